@@ -1,0 +1,27 @@
+# engine_add_area(<area> [DEPS <targets>...])
+# Builds every .cpp under engine/<area>/ into the static library engine_<area>.
+function(engine_add_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(engine_${area} STATIC ${sources})
+  target_include_directories(engine_${area} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(engine_${area} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# game_add_test(<name> SOURCES <files>... [LIBS <targets>...] [JVM])
+# One GoogleTest executable, registered with CTest test by test. JVM marks
+# executables that start a Java VM: the VM raises SIGSEGV on purpose, so the
+# sanitizers must leave that signal alone there.
+function(game_add_test name)
+  cmake_parse_arguments(ARG "JVM" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  set(props "")
+  if(ARG_JVM)
+    set(props ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+  endif()
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ${props} TIMEOUT 120)
+endfunction()

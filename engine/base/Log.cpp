@@ -1,0 +1,113 @@
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace engine {
+
+namespace {
+std::mutex g_logMutex;
+LogLevel g_level = LogLevel::Debug;
+LogCapture* g_capture = nullptr;
+std::vector<MessageBoxRecord> g_boxes;
+MessageBoxSink g_sink;
+
+std::string vformat(const char* format, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n <= 0) return {};
+    std::string out(static_cast<std::size_t>(n), '\0');
+    std::vsnprintf(&out[0], out.size() + 1, format, args);
+    return out;
+}
+} // namespace
+
+void emitLine(LogLevel level, bool toErrorLog, const std::string& text) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    bool quiet = false;
+    if (g_capture) {
+        g_capture->m_lines.push_back({level, toErrorLog, text});
+        quiet = g_capture->m_quiet;
+    }
+    if (quiet || level < g_level) return;
+    std::FILE* out = toErrorLog ? stderr : stdout;
+    std::fputs(text.c_str(), out);
+    if (text.empty() || text.back() != '\n') std::fputc('\n', out);
+    std::fflush(out);
+}
+
+void log(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string s = vformat(format, args);
+    va_end(args);
+    emitLine(LogLevel::Info, false, s);
+}
+
+void logAt(LogLevel level, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string s = vformat(format, args);
+    va_end(args);
+    emitLine(level, false, s);
+}
+
+void errorLog(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string s = vformat(format, args);
+    va_end(args);
+    emitLine(LogLevel::Error, true, s);
+}
+
+void checkLine(const char* file, const char* function, int line) {
+    errorLog("%s function:%s line:%d", file, function, line);
+}
+
+bool assertAt(bool condition, const char* message, const char* file, const char* function, int line) {
+    if (condition) return true;
+    log("Assert failed: %s", message ? message : "");
+    checkLine(file, function, line);
+    return false;
+}
+
+void setLogLevel(LogLevel level) { g_level = level; }
+LogLevel logLevel() { return g_level; }
+
+LogCapture::LogCapture(bool quiet) : m_quiet(quiet) {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    m_previous = g_capture;
+    g_capture = this;
+}
+
+LogCapture::~LogCapture() {
+    std::lock_guard<std::mutex> lock(g_logMutex);
+    g_capture = m_previous;
+}
+
+bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+
+std::size_t LogCapture::count(const std::string& fragment) const {
+    std::size_t n = 0;
+    for (auto& l : m_lines)
+        if (l.text.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+void messageBox(const std::string& text, const std::string& title) {
+    if (g_sink) {
+        g_sink(text, title);
+        return;
+    }
+    g_boxes.push_back({text, title});
+    log("MessageBox [%s]: %s", title.c_str(), text.c_str());
+}
+
+const std::vector<MessageBoxRecord>& messageBoxes() { return g_boxes; }
+void clearMessageBoxes() { g_boxes.clear(); }
+void setMessageBoxSink(MessageBoxSink sink) { g_sink = std::move(sink); }
+
+} // namespace engine
