@@ -67,3 +67,23 @@ TEST(Ref, LiveCountFollowsObjects) {
     p->release();
     EXPECT_EQ(Ref::liveCount(), before);
 }
+
+#include <thread>
+
+#include "engine/base/PostQueue.h"
+
+TEST(PostQueue, RunsPostsFromOtherThreadsInOrderAndDefersPostsMadeWhileDraining) {
+    std::vector<int> seen;
+    std::thread t([&] {
+        engine::PostQueue::instance().post([&] { seen.push_back(1); });
+        engine::PostQueue::instance().post([&] {
+            seen.push_back(2);
+            engine::PostQueue::instance().post([&] { seen.push_back(3); });
+        });
+    });
+    t.join();
+    EXPECT_EQ(engine::PostQueue::instance().drain(), 2u);
+    EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+    engine::PostQueue::instance().drain();
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
