@@ -1,0 +1,79 @@
+#include "engine/io/DiskFile.h"
+
+#include <atomic>
+#include <cstdio>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+
+bool isDiskFile(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
+}
+
+bool isDiskFolder(const std::string& path) {
+    struct stat st;
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+unsigned char* readDiskFile(const std::string& path, unsigned long* size) {
+    if (!isDiskFile(path))
+        return nullptr;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return nullptr;
+    unsigned char* data = nullptr;
+    long length = -1;
+    if (std::fseek(f, 0, SEEK_END) == 0)
+        length = std::ftell(f);
+    if (length >= 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+        data = new (std::nothrow) unsigned char[static_cast<std::size_t>(length) + 1];
+        if (data) {
+            std::size_t got = std::fread(data, 1, static_cast<std::size_t>(length), f);
+            if (got != static_cast<std::size_t>(length) || std::ferror(f)) {
+                delete[] data;
+                data = nullptr;
+            } else {
+                data[length] = 0; // lets text readers treat the buffer as a C string
+                if (size)
+                    *size = static_cast<unsigned long>(length);
+            }
+        }
+    }
+    std::fclose(f);
+    return data;
+}
+
+bool writeDiskFile(const std::string& path, const void* data, unsigned long size) {
+    if (path.empty() || isDiskFolder(path))
+        return false;
+    static std::atomic<unsigned> counter{0};
+    std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    FILE* f = std::fopen(temp.c_str(), "wb");
+    if (!f)
+        return false;
+    bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+    ok = std::fflush(f) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    if (ok)
+        ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        std::remove(temp.c_str());
+    return ok;
+}
+
+bool createParentFolders(const std::string& path) {
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (parent.empty())
+        return true;
+    std::error_code ec;
+    std::filesystem::create_directories(parent, ec);
+    return isDiskFolder(parent.string());
+}
+
+} // namespace engine
