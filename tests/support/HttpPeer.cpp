@@ -1,0 +1,103 @@
+#include "support/HttpPeer.h"
+
+// The packaged library is built with these; the header's types must match it.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_BROTLI_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#endif
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+
+namespace testsupport {
+
+struct HttpPeer::Server {
+    httplib::Server http;
+    std::atomic<bool> listenEnded{false};
+};
+
+HttpPeer::HttpPeer() : m_server(std::make_unique<Server>()) {
+    auto& http = m_server->http;
+    http.set_keep_alive_timeout(1);
+    http.set_read_timeout(1, 0);
+    auto handler = [this](const httplib::Request& req, httplib::Response& res) { handle(req, res); };
+    http.Get(".*", handler);
+    http.Post(".*", handler);
+    // Listening starts here, so connections queue up before the serving thread runs.
+    m_port = http.bind_to_any_port("127.0.0.1");
+    if (m_port <= 0)
+        throw std::runtime_error("HttpPeer: no free port on 127.0.0.1");
+    m_thread = std::thread([this] {
+        m_server->http.listen_after_bind();
+        m_server->listenEnded = true;
+    });
+}
+
+HttpPeer::~HttpPeer() {
+    stop();
+}
+
+std::string HttpPeer::url(const std::string& pathAndQuery) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + pathAndQuery;
+}
+
+void HttpPeer::answer(const std::string& method, const std::string& path, int status, const std::string& body,
+                      const std::string& contentType) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[method + " " + path] = Route{status, body, contentType, false};
+}
+
+void HttpPeer::hang(const std::string& method, const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_routes[method + " " + path] = Route{0, std::string(), std::string(), true};
+}
+
+std::vector<HttpPeerRequest> HttpPeer::requests() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requests;
+}
+
+void HttpPeer::handle(const httplib::Request& req, httplib::Response& res) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    HttpPeerRequest seen{req.method, req.path, req.target, {}, req.body};
+    for (const auto& p : req.params)
+        seen.params[p.first] = p.second;
+    m_requests.push_back(std::move(seen));
+    auto it = m_routes.find(req.method + " " + req.path);
+    if (it == m_routes.end()) {
+        res.status = 404;
+        return;
+    }
+    Route route = it->second;
+    if (route.hang) {
+        m_released.wait(lock, [this] { return m_stopping; });
+        res.status = 503;
+        return;
+    }
+    res.status = route.status;
+    res.set_content(route.body, route.contentType.c_str());
+}
+
+void HttpPeer::stop() {
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
+    // The server ignores a stop before it has started listening.
+    while (!m_server->http.is_running() && !m_server->listenEnded)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    m_server->http.stop();
+    m_thread.join();
+}
+
+} // namespace testsupport

@@ -1,0 +1,70 @@
+#pragma once
+// A loopback HTTP server for tests of the web services: it binds a free port on
+// 127.0.0.1, answers the routes a test sets, and records every request.
+#include <condition_variable>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace testsupport {
+
+struct HttpPeerRequest {
+    std::string method;
+    std::string path;   // without the query
+    std::string target; // path and query as sent
+    std::map<std::string, std::string> params;
+    std::string body;
+};
+
+class HttpPeer {
+public:
+    HttpPeer();
+    ~HttpPeer();
+    HttpPeer(const HttpPeer&) = delete;
+    HttpPeer& operator=(const HttpPeer&) = delete;
+
+    int port() const { return m_port; }
+    // "http://127.0.0.1:<port>" followed by `pathAndQuery`.
+    std::string url(const std::string& pathAndQuery) const;
+
+    // Answers `method` ("GET" or "POST") on `path` with this status and body.
+    // Routes not set answer 404 with an empty body.
+    void answer(const std::string& method, const std::string& path, int status, const std::string& body,
+                const std::string& contentType = "application/octet-stream");
+    // Takes requests on `path` and never answers them (until the peer stops).
+    void hang(const std::string& method, const std::string& path);
+
+    std::vector<HttpPeerRequest> requests() const;
+    // Stops serving; waits for the handlers to finish. Called by the destructor.
+    void stop();
+
+private:
+    struct Route {
+        int status = 200;
+        std::string body;
+        std::string contentType;
+        bool hang = false;
+    };
+    struct Server;
+
+    void handle(const httplib::Request& req, httplib::Response& res);
+
+    std::unique_ptr<Server> m_server;
+    int m_port = 0;
+    std::thread m_thread;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    bool m_stopping = false;
+    std::map<std::string, Route> m_routes; // key: method + " " + path
+    std::vector<HttpPeerRequest> m_requests;
+};
+
+} // namespace testsupport
