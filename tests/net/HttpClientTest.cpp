@@ -67,15 +67,8 @@ protected:
         request->release();
     }
 
-    // Drains the post queue on this thread until every request was handled.
     void waitForAnswers(double seconds = 10) {
-        auto deadline = Clock::now() + std::chrono::duration<double>(seconds);
-        auto* client = HttpClient::getInstance();
-        while (client->pendingCount() > 0 && Clock::now() < deadline) {
-            PostQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        ASSERT_EQ(client->pendingCount(), 0u) << "no answer in time";
+        ASSERT_TRUE(testsupport::waitForHttpAnswers(seconds)) << "no answer in time";
     }
 
     bool waitForPosted(std::size_t count) {

@@ -16,6 +16,9 @@
 #include <chrono>
 #include <stdexcept>
 
+#include "engine/base/PostQueue.h"
+#include "engine/net/HttpClient.h"
+
 namespace testsupport {
 
 struct HttpPeer::Server {
@@ -98,6 +101,20 @@ void HttpPeer::stop() {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     m_server->http.stop();
     m_thread.join();
+}
+
+bool waitForHttpAnswers(double seconds) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    auto* client = engine::HttpClient::getInstance();
+    while (client->pendingCount() > 0) {
+        engine::PostQueue::instance().drain();
+        if (client->pendingCount() == 0)
+            break;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
 }
 
 } // namespace testsupport

@@ -67,4 +67,8 @@ private:
     std::vector<HttpPeerRequest> m_requests;
 };
 
+// Drains the post queue on the calling thread until the shared HTTP client has
+// handled every request sent; false when `seconds` pass first.
+bool waitForHttpAnswers(double seconds = 10);
+
 } // namespace testsupport
