@@ -25,7 +25,7 @@ public:
     // Seconds; taken when a request is sent, so they apply to the requests sent after.
     void setTimeoutForConnect(int seconds);
     int getTimeoutForConnect() const { return m_connectTimeout; }
-    // Bounds the whole transfer once connected, in seconds.
+    // Bounds the whole transfer, connection included, in seconds; 0 means no bound.
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const { return m_readTimeout; }
 
