@@ -21,3 +21,4 @@ target_link_libraries(toluapp INTERFACE PkgConfig::LUAJIT)
 
 find_package(JNI REQUIRED)
 find_package(Java REQUIRED COMPONENTS Development)
+pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
