@@ -1,0 +1,67 @@
+#pragma once
+// The callback-event registry; the packet and game registries derive from it.
+#include <list>
+
+#include "common/Event/Event.h"
+
+namespace Events {
+
+class CallbackEvent : public Event {
+public:
+    struct CUSTOMEVENT {
+        bool valid = true;
+        int eventID = -1;
+        engine::Ref* target = nullptr; // not owned, not retained
+        EVENT_EXE function = nullptr;
+        EVENTPARAM param;
+        // Dispatch depth at registration. skipDepth is lowered as the
+        // dispatches that were running at registration unwind past the record;
+        // while it is not below a dispatch's depth, that dispatch leaves the
+        // record out.
+        int skipDepth = 0;
+        int pushDepth = 0;
+    };
+
+    struct CUSTOMEXECUTECONDITION {
+        int eventID = -1;
+        EVENTPARAM* param = nullptr;
+    };
+
+    CallbackEvent() = default;
+    ~CallbackEvent() override;
+    CallbackEvent(const CallbackEvent&) = delete;
+    CallbackEvent& operator=(const CallbackEvent&) = delete;
+
+    bool Init() override { return true; }
+    int GetType() override { return EVENTTYPE_CALLBACK; }
+    void Tick(unsigned int value) override;
+    void PushEvent(int eventID, engine::Ref* target, EVENT_EXE function, EVENTPARAM* param) override;
+    int ExecuteEvent(int eventID, EVENTPARAM* param) override;
+    int GetEventCount(int eventID) override;
+    int GetEventCountByMemberFunc(int eventID, engine::Ref* target, EVENT_EXE function) override;
+    int DelEvent(int eventID) override;
+    int DelEventByMemberFunc(int eventID, engine::Ref* target, EVENT_EXE function) override;
+    int DelEventByObject(engine::Ref* target) override;
+
+    // A null payload matches any stored payload.
+    virtual int DelEventByParam(int eventID, engine::Ref* target, EVENT_EXE function, EVENTPARAM* param);
+    virtual CUSTOMEVENT* GetEventByParam(int eventID, engine::Ref* target, EVENT_EXE function,
+                                         EVENTPARAM* param);
+    virtual bool ValidEvent(CUSTOMEVENT* record);
+    virtual void DelAllInvalidEvent();
+    virtual bool ExecuteCondition(CUSTOMEVENT* record, CUSTOMEXECUTECONDITION& condition);
+    virtual int Execute(CUSTOMEVENT* record, EVENTPARAM* param);
+
+    int GetDispatchDepth() const { return m_nDispatchDepth; }
+
+protected:
+    // Records are appended during dispatch and freed only at a tick, so a walk
+    // that follows each node's successor stays valid while handlers register.
+    std::list<CUSTOMEVENT*> m_records;
+    int m_nDispatchDepth = 0;
+
+private:
+    bool matches(const CUSTOMEVENT* record, int eventID, engine::Ref* target, EVENT_EXE function) const;
+};
+
+} // namespace Events

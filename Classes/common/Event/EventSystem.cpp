@@ -1,0 +1,90 @@
+#include "common/Event/EventSystem.h"
+
+#include "common/Event/CallbackEvent.h"
+#include "common/Event/GameEvent.h"
+#include "common/Event/PacketEvent.h"
+#include "engine/base/Log.h"
+
+namespace Events {
+
+namespace {
+EventSystem* g_pEventSystem = nullptr;
+}
+
+EventSystem::EventSystem() {
+    m_registries.push_back(new CallbackEvent);
+    m_registries.push_back(new PacketEvent);
+    m_registries.push_back(new GameEvent);
+}
+
+EventSystem::~EventSystem() {
+    for (Event* registry : m_registries)
+        delete registry;
+    m_registries.clear();
+}
+
+EventSystem* EventSystem::GetMe() {
+    if (!g_pEventSystem) {
+        g_pEventSystem = new EventSystem;
+        for (Event* registry : g_pEventSystem->m_registries) {
+            if (!registry->Init())
+                engine::checkLine("Classes/common/Event/EventSystem", "Init", __LINE__);
+        }
+    }
+    return g_pEventSystem;
+}
+
+void EventSystem::Release() {
+    delete g_pEventSystem;
+    g_pEventSystem = nullptr;
+}
+
+Event* EventSystem::GetEvent(int type) {
+    for (Event* registry : m_registries)
+        if (registry->GetType() == type)
+            return registry;
+    return nullptr;
+}
+
+void EventSystem::Tick(unsigned int value) {
+    for (Event* registry : m_registries)
+        registry->Tick(value);
+}
+
+void EventSystem::PushEvent(int type, int eventID, engine::Ref* target, EVENT_EXE function,
+                            EVENTPARAM* param) {
+    if (Event* registry = GetEvent(type))
+        registry->PushEvent(eventID, target, function, param);
+}
+
+int EventSystem::ExecuteEvent(int type, int eventID, EVENTPARAM* param) {
+    Event* registry = GetEvent(type);
+    return registry ? registry->ExecuteEvent(eventID, param) : 0;
+}
+
+int EventSystem::GetEventCount(int type, int eventID) {
+    Event* registry = GetEvent(type);
+    return registry ? registry->GetEventCount(eventID) : 0;
+}
+
+int EventSystem::GetEventCountByMemberFunc(int type, int eventID, engine::Ref* target, EVENT_EXE function) {
+    Event* registry = GetEvent(type);
+    return registry ? registry->GetEventCountByMemberFunc(eventID, target, function) : 0;
+}
+
+int EventSystem::DelEvent(int type, int eventID) {
+    Event* registry = GetEvent(type);
+    return registry ? registry->DelEvent(eventID) : 0;
+}
+
+int EventSystem::DelEventByMemberFunc(int type, int eventID, engine::Ref* target, EVENT_EXE function) {
+    Event* registry = GetEvent(type);
+    return registry ? registry->DelEventByMemberFunc(eventID, target, function) : 0;
+}
+
+int EventSystem::DelEventByObject(int type, engine::Ref* target) {
+    Event* registry = GetEvent(type);
+    return registry ? registry->DelEventByObject(target) : 0;
+}
+
+} // namespace Events

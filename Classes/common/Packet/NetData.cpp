@@ -1,0 +1,255 @@
+#include "common/Packet/NetData.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "engine/base/Log.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/common/Packet/NetData";
+
+constexpr bool hostIsBigEndian() {
+    return __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
+}
+
+// Copies `count` bytes, reversed when the wanted order differs from the host's.
+void copyOrdered(void* to, const void* from, int count, bool bigEndian) {
+    std::memcpy(to, from, static_cast<std::size_t>(count));
+    if (bigEndian != hostIsBigEndian())
+        std::reverse(static_cast<char*>(to), static_cast<char*>(to) + count);
+}
+
+} // namespace
+
+NetData* NetData::create() {
+    return create(DEFAULT_SIZE);
+}
+
+NetData* NetData::create(int size) {
+    auto* data = new (std::nothrow) NetData;
+    if (!data)
+        return nullptr;
+    if (!data->init(size)) {
+        delete data;
+        return nullptr;
+    }
+    data->autorelease();
+    return data;
+}
+
+NetData* NetData::create(const char* bytes, int length) {
+    auto* data = new (std::nothrow) NetData;
+    if (!data)
+        return nullptr;
+    if (!data->initWithData(bytes, length)) {
+        delete data;
+        return nullptr;
+    }
+    data->autorelease();
+    return data;
+}
+
+NetData::~NetData() {
+    delete[] m_pBuffer;
+    delete[] m_pRaw;
+}
+
+bool NetData::allocate(int size) {
+    const int capacity = size > 0 ? size : DEFAULT_SIZE;
+    // Never less than the header, so that getData can always frame it.
+    char* buffer = new (std::nothrow) char[static_cast<std::size_t>(std::max(capacity, HEADER_SIZE))];
+    if (!buffer)
+        return false;
+    delete[] m_pBuffer;
+    m_pBuffer = buffer;
+    m_nCapacity = std::max(capacity, HEADER_SIZE);
+    m_pCursor = m_pBuffer;
+    m_bFailed = false;
+    return true;
+}
+
+bool NetData::init(int size) {
+    if (!allocate(size))
+        return false;
+    m_nLength = HEADER_SIZE;
+    m_nReadRemaining = 0;
+    return true;
+}
+
+bool NetData::initWithData(const char* bytes, int length) {
+    if (!allocate(length))
+        return false;
+    const int count = bytes && length > 0 ? length : 0;
+    if (count > 0)
+        std::memcpy(m_pBuffer, bytes, static_cast<std::size_t>(count));
+    m_nLength = count;
+    m_nReadRemaining = count;
+    return true;
+}
+
+bool NetData::put(const void* bytes, int count, bool ordered) {
+    if (m_bFailed || !m_pBuffer)
+        return false;
+    // The frame's length travels in 16 bits, so no frame may outgrow them.
+    const int limit = std::min(m_nCapacity, 65535);
+    if (count > limit - m_nLength) {
+        m_bFailed = true;
+        engine::assertAt(false, "NetData..field does not fit!", kSource, "put", __LINE__);
+        return false;
+    }
+    char* at = m_pBuffer + m_nLength;
+    if (ordered)
+        copyOrdered(at, bytes, count, m_bIsHtoN);
+    else
+        std::memcpy(at, bytes, static_cast<std::size_t>(count));
+    m_nLength += count;
+    return true;
+}
+
+bool NetData::canRead(int count) {
+    if (!m_bFailed && m_pBuffer && count >= 0 && count <= m_nReadRemaining)
+        return true;
+    if (!m_bFailed)
+        engine::assertAt(false, "NetData..read past the end!", kSource, "get", __LINE__);
+    m_bFailed = true;
+    return false;
+}
+
+bool NetData::get(void* bytes, int count, bool ordered) {
+    if (!canRead(count)) {
+        std::memset(bytes, 0, static_cast<std::size_t>(count));
+        return false;
+    }
+    if (ordered)
+        copyOrdered(bytes, m_pCursor, count, m_bIsHtoN);
+    else
+        std::memcpy(bytes, m_pCursor, static_cast<std::size_t>(count));
+    m_pCursor += count;
+    m_nReadRemaining -= count;
+    return true;
+}
+
+void NetData::putChar(char value) {
+    put(&value, 1, false);
+}
+void NetData::putShort(int16_t value) {
+    put(&value, 2, true);
+}
+void NetData::putInt(int32_t value) {
+    put(&value, 4, true);
+}
+void NetData::putLong(int32_t value) {
+    put(&value, 4, true);
+}
+void NetData::putDouble(double value) {
+    put(&value, 8, true);
+}
+
+void NetData::putString(const char* text) {
+    if (m_bFailed || !m_pBuffer)
+        return;
+    const std::size_t length = text ? std::strlen(text) : 0;
+    if (length > MAX_TEXT) {
+        // The count would wrap and the peer would read the rest as fields.
+        m_bFailed = true;
+        engine::assertAt(false, "NetData..text too long!", kSource, "putString", __LINE__);
+        return;
+    }
+    const int count = static_cast<int>(length);
+    const int needed = count + (m_bNoLen ? 0 : 2);
+    if (needed > std::min(m_nCapacity, 65535) - m_nLength) {
+        m_bFailed = true;
+        engine::assertAt(false, "NetData..field does not fit!", kSource, "putString", __LINE__);
+        return;
+    }
+    if (!m_bNoLen) {
+        const uint16_t prefix = static_cast<uint16_t>(count);
+        put(&prefix, 2, true);
+    }
+    if (count > 0)
+        put(text, count, false);
+}
+
+char NetData::getChar() {
+    char value = 0;
+    get(&value, 1, false);
+    return value;
+}
+
+int16_t NetData::getShort() {
+    int16_t value = 0;
+    get(&value, 2, true);
+    return value;
+}
+
+int32_t NetData::getInt() {
+    int32_t value = 0;
+    get(&value, 4, true);
+    return value;
+}
+
+int32_t NetData::getLong() {
+    return getInt();
+}
+
+double NetData::getDouble() {
+    double value = 0;
+    get(&value, 8, true);
+    return value;
+}
+
+std::string NetData::getString() {
+    const int16_t count = getShort();
+    if (m_bFailed)
+        return {};
+    if (count < 0) {
+        m_bFailed = true;
+        engine::assertAt(false, "NetData..text count out of range!", kSource, "getString", __LINE__);
+        return {};
+    }
+    return getChars(count);
+}
+
+std::string NetData::getChars(int count) {
+    if (!canRead(count) || count == 0)
+        return {};
+    std::string out(m_pCursor, static_cast<std::size_t>(count));
+    m_pCursor += count;
+    m_nReadRemaining -= count;
+    return out;
+}
+
+int NetData::getDataLength() const {
+    return m_bNoLen ? m_nLength - HEADER_SIZE : m_nLength;
+}
+
+char* NetData::getData() {
+    if (!m_pBuffer)
+        return nullptr;
+    if (m_bNoLen) {
+        const int count = getDataLength();
+        for (int i = 0; i < count; ++i) {
+            m_pRaw[i] = m_pBuffer[HEADER_SIZE + i];
+            engine::log("-----netData == %d", m_pRaw[i]);
+        }
+        return m_pRaw;
+    }
+    const uint16_t length = static_cast<uint16_t>(m_nLength);
+    const unsigned char high = static_cast<unsigned char>(length >> 8);
+    const unsigned char low = static_cast<unsigned char>(length & 0xFF);
+    m_pBuffer[0] = static_cast<char>(m_bIsHtoN ? high : low);
+    m_pBuffer[1] = static_cast<char>(m_bIsHtoN ? low : high);
+    return m_pBuffer;
+}
+
+void NetData::setNoLen(bool noLen) {
+    m_bNoLen = noLen;
+    if (noLen && !m_pRaw) {
+        // Large enough for whatever the buffer holds, so that the copy in
+        // getData stays inside it.
+        m_nRawSize = std::max(RAW_SIZE, m_nCapacity - HEADER_SIZE);
+        m_pRaw = new char[static_cast<std::size_t>(m_nRawSize)]();
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The stream a client message writes itself into, and the stream a received
+// body is read from.
+#include "common/Packet/NetIO.h"
+
+namespace Packets {
+class Packet;
+}
+
+class SocketOutputStream : public CNetIO {
+public:
+    explicit SocketOutputStream(bool isHtoN = true) : CNetIO(isHtoN) {}
+    // The message's id as a 4-byte int, then its fields. A message whose
+    // Writes fails is reported and leaves the stream failed, so it is not sent.
+    SocketOutputStream& WritePacket(Packets::Packet* packet);
+};
+
+class SocketInputStream : public CNetIO {
+public:
+    SocketInputStream(const char* data, int length) : CNetIO(data, length, true) {}
+};

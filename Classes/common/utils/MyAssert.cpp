@@ -1,0 +1,75 @@
+#include "common/utils/MyAssert.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "common/utils/LogSystem.h"
+#include "engine/base/Log.h"
+#include "net/NetManager.h"
+
+namespace {
+
+constexpr const char* kGameVersion = "v3.1.0";
+constexpr std::size_t kBufferSize = MYASSERT_TEXT_MAX + 1;
+
+// The resource version shown in reports: the built-in one, which is also what
+// is in force while no newer resource version has been stored.
+std::string currentResourceVersion() {
+    return "3.1.0";
+}
+
+const char* orEmpty(const char* text) {
+    return text ? text : "";
+}
+
+} // namespace
+
+void MyAssert(const char* file, long line, const char* function, const char* expression, const char* format,
+              ...) {
+    try {
+        char message[kBufferSize] = {};
+        if (format) {
+            va_list args;
+            va_start(args, format);
+            std::vsnprintf(message, sizeof message, format, args);
+            va_end(args);
+        }
+        MyError(file, line, function, expression, message);
+    } catch (...) {
+        engine::errorLog("MyAssert: the report could not be composed");
+    }
+}
+
+void MyError(const char* file, long line, const char* function, const char* expression, const char* message) {
+    try {
+        char report[kBufferSize] = {};
+        std::snprintf(report, sizeof report, "FILE:[%s]\nLINE:[%ld]\nFUNC:[%s]\nC:[%s]E:[%s]", orEmpty(file),
+                      line, orEmpty(function), orEmpty(expression), orEmpty(message));
+        MyRecord(report);
+    } catch (...) {
+        engine::errorLog("MyError: the report could not be composed");
+    }
+}
+
+void MyRecord(const char* report) {
+    try {
+        char versioned[kBufferSize] = {};
+        std::snprintf(versioned, sizeof versioned, "%s\nGameVersion:[%s]GameResource:[%s]", orEmpty(report),
+                      kGameVersion, currentResourceVersion().c_str());
+        const std::string display = versioned;
+        std::string logText = display;
+        for (char& c : logText)
+            if (c == '\n' || c == ' ')
+                c = '_';
+
+        // Only counts an error; the report itself stays on the device.
+        if (NetManager* manager = NetManager::getInstance())
+            manager->gameCount("3");
+        LogSystem::GetMe()->PushRecord(LOGTYPE_ASSERT, logText);
+        engine::log("MyError:%s", display.c_str());
+        engine::messageBox(display, "MyError");
+    } catch (...) {
+        engine::errorLog("MyRecord: the report could not be published");
+    }
+}

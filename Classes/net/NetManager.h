@@ -1,0 +1,33 @@
+#pragma once
+// The front of the network for the rest of the program.
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+
+class NetData;
+
+class NetManager : public engine::Ref {
+public:
+    // Created on first use and kept.
+    static NetManager* getInstance();
+    static void purgeSharedNetManager();
+    static NetManager* create();
+
+    virtual bool init();
+
+    // Hands a finished frame on for sending; the buffer stays the caller's.
+    void sendData(NetData* data);
+    // Counts one client-log event of `type`.
+    void gameCount(const std::string& type);
+
+    // Frames handed over and client-log types counted, oldest first.
+    const std::vector<std::string>& getSentFrames() const { return m_vecSentFrames; }
+    const std::vector<std::string>& getClientLogTypes() const { return m_vecClientLogTypes; }
+
+private:
+    NetManager() = default;
+
+    std::vector<std::string> m_vecSentFrames;
+    std::vector<std::string> m_vecClientLogTypes;
+};
