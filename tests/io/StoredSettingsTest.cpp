@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/io/DiskFile.h"
+#include "engine/io/StoredSettings.h"
+#include "io/IoFixture.h"
+
+using engine::StoredSettings;
+
+class StoredSettingsTest : public IoTest {
+protected:
+    static StoredSettings& settings() { return StoredSettings::getInstance(); }
+};
+
+TEST_F(StoredSettingsTest, AbsentKeysGiveTheDefault) {
+    engine::LogCapture cap;
+    EXPECT_EQ(settings().getIntegerForKey("idset_12:12", -1), -1);
+    EXPECT_TRUE(settings().getBoolForKey("idset5", true));
+    EXPECT_FALSE(settings().getBoolForKey("idset6"));
+    EXPECT_FLOAT_EQ(settings().getFloatForKey("volume", 0.5f), 0.5f);
+    EXPECT_EQ(settings().getStringForKey("name", "none"), "none");
+    EXPECT_TRUE(cap.lines().empty()); // a first run without a file is not an error
+}
+
+TEST_F(StoredSettingsTest, FlushedValuesSurviveAReloadFromDisk) {
+    settings().setIntegerForKey("idset_12:12", 12);
+    settings().setIntegerForKey("negative", -7);
+    settings().setBoolForKey("idset5", true);
+    settings().setBoolForKey("idset6", false);
+    settings().setFloatForKey("volume", 0.3f);
+    settings().setStringForKey("name", "<a & b>");
+    EXPECT_EQ(settings().getIntegerForKey("idset_12:12", -1), 12); // visible before any flush
+    ASSERT_TRUE(settings().flush());
+    EXPECT_TRUE(engine::isDiskFile(tmp.file("writable/") + StoredSettings::fileName()));
+
+    settings().setIntegerForKey("unflushed", 1);
+    settings().reset();
+    EXPECT_EQ(settings().getIntegerForKey("idset_12:12", -1), 12);
+    EXPECT_EQ(settings().getIntegerForKey("negative"), -7);
+    EXPECT_TRUE(settings().getBoolForKey("idset5", false));
+    EXPECT_FALSE(settings().getBoolForKey("idset6", true));
+    EXPECT_FLOAT_EQ(settings().getFloatForKey("volume"), 0.3f);
+    EXPECT_EQ(settings().getStringForKey("name"), "<a & b>");
+    EXPECT_EQ(settings().getIntegerForKey("unflushed", -1), -1);
+
+    // Setting a key again replaces it.
+    settings().setIntegerForKey("idset_12:12", 13);
+    ASSERT_TRUE(settings().flush());
+    engine::resetIo();
+    files().setWritablePath(tmp.file("writable"));
+    EXPECT_EQ(settings().getIntegerForKey("idset_12:12"), 13);
+}
+
+TEST_F(StoredSettingsTest, StoredTextOfAnotherKindGivesTheDefault) {
+    settings().setStringForKey("word", "abc");
+    settings().setStringForKey("digits then letters", "12ab");
+    settings().setStringForKey("huge", "99999999999999");
+    EXPECT_EQ(settings().getIntegerForKey("word", 5), 5);
+    EXPECT_EQ(settings().getIntegerForKey("digits then letters", 5), 5);
+    EXPECT_EQ(settings().getIntegerForKey("huge", 5), 5);
+    EXPECT_FLOAT_EQ(settings().getFloatForKey("word", 2.5f), 2.5f);
+    EXPECT_TRUE(settings().getBoolForKey("word", true));
+    EXPECT_FALSE(settings().getBoolForKey("word", false));
+}
+
+TEST_F(StoredSettingsTest, CorruptFileStartsEmptyWithAnError) {
+    tmp.write(std::string("writable/") + StoredSettings::fileName(), "<plist><dict><key>a</key>");
+    engine::LogCapture cap;
+    EXPECT_EQ(settings().getIntegerForKey("a", -1), -1);
+    EXPECT_EQ(cap.lines().size(), 1u);
+    settings().setIntegerForKey("a", 1);
+    ASSERT_TRUE(settings().flush());
+    settings().reset();
+    EXPECT_EQ(settings().getIntegerForKey("a", -1), 1);
+}
