@@ -1,0 +1,39 @@
+package com.vkrm.engine;
+
+/**
+ * The engine's entry points on the host's render thread, implemented by the game library. The host calls
+ * {@link #start} when its surface exists, then {@link #frame} once per frame; touches are in frame pixels,
+ * with the touch ids the host assigns.
+ */
+public final class GameRenderer {
+    // Key codes passed to key().
+    public static final int KEY_BACK = 4;
+    public static final int KEY_MENU = 82;
+    public static final int KEY_VOLUME_UP = 24;
+    public static final int KEY_VOLUME_DOWN = 25;
+
+    private GameRenderer() {}
+
+    /** The surface was created (or created again) with this size in pixels. */
+    public static native void start(int width, int height);
+
+    /** Runs one frame of the engine. */
+    public static native void frame();
+
+    /** The host's activity went to the background. */
+    public static native void pause();
+
+    /** The host's activity came back to the foreground. */
+    public static native void resume();
+
+    public static native void touchBegan(int id, float x, float y);
+
+    public static native void touchesMoved(int[] ids, float[] xs, float[] ys);
+
+    public static native void touchEnded(int id, float x, float y);
+
+    public static native void touchesCancelled(int[] ids, float[] xs, float[] ys);
+
+    /** A key went down; true when the engine handled it. */
+    public static native boolean key(int keyCode);
+}
