@@ -138,6 +138,8 @@ TEST_F(PropertyListTest, MalformedFilesGiveEmptyResultAndAnError) {
         "dict>"
         "</plist>",
     };
+    AutoreleasePool::instance().drain();
+    const std::size_t liveBefore = Ref::liveCount();
     for (const char* doc : cases) {
         SCOPED_TRACE(doc);
         LogCapture cap;
@@ -152,6 +154,9 @@ TEST_F(PropertyListTest, MalformedFilesGiveEmptyResultAndAnError) {
     EXPECT_EQ(PropertyList::dictionaryFromFile("missing.plist")->count(), 0u);
     EXPECT_EQ(PropertyList::arrayFromFile("missing.plist")->count(), 0u);
     EXPECT_EQ(cap.count("missing.plist"), 2u);
+    // What was built before the fault was met is not left behind.
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Ref::liveCount(), liveBefore);
 }
 
 TEST_F(PropertyListTest, FileReadsTakePacksFirstAndDiskReadsSkipThem) {
