@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "GameCoreFixture.h"
+#include "common/Event/CallbackEvent.h"
 #include "common/Event/EventInterface.h"
 #include "common/Event/EventInvalidExec.h"
+#include "common/Event/EventSystem.h"
 
 using namespace Events;
 using EI = EventInterface;
@@ -248,4 +250,26 @@ TEST_F(EventBusTest, ReleaseStartsAnEmptySystem) {
     EXPECT_EQ(EI::GetCallbackEventCount_Game(5), 0);
     EXPECT_EQ(EI::ExecuteCallbackEvent(5), 0);
     EXPECT_EQ(a.calls, 0);
+}
+
+TEST_F(EventBusTest, ByParamOperationsAlsoCompareTheStoredPayload) {
+    auto* registry = static_cast<CallbackEvent*>(EventSystem::GetMe()->GetEvent(EVENTTYPE_CALLBACK));
+    ASSERT_NE(registry, nullptr);
+    Listener a("a");
+    EVENTPARAM one, two;
+    one.nParam1[0] = 1;
+    two.nParam1[0] = 2;
+    EI::PushCallbackEvent(30, &a, Listener::fn(), &one);
+    EI::PushCallbackEvent(30, &a, Listener::fn(), &two);
+
+    CallbackEvent::CUSTOMEVENT* found = registry->GetEventByParam(30, &a, Listener::fn(), &two);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->param.nParam1[0], 2);
+    EXPECT_EQ(registry->GetEventByParam(30, &a, Listener::fn(), nullptr)->param.nParam1[0], 1);
+    EXPECT_EQ(registry->GetEventByParam(30, &a, Listener::other(), nullptr), nullptr);
+
+    EXPECT_EQ(registry->DelEventByParam(30, &a, Listener::fn(), &one), 1);
+    EXPECT_EQ(EI::GetCallbackEventCount(30), 1);
+    EXPECT_EQ(registry->DelEventByParam(30, &a, Listener::fn(), nullptr), 1);
+    EXPECT_EQ(EI::GetCallbackEventCount(30), 0);
 }
