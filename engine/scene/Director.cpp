@@ -1,0 +1,209 @@
+#include "engine/scene/Director.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/PostQueue.h"
+#include "engine/scene/ActionManager.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+Director* Director::getInstance() {
+    // Never destroyed: nodes alive at exit still reach its scheduler.
+    static Director* director = new Director();
+    return director;
+}
+
+Director::Director()
+    : m_clock(std::make_shared<RealClock>()), m_renderer(std::make_shared<Renderer>()),
+      m_scheduler(new Scheduler()), m_actionManager(new ActionManager()),
+      m_glThread(std::this_thread::get_id()) {
+    bindActionManager();
+}
+
+Director::~Director() {
+    releaseIf(m_runningScene);
+    releaseIf(m_nextScene);
+    releaseIf(m_actionManager);
+    releaseIf(m_scheduler);
+}
+
+void Director::bindActionManager() {
+    if (!m_scheduler || !m_actionManager)
+        return;
+    ActionManager* manager = m_actionManager;
+    m_scheduler->scheduleUpdate(manager, kPrioritySystem, false,
+                                [manager](float dt) { manager->update(dt); });
+}
+
+void Director::setOpenGLView(GLView* view) {
+    m_glView = view;
+}
+
+Size Director::getWinSize() const {
+    return m_glView ? m_glView->getDesignResolutionSize() : Size();
+}
+
+Size Director::getVisibleSize() const {
+    return m_glView ? m_glView->getVisibleSize() : Size();
+}
+
+Point Director::getVisibleOrigin() const {
+    return m_glView ? m_glView->getVisibleOrigin() : Point();
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!engineAssert(
+            scene != nullptr,
+            "This command can only be used to start the Director. There is already a scene present."))
+        return;
+    engineAssert(m_runningScene == nullptr, "a scene is already running; use replaceScene");
+    replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (!engineAssert(scene != nullptr, "the scene should not be null"))
+        return;
+    assignRetained(m_nextScene, scene);
+}
+
+void Director::setNextScene() {
+    Scene* next = m_nextScene; // the pending reference becomes the running one
+    m_nextScene = nullptr;
+    Scene* old = m_runningScene;
+    if (old) {
+        old->onExitTransitionDidStart();
+        old->onExit();
+        old->cleanup();
+    }
+    m_runningScene = next;
+    releaseIf(old);
+    if (next) {
+        next->onEnter();
+        next->onEnterTransitionDidFinish();
+    }
+}
+
+void Director::startAnimation() {
+    m_animating = true;
+    if (m_clock)
+        m_clock->restart();
+}
+
+void Director::end() {
+    if (!isGLThread()) {
+        PostQueue::instance().post([] { Director::getInstance()->end(); });
+        return;
+    }
+    m_purgeNextFrame = true;
+}
+
+void Director::mainLoop() {
+    if (!m_animating || m_ended)
+        return;
+    drawScene(m_clock ? m_clock->nextDelta() : 0.0f);
+}
+
+void Director::drawScene(float dt) {
+    if (!m_animating || m_ended)
+        return;
+    if (m_purgeNextFrame) {
+        purgeDirector();
+        return;
+    }
+    m_deltaTime = dt;
+    PostQueue::instance().drain();
+    m_scheduler->update(dt);
+    if (m_nextScene)
+        setNextScene();
+    if (m_runningScene) {
+        m_renderer->beginFrame();
+        m_runningScene->visit();
+        m_renderer->endFrame();
+    }
+    AutoreleasePool::instance().drain();
+    ++m_totalFrames;
+}
+
+void Director::purgeDirector() {
+    m_purgeNextFrame = false;
+    if (m_runningScene) {
+        m_runningScene->onExitTransitionDidStart();
+        m_runningScene->onExit();
+        m_runningScene->cleanup();
+        Scene* old = m_runningScene;
+        m_runningScene = nullptr;
+        old->release();
+    }
+    releaseIf(m_nextScene);
+    m_nextScene = nullptr;
+    m_scheduler->unscheduleAll();
+    m_actionManager->removeAllActions();
+    for (auto& hook : m_purgeHooks)
+        hook();
+    m_ended = true;
+    m_animating = false;
+    AutoreleasePool::instance().drain();
+    if (m_endCallback)
+        m_endCallback();
+}
+
+void Director::setFrameClock(std::shared_ptr<FrameClock> clock) {
+    m_clock = clock ? std::move(clock) : std::make_shared<RealClock>();
+}
+
+void Director::setRenderer(std::shared_ptr<Renderer> renderer) {
+    m_renderer = renderer ? std::move(renderer) : std::make_shared<Renderer>();
+}
+
+void Director::setScheduler(Scheduler* scheduler) {
+    if (!scheduler || scheduler == m_scheduler)
+        return;
+    m_scheduler->unscheduleUpdate(m_actionManager);
+    assignRetained(m_scheduler, scheduler);
+    bindActionManager();
+}
+
+void Director::setActionManager(ActionManager* manager) {
+    if (!manager || manager == m_actionManager)
+        return;
+    m_scheduler->unscheduleUpdate(m_actionManager);
+    assignRetained(m_actionManager, manager);
+    bindActionManager();
+}
+
+void Director::reset() {
+    m_purgeNextFrame = false;
+    if (Scene* running = m_runningScene) {
+        m_runningScene = nullptr;
+        if (running->isRunning()) {
+            running->onExitTransitionDidStart();
+            running->onExit();
+        }
+        running->cleanup();
+        running->release();
+    }
+    releaseIf(m_nextScene);
+    m_nextScene = nullptr;
+    m_scheduler->unscheduleAllWithSystem();
+    m_actionManager->removeAllActions();
+    bindActionManager();
+    m_glView = nullptr;
+    m_projection = Projection::TwoD;
+    m_animationInterval = 1.0 / 60;
+    m_displayStats = false;
+    m_animating = true;
+    m_ended = false;
+    m_totalFrames = 0;
+    m_deltaTime = 0;
+    m_endCallback = nullptr;
+    m_clock = std::make_shared<RealClock>();
+    m_renderer = std::make_shared<Renderer>();
+    m_glThread = std::this_thread::get_id();
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// The one GL view: frame size from the host, design resolution, the mapping
+// between frame pixels and design points, viewport and scissor state.
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+enum class ResolutionPolicy {
+    // Scale = the larger of frame / design per axis: the design area fills the
+    // frame and the overflow is cut.
+    NoBorder,
+};
+
+class GLView {
+public:
+    static GLView* sharedOpenGLView();
+
+    // Frame pixels; set by the host.
+    void setFrameSize(float width, float height);
+    const Size& getFrameSize() const { return m_frameSize; }
+
+    void setDesignResolutionSize(float width, float height, ResolutionPolicy policy);
+    // The frame size until a design resolution is set.
+    Size getDesignResolutionSize() const;
+    bool hasDesignResolution() const { return m_designSize.width > 0 && m_designSize.height > 0; }
+    ResolutionPolicy getResolutionPolicy() const { return m_policy; }
+
+    // Frame / scale, and (design - visible) / 2.
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+    float getScaleX() const { return m_scaleX; }
+    float getScaleY() const { return m_scaleY; }
+
+    // Frame pixels of the scaled design area (may start below 0 where it is cut).
+    const Rect& getViewPortRect() const { return m_viewPort; }
+
+    // The scissor rectangle is given and read in design points.
+    void setScissorEnabled(bool enabled) { m_scissorEnabled = enabled; }
+    bool isScissorEnabled() const { return m_scissorEnabled; }
+    void setScissorInPoints(float x, float y, float w, float h);
+    const Rect& getScissorRect() const { return m_scissorRect; }
+
+    // Screen dots per inch, as the host reports them.
+    void setDPI(int dpi) { m_dpi = dpi; }
+    int getDPI() const { return m_dpi; }
+
+    // Frame pixels (y down) to design points (y up), and back.
+    Point convertViewToDesign(const Point& viewPoint) const;
+    Point convertDesignToView(const Point& designPoint) const;
+
+    // Back to the start state: no frame, no design resolution, no scissor.
+    void reset();
+
+private:
+    void updateScale();
+
+    Size m_frameSize;
+    Size m_designSize;
+    ResolutionPolicy m_policy = ResolutionPolicy::NoBorder;
+    float m_scaleX = 1, m_scaleY = 1;
+    Rect m_viewPort;
+    bool m_scissorEnabled = false;
+    Rect m_scissorRect;
+    int m_dpi = 160;
+};
+
+} // namespace engine
