@@ -36,7 +36,8 @@ public:
 };
 
 // The shape every registered factory shares: it makes `Message` with its
-// default constructor and declares a fixed maximum body size. A factory whose
+// default constructor, files it under `Message::PACKET_ID` and declares a fixed
+// maximum body size. A factory whose
 // maximum is computed from nested records overrides GetPacketMaxSize.
 template <class Message, unsigned int MaxSize> class PacketFactoryT : public PacketFactory {
 public:
