@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/script/LuaTypes.h"
 
 namespace engine {
@@ -180,7 +181,7 @@ LuaEngine* LuaEngine::defaultEngine() {
 
 void LuaEngine::reset() {
     if (g_scriptEngine == g_engine)
-        g_scriptEngine = nullptr;
+        ScriptEngineManager::removeScriptEngine();
     delete g_engine;
     g_engine = nullptr;
 }
@@ -477,12 +478,20 @@ void LuaEngine::invalidate(Entry& entry) {
 
 void ScriptEngineManager::setScriptEngine(LuaEngine* engine) {
     g_scriptEngine = engine;
+    // Script timers reach whichever engine is installed when they fire.
+    Scheduler::setScriptInvoker([](int handler, float elapsed) {
+        if (g_scriptEngine)
+            g_scriptEngine->executeScheduleHandler(handler, elapsed);
+    });
 }
+
 LuaEngine* ScriptEngineManager::scriptEngine() {
     return g_scriptEngine;
 }
+
 void ScriptEngineManager::removeScriptEngine() {
     g_scriptEngine = nullptr;
+    Scheduler::setScriptInvoker(nullptr);
 }
 
 } // namespace engine

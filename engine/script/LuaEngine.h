@@ -110,8 +110,8 @@ private:
 // LUA_MULTRET).
 int protectedCall(lua_State* L, int nargs, int nresults);
 
-// The engine the rest of the engine calls for script handlers; none until the
-// application installs one.
+// The engine the rest of the engine calls for script handlers (the scheduler's
+// script timers among them); none until the application installs one.
 class ScriptEngineManager {
 public:
     static void setScriptEngine(LuaEngine* engine);

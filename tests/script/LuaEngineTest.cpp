@@ -1,6 +1,7 @@
 #include <map>
 
 #include "LuaTestSupport.h"
+#include "engine/scene/Scheduler.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -147,12 +148,26 @@ TEST_F(LuaTest, FilesAndModulesAreReadThroughTheFileReader) {
     EXPECT_TRUE(capture.contains("no such module") || capture.contains("module 'no.such.module' not found"));
 }
 
-TEST_F(LuaTest, ScriptEngineIsInstalledByTheApplication) {
+TEST_F(LuaTest, InstalledScriptEngineRunsScriptTimers) {
+    ASSERT_TRUE(run("ticks = {} function onTick(dt) ticks[#ticks + 1] = dt end"));
+    lua_getglobal(L, "onTick");
+    int handler = lua().addHandler(-1);
+    lua_pop(L, 1);
+    engine::Scheduler* scheduler = new engine::Scheduler;
+    scheduler->scheduleScriptFunc(handler, 0, false);
+
+    scheduler->update(0.25f);
+    ASSERT_TRUE(run("assert(#ticks == 0)")) << "nothing runs before an engine is installed";
     EXPECT_EQ(nullptr, engine::ScriptEngineManager::scriptEngine());
     engine::ScriptEngineManager::setScriptEngine(&lua());
     EXPECT_EQ(&lua(), engine::ScriptEngineManager::scriptEngine());
+    scheduler->update(0.5f);
+    ASSERT_TRUE(run("assert(#ticks == 1 and ticks[1] == 0.5, #ticks .. ' ' .. tostring(ticks[1]))"));
+
     engine::LuaEngine::reset();
     EXPECT_EQ(nullptr, engine::ScriptEngineManager::scriptEngine());
+    scheduler->update(0.5f); // must not reach the closed state
+    scheduler->release();
 }
 
 } // namespace
