@@ -116,6 +116,19 @@ TEST_F(LuaPushTest, CollectedObjectsAreDeletedByTheCollector) {
     EXPECT_EQ(1, Probe::destroyed);
 }
 
+TEST_F(LuaPushTest, ClassCollectorsServeBindingsThatRegisterForCollection) {
+    // The way generated bindings hand over a new object: push, then register it
+    // with tolua++'s collector, which calls the class's collector.
+    engine::LuaEngine::pushPointer(L, new Plain, "Plain");
+    tolua_register_gc(L, lua_gettop(L));
+    engine::LuaEngine::pushPointer(L, static_cast<engine::Ref*>(new Probe), engine::luatype::Node);
+    tolua_register_gc(L, lua_gettop(L));
+    lua_pop(L, 2);
+    collect();
+    EXPECT_EQ(1, Plain::destroyed);
+    EXPECT_EQ(1, Probe::destroyed) << "engine classes release rather than free";
+}
+
 TEST_F(LuaPushTest, ResetReleasesWhatLuaHolds) {
     Probe* probe = new Probe;
     engine::pushTracked(L, probe, "Probe");
