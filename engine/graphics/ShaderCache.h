@@ -1,0 +1,34 @@
+#pragma once
+// Shader programs by name, with the engine's standard programs preloaded.
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class ShaderProgram;
+
+class ShaderCache {
+public:
+    // The standard program for textured, coloured quads (sprites and labels).
+    static constexpr const char* kPositionTextureColor = "ShaderPositionTextureColor";
+
+    static ShaderCache* getInstance();
+
+    // Null when no program has that name.
+    ShaderProgram* programForKey(const std::string& key) const;
+    // Retained; replaces a program of the same name.
+    void addProgram(ShaderProgram* program, const std::string& key);
+
+    // Back to the standard programs only.
+    void reset();
+
+private:
+    ShaderCache();
+    ~ShaderCache() = delete;
+    void loadDefaultPrograms();
+    void clear();
+
+    std::unordered_map<std::string, ShaderProgram*> m_programs;
+};
+
+} // namespace engine

@@ -1,0 +1,63 @@
+#include "engine/graphics/SpriteBatchNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/graphics/TextureCache.h"
+
+namespace engine {
+
+SpriteBatchNode::~SpriteBatchNode() {
+    releaseIf(m_texture);
+}
+
+SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned int capacity) {
+    auto* batch = new SpriteBatchNode();
+    if (batch->initWithFile(file, capacity))
+        return static_cast<SpriteBatchNode*>(batch->autorelease());
+    batch->release();
+    return nullptr;
+}
+
+SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned int capacity) {
+    auto* batch = new SpriteBatchNode();
+    if (batch->initWithTexture(texture, capacity))
+        return static_cast<SpriteBatchNode*>(batch->autorelease());
+    batch->release();
+    return nullptr;
+}
+
+bool SpriteBatchNode::initWithFile(const std::string& file, unsigned int capacity) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(file);
+    if (!texture)
+        return false;
+    return initWithTexture(texture, capacity);
+}
+
+bool SpriteBatchNode::initWithTexture(Texture2D* texture, unsigned int capacity) {
+    if (!texture)
+        return false;
+    setTexture(texture);
+    m_capacity = capacity == 0 ? kDefaultCapacity : capacity;
+    return true;
+}
+
+void SpriteBatchNode::setTexture(Texture2D* texture) {
+    assignRetained(m_texture, texture);
+    m_blendFunc = texture && texture->hasPremultipliedAlpha()
+                      ? BlendFunc{GL_FACTOR_ONE, GL_FACTOR_ONE_MINUS_SRC_ALPHA}
+                      : BlendFunc{GL_FACTOR_SRC_ALPHA, GL_FACTOR_ONE_MINUS_SRC_ALPHA};
+}
+
+void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
+    if (!engineAssert(child != nullptr, "child must not be null"))
+        return;
+    Sprite* sprite = dynamic_cast<Sprite*>(child);
+    if (!engineAssert(sprite != nullptr, "a sprite batch only takes sprites"))
+        return;
+    if (!engineAssert(sprite->getTexture() == m_texture, "a sprite must use the texture of its batch"))
+        return;
+    Node::addChild(child, zOrder, tag);
+}
+
+} // namespace engine

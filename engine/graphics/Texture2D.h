@@ -1,0 +1,67 @@
+#pragma once
+// A texture: the size and format of a picture the renderer would upload.
+// Headless, it keeps no pixels; everything a caller can ask of it is state.
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+
+struct Image;
+
+// Pixel formats; the numbers are the values the game passes around.
+enum class PixelFormat : int {
+    RGBA8888 = 0,
+    RGB888 = 1,
+    RGB565 = 2,
+    A8 = 3,
+    I8 = 4,
+    AI88 = 5,
+    RGBA4444 = 6,
+    RGB5A1 = 7,
+};
+
+class Texture2D : public Ref {
+public:
+    Texture2D();
+    ~Texture2D() override;
+
+    // A texture of the given pixel size in the given format; `contentSize` is
+    // in points. The bytes, when given, are not kept.
+    bool initWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
+                      const Size& contentSize);
+    // A decoded picture in the given format.
+    bool initWithImage(const Image& image, PixelFormat format);
+
+    int getPixelsWide() const { return m_pixelsWide; }
+    int getPixelsHigh() const { return m_pixelsHigh; }
+    // In points (pixels on this build: the content scale factor is 1).
+    const Size& getContentSize() const { return m_contentSize; }
+    Size getContentSizeInPixels() const { return Size(float(m_pixelsWide), float(m_pixelsHigh)); }
+    PixelFormat getPixelFormat() const { return m_pixelFormat; }
+    bool hasPremultipliedAlpha() const { return m_premultipliedAlpha; }
+    // A unique number standing in for the GL texture name.
+    unsigned int getName() const { return m_name; }
+
+    // The texture cache's key (the full path), empty for textures made in code.
+    const std::string& getKey() const { return m_key; }
+    void setKey(const std::string& key) { m_key = key; }
+
+    // The format new textures get when the load asks for none (RGBA8888 at start).
+    static void setDefaultAlphaPixelFormat(PixelFormat format);
+    static PixelFormat defaultAlphaPixelFormat();
+    // Bits per pixel of a format.
+    static unsigned int bitsPerPixelForFormat(PixelFormat format);
+
+private:
+    int m_pixelsWide = 0;
+    int m_pixelsHigh = 0;
+    Size m_contentSize;
+    PixelFormat m_pixelFormat = PixelFormat::RGBA8888;
+    bool m_premultipliedAlpha = false;
+    unsigned int m_name = 0;
+    std::string m_key;
+};
+
+} // namespace engine

@@ -1,0 +1,300 @@
+#include "engine/graphics/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/base/PostQueue.h"
+#include "engine/graphics/GraphicsReset.h"
+#include "engine/graphics/Image.h"
+#include "engine/io/FileUtils.h"
+
+namespace engine {
+
+struct TextureCache::Request {
+    std::string key;
+    Ref* target = nullptr; // retained until the callback has run
+    AsyncCallback callback;
+    PixelFormat format = PixelFormat::RGBA8888;
+    // Written by the worker under the cache's mutex.
+    bool done = false;
+    bool ok = false;
+    Image image;
+    std::string error;
+};
+
+namespace {
+
+// Reads and decodes one picture; shared by the synchronous and the worker path.
+bool loadImage(const std::string& key, Image* image, std::string* error) {
+    unsigned long size = 0;
+    unsigned char* data = FileUtils::getInstance().getFileData(key, "rb", &size);
+    if (!data) {
+        *error = "file not found";
+        return false;
+    }
+    bool ok = decodeImage(data, size, image, error);
+    delete[] data;
+    return ok;
+}
+
+} // namespace
+
+TextureCache* TextureCache::getInstance() {
+    // Never destroyed: textures may outlive the other singletons at exit.
+    static TextureCache* instance = new TextureCache();
+    return instance;
+}
+
+TextureCache::TextureCache() {
+    registerGraphicsPurgeHook();
+}
+
+Texture2D* TextureCache::whiteTexture() {
+    if (!m_white) {
+        static const unsigned char kWhite[16] = {255, 255, 255, 255, 255, 255, 255, 255,
+                                                 255, 255, 255, 255, 255, 255, 255, 255};
+        m_white = new Texture2D();
+        m_white->initWithData(kWhite, PixelFormat::RGBA8888, 2, 2, Size(2, 2));
+        m_white->setKey(kWhiteImageKey);
+    }
+    return m_white;
+}
+
+Texture2D* TextureCache::findTexture(const std::string& key) const {
+    auto it = m_textures.find(key);
+    return it == m_textures.end() ? nullptr : it->second;
+}
+
+void TextureCache::insertTexture(const std::string& key, Texture2D* texture) {
+    // The cache keeps the creator's reference.
+    texture->setKey(key);
+    m_textures[key] = texture;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path == kWhiteImageKey)
+        return whiteTexture();
+    if (path.empty()) {
+        errorLog("TextureCache: empty picture name");
+        return nullptr;
+    }
+    const std::string key = FileUtils::getInstance().fullPathForFilename(path);
+    if (Texture2D* cached = findTexture(key))
+        return cached;
+
+    Image image;
+    std::string error;
+    if (!loadImage(key, &image, &error)) {
+        errorLog("TextureCache: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+        return nullptr;
+    }
+    Texture2D* texture = new Texture2D();
+    if (!texture->initWithImage(image, Texture2D::defaultAlphaPixelFormat())) {
+        texture->release();
+        errorLog("TextureCache: cannot make a texture of \"%s\"", path.c_str());
+        return nullptr;
+    }
+    insertTexture(key, texture);
+    return texture;
+}
+
+void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCallback callback) {
+    addImageAsync(path, target, std::move(callback), Texture2D::defaultAlphaPixelFormat());
+}
+
+void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCallback callback,
+                                 PixelFormat format) {
+    auto request = std::make_shared<Request>();
+    request->key = path == kWhiteImageKey ? path : FileUtils::getInstance().fullPathForFilename(path);
+    request->target = retainIf(target);
+    request->callback = std::move(callback);
+    request->format = format;
+    m_requests.push_back(request);
+
+    if (path == kWhiteImageKey || findTexture(request->key)) {
+        // Nothing to decode, but the callback still waits for its turn and the next frame.
+        request->done = true;
+        request->ok = true;
+        schedulePending();
+        return;
+    }
+    startWorker();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_jobs.push_back(request);
+    }
+    m_wake.notify_one();
+}
+
+void TextureCache::startWorker() {
+    if (m_worker.joinable())
+        return;
+    m_stop = false;
+    m_worker = std::thread([this] { workerLoop(); });
+}
+
+void TextureCache::stopWorker() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_stop = true;
+        m_jobs.clear();
+    }
+    m_wake.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stop = false;
+    m_busy = false;
+}
+
+void TextureCache::workerLoop() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_stop || !m_jobs.empty(); });
+        if (m_stop)
+            return;
+        std::shared_ptr<Request> job = m_jobs.front();
+        m_jobs.pop_front();
+        m_busy = true;
+        lock.unlock();
+
+        Image image;
+        std::string error;
+        bool ok = loadImage(job->key, &image, &error);
+
+        lock.lock();
+        job->image = std::move(image);
+        job->error = std::move(error);
+        job->ok = ok;
+        job->done = true;
+        m_busy = false;
+        lock.unlock();
+        m_idle.notify_all();
+        schedulePending();
+        lock.lock();
+    }
+}
+
+void TextureCache::schedulePending() {
+    PostQueue::instance().post([] { TextureCache::getInstance()->deliverReady(); });
+}
+
+void TextureCache::deliverReady() {
+    for (;;) {
+        if (m_requests.empty())
+            return;
+        std::shared_ptr<Request> request = m_requests.front();
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (!request->done)
+                return;
+        }
+        // Taken off before the callback, which may make new requests.
+        m_requests.pop_front();
+
+        Texture2D* texture = nullptr;
+        if (request->key == kWhiteImageKey) {
+            texture = whiteTexture();
+        } else if ((texture = findTexture(request->key)) != nullptr) {
+            // Cached in the meantime (or before): the decoded copy is not needed.
+        } else if (request->ok) {
+            texture = new Texture2D();
+            if (texture->initWithImage(request->image, request->format)) {
+                insertTexture(request->key, texture);
+            } else {
+                texture->release();
+                texture = nullptr;
+            }
+        }
+        if (!texture)
+            errorLog("TextureCache: cannot load picture \"%s\": %s", request->key.c_str(),
+                     request->error.empty() ? "no texture" : request->error.c_str());
+        request->image = Image();
+        if (request->callback)
+            request->callback(texture);
+        releaseIf(request->target);
+        request->target = nullptr;
+    }
+}
+
+void TextureCache::completeAsyncLoads() {
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_idle.wait(lock, [this] { return m_jobs.empty() && !m_busy; });
+    }
+    deliverReady();
+}
+
+Texture2D* TextureCache::textureForKey(const std::string& key) const {
+    if (key == kWhiteImageKey)
+        return const_cast<TextureCache*>(this)->whiteTexture();
+    if (Texture2D* texture = findTexture(key))
+        return texture;
+    return findTexture(FileUtils::getInstance().fullPathForFilename(key));
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture)
+        return;
+    for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
+        if (it->second == texture) {
+            m_textures.erase(it);
+            texture->release();
+            return;
+        }
+    }
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    auto it = m_textures.find(key);
+    if (it == m_textures.end())
+        it = m_textures.find(FileUtils::getInstance().fullPathForFilename(key));
+    if (it == m_textures.end())
+        return;
+    Texture2D* texture = it->second;
+    m_textures.erase(it);
+    texture->release();
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto it = m_textures.begin(); it != m_textures.end();) {
+        if (it->second->retainCount() == 1) {
+            logAt(LogLevel::Debug, "TextureCache: removing unused texture %s", it->first.c_str());
+            it->second->release();
+            it = m_textures.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    std::unordered_map<std::string, Texture2D*> old;
+    old.swap(m_textures);
+    for (auto& entry : old)
+        entry.second->release();
+}
+
+std::vector<std::string> TextureCache::allKeys() const {
+    std::vector<std::string> keys;
+    keys.reserve(m_textures.size());
+    for (auto& entry : m_textures)
+        keys.push_back(entry.first);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+void TextureCache::reset() {
+    stopWorker();
+    std::deque<std::shared_ptr<Request>> pending;
+    pending.swap(m_requests);
+    for (auto& request : pending) {
+        releaseIf(request->target);
+        request->target = nullptr;
+    }
+    removeAllTextures();
+    releaseIf(m_white);
+    m_white = nullptr;
+}
+
+} // namespace engine
