@@ -51,9 +51,10 @@ struct Scheduler::ScriptEntry {
 };
 
 namespace {
+// Never destroyed: objects may still die during static destruction at exit.
 std::vector<Scheduler*>& liveSchedulers() {
-    static std::vector<Scheduler*> list;
-    return list;
+    static auto* list = new std::vector<Scheduler*>();
+    return *list;
 }
 Scheduler::ScriptInvoker& scriptInvoker() {
     static Scheduler::ScriptInvoker invoker;
@@ -64,7 +65,7 @@ bool isDue(double elapsed, double due) {
 }
 } // namespace
 
-Scheduler::Scheduler() {
+Scheduler::Scheduler() : m_ownerThread(std::this_thread::get_id()) {
     liveSchedulers().push_back(this);
     Ref::addDestroyHook(&Scheduler::onRefDestroyed);
 }

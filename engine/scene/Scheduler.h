@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
@@ -144,6 +145,7 @@ private:
     std::unordered_map<const Ref*, TargetEntry*> m_targetIndex;
     std::vector<std::unique_ptr<ScriptEntry>> m_scripts;
     unsigned int m_nextScriptId = 1;
+    std::thread::id m_ownerThread; // the GL thread
     int m_tickDepth = 0;
     bool m_needsCompact = false;
 };
