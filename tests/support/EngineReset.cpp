@@ -2,14 +2,22 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/PostQueue.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/io/IoReset.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/script/LuaEngine.h"
 
 namespace testsupport {
 
 void resetEngine() {
     engine::Director::getInstance()->reset();
     engine::GLView::sharedOpenGLView()->reset();
+    engine::LuaEngine::reset();
+    engine::HttpClient::destroyInstance();
+    engine::AudioEngine::reset();
+    engine::resetIo();
     engine::PostQueue::instance().clear();
     engine::AutoreleasePool::instance().drain();
 }

@@ -4,8 +4,9 @@
 
 namespace testsupport {
 
-// Director (scenes, scheduler, action manager), GL view, posted functions,
-// then the auto-release pool. Other areas add their own steps here.
+// Director (scenes, scheduler, action manager), GL view, Lua, HTTP client,
+// audio, file utilities, posted functions, then the auto-release pool. Other
+// areas add their own steps here.
 void resetEngine();
 
 // A test that starts and ends with a clean engine.
