@@ -1,0 +1,78 @@
+#include "engine/graphics/RenderTexture.h"
+
+#include "engine/base/Log.h"
+#include "engine/graphics/GraphicsRenderer.h"
+#include "engine/graphics/Sprite.h"
+
+namespace engine {
+
+RenderTexture::~RenderTexture() {
+    releaseIf(m_sprite);
+    releaseIf(m_texture);
+}
+
+RenderTexture* RenderTexture::create(int width, int height) {
+    return create(width, height, PixelFormat::RGBA8888);
+}
+
+RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) {
+    auto* rt = new RenderTexture();
+    if (rt->initWithWidthAndHeight(width, height, format))
+        return static_cast<RenderTexture*>(rt->autorelease());
+    rt->release();
+    return nullptr;
+}
+
+bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat format) {
+    if (width <= 0 || height <= 0) {
+        errorLog("RenderTexture: invalid size %dx%d", width, height);
+        return false;
+    }
+    auto* texture = new Texture2D();
+    if (!texture->initWithData(nullptr, format, width, height, Size(float(width), float(height)))) {
+        texture->release();
+        return false;
+    }
+    Sprite* sprite = Sprite::createWithTexture(texture);
+    if (!sprite) {
+        texture->release();
+        return false;
+    }
+    if (m_sprite)
+        removeChild(m_sprite, true);
+    releaseIf(m_sprite);
+    releaseIf(m_texture);
+    m_texture = texture;
+    m_sprite = retainIf(sprite);
+    addChild(m_sprite);
+    return true;
+}
+
+void RenderTexture::beginDrawing(bool clear, float r, float g, float b, float a) {
+    ++m_drawing;
+    if (GraphicsRenderer* renderer = currentGraphicsRenderer())
+        renderer->beginRenderTarget(this, clear, Colour4F(r, g, b, a));
+}
+
+void RenderTexture::begin() {
+    beginDrawing(false, 0, 0, 0, 0);
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    beginDrawing(true, r, g, b, a);
+}
+
+void RenderTexture::end() {
+    if (!engineAssert(m_drawing > 0, "RenderTexture: end without begin"))
+        return;
+    --m_drawing;
+    if (GraphicsRenderer* renderer = currentGraphicsRenderer())
+        renderer->endRenderTarget(this);
+}
+
+void RenderTexture::clear(float r, float g, float b, float a) {
+    beginWithClear(r, g, b, a);
+    end();
+}
+
+} // namespace engine
