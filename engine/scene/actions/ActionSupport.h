@@ -37,7 +37,8 @@ struct ChildAction {
     PreciseUpdate* precise = nullptr;
 
     ChildAction() = default;
-    explicit ChildAction(FiniteTimeAction* child) : action(child), precise(dynamic_cast<PreciseUpdate*>(child)) {}
+    explicit ChildAction(FiniteTimeAction* child)
+        : action(child), precise(dynamic_cast<PreciseUpdate*>(child)) {}
 
     // Drives the child to progress t, in double precision when it takes it.
     void update(double t) const {

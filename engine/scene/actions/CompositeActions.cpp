@@ -21,32 +21,44 @@ std::vector<ChildAction> childrenOf(const std::vector<FiniteTimeAction*>& action
 }
 
 // Copies (or reverses) every child; null when one of them cannot be.
-template <class Make> bool transformChildren(const std::vector<ChildAction>& children, bool backwards, Make make,
-                                             std::vector<FiniteTimeAction*>* out) {
+template <class Make>
+bool transformChildren(const std::vector<ChildAction>& children, bool backwards, Make make,
+                       std::vector<FiniteTimeAction*>* out) {
     out->clear();
     for (std::size_t i = 0; i < children.size(); ++i) {
         const ChildAction& child = children[backwards ? children.size() - 1 - i : i];
         FiniteTimeAction* made = make(child.action.get());
-        if (!made) return false;
+        if (!made)
+            return false;
         out->push_back(made);
     }
     return true;
 }
 
-FiniteTimeAction* cloneOf(FiniteTimeAction* action) { return action->clone(); }
-FiniteTimeAction* reverseOf(FiniteTimeAction* action) { return action->reverse(); }
+FiniteTimeAction* cloneOf(FiniteTimeAction* action) {
+    return action->clone();
+}
+FiniteTimeAction* reverseOf(FiniteTimeAction* action) {
+    return action->reverse();
+}
 
 } // namespace
 
 // --- DelayTime ---
 
-DelayTime* DelayTime::create(float duration) { return createAction<DelayTime>(duration); }
+DelayTime* DelayTime::create(float duration) {
+    return createAction<DelayTime>(duration);
+}
 
 void DelayTime::update(float) {}
 
-DelayTime* DelayTime::clone() const { return create(m_duration); }
+DelayTime* DelayTime::clone() const {
+    return create(m_duration);
+}
 
-DelayTime* DelayTime::reverse() const { return create(m_duration); }
+DelayTime* DelayTime::reverse() const {
+    return create(m_duration);
+}
 
 // --- CompositeAction ---
 
@@ -63,7 +75,8 @@ void CompositeAction::update(float t) {
     }
     // The same rule as the interval step, without the float rounding of t.
     double progress = 1.0;
-    if (m_elapsed < m_duration - kTimeTolerance) progress = std::min(1.0, std::max(0.0, m_elapsed / m_duration));
+    if (m_elapsed < m_duration - kTimeTolerance)
+        progress = std::min(1.0, std::max(0.0, m_elapsed / m_duration));
     updatePrecise(progress);
 }
 
@@ -112,13 +125,15 @@ void Sequence::updatePrecise(double t) {
         }
         // Progress does not go back past the running child (an ease may swing it below 0).
         const double duration = child.action->getDuration();
-        if (duration > 0) child.update((time - (end - duration)) / duration);
+        if (duration > 0)
+            child.update((time - (end - duration)) / duration);
         return;
     }
 }
 
 void Sequence::stop() {
-    if (m_current < m_children.size() && m_currentStarted) m_children[m_current].action->stop();
+    if (m_current < m_children.size() && m_currentStarted)
+        m_children[m_current].action->stop();
     m_currentStarted = false;
     CompositeAction::stop();
 }
@@ -135,13 +150,16 @@ Sequence* Sequence::reverse() const {
 
 // --- Spawn ---
 
-Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) { return createAction<Spawn>(actions); }
+Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createAction<Spawn>(actions);
+}
 
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
     m_children = childrenOf(actions);
     m_running.assign(m_children.size(), false);
     float longest = 0;
-    for (const ChildAction& child : m_children) longest = std::max(longest, child.action->getDuration());
+    for (const ChildAction& child : m_children)
+        longest = std::max(longest, child.action->getDuration());
     return initWithDuration(longest);
 }
 
@@ -156,7 +174,8 @@ void Spawn::startWithTarget(Node* target) {
 void Spawn::updatePrecise(double t) {
     const double time = t * m_duration;
     for (std::size_t i = 0; i < m_children.size() && m_target; ++i) {
-        if (!m_running[i]) continue;
+        if (!m_running[i])
+            continue;
         const ChildAction& child = m_children[i];
         const double duration = child.action->getDuration();
         if (t >= 1.0 || time >= duration - kTimeTolerance) {
@@ -185,7 +204,8 @@ Spawn* Spawn::clone() const {
 
 Spawn* Spawn::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    if (!transformChildren(m_children, false, reverseOf, &reversed)) return nullptr;
+    if (!transformChildren(m_children, false, reverseOf, &reversed))
+        return nullptr;
     // Played backwards, a shorter child ends with the longest one, so it starts late.
     for (FiniteTimeAction*& child : reversed)
         if (child->getDuration() < m_duration)
@@ -200,7 +220,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
 }
 
 bool Repeat::init(FiniteTimeAction* action, unsigned int times) {
-    if (!engineAssert(action != nullptr, "a repeat needs an action")) return false;
+    if (!engineAssert(action != nullptr, "a repeat needs an action"))
+        return false;
     m_inner = ChildAction(action);
     m_times = times;
     return initWithDuration(static_cast<float>(static_cast<double>(action->getDuration()) * times));
@@ -210,7 +231,8 @@ void Repeat::startWithTarget(Node* target) {
     CompositeAction::startWithTarget(target);
     m_completed = 0;
     m_innerRunning = m_times > 0;
-    if (m_innerRunning) m_inner.action->startWithTarget(target);
+    if (m_innerRunning)
+        m_inner.action->startWithTarget(target);
 }
 
 void Repeat::updatePrecise(double t) {
@@ -218,7 +240,8 @@ void Repeat::updatePrecise(double t) {
     const double time = t * m_duration;
     while (m_innerRunning && m_target) {
         const double roundEnd = (m_completed + 1.0) * round;
-        if (t < 1.0 && time < roundEnd - kTimeTolerance) break;
+        if (t < 1.0 && time < roundEnd - kTimeTolerance)
+            break;
         m_inner.update(1.0);
         m_inner.action->stop();
         if (++m_completed < m_times && m_target)
@@ -226,11 +249,13 @@ void Repeat::updatePrecise(double t) {
         else
             m_innerRunning = false;
     }
-    if (m_innerRunning && round > 0) m_inner.update((time - m_completed * round) / round);
+    if (m_innerRunning && round > 0)
+        m_inner.update((time - m_completed * round) / round);
 }
 
 void Repeat::stop() {
-    if (m_innerRunning) m_inner.action->stop();
+    if (m_innerRunning)
+        m_inner.action->stop();
     m_innerRunning = false;
     CompositeAction::stop();
 }
@@ -247,10 +272,13 @@ Repeat* Repeat::reverse() const {
 
 // --- RepeatForever ---
 
-RepeatForever* RepeatForever::create(ActionInterval* action) { return createAction<RepeatForever>(action); }
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    return createAction<RepeatForever>(action);
+}
 
 bool RepeatForever::init(ActionInterval* action) {
-    if (!engineAssert(action != nullptr, "a repeat needs an action")) return false;
+    if (!engineAssert(action != nullptr, "a repeat needs an action"))
+        return false;
     m_inner = action;
     return true;
 }
@@ -262,17 +290,20 @@ void RepeatForever::startWithTarget(Node* target) {
 
 void RepeatForever::step(float dt) {
     m_inner->step(dt);
-    if (!m_inner->isDone() || !m_target) return;
+    if (!m_inner->isDone() || !m_target)
+        return;
     const double round = m_inner->getDuration();
     double over = m_inner->getElapsed() - round;
     m_inner->stop();
-    if (!m_target) return;
+    if (!m_target)
+        return;
     m_inner->startWithTarget(m_target);
     // The time past the end opens the next round in this same step (a round of
     // 0 s runs once per step, never more).
     if (round > 0) {
         over = std::max(0.0, over);
-        if (over >= round) over = std::fmod(over, round);
+        if (over >= round)
+            over = std::fmod(over, round);
         m_inner->step(static_cast<float>(over));
     }
 }
@@ -294,10 +325,13 @@ RepeatForever* RepeatForever::reverse() const {
 
 // --- Speed ---
 
-Speed* Speed::create(ActionInterval* action, float speed) { return createAction<Speed>(action, speed); }
+Speed* Speed::create(ActionInterval* action, float speed) {
+    return createAction<Speed>(action, speed);
+}
 
 bool Speed::init(ActionInterval* action, float speed) {
-    if (!engineAssert(action != nullptr, "a speed needs an action")) return false;
+    if (!engineAssert(action != nullptr, "a speed needs an action"))
+        return false;
     m_inner = action;
     m_speed = speed;
     return true;
@@ -308,14 +342,18 @@ void Speed::startWithTarget(Node* target) {
     m_inner->startWithTarget(target);
 }
 
-void Speed::step(float dt) { m_inner->step(dt * m_speed); }
+void Speed::step(float dt) {
+    m_inner->step(dt * m_speed);
+}
 
 void Speed::stop() {
     m_inner->stop();
     Action::stop();
 }
 
-bool Speed::isDone() const { return m_inner->isDone(); }
+bool Speed::isDone() const {
+    return m_inner->isDone();
+}
 
 Speed* Speed::clone() const {
     ActionInterval* copy = m_inner->clone();

@@ -5,7 +5,8 @@
 namespace engine {
 
 bool ActionEase::init(ActionInterval* action, EaseCurve curve, float parameter) {
-    if (!engineAssert(action != nullptr, "an ease needs an action")) return false;
+    if (!engineAssert(action != nullptr, "an ease needs an action"))
+        return false;
     initWithDuration(action->getDuration());
     m_inner = ChildAction(action);
     m_curve = curve;
@@ -23,6 +24,8 @@ void ActionEase::stop() {
     ActionInterval::stop();
 }
 
-void ActionEase::update(float t) { m_inner.update(easeValue(m_curve, t, m_parameter)); }
+void ActionEase::update(float t) {
+    m_inner.update(easeValue(m_curve, t, m_parameter));
+}
 
 } // namespace engine

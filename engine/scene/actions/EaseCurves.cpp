@@ -12,7 +12,8 @@ constexpr float kBackInOutOvershoot = kBackOvershoot * 1.525f;
 constexpr float kElasticPeriod = defaultEaseParameter(EaseCurve::ElasticIn);
 
 float bounceOut(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
+    if (t < 1 / 2.75f)
+        return 7.5625f * t * t;
     if (t < 2 / 2.75f) {
         t -= 1.5f / 2.75f;
         return 7.5625f * t * t + 0.75f;
@@ -25,7 +26,9 @@ float bounceOut(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float backIn(float t, float s) { return t * t * ((s + 1) * t - s); }
+float backIn(float t, float s) {
+    return t * t * ((s + 1) * t - s);
+}
 
 // 2^(10 (t - 1)) times a sine of the period, for t in (0, 1).
 float elasticIn(float t, float period) {
@@ -53,7 +56,8 @@ float curveValue(EaseCurve curve, float t, float p) {
         return std::pow(t, 1 / p);
     case EaseCurve::RateInOut:
         t *= 2;
-        if (t < 1) return 0.5f * std::pow(t, p);
+        if (t < 1)
+            return 0.5f * std::pow(t, p);
         return 1 - 0.5f * std::pow(2 - t, p);
     case EaseCurve::ExponentialIn:
         return std::pow(2.0f, 10 * (t - 1));
@@ -61,7 +65,8 @@ float curveValue(EaseCurve curve, float t, float p) {
         return 1 - std::pow(2.0f, -10 * t);
     case EaseCurve::ExponentialInOut:
         t *= 2;
-        if (t < 1) return 0.5f * std::pow(2.0f, 10 * (t - 1));
+        if (t < 1)
+            return 0.5f * std::pow(2.0f, 10 * (t - 1));
         return 0.5f * (2 - std::pow(2.0f, -10 * (t - 1)));
     case EaseCurve::BackIn:
         return backIn(t, kBackOvershoot);
@@ -69,7 +74,8 @@ float curveValue(EaseCurve curve, float t, float p) {
         return 1 - backIn(1 - t, kBackOvershoot);
     case EaseCurve::BackInOut:
         t *= 2;
-        if (t < 1) return backIn(t, kBackInOutOvershoot) / 2;
+        if (t < 1)
+            return backIn(t, kBackInOutOvershoot) / 2;
         return 1 - backIn(2 - t, kBackInOutOvershoot) / 2;
     case EaseCurve::ElasticIn:
         return elasticIn(t, p > 0 ? p : kElasticPeriod);
@@ -78,16 +84,19 @@ float curveValue(EaseCurve curve, float t, float p) {
     case EaseCurve::ElasticInOut:
         // A period of 0 (layout files may hold one) would divide by zero; the
         // in-out form then takes a longer period, as it is two halves.
-        if (p <= 0) p = kElasticPeriod * 1.5f;
+        if (p <= 0)
+            p = kElasticPeriod * 1.5f;
         t *= 2;
-        if (t < 1) return elasticIn(t, p) / 2;
+        if (t < 1)
+            return elasticIn(t, p) / 2;
         return 0.5f + elasticOut(t - 1, p) / 2;
     case EaseCurve::BounceIn:
         return 1 - bounceOut(1 - t);
     case EaseCurve::BounceOut:
         return bounceOut(t);
     case EaseCurve::BounceInOut:
-        if (t < 0.5f) return (1 - bounceOut(1 - 2 * t)) / 2;
+        if (t < 0.5f)
+            return (1 - bounceOut(1 - 2 * t)) / 2;
         return bounceOut(2 * t - 1) / 2 + 0.5f;
     }
     return t;
@@ -97,7 +106,8 @@ float curveValue(EaseCurve curve, float t, float p) {
 
 float easeValue(EaseCurve curve, float t, float parameter) {
     // The ends are pinned: several curves only come near them in float arithmetic.
-    if (t == 0.0f || t == 1.0f) return t;
+    if (t == 0.0f || t == 1.0f)
+        return t;
     return curveValue(curve, t, parameter);
 }
 

@@ -8,39 +8,62 @@ namespace engine {
 
 // --- visibility ---
 
-Show* Show::create() { return createAction<Show>(); }
+Show* Show::create() {
+    return createAction<Show>();
+}
 
 void Show::update(float) {
-    if (m_target) m_target->setVisible(true);
+    if (m_target)
+        m_target->setVisible(true);
 }
 
-Show* Show::clone() const { return create(); }
+Show* Show::clone() const {
+    return create();
+}
 
-ActionInstant* Show::reverse() const { return Hide::create(); }
+ActionInstant* Show::reverse() const {
+    return Hide::create();
+}
 
-Hide* Hide::create() { return createAction<Hide>(); }
+Hide* Hide::create() {
+    return createAction<Hide>();
+}
 
 void Hide::update(float) {
-    if (m_target) m_target->setVisible(false);
+    if (m_target)
+        m_target->setVisible(false);
 }
 
-Hide* Hide::clone() const { return create(); }
+Hide* Hide::clone() const {
+    return create();
+}
 
-ActionInstant* Hide::reverse() const { return Show::create(); }
+ActionInstant* Hide::reverse() const {
+    return Show::create();
+}
 
-ToggleVisibility* ToggleVisibility::create() { return createAction<ToggleVisibility>(); }
+ToggleVisibility* ToggleVisibility::create() {
+    return createAction<ToggleVisibility>();
+}
 
 void ToggleVisibility::update(float) {
-    if (m_target) m_target->setVisible(!m_target->isVisible());
+    if (m_target)
+        m_target->setVisible(!m_target->isVisible());
 }
 
-ToggleVisibility* ToggleVisibility::clone() const { return create(); }
+ToggleVisibility* ToggleVisibility::clone() const {
+    return create();
+}
 
-ToggleVisibility* ToggleVisibility::reverse() const { return create(); }
+ToggleVisibility* ToggleVisibility::reverse() const {
+    return create();
+}
 
 // --- removal and placement ---
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return createAction<RemoveSelf>(cleanup); }
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return createAction<RemoveSelf>(cleanup);
+}
 
 bool RemoveSelf::init(bool cleanup) {
     m_cleanup = cleanup;
@@ -49,12 +72,17 @@ bool RemoveSelf::init(bool cleanup) {
 
 void RemoveSelf::update(float) {
     // The action manager keeps the target alive until this step returns.
-    if (m_target) m_target->removeFromParentAndCleanup(m_cleanup);
+    if (m_target)
+        m_target->removeFromParentAndCleanup(m_cleanup);
 }
 
-RemoveSelf* RemoveSelf::clone() const { return create(m_cleanup); }
+RemoveSelf* RemoveSelf::clone() const {
+    return create(m_cleanup);
+}
 
-Place* Place::create(const Point& position) { return createAction<Place>(position); }
+Place* Place::create(const Point& position) {
+    return createAction<Place>(position);
+}
 
 bool Place::init(const Point& position) {
     m_position = position;
@@ -62,10 +90,13 @@ bool Place::init(const Point& position) {
 }
 
 void Place::update(float) {
-    if (m_target) m_target->setPosition(m_position);
+    if (m_target)
+        m_target->setPosition(m_position);
 }
 
-Place* Place::clone() const { return create(m_position); }
+Place* Place::clone() const {
+    return create(m_position);
+}
 
 // --- calls ---
 
@@ -73,7 +104,9 @@ CallFunc* CallFunc::create(std::function<void()> fn, Ref* keepAlive) {
     return createAction<CallFunc>(std::move(fn), keepAlive);
 }
 
-CallFunc::~CallFunc() { releaseIf(m_keepAlive); }
+CallFunc::~CallFunc() {
+    releaseIf(m_keepAlive);
+}
 
 bool CallFunc::init(std::function<void()> fn, Ref* keepAlive) {
     m_fn = std::move(fn);
@@ -81,15 +114,22 @@ bool CallFunc::init(std::function<void()> fn, Ref* keepAlive) {
     return true;
 }
 
-void CallFunc::keep(Ref* object) { assignRetained(m_keepAlive, object); }
-
-void CallFunc::update(float) {
-    if (m_fn) m_fn();
+void CallFunc::keep(Ref* object) {
+    assignRetained(m_keepAlive, object);
 }
 
-CallFunc* CallFunc::clone() const { return create(m_fn, m_keepAlive); }
+void CallFunc::update(float) {
+    if (m_fn)
+        m_fn();
+}
 
-CallFunc* CallFunc::reverse() const { return clone(); }
+CallFunc* CallFunc::clone() const {
+    return create(m_fn, m_keepAlive);
+}
+
+CallFunc* CallFunc::reverse() const {
+    return clone();
+}
 
 CallFuncN* CallFuncN::create(std::function<void(Node*)> fn, Ref* keepAlive) {
     return createAction<CallFuncN>(std::move(fn), keepAlive);
@@ -102,16 +142,22 @@ bool CallFuncN::init(std::function<void(Node*)> fn, Ref* keepAlive) {
 }
 
 void CallFuncN::update(float) {
-    if (m_fnNode) m_fnNode(m_target);
+    if (m_fnNode)
+        m_fnNode(m_target);
 }
 
-CallFuncN* CallFuncN::clone() const { return create(m_fnNode, m_keepAlive); }
+CallFuncN* CallFuncN::clone() const {
+    return create(m_fnNode, m_keepAlive);
+}
 
-CallFuncN* CallFuncN::reverse() const { return clone(); }
+CallFuncN* CallFuncN::reverse() const {
+    return clone();
+}
 
 CallFuncND* CallFuncND::create(std::function<void(Node*, void*)> fn, void* data, Ref* keepAlive) {
     std::function<void(Node*)> call;
-    if (fn) call = [fn = std::move(fn), data](Node* node) { fn(node, data); };
+    if (fn)
+        call = [fn = std::move(fn), data](Node* node) { fn(node, data); };
     return make(std::move(call), keepAlive, nullptr);
 }
 
@@ -119,7 +165,9 @@ CallFuncND* CallFuncND::make(std::function<void(Node*)> fn, Ref* keepAlive, Ref*
     return createAction<CallFuncND>(std::move(fn), keepAlive, data);
 }
 
-CallFuncND::~CallFuncND() { releaseIf(m_data); }
+CallFuncND::~CallFuncND() {
+    releaseIf(m_data);
+}
 
 bool CallFuncND::init(std::function<void(Node*)> fn, Ref* keepAlive, Ref* data) {
     CallFuncN::init(std::move(fn), keepAlive);
@@ -127,8 +175,12 @@ bool CallFuncND::init(std::function<void(Node*)> fn, Ref* keepAlive, Ref* data) 
     return true;
 }
 
-CallFuncND* CallFuncND::clone() const { return make(m_fnNode, m_keepAlive, m_data); }
+CallFuncND* CallFuncND::clone() const {
+    return make(m_fnNode, m_keepAlive, m_data);
+}
 
-CallFuncND* CallFuncND::reverse() const { return clone(); }
+CallFuncND* CallFuncND::reverse() const {
+    return clone();
+}
 
 } // namespace engine

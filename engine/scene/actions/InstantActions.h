@@ -11,9 +11,7 @@
 namespace engine {
 
 // Keeps a parameter out of template deduction (the data of a call is deduced from the function alone).
-template <class T> struct NoDeduce {
-    using type = T;
-};
+template <class T> struct NoDeduce { using type = T; };
 
 class Show : public ActionInstant {
 public:
@@ -71,8 +69,10 @@ protected:
 class CallFunc : public ActionInstant {
 public:
     template <class T, class C> static CallFunc* create(T* target, void (C::*fn)()) {
-        static_assert(std::is_base_of<Ref, T>::value && std::is_base_of<C, T>::value, "call targets are Refs");
-        if (!target || !fn) return create(std::function<void()>(), target);
+        static_assert(std::is_base_of<Ref, T>::value && std::is_base_of<C, T>::value,
+                      "call targets are Refs");
+        if (!target || !fn)
+            return create(std::function<void()>(), target);
         return create([target, fn] { (target->*fn)(); }, target);
     }
     // `keepAlive` (retained while the action lives) is the object the function uses, when there is one.
@@ -98,9 +98,11 @@ protected:
 class CallFuncN : public CallFunc {
 public:
     template <class T, class C, class Arg> static CallFuncN* create(T* target, void (C::*fn)(Arg*)) {
-        static_assert(std::is_base_of<Ref, T>::value && std::is_base_of<C, T>::value, "call targets are Refs");
+        static_assert(std::is_base_of<Ref, T>::value && std::is_base_of<C, T>::value,
+                      "call targets are Refs");
         static_assert(std::is_convertible<Node*, Arg*>::value, "the argument receives the node");
-        if (!target || !fn) return create(std::function<void(Node*)>(), target);
+        if (!target || !fn)
+            return create(std::function<void(Node*)>(), target);
         return create([target, fn](Node* node) { (target->*fn)(node); }, target);
     }
     static CallFuncN* create(std::function<void(Node*)> fn, Ref* keepAlive = nullptr);
@@ -120,10 +122,12 @@ class CallFuncND : public CallFuncN {
 public:
     template <class T, class C, class Arg, class Data>
     static CallFuncND* create(T* target, void (C::*fn)(Arg*, Data*), typename NoDeduce<Data>::type* data) {
-        static_assert(std::is_base_of<Ref, T>::value && std::is_base_of<C, T>::value, "call targets are Refs");
+        static_assert(std::is_base_of<Ref, T>::value && std::is_base_of<C, T>::value,
+                      "call targets are Refs");
         static_assert(std::is_convertible<Node*, Arg*>::value, "the argument receives the node");
         std::function<void(Node*)> call;
-        if (target && fn) call = [target, fn, data](Node* node) { (target->*fn)(node, data); };
+        if (target && fn)
+            call = [target, fn, data](Node* node) { (target->*fn)(node, data); };
         return make(std::move(call), target, keptData(data));
     }
     static CallFuncND* create(std::function<void(Node*, void*)> fn, void* data, Ref* keepAlive = nullptr);

@@ -18,7 +18,8 @@ void PositionAction::startWithTarget(Node* target) {
 }
 
 void PositionAction::update(float t) {
-    if (!m_target) return;
+    if (!m_target)
+        return;
     m_carried += m_target->getPosition() - m_previousPosition;
     // With nothing carried this is the path's own point, so an absolute end is met exactly.
     const Point position = m_carried + positionAt(t);
@@ -28,7 +29,9 @@ void PositionAction::update(float t) {
 
 // --- MoveBy / MoveTo ---
 
-MoveBy* MoveBy::create(float duration, const Point& delta) { return createAction<MoveBy>(duration, delta); }
+MoveBy* MoveBy::create(float duration, const Point& delta) {
+    return createAction<MoveBy>(duration, delta);
+}
 
 bool MoveBy::init(float duration, const Point& delta) {
     initWithDuration(duration);
@@ -36,13 +39,21 @@ bool MoveBy::init(float duration, const Point& delta) {
     return true;
 }
 
-MoveBy* MoveBy::clone() const { return create(m_duration, m_delta); }
+MoveBy* MoveBy::clone() const {
+    return create(m_duration, m_delta);
+}
 
-MoveBy* MoveBy::reverse() const { return create(m_duration, -m_delta); }
+MoveBy* MoveBy::reverse() const {
+    return create(m_duration, -m_delta);
+}
 
-Point MoveBy::positionAt(float t) const { return m_startPosition + m_delta * t; }
+Point MoveBy::positionAt(float t) const {
+    return m_startPosition + m_delta * t;
+}
 
-MoveTo* MoveTo::create(float duration, const Point& position) { return createAction<MoveTo>(duration, position); }
+MoveTo* MoveTo::create(float duration, const Point& position) {
+    return createAction<MoveTo>(duration, position);
+}
 
 bool MoveTo::init(float duration, const Point& position) {
     MoveBy::init(duration, Point());
@@ -55,14 +66,18 @@ void MoveTo::startWithTarget(Node* target) {
     m_delta = m_endPosition - m_startPosition;
 }
 
-MoveTo* MoveTo::clone() const { return create(m_duration, m_endPosition); }
+MoveTo* MoveTo::clone() const {
+    return create(m_duration, m_endPosition);
+}
 
 MoveTo* MoveTo::reverse() const {
     engineAssert(false, "a move to an absolute point has no reverse");
     return nullptr;
 }
 
-Point MoveTo::positionAt(float t) const { return t == 1.0f ? m_endPosition : MoveBy::positionAt(t); }
+Point MoveTo::positionAt(float t) const {
+    return t == 1.0f ? m_endPosition : MoveBy::positionAt(t);
+}
 
 // --- JumpBy / JumpTo ---
 
@@ -78,9 +93,13 @@ bool JumpBy::init(float duration, const Point& delta, float height, unsigned int
     return true;
 }
 
-JumpBy* JumpBy::clone() const { return create(m_duration, m_delta, m_height, m_jumps); }
+JumpBy* JumpBy::clone() const {
+    return create(m_duration, m_delta, m_height, m_jumps);
+}
 
-JumpBy* JumpBy::reverse() const { return create(m_duration, -m_delta, m_height, m_jumps); }
+JumpBy* JumpBy::reverse() const {
+    return create(m_duration, -m_delta, m_height, m_jumps);
+}
 
 Point JumpBy::positionAt(float t) const {
     // Each hop is a parabola of the given height over its share of the duration.
@@ -104,14 +123,18 @@ void JumpTo::startWithTarget(Node* target) {
     m_delta = m_endPosition - m_startPosition;
 }
 
-JumpTo* JumpTo::clone() const { return create(m_duration, m_endPosition, m_height, m_jumps); }
+JumpTo* JumpTo::clone() const {
+    return create(m_duration, m_endPosition, m_height, m_jumps);
+}
 
 JumpTo* JumpTo::reverse() const {
     engineAssert(false, "a jump to an absolute point has no reverse");
     return nullptr;
 }
 
-Point JumpTo::positionAt(float t) const { return t == 1.0f ? m_endPosition : JumpBy::positionAt(t); }
+Point JumpTo::positionAt(float t) const {
+    return t == 1.0f ? m_endPosition : JumpBy::positionAt(t);
+}
 
 // --- BezierBy / BezierTo ---
 
@@ -132,7 +155,9 @@ bool BezierBy::init(float duration, const BezierConfig& config) {
     return true;
 }
 
-BezierBy* BezierBy::clone() const { return create(m_duration, m_config); }
+BezierBy* BezierBy::clone() const {
+    return create(m_duration, m_config);
+}
 
 BezierBy* BezierBy::reverse() const {
     // The same curve walked from its end: offsets from the end point, control points swapped.
@@ -166,7 +191,9 @@ void BezierTo::startWithTarget(Node* target) {
     m_config.controlPoint_2 = m_toConfig.controlPoint_2 - m_startPosition;
 }
 
-BezierTo* BezierTo::clone() const { return create(m_duration, m_toConfig); }
+BezierTo* BezierTo::clone() const {
+    return create(m_duration, m_toConfig);
+}
 
 BezierTo* BezierTo::reverse() const {
     engineAssert(false, "a bezier to absolute points has no reverse");

@@ -18,10 +18,16 @@ namespace {
 
 // Interpolated channels are cut to whole bytes, kept within the byte range
 // (an overshooting ease must not wrap round).
-uint8_t toByte(float value) { return static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, value))); }
+uint8_t toByte(float value) {
+    return static_cast<uint8_t>(std::min(255.0f, std::max(0.0f, value)));
+}
 
-RGBAProtocol* coloured(Node* node) { return dynamic_cast<RGBAProtocol*>(node); }
-const RGBAProtocol* coloured(const Node* node) { return dynamic_cast<const RGBAProtocol*>(node); }
+RGBAProtocol* coloured(Node* node) {
+    return dynamic_cast<RGBAProtocol*>(node);
+}
+const RGBAProtocol* coloured(const Node* node) {
+    return dynamic_cast<const RGBAProtocol*>(node);
+}
 
 } // namespace
 
@@ -44,22 +50,27 @@ bool RotationProperty::get(const Node* node, TweenValue<1>* out) {
     return true;
 }
 
-void RotationProperty::set(Node* node, const TweenValue<1>& value) { node->setRotation(value.v[0]); }
+void RotationProperty::set(Node* node, const TweenValue<1>& value) {
+    node->setRotation(value.v[0]);
+}
 
 bool OpacityProperty::get(const Node* node, TweenValue<1>* out) {
     const RGBAProtocol* rgba = coloured(node);
-    if (!rgba) return false;
+    if (!rgba)
+        return false;
     out->v[0] = rgba->getOpacity();
     return true;
 }
 
 void OpacityProperty::set(Node* node, const TweenValue<1>& value) {
-    if (RGBAProtocol* rgba = coloured(node)) rgba->setOpacity(toByte(value.v[0]));
+    if (RGBAProtocol* rgba = coloured(node))
+        rgba->setOpacity(toByte(value.v[0]));
 }
 
 bool ColourProperty::get(const Node* node, TweenValue<3>* out) {
     const RGBAProtocol* rgba = coloured(node);
-    if (!rgba) return false;
+    if (!rgba)
+        return false;
     const Colour3B& c = rgba->getColor();
     out->v[0] = c.r;
     out->v[1] = c.g;
@@ -74,7 +85,9 @@ void ColourProperty::set(Node* node, const TweenValue<3>& value) {
 
 // --- scale ---
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return createAction<ScaleTo>(duration, scaleX, scaleY);
@@ -87,7 +100,9 @@ bool ScaleTo::init(float duration, float scaleX, float scaleY) {
     return true;
 }
 
-ScaleTo* ScaleTo::clone() const { return create(m_duration, m_scaleX, m_scaleY); }
+ScaleTo* ScaleTo::clone() const {
+    return create(m_duration, m_scaleX, m_scaleY);
+}
 
 void ScaleTo::begin(const Value& current) {
     m_from = current;
@@ -96,15 +111,21 @@ void ScaleTo::begin(const Value& current) {
     m_end = m_to;
 }
 
-ScaleBy* ScaleBy::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleBy* ScaleBy::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleBy* ScaleBy::create(float duration, float scaleX, float scaleY) {
     return createAction<ScaleBy>(duration, scaleX, scaleY);
 }
 
-ScaleBy* ScaleBy::clone() const { return create(m_duration, m_scaleX, m_scaleY); }
+ScaleBy* ScaleBy::clone() const {
+    return create(m_duration, m_scaleX, m_scaleY);
+}
 
-ScaleBy* ScaleBy::reverse() const { return create(m_duration, 1 / m_scaleX, 1 / m_scaleY); }
+ScaleBy* ScaleBy::reverse() const {
+    return create(m_duration, 1 / m_scaleX, 1 / m_scaleY);
+}
 
 void ScaleBy::begin(const Value& current) {
     m_from = current;
@@ -115,7 +136,9 @@ void ScaleBy::begin(const Value& current) {
 
 // --- rotation ---
 
-RotateTo* RotateTo::create(float duration, float degrees) { return createAction<RotateTo>(duration, degrees); }
+RotateTo* RotateTo::create(float duration, float degrees) {
+    return createAction<RotateTo>(duration, degrees);
+}
 
 bool RotateTo::init(float duration, float degrees) {
     initWithDuration(duration);
@@ -123,19 +146,25 @@ bool RotateTo::init(float duration, float degrees) {
     return true;
 }
 
-RotateTo* RotateTo::clone() const { return create(m_duration, m_angle); }
+RotateTo* RotateTo::clone() const {
+    return create(m_duration, m_angle);
+}
 
 void RotateTo::begin(const Value& current) {
     float turn = std::fmod(m_angle - current.v[0], 360.0f);
-    if (turn > 180) turn -= 360;
-    if (turn < -180) turn += 360;
+    if (turn > 180)
+        turn -= 360;
+    if (turn < -180)
+        turn += 360;
     m_from = current;
     m_to.v[0] = current.v[0] + turn;
     // The same direction as m_to, but the angle as given rather than a whole turn away.
     m_end.v[0] = m_angle;
 }
 
-RotateBy* RotateBy::create(float duration, float degrees) { return createAction<RotateBy>(duration, degrees); }
+RotateBy* RotateBy::create(float duration, float degrees) {
+    return createAction<RotateBy>(duration, degrees);
+}
 
 bool RotateBy::init(float duration, float degrees) {
     initWithDuration(duration);
@@ -143,9 +172,13 @@ bool RotateBy::init(float duration, float degrees) {
     return true;
 }
 
-RotateBy* RotateBy::clone() const { return create(m_duration, m_angle); }
+RotateBy* RotateBy::clone() const {
+    return create(m_duration, m_angle);
+}
 
-RotateBy* RotateBy::reverse() const { return create(m_duration, -m_angle); }
+RotateBy* RotateBy::reverse() const {
+    return create(m_duration, -m_angle);
+}
 
 void RotateBy::begin(const Value& current) {
     m_from = current;
@@ -155,7 +188,9 @@ void RotateBy::begin(const Value& current) {
 
 // --- opacity ---
 
-FadeTo* FadeTo::create(float duration, uint8_t opacity) { return createAction<FadeTo>(duration, opacity); }
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    return createAction<FadeTo>(duration, opacity);
+}
 
 bool FadeTo::init(float duration, uint8_t opacity) {
     initWithDuration(duration);
@@ -163,7 +198,9 @@ bool FadeTo::init(float duration, uint8_t opacity) {
     return true;
 }
 
-FadeTo* FadeTo::clone() const { return create(m_duration, m_opacity); }
+FadeTo* FadeTo::clone() const {
+    return create(m_duration, m_opacity);
+}
 
 void FadeTo::begin(const Value& current) {
     m_from = current;
@@ -171,13 +208,21 @@ void FadeTo::begin(const Value& current) {
     m_end = m_to;
 }
 
-FadeIn* FadeIn::create(float duration) { return createAction<FadeIn>(duration); }
+FadeIn* FadeIn::create(float duration) {
+    return createAction<FadeIn>(duration);
+}
 
-bool FadeIn::init(float duration) { return initWithDuration(duration); }
+bool FadeIn::init(float duration) {
+    return initWithDuration(duration);
+}
 
-FadeIn* FadeIn::clone() const { return create(m_duration); }
+FadeIn* FadeIn::clone() const {
+    return create(m_duration);
+}
 
-ActionInterval* FadeIn::reverse() const { return FadeOut::create(m_duration); }
+ActionInterval* FadeIn::reverse() const {
+    return FadeOut::create(m_duration);
+}
 
 void FadeIn::begin(const Value&) {
     m_from.v[0] = 0;
@@ -185,13 +230,21 @@ void FadeIn::begin(const Value&) {
     m_end = m_to;
 }
 
-FadeOut* FadeOut::create(float duration) { return createAction<FadeOut>(duration); }
+FadeOut* FadeOut::create(float duration) {
+    return createAction<FadeOut>(duration);
+}
 
-bool FadeOut::init(float duration) { return initWithDuration(duration); }
+bool FadeOut::init(float duration) {
+    return initWithDuration(duration);
+}
 
-FadeOut* FadeOut::clone() const { return create(m_duration); }
+FadeOut* FadeOut::clone() const {
+    return create(m_duration);
+}
 
-ActionInterval* FadeOut::reverse() const { return FadeIn::create(m_duration); }
+ActionInterval* FadeOut::reverse() const {
+    return FadeIn::create(m_duration);
+}
 
 void FadeOut::begin(const Value&) {
     m_from.v[0] = 255;
@@ -211,7 +264,9 @@ bool TintTo::init(float duration, uint8_t red, uint8_t green, uint8_t blue) {
     return true;
 }
 
-TintTo* TintTo::clone() const { return create(m_duration, m_colour.r, m_colour.g, m_colour.b); }
+TintTo* TintTo::clone() const {
+    return create(m_duration, m_colour.r, m_colour.g, m_colour.b);
+}
 
 void TintTo::begin(const Value& current) {
     m_from = current;
@@ -233,7 +288,9 @@ bool TintBy::init(float duration, int16_t deltaRed, int16_t deltaGreen, int16_t 
     return true;
 }
 
-TintBy* TintBy::clone() const { return create(m_duration, m_deltaR, m_deltaG, m_deltaB); }
+TintBy* TintBy::clone() const {
+    return create(m_duration, m_deltaR, m_deltaG, m_deltaB);
+}
 
 TintBy* TintBy::reverse() const {
     return create(m_duration, static_cast<int16_t>(-m_deltaR), static_cast<int16_t>(-m_deltaG),
@@ -250,7 +307,9 @@ void TintBy::begin(const Value& current) {
 
 // --- blink ---
 
-Blink* Blink::create(float duration, unsigned int times) { return createAction<Blink>(duration, times); }
+Blink* Blink::create(float duration, unsigned int times) {
+    return createAction<Blink>(duration, times);
+}
 
 bool Blink::init(float duration, unsigned int times) {
     initWithDuration(duration);
@@ -264,7 +323,8 @@ void Blink::startWithTarget(Node* target) {
 }
 
 void Blink::update(float t) {
-    if (!m_target || m_times == 0 || t >= 1.0f) return;
+    if (!m_target || m_times == 0 || t >= 1.0f)
+        return;
     // Each blink is one slice of the duration: hidden in its first half, shown in its second.
     const float slice = 1.0f / static_cast<float>(m_times);
     const float m = std::fmod(t, slice);
@@ -272,12 +332,17 @@ void Blink::update(float t) {
 }
 
 void Blink::stop() {
-    if (m_target) m_target->setVisible(m_originalVisible);
+    if (m_target)
+        m_target->setVisible(m_originalVisible);
     ActionInterval::stop();
 }
 
-Blink* Blink::clone() const { return create(m_duration, m_times); }
+Blink* Blink::clone() const {
+    return create(m_duration, m_times);
+}
 
-Blink* Blink::reverse() const { return clone(); }
+Blink* Blink::reverse() const {
+    return clone();
+}
 
 } // namespace engine

@@ -47,17 +47,20 @@ public:
         ActionInterval::startWithTarget(target);
         Value current;
         m_active = Property::get(target, &current);
-        if (m_active) begin(current);
+        if (m_active)
+            begin(current);
     }
 
     void update(float t) override {
-        if (!m_active || !m_target) return;
+        if (!m_active || !m_target)
+            return;
         if (t == 1.0f) {
             Property::set(m_target, m_end);
             return;
         }
         Value value;
-        for (int i = 0; i < Property::kCount; ++i) value.v[i] = m_from.v[i] + (m_to.v[i] - m_from.v[i]) * t;
+        for (int i = 0; i < Property::kCount; ++i)
+            value.v[i] = m_from.v[i] + (m_to.v[i] - m_from.v[i]) * t;
         Property::set(m_target, value);
     }
 
