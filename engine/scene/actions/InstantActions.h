@@ -7,6 +7,8 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Action.h"
+// Complete, so a call may take the node as one of its bases.
+#include "engine/scene/Node.h"
 
 namespace engine {
 
@@ -83,8 +85,6 @@ public:
     void update(float t) override;
     CallFunc* clone() const override;
     CallFunc* reverse() const override;
-
-    Ref* getTargetCallback() const { return m_keepAlive; }
 
 protected:
     void keep(Ref* object);
