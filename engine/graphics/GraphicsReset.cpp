@@ -1,5 +1,8 @@
 #include "engine/graphics/GraphicsReset.h"
 
+#include "engine/graphics/AnimationCache.h"
+#include "engine/graphics/GLState.h"
+#include "engine/graphics/ShaderCache.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -10,9 +13,11 @@ namespace engine {
 namespace {
 
 void purgeCaches() {
-    // Frames hold textures, so they go first.
+    // Animations hold frames and frames hold textures, so they go in that order.
+    AnimationCache::getInstance()->reset();
     SpriteFrameCache::getInstance()->reset();
     TextureCache::getInstance()->reset();
+    ShaderCache::getInstance()->reset();
 }
 
 } // namespace
@@ -20,6 +25,7 @@ void purgeCaches() {
 void resetGraphics() {
     purgeCaches();
     Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
+    setGLError(GL_ERROR_NONE);
 }
 
 void registerGraphicsPurgeHook() {
