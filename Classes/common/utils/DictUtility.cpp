@@ -1,0 +1,62 @@
+#include "common/utils/DictUtility.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "engine/base/Value.h"
+
+namespace {
+
+const engine::String* textFor(const char* key, const engine::Dictionary* dictionary) {
+    if (!key || !dictionary)
+        return nullptr;
+    return dictionary->objectForKeyAs<engine::String>(key);
+}
+
+// Leading blanks, an optional sign and decimal digits; out-of-range values
+// are held at the ends of int instead of overflowing.
+int leadingInt(const std::string& text) {
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+} // namespace
+
+std::string DictUtility::stringForKey(const char* key, const engine::Dictionary* dictionary,
+                                      const std::string& defaultValue) {
+    const engine::String* text = textFor(key, dictionary);
+    return text ? text->getString() : defaultValue;
+}
+
+engine::Size DictUtility::sizeForKey(const char* key, const engine::Dictionary* dictionary) {
+    return engine::sizeFromString(stringForKey(key, dictionary));
+}
+
+engine::Point DictUtility::pointForKey(const char* key, const engine::Dictionary* dictionary) {
+    return engine::pointFromString(stringForKey(key, dictionary));
+}
+
+bool DictUtility::boolForKey(const char* key, const engine::Dictionary* dictionary, bool defaultValue) {
+    const engine::String* text = textFor(key, dictionary);
+    return text ? text->getString() == "true" : defaultValue;
+}
+
+int DictUtility::intForKey(const char* key, const engine::Dictionary* dictionary, int defaultValue) {
+    if (!key || !dictionary)
+        return defaultValue;
+    const engine::Ref* value = dictionary->objectForKey(key);
+    if (auto* number = dynamic_cast<const engine::Integer*>(value))
+        return number->getValue();
+    if (auto* text = dynamic_cast<const engine::String*>(value))
+        return leadingInt(text->getString());
+    return defaultValue;
+}
+
+float DictUtility::floatForKey(const char* key, const engine::Dictionary* dictionary, float defaultValue) {
+    const engine::String* text = textFor(key, dictionary);
+    return text ? text->floatValue() : defaultValue;
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The game's static helpers. Members are grouped by what they serve; each
+// group keeps its definitions in its own Utils_<group>.cpp.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Colour.h"
+#include "engine/base/Geometry.h"
+
+// The JNI types, as <jni.h> declares them, without pulling it into every user.
+class _jstring;
+typedef _jstring* jstring;
+struct JNIEnv_;
+typedef JNIEnv_ JNIEnv;
+
+class Utils {
+public:
+    Utils() = delete;
+
+    // ---- Storage paths, folders and files (Utils_Files.cpp) ----
+
+    // The external-storage root with "/" appended, and the application's
+    // package name; both filled once at launch from the host.
+    static std::string m_strSDcardPath;
+    static std::string m_strPackageName;
+
+    // The save folder: the storage root, then "Android/data/<package>/assets/".
+    static std::string getSaveFilePath();
+    // Creates every missing folder of the folder part of a file path (a path
+    // without any separator is taken whole as a folder). 0, or -1 when a
+    // folder cannot be created.
+    static int createFolder(const char* filePath);
+    // Creates every missing folder of a folder path; a level that fails is
+    // logged and the deeper levels are still tried.
+    static void repeatCreateDirWithPath(const char* folderPath);
+    static void createDownloadedDir();
+    // Resource names as the file utilities see them: package, search paths
+    // and opened packs.
+    static bool isFileExist(const char* path);
+    static std::string getFullPath(const char* path);
+    // Copies a readable resource to a plain file, replacing it whole. False
+    // when the resource cannot be read or the destination cannot be written;
+    // an existing destination is then left as it was.
+    static bool copyFile(const char* resourceName, const char* destinationPath);
+    // Deletes every file below an absolute folder, at every depth, keeping
+    // the folders. Links are deleted, never followed.
+    static void removefile(const char* folderPath, int indent);
+    // Appends the full path of every file below a folder, at every depth.
+    static void getDirFileName(const char* folderPath, std::vector<std::string>& list);
+    // Appends the names of the archive's entries that begin with the prefix
+    // (all of them for an empty prefix). False when the archive cannot be opened.
+    static bool getZipContentName(const char* zipPath, std::vector<std::string>& list, const char* prefix);
+
+    // ---- Random numbers and plane geometry (Utils_Random.cpp) ----
+
+    // Uniform in [0, 1), from the system's 48-bit generator.
+    static float getRandom_0_1();
+    // -1 or +1, about equally often.
+    static int getRandDir();
+    // lo + r * (hi - lo) truncated toward zero, lo and hi being the smaller
+    // and the larger argument.
+    static int getRand(int a, int b);
+    // Direction angle in degrees in [0, 360), clockwise from +x with y up.
+    static double getPointForDegree(const engine::Point& vector);
+    static float getTwoPointDistance(const engine::Point& p, const engine::Point& q);
+    // The point `distance` away from start towards target (possibly beyond
+    // it); with `snap`, the target itself when the result lies within half
+    // the distance of it.
+    static engine::Point getLinePoint(const engine::Point& start, const engine::Point& target, float distance,
+                                      bool snap);
+    static int ABS(int value);
+    static float ABS(float value);
+    static float getABS(float value);
+    static float getJumpSpeed(float x);
+
+    // ---- Text operations (Utils_Text.cpp) ----
+
+    // Appends the non-empty pieces between occurrences of the separator.
+    static void split(const std::string& text, const std::string& separator, std::vector<std::string>& list);
+    // The text before the first separator, or the whole text.
+    static std::string substr(const std::string& text, const std::string& separator);
+    // The text with every occurrence of the part removed.
+    static std::string replaceStr(const std::string& text, const std::string& part);
+    // Replaces every occurrence of the part in place.
+    static void textReplace(std::string& text, const std::string& part, const std::string& replacement);
+    static bool isDigit(const std::string& text);
+    // Characters as the chat input counts them.
+    static int getPutinLeng(const std::string& text);
+    static int strColorToInt(char digit);
+    // The colour of a six-digit hexadecimal code "RRGGBB".
+    static engine::Colour3B setColorToString(const std::string& text);
+
+    // ---- Java host bridge (Utils_Jni.cpp) ----
+    // Every call into the host answers a fixed default when the class or the
+    // method is missing or the host throws, so callers never see a failure.
+    // Texts cross as standard UTF-8, so characters outside the basic plane
+    // survive.
+
+    // The account name last passed to the host.
+    static std::string g_sLoginName;
+
+    // A new local Java string decoded from the text's bytes as UTF-8; null
+    // (nothing pending) when the VM cannot make it.
+    static jstring str2jstring(JNIEnv* env, const char* text);
+
+    static int getPlaformID();
+    static std::string getPlaformPackageName();
+    static bool initTlatformID(int channelId);
+    static int getChannelId();
+
+    static std::string getPackageName();
+    static std::string getScardPath();
+    static int64_t getScardSize();
+    static void notSDcardPrompt();
+    static std::string getApplicationPath();
+    static std::string getModelName();
+    static std::string getIMEI();
+    static bool networkIsWiff();
+    static bool IsNetworkAvailable();
+    static void shakeRegister();
+    static void shakeUnregister();
+    static std::string getNetWorkType();
+    static void notNet();
+    static std::string getDeviceinfo();
+
+    static float getDevicePPIX();
+    static float getDevicePPIY();
+    static float getDevicePPI();
+    // Ends the director whether or not the host could restart.
+    static void reStartGame();
+
+    static void LogoutPlaform();
+    static void RechargePlafrom(int amount);
+    static void RechargePlafrom(int amount, const std::string& text);
+    static void RechargePlafrom(int amount, int number, const std::string& text);
+    static void RechargePlafrom(const std::string& text1, int number1, const std::string& text2, int number2,
+                                const std::string& text3);
+    static void YeePay(int number, const std::string& text1, const std::string& text2);
+    static void OstravelPay(const std::string& text);
+    static void IPay(int number, const std::string& text1, const std::string& text2);
+    static void setGongHuiMa(const std::string& productId);
+    static void setPlafromMessage(const std::string& text1, const std::string& text2, const std::string& text3,
+                                  int number, const std::string& text4);
+    static void setOLAccessToken(const std::string& token);
+    // Keeps the name even when the host cannot take it.
+    static void setLognName(const std::string& name);
+    static std::string getLognName();
+    static void fangchengmi(const std::string& flag);
+    static void gameCreateRole();
+    static void gameEnter();
+    static void gameUpgrade();
+    static void exitGameMode2();
+    static void goToLunTan();
+    static void inviteFriends();
+    static void openRM();
+};

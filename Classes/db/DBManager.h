@@ -1,0 +1,166 @@
+#pragma once
+// The one way into the configuration tables. Twenty tables are read into
+// memory when the manager starts and answered from there; the rest are
+// queried on demand through the access object, one query at a time.
+//
+// SQL failures are not caught here: they throw SqliteError to the caller's
+// catch-all handler.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/utils/MyAssert.h"
+#include "db/DBTables.h"
+#include "engine/base/Ref.h"
+
+class Sqlite3Helper;
+
+class DBManager : public engine::Ref {
+public:
+    template <class Row> using RowMap = std::map<int, std::unique_ptr<Row>>;
+    template <class Row> using RowList = std::vector<std::unique_ptr<Row>>;
+
+    // Created and loaded on the first call; null while that fails.
+    static DBManager* getInstance();
+    // Null when init fails; auto-released otherwise.
+    static DBManager* create();
+    static void purgeSharedDBManager();
+
+    ~DBManager() override;
+    // Opens "tz9_gamedata" and loads the tables; 0 when the database cannot
+    // be opened.
+    virtual int init();
+    // The twenty loaders, in their fixed order.
+    int initTable();
+    // The twenty releases, in the same order.
+    int releaseTable();
+
+    int initTaskTable();
+    int initFactionTable();
+    int initFactionShenshouTable();
+    int initTaskDialogTable();
+    int initTaskRewardTable();
+    int initAchieveTable();
+    int initContinuumKillTable();
+    int initSkillEffectTable();
+    int initMonsterModelTable();
+    int initGoodModelTable();
+    int initRealmTable();
+    int initHorseModelTable();
+    int initNpcTable();
+    int initCimeliaTable();
+    int initLianyaohuTable();
+    int initMapClientTable();
+    int initTransportTable();
+    int initGiftPacksTable();
+    int initResourceTable();
+    int initSpritTreeTable();
+
+    // Each also empties what depends on its table (the quest list goes with
+    // the quests).
+    int releaseTaskTable();
+    int releaseFactionTable();
+    int releaseFactionShenshouTable();
+    int releaseTaskDialogTable();
+    int releaseTaskRewardTable();
+    int releaseAchieveTable();
+    int releaseContinuumKillTable();
+    int releaseSkillEffectTable();
+    int releaseMonsterModelTable();
+    int releaseGoodModelTable();
+    int releaseRealmTable();
+    int releaseHorseModelTable();
+    int releaseNpcTable();
+    int releaseCimeliaTable();
+    int releaseLianyaohuTable();
+    int releaseMapClientTable();
+    int releaseTransportTable();
+    int releaseGiftPacksTable();
+    int releaseResourceTable();
+    int releaseSpritTreeTable();
+
+    // The quest list's order: the lower reception level first.
+    static bool sortTaskTable(const T_TASK* first, const T_TASK* second);
+
+    // Cached rows by key. A miss is reported and gives null.
+    const T_TASK* queryTask(int nTaskID);
+    const T_FACTION* queryFaction(int nFactionLv);
+    const T_FACTION_SHEN_SHOU* queryFactionShenshou(int nID);
+    const T_ACHIEVE* queryAchieve(int nID);
+    const T_CONTINUUM_KILL* queryContinuumKill(int nID);
+    const T_SKILL_EFFECT* querySkillEffect(int nID);
+    const T_MONSTER_MODEL* queryMonsterModel(int nID);
+    const T_GOODMODEL* queryGoodModel(int nID);
+    const T_REALM* queryRealm(int nID);
+    const T_HORSE_MODEL* queryHorseModel(int nID);
+    const T_NPC* queryNpc(int nID);
+    const T_CIMELIA* queryCimelia(int nID);
+    const T_MAP_CLIENT* queryMapClient(int nID);
+    const T_TRANSPORT* queryTransport(int nID);
+    const T_GIFT_PACKS* queryGiftPacks(int nID);
+    const T_RESOURCE* queryAnimat(int nID);
+    // Whole cached tables, in key order.
+    const RowMap<T_RESOURCE>& getAnimatTable() const { return m_mapResource; }
+    const RowMap<T_SPRITETREE>& getSpriteTree() const { return m_mapSpriteTree; }
+
+    // Cached fields: after the row look-up (and its report on a miss), the
+    // field or an empty text.
+    void queryTaskName(int nTaskID, std::string& name);
+    std::string queryGoodName(int nID);
+
+    // Cached walk: the teleport points standing on a map, in id order.
+    std::vector<const T_TRANSPORT*> querySceneTransport(int mapID);
+
+    // On demand: the least stamina needed to jump at a character level; 0
+    // when the table has no row for it.
+    void queryMinSpToJump(int level, int& minSp);
+
+    // The quests sorted by reception level, read in order by the quest engine.
+    std::vector<const T_TASK*> m_vecTaskList;
+
+protected:
+    DBManager() = default;
+
+    // The common shape of the loaders of keyed tables: the rows in table
+    // order, each under its key; a row whose key is already taken is
+    // reported and skipped, and loading goes on.
+    template <class Row> int loadMap(const char* loader, RowMap<Row>& target, std::vector<const Row*>* order);
+    template <class Row> int loadList(const char* loader, RowList<Row>& target);
+    template <class Row, class Insert> void readRows(const char* loader, bool targetEmpty, Insert insert);
+    // A cached row, or the miss report "not found <what>:<key>" and null.
+    template <class Row>
+    static const Row* findRow(const RowMap<Row>& rows, int key, const char* function, const char* what) {
+        if (const Row* row = rowFor(rows, key))
+            return row;
+        MyAssert("Classes/db/DBManager", __LINE__, function, "false", "not found %s:%d", what, key);
+        return nullptr;
+    }
+    // A cached row without a report.
+    template <class Row> static const Row* rowFor(const RowMap<Row>& rows, int key) {
+        auto it = rows.find(key);
+        return it == rows.end() ? nullptr : it->second.get();
+    }
+
+    Sqlite3Helper* m_pDataInterface = nullptr;
+    RowMap<T_RESOURCE> m_mapResource;
+    RowMap<T_TASK> m_mapTask;
+    RowList<T_TASK_DIALOG> m_vecTaskDialog;
+    RowList<T_TASK_REWARD> m_vecTaskReward;
+    RowMap<T_FACTION> m_mapFaction;
+    RowMap<T_FACTION_SHEN_SHOU> m_mapFactionShenshou;
+    RowMap<T_ACHIEVE> m_mapAchieve;
+    RowMap<T_CONTINUUM_KILL> m_mapContinuumKill;
+    RowMap<T_SKILL_EFFECT> m_mapSkillEffect;
+    RowMap<T_MONSTER_MODEL> m_mapMonsterModel;
+    RowMap<T_GOODMODEL> m_mapGoodModel;
+    RowMap<T_REALM> m_mapRealm;
+    RowMap<T_HORSE_MODEL> m_mapHorseModel;
+    RowMap<T_NPC> m_mapNpc;
+    RowMap<T_CIMELIA> m_mapCimelia;
+    RowMap<T_LIANYAOHU_TEXT> m_mapLianyaohu;
+    RowMap<T_MAP_CLIENT> m_mapMapClient;
+    RowMap<T_TRANSPORT> m_mapTransport;
+    RowMap<T_GIFT_PACKS> m_mapGiftPacks;
+    RowMap<T_SPRITETREE> m_mapSpriteTree;
+};

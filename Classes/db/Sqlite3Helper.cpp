@@ -1,0 +1,443 @@
+#include "db/Sqlite3Helper.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdlib>
+#include <vector>
+
+#include "common/utils/MyAssert.h"
+#include "common/utils/PlistHandler.h"
+#include "common/utils/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/io/DiskFile.h"
+#include "engine/io/FileUtils.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/db/Sqlite3Helper";
+constexpr const char* kBuildVersion = "v3.1.0";
+
+// Finalizes a statement that only lives for one call.
+struct LocalStatement {
+    sqlite3_stmt* stmt = nullptr;
+    ~LocalStatement() { sqlite3_finalize(stmt); }
+};
+
+bool isIdentifier(const std::string& name) {
+    if (name.empty() || (name[0] >= '0' && name[0] <= '9'))
+        return false;
+    for (char c : name) {
+        const bool ok =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+std::string identifier(const char* name) {
+    const std::string text = name ? name : "";
+    if (!isIdentifier(text))
+        throw SqliteError(SQLITE_MISUSE, "not a table or column name: \"" + text + "\"");
+    return text;
+}
+
+// "*" or names separated by commas, blanks around them allowed.
+std::string columnList(const char* columns) {
+    const std::string text = columns ? columns : "";
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t comma = text.find(',', start);
+        std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::size_t first = item.find_first_not_of(' ');
+        const std::size_t last = item.find_last_not_of(' ');
+        item = first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
+        if (item != "*" && !isIdentifier(item))
+            throw SqliteError(SQLITE_MISUSE, "not a column list: \"" + text + "\"");
+        out += (out.empty() ? "" : ",") + item;
+        if (comma == std::string::npos)
+            return out;
+        start = comma + 1;
+    }
+}
+
+// A text matched literally by LIKE ... ESCAPE '\'.
+std::string likeContaining(const char* text) {
+    std::string out = "%";
+    for (const char* p = text ? text : ""; *p; ++p) {
+        if (*p == '%' || *p == '_' || *p == '\\')
+            out += '\\';
+        out += *p;
+    }
+    return out + "%";
+}
+
+// Leading blanks, an optional sign, then decimal digits up to the first
+// other character; 0 when there are none. Held at the ends of int.
+int leadingInt(const std::string& text) {
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+int firstPartNumber(const std::vector<std::string>& parts) {
+    return parts.empty() ? 0 : leadingInt(parts[0]);
+}
+
+void bindAll(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<SqlValue> values) {
+    int index = 1;
+    for (const SqlValue& value : values) {
+        int rc = SQLITE_OK;
+        if (const auto* number = std::get_if<long long>(&value))
+            rc = sqlite3_bind_int64(stmt, index, *number);
+        else if (const auto* real = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(stmt, index, *real);
+        else if (const auto* text = std::get_if<std::string>(&value))
+            rc = sqlite3_bind_text(stmt, index, text->data(), static_cast<int>(text->size()),
+                                   SQLITE_TRANSIENT);
+        else
+            rc = sqlite3_bind_null(stmt, index);
+        if (rc != SQLITE_OK)
+            throw SqliteError(rc, std::string("cannot bind value ") + std::to_string(index) + ": " +
+                                      sqlite3_errmsg(db));
+        ++index;
+    }
+}
+
+} // namespace
+
+Sqlite3Helper* Sqlite3Helper::createSqliteHellper() {
+    return static_cast<Sqlite3Helper*>((new Sqlite3Helper())->autorelease());
+}
+
+Sqlite3Helper::~Sqlite3Helper() {
+    closeDataBase();
+}
+
+std::string Sqlite3Helper::relativePathOf(const char* fileName) {
+    return std::string("high/") + (fileName ? fileName : "");
+}
+
+const char* Sqlite3Helper::buildVersion() {
+    return kBuildVersion;
+}
+
+int Sqlite3Helper::openDataBase(const char* fileName) {
+    const std::string relative = relativePathOf(fileName);
+
+    PlistHandler* settings = PlistHandler::sharedConfig();
+    std::vector<std::string> stored;
+    std::vector<std::string> build;
+    Utils::split(settings->getPath("version"), ".", stored);
+    Utils::split(kBuildVersion, ".", build);
+    if (stored.size() < 3 || firstPartNumber(build) > firstPartNumber(stored)) {
+        // The version marks a copy that is really there; a failed copy leaves
+        // it as it was, so the next start tries again.
+        if (copyData(relative.c_str())) {
+            engine::log("copyData_end");
+            settings->setContent("version", kBuildVersion);
+            settings->saveDataToFile();
+        }
+    }
+
+    engine::log("saveDataToFile");
+    const std::string fullPath = Utils::getSaveFilePath() + relative;
+    if (!engine::FileUtils::getInstance().isFileExist(fullPath)) {
+        createFolder(fullPath.c_str());
+        copyData(relative.c_str());
+    }
+    engine::log("saveDataToFile:%s", fullPath.c_str());
+    if (!openWorkingCopy(fullPath))
+        return 0;
+    engine::log("m_Sqlite3_db:,%s", fullPath.c_str());
+    return 1;
+}
+
+bool Sqlite3Helper::openWorkingCopy(const std::string& fullPath) {
+    closeDataBase();
+    // Without SQLITE_OPEN_CREATE a missing working copy stays missing instead
+    // of turning into an empty database that fails every later query.
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(fullPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    std::string problem;
+    if (rc == SQLITE_OK) {
+        // Opening is lazy; reading the schema shows whether it is a database.
+        char* message = nullptr;
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, &message);
+        if (rc != SQLITE_OK)
+            problem = message ? message : sqlite3_errstr(rc);
+        sqlite3_free(message);
+    } else {
+        problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    }
+    if (rc != SQLITE_OK) {
+        sqlite3_close(db);
+        MyAssert(kSource, __LINE__, "openDataBase", "m_Sqlite3_db", "cannot open %s: %s", fullPath.c_str(),
+                 problem.c_str());
+        return false;
+    }
+    m_pDataBase = db;
+    return true;
+}
+
+int Sqlite3Helper::closeDataBase() {
+    resetStmt();
+    if (m_pDataBase) {
+        sqlite3_close(m_pDataBase);
+        m_pDataBase = nullptr;
+    }
+    return 1;
+}
+
+bool Sqlite3Helper::copyData(const char* relativePath) {
+    const std::string relative = relativePath ? relativePath : "";
+    engine::log("copyData %s", relative.c_str());
+    unsigned long size = 0;
+    unsigned char* data = engine::FileUtils::getInstance().getFileData(relative, "rb", &size);
+    engine::log("copyData len :%d", data ? static_cast<int>(size) : 0);
+    if (!data) {
+        engine::errorLog("copyData: the packaged %s cannot be read", relative.c_str());
+        return false;
+    }
+    const std::string fullPath = Utils::getSaveFilePath() + relative;
+    engine::log("%s, %d", fullPath.c_str(), createFolder(fullPath.c_str()));
+    // Written beside the working copy and renamed over it, so an interrupted
+    // copy never leaves half a database behind.
+    const bool written = engine::writeDiskFile(fullPath, data, size);
+    engine::log("pf2 : %d", written ? 1 : 0);
+    delete[] data;
+    return written;
+}
+
+int Sqlite3Helper::createFolder(const char* filePath) {
+    return Utils::createFolder(filePath);
+}
+
+bool Sqlite3Helper::isFileExist(const char* relativePath) {
+    if (!relativePath)
+        return false;
+    return Utils::isFileExist((Utils::getSaveFilePath() + relativePath).c_str());
+}
+
+int Sqlite3Helper::selectTable(const char* columns, const char* table) {
+    prepare("Select " + columnList(columns) + " From " + identifier(table), {});
+    return 1;
+}
+
+int Sqlite3Helper::selectTable(const char* table) {
+    prepare("Select * From " + identifier(table), {});
+    return 1;
+}
+
+int Sqlite3Helper::tableRowCount(const char* table) {
+    prepare("Select COUNT(*) From " + identifier(table), {});
+    return 1;
+}
+
+int Sqlite3Helper::selectData(const char* table, int id) {
+    prepare("Select * From " + identifier(table) + " where f_id == ?", {static_cast<long long>(id)});
+    return 1;
+}
+
+int Sqlite3Helper::selectData(const char* table, const char* column, int value) {
+    prepare("Select * From " + identifier(table) + " where " + identifier(column) + " == ?",
+            {static_cast<long long>(value)});
+    return 1;
+}
+
+int Sqlite3Helper::selectData(const char* table, const char* column, const char* value) {
+    prepare("Select * From " + identifier(table) + " where " + identifier(column) + " == ?",
+            {std::string(value ? value : "")});
+    return 1;
+}
+
+int Sqlite3Helper::selectData(const char* table, const char* column1, int value1, const char* column2,
+                              int value2) {
+    prepare("Select * From " + identifier(table) + " where " + identifier(column1) + " == ? and " +
+                identifier(column2) + " == ?",
+            {static_cast<long long>(value1), static_cast<long long>(value2)});
+    return 1;
+}
+
+int Sqlite3Helper::selectData(const char* table, const char* column1, int value1, const char* column2,
+                              int value2, const char* column3, int value3) {
+    prepare("Select * From " + identifier(table) + " where " + identifier(column1) + " == ? and " +
+                identifier(column2) + " == ? and " + identifier(column3) + " == ?",
+            {static_cast<long long>(value1), static_cast<long long>(value2), static_cast<long long>(value3)});
+    return 1;
+}
+
+int Sqlite3Helper::selectDataLike(const char* table, const char* column, const char* text) {
+    prepare("Select * From " + identifier(table) + " where " + identifier(column) + " like ? escape '\\'",
+            {likeContaining(text)});
+    return 1;
+}
+
+int Sqlite3Helper::execute(const char* sql, std::initializer_list<SqlValue> values) {
+    prepare(sql ? sql : "", values);
+    return 1;
+}
+
+int Sqlite3Helper::setQuery(const char* sql, std::initializer_list<SqlValue> values) {
+    prepare(sql ? sql : "", values);
+    return 1;
+}
+
+int Sqlite3Helper::sqliteExec(const char* sql, std::initializer_list<SqlValue> values) {
+    if (!m_pDataBase)
+        fail(SQLITE_MISUSE, "no database open");
+    LocalStatement statement;
+    int rc = sqlite3_prepare_v2(m_pDataBase, sql ? sql : "", -1, &statement.stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, "cannot compile a statement");
+    bindAll(m_pDataBase, statement.stmt, values);
+    while ((rc = sqlite3_step(statement.stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        fail(rc, "a statement failed");
+    return sqlite3_changes(m_pDataBase);
+}
+
+int Sqlite3Helper::insertData(const char* table, const char* text1, const char* text2) {
+    return sqliteExec(("insert into " + identifier(table) + " values (?,?)").c_str(),
+                      {std::string(text1 ? text1 : ""), std::string(text2 ? text2 : "")});
+}
+
+int Sqlite3Helper::insertBLOBData(const char* table, const char* key, const void* bytes, int byteCount) {
+    if (!m_pDataBase)
+        fail(SQLITE_MISUSE, "no database open");
+    const std::string sql = "insert into " + identifier(table) + " values (?,?)";
+    LocalStatement statement;
+    int rc = sqlite3_prepare_v2(m_pDataBase, sql.c_str(), -1, &statement.stmt, nullptr);
+    if (rc != SQLITE_OK)
+        fail(rc, "cannot compile a statement");
+    bindAll(m_pDataBase, statement.stmt, {std::string(key ? key : "")});
+    rc = sqlite3_bind_blob(statement.stmt, 2, bytes, byteCount < 0 ? 0 : byteCount, SQLITE_TRANSIENT);
+    if (rc != SQLITE_OK)
+        fail(rc, "cannot bind the bytes");
+    rc = sqlite3_step(statement.stmt);
+    if (rc != SQLITE_DONE)
+        fail(rc, "the insert failed");
+    return 1;
+}
+
+void Sqlite3Helper::prepare(const std::string& sql, std::initializer_list<SqlValue> values) {
+    resetStmt();
+    if (!m_pDataBase)
+        fail(SQLITE_MISUSE, "no database open");
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(m_pDataBase, sql.c_str(), -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        fail(rc, "cannot compile \"" + sql + "\"");
+    }
+    try {
+        bindAll(m_pDataBase, stmt, values);
+    } catch (...) {
+        sqlite3_finalize(stmt);
+        throw;
+    }
+    m_pStmt = stmt;
+    step();
+}
+
+void Sqlite3Helper::step() {
+    const int rc = sqlite3_step(m_pStmt);
+    if (rc == SQLITE_ROW) {
+        m_bHasRow = true;
+        return;
+    }
+    m_bHasRow = false;
+    if (rc == SQLITE_DONE)
+        return;
+    // A failed query leaves no current query behind.
+    const std::string message = sqlite3_errmsg(m_pDataBase);
+    resetStmt();
+    throw SqliteError(rc, "a query failed: " + message);
+}
+
+int Sqlite3Helper::nextRowData() {
+    // Stepping past the end would start the query over.
+    if (!hasRowData())
+        return 1;
+    step();
+    return m_bHasRow ? 0 : 1;
+}
+
+void Sqlite3Helper::resetStmt() {
+    m_nColumn = 0;
+    m_bHasRow = false;
+    if (m_pStmt) {
+        sqlite3_finalize(m_pStmt);
+        m_pStmt = nullptr;
+    }
+}
+
+void Sqlite3Helper::fail(int code, const std::string& what) const {
+    std::string message = what;
+    if (m_pDataBase && code != SQLITE_MISUSE)
+        message += std::string(": ") + sqlite3_errmsg(m_pDataBase);
+    throw SqliteError(code, message);
+}
+
+void Sqlite3Helper::checkColumn(int column) const {
+    if (!m_pStmt)
+        throw SqliteError(SQLITE_MISUSE, "no current query to read column " + std::to_string(column) + " of");
+    if (column < 0 || column >= sqlite3_column_count(m_pStmt))
+        throw SqliteError(SQLITE_RANGE, "column " + std::to_string(column) + " lies outside the result");
+}
+
+bool Sqlite3Helper::isNullAt(int column) {
+    checkColumn(column);
+    return !m_bHasRow || sqlite3_column_type(m_pStmt, column) == SQLITE_NULL;
+}
+
+int Sqlite3Helper::getIntDataFromColumn(int column) {
+    return isNullAt(column) ? 0 : sqlite3_column_int(m_pStmt, column);
+}
+
+int64_t Sqlite3Helper::getInt64DataFromColumn(int column) {
+    return isNullAt(column) ? 0 : static_cast<int64_t>(sqlite3_column_int64(m_pStmt, column));
+}
+
+double Sqlite3Helper::getDoubleDataFromColumn(int column) {
+    return isNullAt(column) ? 0.0 : sqlite3_column_double(m_pStmt, column);
+}
+
+std::string Sqlite3Helper::getDataFromColumn(int column) {
+    if (isNullAt(column))
+        return std::string();
+    const unsigned char* text = sqlite3_column_text(m_pStmt, column);
+    const int bytes = sqlite3_column_bytes(m_pStmt, column);
+    return text ? std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(bytes))
+                : std::string();
+}
+
+int Sqlite3Helper::getIntDataFromColumn() {
+    const int value = getIntDataFromColumn(m_nColumn);
+    ++m_nColumn;
+    return value;
+}
+
+int64_t Sqlite3Helper::getInt64DataFromColumn() {
+    const int64_t value = getInt64DataFromColumn(m_nColumn);
+    ++m_nColumn;
+    return value;
+}
+
+double Sqlite3Helper::getDoubleDataFromColumn() {
+    const double value = getDoubleDataFromColumn(m_nColumn);
+    ++m_nColumn;
+    return value;
+}
+
+std::string Sqlite3Helper::getDataFromColumn() {
+    std::string value = getDataFromColumn(m_nColumn);
+    ++m_nColumn;
+    return value;
+}
