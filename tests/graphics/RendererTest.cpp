@@ -167,6 +167,7 @@ TEST_F(RendererTest, ClippingNodeDrawsItsStencilThenItsClippedChildren) {
     EXPECT_EQ(r[6].stencilDepth, 1);
     EXPECT_EQ(r[7].stencilDepth, 0);
 
+    RefPtr<DrawNode> keep(shape);
     clip->removeFromParent();
     EXPECT_FALSE(shape->isRunning());
 }
