@@ -50,3 +50,7 @@ void NetManager::sendData(NetData* data) {
 void NetManager::gameCount(const std::string& type) {
     m_vecClientLogTypes.push_back(type);
 }
+
+std::string NetManager::getSelectServerIP() {
+    return m_strTeamServerDuelIP;
+}

@@ -21,6 +21,14 @@ public:
     // Counts one client-log event of `type`.
     void gameCount(const std::string& type);
 
+    // The cross-server duel address ("host:port"); once set, every later
+    // connection goes there.
+    virtual std::string getTeamServerDuelIP() { return m_strTeamServerDuelIP; }
+    virtual void setTeamServerDuelIP(const std::string& address) { m_strTeamServerDuelIP = address; }
+    // What the socket client connects to: the duel address while one is set,
+    // else the selected server's address, else empty.
+    std::string getSelectServerIP();
+
     // Frames handed over and client-log types counted, oldest first.
     const std::vector<std::string>& getSentFrames() const { return m_vecSentFrames; }
     const std::vector<std::string>& getClientLogTypes() const { return m_vecClientLogTypes; }
@@ -30,4 +38,5 @@ private:
 
     std::vector<std::string> m_vecSentFrames;
     std::vector<std::string> m_vecClientLogTypes;
+    std::string m_strTeamServerDuelIP;
 };

@@ -1,0 +1,3 @@
+#include "manager/scene/login/ConnectInfo.h"
+
+ConnectInfo g_ConnectInfo;

@@ -1,0 +1,40 @@
+#pragma once
+// Turns one received frame payload (a 4-byte big-endian message id, then the
+// body) into program actions: the Lua handler registered for the id, then the
+// native message made by the id's factory, its handler and its packet event.
+#include <vector>
+
+#include "common/Packet/Packet.h"
+#include "engine/base/Ref.h"
+
+class CCNetDataCenter : public engine::Ref {
+public:
+    // A handler of raw bodies, for ids that have no factory.
+    using RawHandler = void (CCNetDataCenter::*)(const char* body, int length);
+    static constexpr int RAW_HANDLER_COUNT = 99999;
+
+    // Created on first use, with the raw-handler table cleared and filled.
+    static CCNetDataCenter* getInstance();
+    // Destroys the kept instance and forgets it.
+    static void purgeSharedNetDataCenter();
+
+    ~CCNetDataCenter() override;
+
+    // The entry of the frame decoder.
+    void analyticalData(const char* payload, int length);
+    // body may be null when length is 0.
+    void callbackMessageHandle(PacketID id, const char* body, int length);
+
+    void registerMessageHandle(PacketID id, RawHandler handler);
+    // Where raw handlers are registered; there are none.
+    void registerProto() {}
+    void initFuns();
+
+private:
+    CCNetDataCenter();
+
+    void callLuaHandler(PacketID id, const char* body, int length);
+    void runPacket(PacketID id, const char* body, int length);
+
+    std::vector<RawHandler> m_handlers;
+};

@@ -1,0 +1,324 @@
+#include "net/socket/SocketClient.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "common/Event/EventInterface.h"
+#include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
+#include "manager/scene/login/ConnectInfo.h"
+#include "net/NetManager.h"
+#include "net/socket/CCNetDataCenter.h"
+#include "net/socket/CInetAddress.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/net/socket/SocketClient";
+constexpr int kDefaultPort = 443;
+constexpr int kHeaderSize = 2;
+
+SocketClient* s_pSocketClient = nullptr;
+
+// The number formed by the leading decimal digits (0 when there are none),
+// kept from overflowing.
+int leadingNumber(const std::string& text) {
+    long long value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            break;
+        value = value * 10 + (c - '0');
+        if (value > INT_MAX)
+            return INT_MAX;
+    }
+    return static_cast<int>(value);
+}
+
+// A non-blocking socket that had nothing to give or take this time.
+bool wouldBlock() {
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+} // namespace
+
+void getConnectAddress(char* host, int size, int& port) {
+    std::string name = NetManager::getInstance()->getSelectServerIP();
+    port = kDefaultPort;
+    if (name.find(':') != std::string::npos) {
+        std::vector<std::string> pieces;
+        Utils::split(name, ":", pieces);
+        if (pieces.size() >= 2) {
+            name = pieces[0];
+            port = leadingNumber(pieces[1]);
+        }
+    }
+    engine::log("hostent---------0: IP:%s Port:%d", name.c_str(), port);
+    CInetAddress address;
+    const bool found = address.SetHost(name.c_str());
+    engine::log("hostent---------1");
+    if (found && host && size > 0) {
+        engine::log("hostent---------2");
+        std::snprintf(host, static_cast<std::size_t>(size), "%s", address.GetIP().c_str());
+    }
+}
+
+SocketClient* SocketClient::getInstance() {
+    if (!s_pSocketClient) {
+        s_pSocketClient = new SocketClient;
+        engine::Director::getInstance()->getScheduler()->scheduleSelector(
+            engine::scheduleSelector(&SocketClient::dispatchRecvCallback), s_pSocketClient, 1.0f / 60, false);
+    }
+    return s_pSocketClient;
+}
+
+void SocketClient::purgeSharedSocketClient() {
+    SocketClient* client = s_pSocketClient;
+    s_pSocketClient = nullptr;
+    engine::releaseIf(client);
+}
+
+SocketClient::SocketClient() {
+    std::memset(m_recvBuffer, 0, sizeof m_recvBuffer);
+}
+
+SocketClient::~SocketClient() {
+    Release();
+    if (s_pSocketClient == this)
+        s_pSocketClient = nullptr;
+}
+
+void SocketClient::resetFrame() {
+    m_pFrame.reset();
+    m_nFrameReceived = 0;
+    m_nPackageSize = 0;
+    m_nHeaderBytes = 0;
+    m_bHeaderPending = false;
+}
+
+void SocketClient::dropQueue() {
+    m_sendQueue.clear();
+}
+
+bool SocketClient::startConnServerThread() {
+    if (!m_bConnectStarted)
+        engine::log("ip:%s,port:%d", g_ConnectInfo.m_strHost.c_str(), g_ConnectInfo.m_nPort);
+    // A partly assembled frame belongs to the stream it came from. A handler
+    // restarting the connection from inside a dispatch lets the decoder finish
+    // the current read first.
+    if (m_bDecoding)
+        m_bResetFrameAfterRead = true;
+    else
+        resetFrame();
+    close();
+
+    char host[32] = {};
+    int port = 0;
+    getConnectAddress(host, sizeof host, port);
+    InitConnectServer();
+
+    if (port == 0)
+        return false;
+    if (host[0] != '\0') {
+        // Frames queued for one server are never sent to another.
+        const std::string address = std::string(host) + ":" + std::to_string(port);
+        if (address != m_strQueueAddress)
+            dropQueue();
+        m_strQueueAddress = address;
+    }
+    if (!m_socket.Create())
+        return false;
+    engine::log("Connect(szHost, nPort) : %s,%d", host, port);
+    if (m_socket.Connect(host, static_cast<unsigned short>(port))) {
+        m_bConnectStarted = true;
+        return true;
+    }
+    m_socket.Close();
+    return false;
+}
+
+void SocketClient::InitConnectServer() {
+    m_nState = STATE_CONNECTING;
+    m_connectStart = engine::timeOfDay();
+    engine::log("onCreate");
+}
+
+void SocketClient::Release() {
+    close();
+}
+
+void SocketClient::close() {
+    m_socket.Close();
+    m_nState = STATE_CLOSED;
+    m_bConnectStarted = false;
+    ++m_nConnection;
+}
+
+void SocketClient::dropConnection() {
+    close();
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION);
+}
+
+void SocketClient::addDataSendQueue(const char* data, int length) {
+    if (!data || length <= 0 || !m_socket.isValid())
+        return;
+    auto block = std::make_unique<_BufStruct>();
+    block->m_data.assign(data, data + length);
+    m_sendQueue.push_back(std::move(block));
+}
+
+void SocketClient::dispatchRecvCallback(float /*elapsed*/) {
+    // A handler may drop the last reference to the client during a dispatch.
+    retain();
+    switch (m_nState) {
+    case STATE_CONNECTING:
+        pollConnecting();
+        break;
+    case STATE_CONNECTED:
+        waitPacket();
+        break;
+    default:
+        break;
+    }
+    release();
+}
+
+void SocketClient::pollConnecting() {
+    const int result = m_socket.IsConnected();
+    if (result == 1) {
+        m_nState = STATE_CONNECTED;
+        engine::log("onConnected");
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_CONN_SUCCEED_LOGIN);
+    } else if (result == -1) {
+        m_nState = STATE_CONNECT_FAILED;
+        engine::log("onConnectError");
+        dropConnection();
+    } else if (engine::timeOfDay().seconds - m_connectStart.seconds > CONNECT_TIMEOUT_SECONDS) {
+        m_nState = STATE_CONNECT_TIMEOUT;
+        engine::log("onConnectTimeout");
+        dropConnection();
+    }
+}
+
+void SocketClient::waitPacket() {
+    if (!m_socket.isValid())
+        return;
+    const unsigned int connection = m_nConnection;
+    bool alive = Utils::IsNetworkAvailable();
+    CSocket::Readiness ready;
+    if (alive) {
+        ready = m_socket.Poll();
+        alive = !ready.failed && !ready.exception;
+    }
+    if (alive)
+        alive = !ready.readable || processInput();
+    // A handler closed or replaced the connection during the dispatch; what
+    // was polled here is gone.
+    if (connection != m_nConnection)
+        return;
+    if (alive)
+        alive = !ready.writable || processOutput();
+    if (!alive)
+        dropConnection();
+}
+
+bool SocketClient::processInput() {
+    const int received = m_socket.Read(m_recvBuffer, BUF_MAX_SIZE);
+    if (received == -1 && wouldBlock())
+        return true;
+    if (received <= 0)
+        return false;
+    if (!decodePackage(m_recvBuffer, received)) {
+        MyAssert(kSource, __LINE__, "fill", "false", "");
+        return false;
+    }
+    return true;
+}
+
+bool SocketClient::processOutput() {
+    if (!m_socket.isValid() || m_sendQueue.empty())
+        return true;
+    _BufStruct& head = *m_sendQueue.front();
+    const int sent = m_socket.Write(head.remaining(), head.remainingLength());
+    if (sent == -1)
+        return wouldBlock();
+    if (sent < head.remainingLength())
+        head.m_nStart += sent;
+    else
+        m_sendQueue.pop_front();
+    return true;
+}
+
+bool SocketClient::decodePackage(const char* data, int length) {
+    m_bDecoding = true;
+    bool accepted = true;
+    int pos = 0;
+    while (pos < length) {
+        if (m_bHeaderPending || m_nFrameReceived == m_nPackageSize) {
+            const int needed = kHeaderSize - m_nHeaderBytes;
+            const int left = length - pos;
+            const int taken = left < needed ? left : needed;
+            std::memcpy(m_headerBytes + m_nHeaderBytes, data + pos, static_cast<std::size_t>(taken));
+            m_nHeaderBytes += taken;
+            pos += taken;
+            if (m_nHeaderBytes < kHeaderSize) {
+                m_bHeaderPending = true;
+                break;
+            }
+            m_nHeaderBytes = 0;
+            m_bHeaderPending = false;
+            m_nPackageSize = (m_headerBytes[0] << 8) | m_headerBytes[1];
+            m_nFrameReceived = 0;
+
+            const int size = m_nPackageSize;
+            if (size > BUF_MAX_SIZE || size < kHeaderSize) {
+                m_nPackageSize = 0;
+                if (size > BUF_MAX_SIZE)
+                    MyAssert(kSource, __LINE__, "decodePackage", "false",
+                             "m_nPackageSize:%d > BUF_MAX_SIZE:%d", size, BUF_MAX_SIZE);
+                else
+                    MyAssert(kSource, __LINE__, "decodePackage", "false",
+                             "m_nPackageSize:%d < header size:%d", size, kHeaderSize);
+                accepted = false;
+                break;
+            }
+            m_pFrame.reset(new (std::nothrow) char[static_cast<std::size_t>(size)]);
+            if (!m_pFrame) {
+                m_nPackageSize = 0;
+                MyAssert(kSource, __LINE__, "decodePackage", "false", "malloc() return:NULL");
+                accepted = false;
+                break;
+            }
+            std::memcpy(m_pFrame.get(), m_headerBytes, kHeaderSize);
+            m_nFrameReceived = kHeaderSize;
+        }
+
+        const int wanted = m_nPackageSize - m_nFrameReceived;
+        const int left = length - pos;
+        if (left < wanted) {
+            std::memcpy(m_pFrame.get() + m_nFrameReceived, data + pos, static_cast<std::size_t>(left));
+            m_nFrameReceived += left;
+            break;
+        }
+        std::memcpy(m_pFrame.get() + m_nFrameReceived, data + pos, static_cast<std::size_t>(wanted));
+        pos += wanted;
+
+        // The frame leaves the assembly before its handler runs, which may
+        // restart the connection.
+        std::unique_ptr<char[]> frame = std::move(m_pFrame);
+        const int size = m_nPackageSize;
+        m_nFrameReceived = 0;
+        m_nPackageSize = 0;
+        CCNetDataCenter::getInstance()->analyticalData(frame.get() + kHeaderSize, size - kHeaderSize);
+    }
+    m_bDecoding = false;
+    if (m_bResetFrameAfterRead || !accepted) {
+        m_bResetFrameAfterRead = false;
+        resetFrame();
+    }
+    return accepted;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The one TCP connection to the game server, polled every 1/60 s on the GL
+// thread. It cuts the received byte stream into frames (a 2-byte big-endian
+// length that counts itself, then the payload), hands each payload to the
+// receive dispatcher and writes queued frames out, one send per poll.
+//
+// Callback event 229 tells that a connection was made; 227 that a connect
+// was refused or timed out, or that a connection dropped, once each time. The
+// client never reconnects by itself.
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Time.h"
+#include "net/socket/CSocket.h"
+
+// One queued frame: a copy of its bytes and how far it has been sent.
+struct _BufStruct {
+    std::vector<char> m_data;
+    int m_nStart = 0;
+
+    const char* remaining() const { return m_data.data() + m_nStart; }
+    int remainingLength() const { return static_cast<int>(m_data.size()) - m_nStart; }
+};
+
+// The address the next connection goes to: the network manager's selected
+// server ("host", "host:port"; port 443 when none is given) looked up by name.
+// The dotted address goes to `host` (left as it is when the look-up fails).
+void getConnectAddress(char* host, int size, int& port);
+
+class SocketClient : public engine::Ref {
+public:
+    static constexpr int BUF_MAX_SIZE = 51200;
+    // Whole seconds of the clock that must pass, more than this, before a
+    // connect in progress is given up.
+    static constexpr int CONNECT_TIMEOUT_SECONDS = 9;
+
+    enum State {
+        STATE_IDLE = 1,
+        STATE_CONNECTING = 2,
+        STATE_CONNECTED = 3,
+        STATE_CONNECT_TIMEOUT = 4,
+        STATE_CONNECT_FAILED = 5,
+        STATE_CLOSED = 6,
+    };
+
+    // Created on first use, with its poll scheduled for its whole life.
+    static SocketClient* getInstance();
+    // Destroys the kept instance and forgets it.
+    static void purgeSharedSocketClient();
+
+    ~SocketClient() override;
+
+    bool init() { return false; }
+    void waitConnecting() {}
+
+    bool beginConnServer() { return startConnServerThread(); }
+    // Closes any connection, resolves the selected server and starts a
+    // non-blocking connect. False when no connect could be started; the
+    // attempt then ends with 227 at the time-out.
+    bool startConnServerThread();
+    // Connecting, from now, without opening a socket.
+    void InitConnectServer();
+    // Closes the connection without an event.
+    void Release();
+
+    // Queues a copy of one frame while a socket exists; otherwise drops it.
+    void addDataSendQueue(const char* data, int length);
+
+    // The poll.
+    void dispatchRecvCallback(float elapsed);
+
+    bool isConnected() const { return m_nState == STATE_CONNECTED; }
+    int getState() const { return m_nState; }
+    std::size_t getSendQueueSize() const { return m_sendQueue.size(); }
+    const CSocket& getSocket() const { return m_socket; }
+
+private:
+    SocketClient();
+
+    void close();
+    // Closes and tells the listeners (227). Closing first lets a listener
+    // start a new connection from inside the event.
+    void dropConnection();
+    void pollConnecting();
+    void waitPacket();
+    bool processInput();
+    bool processOutput();
+    // False when a frame length was refused: the stream can no longer be cut
+    // into frames.
+    bool decodePackage(const char* data, int length);
+    void resetFrame();
+    void dropQueue();
+
+    char m_recvBuffer[BUF_MAX_SIZE];
+    std::deque<std::unique_ptr<_BufStruct>> m_sendQueue;
+    std::unique_ptr<char[]> m_pFrame;
+    int m_nFrameReceived = 0;
+    int m_nPackageSize = 0;
+    unsigned char m_headerBytes[2] = {0, 0};
+    int m_nHeaderBytes = 0;
+    bool m_bHeaderPending = false;
+    bool m_bConnectStarted = false;
+    int m_nState = STATE_IDLE;
+    engine::TimeOfDay m_connectStart;
+    CSocket m_socket;
+
+    // Counts connection starts and closes, so that code running a dispatch can
+    // tell when a handler replaced the connection under it.
+    unsigned int m_nConnection = 0;
+    bool m_bDecoding = false;
+    bool m_bResetFrameAfterRead = false;
+    // "ip:port" that the queued frames were meant for.
+    std::string m_strQueueAddress;
+};

@@ -1,0 +1,247 @@
+#include "support/GameServerPeer.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <stdexcept>
+
+namespace testsupport {
+
+namespace {
+
+sockaddr_in loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    return address;
+}
+
+int boundSocket(int& port, int receiveBuffer) {
+    int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd == -1)
+        throw std::runtime_error("GameServerPeer: no socket");
+    int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    // Accepted sockets inherit the listener's buffer, and the window is fixed
+    // at the handshake, so it is set here.
+    if (receiveBuffer > 0)
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == -1 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == -1) {
+        ::close(fd);
+        throw std::runtime_error("GameServerPeer: no loopback port");
+    }
+    port = ntohs(address.sin_port);
+    return fd;
+}
+
+bool sendAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (n == -1 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+} // namespace
+
+GameServerPeer::GameServerPeer(Mode mode, int receiveBuffer) : m_mode(mode) {
+    m_nListen = boundSocket(m_nPort, receiveBuffer);
+    if (mode == Mode::Refuse) {
+        // The port was free a moment ago and nothing listens on it now.
+        ::close(m_nListen);
+        m_nListen = -1;
+        return;
+    }
+    if (::listen(m_nListen, mode == Mode::Silent ? 0 : 8) == -1)
+        throw std::runtime_error("GameServerPeer: cannot listen");
+    if (mode == Mode::Silent) {
+        // A backlog of 0 holds one finished handshake; a connection that is
+        // never accepted fills it, and later connects get no answer.
+        m_nFiller = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address = loopback(m_nPort);
+        if (::connect(m_nFiller, reinterpret_cast<sockaddr*>(&address), sizeof address) == -1)
+            throw std::runtime_error("GameServerPeer: cannot fill the accept queue");
+        return;
+    }
+    m_thread = std::thread([this] { run(); });
+}
+
+GameServerPeer::~GameServerPeer() {
+    m_bStop = true;
+    if (m_thread.joinable())
+        m_thread.join();
+    closeConnection();
+    if (m_nFiller != -1)
+        ::close(m_nFiller);
+    if (m_nListen != -1)
+        ::close(m_nListen);
+}
+
+std::string GameServerPeer::address() const {
+    return "127.0.0.1:" + std::to_string(m_nPort);
+}
+
+std::string GameServerPeer::frame(const std::string& payload) {
+    const std::size_t length = payload.size() + 2;
+    std::string out;
+    out.push_back(static_cast<char>((length >> 8) & 0xFF));
+    out.push_back(static_cast<char>(length & 0xFF));
+    return out + payload;
+}
+
+std::string GameServerPeer::payload(int id, const std::string& body) {
+    const auto value = static_cast<uint32_t>(id);
+    std::string out;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+    return out + body;
+}
+
+void GameServerPeer::run() {
+    while (!m_bStop) {
+        pollfd entry{m_nListen, POLLIN, 0};
+        if (::poll(&entry, 1, 10) <= 0)
+            continue;
+        int connection = ::accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection == -1)
+            continue;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_nConnection = connection;
+            ++m_nConnections;
+        }
+        m_changed.notify_all();
+        serve(connection);
+    }
+}
+
+void GameServerPeer::serve(int connection) {
+    char buffer[65536];
+    while (!m_bStop) {
+        if (m_bPaused) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            continue;
+        }
+        pollfd entry{connection, POLLIN, 0};
+        if (::poll(&entry, 1, 10) <= 0)
+            continue;
+        ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+        if (n == -1 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        std::vector<Reply> due;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_strReceived.append(buffer, static_cast<std::size_t>(n));
+            for (;;) {
+                const std::size_t left = m_strReceived.size() - m_nDecoded;
+                if (left < 2)
+                    break;
+                const auto* p = reinterpret_cast<const unsigned char*>(m_strReceived.data() + m_nDecoded);
+                const std::size_t length = (static_cast<std::size_t>(p[0]) << 8) | p[1];
+                if (length < 2 || left < length)
+                    break;
+                m_frames.push_back(m_strReceived.substr(m_nDecoded + 2, length - 2));
+                m_nDecoded += length;
+                if (!m_replies.empty()) {
+                    due.push_back(std::move(m_replies.front()));
+                    m_replies.pop_front();
+                }
+            }
+        }
+        m_changed.notify_all();
+        for (const Reply& reply : due) {
+            for (std::size_t i = 0; i < reply.writes.size(); ++i) {
+                if (i > 0 && reply.pauseMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
+                sendAll(connection, reply.writes[i]);
+            }
+        }
+    }
+    closeConnection();
+    m_changed.notify_all();
+}
+
+void GameServerPeer::closeConnection() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_nConnection != -1) {
+        ::close(m_nConnection);
+        m_nConnection = -1;
+    }
+}
+
+bool GameServerPeer::waitForConnections(int count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_nConnections >= count; });
+}
+
+int GameServerPeer::connections() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nConnections;
+}
+
+bool GameServerPeer::connected() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nConnection != -1;
+}
+
+bool GameServerPeer::send(const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nConnection != -1 && sendAll(m_nConnection, bytes);
+}
+
+void GameServerPeer::addReply(std::vector<std::string> writes, int pauseMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_replies.push_back(Reply{std::move(writes), pauseMs});
+}
+
+void GameServerPeer::pauseReading(bool paused) {
+    m_bPaused = paused;
+}
+
+void GameServerPeer::drop() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The serving thread sees the end of the stream and closes the socket.
+    if (m_nConnection != -1)
+        ::shutdown(m_nConnection, SHUT_RDWR);
+}
+
+std::string GameServerPeer::received() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strReceived;
+}
+
+std::vector<std::string> GameServerPeer::frames() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_frames;
+}
+
+bool GameServerPeer::waitForBytes(std::size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_strReceived.size() >= count; });
+}
+
+bool GameServerPeer::waitForFrames(std::size_t count, int timeoutMs) {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [&] { return m_frames.size() >= count; });
+}
+
+} // namespace testsupport

@@ -1,0 +1,94 @@
+#pragma once
+// A game server on a free loopback port for the socket client's tests. It
+// accepts connections one after another, reads frames (a 2-byte big-endian
+// length that counts itself, then the payload) and answers each received frame
+// with the next scripted reply. Tests can also write raw bytes at any moment,
+// split a reply over several writes, stop reading, or drop the connection.
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace testsupport {
+
+class GameServerPeer {
+public:
+    enum class Mode {
+        // Accepts and answers.
+        Answer,
+        // Nothing listens on the port: a connect is refused.
+        Refuse,
+        // Listens, but its accept queue is full, so a connect never completes.
+        Silent,
+    };
+
+    // `receiveBuffer` > 0 makes the accepted sockets' receive buffer that
+    // small, so that a client's large send only goes out in parts.
+    explicit GameServerPeer(Mode mode = Mode::Answer, int receiveBuffer = 0);
+    ~GameServerPeer();
+    GameServerPeer(const GameServerPeer&) = delete;
+    GameServerPeer& operator=(const GameServerPeer&) = delete;
+
+    int port() const { return m_nPort; }
+    // "127.0.0.1:<port>".
+    std::string address() const;
+
+    // A frame: the length header, then the payload.
+    static std::string frame(const std::string& payload);
+    // A payload: the 4-byte big-endian message id, then the body.
+    static std::string payload(int id, const std::string& body);
+
+    // Waits until `count` connections were accepted in all.
+    bool waitForConnections(int count, int timeoutMs = 2000);
+    int connections() const;
+    bool connected() const;
+
+    // One write of raw bytes on the current connection; false without one.
+    bool send(const std::string& bytes);
+    // The next received frame is answered with these writes, in order, with
+    // `pauseMs` between them.
+    void addReply(std::vector<std::string> writes, int pauseMs = 0);
+
+    // Stops or resumes reading the current connection.
+    void pauseReading(bool paused);
+    // Closes the current connection; the client sees the end of the stream.
+    void drop();
+
+    // Every byte received on every connection, and the payloads of the whole
+    // frames among them.
+    std::string received() const;
+    std::vector<std::string> frames() const;
+    bool waitForBytes(std::size_t count, int timeoutMs = 2000);
+    bool waitForFrames(std::size_t count, int timeoutMs = 2000);
+
+private:
+    void run();
+    void serve(int connection);
+    void closeConnection();
+
+    Mode m_mode;
+    int m_nListen = -1;
+    int m_nFiller = -1;
+    int m_nPort = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_bStop{false};
+    std::atomic<bool> m_bPaused{false};
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_changed;
+    int m_nConnection = -1;
+    int m_nConnections = 0;
+    std::string m_strReceived;
+    std::size_t m_nDecoded = 0;
+    std::vector<std::string> m_frames;
+    struct Reply {
+        std::vector<std::string> writes;
+        int pauseMs;
+    };
+    std::deque<Reply> m_replies;
+};
+
+} // namespace testsupport
