@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/PostQueue.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/graphics/GraphicsReset.h"
 #include "engine/io/IoReset.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -14,6 +15,7 @@ namespace testsupport {
 void resetEngine() {
     engine::Director::getInstance()->reset();
     engine::GLView::sharedOpenGLView()->reset();
+    engine::resetGraphics();
     engine::LuaEngine::reset();
     engine::HttpClient::destroyInstance();
     engine::AudioEngine::reset();
