@@ -1,0 +1,160 @@
+#include "engine/graphics/LabelTTF.h"
+
+#include <cmath>
+
+#include "engine/base/RefPtr.h"
+#include "engine/graphics/LabelFont.h"
+#include "engine/graphics/LabelText.h"
+#include "engine/graphics/Texture2D.h"
+
+namespace engine {
+
+LabelTTF::LabelTTF() = default;
+
+LabelTTF::~LabelTTF() = default;
+
+LabelTTF* LabelTTF::create() {
+    return makeLabel<LabelTTF>([](LabelTTF* l) { return l->init(); });
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return makeLabel<LabelTTF>([&](LabelTTF* l) { return l->initWithString(text, fontName, fontSize); });
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment) {
+    return makeLabel<LabelTTF>(
+        [&](LabelTTF* l) { return l->initWithString(text, fontName, fontSize, dimensions, hAlignment); });
+}
+
+LabelTTF* LabelTTF::create(const std::string& text, const std::string& fontName, float fontSize,
+                           const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    return makeLabel<LabelTTF>([&](LabelTTF* l) {
+        return l->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment);
+    });
+}
+
+bool LabelTTF::init() {
+    return initWithString("", "Helvetica", 12);
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize) {
+    return initWithString(text, fontName, fontSize, Size(), kTextAlignmentCenter, kVerticalTextAlignmentTop);
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextHAlignment hAlignment) {
+    return initWithString(text, fontName, fontSize, dimensions, hAlignment, kVerticalTextAlignmentTop);
+}
+
+bool LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
+                              const Size& dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+    if (!Sprite::init())
+        return false;
+    m_fontName = fontName;
+    m_fontSize = fontSize;
+    m_dimensions = dimensions;
+    m_hAlignment = hAlignment;
+    m_vAlignment = vAlignment;
+    // The texture must be made even when the text equals the one held before.
+    m_initialising = true;
+    setString(text);
+    m_initialising = false;
+    return true;
+}
+
+void LabelTTF::setString(const std::string& text) {
+    if (text == m_string && !m_initialising)
+        return;
+    m_string = text;
+    m_initialising = false;
+    updateTexture();
+}
+
+void LabelTTF::setFontName(const std::string& fontName) {
+    if (fontName == m_fontName)
+        return;
+    m_fontName = fontName;
+    updateTexture();
+}
+
+void LabelTTF::setFontSize(float fontSize) {
+    if (fontSize == m_fontSize)
+        return;
+    m_fontSize = fontSize;
+    updateTexture();
+}
+
+void LabelTTF::setDimensions(const Size& dimensions) {
+    if (dimensions == m_dimensions)
+        return;
+    m_dimensions = dimensions;
+    updateTexture();
+}
+
+void LabelTTF::setHorizontalAlignment(TextHAlignment alignment) {
+    if (alignment == m_hAlignment)
+        return;
+    m_hAlignment = alignment;
+    updateTexture();
+}
+
+void LabelTTF::setVerticalAlignment(TextVAlignment alignment) {
+    if (alignment == m_vAlignment)
+        return;
+    m_vAlignment = alignment;
+    updateTexture();
+}
+
+void LabelTTF::setLineGap(float gap) {
+    if (gap == m_lineGap)
+        return;
+    m_lineGap = gap;
+    updateTexture();
+}
+
+bool LabelTTF::updateTexture() {
+    TextLayout layout = layoutText(decodeUtf8(m_string), m_fontName, m_fontSize, m_dimensions.width,
+                                   m_lineGap, LabelFontSystem::getInstance().provider());
+    const float width = m_dimensions.width > 0 ? m_dimensions.width : std::ceil(layout.width);
+    const float height = m_dimensions.height > 0 ? m_dimensions.height : std::ceil(layout.height);
+
+    m_lines.clear();
+    float blockTop = 0;
+    if (m_vAlignment == kVerticalTextAlignmentCenter)
+        blockTop = (height - layout.height) / 2;
+    else if (m_vAlignment == kVerticalTextAlignmentBottom)
+        blockTop = height - layout.height;
+    for (std::size_t i = 0; i < layout.lines.size(); ++i) {
+        const TextLine& line = layout.lines[i];
+        LabelLine placed;
+        placed.text = encodeUtf8(line.text);
+        placed.width = line.width;
+        if (m_hAlignment == kTextAlignmentCenter)
+            placed.x = (width - line.width) / 2;
+        else if (m_hAlignment == kTextAlignmentRight)
+            placed.x = width - line.width;
+        placed.y = blockTop + float(i) * (layout.lineHeight + m_lineGap);
+        m_lines.push_back(std::move(placed));
+    }
+
+    RefPtr<Texture2D> texture;
+    if (width > 0 && height > 0) {
+        texture = new Texture2D();
+        texture->release(); // the RefPtr holds it
+        if (!texture->initWithData(nullptr, PixelFormat::RGBA8888, int(std::ceil(width)),
+                                   int(std::ceil(height)), Size(width, height)))
+            texture.reset();
+    }
+    setTexture(texture.get());
+    Rect rect;
+    if (texture)
+        rect.size = Size(width, height);
+    setTextureRect(rect);
+    // A label with dimensions keeps them even when it shows nothing.
+    if (!texture)
+        setContentSize(Size(width, height));
+    return texture || (width <= 0 || height <= 0);
+}
+
+} // namespace engine

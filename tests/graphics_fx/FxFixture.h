@@ -1,0 +1,26 @@
+#pragma once
+// A clean engine, graphics area and font system per test.
+#include <memory>
+
+#include "engine/base/Random.h"
+#include "engine/graphics/LabelFixedMetrics.h"
+#include "engine/graphics/LabelFont.h"
+#include "graphics/GraphicsFixture.h"
+
+class FxTest : public GraphicsTest {
+protected:
+    void SetUp() override {
+        GraphicsTest::SetUp();
+        engine::LabelFontSystem::getInstance().reset();
+        engine::seedRandom(1234);
+    }
+    void TearDown() override {
+        engine::LabelFontSystem::getInstance().reset();
+        GraphicsTest::TearDown();
+    }
+    // Size 20: narrow characters 10 wide, CJK 20, lines 20.
+    static void useFixedMetrics() {
+        engine::LabelFontSystem::getInstance().setProvider(
+            std::make_shared<engine::FixedMetricFontProvider>());
+    }
+};
