@@ -18,6 +18,7 @@
 using sockettest::ID_CLOSE;
 using sockettest::ID_EMPTY;
 using sockettest::ID_NUMBER;
+using sockettest::ID_RESTART;
 using sockettest::ID_TEXT;
 using sockettest::int32;
 using sockettest::text;
@@ -163,6 +164,7 @@ TEST_F(SocketClientTest, EveryFailedOrLostConnectionRaises227Once) {
         client()->startConnServerThread();
         if (c.drop) {
             ASSERT_TRUE(pollUntil([&] { return m_events->connected() > connectedBefore; }));
+            ASSERT_TRUE(peer.waitForConnections(1));
             peer.drop();
         }
         // A refusal may show at once or only when the connect is polled; a
@@ -311,6 +313,39 @@ TEST_F(SocketClientTest, HandlerClosingTheConnectionLetsTheReadFinishWithoutAnEv
     EXPECT_EQ(trace(), Trace({"handler:close", "handler:after", "event:10012:after"}));
     EXPECT_EQ(client()->getState(), SocketClient::STATE_CLOSED);
     EXPECT_EQ(m_events->dropped(), 0);
+}
+
+TEST_F(SocketClientTest, AHalfFrameOfAReplacedConnectionDoesNotSwallowTheNewStream) {
+    GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    // The handler reconnects; the rest of the read ends inside a frame.
+    const std::string restart = GameServerPeer::frame(GameServerPeer::payload(ID_RESTART, ""));
+    ASSERT_TRUE(peer.send(restart + textFrame("stale").substr(0, 3)));
+    ASSERT_TRUE(pollWhenReadable());
+    EXPECT_EQ(trace(), Trace({"handler:restart"}));
+    EXPECT_EQ(client()->getState(), SocketClient::STATE_CONNECTING);
+
+    ASSERT_TRUE(pollUntil([&] { return m_events->connected() == 2; }));
+    ASSERT_TRUE(peer.waitForConnections(2));
+    ASSERT_TRUE(pollUntil([&] { return peer.connected(); }));
+    trace().clear();
+    ASSERT_TRUE(peer.send(textFrame("fresh")));
+    ASSERT_TRUE(pollWhenReadable());
+    EXPECT_EQ(trace(), Trace({"handler:fresh", "event:10012:fresh"}));
+    EXPECT_EQ(m_events->dropped(), 0);
+}
+
+TEST_F(SocketClientTest, AListenerMayReconnectFromInsideTheDropEvent) {
+    GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    m_events->reconnectOnDrop(true);
+    peer.drop();
+    ASSERT_TRUE(pollUntil([&] { return m_events->dropped() == 1; }));
+    m_events->reconnectOnDrop(false);
+    EXPECT_TRUE(client()->getSocket().isValid());
+    ASSERT_TRUE(pollUntil([&] { return m_events->connected() == 2; }));
+    EXPECT_EQ(client()->getState(), SocketClient::STATE_CONNECTED);
+    EXPECT_TRUE(peer.waitForConnections(2));
 }
 
 TEST_F(SocketClientTest, AnswersComeBackThroughTheDispatcher) {

@@ -56,6 +56,12 @@ int TraceHandler::ExecuteHandler(CloseMessage*) {
     return 0;
 }
 
+int TraceHandler::ExecuteHandler(RestartMessage*) {
+    trace().push_back("handler:restart");
+    SocketClient::getInstance()->startConnServerThread();
+    return 0;
+}
+
 std::string text(const std::string& value) {
     std::string out;
     out.push_back(static_cast<char>((value.size() >> 8) & 0xFF));
@@ -85,6 +91,8 @@ EventRecorder::~EventRecorder() {
 
 int EventRecorder::onDropped(Events::EventInfo&) {
     ++m_nDropped;
+    if (m_bReconnect)
+        SocketClient::getInstance()->startConnServerThread();
     return 1;
 }
 
@@ -124,6 +132,7 @@ void SocketTest::SetUp() {
     g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<ThrowMessage, 4>);
     g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<EmptyMessage, 0>);
     g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<CloseMessage, 0>);
+    g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<RestartMessage, 0>);
 
     m_events = std::make_unique<EventRecorder>();
     m_log = std::make_unique<engine::LogCapture>();
@@ -173,10 +182,13 @@ bool SocketTest::pollWhenReadable(int timeoutMs) {
     return true;
 }
 
-bool SocketTest::connectTo(const testsupport::GameServerPeer& peer) {
+bool SocketTest::connectTo(testsupport::GameServerPeer& peer) {
     selectServer(peer.address());
     const int before = m_events->connected();
-    return client()->startConnServerThread() && pollUntil([&] { return m_events->connected() > before; });
+    const int accepted = peer.connections();
+    // The client may see its connect complete before the peer has accepted it.
+    return client()->startConnServerThread() && pollUntil([&] { return m_events->connected() > before; }) &&
+           peer.waitForConnections(accepted + 1);
 }
 
 void SocketTest::advanceClock(double seconds) {

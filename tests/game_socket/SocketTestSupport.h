@@ -27,11 +27,12 @@ std::function<void()>& beforeTextHandler();
 
 // Ids of the test messages.
 enum : PacketID {
-    ID_TEXT = 10012,   // one text
-    ID_NUMBER = 10013, // one 32-bit int
-    ID_THROW = 10014,  // one 32-bit int; its handler throws
-    ID_EMPTY = 10015,  // no body
-    ID_CLOSE = 10016,  // no body; its handler closes the connection
+    ID_TEXT = 10012,    // one text
+    ID_NUMBER = 10013,  // one 32-bit int
+    ID_THROW = 10014,   // one 32-bit int; its handler throws
+    ID_EMPTY = 10015,   // no body
+    ID_CLOSE = 10016,   // no body; its handler closes the connection
+    ID_RESTART = 10017, // no body; its handler starts a new connection
 };
 
 struct TextMessage;
@@ -39,6 +40,7 @@ struct NumberMessage;
 struct ThrowMessage;
 struct EmptyMessage;
 struct CloseMessage;
+struct RestartMessage;
 
 struct TraceHandler {
     static int ExecuteHandler(TextMessage* m);
@@ -46,6 +48,7 @@ struct TraceHandler {
     static int ExecuteHandler(ThrowMessage* m);
     static int ExecuteHandler(EmptyMessage* m);
     static int ExecuteHandler(CloseMessage* m);
+    static int ExecuteHandler(RestartMessage* m);
 };
 
 struct TextMessage : Packets::ServerPacket<TextMessage, ID_TEXT, TraceHandler> {
@@ -76,6 +79,11 @@ struct CloseMessage : Packets::ServerPacket<CloseMessage, ID_CLOSE, TraceHandler
     template <class V> void Fields(V&) {}
 };
 
+struct RestartMessage : Packets::ServerPacket<RestartMessage, ID_RESTART, TraceHandler> {
+    static constexpr const char* SOURCE_PATH = "tests/game_socket/RestartMessage";
+    template <class V> void Fields(V&) {}
+};
+
 // Body encodings of the wire types the test messages use.
 std::string text(const std::string& value);
 std::string int32(int32_t value);
@@ -88,6 +96,8 @@ public:
     ~EventRecorder() override;
     int dropped() const { return m_nDropped; }
     int connected() const { return m_nConnected; }
+    // The listener of 227 starts a new connection from inside the event.
+    void reconnectOnDrop(bool on) { m_bReconnect = on; }
 
     int onDropped(Events::EventInfo& info);
     int onConnected(Events::EventInfo& info);
@@ -96,6 +106,7 @@ public:
 private:
     int m_nDropped = 0;
     int m_nConnected = 0;
+    bool m_bReconnect = false;
 };
 
 // A clean client, a fresh factory table with the test messages, a fixed time
@@ -112,8 +123,8 @@ protected:
     bool pollUntil(const std::function<bool()>& done, int timeoutMs = 2000);
     // Waits until the client's socket has bytes to read, then polls once.
     bool pollWhenReadable(int timeoutMs = 2000);
-    // Starts a connection to the peer and polls until it is made.
-    bool connectTo(const testsupport::GameServerPeer& peer);
+    // Starts a connection to the peer and polls until it is made on both sides.
+    bool connectTo(testsupport::GameServerPeer& peer);
     void advanceClock(double seconds);
 
     engine::TimeOfDay m_now{1000, 0};
