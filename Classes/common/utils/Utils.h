@@ -140,8 +140,8 @@ public:
     static void OstravelPay(const std::string& text);
     static void IPay(int number, const std::string& text1, const std::string& text2);
     static void setGongHuiMa(const std::string& productId);
-    static void setPlafromMessage(const std::string& text1, const std::string& text2, const std::string& text3,
-                                  int number, const std::string& text4);
+    static void setPlafromMessage(const std::string& text1, const std::string& text2,
+                                  const std::string& text3, int number, const std::string& text4);
     static void setOLAccessToken(const std::string& token);
     // Keeps the name even when the host cannot take it.
     static void setLognName(const std::string& name);

@@ -2,6 +2,7 @@
 // tool and channel platform classes.
 #include <cstdlib>
 #include <initializer_list>
+#include <optional>
 
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
