@@ -3,6 +3,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/ActionManager.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/GLView.h"
@@ -21,6 +23,7 @@ Director* Director::getInstance() {
 Director::Director()
     : m_clock(std::make_shared<RealClock>()), m_renderer(std::make_shared<Renderer>()),
       m_scheduler(new Scheduler()), m_actionManager(new ActionManager()),
+      m_touchDispatcher(new TouchDispatcher()), m_keypadDispatcher(new KeypadDispatcher()),
       m_glThread(std::this_thread::get_id()) {
     bindActionManager();
 }
@@ -30,6 +33,8 @@ Director::~Director() {
     releaseIf(m_nextScene);
     releaseIf(m_actionManager);
     releaseIf(m_scheduler);
+    releaseIf(m_touchDispatcher);
+    releaseIf(m_keypadDispatcher);
 }
 
 void Director::bindActionManager() {
@@ -176,6 +181,12 @@ void Director::setActionManager(ActionManager* manager) {
     bindActionManager();
 }
 
+void Director::setKeypadDispatcher(KeypadDispatcher* dispatcher) {
+    if (!engineAssert(dispatcher != nullptr, "the key dispatcher should not be null"))
+        return;
+    assignRetained(m_keypadDispatcher, dispatcher);
+}
+
 void Director::reset() {
     m_purgeNextFrame = false;
     if (Scene* running = m_runningScene) {
@@ -192,6 +203,10 @@ void Director::reset() {
     m_scheduler->unscheduleAllWithSystem();
     m_actionManager->removeAllActions();
     bindActionManager();
+    m_touchDispatcher->reset();
+    KeypadDispatcher* keypad = new KeypadDispatcher();
+    assignRetained(m_keypadDispatcher, keypad);
+    keypad->release();
     m_glView = nullptr;
     m_projection = Projection::TwoD;
     m_animationInterval = 1.0 / 60;

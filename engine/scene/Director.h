@@ -18,9 +18,11 @@ namespace engine {
 class ActionManager;
 class FrameClock;
 class GLView;
+class KeypadDispatcher;
 class Renderer;
 class Scene;
 class Scheduler;
+class TouchDispatcher;
 
 enum class Projection { TwoD, ThreeD };
 
@@ -93,12 +95,16 @@ public:
     void setActionManager(ActionManager* manager);
 
     // --- input dispatchers ---
-    // The touch dispatcher and the (replaceable) key dispatcher live here; the
-    // input area adds their slots.
+    TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
+    // Layers with keys on register with the dispatcher installed when they enter.
+    KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
+    // Retained; null is refused.
+    void setKeypadDispatcher(KeypadDispatcher* dispatcher);
 
     // Back to the start state for tests: scenes released (the running one exits
-    // and is cleaned up), timers and actions removed, animation on, interval
-    // 1/60 s, real clock, default renderer, no view, not ended.
+    // and is cleaned up), timers and actions removed, no touch handlers, a new
+    // key dispatcher, animation on, interval 1/60 s, real clock, default
+    // renderer, no view, not ended.
     void reset();
 
     bool isGLThread() const { return std::this_thread::get_id() == m_glThread; }
@@ -127,6 +133,8 @@ private:
     std::shared_ptr<Renderer> m_renderer;
     Scheduler* m_scheduler = nullptr;
     ActionManager* m_actionManager = nullptr;
+    TouchDispatcher* m_touchDispatcher = nullptr;
+    KeypadDispatcher* m_keypadDispatcher = nullptr;
     std::thread::id m_glThread;
 };
 

@@ -1,6 +1,10 @@
 #include "engine/scene/GLView.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -68,6 +72,63 @@ Point GLView::convertDesignToView(const Point& designPoint) const {
     float x = designPoint.x * m_scaleX + m_viewPort.origin.x;
     float y = (designHeight - designPoint.y) * m_scaleY + m_viewPort.origin.y;
     return Point(x, y);
+}
+
+void GLView::handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Began, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Moved, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Ended, count, ids, xs, ys);
+}
+
+void GLView::handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]) {
+    handleTouches(TouchPhase::Cancelled, count, ids, xs, ys);
+}
+
+Touch* GLView::getActiveTouch(int id) const {
+    auto it = m_touches.find(id);
+    return it == m_touches.end() ? nullptr : it->second.get();
+}
+
+void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]) {
+    if (count <= 0 || !ids || !xs || !ys)
+        return;
+    // Holds the touches of this event until every handler has seen it, even the ones that end now.
+    std::vector<RefPtr<Touch>> event;
+    for (int i = 0; i < count; ++i) {
+        auto it = m_touches.find(ids[i]);
+        if (phase == TouchPhase::Began) {
+            if (it != m_touches.end())
+                continue;
+            RefPtr<Touch> touch(new Touch());
+            touch->release();
+            touch->setTouchInfo(ids[i], xs[i], ys[i]);
+            m_touches.emplace(ids[i], touch);
+            event.push_back(touch);
+            continue;
+        }
+        if (it == m_touches.end())
+            continue;
+        RefPtr<Touch> touch = it->second;
+        touch->setTouchInfo(ids[i], xs[i], ys[i]);
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled)
+            m_touches.erase(it);
+        event.push_back(touch);
+    }
+    if (event.empty())
+        return;
+
+    TouchSet set;
+    for (const RefPtr<Touch>& touch : event)
+        set.addObject(touch.get());
+    RefPtr<Event> holder(new Event());
+    holder->release();
+    Director::getInstance()->getTouchDispatcher()->touches(&set, holder.get(), phase);
 }
 
 void GLView::reset() {

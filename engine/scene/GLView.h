@@ -1,9 +1,16 @@
 #pragma once
 // The one GL view: frame size from the host, design resolution, the mapping
-// between frame pixels and design points, viewport and scissor state.
+// between frame pixels and design points, viewport and scissor state, and the
+// touches the host reports.
+#include <map>
+
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/Touch.h"
 
 namespace engine {
+
+enum class TouchPhase;
 
 enum class ResolutionPolicy {
     // Scale = the larger of frame / design per axis: the design area fills the
@@ -48,10 +55,23 @@ public:
     Point convertViewToDesign(const Point& viewPoint) const;
     Point convertDesignToView(const Point& designPoint) const;
 
-    // Back to the start state: no frame, no design resolution, no scissor.
+    // --- touches from the host, in frame pixels (y down) ---
+    // Handed to the director's touch dispatcher as one event. An id that is
+    // already down does not begin again; moves, ends and cancels of ids that
+    // are not down are left out. The host's id is the touch's id.
+    void handleTouchesBegin(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesMove(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesEnd(int count, const int ids[], const float xs[], const float ys[]);
+    void handleTouchesCancel(int count, const int ids[], const float xs[], const float ys[]);
+    // The touch with this id while it is down, or null.
+    Touch* getActiveTouch(int id) const;
+    std::size_t getActiveTouchCount() const { return m_touches.size(); }
+
+    // Back to the start state: no frame, no design resolution, no scissor, no touches down.
     void reset();
 
 private:
+    void handleTouches(TouchPhase phase, int count, const int ids[], const float xs[], const float ys[]);
     void updateScale();
 
     Size m_frameSize;
@@ -62,6 +82,7 @@ private:
     bool m_scissorEnabled = false;
     Rect m_scissorRect;
     int m_dpi = 160;
+    std::map<int, RefPtr<Touch>> m_touches;
 };
 
 } // namespace engine

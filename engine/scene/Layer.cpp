@@ -1,5 +1,7 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -35,11 +37,25 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-// The input area fills these four with the calls to the director's dispatchers.
-void Layer::registerWithTouchDispatcher() {}
-void Layer::unregisterWithTouchDispatcher() {}
-void Layer::registerWithKeypadDispatcher() {}
-void Layer::unregisterWithKeypadDispatcher() {}
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher* dispatcher = Director::getInstance()->getTouchDispatcher();
+    if (m_touchMode == TouchMode::OneByOne)
+        dispatcher->addTargetedDelegate(this, m_touchPriority, m_swallowsTouches);
+    else
+        dispatcher->addStandardDelegate(this, m_touchPriority);
+}
+
+void Layer::unregisterWithTouchDispatcher() {
+    Director::getInstance()->getTouchDispatcher()->removeDelegate(this);
+}
+
+void Layer::registerWithKeypadDispatcher() {
+    Director::getInstance()->getKeypadDispatcher()->addDelegate(this);
+}
+
+void Layer::unregisterWithKeypadDispatcher() {
+    Director::getInstance()->getKeypadDispatcher()->removeDelegate(this);
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     if (m_touchEnabled == enabled)

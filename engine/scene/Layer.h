@@ -4,11 +4,12 @@
 // A layer registers its touch and key handling in its own onEnter, before its
 // children enter, and removes it in onExit. The registration hooks are virtual
 // so that a layer can register differently (another priority, the standard
-// kind). The dispatch itself belongs to the input area, which wires these
-// hooks to the director's dispatchers.
+// kind). The defaults register with the director's touch dispatcher and its
+// current key dispatcher.
 #include <cstdint>
 
 #include "engine/base/Colour.h"
+#include "engine/input/AccelerometerDelegate.h"
 #include "engine/scene/InputDelegates.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/NodeRGBA.h"
@@ -20,7 +21,11 @@ enum class TouchMode {
     OneByOne,  // targeted handlers: one touch at a time, with claiming and swallowing
 };
 
-class Layer : public Node, public TargetedTouchDelegate, public StandardTouchDelegate, public KeypadDelegate {
+class Layer : public Node,
+              public TargetedTouchDelegate,
+              public StandardTouchDelegate,
+              public AccelerometerDelegate,
+              public KeypadDelegate {
 public:
     Layer();
     static Layer* create() { return createNode<Layer>(); }
@@ -34,6 +39,7 @@ public:
     virtual void registerWithTouchDispatcher();
     // Removes this layer from the touch dispatcher.
     virtual void unregisterWithTouchDispatcher();
+    // With the director's current key dispatcher.
     virtual void registerWithKeypadDispatcher();
     virtual void unregisterWithKeypadDispatcher();
 

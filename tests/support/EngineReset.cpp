@@ -4,6 +4,7 @@
 #include "engine/base/PostQueue.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/graphics/GraphicsReset.h"
+#include "engine/input/IMEDispatcher.h"
 #include "engine/io/IoReset.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -19,6 +20,7 @@ void resetEngine() {
     engine::LuaEngine::reset();
     engine::HttpClient::destroyInstance();
     engine::AudioEngine::reset();
+    engine::IMEDispatcher::sharedDispatcher()->reset();
     engine::resetIo();
     engine::PostQueue::instance().clear();
     engine::AutoreleasePool::instance().drain();

@@ -5,7 +5,7 @@
 namespace testsupport {
 
 // Director (scenes, scheduler, action manager), GL view, Lua, HTTP client,
-// audio, file utilities, posted functions, then the auto-release pool. Other
+// audio, input method, file utilities, posted functions, then the auto-release pool. Other
 // areas add their own steps here.
 void resetEngine();
 
