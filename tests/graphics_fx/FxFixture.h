@@ -5,7 +5,10 @@
 #include "engine/base/Random.h"
 #include "engine/graphics/LabelFixedMetrics.h"
 #include "engine/graphics/LabelFont.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "graphics/GraphicsFixture.h"
+#include "support/FrameStepper.h"
 
 class FxTest : public GraphicsTest {
 protected:
@@ -18,6 +21,17 @@ protected:
         engine::LabelFontSystem::getInstance().reset();
         GraphicsTest::TearDown();
     }
+    // A running scene in a 480 x 320 window; frames step through `stepper`.
+    engine::Scene* runScene() {
+        useWindow(480, 320);
+        engine::Scene* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        stepper.step(0);
+        return scene;
+    }
+
+    testsupport::FrameStepper stepper;
+
     // Size 20: narrow characters 10 wide, CJK 20, lines 20.
     static void useFixedMetrics() {
         engine::LabelFontSystem::getInstance().setProvider(
