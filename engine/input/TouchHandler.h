@@ -1,5 +1,6 @@
 #pragma once
 // Registrations in the touch dispatcher: one per delegate, with its priority.
+// A new handler starts with one reference, owned by whoever made it.
 #include <vector>
 
 #include "engine/base/RefPtr.h"

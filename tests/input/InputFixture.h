@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"

@@ -174,6 +174,42 @@ TEST_F(TouchDispatcherTest, ChangesDuringADispatchApplyTheirNetEffect) {
     EXPECT_EQ(y->retainCount(), 1u);
 }
 
+// Re-queues a registration so that it is inserted again, ahead of its equals, at the next dispatch.
+class RequeuingDispatcher : public engine::TouchDispatcher {
+public:
+    void requeue(Probe* delegate) {
+        RefPtr<engine::TouchHandler> handler(findHandler(delegate));
+        if (!handler)
+            return;
+        removeDelegate(delegate);
+        if (!getHandlersToAdd()->containsObject(handler.get()))
+            getHandlersToAdd()->addObject(handler.get());
+    }
+};
+
+TEST_F(TouchDispatcherTest, SubclassSeesTheListsAndItsWaitingHandlersJoinAtTheNextDispatch) {
+    RefPtr<RequeuingDispatcher> own(new RequeuingDispatcher());
+    own->release();
+    RefPtr<Probe> a(Probe::make("A")), b(Probe::make("B"));
+    a->release();
+    b->release();
+    own->addTargetedDelegate(a.get(), 0, true);
+    own->addTargetedDelegate(b.get(), 0, true);
+    own->requeue(a.get());
+    own->requeue(a.get()); // already waiting: once
+    own->requeue(nullptr);
+    EXPECT_EQ(own->getTargetedHandlers()->count(), 1u);
+    EXPECT_EQ(own->getHandlersToAdd()->count(), 1u);
+
+    RefPtr<engine::Touch> touch(new engine::Touch());
+    touch->release();
+    touch->setTouchInfo(0, 1, 1);
+    engine::TouchSet set({touch.get()});
+    own->touchesBegan(&set, nullptr);
+    EXPECT_EQ(events(), (Lines{"A:began#0", "B:began#0"}));
+    EXPECT_EQ(own->getHandlersToAdd()->count(), 0u);
+}
+
 TEST_F(TouchDispatcherTest, TwoTouchesAtOnce) {
     // L claims touches on the left half and swallows them; R claims any and lets them go on.
     Probe* r = add("R", true, 0, false, true);
