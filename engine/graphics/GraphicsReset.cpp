@@ -1,7 +1,9 @@
 #include "engine/graphics/GraphicsReset.h"
 
 #include "engine/graphics/AnimationCache.h"
+#include "engine/graphics/BitmapFontConfiguration.h"
 #include "engine/graphics/GLState.h"
+#include "engine/graphics/LabelFont.h"
 #include "engine/graphics/ShaderCache.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
@@ -18,6 +20,7 @@ void purgeCaches() {
     SpriteFrameCache::getInstance()->reset();
     TextureCache::getInstance()->reset();
     ShaderCache::getInstance()->reset();
+    BitmapFontConfiguration::purgeCache();
 }
 
 } // namespace
@@ -26,6 +29,7 @@ void resetGraphics() {
     purgeCaches();
     Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
     setGLError(GL_ERROR_NONE);
+    LabelFontSystem::getInstance().reset();
 }
 
 void registerGraphicsPurgeHook() {
