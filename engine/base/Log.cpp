@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -8,8 +9,16 @@ namespace engine {
 
 namespace {
 std::mutex g_logMutex;
-LogLevel g_level = LogLevel::Debug;
+std::atomic<LogLevel> g_level{LogLevel::Debug};
 LogCapture* g_capture = nullptr;
+// Set while a capture is installed; read without the lock by the fast path.
+std::atomic<bool> g_capturing{false};
+
+// A line nobody would see (below the level, no capture) is not even
+// formatted: hot paths such as the receive dispatcher log every message.
+bool unseen(LogLevel level) {
+    return level < g_level.load(std::memory_order_relaxed) && !g_capturing.load(std::memory_order_acquire);
+}
 std::vector<MessageBoxRecord> g_boxes;
 MessageBoxSink g_sink;
 
@@ -40,6 +49,7 @@ void emitLine(LogLevel level, bool toErrorLog, const std::string& text) {
 }
 
 void log(const char* format, ...) {
+    if (unseen(LogLevel::Info)) return;
     va_list args;
     va_start(args, format);
     std::string s = vformat(format, args);
@@ -48,6 +58,7 @@ void log(const char* format, ...) {
 }
 
 void logAt(LogLevel level, const char* format, ...) {
+    if (unseen(level)) return;
     va_list args;
     va_start(args, format);
     std::string s = vformat(format, args);
@@ -74,18 +85,22 @@ bool assertAt(bool condition, const char* message, const char* file, const char*
     return false;
 }
 
-void setLogLevel(LogLevel level) { g_level = level; }
-LogLevel logLevel() { return g_level; }
+bool logEnabled(LogLevel level) { return !unseen(level); }
+
+void setLogLevel(LogLevel level) { g_level.store(level, std::memory_order_relaxed); }
+LogLevel logLevel() { return g_level.load(std::memory_order_relaxed); }
 
 LogCapture::LogCapture(bool quiet) : m_quiet(quiet) {
     std::lock_guard<std::mutex> lock(g_logMutex);
     m_previous = g_capture;
     g_capture = this;
+    g_capturing.store(true, std::memory_order_release);
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard<std::mutex> lock(g_logMutex);
     g_capture = m_previous;
+    g_capturing.store(g_capture != nullptr, std::memory_order_release);
 }
 
 bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }

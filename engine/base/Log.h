@@ -27,6 +27,10 @@ bool assertAt(bool condition, const char* message, const char* file, const char*
 // Lines below this level are not written to the console (they are still captured).
 void setLogLevel(LogLevel level);
 LogLevel logLevel();
+// False when a line at `level` would be neither written nor captured; such
+// lines are not even formatted, and hot paths can skip what they compute only
+// for the log.
+bool logEnabled(LogLevel level = LogLevel::Info);
 
 // Capture every line for tests; the console still gets them unless quiet.
 class LogCapture {

@@ -14,11 +14,35 @@ constexpr bool hostIsBigEndian() {
     return __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__;
 }
 
+template <class T> void copySwapped(void* to, const void* from, T (*swap)(T)) {
+    T value;
+    std::memcpy(&value, from, sizeof value);
+    value = swap(value);
+    std::memcpy(to, &value, sizeof value);
+}
+
 // Copies `count` bytes, reversed when the wanted order differs from the host's.
+// Every field of every message comes through here, hence the swaps by width.
 void copyOrdered(void* to, const void* from, int count, bool bigEndian) {
-    std::memcpy(to, from, static_cast<std::size_t>(count));
-    if (bigEndian != hostIsBigEndian())
+    if (bigEndian == hostIsBigEndian()) {
+        std::memcpy(to, from, static_cast<std::size_t>(count));
+        return;
+    }
+    switch (count) {
+    case 2:
+        copySwapped<uint16_t>(to, from, [](uint16_t v) -> uint16_t { return __builtin_bswap16(v); });
+        break;
+    case 4:
+        copySwapped<uint32_t>(to, from, [](uint32_t v) -> uint32_t { return __builtin_bswap32(v); });
+        break;
+    case 8:
+        copySwapped<uint64_t>(to, from, [](uint64_t v) -> uint64_t { return __builtin_bswap64(v); });
+        break;
+    default:
+        std::memcpy(to, from, static_cast<std::size_t>(count));
         std::reverse(static_cast<char*>(to), static_cast<char*>(to) + count);
+        break;
+    }
 }
 
 } // namespace
@@ -28,6 +52,20 @@ NetData* NetData::create() {
 }
 
 NetData* NetData::create(int size) {
+    NetData* data = createOwned(size);
+    if (data)
+        data->autorelease();
+    return data;
+}
+
+NetData* NetData::create(const char* bytes, int length) {
+    NetData* data = createOwned(bytes, length);
+    if (data)
+        data->autorelease();
+    return data;
+}
+
+NetData* NetData::createOwned(int size) {
     auto* data = new (std::nothrow) NetData;
     if (!data)
         return nullptr;
@@ -35,11 +73,10 @@ NetData* NetData::create(int size) {
         delete data;
         return nullptr;
     }
-    data->autorelease();
     return data;
 }
 
-NetData* NetData::create(const char* bytes, int length) {
+NetData* NetData::createOwned(const char* bytes, int length) {
     auto* data = new (std::nothrow) NetData;
     if (!data)
         return nullptr;
@@ -47,24 +84,31 @@ NetData* NetData::create(const char* bytes, int length) {
         delete data;
         return nullptr;
     }
-    data->autorelease();
     return data;
 }
 
 NetData::~NetData() {
-    delete[] m_pBuffer;
+    freeBuffer();
     delete[] m_pRaw;
 }
 
+void NetData::freeBuffer() {
+    if (m_pBuffer != m_inline)
+        delete[] m_pBuffer;
+    m_pBuffer = nullptr;
+}
+
 bool NetData::allocate(int size) {
-    const int capacity = size > 0 ? size : DEFAULT_SIZE;
     // Never less than the header, so that getData can always frame it.
-    char* buffer = new (std::nothrow) char[static_cast<std::size_t>(std::max(capacity, HEADER_SIZE))];
+    const int capacity = std::max(size > 0 ? size : DEFAULT_SIZE, HEADER_SIZE);
+    char* buffer =
+        capacity <= INLINE_SIZE ? m_inline : new (std::nothrow) char[static_cast<std::size_t>(capacity)];
     if (!buffer)
         return false;
-    delete[] m_pBuffer;
+    if (m_pBuffer != buffer)
+        freeBuffer();
     m_pBuffer = buffer;
-    m_nCapacity = std::max(capacity, HEADER_SIZE);
+    m_nCapacity = capacity;
     m_pCursor = m_pBuffer;
     m_bFailed = false;
     return true;

@@ -11,6 +11,14 @@
 
 #include "engine/base/Ref.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define NETDATA_EXACT_BUFFERS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NETDATA_EXACT_BUFFERS 1
+#endif
+#endif
+
 class NetData : public engine::Ref {
 public:
     static constexpr int DEFAULT_SIZE = 5120;
@@ -23,6 +31,11 @@ public:
     static NetData* create(int size);
     // A read buffer holding a copy of `length` bytes.
     static NetData* create(const char* data, int length);
+    // As the two above, but not auto-released: the caller holds the one
+    // reference. The streams use these, so that a body read during a dispatch
+    // is freed with its stream rather than at the end of the frame.
+    static NetData* createOwned(int size);
+    static NetData* createOwned(const char* data, int length);
 
     ~NetData() override;
 
@@ -64,6 +77,16 @@ public:
     int getReadRemaining() const { return m_nReadRemaining; }
 
 private:
+    // Bodies up to this size (most messages) live inside the object, which
+    // saves an allocation per received message. Under AddressSanitizer every
+    // buffer is its own allocation, so that a read one byte past a body is
+    // caught however small the body.
+#ifdef NETDATA_EXACT_BUFFERS
+    static constexpr int INLINE_SIZE = 0;
+#else
+    static constexpr int INLINE_SIZE = 64;
+#endif
+
     NetData() = default;
     bool initWithData(const char* data, int length);
     bool allocate(int size);
@@ -72,6 +95,7 @@ private:
     bool get(void* bytes, int count, bool ordered);
     // False, and the buffer failed, when `count` bytes are not there to read.
     bool canRead(int count);
+    void freeBuffer();
 
     char* m_pBuffer = nullptr;
     int m_nCapacity = 0;
@@ -85,4 +109,5 @@ private:
     bool m_bNoLen = false;
     bool m_bIsHtoN = true;
     bool m_bFailed = false;
+    char m_inline[INLINE_SIZE > 0 ? INLINE_SIZE : 1];
 };

@@ -10,23 +10,22 @@ namespace {
 constexpr const char* kSource = "Classes/common/Packet/NetIO";
 }
 
+// The stream holds the buffer's one reference; the destructor's release frees it.
 CNetIO::CNetIO(bool isHtoN) {
-    m_pNetData = NetData::create();
+    m_pNetData = NetData::createOwned(NetData::DEFAULT_SIZE);
     if (!m_pNetData) {
         engine::assertAt(false, "CNetIO..new memory fail!", kSource, "CNetIO", __LINE__);
         return;
     }
-    m_pNetData->retain();
     m_pNetData->setIsHtoN(isHtoN);
 }
 
 CNetIO::CNetIO(const char* data, int length, bool isHtoN) {
-    m_pNetData = NetData::create(data, length);
+    m_pNetData = NetData::createOwned(data, length);
     if (!m_pNetData) {
         engine::assertAt(false, "CNetIO..new memory fail!", kSource, "CNetIO", __LINE__);
         return;
     }
-    m_pNetData->retain();
     m_pNetData->setIsHtoN(isHtoN);
 }
 

@@ -1,0 +1,19 @@
+#pragma once
+// The shared main of the benchmark programs. Besides Google Benchmark's own
+// table it prints, for every declared comparison, both times per iteration and
+// their ratio, with the machine's core count, so that figures can be quoted as
+// ratios that hold from one machine to the next.
+#include <string>
+
+namespace bench {
+
+// `subject` and `baseline` are benchmark names as the table shows them.
+void compare(const std::string& label, const std::string& subject, const std::string& baseline);
+
+struct Comparison {
+    Comparison(const std::string& label, const std::string& subject, const std::string& baseline) {
+        compare(label, subject, baseline);
+    }
+};
+
+} // namespace bench

@@ -1,0 +1,41 @@
+// Raising a callback event that 1, 10 and 100 listeners listen to.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "common/Event/EventInterface.h"
+#include "engine/base/Ref.h"
+
+namespace {
+
+constexpr Events::CallbackEventID kEvent = 300;
+
+class Listener : public engine::Ref {
+public:
+    int onEvent(Events::EventInfo& info) {
+        m_nSeen += info.executeParam ? info.executeParam->nParam1[0] : 1;
+        return 1;
+    }
+    int m_nSeen = 0;
+};
+
+void BM_RaiseCallbackEvent(benchmark::State& state) {
+    Events::EventInterface::Release();
+    std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
+    for (Listener& listener : listeners)
+        Events::EventInterface::PushCallbackEvent(kEvent, &listener,
+                                                  static_cast<Events::EVENT_EXE>(&Listener::onEvent));
+    Events::EVENTPARAM param;
+    param.nParam1[0] = 1;
+    int answered = 0;
+    for (auto _ : state)
+        answered += Events::EventInterface::ExecuteCallbackEvent(kEvent, &param);
+    if (answered != static_cast<int>(state.iterations() * state.range(0)))
+        state.SkipWithError("not every listener answered");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    Events::EventInterface::Release();
+}
+
+} // namespace
+
+BENCHMARK(BM_RaiseCallbackEvent)->Arg(1)->Arg(10)->Arg(100);

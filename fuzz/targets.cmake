@@ -1,0 +1,8 @@
+# The fuzz targets, one line each: game_fuzz_target(<name> <sources under fuzz/>).
+# <name> is the FUZZ_TARGET(<name>) in the source, its seed corpus folder
+# fuzz/corpus/<name>, and the folder tests/fuzz_regressions/inputs/<name> where
+# the fuzz step keeps its crash inputs. The fuzz build makes one libFuzzer
+# program per line; the regression suite replays them all.
+game_fuzz_target(streams targets/StreamsFuzz.cpp)
+game_fuzz_target(dispatcher targets/DispatcherFuzz.cpp)
+game_fuzz_target(decoder targets/FrameDecoderFuzz.cpp)
