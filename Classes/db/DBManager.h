@@ -119,6 +119,23 @@ public:
     // The quests sorted by reception level, read in order by the quest engine.
     std::vector<const T_TASK*> m_vecTaskList;
 
+    // ---- Message texts, interface texts and emoticons (DBManager_Text.cpp) ----
+    // Read on first use and kept in the client state's caches, so a text is
+    // read once per run; a missing row is kept as an empty text.
+
+    // Column 2 of "t_language".
+    std::string queryShowMsg(int nID);
+    // Message texts have no key look-up: always the empty text, no query.
+    std::string queryShowMsg(const std::string& key);
+    // Column 4 of "t_language".
+    int queryLanguageColor(int nID);
+    // Column 6 of "t_language_flash", by its id or by its key column "keyid".
+    std::string queryLanguage(int nID);
+    std::string queryLanguage(const std::string& key);
+    // The stored meaning of a chat emoticon code, and the code of a meaning.
+    void queryMeaningWithIndex(const std::string& code, std::string& meaning);
+    void queryIndexWithMeaning(std::string& code, const std::string& meaning);
+
 protected:
     DBManager() = default;
 

@@ -8,6 +8,10 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
 
+namespace engine {
+class Node;
+}
+
 // The JNI types, as <jni.h> declares them, without pulling it into every user.
 class _jstring;
 typedef _jstring* jstring;
@@ -154,4 +158,78 @@ public:
     static void goToLunTan();
     static void inviteFriends();
     static void openRM();
+
+    // ---- Clock readings and time texts (Utils_Clock.cpp) ----
+    // Time stamps are seconds since 1970 UTC. "Local" texts use the device's
+    // time zone; the time of day of getTimeStr_date(int) is fixed to UTC+8.
+
+    // Now, in whole seconds (32 bits) and as a 64-bit value.
+    static int getSecondTime();
+    static int64_t getCurrentTime();
+    // Milliseconds of the engine clock in 32 bits; the value wraps, so only
+    // the difference of two readings means anything.
+    static int getMillisecondTime();
+    // The microseconds within the current second.
+    static int getMicrosecondsTime();
+
+    // Hours within one day, minutes and seconds of a duration (whole days are
+    // dropped). Any out-argument may be null.
+    static void timeToHMS(int seconds, int* outSeconds, int* outMinutes, int* outHours);
+    // The local second, minute and hour of a time stamp.
+    static void timeToLocalHMS(int stamp, int* outSeconds, int* outMinutes, int* outHours);
+    // Local calendar days from stamp B to stamp A.
+    static int timeDiffDay(int stampA, int stampB);
+    static int timeCurrentDiffDay(int stamp);
+
+    // "hh:mm:ss" of a duration; the hours are not limited to 24.
+    static std::string getTimeStr(int seconds);
+    // "hh:mm:ss" of the time of day of a time stamp in UTC+8.
+    static std::string getTimeStr_date(int stamp);
+    // A duration in milliseconds as days, hours and minutes, each followed by
+    // its unit word from the interface texts.
+    static std::string getTimeStr_date(double milliseconds);
+    // The caller's format filled with the local year, month, day, hour, minute
+    // and second of the stamp (the low 32 bits of the value); the two other
+    // forms leave out the year, and the year, month and day.
+    static std::string getCurrentTimeText(int64_t stamp, const char* format);
+    static std::string getCurrentTimeText_NO_Y(int64_t stamp, const char* format);
+    static std::string getCurrentTimeText_(int64_t stamp, const char* format);
+
+    // ---- Display mode, scales and layout folder (Utils_Display.cpp) ----
+    // The mode is decided once at launch; until then everything answers as
+    // for high definition.
+
+    // Decides high or low definition from the screen's size in inches unless
+    // the player's stored choice says otherwise, stores a first decision, and
+    // sets the design resolution.
+    static void setGameHD();
+    static bool isHD();
+
+    static float getGameLogicW();
+    static float getGameLogicH();
+    static float getGameLogicHalfW();
+    static float getGameLogicHalfH();
+    static float getDirButtonW();
+    static float getDirButtonH();
+    static engine::Point getDirButtonDefaultPosition();
+    static engine::Point getQuickLayerHeightPoint();
+    static engine::Point getUIGuideIcon();
+    static float getGameLogicScale();
+    static float getUIScaleLow();
+    // The smaller of the frame's two scales to the design size over the
+    // larger: 1 on a screen of the design's aspect, less otherwise.
+    static float getGameSC();
+
+    // Node helpers; a null node is left alone.
+    static void setNodeScale(engine::Node* node, float scale);
+    static void setNodeScale(engine::Node* node, float highScale, float lowScale);
+    static void setNodeScaleToLow(engine::Node* node, float scale);
+    static void setUINodeScaleToLow(engine::Node* node);
+    static void setNodePositionY(engine::Node* node, float y);
+    static void setMapScale(engine::Node* map);
+    static void mapScaleHelper(engine::Node* map);
+
+    // The layout file of the current mode: in low definition the reduced
+    // layout folder takes the place of the full one.
+    static std::string switchPath(const std::string& layoutPath);
 };

@@ -1,0 +1,19 @@
+#pragma once
+// A message text of "t_language", read on first use and kept in the client
+// state's cache.
+#include <string>
+
+#include "engine/base/Ref.h"
+
+class CLanguageData : public engine::Ref {
+public:
+    // Id 0, an empty text and zeros; auto-released.
+    static CLanguageData* create() {
+        return static_cast<CLanguageData*>((new CLanguageData())->autorelease());
+    }
+
+    int m_nID = 0;
+    std::string m_strText;
+    int m_nValue = 0;
+    int m_nColor = 0;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The client state, the display mode and the text lookup start clean in every
+// test: one temporary folder for the package, the writable settings and the
+// save folder; the clock fixed; the time zone UTC unless a test pins another.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+#include "common/Event/EventInterface.h"
+#include "common/custom/assets/CustomAssetManager.h"
+#include "common/utils/LogSystem.h"
+#include "common/utils/PlistHandler.h"
+#include "common/utils/SDK_Tlatform.h"
+#include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "db/DBManager.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+#include "engine/io/FileUtils.h"
+#include "support/EngineReset.h"
+#include "support/FixtureDb.h"
+#include "support/TempDir.h"
+
+class GameStateTest : public ::testing::Test {
+public:
+    static constexpr int64_t kNow = 1700000000;
+
+protected:
+    void SetUp() override {
+        useTimeZone("UTC0");
+        engine::setTimeSource([] { return engine::TimeOfDay{kNow, 250000}; });
+        testsupport::resetEngine();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setPackageFolder(temp.file("package"));
+        files.setWritablePath(temp.file("writable"));
+        temp.write("writable/.keep", "");
+        Utils::m_strSDcardPath = temp.file("sdcard/");
+        Utils::m_strPackageName = "com.example.game";
+        LogSystem::Release();
+        LogSystem::SetExternalStorageRoot(temp.path());
+        resetGameState();
+    }
+
+    void TearDown() override {
+        resetGameState();
+        LogSystem::Release();
+        LogSystem::SetExternalStorageRoot("/sdcard/");
+        Utils::m_strSDcardPath.clear();
+        Utils::m_strPackageName.clear();
+        testsupport::resetEngine();
+        engine::setTimeSource(nullptr);
+        useTimeZone("UTC0");
+    }
+
+    static void resetGameState() {
+        // The asset manager takes the client state with it.
+        CustomAssetManager::purgeSharedAssetManager();
+        DataManager::purgeSharedDataManager();
+        DBManager::purgeSharedDBManager();
+        PlistHandler::deletePlistContent();
+        Events::EventInterface::Release();
+        *SDK_Tlatform::getTlatform() = SDK_Tlatform();
+        engine::clearMessageBoxes();
+        engine::AutoreleasePool::instance().drain();
+    }
+
+    // A POSIX zone text such as "UTC0" or "CST-8" (UTC+8), which needs no
+    // zone files.
+    static void useTimeZone(const char* zone) {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+    // The packaged configuration database with the schema and these rows.
+    void packageDb(const std::string& rows) const {
+        testsupport::FixtureDb::build(temp.file("package/high/tz9_gamedata"), rows);
+    }
+    // The working copy the game reads once the database is open.
+    static std::string workingDb() { return Utils::getSaveFilePath() + "high/tz9_gamedata"; }
+
+    testsupport::TempDir temp;
+    engine::LogCapture capture;
+};
