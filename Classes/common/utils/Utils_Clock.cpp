@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <limits>
 
 #include "common/utils/Language.h"
 #include "common/utils/TextFormat.h"
