@@ -21,7 +21,6 @@
 namespace engine {
 
 class EditBox;
-class LabelTTF;
 class Scale9Sprite;
 
 enum EditBoxInputMode {

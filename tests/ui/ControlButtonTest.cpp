@@ -6,10 +6,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Scale9Sprite.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
+#include "support/ImageFixtures.h"
+#include "support/TempDir.h"
 #include "ui/UiFixture.h"
 
 using namespace engine;
@@ -391,6 +395,30 @@ TEST_F(ControlButtonTest, FontGettersAndSettersPerState) {
     EXPECT_EQ(button->getTitleTTFSizeForState(kControlStateHighlighted), 30);
     EXPECT_EQ(button->getTitleTTFSizeForState(kControlStateNormal), 20);
     EXPECT_EQ(button->getTitleBMFontForState(kControlStateNormal), "");
+}
+
+TEST_F(ControlButtonTest, BitmapFontTitles) {
+    testsupport::TempDir tmp;
+    tmp.write("digits.png", testsupport::asText(testsupport::makePng(32, 32)));
+    tmp.write("digits.fnt",
+              "info face=\"D\" size=20\ncommon lineHeight=24 base=20 scaleW=32 scaleH=32 pages=1\n"
+              "page id=0 file=\"digits.png\"\nchars count=2\n"
+              "char id=48 x=0 y=0 width=10 height=16 xoffset=0 yoffset=4 xadvance=12 page=0\n"
+              "char id=49 x=10 y=0 width=8 height=16 xoffset=0 yoffset=4 xadvance=9 page=0\n");
+    FileUtils::getInstance().setPackageFolder(tmp.path());
+
+    ControlButton* button = ControlButton::create("10", "Arial", 20);
+    button->setTitleBMFontForState("digits.fnt", kControlStateHighlighted);
+    auto* label = dynamic_cast<LabelBMFont*>(button->getTitleLabelForState(kControlStateHighlighted));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "10");
+    EXPECT_EQ(button->getTitleBMFontForState(kControlStateHighlighted), "digits.fnt");
+    EXPECT_EQ(button->getTitleTTFForState(kControlStateHighlighted), "");
+    EXPECT_EQ(button->getTitleTTFSizeForState(kControlStateHighlighted), 0);
+
+    button->setHighlighted(true);
+    EXPECT_EQ(button->getTitleLabel(), label);
+    EXPECT_EQ(button->getContentSize(), Size(label->getContentSize().width + 16, 28));
 }
 
 TEST_F(ControlButtonTest, ZoomsWhilePressedUnlessDisabledOrSelected) {
