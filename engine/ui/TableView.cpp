@@ -111,9 +111,10 @@ void TableView::removeCellAtIndex(unsigned int idx) {
     scrollViewDidScroll(this);
 }
 
+// Looked up among the cells in use rather than in the index set, so that a
+// refresh that empties the set to ask every row again replaces the old cells
+// instead of stacking new ones on them.
 TableViewCell* TableView::cellAtIndex(unsigned int idx) const {
-    if (m_indices.find(idx) == m_indices.end())
-        return nullptr;
     const std::vector<Ref*>& used = m_cellsUsed->data();
     auto it = std::lower_bound(used.begin(), used.end(), idx, [](Ref* r, unsigned int i) {
         return static_cast<TableViewCell*>(r)->getIdx() < i;
