@@ -24,9 +24,8 @@ std::vector<Declared>& declared() {
     return all;
 }
 
-// Seconds per iteration of every plain run, by name. Repeated runs
-// (--benchmark_repetitions) give the median, which a busy machine disturbs
-// least.
+// Seconds per iteration of every run, by name: the "min" statistic when the
+// benchmark computes one, else the median of the repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -38,16 +37,18 @@ public:
             const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
             if (run.run_type == Run::RT_Iteration)
                 m_times[run.run_name.str()].push_back(perIteration);
-            else if (run.aggregate_name == "median")
-                m_medians[run.run_name.str()] = perIteration;
+            else if (run.aggregate_name == "min" || run.aggregate_name == "median")
+                m_aggregates[run.run_name.str()][run.aggregate_name] = perIteration;
         }
         ConsoleReporter::ReportRuns(reports);
     }
 
     bool find(const std::string& name, double& seconds) const {
-        auto median = m_medians.find(name);
-        if (median != m_medians.end()) {
-            seconds = median->second;
+        auto aggregates = m_aggregates.find(name);
+        if (aggregates != m_aggregates.end()) {
+            const auto& byName = aggregates->second;
+            auto best = byName.find("min");
+            seconds = best != byName.end() ? best->second : byName.begin()->second;
             return true;
         }
         auto it = m_times.find(name);
@@ -62,7 +63,7 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> m_times;
-    std::map<std::string, double> m_medians;
+    std::map<std::string, std::map<std::string, double>> m_aggregates;
 };
 
 std::string readable(double seconds) {
@@ -87,6 +88,10 @@ int coreCount() {
 
 } // namespace
 
+double minimum(const std::vector<double>& values) {
+    return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
+}
+
 void compare(const std::string& label, const std::string& subject, const std::string& baseline) {
     declared().push_back({label, subject, baseline});
 }
@@ -110,9 +115,8 @@ int main(int argc, char** argv) {
         if (!reporter.find(d.subject, subject) || !reporter.find(d.baseline, baseline) || baseline <= 0)
             continue;
         if (!header) {
-            std::printf(
-                "\nRatios on this machine (%d cores, as nproc counts them), median time per iteration:\n",
-                cores);
+            std::printf("\nRatios on this machine (%d cores, as nproc counts them), time per iteration:\n",
+                        cores);
             header = true;
         }
         std::printf("  %-44s %12s vs baseline %12s  ratio %.2f\n", d.label.c_str(),

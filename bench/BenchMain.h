@@ -4,8 +4,14 @@
 // their ratio, with the machine's core count, so that figures can be quoted as
 // ratios that hold from one machine to the next.
 #include <string>
+#include <vector>
 
 namespace bench {
+
+// A statistic for ComputeStatistics("min", bench::minimum): with
+// --benchmark_repetitions the comparisons use the fastest repetition, the one
+// a busy machine disturbed least.
+double minimum(const std::vector<double>& values);
 
 // `subject` and `baseline` are benchmark names as the table shows them.
 void compare(const std::string& label, const std::string& subject, const std::string& baseline);

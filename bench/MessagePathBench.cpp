@@ -261,11 +261,11 @@ void BM_Loopback_Transport(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_MessagePath_Small);
-BENCHMARK(BM_MessagePath_Small_Baseline);
-BENCHMARK(BM_MessagePath_Mixed);
-BENCHMARK(BM_MessagePath_Mixed_Baseline);
-BENCHMARK(BM_Loopback_Transport);
+BENCHMARK(BM_MessagePath_Small)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_MessagePath_Small_Baseline)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_MessagePath_Mixed)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_MessagePath_Mixed_Baseline)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_Loopback_Transport)->ComputeStatistics("min", bench::minimum);
 
 static const bench::Comparison smallComparison("message path, small messages (10-byte body)",
                                                "BM_MessagePath_Small", "BM_MessagePath_Small_Baseline");

@@ -2,6 +2,7 @@
 // message's fields, the send command, the socket client's send queue, and the
 // poll that writes the frame out.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
@@ -9,7 +10,6 @@
 #include "engine/base/Log.h"
 #include "fuzz/harness/Loopback.h"
 #include "fuzz/harness/MessageFixtures.h"
-#include "net/NetManager.h"
 
 namespace {
 
@@ -17,7 +17,13 @@ harness::Loopback& sendLink() {
     static harness::Loopback* loopback = [] {
         engine::setLogLevel(engine::LogLevel::Silent);
         auto* l = new harness::Loopback;
-        l->connect();
+        // The network manager answers the connection with the login; that
+        // frame goes out before the measured ones.
+        if (l->connect()) {
+            for (int i = 0; i < 100 && SocketClient::getInstance()->getSendQueueSize() > 0; ++i)
+                l->poll();
+            l->drain();
+        }
         return l;
     }();
     return *loopback;
@@ -39,27 +45,27 @@ void BM_SendSmallMessage(benchmark::State& state) {
         message.m_nC = 7;
         SocketOutputStream out(true);
         out.WritePacket(&message);
-        const std::size_t queued = client->getSendQueueSize();
         out << CNetIO::NETIO_MSG_SEND;
-        // While the network manager keeps the frames it is handed instead of
-        // queueing them, the frame goes to the queue as it will then.
-        if (client->getSendQueueSize() == queued)
-            client->addDataSendQueue(out.getNetData()->getData(), out.getNetData()->getDataLength());
         // One send per poll: this writes the frame just queued.
         loopback.poll();
         if ((n & 1023) == 0) {
             state.PauseTiming();
             engine::AutoreleasePool::instance().drain();
-            NetManager::purgeSharedNetManager();
             received += loopback.drain().size();
             state.ResumeTiming();
         }
     }
+    for (int i = 0; i < 100 && client->getSendQueueSize() > 0; ++i)
+        loopback.poll();
     engine::AutoreleasePool::instance().drain();
-    NetManager::purgeSharedNetManager();
-    received += loopback.drain().size();
     // Each frame: the 2-byte length, the 4-byte id and the 10-byte body.
-    if (received != 16 * static_cast<std::size_t>(state.iterations()))
+    const std::size_t expected = 16 * static_cast<std::size_t>(state.iterations());
+    for (int i = 0; i < 2000 && received < expected; ++i) {
+        received += loopback.drain().size();
+        if (received < expected)
+            ::usleep(100);
+    }
+    if (received != expected)
         state.SkipWithError("not every frame reached the server's end");
     state.SetItemsProcessed(state.iterations());
 }

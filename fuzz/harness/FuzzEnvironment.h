@@ -11,7 +11,6 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "fuzz/harness/MessageFixtures.h"
-#include "net/NetManager.h"
 
 namespace harness {
 
@@ -34,8 +33,6 @@ public:
         if (logs->GetRecords(LOGTYPE_ASSERT).size() > 256 ||
             logs->GetRecords(LOGTYPE_INVALIDPACKET).size() > 256)
             logs->AllOutputFile();
-        if (NetManager::getInstance()->getClientLogTypes().size() > 4096)
-            NetManager::purgeSharedNetManager();
     }
 
 private:

@@ -74,8 +74,13 @@ public:
         const int big = 1 << 20;
         ::setsockopt(m_nPeer, SOL_SOCKET, SO_SNDBUF, &big, sizeof big);
         ::setsockopt(m_nPeer, SOL_SOCKET, SO_RCVBUF, &big, sizeof big);
-        for (int i = 0; i < 1000 && client->getState() == SocketClient::STATE_CONNECTING; ++i)
+        // The accept means the handshake is done; a busy machine may still take
+        // a moment before the client's socket says so.
+        for (int i = 0; i < 20000 && client->getState() == SocketClient::STATE_CONNECTING; ++i) {
             client->dispatchRecvCallback(0);
+            if (i > 100)
+                ::usleep(100);
+        }
         return connected();
     }
 
