@@ -17,17 +17,41 @@ harness::Loopback& sendLink() {
     static harness::Loopback* loopback = [] {
         engine::setLogLevel(engine::LogLevel::Silent);
         auto* l = new harness::Loopback;
-        // The network manager answers the connection with the login; that
-        // frame goes out before the measured ones.
-        if (l->connect()) {
-            for (int i = 0; i < 100 && SocketClient::getInstance()->getSendQueueSize() > 0; ++i)
-                l->poll();
-            l->drain();
-        }
+        l->connect();
         return l;
     }();
     return *loopback;
 }
+
+// Counts the frames of one id in what the server's end received, whatever else
+// (the login sent on connecting) came with them.
+class FrameCounter {
+public:
+    explicit FrameCounter(PacketID id) : m_nId(id) {}
+    void add(const std::string& bytes) {
+        m_pending += bytes;
+        std::size_t pos = 0;
+        while (m_pending.size() - pos >= 6) {
+            const auto* p = reinterpret_cast<const unsigned char*>(m_pending.data() + pos);
+            const std::size_t length = static_cast<std::size_t>(p[0] << 8 | p[1]);
+            if (length < 6 || m_pending.size() - pos < length)
+                break;
+            const auto id =
+                static_cast<PacketID>(static_cast<uint32_t>(p[2]) << 24 | static_cast<uint32_t>(p[3]) << 16 |
+                                      static_cast<uint32_t>(p[4]) << 8 | p[5]);
+            if (id == m_nId)
+                ++m_nCount;
+            pos += length;
+        }
+        m_pending.erase(0, pos);
+    }
+    int64_t count() const { return m_nCount; }
+
+private:
+    PacketID m_nId;
+    std::string m_pending;
+    int64_t m_nCount = 0;
+};
 
 void BM_SendSmallMessage(benchmark::State& state) {
     harness::Loopback& loopback = sendLink();
@@ -36,7 +60,7 @@ void BM_SendSmallMessage(benchmark::State& state) {
         return;
     }
     SocketClient* client = SocketClient::getInstance();
-    std::size_t received = 0;
+    FrameCounter received(fixtures::ID_CG_SMALL);
     int32_t n = 0;
     for (auto _ : state) {
         fixtures::CGSmall message;
@@ -51,21 +75,19 @@ void BM_SendSmallMessage(benchmark::State& state) {
         if ((n & 1023) == 0) {
             state.PauseTiming();
             engine::AutoreleasePool::instance().drain();
-            received += loopback.drain().size();
+            received.add(loopback.drain());
             state.ResumeTiming();
         }
     }
     for (int i = 0; i < 100 && client->getSendQueueSize() > 0; ++i)
         loopback.poll();
     engine::AutoreleasePool::instance().drain();
-    // Each frame: the 2-byte length, the 4-byte id and the 10-byte body.
-    const std::size_t expected = 16 * static_cast<std::size_t>(state.iterations());
-    for (int i = 0; i < 2000 && received < expected; ++i) {
-        received += loopback.drain().size();
-        if (received < expected)
+    for (int i = 0; i < 2000 && received.count() < state.iterations(); ++i) {
+        received.add(loopback.drain());
+        if (received.count() < state.iterations())
             ::usleep(100);
     }
-    if (received != expected)
+    if (received.count() != state.iterations())
         state.SkipWithError("not every frame reached the server's end");
     state.SetItemsProcessed(state.iterations());
 }

@@ -81,6 +81,11 @@ public:
             if (i > 100)
                 ::usleep(100);
         }
+        // The network manager answers a connection with the login, and frames
+        // queued before stay queued; they go out now, so that what the caller
+        // sends and reads next is its own.
+        for (int i = 0; i < 1000 && connected() && client->getSendQueueSize() > 0; ++i)
+            client->dispatchRecvCallback(0);
         return connected();
     }
 

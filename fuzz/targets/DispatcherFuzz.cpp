@@ -6,9 +6,10 @@
 // the first byte set, the rest is taken as a whole payload instead (its first
 // four bytes the id), which reaches ids without a factory and short payloads.
 //
-// A message that reads its body cleanly must have read exactly the size it
-// computes, or the dispatcher would refuse a well-formed message. Messages are
-// covered as soon as they have a row in the registry; nothing is added here.
+// A server message that reads its body cleanly must have read exactly the size
+// it computes, or the dispatcher would refuse a well-formed message; a client
+// message (it is only ever sent) reads nothing. Messages are covered as soon as
+// they have a row in the registry; nothing is added here.
 #include <string>
 
 #include "common/Packet/NetData.h"
@@ -20,6 +21,11 @@
 
 namespace {
 
+// Client messages have odd ids, apart from the server's kill-combo count.
+bool isClientMessage(PacketID id) {
+    return id % 2 != 0 && id != 12001;
+}
+
 bool readsWhatItSizes(PacketID id, const char* body, int length) {
     Packets::Packet* packet = g_pPacketFactoryManager->CreatePacket(id);
     if (!packet)
@@ -29,9 +35,13 @@ bool readsWhatItSizes(PacketID id, const char* body, int length) {
         SocketInputStream in(body, length);
         const bool read = packet->Reads(in) && !in.IsFailed();
         const int consumed = length - in.getNetData()->getReadRemaining();
-        if (read && consumed != packet->GetPacketSize())
+        if (isClientMessage(id)) {
+            if (consumed != 0)
+                ok = fuzz::failed("client message %d read %d bytes", id, consumed);
+        } else if (read && consumed != packet->GetPacketSize()) {
             ok = fuzz::failed("message %d read %d bytes cleanly but computes a size of %d", id, consumed,
                               packet->GetPacketSize());
+        }
     } catch (...) {
         // The dispatcher reports these; a message is free to throw on bad input.
     }
