@@ -10,8 +10,15 @@
 #include "common/utils/SDK_Tlatform.h"
 #include "data/OpenServer/OSData.h"
 #include "data/activity/ActivityOnLineData.h"
+#include "data/other/NetOtherPlayerStallList.h"
+#include "data/player/NetPlayerData.h"
+#include "data/player/PlayerBaseAttribute.h"
+#include "data/player/PlayerSkillData.h"
+#include "data/social/SocialData.h"
 #include "data/task/TaskData.h"
+#include "data/team/TeamInformationData.h"
 #include "db/CLanguageData.h"
+#include "db/CSkillData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/jni/Jni.h"
@@ -112,7 +119,12 @@ DataManager::~DataManager() {
 }
 
 void DataManager::createRecords() {
+    m_pPlayerBaseAttribute.hold(PlayerBaseAttribute::createPlayerBaseAttribute());
+    m_pNetPlayerData.hold(NetPlayerData::create());
+    m_pSkillData.hold(PlayerSkillData::createPlayerSkillData());
+    m_pTeamData.hold(TeamInformationData::create());
     m_pTaskData.hold(TaskData::create());
+    m_pSocialData.hold(SocialData::create());
 
     createPlist_horse_num_a = newContainer<engine::IntDictionary>();
     createPlist_horse_num_b = newContainer<engine::IntDictionary>();
@@ -189,6 +201,7 @@ void DataManager::createTablesAndStores() {
 
     m_pAchShareData = newContainer<engine::IntDictionary>();
     m_pDayShareData = newContainer<engine::IntDictionary>();
+    m_pNetOtherPlayerStallList.hold(NetOtherPlayerStallList::create());
     m_pChatFaceArray = newContainer<engine::Array>();
     chatFaceFrames.assign(std::begin(kChatFaceFrames), std::end(kChatFaceFrames));
 }
@@ -219,6 +232,15 @@ void DataManager::setOSData(OSData* data) {
     if (data == m_pOSData.get())
         return;
     m_pOSData.hold(data);
+}
+
+void DataManager::addSkillToCache(CSkillData* data) {
+    if (data && m_pSkillCache)
+        m_pSkillCache->setObject(data, data->m_nSkillID);
+}
+
+CSkillData* DataManager::getSkillDataForCache(int id) const {
+    return m_pSkillCache ? m_pSkillCache->objectForKeyAs<CSkillData>(id) : nullptr;
 }
 
 void DataManager::addLanguageToCache(CLanguageData* data) {

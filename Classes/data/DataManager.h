@@ -21,6 +21,7 @@ class ChatData;
 class ChatSocialData;
 class CimeliaData;
 class CLanguageData;
+class CSkillData;
 class CorvaneDayData;
 class CorvaneDayDataList;
 class CorvaneDayGrade;
@@ -167,6 +168,9 @@ public:
     int zelqMallValue = 0;
 
     // ---- Caches the configuration database reads through ----
+    // Stores the skill under its skill id (replacing an entry of that id).
+    void addSkillToCache(CSkillData* data);
+    CSkillData* getSkillDataForCache(int id) const;
     // Stores the message text under its id (replacing an entry of that id).
     void addLanguageToCache(CLanguageData* data);
     CLanguageData* getLanguageDataForCache(int id) const;

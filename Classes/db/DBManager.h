@@ -12,9 +12,18 @@
 
 #include "common/utils/MyAssert.h"
 #include "db/DBTables.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 class Sqlite3Helper;
+class CSkillData;
+class EvenCut;
+class GeneralMonster;
+class NpcData;
+class NpcItem;
+namespace engine {
+class Array;
+}
 
 class DBManager : public engine::Ref {
 public:
@@ -135,6 +144,89 @@ public:
     // The stored meaning of a chat emoticon code, and the code of a meaning.
     void queryMeaningWithIndex(const std::string& code, std::string& meaning);
     void queryIndexWithMeaning(std::string& code, const std::string& meaning);
+
+    // ---- Skills, effects, combos, animations and monsters (DBManager_Skill.cpp) ----
+    // On-demand reads give 0 and empty texts for a missing row; cached
+    // fields report the missing row first.
+
+    // The skill's record: from the client state's skill cache, else read
+    // with the frame counts of its effect animations and cached when the
+    // table has the skill.
+    CSkillData* querySkill(int nSkillID);
+    // In milliseconds: from the cached record, else the table.
+    void querySkillColdTime(int nSkillID, int& coldTime);
+    void querySkillUI(int nSkillID, std::string& name);
+    void querySkillUI(int nSkillID, std::string& name, int& iconID);
+    void querySkillUI(int nSkillID, std::string& name, std::string& desc, int& coolTime, int& iconID);
+    // kindTextID is the interface text that names the skill's kind.
+    void querySkillUI(int nSkillID, int& linLi, int& reach, int& kindTextID, int& value12, std::string& text38,
+                      std::string& name, std::string& desc, int& coolTime);
+    int querySkillUseWay(int nSkillID);
+    int queryIsgeneralSkill(int nSkillID);
+    void querySkillIcon(int nSkillID, int& iconID);
+    void querySkillMsg(int nSkillID, std::string& name, int& iconID, std::string& desc);
+    void querySkillLinLi(int nSkillID, int& linLi);
+    // The frame count of an effect animation.
+    void querySkillLen(int nEffectID, int& frames);
+    void querySkillExc(int nSkillID, std::string& text);
+    // A buff's icon and texts from the cached effects.
+    void queryBuffIcon(int nEffectID, int& iconID, std::string& name, std::string& desc);
+    void queryVipDesc(int nEffectID, std::string& desc);
+    // The bone animation of a buff.
+    void queryEvenCut(int nEffectID, int& animationID);
+    // Gives the combo display the level's total time and answers the effect
+    // of the level below's skill effect; -1 for level 1 and below or a miss.
+    int queryEvenCut(int nComboLevel, EvenCut* display);
+    // The preview of a skill: the appended point texts (engine strings) and
+    // directions (engine integers) number at most the row's four pairs. These
+    // four leave their statement open until the next query.
+    void querySkillPreview(int nSkillID, int& extra, int& count, std::string& standPoint, engine::Array* pointTexts,
+                           int& direction, engine::Array* directions);
+    // Whether the previewed hit is fatal.
+    bool querySkillPreviewHurt(int nSkillID, int& factor, bool& fatal);
+    int querySkillPreviewRepeatTime(int nSkillID, int& seconds);
+    int querySkillPreviewHurtTime(int nSkillID, int& milliseconds);
+    // Names, types and heads the monster from its model; the model's avatar
+    // id, or 0 and no change for a missing model.
+    int queryMonster(int nModelID, GeneralMonster* monster);
+    bool queryMonsterShadow(int nModelID);
+    std::string queryMonsterName(int nModelID);
+    int queryMonsterIconID(int nModelID);
+    void queryMonsterAvatarID(int nModelID, int& avatarID);
+    // A monster spawn point of a map, in server grid cells.
+    struct MonsterPoint {
+        engine::Point pos;
+        int monsterID = 0;
+    };
+    // Appends the spawn points of the map.
+    void querySceneMonsterPoint(int nMapID, std::vector<MonsterPoint>& points);
+
+    // ---- NPCs, maps, teleport points and dungeons (DBManager_World.cpp) ----
+
+    // The name quest texts and links use.
+    std::string queryNPCName(int nID);
+    int queryNPCIconID(int nID);
+    // Map, position and name (0 and empty for a missing NPC); null outs are
+    // skipped. 1.
+    int queryNPCSceneInfo(int nID, int* mapID, int* x, int* y, std::string* name);
+    // Fills the item from the NPC's row; a missing NPC fills nothing.
+    void queryNpcItemWithNPCID(int nID, NpcItem* item);
+    // Files a new item for every NPC of the map, in id order.
+    void queryNpcDataWithSceneID(int nMapID, NpcData* data);
+    // The first NPC of the map (in id order) within the range of the point
+    // on both axes, or null.
+    const T_NPC* queryNpcByScenePoint(int nMapID, int x, int y, int range);
+    // Map id 0 is not looked up.
+    std::string queryMapName(int nMapID);
+    void queryMapName(int nMapID, std::string& name);
+    void queryMapNameAndGrade(int nMapID, std::string& name, int& level, std::string& area);
+    void queryInstance(int nInstanceID, std::string& name);
+    void queryInstance(int nInstanceID, int& level, std::string& desc);
+    void queryInstanceTimes(int nInstanceID, int& times);
+    void queryInstanceNPCID(int nInstanceID, int& npcID);
+    void queryImage(int nImageID, int& width, int& height);
+    // Adds a row to "t_map".
+    void insertMapData(int value1, int value2, int value3, int value4, int value5);
 
 protected:
     DBManager() = default;

@@ -10,6 +10,7 @@
 
 namespace engine {
 class Node;
+class Ref;
 }
 
 // The JNI types, as <jni.h> declares them, without pulling it into every user.
@@ -232,4 +233,57 @@ public:
     // The layout file of the current mode: in low definition the reduced
     // layout folder takes the place of the full one.
     static std::string switchPath(const std::string& layoutPath);
+
+    // ---- Game vocabulary (Utils_Vocabulary.cpp) ----
+    // Facts fixed in code rather than in the configuration tables. Names are
+    // display texts of the configuration database chosen by a fixed id.
+
+    // A callback taking an object, as menu items call their targets.
+    using SelCallFuncO = void (engine::Ref::*)(engine::Ref*);
+
+    // The job's skill in slot 0 to 2; slots 3 and 4 are the shared skills
+    // 52002 and 52003 of every job; -1 otherwise.
+    static int schoolForSkillID(int job, int slot);
+    // Index 1 to 3: 51000 + 10 x job + index; 4 and 5 the shared skills; 0
+    // otherwise.
+    static int getForJobForIndexToID(int job, int index);
+    // 2 and 3 for the job skills of slots 2 and 3, 4 and 5 for the shared
+    // skills, 1 for every other id.
+    static int getSkillForIndex(int skillId);
+    // The four group-attack skills.
+    static bool isQunGongSkill(int skillId);
+    // The demon pot's skills, 70016 to 70023.
+    static bool isLYhSkill(int skillId);
+    // The job and shared skills and 50000; with the furnace, its skills too.
+    static bool isActiveSkill(int skillId, bool withFurnace);
+
+    static std::string getFactionName(int faction);
+    // The entity code passes the server's number through it unchanged.
+    static int conversionServerFactionIdToLocal(int faction);
+    // A mount bloodline's name.
+    static std::string getXueMaiName(int kind);
+    // A gem kind's name; empty for an unknown kind.
+    static std::string getGemsType(int kind);
+    // The name of a value band.
+    static std::string getPercentageName(int value);
+    // The name of an attribute kind; "%d", unformatted, for an unknown kind.
+    static std::string getEquipName(int kind);
+
+    // The wing level of a wing position 1 to 20; 5 for any other.
+    static int getWingLevel(int position);
+    // How many of the item the bag holds, asked of the bag through its
+    // callback event; 0 when nobody answers.
+    static int getTargetItemNum(int itemId);
+    // Whether the id is the own player's role id (never for 0).
+    static bool isMyselfWithID(int roleId);
+    // Map resources are named by the map id.
+    static int transformMapResourceID(int mapId);
+    // The check before a teleport or a map change: every map may be entered,
+    // so both look the map up, call no callback and answer true.
+    static bool judgeJumpMapResLevelRank(int mapId, engine::Node* parent, engine::Ref* target,
+                                         SelCallFuncO callback, engine::Ref* confirmArgument,
+                                         engine::Ref* cancelArgument);
+    static bool judgeJumpMapResLevelRankOnlyConfirm(int mapId, engine::Node* parent, engine::Ref* target,
+                                                    SelCallFuncO callback, engine::Ref* confirmArgument,
+                                                    engine::Ref* cancelArgument);
 };

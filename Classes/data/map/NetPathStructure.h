@@ -1,0 +1,21 @@
+#pragma once
+// A walk path of a player, monster or magic weapon, for one call into the
+// map's movement.
+#include <cstdint>
+
+#include "engine/base/Array.h"
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+
+class NetPathStructure : public engine::Ref {
+public:
+    // No steps; null when the step list cannot be made.
+    static NetPathStructure* create();
+    ~NetPathStructure() override;
+    virtual bool init();
+
+    int32_t m_nID = 0;
+    engine::Point m_posStart;
+    // Step codes 0 to 15 as integer objects, in walking order.
+    engine::Array* m_arrSteps = nullptr;
+};

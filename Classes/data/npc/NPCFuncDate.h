@@ -1,0 +1,31 @@
+#pragma once
+// The entries the NPC dialog makes from an NPC's function list: the shop
+// entry with the goods it sells and the quest entry.
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+
+class NPCFuncDate : public engine::Ref {
+public:
+    virtual int getFuncType() const { return m_nFuncType; }
+
+    // 1 quest entry, 2 shop entry.
+    int32_t m_nFuncType = 0;
+};
+
+class NPCTaskFuncDate : public NPCFuncDate {
+public:
+    // Every number 0; the dialog sets the entry kind. Auto-released.
+    static NPCTaskFuncDate* createNPCTaskFuncDate();
+
+    virtual int getTaskID() const { return m_nTaskID; }
+    virtual int getNPCID() const { return m_nNpcID; }
+
+    int32_t m_nTaskID = 0;
+    int32_t m_nNpcID = 0;
+    // Set by the dialog, which orders its quest entries by the sort key and
+    // equal keys by quest id.
+    int32_t m_nTaskState = 0;
+    int32_t m_nTaskKind = 0;
+    int32_t m_nSortKey = 0;
+};

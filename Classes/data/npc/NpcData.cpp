@@ -1,0 +1,66 @@
+#include "data/npc/NpcData.h"
+
+#include <cstdlib>
+
+#include "common/utils/Utils.h"
+#include "data/HeldContainer.h"
+#include "data/npc/NPCFuncDate.h"
+#include "db/DBManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/Time.h"
+
+namespace {
+
+std::vector<int> idList(const std::string& text, bool skipZero) {
+    std::vector<std::string> pieces;
+    Utils::split(text, ",", pieces);
+    std::vector<int> ids;
+    for (const std::string& piece : pieces) {
+        const int id = std::atoi(piece.c_str());
+        if (id != 0 || !skipZero)
+            ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+NpcItem* NpcItem::createNPCItem() {
+    return static_cast<NpcItem*>((new NpcItem())->autorelease());
+}
+
+std::vector<int> NpcItem::getFunction() const {
+    return idList(m_strFunction, false);
+}
+
+std::vector<int> NpcItem::getTaskFunction() const {
+    return idList(m_strTaskFunction, true);
+}
+
+NpcData* NpcData::createNpcData() {
+    return static_cast<NpcData*>((new NpcData())->autorelease());
+}
+
+NpcData::~NpcData() {
+    releaseHeld(m_dicNpcData);
+}
+
+bool NpcData::loadNpcData(int sceneId) {
+    if (m_dicNpcData)
+        m_dicNpcData->removeAllObjects();
+    else
+        createHeld(m_dicNpcData);
+    const engine::TimeOfDay start = engine::timeOfDay();
+    if (DBManager* db = DBManager::getInstance())
+        db->queryNpcDataWithSceneID(sceneId, this);
+    const engine::TimeOfDay end = engine::timeOfDay();
+    const int64_t elapsed =
+        end.seconds * 1000000 + end.microseconds - start.seconds * 1000000 - start.microseconds;
+    engine::log("read ndc data from xml----------------------------------======%d,%d",
+                static_cast<int>(elapsed), static_cast<int>(end.seconds - start.seconds));
+    return true;
+}
+
+NPCTaskFuncDate* NPCTaskFuncDate::createNPCTaskFuncDate() {
+    return static_cast<NPCTaskFuncDate*>((new NPCTaskFuncDate())->autorelease());
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The own player's skill book: learned skills by id, the server's other skill
+// values, the skills ready to level up and the skill tier. One record lives as
+// long as the client state; the skill-list message adds entries without
+// clearing, and an entry stored under an id replaces the earlier one.
+#include <cstdint>
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+
+// One skill of the skill book. The skill list sends it either with its level
+// block (detailed) or as a plain entry of one value and one flag.
+class WugongData : public engine::Ref {
+public:
+    // Every field 0 or false; auto-released.
+    static WugongData* createWugongData();
+    virtual bool init();
+
+    int32_t m_nSkillID = 0;
+    // 1 when the entry came with its level block.
+    uint8_t m_uDetailed = 0;
+    int32_t m_nLevel = 0;
+    int32_t m_nExtra = 0;
+    int32_t m_nValue1 = 0;
+    int32_t m_nValue2 = 0;
+    int32_t m_nValue3 = 0;
+    // A level-up resets it to 0.
+    int32_t m_nSkillExp = 0;
+    int32_t m_nValue4 = 0;
+    int32_t m_nValue5 = 0;
+    bool m_bUpgraded = false;
+    int32_t m_nPlainValue = 0;
+    bool m_bPlainFlag = false;
+};
+
+// The inner-skill shape the skill book has room for; nothing creates one.
+class XinfaData : public engine::Ref {
+public:
+    static XinfaData* createXinfaData();
+    virtual bool init();
+
+    int32_t m_nSkillID = 0;
+    uint8_t m_uDetailed = 0;
+    int32_t m_nValues[5] = {};
+    bool m_bFlag = false;
+    int32_t m_nPlainValue = 0;
+    bool m_bPlainFlag = false;
+};
+
+// An id/value pair of the skill list.
+class OtherData : public engine::Ref {
+public:
+    static OtherData* createOtherData();
+    virtual bool init();
+
+    int32_t m_nID = 0;
+    int32_t m_nValue = 0;
+};
+
+class PlayerSkillData : public engine::Ref {
+public:
+    // The three dictionaries and the array empty; null when one cannot be made.
+    static PlayerSkillData* createPlayerSkillData();
+    ~PlayerSkillData() override;
+    virtual bool init();
+
+    int16_t m_nSkillTier = 0;
+    int32_t m_nSkillValue = 0;
+    // WugongData by skill id.
+    engine::IntDictionary* m_dicWugong = nullptr;
+    // Stays empty.
+    engine::IntDictionary* m_dicXinfa = nullptr;
+    // OtherData by id.
+    engine::IntDictionary* m_dicOther = nullptr;
+    // Boxed skill ids the server reports ready to level up, each once.
+    engine::Array* m_arrLevelUp = nullptr;
+};
