@@ -1,12 +1,179 @@
 #include "net/NetManager.h"
 
+#include <json/json.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <new>
 
+#include "Packets/CGFangChenMi.h"
+#include "Packets/Login/TOS/CGLogin.h"
+#include "Packets/Login/TOS/CGRoleLogin.h"
+#include "common/Event/EventInterface.h"
 #include "common/Packet/NetData.h"
+#include "common/Packet/SocketIOStream.h"
+#include "common/utils/Language.h"
+#include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/LoginGameScene.h"
+#include "manager/scene/login/LoginLogic.h"
+#include "manager/scene/login/PlatformLogin.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusinessLogic.h"
+#include "net/socket/CCNetDataCenter.h"
+#include "net/socket/SocketClient.h"
 
 namespace {
+
+constexpr const char* kSource = "Classes/net/NetManager";
+
+constexpr const char* kServerListTag = "ZelqNameAndServerList";
+constexpr const char* kClientLogTag = "ZelqPlayerUpdateGame";
+constexpr const char* kPaymentOrderTag = "YeepayOrderId";
+
+// Callback events raised here.
+constexpr Events::CallbackEventID kServerListAnswered = 347;
+constexpr Events::CallbackEventID kPaymentOrderAnswered = 473;
+
+// Tip kinds of the login screen's and the HUD's onShow_Tip.
+constexpr int kTipNone = 0;
+constexpr int kTipReconnecting = 1;
+constexpr int kTipConnectionLost = 2;
+
 NetManager* s_pNetManager = nullptr;
+
+// The value percent-encoded for a query string: every byte but the unreserved
+// characters, so that a value can neither end its parameter nor add one.
+std::string queryValue(const std::string& value) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(value.size());
+    for (unsigned char c : value) {
+        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '_' || c == '.' || c == '~';
+        if (unreserved) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 0x0F]);
+        }
+    }
+    return out;
 }
+
+std::string queryValue(int value) {
+    return std::to_string(value);
+}
+
+// "name=value&..." from pairs whose values are already encoded.
+std::string query(std::initializer_list<std::pair<const char*, std::string>> pairs) {
+    std::string out;
+    for (const auto& pair : pairs) {
+        if (!out.empty())
+            out.push_back('&');
+        out += pair.first;
+        out.push_back('=');
+        out += pair.second;
+    }
+    return out;
+}
+
+// The service's address with the path and query; the host setting may carry
+// its own port.
+std::string serviceUrl(const std::string& host, int defaultPort, const std::string& pathAndQuery) {
+    std::string authority = host;
+    if (authority.find(':') == std::string::npos)
+        authority += ":" + std::to_string(defaultPort);
+    return "http://" + authority + pathAndQuery;
+}
+
+// Answer fields of the web services. A key that is missing or holds another
+// kind of value reads as 0 or the empty text.
+const Json::Value* member(const Json::Value& object, const char* key) {
+    if (!object.isObject())
+        return nullptr;
+    return object.find(key, key + std::strlen(key));
+}
+
+int intOf(const Json::Value& object, const char* key) {
+    const Json::Value* value = member(object, key);
+    if (!value)
+        return 0;
+    if (value->isInt())
+        return value->asInt();
+    if (value->isBool())
+        return value->asBool() ? 1 : 0;
+    return 0;
+}
+
+std::string textOf(const Json::Value& object, const char* key) {
+    const Json::Value* value = member(object, key);
+    return value && value->isString() ? value->asString() : std::string();
+}
+
+// False when the body is not one JSON object.
+bool parseAnswer(const std::vector<char>& body, Json::Value& root) {
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    std::string errors;
+    const char* begin = body.empty() ? "" : body.data();
+    return reader->parse(begin, begin + body.size(), &root, &errors) && root.isObject();
+}
+
+// The running scene's root layer: the login scene or the game scene.
+engine::Node* currentScene() {
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    return running ? running->getChildByTag(GAME_SCENE_TAG) : nullptr;
+}
+
+LoginLogic* loginLogicOf(engine::Node* scene) {
+    auto* login = dynamic_cast<LoginGameScene*>(scene);
+    return login ? login->getLoginLogic() : nullptr;
+}
+
+UIMainLogic* hudLogicOf(engine::Node* scene) {
+    auto* game = dynamic_cast<GameScene*>(scene);
+    UIMain_0316* hud = game ? game->getUIMain() : nullptr;
+    return hud ? hud->getUIMainLogic() : nullptr;
+}
+
+template <class Message> void sendMessage(Message& message) {
+    SocketOutputStream out(true);
+    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+}
+
+void sendHttp(const std::string& url, bool post, const char* tag, int timeout, NetManager* target,
+              void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
+    auto* request = new engine::HttpRequest;
+    request->setUrl(url);
+    request->setRequestType(post ? engine::HttpRequest::Type::Post : engine::HttpRequest::Type::Get);
+    if (post)
+        request->setRequestData("", 0);
+    request->setTag(tag);
+    if (handler)
+        request->setResponseCallback(target, handler);
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTimeoutForConnect(timeout);
+    client->setTimeoutForRead(timeout);
+    client->send(request);
+    request->release();
+}
+
+} // namespace
 
 NetManager* NetManager::create() {
     auto* manager = new (std::nothrow) NetManager;
@@ -29,28 +196,407 @@ NetManager* NetManager::getInstance() {
 }
 
 void NetManager::purgeSharedNetManager() {
-    engine::releaseIf(s_pNetManager);
+    NetManager* manager = s_pNetManager;
     s_pNetManager = nullptr;
+    engine::releaseIf(manager);
+}
+
+NetManager::~NetManager() {
+    // The event bus keeps no reference to its listeners.
+    Events::EventInterface::DelCallbackEventByObject(this);
+    if (m_arrServerList)
+        m_arrServerList->removeAllObjects();
+    engine::releaseIf(m_arrServerList);
+    engine::releaseIf(m_pNetDataCenter);
+    engine::releaseIf(m_pSocketClient);
 }
 
 bool NetManager::init() {
+    engine::assignRetained(m_arrServerList, engine::Array::create());
+    CCNetDataCenter* dataCenter = CCNetDataCenter::getInstance();
+    if (!dataCenter)
+        return false;
+    engine::assignRetained(m_pNetDataCenter, dataCenter);
+    SocketClient* socketClient = SocketClient::getInstance();
+    if (!socketClient)
+        return false;
+    engine::assignRetained(m_pSocketClient, socketClient);
+    const auto handler = static_cast<Events::EVENT_EXE>(&NetManager::onEvent);
+    Events::EventInterface::PushCallbackEvent(Events::CE_NET_CONN_SUCCEED_LOGIN, this, handler);
+    Events::EventInterface::PushCallbackEvent(Events::CE_UI_CONNECTCOUNTDOWN_SHOW, this, handler);
+    Events::EventInterface::PushCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION, this, handler);
     return true;
 }
 
+// ---- The game-server connection ----
+
 void NetManager::sendData(NetData* data) {
-    if (!data || data->isFailed())
+    if (!data || data->isFailed() || !m_pSocketClient)
         return;
-    const char* frame = data->getData();
     const int length = data->getDataLength();
+    const char* frame = data->getData();
     if (!frame || length <= 0)
         return;
-    m_vecSentFrames.emplace_back(frame, static_cast<std::size_t>(length));
+    m_pSocketClient->addDataSendQueue(frame, length);
 }
 
-void NetManager::gameCount(const std::string& type) {
-    m_vecClientLogTypes.push_back(type);
+void NetManager::startConnServerThread() {
+    if (m_pSocketClient)
+        m_pSocketClient->beginConnServer();
+}
+
+void NetManager::InitConnectServer() {
+    if (m_pSocketClient)
+        m_pSocketClient->InitConnectServer();
+}
+
+void NetManager::closeSocket() {
+    if (m_pSocketClient)
+        m_pSocketClient->Release();
+}
+
+// ---- The server list ----
+
+ServerItem* NetManager::getSelectServerInfo() {
+    if (!m_arrServerList)
+        return nullptr;
+    for (engine::Ref* object : m_arrServerList->data()) {
+        auto* item = dynamic_cast<ServerItem*>(object);
+        if (item && item->serverId == m_nSelectServerID)
+            return item;
+    }
+    return nullptr;
+}
+
+std::string NetManager::getSelectServerName() {
+    ServerItem* item = getSelectServerInfo();
+    return item ? item->serverName : std::string();
 }
 
 std::string NetManager::getSelectServerIP() {
-    return m_strTeamServerDuelIP;
+    if (!m_strTeamServerDuelIP.empty())
+        return m_strTeamServerDuelIP;
+    ServerItem* item = getSelectServerInfo();
+    return item ? item->serverIp : std::string();
+}
+
+std::string NetManager::getServerAreaNameWithID(int areaId) {
+    bool found = false;
+    int lowest = 0;
+    int highest = 0;
+    if (m_arrServerList) {
+        for (engine::Ref* object : m_arrServerList->data()) {
+            auto* item = dynamic_cast<ServerItem*>(object);
+            if (!item || item->areaId != areaId)
+                continue;
+            if (!found || item->serverId < lowest)
+                lowest = item->serverId;
+            if (!found || item->serverId > highest)
+                highest = item->serverId;
+            found = true;
+        }
+    }
+    if (!found)
+        return std::string();
+    if (lowest == highest)
+        return Language::GetText(100272, "%d", lowest);
+    return Language::GetText(100273, "%d%d", lowest, highest);
+}
+
+// ---- Web-service requests ----
+
+void NetManager::getZelqNameAndServerList() {
+    try {
+        if (m_strWebServiceHost.empty()) {
+            engine::log("NetManager: no web-service host set, the server list is not asked for");
+            Events::EVENTPARAM param;
+            static const char kNoHost[] = "no web-service host";
+            param.pParam[2] = const_cast<char*>(kNoHost);
+            Events::EventInterface::ExecuteCallbackEvent(kServerListAnswered, &param);
+            return;
+        }
+        const int channel = Utils::getChannelId();
+        std::string param3;
+        std::string param4;
+        switch (channel) {
+        case 1011:
+        case 1033:
+        case 1034:
+        case 1042:
+        case 1043:
+        case 1044:
+        case 1045:
+        case 1046:
+        case 1047:
+            param3 = DataManager::getInstance()->zelqAccount ? "zelq" : "ol";
+            if (channel >= 1042)
+                param4 = pf_wexo_MID;
+            break;
+        case 1021:
+            param3 = pf_wexo_pf;
+            break;
+        default:
+            break;
+        }
+        const std::string path = "/portalgate/cgi-bin/coming.qz?" +
+                                 query({{"channelid", queryValue(channel)},
+                                        {"param1", queryValue(pf_wexo_user)},
+                                        {"param2", queryValue(pf_wexo_session_id)},
+                                        {"param3", queryValue(param3)},
+                                        {"param4", queryValue(param4)},
+                                        {"version", queryValue(Utils::getCurrentAssetsVersionCode())}});
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag, 15, this,
+                 &NetManager::onHttpRequestCompleted);
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "getZelqNameAndServerList", "FALSE", "");
+    }
+}
+
+void NetManager::gameCount(const std::string& type) {
+    try {
+        // Counting is best effort: without a host there is nothing to count at.
+        if (m_strWebServiceHost.empty())
+            return;
+        const std::string path =
+            "/portalgate/saveClientLog.do?" + query({{"type", queryValue(type)},
+                                                     {"networktype", queryValue(Utils::getNetWorkType())},
+                                                     {"platform", "android"},
+                                                     {"channelid", queryValue(Utils::getChannelId())}});
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), false, kClientLogTag, 1, this,
+                 nullptr);
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "gameCount", "FALSE", "");
+    }
+}
+
+void NetManager::YeepayOrderId(int amount, int type) {
+    try {
+        setRechageNum(amount);
+        setRechageType(type);
+        switch (Utils::getChannelId()) {
+        case 1002:
+        case 1020:
+            Utils::RechargePlafrom(amount);
+            break;
+        case 1011:
+            Utils::OstravelPay("");
+            break;
+        default:
+            sendOrderID();
+            break;
+        }
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "YeepayOrderId", "FALSE", "");
+    }
+}
+
+void NetManager::sendOrderID() {
+    try {
+        if (m_strPaymentHost.empty()) {
+            engine::log("NetManager: no payment host set, the payment order is not sent");
+            return;
+        }
+        const int channel = Utils::getChannelId();
+        const bool lowChannel = channel <= 10000;
+        const std::string payChannel =
+            lowChannel ? std::to_string(channel) : (getRechageType() != 0 ? "IappPay" : "YeePay");
+        const std::string path =
+            "/fahuo/YeePayOrderRequest.yp?" + query({{"platformid", queryValue(lowChannel ? 1001 : 10000)},
+                                                     {"serverid", queryValue(platform_serverid)},
+                                                     {"accountid", queryValue(Utils::getLognName())},
+                                                     {"merchantid", queryValue(channel)},
+                                                     {"money", queryValue(getRechageNum())},
+                                                     {"paychannelid", queryValue(payChannel)}});
+        sendHttp(serviceUrl(m_strPaymentHost, PAYMENT_PORT, path), false, kPaymentOrderTag, 15, this,
+                 &NetManager::onHttpRequestCompletedForMYRegisterOrLogin);
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "sendOrderID", "FALSE", "");
+    }
+}
+
+void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
+    try {
+        const bool succeeded = response && response->isSucceeded();
+        const long status = response ? response->getResponseCode() : 0;
+        const std::string errorText = response ? response->getErrorText() : std::string();
+        if (succeeded) {
+            // The answer carries the access token and the user id, so only
+            // its shape goes to the log.
+            const std::vector<char>& body = response->getResponseData();
+            m_arrServerList->removeAllObjects();
+            Json::Value root;
+            if (!parseAnswer(body, root)) {
+                engine::log("onHttpRequestCompleted status:%ld size:%zu not an answer", status, body.size());
+            } else if (const int ret = intOf(root, "ret")) {
+                engine::log("onHttpRequestCompleted status:%ld size:%zu ret:%d msg:%s", status, body.size(),
+                            ret, textOf(root, "msg").c_str());
+            } else {
+                m_strNickName = textOf(root, "nickname");
+                m_nLastServerID = intOf(root, "last_server_id");
+                engine::log("onHttpRequestCompleted_nickname:%s_lastServerId:%d", m_strNickName.c_str(),
+                            m_nLastServerID);
+
+                DataManager* state = DataManager::getInstance();
+                if (state->loginNoticeState != 2)
+                    state->loginNoticeState = intOf(root, "isnotice");
+                state->loginNoticeTitle = textOf(root, "logintitle");
+                state->loginNoticeContent = textOf(root, "logincontent");
+
+                // A one-character token is the service's way of sending none.
+                const std::string token = textOf(root, "accesstoken");
+                if (token.size() > 1) {
+                    pf_wexo_session_id = token;
+                    Utils::setOLAccessToken(token);
+                }
+                pf_wexo_user = textOf(root, "userid");
+                Utils::fangchengmi(pf_wexo_user);
+
+                const Json::Value* list = member(root, "list");
+                if (list && list->isArray()) {
+                    for (const Json::Value& entry : *list) {
+                        ServerItem* item = ServerItem::create();
+                        if (!item)
+                            continue;
+                        item->roleCount = intOf(entry, "roleCount");
+                        item->serverId = intOf(entry, "serverId");
+                        item->serverIp = textOf(entry, "serverIp");
+                        item->serverName = textOf(entry, "serverName");
+                        item->serverStatus = intOf(entry, "serverStatus");
+                        item->serverType = intOf(entry, "serverType");
+                        item->areaId = intOf(entry, "areaId");
+                        item->headImg = intOf(entry, "headImg");
+                        item->name = textOf(entry, "name");
+                        m_arrServerList->addObject(item);
+                    }
+                }
+                engine::log("onHttpRequestCompleted status:%ld size:%zu servers:%zu", status, body.size(),
+                            m_arrServerList->count());
+            }
+        } else {
+            engine::log("onHttpRequestCompleted failed status:%ld error:%s", status, errorText.c_str());
+        }
+
+        Events::EVENTPARAM param;
+        param.nParam1[0] = succeeded ? 1 : 0;
+        param.nParam1[1] = static_cast<int32_t>(status);
+        param.pParam[2] = const_cast<char*>(errorText.c_str());
+        Events::EventInterface::ExecuteCallbackEvent(kServerListAnswered, &param);
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "onHttpRequestCompleted", "FALSE", "");
+    }
+}
+
+void NetManager::onHttpRequestCompletedForMYRegisterOrLogin(engine::HttpClient* /*client*/,
+                                                            engine::HttpResponse* response) {
+    try {
+        if (!response || !response->getRequest() || response->getRequest()->getTag() != kPaymentOrderTag)
+            return;
+        // A failed payment order stays silent: the host's payment screen
+        // never opens.
+        Json::Value root;
+        if (!response->isSucceeded() || !parseAnswer(response->getResponseData(), root))
+            return;
+        Events::EVENTPARAM param;
+        if (intOf(root, "ret") != 0) {
+            param.nParam1[0] = 0;
+            Events::EventInterface::ExecuteCallbackEvent(kPaymentOrderAnswered, &param);
+            return;
+        }
+        // The order id's characters live until the raise returns.
+        std::string orderId = textOf(root, "orderID");
+        param.nParam1[0] = 1;
+        param.nParam1[1] = intOf(root, "timestamp");
+        param.nParam1[3] = getRechageNum();
+        param.pParam[2] = &orderId[0];
+        Events::EventInterface::ExecuteCallbackEvent(kPaymentOrderAnswered, &param);
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "onHttpRequestCompletedForMYRegisterOrLogin", "FALSE", "");
+    }
+}
+
+// ---- Connection events ----
+
+int NetManager::onEvent(Events::EventInfo& info) {
+    try {
+        engine::Node* scene = nullptr;
+        switch (info.eventID) {
+        case Events::CE_UI_CONNECTCOUNTDOWN_SHOW:
+            scene = currentScene();
+            if (LoginLogic* login = loginLogicOf(scene)) {
+                login->onShow_Tip(kTipReconnecting, "");
+            } else if (dynamic_cast<GameScene*>(scene)) {
+                m_nReconnectStage = 4;
+                if (UIMainLogic* hud = hudLogicOf(scene))
+                    hud->onShow_Tip(kTipReconnecting, "");
+            }
+            return 1;
+        case Events::CE_NET_WHETHER_RECONNECTION:
+            // The login screen answers a lost connection itself.
+            if (UIMainLogic* hud = hudLogicOf(currentScene()))
+                hud->onShow_Tip(kTipConnectionLost, "");
+            return 1;
+        case Events::CE_NET_CONN_SUCCEED_LOGIN:
+            onConnected();
+            return 1;
+        default:
+            engine::checkLine(kSource, "onEvent", __LINE__);
+            return 3;
+        }
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "onEvent", "FALSE", "");
+        return 1;
+    }
+}
+
+void NetManager::onConnected() {
+    const int duel = DataManager::getInstance()->getTeamServerDuelInto();
+    if (duel == 1 || duel == 2) {
+        sendRoleLogin();
+        return;
+    }
+    engine::Node* scene = currentScene();
+    if (LoginLogic* login = loginLogicOf(scene)) {
+        login->onShow_Tip(kTipNone, "");
+    } else if (UIMainLogic* hud = hudLogicOf(scene)) {
+        hud->onShow_Tip(kTipNone, "");
+        UIBuyingbusiness* trade = hud->getUIBuyingbusiness();
+        if (trade && trade->isVisible()) {
+            trade->setVisible(false);
+            if (UIBuyingbusinessLogic* logic = trade->getLogic())
+                logic->CancelCallBack();
+        }
+    }
+    sendLogin();
+}
+
+void NetManager::sendLogin() {
+    Packets::CGLogin login;
+    login.m_strChannelId = std::to_string(Utils::getChannelId());
+    login.m_strUser = pf_wexo_user;
+    login.m_strAccessId = pf_wexo_session_id;
+    login.m_strServerId = platform_serverid;
+    login.m_strPayToken = pf_wexo_payTokan;
+    login.m_strPf = pf_wexo_pf;
+    login.m_strPfKey = pf_wexo_pfkey;
+    login.m_strAccountType = DataManager::getInstance()->zelqAccount ? "zelq" : "ol";
+    sendMessage(login);
+}
+
+void NetManager::sendRoleLogin() {
+    DataManager* state = DataManager::getInstance();
+    Packets::CGRoleLogin roleLogin;
+    roleLogin.m_nUserID = state->kuaFuValue3;
+    roleLogin.m_nRoleID = state->kuaFuValue2;
+    roleLogin.m_strAccount = state->kuaFuText2;
+    roleLogin.m_strSign = state->kuaFuText3;
+    roleLogin.m_nLoginFlag = 1;
+    roleLogin.m_nCallerFlag = 0;
+    roleLogin.m_strModel = Utils::getModelName();
+    roleLogin.m_strDeviceID = Utils::getIMEI();
+    sendMessage(roleLogin);
+    if (Utils::getChannelId() == 1022) {
+        Packets::CGFangChenMi antiAddiction;
+        antiAddiction.m_nValue = state->antiAddiction;
+        sendMessage(antiAddiction);
+    }
 }

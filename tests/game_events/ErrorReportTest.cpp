@@ -1,12 +1,12 @@
 #include <algorithm>
 #include <string>
 
-#include "GameCoreFixture.h"
+#include "LoopbackNet.h"
 #include "common/utils/MyAssert.h"
 
 namespace {
 
-using ErrorReportTest = GameCoreTest;
+using ErrorReportTest = LoopbackTest;
 
 const std::string kReport = "FILE:[Classes/db/DBManager]\nLINE:[12]\nFUNC:[Init]\nC:[FALSE]E:[]\n"
                             "GameVersion:[v3.1.0]GameResource:[3.1.0]";
@@ -19,6 +19,7 @@ std::string block(const std::string& record) {
 } // namespace
 
 TEST_F(ErrorReportTest, OneReportReachesEveryChannelOnce) {
+    useWebService();
     MyAssert("Classes/db/DBManager", 12, "Init", "FALSE", "");
 
     ASSERT_EQ(engine::messageBoxes().size(), 1u);
@@ -26,7 +27,7 @@ TEST_F(ErrorReportTest, OneReportReachesEveryChannelOnce) {
     EXPECT_EQ(engine::messageBoxes()[0].text, kReport);
 
     EXPECT_EQ(capture.count("MyError:" + kReport), 1u);
-    EXPECT_EQ(net().getClientLogTypes(), std::vector<std::string>{"3"});
+    EXPECT_EQ(clientLogTypes(), std::vector<std::string>{"3"});
 
     EXPECT_EQ(assertLog(), block("FILE:[Classes/db/DBManager]_LINE:[12]_FUNC:[Init]_C:[FALSE]E:[]_"
                                  "GameVersion:[v3.1.0]GameResource:[3.1.0]"));
@@ -43,6 +44,7 @@ TEST_F(ErrorReportTest, MessagesAreFormattedOnceAndThenKeptLiterally) {
 }
 
 TEST_F(ErrorReportTest, EachReportAppendsItsOwnBlock) {
+    useWebService();
     MyAssert("Classes/db/DBManager", 12, "Init", "FALSE", "");
     MyError("Classes/a/B", 7, "Reads", "FALSE", "two words");
     const std::string log = assertLog();
@@ -51,7 +53,7 @@ TEST_F(ErrorReportTest, EachReportAppendsItsOwnBlock) {
         ++blocks;
     EXPECT_EQ(blocks, 2u);
     EXPECT_NE(log.find("E:[two_words]"), std::string::npos);
-    EXPECT_EQ(net().getClientLogTypes().size(), 2u);
+    EXPECT_EQ(clientLogTypes(), (std::vector<std::string>{"3", "3"}));
 }
 
 TEST_F(ErrorReportTest, OverlongMessagesAreCutAt8191Characters) {

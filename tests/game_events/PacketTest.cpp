@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "GameCoreFixture.h"
+#include "LoopbackNet.h"
 #include "common/Packet/LuaPacket.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/PacketFactoryManager.h"
@@ -118,7 +118,7 @@ public:
     unsigned int GetPacketMaxSize() override { return Max; }
 };
 
-class PacketTest : public GameCoreTest {
+class PacketTest : public LoopbackTest {
 protected:
     void SetUp() override {
         GameCoreTest::SetUp();
@@ -206,14 +206,15 @@ TEST_F(PacketTest, EachDirectionOnlyDoesItsOwnHalf) {
 }
 
 TEST_F(PacketTest, WritePacketFramesTheIdBeforeTheFields) {
+    gameServer();
     CGTestEmpty empty;
     SocketOutputStream out(true);
     out.WritePacket(&empty) << CNetIO::NETIO_MSG_SEND;
-    ASSERT_EQ(net().getSentFrames().size(), 1u);
-    EXPECT_EQ(net().getSentFrames()[0], bytes({0x00, 0x06, 0x00, 0x00, 0x27, 0x1B}));
+    EXPECT_EQ(gameServer().frames(), std::vector<std::string>{bytes({0x00, 0x06, 0x00, 0x00, 0x27, 0x1B})});
 }
 
 TEST_F(PacketTest, FailingWritesIsReportedAndNothingIsSent) {
+    gameServer();
     {
         CGTestAll tooLong;
         tooLong.m_strName.assign(70000, 'n');
@@ -242,7 +243,7 @@ TEST_F(PacketTest, FailingWritesIsReportedAndNothingIsSent) {
         EXPECT_NE(engine::messageBoxes()[2].text.find("FUNC:[WritePacket]\nC:[FALSE]E:[]"),
                   std::string::npos);
     }
-    EXPECT_TRUE(net().getSentFrames().empty());
+    EXPECT_TRUE(gameServer().frames().empty());
 }
 
 TEST_F(PacketTest, FactoryManagerFilesFactoriesByTheirIds) {

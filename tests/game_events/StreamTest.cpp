@@ -1,22 +1,14 @@
 #include <functional>
 #include <string>
 
-#include "GameCoreFixture.h"
+#include "LoopbackNet.h"
 #include "common/Packet/LuaPacket.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
 
 namespace {
 
-using StreamTest = GameCoreTest;
-
-// The frame a stream hands to the network manager when sent.
-std::string sendAndTakeFrame(SocketOutputStream& out) {
-    const std::size_t before = NetManager::getInstance()->getSentFrames().size();
-    out << CNetIO::NETIO_MSG_SEND;
-    const auto& frames = NetManager::getInstance()->getSentFrames();
-    return frames.size() == before + 1 ? frames.back() : std::string("<not sent>");
-}
+using StreamTest = LoopbackTest;
 
 } // namespace
 
@@ -59,7 +51,7 @@ TEST_F(StreamTest, FieldEncodingsFrameExactlyTheseBytes) {
         SocketOutputStream out(true);
         c.write(out);
         EXPECT_FALSE(out.IsFailed()) << c.name;
-        EXPECT_EQ(sendAndTakeFrame(out), c.frame) << c.name;
+        EXPECT_EQ(gameServer().send(out), c.frame) << c.name;
     }
 }
 
@@ -132,11 +124,12 @@ TEST_F(StreamTest, ReadPastTheEndFailsTheStream) {
 }
 
 TEST_F(StreamTest, OversizedTextAndOverflowAreRefusedAndNeverSent) {
+    gameServer();
     {
         SocketOutputStream out(true);
         out << int32_t(1) << std::string(70000, 'a');
         EXPECT_TRUE(out.IsFailed());
-        EXPECT_EQ(sendAndTakeFrame(out), "<not sent>");
+        EXPECT_EQ(gameServer().send(out), "<not sent>");
         EXPECT_TRUE(capture.contains("Assert failed: NetData..text too long!"));
     }
     {
@@ -150,7 +143,7 @@ TEST_F(StreamTest, OversizedTextAndOverflowAreRefusedAndNeverSent) {
         out << char(1);
         EXPECT_TRUE(out.IsFailed());
         EXPECT_EQ(out.getNetData()->getDataLength(), 5120);
-        EXPECT_EQ(sendAndTakeFrame(out), "<not sent>");
+        EXPECT_EQ(gameServer().send(out), "<not sent>");
     }
     {
         SocketOutputStream out(true);
@@ -158,7 +151,7 @@ TEST_F(StreamTest, OversizedTextAndOverflowAreRefusedAndNeverSent) {
         EXPECT_TRUE(out.IsFailed()) << "2 + 2 + 5,117 bytes do not fit";
         EXPECT_EQ(out.getNetData()->getDataLength(), 2) << "nothing of the text was written";
     }
-    EXPECT_TRUE(net().getSentFrames().empty());
+    EXPECT_TRUE(gameServer().frames().empty());
 }
 
 TEST_F(StreamTest, FloatsAndUnknownCommandsAreReportedAndTheStreamGoesOn) {
@@ -168,7 +161,7 @@ TEST_F(StreamTest, FloatsAndUnknownCommandsAreReportedAndTheStreamGoesOn) {
     EXPECT_EQ(capture.count("Assert failed: CNetIO..Undefined NETIO_MSG!"), 1u);
     EXPECT_TRUE(capture.contains("Classes/common/Packet/NetIO function:"));
     EXPECT_FALSE(out.IsFailed());
-    EXPECT_EQ(sendAndTakeFrame(out), bytes({0x00, 0x03, 'z'}));
+    EXPECT_EQ(gameServer().send(out), bytes({0x00, 0x03, 'z'}));
 
     const std::string body = bytes({1, 2});
     SocketInputStream in(body.data(), 2);

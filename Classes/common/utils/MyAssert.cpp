@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/utils/LogSystem.h"
+#include "common/utils/Utils.h"
 #include "engine/base/Log.h"
 #include "net/NetManager.h"
 
@@ -13,10 +14,9 @@ namespace {
 constexpr const char* kGameVersion = "v3.1.0";
 constexpr std::size_t kBufferSize = MYASSERT_TEXT_MAX + 1;
 
-// The resource version shown in reports: the built-in one, which is also what
-// is in force while no newer resource version has been stored.
+// The resource version in force, shown in every report.
 std::string currentResourceVersion() {
-    return "3.1.0";
+    return Utils::getCurrentAssetsVersionCode();
 }
 
 const char* orEmpty(const char* text) {

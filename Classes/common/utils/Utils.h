@@ -96,6 +96,43 @@ public:
     // The colour of a six-digit hexadecimal code "RRGGBB".
     static engine::Colour3B setColorToString(const std::string& text);
 
+    // ---- Resource versions, activity-resource marks and resource reset (Utils_Version.cpp) ----
+    // Versions are dotted numbers, compared part by part as numbers.
+
+    // Left by the update-address answer for the resource downloader; empty
+    // until it arrives.
+    static std::string m_strDownloadPath;
+    static std::string m_strWebVersion;
+    static std::string m_strUpdateSize;
+    static void setDownloadPath(const std::string& path) { m_strDownloadPath = path; }
+    static const std::string& getDownloadPath() { return m_strDownloadPath; }
+    static void setWebVersion(const std::string& version) { m_strWebVersion = version; }
+    static const std::string& getWebVersion() { return m_strWebVersion; }
+    static void setUpdateSize(const std::string& size) { m_strUpdateSize = size; }
+    static const std::string& getUpdateSize() { return m_strUpdateSize; }
+
+    // The resource version built into the package, "3.1.0".
+    static std::string getStageAssetsVersionCode();
+    // The resource version in force: the one the last update stored, unless
+    // the package's own is newer.
+    static std::string getCurrentAssetsVersionCode();
+    // The highest player level whose activity resources are downloaded; 0
+    // when none is stored.
+    static int getHaveResourceMaxLevel();
+    // Back to the packaged activity resources: level 20, band not complete.
+    static void resetRawResourceRankLevel();
+    // fromDownload: records a downloaded band "<lowest>-<highest>" as
+    // complete. Otherwise writes the marks waiting in memory, or records the
+    // band "21-60" when none waits.
+    static void setHaveResourceMaxLevel(bool fromDownload, const std::string& band);
+    // Empties the save folder, the settings file and an updated program
+    // library when the downloaded state does not fit the package.
+    static void deleteSdCardResource();
+    // Counts one error of type "3" at the client-log endpoint; the reason and
+    // the codes stay on the device.
+    static void downloadErrorCatch(const std::string& reason, int code1, int code2, int code3);
+    static void download() {}
+
     // ---- Java host bridge (Utils_Jni.cpp) ----
     // Every call into the host answers a fixed default when the class or the
     // method is missing or the host throws, so callers never see a failure.

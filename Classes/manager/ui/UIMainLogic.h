@@ -1,0 +1,38 @@
+#pragma once
+// The controller of the heads-up display. For now it keeps which connection
+// tip the HUD shows and owns the trade window; the HUD's other duties come
+// with the main screen.
+#include <string>
+
+#include "engine/base/Ref.h"
+
+class UIMain_0316;
+class UIBuyingbusiness;
+
+class UIMainLogic : public engine::Ref {
+public:
+    // Tip kinds of onShow_Tip.
+    enum kTip { kTipNone = 0, kTipReconnecting = 1, kTipConnectionLost = 2, kTipServerMessage = 3 };
+
+    // Auto-released; null when init fails.
+    static UIMainLogic* create(UIMain_0316* layer);
+    ~UIMainLogic() override;
+    virtual bool init(UIMain_0316* layer);
+
+    // Hides both connection tips first; then 1 shows the reconnecting wait
+    // tip, 2 the connection-lost box, 3 the text with a leave button.
+    void onShow_Tip(int tip, const std::string& text);
+    int getShownTip() const { return m_nShownTip; }
+
+    // Builds the trade window when there is none: on the HUD layer, hidden.
+    void createUITrade();
+    // Removes the trade window from its parent and forgets it.
+    void releaseUIBuyingbusiness();
+    UIBuyingbusiness* getUIBuyingbusiness() const { return m_pUIBuyingbusiness; }
+
+private:
+    // The layer owns the controller, so it is not retained here.
+    UIMain_0316* m_pUIMain = nullptr;
+    UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
+    int m_nShownTip = kTipNone;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The in-game heads-up display layer, one for the process, with its controller
+// UIMainLogic. For now the layer has no layout: it exists so that the HUD's
+// controller can be reached.
+#include "engine/scene/Layer.h"
+
+class UIMainLogic;
+
+class UIMain_0316 : public engine::Layer {
+public:
+    // Built on first use with its controller; kept until purgeSharedUIMain.
+    static UIMain_0316* getInstance();
+    // Removes the layer from its parent, releases it and forgets it.
+    static void purgeSharedUIMain();
+
+    ~UIMain_0316() override;
+
+    // Creates the controller when none is set.
+    void initUIMainLayer();
+    // Ignores null.
+    void setUIMainLogic(UIMainLogic* logic);
+    UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic; }
+
+private:
+    UIMainLogic* m_pUIMainLogic = nullptr;
+};

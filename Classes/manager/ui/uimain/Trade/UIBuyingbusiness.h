@@ -1,0 +1,19 @@
+#pragma once
+// The player-to-player trade window. For now it has no layout: it is the
+// window the HUD shows and hides, linked with its controller.
+#include "engine/scene/Layer.h"
+
+class UIBuyingbusinessLogic;
+
+class UIBuyingbusiness : public engine::Layer {
+public:
+    static UIBuyingbusiness* create() { return engine::createNode<UIBuyingbusiness>(); }
+    ~UIBuyingbusiness() override;
+
+    // Creates the controller and links window and controller both ways.
+    void initLogic();
+    UIBuyingbusinessLogic* getLogic() const { return m_pLogic; }
+
+private:
+    UIBuyingbusinessLogic* m_pLogic = nullptr;
+};
