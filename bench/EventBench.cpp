@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "bench/BenchMain.h"
+
 #include "common/Event/EventInterface.h"
 #include "engine/base/Ref.h"
 
@@ -38,4 +40,9 @@ void BM_RaiseCallbackEvent(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_RaiseCallbackEvent)->Arg(1)->Arg(10)->Arg(100);
+BENCHMARK(BM_RaiseCallbackEvent)->Arg(1)->Arg(10)->Arg(100)->ComputeStatistics("min", bench::minimum);
+
+static const bench::Comparison tenListeners("callback event, 10 listeners against 1",
+                                            "BM_RaiseCallbackEvent/10", "BM_RaiseCallbackEvent/1");
+static const bench::Comparison hundredListeners("callback event, 100 listeners against 1",
+                                                "BM_RaiseCallbackEvent/100", "BM_RaiseCallbackEvent/1");

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include "bench/BenchMain.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
 #include "engine/base/AutoreleasePool.h"
@@ -110,5 +111,8 @@ void BM_WriteSmallMessage(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_WriteSmallMessage);
-BENCHMARK(BM_SendSmallMessage);
+BENCHMARK(BM_WriteSmallMessage)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_SendSmallMessage)->ComputeStatistics("min", bench::minimum);
+
+static const bench::Comparison sendAgainstWrite("sending a small message, against writing it",
+                                                "BM_SendSmallMessage", "BM_WriteSmallMessage");
