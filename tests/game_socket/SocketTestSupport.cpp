@@ -135,6 +135,8 @@ void SocketTest::SetUp() {
     g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<RestartMessage, 0>);
 
     m_events = std::make_unique<EventRecorder>();
+    // The network manager answers a connection with the login; these tests watch the socket alone.
+    Events::EventInterface::DelCallbackEventByObject(NetManager::getInstance());
     m_log = std::make_unique<engine::LogCapture>();
 }
 
