@@ -8,8 +8,14 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/utils/SDK_Tlatform.h"
+#include "data/DemonBlackMarket/DemonBlackMarketData.h"
+#include "data/DigTreasure/DigTreasureData.h"
+#include "data/HerbalGarden/FarmData.h"
 #include "data/OpenServer/OSData.h"
 #include "data/activity/ActivityOnLineData.h"
+#include "data/boss/BossRefreshData.h"
+#include "data/hook/HookData.h"
+#include "data/instance/InstanceData.h"
 #include "data/other/NetOtherPlayerStallList.h"
 #include "data/player/NetPlayerData.h"
 #include "data/player/PlayerBaseAttribute.h"
@@ -124,7 +130,9 @@ void DataManager::createRecords() {
     m_pSkillData.hold(PlayerSkillData::createPlayerSkillData());
     m_pTeamData.hold(TeamInformationData::create());
     m_pTaskData.hold(TaskData::create());
+    m_pBossRefreshData.hold(BossRefreshData::create());
     m_pSocialData.hold(SocialData::create());
+    m_pInstanceData.hold(InstanceData::create());
 
     createPlist_horse_num_a = newContainer<engine::IntDictionary>();
     createPlist_horse_num_b = newContainer<engine::IntDictionary>();
@@ -146,6 +154,8 @@ void DataManager::createRecords() {
     m_pOtherDataCache = newContainer<engine::Array>();
     m_pMonsterDataCache = newContainer<engine::Array>();
 
+    m_pFarmData.hold(FarmData::create());
+    m_pHookData.hold(HookData::create());
     m_pActivityOnLineData.hold(ActivityOnLineData::create());
 
     m_pDropData = newContainer<engine::Array>();
@@ -204,6 +214,8 @@ void DataManager::createTablesAndStores() {
     m_pNetOtherPlayerStallList.hold(NetOtherPlayerStallList::create());
     m_pChatFaceArray = newContainer<engine::Array>();
     chatFaceFrames.assign(std::begin(kChatFaceFrames), std::end(kChatFaceFrames));
+    m_pDigTreasureData.hold(DigTreasureData::create());
+    m_pDemonBlackMarketData.hold(DemonBlackMarketData::create());
 }
 
 void DataManager::emptyContainers() {

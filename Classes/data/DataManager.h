@@ -12,14 +12,19 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "data/EmailListData.h"
 
 class ActTimeDataMgr;
+class ActivityTimeData;
 class ActivityOnLineData;
 class ActivityUIFirstRechargeData;
+class BaseTipItem;
+class BHFlagItem;
 class BossRefreshData;
 class ChatData;
 class ChatSocialData;
 class CimeliaData;
+class CimeliaItem;
 class CLanguageData;
 class CSkillData;
 class CorvaneDayData;
@@ -30,6 +35,10 @@ class DemonBlackMarketData;
 class DigTreasureData;
 class FarmData;
 class GoodsData;
+class HelperNeedDB;
+class HelperProA_DB;
+class HelperProB_DB;
+class HelperProC_DB;
 class HookData;
 class HookData2;
 class HorseData;
@@ -39,10 +48,17 @@ class MonsterData;
 class NetActivityUpdate;
 class NetOtherPlayerStallList;
 class NetPlayerData;
+class NetMonsterData;
 class NpcData;
+class OpenServerDB;
+class OpenServerItemDB;
+class OtherPlayerData;
 class OSData;
 class PlayerBaseAttribute;
 class PlayerSkillData;
+class Reach_DB;
+class RiseOrder_DB;
+class RiseOrderChapter_DB;
 class SocialData;
 class TaskData;
 class TeamInformationData;
@@ -200,7 +216,6 @@ public:
     InstanceData* getInstanceData() const { return m_pInstanceData.get(); }
     HookData* getHookData() const { return m_pHookData.get(); }
     HookData2* getHookData2() const { return m_pHookData2.get(); }
-    NpcData* getNpcData() const { return m_pNpcData.get(); }
     CorvaneNewHandData* getCorvaneNewHandData() const { return m_pCorvaneNewHandData.get(); }
     CorvaneDayGrade* getCorvaneDayGrade() const { return m_pCorvaneDayGrade.get(); }
     CorvaneDayDataList* getCorvaneDayDataList() const { return m_pCorvaneDayDataList.get(); }
@@ -327,6 +342,104 @@ public:
     // running online-gift countdown loses them (stopping at 0) and callback
     // event 326 is raised.
     void leaveTimeHandler(int seconds);
+
+    // ---- Scene data and the cross-map route (DataManager_Scene.cpp) ----
+    // Loads the monster and NPC lists of a scene unless it is the one loaded.
+    void loadData(int sceneID);
+    // The NPCs of the loaded scene by id; null before the first load.
+    engine::IntDictionary* getNpcData() const;
+    // Scenes 20225, 20236 and 20242.
+    bool IsInstance() const;
+    // The dungeon kind of the current map (0 for an ordinary map).
+    int nowScenceIsInstance() const;
+    std::string getInstanceReward() const;
+    // The teleport points from the current scene to the target, listed
+    // backwards: element 0 enters the target, the last one stands in the
+    // current scene. Empty for a target of 0 or less; null when the target is
+    // the current scene or cannot be reached. Auto-released.
+    engine::Array* getTargetSceneSCPointData(int targetSceneID);
+    void addOtherDataCache(OtherPlayerData* data);
+    void addMonsterDataCache(NetMonsterData* data);
+
+    // ---- Keyed lists, forwards and counters (DataManager_Lists.cpp) ----
+    // Adding keeps a copy; a copy of a stored key updates the stored record.
+    // Look-ups return the first match from the front, or null.
+
+    // Every add appends, even of a banner already held. Keyed by scene id.
+    void addBHFlagData(BHFlagItem* item);
+    BHFlagItem* getBHFlagData(int sceneID) const;
+    // False when there was nothing to empty.
+    bool removeAllBHFlagData();
+    void addOpenServerData(OpenServerItemDB* item);
+    OpenServerItemDB* getOpenServerData(int activityID) const;
+    void removeOpenServerData();
+    // Kept by (type, index), in the record class of the type.
+    void addOpenServerContentData(OpenServerDB* content);
+    OpenServerDB* getOpenServerContentData(int type, int index) const;
+    void removeOpenServerContentData();
+    // The assistant tables and needs, by id.
+    void addHelperProAData(HelperProA_DB* row);
+    void addHelperProBData(HelperProB_DB* row);
+    void addHelperProCData(HelperProC_DB* row);
+    HelperProA_DB* getHelperProAData(int id) const;
+    HelperProB_DB* getHelperProBData(int id) const;
+    HelperProC_DB* getHelperProCData(int id) const;
+    // Empties all three tables.
+    void removeAllHelperProData();
+    void addHelperNeedData(HelperNeedDB* need);
+    HelperNeedDB* getHelperNeedData(int id) const;
+    void removeAllHelperNeedData();
+    // The open needs of an assistant page.
+    int getHelperNeedDataCount(int page) const;
+    // Rise-order goals are filed into the chapter of their chapter number.
+    void addRiseOrderData(RiseOrder_DB* goal);
+    RiseOrderChapter_DB* getRiseOrderDataForChapter(int chapter) const;
+    bool IsRiseOrderDataChapter(int chapter) const;
+    // The goal from the first chapter that holds it.
+    RiseOrder_DB* getRiseOrderData(int id) const;
+    void removeAllRiseOrderData();
+    // Badge counters by kind.
+    void AddReachData(Reach_DB* reach);
+    Reach_DB* getReachData(int kind) const;
+    // The stored count, or 0.
+    int getReachDataCount(int kind) const;
+    void removeAllReachData();
+
+    // Forwards to the tip icons, the treasures and the activity schedule;
+    // null, 0 or false without them.
+    void addTipIconItem(const BaseTipItem* item);
+    BaseTipItem* getTipIconItem(int type, int id) const;
+    int getItemCountByTipType(int type) const;
+    engine::Array* getTipIconItemList() const;
+    bool removeTipIconItem(int type, int id);
+    bool removeAllTipIconItem();
+    engine::Array* getCimeliaList() const;
+    CimeliaItem* getCimeliaItemByID(int id) const;
+    CimeliaItem* getCimeliaItemByType(int type) const;
+    void addActivityData(ActivityTimeData* data);
+    ActivityTimeData* getActivityTimeData(int type) const;
+    engine::Array* getActivityList() const;
+    bool removeAllActivityData();
+
+    // Whether the own player may use the item: the job it asks for and the
+    // level.
+    bool getGoodsIsUse(int itemID);
+    // A skill cool-down after the player's haste.
+    int getCoolingTime(int ms);
+    // Worn positions 21 to 24 are the mount's equipment slots.
+    bool IsHorseEquip(int position) const;
+    // Keeps the marriage jade at worn position 15 in step with the own
+    // player's record (0: no jade).
+    void updatePlayerJade(int itemID);
+    // The HUD's activity reward badge.
+    int getActivityRewardNum() const;
+    // Non-zero when the main-button tips have anything to show.
+    int getRewardNum() const;
+    // Mails whose attachments have not been taken.
+    int getNotRewardEamilNum() const;
+
+    // The mails as the server last listed them.
+    std::vector<CEamilList::CEamil> mailList;
 
 protected:
     DataManager() = default;

@@ -16,6 +16,7 @@
 #include "engine/base/Ref.h"
 
 class Sqlite3Helper;
+class FixRealmData;
 class CSkillData;
 class EvenCut;
 class GeneralMonster;
@@ -23,7 +24,9 @@ class NpcData;
 class NpcItem;
 namespace engine {
 class Array;
-}
+template <class Key> class DictionaryOf;
+using IntDictionary = DictionaryOf<int>;
+} // namespace engine
 
 class DBManager : public engine::Ref {
 public:
@@ -144,6 +147,64 @@ public:
     // The stored meaning of a chat emoticon code, and the code of a meaning.
     void queryMeaningWithIndex(const std::string& code, std::string& meaning);
     void queryIndexWithMeaning(std::string& code, const std::string& meaning);
+
+    // ---- Guild, realm, mount and wing tables (DBManager_Guild.cpp) ----
+    // Cached fields report a missing row first; on-demand reads give 0 and
+    // empty texts for one. Null out-pointers are reported and skipped.
+
+    // The beasts available at a guild level, in id order.
+    std::vector<int> queryFactionShenshouIDListByLv(int nFactionLv);
+    void queryFixRealmName(int nID, std::string& name);
+    void queryFixRealm(int nID, std::string& name, std::string& desc);
+    // Fills a fresh record: the realm's row, the gains of the realms below it
+    // and the gains of the realms below its tier's end (the next multiple of
+    // 10, or the id itself when it is one).
+    void queryFixRealm(int nID, FixRealmData* realm);
+    // The realm an alchemy skill belongs to, and its name.
+    void queryLianYaoAndJingJie(int skillID, std::string& name, int& realmID);
+    // Icon id, column 4 and name.
+    void queryHorse(int nID, int* iconID, int* value, std::string* name);
+    std::string queryHorseName(int nID);
+    int queryHorseIconID(int nID);
+    void queryHorseAvatarID(int nID, int* avatarID);
+    // The model this one advances into.
+    int queryHorseNext(int nID);
+    void queryHorseGoode(int nID, int* value1, int* value2, int* value3, int* value4);
+    // The model that advances into this one; 0 when none does.
+    int queryHorseBefor(int nID);
+    // The level of the first wing whose avatar list holds the id as a whole
+    // item (12 is not found in 112 or 120).
+    void queryWingLevel(int avatarID, int& level);
+    void queryWingName(int wingID, std::string& name);
+    void queryWingID(int wingID, int& value);
+
+    // ---- Achievement, alchemy, garden and activity tables (DBManager_Achieve.cpp) ----
+
+    // Columns 1, 14, 13, 19, 4, 15 and 21 of the achievement.
+    void queryAchieve(int nID, int& value1, std::string& name, std::string& desc, int& number, int& target,
+                      std::string& text15, int& value21);
+    void queryPlayerAchievement(int nID, std::string& desc);
+    // The achievements that grant a title, in id order, but 2603.
+    std::vector<const T_ACHIEVE*> queryAchieveIDandTitle();
+    void queryShare(int kind, std::string& text1, std::string& text2, std::string& text3, int& value);
+    void queryInvite(int kind, int& value, std::string& text1, std::string& text2);
+    void queryInviteShare(int kind, std::string& text1, std::string& text2, std::string& text3,
+                          std::string& text4);
+    void queryShareDes(int kind, std::string& desc);
+    // The text of the first furnace row (id order) with that value.
+    std::string queryLianyaohuDesc(int value);
+    // Empties the array and appends the ten alchemists, ids 1 to 10.
+    void queryAllLysInfo(engine::Array* list);
+    std::string querylyslevel(int nID);
+    // The recipes of an id list ("12,34"; an empty piece is id 0): appended
+    // in list order, or filed by their kind in arrays of the dictionary.
+    void queryDangYao(const std::string& ids, engine::Array* list);
+    void queryDangYaoAssort(const std::string& ids, engine::IntDictionary* kinds);
+    // Whole hours until a seed ripens, and how long its crop lasts.
+    int querySeedmatureTime(int seedID);
+    int querySeedWitherTime(int seedID);
+    // The statement stays open until the next query.
+    void queryDivineDes(int nID, std::string& desc);
 
     // ---- Skills, effects, combos, animations and monsters (DBManager_Skill.cpp) ----
     // On-demand reads give 0 and empty texts for a missing row; cached

@@ -1,0 +1,106 @@
+#pragma once
+// The client state and the configuration database start clean in every test;
+// frames sent by request senders are read back from the network manager.
+#include <chrono>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/Packet/NetData.h"
+#include "common/Packet/PacketFields.h"
+#include "common/Packet/SocketIOStream.h"
+#include "engine/base/Array.h"
+#include "game_state/GameStateFixture.h"
+#include "net/NetManager.h"
+#include "net/ServerItem.h"
+#include "net/socket/CCNetDataCenter.h"
+#include "net/socket/SocketClient.h"
+#include "support/GameServerPeer.h"
+
+class Records3Test : public GameStateTest {
+protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        resetNetwork();
+    }
+    void TearDown() override {
+        resetNetwork();
+        GameStateTest::TearDown();
+    }
+    static void resetNetwork() {
+        NetManager::purgeSharedNetManager();
+        SocketClient::purgeSharedSocketClient();
+        CCNetDataCenter::purgeSharedNetDataCenter();
+    }
+
+    static DataManager& state() { return *DataManager::getInstance(); }
+    // Opens a configuration database of the schema and these rows.
+    DBManager& database(const std::string& rows) {
+        packageDb(rows);
+        DBManager* db = DBManager::getInstance();
+        EXPECT_NE(db, nullptr);
+        return *db;
+    }
+
+    // Runs `send` on a connection to a loopback game server and answers the
+    // payloads (message id and body) that arrived there with one of `ids`, in
+    // order, once `count` of them came (or after two seconds).
+    static std::vector<std::string> sentPayloads(const std::set<int>& ids, std::size_t count,
+                                                 const std::function<void()>& send) {
+        testsupport::GameServerPeer peer;
+        NetManager* net = NetManager::getInstance();
+        ServerItem* server = ServerItem::create();
+        server->serverId = 7;
+        server->serverIp = peer.address();
+        net->getServerList()->addObject(server);
+        net->setSelectServerID(7);
+        net->startConnServerThread();
+        send();
+        std::vector<std::string> found;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (std::chrono::steady_clock::now() < end) {
+            SocketClient::getInstance()->dispatchRecvCallback(0);
+            found.clear();
+            for (const std::string& payload : peer.frames()) {
+                const int id =
+                    payload.size() < 4
+                        ? -1
+                        : (static_cast<uint8_t>(payload[0]) << 24 | static_cast<uint8_t>(payload[1]) << 16 |
+                           static_cast<uint8_t>(payload[2]) << 8 | static_cast<uint8_t>(payload[3]));
+                if (ids.count(id))
+                    found.push_back(payload);
+            }
+            if (found.size() >= count)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return found;
+    }
+
+    // The reports shown so far, joined.
+    static std::string reports() {
+        std::string all;
+        for (const auto& box : engine::messageBoxes())
+            all += box.text + "\n";
+        return all;
+    }
+};
+
+// Bytes written as numbers, for readable expectations.
+inline std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values)
+        out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// The body a record's field list writes, as a server would send it.
+template <class Record> std::string bodyOf(Record& record) {
+    SocketOutputStream out(true);
+    Packets::writeFields(out, record);
+    NetData* data = out.getNetData();
+    return std::string(data->getData() + NetData::HEADER_SIZE, data->getDataLength() - NetData::HEADER_SIZE);
+}
