@@ -14,11 +14,23 @@ public final class GameRenderer {
 
     private GameRenderer() {}
 
+    /**
+     * Where the application's packaged files (the names written "assets/...") and its writable files live, as
+     * disk folders; called before {@link #start}.
+     */
+    public static native void setFolders(String packageFolder, String writableFolder);
+
     /** The surface was created (or created again) with this size in pixels. */
     public static native void start(int width, int height);
 
     /** Runs one frame of the engine. */
     public static native void frame();
+
+    /** Asks the engine to end: the next frame ends the director and tears the game down. */
+    public static native void end();
+
+    /** True once the director has ended and the game is torn down; the host stops then. */
+    public static native boolean isEnded();
 
     /** The host's activity went to the background. */
     public static native void pause();

@@ -1,0 +1,195 @@
+#include "AppDelegate.h"
+
+#include <sys/stat.h>
+
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "CrashHandler.h"
+#include "common/Event/EventInterface.h"
+#include "common/Packet/PacketFactoryManager.h"
+#include "common/UIWindow/UIWindowCreateInterface.h"
+#include "common/custom/CustomAudio.h"
+#include "common/custom/CustomKeypadDelegate.h"
+#include "common/custom/assets/CustomAssetManager.h"
+#include "common/custom/ui/UIInfo.h"
+#include "common/custom/ui/UINameMgr.h"
+#include "common/utils/LogSystem.h"
+#include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "manager/scene/LogoScene.h"
+#include "manager/ui/CCBLoader.h"
+
+namespace {
+
+// Raised when the application goes to the background and when it comes back.
+constexpr Events::CallbackEventID kEnterBackground = 219;
+constexpr Events::CallbackEventID kEnterForeground = 220;
+
+// Below this the device has no room for the game's files.
+constexpr int64_t kLeastStorage = 100;
+
+// The packaged start files and where the launch keeps its copies.
+std::string packagedPath(const char* fileName) {
+    return std::string("assets/high/") + fileName;
+}
+
+std::string savedPath(const char* fileName) {
+    return Utils::getSaveFilePath() + "high/" + fileName;
+}
+
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+void installKeypadDelegate(engine::Director* director) {
+    auto* dispatcher = new engine::KeypadDispatcher();
+    auto* delegate = new CustomKeypadDelegate();
+    dispatcher->addDelegate(delegate); // the registration keeps it
+    delegate->release();
+    director->setKeypadDispatcher(dispatcher); // the director keeps it
+    dispatcher->release();
+}
+
+} // namespace
+
+bool AppDelegate::onLaunch() {
+    Utils::initTlatformID(Utils::getPlaformID());
+    engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
+    // Before anything that could crash on a device.
+    CrashHandler::InitCrashReport();
+    // Both are kept by the utilities; the save folder is built from them.
+    Utils::getScardPath();
+    Utils::getPackageName();
+
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(engine::GLView::sharedOpenGLView());
+    director->setProjection(engine::Projection::TwoD);
+
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setSearchPaths({Utils::getSaveFilePath() + "high", "high"});
+
+    const int64_t storage = Utils::getScardSize();
+    engine::log("Utils::getScardSize:%" PRId64, storage);
+    if (storage < kLeastStorage) {
+        Utils::notSDcardPrompt();
+        return true;
+    }
+
+    copyResource("logo.db");
+    const std::string logoPack = files.fullPathForFilename("logo.db");
+    if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true))
+        engine::log("load zpk error ! Path = %s", logoPack.c_str());
+
+    Utils::setGameHD();
+    engine::Scene* scene = LogoScene::scene();
+
+    g_pPacketFactoryManager = new PacketFactoryManager();
+    g_pPacketFactoryManager->Init();
+
+    director->setAnimationInterval(1.0 / 60);
+    director->setDisplayStats(false);
+    director->runWithScene(scene);
+
+    CustomAudio::shareCustomAudio()->preloadBackgroundMusic(0);
+    installKeypadDelegate(director);
+    return true;
+}
+
+void AppDelegate::onBackground() {
+    engine::Director::getInstance()->stopAnimation();
+    CustomAudio::shareCustomAudio()->pauseBackgroundMusic();
+    m_bInBackground = true;
+    m_nLeaveTime = Utils::getSecondTime();
+    Events::EventInterface::ExecuteCallbackEvent(kEnterBackground);
+}
+
+void AppDelegate::onForeground() {
+    engine::Director::getInstance()->startAnimation();
+    CustomAudio::shareCustomAudio()->resumeBackgroundMusic();
+    if (m_bInBackground) {
+        // Whole seconds are 32-bit stamps that may wrap; their difference does not.
+        const auto away = static_cast<uint32_t>(Utils::getSecondTime()) - static_cast<uint32_t>(m_nLeaveTime);
+        DataManager::getInstance()->leaveTimeHandler(static_cast<int>(away));
+        m_bInBackground = false;
+    }
+    Events::EventInterface::ExecuteCallbackEvent(kEnterForeground);
+}
+
+AppDelegate::~AppDelegate() {
+    delete g_pPacketFactoryManager;
+    g_pPacketFactoryManager = nullptr;
+    UIWindowCreateInterface::Release();
+    UIInfo::Release();
+    CCBLoader::Release();
+    UINameMgr::Release();
+    Events::EventInterface::Release();
+    engine::AudioEngine::end();
+    LogSystem::Release();
+    CustomAssetManager::purgeSharedAssetManager();
+}
+
+bool copyResource(const char* fileName) {
+    if (engine::FileUtils::getInstance().isFileExist(savedPath(fileName)))
+        return false;
+    return copyData(fileName);
+}
+
+bool copyData(const char* fileName) {
+    const std::string source = packagedPath(fileName);
+    const std::string destination = savedPath(fileName);
+    engine::log("copyData %s", source.c_str());
+    unsigned long size = 0;
+    unsigned char* data = engine::FileUtils::getInstance().getFileData(source, "rb", &size);
+    if (!data)
+        size = 0;
+    engine::log("copyData len :%lu", size);
+    if (!data)
+        return false;
+
+    const bool folders = createFolder(destination.c_str());
+    engine::log("%s, %d", destination.c_str(), folders ? 1 : 0);
+    FILE* file = std::fopen(destination.c_str(), "wb");
+    engine::log("pf2 : %d", file ? fileno(file) : 0);
+    bool copied = false;
+    if (file) {
+        copied = std::fwrite(data, 1, size, file) == size;
+        copied = (std::fclose(file) == 0) && copied;
+        if (!copied)
+            std::remove(destination.c_str());
+    }
+    delete[] data;
+    return copied;
+}
+
+bool createFolder(const char* path) {
+    std::string folder = path ? path : "";
+    const std::size_t cut = folder.find_last_of("/\\");
+    folder = cut == std::string::npos ? std::string() : folder.substr(0, cut);
+    engine::log("%s", folder.c_str());
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    for (std::size_t slash = folder.find('/', 1); slash != std::string::npos;
+         slash = folder.find('/', slash + 1)) {
+        const std::string level = folder.substr(0, slash);
+        if (isFolder(level))
+            continue;
+        // Another writer may have made it meanwhile; a file in the way is an error.
+        if (mkdir(level.c_str(), 0777) != 0 && !isFolder(level)) {
+            engine::log("create folder error!");
+            return false;
+        }
+    }
+    return true;
+}

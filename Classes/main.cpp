@@ -1,0 +1,156 @@
+// The library's exports to the host: the load hook and the natives of the
+// host's renderer class (com.vkrm.engine.GameRenderer). They all run on the
+// host's render thread, which is the engine's GL thread.
+#include <jni.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "AppDelegate.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/jni/Jni.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+
+namespace {
+
+// The host's key codes (GameRenderer.KEY_*).
+constexpr jint kKeyBack = 4;
+constexpr jint kKeyMenu = 82;
+constexpr jint kKeyVolumeUp = 24;
+constexpr jint kKeyVolumeDown = 25;
+
+// Several touches as the GL view takes them; arrays of unequal length count as
+// long as the shortest.
+struct Touches {
+    std::vector<int> ids;
+    std::vector<float> xs;
+    std::vector<float> ys;
+
+    Touches(JNIEnv* env, jintArray idArray, jfloatArray xArray, jfloatArray yArray) {
+        if (!idArray || !xArray || !yArray)
+            return;
+        const jsize count = std::min(
+            {env->GetArrayLength(idArray), env->GetArrayLength(xArray), env->GetArrayLength(yArray)});
+        if (count <= 0)
+            return;
+        std::vector<jint> javaIds(static_cast<std::size_t>(count));
+        ids.resize(javaIds.size());
+        xs.resize(javaIds.size());
+        ys.resize(javaIds.size());
+        env->GetIntArrayRegion(idArray, 0, count, javaIds.data());
+        env->GetFloatArrayRegion(xArray, 0, count, xs.data());
+        env->GetFloatArrayRegion(yArray, 0, count, ys.data());
+        std::copy(javaIds.begin(), javaIds.end(), ids.begin());
+    }
+    int count() const { return static_cast<int>(ids.size()); }
+};
+
+} // namespace
+
+extern "C" {
+
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    return engine::jni::onLoad(vm);
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setFolders(JNIEnv* env, jclass,
+                                                                    jstring packageFolder,
+                                                                    jstring writableFolder) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setPackageFolder(engine::jni::toString(env, packageFolder));
+    files.setWritablePath(engine::jni::toString(env, writableFolder));
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, jint width, jint height) {
+    engine::Director* director = engine::Director::getInstance();
+    if (director->hasOpenGLView()) {
+        // The host recreated its surface.
+        if (engine::Application* application = engine::Application::getInstance())
+            application->onReload();
+        return;
+    }
+    engine::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    if (!engine::Application::getInstance())
+        new AppDelegate();
+    engine::Application::getInstance()->run();
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
+    engine::Director* director = engine::Director::getInstance();
+    director->mainLoop();
+    // Once the director has ended no game code runs again: tear the game down.
+    if (director->isEnded())
+        delete engine::Application::getInstance();
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_pause(JNIEnv*, jclass) {
+    if (engine::Application* application = engine::Application::getInstance())
+        application->onBackground();
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_resume(JNIEnv*, jclass) {
+    if (engine::Application* application = engine::Application::getInstance())
+        application->onForeground();
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_end(JNIEnv*, jclass) {
+    engine::Director::getInstance()->end();
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_isEnded(JNIEnv*, jclass) {
+    return engine::Director::getInstance()->isEnded() && !engine::Application::getInstance() ? JNI_TRUE
+                                                                                             : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_touchBegan(JNIEnv*, jclass, jint id, jfloat x,
+                                                                    jfloat y) {
+    const int ids[] = {id};
+    engine::GLView::sharedOpenGLView()->handleTouchesBegin(1, ids, &x, &y);
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass, jintArray ids,
+                                                                      jfloatArray xs, jfloatArray ys) {
+    Touches touches(env, ids, xs, ys);
+    engine::GLView::sharedOpenGLView()->handleTouchesMove(touches.count(), touches.ids.data(),
+                                                          touches.xs.data(), touches.ys.data());
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv*, jclass, jint id, jfloat x,
+                                                                    jfloat y) {
+    const int ids[] = {id};
+    engine::GLView::sharedOpenGLView()->handleTouchesEnd(1, ids, &x, &y);
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_touchesCancelled(JNIEnv* env, jclass, jintArray ids,
+                                                                          jfloatArray xs, jfloatArray ys) {
+    Touches touches(env, ids, xs, ys);
+    engine::GLView::sharedOpenGLView()->handleTouchesCancel(touches.count(), touches.ids.data(),
+                                                            touches.xs.data(), touches.ys.data());
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_key(JNIEnv*, jclass, jint keyCode) {
+    engine::KeypadMsgType type;
+    switch (keyCode) {
+    case kKeyBack:
+        type = engine::KeypadMsgType::BackClicked;
+        break;
+    case kKeyMenu:
+        type = engine::KeypadMsgType::MenuClicked;
+        break;
+    case kKeyVolumeUp:
+        type = engine::KeypadMsgType::VolumeUpClicked;
+        break;
+    case kKeyVolumeDown:
+        type = engine::KeypadMsgType::VolumeDownClicked;
+        break;
+    default:
+        return JNI_FALSE;
+    }
+    engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
+    return keys && keys->dispatchKeypadMSG(type) ? JNI_TRUE : JNI_FALSE;
+}
+
+} // extern "C"

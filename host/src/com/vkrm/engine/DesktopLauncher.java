@@ -1,0 +1,186 @@
+package com.vkrm.engine;
+
+import com.vkrm.platform.HostState;
+
+import java.io.File;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.atomic.AtomicBoolean;
+
+/**
+ * Runs the game library on the desktop the way the phone's host runs it: the stand-in host answers as a
+ * device would, the library is loaded, its renderer is started on a 1280 x 720 surface and frames are driven
+ * at 60 per second on this thread, which is the engine's GL thread.
+ *
+ * <p>It stops cleanly, with the game torn down, after the seconds given with {@code --seconds}, on SIGTERM
+ * (or Ctrl-C), or when the game ends its director itself.
+ */
+public final class DesktopLauncher {
+    private static final int WIDTH = 1280;
+    private static final int HEIGHT = 720;
+    private static final long FRAME_NANOS = 1_000_000_000L / 60;
+    // How long a stop request waits for the game's teardown.
+    private static final long STOP_WAIT_SECONDS = 10;
+
+    private static final String USAGE = "usage: DesktopLauncher --library <libgame.so> [--root <folder>]"
+            + " [--assets <folder>] [--seconds <n>]";
+
+    private static final AtomicBoolean stopRequested = new AtomicBoolean();
+    private static final CountDownLatch stopped = new CountDownLatch(1);
+
+    private DesktopLauncher() {}
+
+    private static final class Options {
+        String library;
+        File root = new File("run");
+        File assets;
+        double seconds = -1;
+    }
+
+    public static void main(String[] args) {
+        Options options;
+        try {
+            options = parse(args);
+        } catch (IllegalArgumentException e) {
+            System.err.println("launcher: " + e.getMessage());
+            System.err.println(USAGE);
+            System.exit(2);
+            return;
+        }
+
+        File storage = new File(options.root, "sdcard");
+        File writable = new File(options.root, "writable");
+        File app = new File(options.root, "app");
+        File assets = options.assets != null ? options.assets : new File(options.root, "package");
+        for (File folder : new File[] {storage, writable, app, assets}) {
+            if (!folder.isDirectory() && !folder.mkdirs()) {
+                System.err.println("launcher: cannot create " + folder);
+                System.exit(1);
+            }
+        }
+        HostState.set(HostState.SD_PATH, storage.getAbsolutePath());
+        HostState.set(HostState.APP_PATH, app.getAbsolutePath());
+
+        try {
+            System.load(new File(options.library).getAbsolutePath());
+        } catch (UnsatisfiedLinkError e) {
+            System.err.println("launcher: cannot load " + options.library + ": " + e.getMessage());
+            System.exit(1);
+            return;
+        }
+
+        Runtime.getRuntime().addShutdownHook(new Thread(DesktopLauncher::stopFromSignal, "launcher-stop"));
+
+        say("starting " + WIDTH + "x" + HEIGHT + ", storage " + storage.getAbsolutePath() + ", package "
+                + assets.getAbsolutePath());
+        GameRenderer.setFolders(withSlash(assets), withSlash(writable));
+        GameRenderer.start(WIDTH, HEIGHT);
+        say("running");
+
+        try {
+            say("stopped (" + run(options.seconds) + ")");
+        } finally {
+            stopped.countDown();
+        }
+    }
+
+    /** Drives frames until the game has ended; returns why it ended. */
+    private static String run(double seconds) {
+        final long start = System.nanoTime();
+        final long deadline = seconds >= 0 ? start + (long) (seconds * 1e9) : Long.MAX_VALUE;
+        String reason = "the game ended";
+        boolean endAsked = false;
+        long frames = 0;
+        long next = start;
+        while (!GameRenderer.isEnded()) {
+            if (!endAsked && (stopRequested.get() || System.nanoTime() >= deadline)) {
+                reason = stopRequested.get() ? "stop requested" : "time is up";
+                GameRenderer.end();
+                endAsked = true;
+            }
+            GameRenderer.frame();
+            frames++;
+            next += FRAME_NANOS;
+            long wait = next - System.nanoTime();
+            if (wait > 0) {
+                sleep(wait);
+            } else {
+                next = System.nanoTime(); // behind: do not rush to catch up
+            }
+        }
+        return reason + " after " + frames + " frames";
+    }
+
+    /** The shutdown hook: on a signal, let the frame loop end the game and wait for its teardown. */
+    private static void stopFromSignal() {
+        if (stopped.getCount() == 0) {
+            return; // a normal exit: the game is torn down already
+        }
+        stopRequested.set(true);
+        boolean done;
+        try {
+            done = stopped.await(STOP_WAIT_SECONDS, TimeUnit.SECONDS);
+        } catch (InterruptedException e) {
+            done = false;
+        }
+        System.out.flush();
+        // Stopping on request is a clean exit once the game is down.
+        Runtime.getRuntime().halt(done ? 0 : 1);
+    }
+
+    private static Options parse(String[] args) {
+        Options options = new Options();
+        for (int i = 0; i < args.length; i++) {
+            String name = args[i];
+            if (i + 1 >= args.length) {
+                throw new IllegalArgumentException("missing value after " + name);
+            }
+            String value = args[++i];
+            switch (name) {
+                case "--library":
+                    options.library = value;
+                    break;
+                case "--root":
+                    options.root = new File(value);
+                    break;
+                case "--assets":
+                    options.assets = new File(value);
+                    break;
+                case "--seconds":
+                    try {
+                        options.seconds = Double.parseDouble(value);
+                    } catch (NumberFormatException e) {
+                        throw new IllegalArgumentException("not a number of seconds: " + value);
+                    }
+                    if (!(options.seconds >= 0)) {
+                        throw new IllegalArgumentException("not a number of seconds: " + value);
+                    }
+                    break;
+                default:
+                    throw new IllegalArgumentException("unknown option " + name);
+            }
+        }
+        if (options.library == null) {
+            throw new IllegalArgumentException("--library is required");
+        }
+        return options;
+    }
+
+    private static String withSlash(File folder) {
+        String path = folder.getAbsolutePath();
+        return path.endsWith("/") ? path : path + "/";
+    }
+
+    private static void sleep(long nanos) {
+        try {
+            TimeUnit.NANOSECONDS.sleep(nanos);
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
+    private static void say(String text) {
+        System.out.println("launcher: " + text);
+        System.out.flush();
+    }
+}

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "LaunchFixture.h"
+#include "common/Packet/PacketFactoryManager.h"
+#include "common/custom/CustomKeypadDelegate.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/graphics/Texture2D.h"
+#include "engine/input/KeypadDispatcher.h"
+#include "engine/io/FileUtils.h"
+#include "engine/jni/Jni.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "manager/scene/LogoScene.h"
+
+using launchtest::LaunchTest;
+using testsupport::HostStandIn;
+using Calls = std::vector<std::string>;
+
+namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool holdsLogoLayer(engine::Scene* scene) {
+    if (!scene || scene->getChildrenCount() != 1)
+        return false;
+    return dynamic_cast<LogoScene*>(scene->getChildren()->objectAtIndex(0)) != nullptr;
+}
+
+} // namespace
+
+TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
+    package("assets/high/logo.db", "LOGO");
+    package("assets/high/radio/music/20218.mp3", "music");
+    m_packs.writableOpens = false;
+
+    start(1280, 720);
+
+    // The host was asked in the launch's order: platform, storage path and
+    // package, storage size, then the screen densities of the display mode.
+    EXPECT_EQ(HostStandIn::calls(),
+              (Calls{"VkPlatform.getPlaformId()", "VkPlatform.getPackageName()",
+                     "ChannelPlatform.getSDpath()", "ChannelPlatform.getJNIPackageName()",
+                     "ChannelPlatform.getSDcardSize()", "JniData.getDpiX()", "JniData.getDpiY()"}));
+    EXPECT_TRUE(
+        logShowsInOrder({"CrashHandler", "getSDPath", "getPackageName", "Utils::getScardSize:4096",
+                         "copyData assets/high/logo.db", "copyData len :4", "SCREE INCH", "hd-game"}));
+    EXPECT_TRUE(m_hookInstalled);
+    EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA4444);
+
+    engine::Director* director = engine::Director::getInstance();
+    EXPECT_EQ(director->getOpenGLView(), engine::GLView::sharedOpenGLView());
+    EXPECT_EQ(director->getProjection(), engine::Projection::TwoD);
+    const std::string save = saveFolder();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{save + "high/", "high/"}));
+
+    // The start file was copied out, then its pack opened writable, and read-only after that failed.
+    EXPECT_EQ(readFile(save + "high/logo.db"), "LOGO");
+    using Open = launchtest::RecordingPacks::Open;
+    EXPECT_EQ(m_packs.opens,
+              (std::vector<Open>{{save + "high/logo.db", false}, {save + "high/logo.db", true}}));
+    EXPECT_FALSE(m_log->contains("load zpk error"));
+
+    EXPECT_EQ(engine::GLView::sharedOpenGLView()->getDesignResolutionSize().width, 1280);
+    EXPECT_NE(g_pPacketFactoryManager, nullptr);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60);
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_TRUE(holdsLogoLayer(director->getPendingScene()));
+
+    const std::string music = files.fullPathForFilename("radio/music/20218.mp3");
+    EXPECT_EQ(engine::AudioEngine::getInstance()->recorder()->preloadedMusic(), std::set<std::string>{music});
+
+    std::vector<engine::KeypadDelegate*> keys = director->getKeypadDispatcher()->getDelegates();
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_NE(dynamic_cast<CustomKeypadDelegate*>(keys[0]), nullptr);
+
+    Java_com_vkrm_engine_GameRenderer_frame(env(), nullptr);
+    EXPECT_TRUE(holdsLogoLayer(director->getRunningScene()));
+}
+
+TEST_F(LaunchTest, TooLittleStorageShowsThePromptAndBuildsNoScene) {
+    package("assets/high/logo.db", "LOGO");
+    struct Case {
+        const char* size;
+        bool starts;
+    };
+    for (const Case& c : {Case{"99", false}, Case{"100", true}}) {
+        SCOPED_TRACE(c.size);
+        TearDown();
+        SetUp();
+        HostStandIn::set("sdSize", c.size);
+
+        start();
+        Java_com_vkrm_engine_GameRenderer_frame(env(), nullptr);
+
+        engine::Director* director = engine::Director::getInstance();
+        EXPECT_TRUE(m_hookInstalled);
+        EXPECT_EQ(HostStandIn::count("ChannelPlatform.notSDcardPrompt"), c.starts ? 0 : 1);
+        EXPECT_EQ(director->getRunningScene() != nullptr, c.starts);
+        EXPECT_EQ(g_pPacketFactoryManager != nullptr, c.starts);
+        EXPECT_EQ(m_log->contains("copyData"), c.starts);
+        EXPECT_EQ(HostStandIn::count("JniData.getDpiX"), c.starts ? 1 : 0);
+        // The application runs all the same; its frames only tick.
+        EXPECT_NE(engine::Application::getInstance(), nullptr);
+        EXPECT_TRUE(director->isAnimating());
+    }
+}
+
+TEST_F(LaunchTest, OpensTheLogoPackWritableThenReadOnly) {
+    struct Case {
+        bool writable, readOnly;
+        std::size_t opens;
+        bool error;
+    };
+    for (const Case& c :
+         {Case{true, true, 1, false}, Case{false, true, 2, false}, Case{false, false, 2, true}}) {
+        SCOPED_TRACE(std::to_string(c.writable) + std::to_string(c.readOnly));
+        TearDown();
+        SetUp();
+        package("assets/high/logo.db", "LOGO");
+        m_packs.writableOpens = c.writable;
+        m_packs.readOnlyOpens = c.readOnly;
+
+        start();
+
+        const std::string pack = saveFolder() + "high/logo.db";
+        ASSERT_EQ(m_packs.opens.size(), c.opens);
+        EXPECT_FALSE(m_packs.opens[0].readOnly);
+        EXPECT_EQ(m_log->contains("load zpk error ! Path = " + pack), c.error);
+        // The launch goes on either way.
+        EXPECT_NE(engine::Director::getInstance()->getPendingScene(), nullptr);
+    }
+}
+
+TEST_F(LaunchTest, LogoPackAlreadySavedIsNotCopiedAgain) {
+    package("assets/high/logo.db", "NEW");
+    m_dir.write("sdcard/Android/data/com.vkrm.game/assets/high/logo.db", "OLD");
+
+    start();
+
+    EXPECT_EQ(readFile(saveFolder() + "high/logo.db"), "OLD");
+    EXPECT_FALSE(m_log->contains("copyData"));
+    ASSERT_EQ(m_packs.opens.size(), 1u);
+    EXPECT_EQ(m_packs.opens[0].path, saveFolder() + "high/logo.db");
+}
+
+TEST_F(LaunchTest, MissingStartFileCreatesNoEmptyCopy) {
+    start();
+
+    EXPECT_TRUE(m_log->contains("copyData len :0"));
+    std::ifstream copy(saveFolder() + "high/logo.db");
+    EXPECT_FALSE(copy.good());
+    // Found nowhere, the name goes to the packs as it is.
+    ASSERT_FALSE(m_packs.opens.empty());
+    EXPECT_EQ(m_packs.opens[0].path, "logo.db");
+    EXPECT_NE(engine::Director::getInstance()->getPendingScene(), nullptr);
+}
+
+TEST_F(LaunchTest, LoadHookKeepsTheVmAndAnswersVersionOneFour) {
+    JavaVM* vm = testsupport::Jvm::vm();
+    engine::jni::setJavaVM(nullptr);
+    EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_4);
+    EXPECT_EQ(engine::jni::javaVM(), vm);
+}
+
+TEST_F(LaunchTest, SecondRendererStartOnlyReloads) {
+    start(1280, 720);
+    engine::Application* application = engine::Application::getInstance();
+    ASSERT_NE(application, nullptr);
+    HostStandIn::clearCalls();
+    m_log->clear();
+
+    start(720, 1280);
+
+    EXPECT_EQ(engine::Application::getInstance(), application);
+    EXPECT_EQ(HostStandIn::callCount(), 0);
+    EXPECT_FALSE(m_log->contains("CrashHandler"));
+    EXPECT_EQ(engine::GLView::sharedOpenGLView()->getFrameSize().width, 1280);
+}
+
+TEST_F(LaunchTest, RendererStartSetsTheFrameSizeBeforeTheLaunch) {
+    // A portrait surface: the display-mode decision turns it to landscape.
+    start(720, 1280);
+    const engine::Size frame = engine::GLView::sharedOpenGLView()->getFrameSize();
+    EXPECT_EQ(frame.width, 1280);
+    EXPECT_EQ(frame.height, 720);
+}
+
+namespace {
+
+class RecordingKeys : public engine::KeypadDelegate, public engine::Ref {
+public:
+    std::vector<std::string> keys;
+    void keyBackClicked() override { keys.push_back("back"); }
+    void keyMenuClicked() override { keys.push_back("menu"); }
+    void keyVolumeUpClicked() override { keys.push_back("up"); }
+    void keyVolumeDownClicked() override { keys.push_back("down"); }
+};
+
+} // namespace
+
+TEST_F(LaunchTest, KeysReachTheDispatcherTheLaunchInstalled) {
+    start();
+    auto* keys = new RecordingKeys();
+    engine::Director::getInstance()->getKeypadDispatcher()->addDelegate(keys);
+    keys->release();
+
+    for (jint code : {4, 82, 24, 25})
+        EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_key(env(), nullptr, code)) << code;
+    EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_key(env(), nullptr, 66));
+
+    EXPECT_EQ(keys->keys, (std::vector<std::string>{"back", "menu", "up", "down"}));
+}
+
+TEST_F(LaunchTest, TouchesReachTheGlView) {
+    start();
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+    JNIEnv* jni = env();
+
+    Java_com_vkrm_engine_GameRenderer_touchBegan(jni, nullptr, 7, 100, 200);
+    ASSERT_NE(view->getActiveTouch(7), nullptr);
+
+    jintArray ids = jni->NewIntArray(1);
+    jfloatArray xs = jni->NewFloatArray(1);
+    jfloatArray ys = jni->NewFloatArray(1);
+    const jint id = 7;
+    const jfloat x = 300, y = 200;
+    jni->SetIntArrayRegion(ids, 0, 1, &id);
+    jni->SetFloatArrayRegion(xs, 0, 1, &x);
+    jni->SetFloatArrayRegion(ys, 0, 1, &y);
+    Java_com_vkrm_engine_GameRenderer_touchesMoved(jni, nullptr, ids, xs, ys);
+    const engine::Point moved = view->getActiveTouch(7)->getLocationInView();
+    EXPECT_EQ(moved.x, 300);
+
+    Java_com_vkrm_engine_GameRenderer_touchEnded(jni, nullptr, 7, 300, 200);
+    EXPECT_EQ(view->getActiveTouchCount(), 0u);
+    jni->DeleteLocalRef(ids);
+    jni->DeleteLocalRef(xs);
+    jni->DeleteLocalRef(ys);
+}
+
+TEST_F(LaunchTest, EndingTheDirectorTearsTheGameDownAtTheNextFrame) {
+    start();
+    Java_com_vkrm_engine_GameRenderer_frame(env(), nullptr);
+    EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_isEnded(env(), nullptr));
+
+    Java_com_vkrm_engine_GameRenderer_end(env(), nullptr);
+    EXPECT_NE(engine::Application::getInstance(), nullptr);
+    Java_com_vkrm_engine_GameRenderer_frame(env(), nullptr);
+
+    EXPECT_EQ(engine::Application::getInstance(), nullptr);
+    EXPECT_EQ(g_pPacketFactoryManager, nullptr);
+    EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_isEnded(env(), nullptr));
+    // Later frames do nothing.
+    Java_com_vkrm_engine_GameRenderer_frame(env(), nullptr);
+}
