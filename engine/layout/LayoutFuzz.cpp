@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutFuzz.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/base/AutoreleasePool.h"
@@ -21,7 +22,12 @@ bool fuzzReadLayout(const uint8_t* data, std::size_t size) {
             const std::vector<uint8_t> written = writeLayout(first);
             LayoutDocument second;
             const LayoutParseResult again = parseLayout(written.data(), written.size(), &second);
-            if (!again.ok || again.trailingBytes != 0 || second != first) {
+            // The writer keeps the file's cache and may append strings it needs (the empty one).
+            const bool cacheKept =
+                second.strings.size() >= first.strings.size() &&
+                std::equal(first.strings.begin(), first.strings.end(), second.strings.begin());
+            second.strings = first.strings;
+            if (!again.ok || again.trailingBytes != 0 || !cacheKept || second != first) {
                 std::fprintf(stderr, "layout fuzz: the written file does not read back the same (%s)\n",
                              again.error.c_str());
                 held = false;
@@ -32,7 +38,9 @@ bool fuzzReadLayout(const uint8_t* data, std::size_t size) {
         NodeLoaderLibrary* library = NodeLoaderLibrary::createDefault();
         LayoutReader* reader = LayoutReader::create(library);
         reader->setRootPath("/nonexistent-layout-fuzz-root/");
-        reader->readNodeGraphFromData(data, size, nullptr, Size(480, 320));
+        // An auto-played timeline would keep the nodes it runs on alive in the action manager.
+        if (Node* root = reader->readNodeGraphFromData(data, size, nullptr, Size(480, 320)))
+            root->cleanup();
     }
     AutoreleasePool::instance().drain();
     return held;
