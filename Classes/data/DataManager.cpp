@@ -11,11 +11,21 @@
 #include "data/DemonBlackMarket/DemonBlackMarketData.h"
 #include "data/DigTreasure/DigTreasureData.h"
 #include "data/HerbalGarden/FarmData.h"
+#include "data/GoodsData.h"
 #include "data/OpenServer/OSData.h"
+#include "data/activity/ActTimeDataMgr.h"
 #include "data/activity/ActivityOnLineData.h"
+#include "data/activity/ActivityUIFirstRechargeData.h"
+#include "data/activity/NetActivityUpdate.h"
+#include "data/activity/VipGiftData.h"
 #include "data/boss/BossRefreshData.h"
+#include "data/chat/ChatData.h"
+#include "data/cimelia/CimeliaData.h"
 #include "data/hook/HookData.h"
+#include "data/hook/HookData2.h"
+#include "data/horse/HorseData.h"
 #include "data/instance/InstanceData.h"
+#include "data/map/MapTransportData.h"
 #include "data/other/NetOtherPlayerStallList.h"
 #include "data/player/NetPlayerData.h"
 #include "data/player/PlayerBaseAttribute.h"
@@ -23,6 +33,9 @@
 #include "data/social/SocialData.h"
 #include "data/task/TaskData.h"
 #include "data/team/TeamInformationData.h"
+#include "data/tip/TipIconFactory.h"
+#include "data/vip/CorvaneData.h"
+#include "data/vip/VipData.h"
 #include "db/CLanguageData.h"
 #include "db/CSkillData.h"
 #include "engine/base/Log.h"
@@ -125,13 +138,21 @@ DataManager::~DataManager() {
 }
 
 void DataManager::createRecords() {
+    m_pGoodsData.hold(GoodsData::create());
     m_pPlayerBaseAttribute.hold(PlayerBaseAttribute::createPlayerBaseAttribute());
     m_pNetPlayerData.hold(NetPlayerData::create());
     m_pSkillData.hold(PlayerSkillData::createPlayerSkillData());
+    m_pVipData.hold(VipData::create());
+    m_pHorseData.hold(HorseData::create());
     m_pTeamData.hold(TeamInformationData::create());
     m_pTaskData.hold(TaskData::create());
     m_pBossRefreshData.hold(BossRefreshData::create());
+    m_pMapTransportData.hold(MapTransportData::create());
     m_pSocialData.hold(SocialData::create());
+    m_pChatData.hold(ChatData::create());
+    m_pChatSocialData.hold(ChatSocialData::create());
+    m_pCimeliaData.hold(CimeliaData::create());
+    m_pTipIconFactory.hold(TipIconFactory::create());
     m_pInstanceData.hold(InstanceData::create());
 
     createPlist_horse_num_a = newContainer<engine::IntDictionary>();
@@ -156,7 +177,11 @@ void DataManager::createRecords() {
 
     m_pFarmData.hold(FarmData::create());
     m_pHookData.hold(HookData::create());
+    m_pHookData2.hold(HookData2::create());
     m_pActivityOnLineData.hold(ActivityOnLineData::create());
+    m_pActivityUIFirstRechargeData.hold(ActivityUIFirstRechargeData::create());
+    m_pVipGiftData.hold(VipGiftData::create());
+    m_pActivityUpdate.hold(NetActivityUpdate::create());
 
     m_pDropData = newContainer<engine::Array>();
     m_pWeaponData = newContainer<engine::IntDictionary>();
@@ -214,8 +239,13 @@ void DataManager::createTablesAndStores() {
     m_pNetOtherPlayerStallList.hold(NetOtherPlayerStallList::create());
     m_pChatFaceArray = newContainer<engine::Array>();
     chatFaceFrames.assign(std::begin(kChatFaceFrames), std::end(kChatFaceFrames));
+    m_pCorvaneNewHandData.hold(CorvaneNewHandData::create());
+    m_pCorvaneDayGrade.hold(CorvaneDayGrade::create());
+    m_pCorvaneDayDataList.hold(CorvaneDayDataList::create());
+    m_pCorvaneDayData.hold(CorvaneDayData::create());
     m_pDigTreasureData.hold(DigTreasureData::create());
     m_pDemonBlackMarketData.hold(DemonBlackMarketData::create());
+    m_pActTimeDataMgr.hold(ActTimeDataMgr::create());
 }
 
 void DataManager::emptyContainers() {

@@ -1,0 +1,21 @@
+#include "data/Helper/HelperPacket.h"
+
+#include <cstdint>
+
+#include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
+#include "Packets/Helper/CGHelperRiseOrderReq.h"
+#include "common/Packet/SocketIOStream.h"
+
+void HelperPacket::requestHelperRiseOrder(int chapter) {
+    Packets::CGHelperRiseOrderReq packet;
+    packet.m_nChapter = static_cast<uint8_t>(chapter);
+    SocketOutputStream out(true);
+    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+}
+
+void HelperPacket::requestHelperRiseOrderAward(int goalID) {
+    Packets::CGHelperRiseOrderAwardReq packet;
+    packet.m_nGoalID = goalID;
+    SocketOutputStream out(true);
+    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+}
