@@ -1,5 +1,6 @@
 #include <initializer_list>
 
+#include "data/DataManager.h"
 #include "data/HeldContainer.h"
 #include "data/RecordCreate.h"
 #include "data/arena/ShengWangData.h"
@@ -8,8 +9,10 @@
 #include "data/map/MapTransportData.h"
 #include "data/map/TransOutItem.h"
 #include "data/other/ShenTongData.h"
+#include "data/player/PlayerSkillData.h"
 #include "data/recharge/RechargeData.h"
 #include "data/skill/SkillData.h"
+#include "db/DBManager.h"
 #include "db/DBTables.h"
 
 namespace {
@@ -131,4 +134,24 @@ NetDemonPotData* NetDemonPotData::create() {
 
 SkillData* SkillData::create() {
     return createRecord<SkillData>();
+}
+
+SkillData* SkillData::createSlot(int nSkillID) {
+    SkillData* slot = create();
+    if (!slot)
+        return nullptr;
+    slot->m_nId = 0;
+    slot->m_fCoolTime = 0.0f;
+    DataManager* state = DataManager::getInstance();
+    const PlayerSkillData* book = state->getSkillData();
+    const auto* skill =
+        book && book->m_dicWugong ? book->m_dicWugong->objectForKeyAs<WugongData>(nSkillID) : nullptr;
+    if (!skill || skill->m_nLevel < 1)
+        return slot;
+    int coldTime = 0;
+    if (DBManager* database = DBManager::getInstance())
+        database->querySkillColdTime(nSkillID, coldTime);
+    slot->m_nId = nSkillID;
+    slot->m_fCoolTime = static_cast<float>(state->getCoolingTime(coldTime)) / 1000.0f;
+    return slot;
 }

@@ -5,6 +5,8 @@
 #include "data/hook/HookData2.h"
 #include "data/map/MapTransportData.h"
 #include "data/map/TransOutItem.h"
+#include "data/player/PlayerBaseAttribute.h"
+#include "data/player/PlayerSkillData.h"
 #include "data/skill/SkillData.h"
 #include "data/vip/CorvaneData.h"
 #include "data/vip/VipData.h"
@@ -67,6 +69,30 @@ TEST_F(SmallRecordsTest, SkillSlotStartsWithoutSkillAndOneSecond) {
     EXPECT_FLOAT_EQ(slot->m_fCoolTime, 1.0f);
     slot->setId(51012);
     EXPECT_EQ(slot->m_nId, 51012);
+}
+
+TEST_F(SmallRecordsTest, SkillSlotsHoldLearnedSkillsWithTheirHastenedCoolDown) {
+    packageDb("INSERT INTO t_skill (f_id, f_name, f_cool_time) VALUES (51012, 'Pierce', 3000);"
+              "INSERT INTO t_skill (f_id, f_name, f_cool_time) VALUES (51022, 'Sweep', 5000);");
+    ASSERT_NE(DBManager::getInstance(), nullptr);
+    state().getPlayerBaseAttribute()->m_nAttackSpeed = 500;
+    engine::IntDictionary* book = state().getSkillData()->m_dicWugong;
+    for (int level : {1, 0}) {
+        WugongData* skill = WugongData::createWugongData();
+        skill->m_nSkillID = level ? 51012 : 51022;
+        skill->m_nLevel = level;
+        book->setObject(skill, skill->m_nSkillID);
+    }
+    SkillData* learned = SkillData::createSlot(51012);
+    ASSERT_NE(learned, nullptr);
+    EXPECT_EQ(learned->getId(), 51012);
+    EXPECT_FLOAT_EQ(learned->m_fCoolTime, 2.0f);
+    for (int notLearned : {51022, 9}) {
+        SkillData* empty = SkillData::createSlot(notLearned);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_EQ(empty->getId(), 0) << notLearned;
+        EXPECT_FLOAT_EQ(empty->m_fCoolTime, 0.0f) << notLearned;
+    }
 }
 
 TEST_F(SmallRecordsTest, ASecondBattleSummaryAddsItsGoodsAfterTheFirst) {
