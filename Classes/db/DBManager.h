@@ -12,10 +12,12 @@
 
 #include "common/utils/MyAssert.h"
 #include "db/DBTables.h"
+#include "db/RewardItem.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 class Sqlite3Helper;
+class GoodsItem;
 class FixRealmData;
 class CSkillData;
 class EvenCut;
@@ -130,6 +132,72 @@ public:
 
     // The quests sorted by reception level, read in order by the quest engine.
     std::vector<const T_TASK*> m_vecTaskList;
+
+    // ---- Quest dialogues and rewards (DBManager_Task.cpp) ----
+    // Walks of the cached lists; no match leaves the outputs as they were.
+
+    // Appends the lines of the quest, NPC and dialogue type in the order of
+    // their number (the first line of a number is kept).
+    void queryTaskDialog(int nTaskID, int nNpcID, int nDialogType, std::vector<std::string>& texts);
+    // The first reward row of the id, its value resolved.
+    void queryTaskRewardItem(int nID, int& value1, int& value2, std::vector<REWARD_ITEM>& items);
+    // A reward value "<first>_<items>_<second>": the two amounts, and the
+    // items (entries of an item id, "*" and a count) in place of the list's.
+    static void resolveValue(const std::string& value, int& value1, int& value2,
+                             std::vector<REWARD_ITEM>& items);
+    // Appends the runs between separators (any character of the set); runs of
+    // separators count as one and give no empty token.
+    static void StringSplit(const std::string& text, std::vector<std::string>& tokens,
+                            const std::string& separators);
+    // Columns of the first reward row of the id: its number; its name, value
+    // and two further texts; its name.
+    void queryOSN(int nID, int& number);
+    void queryOSN(int nID, std::string& name, std::string& value, std::string& text5, std::string& text6);
+    void queryOSNName(int nID, std::string& name);
+    // On demand: the value of the dungeon's reward row, empty without one.
+    void queryInstanceReward(int nInstanceID, std::string& reward);
+    // Type 0 the ranking reward, 1 the mail reward of the rank: the item and
+    // the count of its value "<item>*<count>". Another type is reported.
+    void queryFactionMijingReward(int nType, int nRank, int& itemID, int& count);
+
+    // ---- Goods models, treasures, shops and equipment tables (DBManager_Goods.cpp) ----
+    // Cached fields report a missing row first and give 0 or an empty text;
+    // on-demand reads give 0 and empty texts for a missing row, unreported.
+
+    // Fills the view record from the goods model; null, the record unchanged,
+    // without a row.
+    GoodsItem* queryGood(int nID, GoodsItem* goods);
+    // The big icon and the displayed name.
+    void queryGood(int nID, int& bigIcon, std::string& name);
+    std::string queryGoodDesc(int nID);
+    std::string queryGoodUseDesc(int nID);
+    int queryGoodBigIcon(int nID);
+    int queryGoodColor(int nID);
+    int queryGoodSalePrice(int nID);
+    // The gift pack the item opens (0: none) and its level limit.
+    void queryGiftPacketID(int nID, int& giftPacksID, int& limitGrade);
+    // Appends the ids of the drugs of that type, in id order.
+    void queryGoodDrugIDList(int drugType, std::vector<int>& ids);
+    // The first treasure (id order) with these values in columns 10 and 12,
+    // or null; not reported.
+    const T_CIMELIA* queryCimelia(int value10, int value12);
+    std::string queryCimeName(int nID);
+    // The contents of the gift pack the item opens.
+    std::string queryGiftPacksGoods(int nID);
+    // Columns 14 and 2; 4 and 3; 7 to 11 of the demon pot's row. Each returns 1.
+    int querygoodDc(int nID, int& value, std::string& text);
+    int querygoodDcTarget(int nID, std::string& target, std::string& text);
+    int querygoodDc(int nID, int& value1, int& value2, int& value3, int& value4, int& value5);
+    // The shop entry of the item on sale for type 1, and the item's price.
+    void queryShop(int nItemID, int& shopID);
+    void queryShopPrice(int nItemID, int& price);
+    // The reputation shop's entry and value, and its description.
+    void queryShopShengWang(int nItemID, int& shopID, int& value);
+    void queryShopShengWangDes(int nItemID, std::string& desc);
+    // Columns 4, 6, 3 and 19 of the strengthening of the item to the grade.
+    void queryEuipmentStrengThen(int nItemID, int nGrade, int& value1, int& value2, int& value3, int& value4);
+    // Columns 8, 9, 27 and 34 of the item's equipment configuration.
+    void queryEuipmentDegreePromote(int nItemID, int& value1, int& value2, int& value3, int& value4);
 
     // ---- Message texts, interface texts and emoticons (DBManager_Text.cpp) ----
     // Read on first use and kept in the client state's caches, so a text is
@@ -311,6 +379,8 @@ protected:
         auto it = rows.find(key);
         return it == rows.end() ? nullptr : it->second.get();
     }
+    // The first reward row of the id, or null.
+    const T_TASK_REWARD* findTaskReward(int nID) const;
 
     Sqlite3Helper* m_pDataInterface = nullptr;
     RowMap<T_RESOURCE> m_mapResource;

@@ -355,7 +355,6 @@ TEST_F(DataManagerTest, MissingRecordsAreReportedByTheirGetters) {
     }
     // The others answer quietly.
     capture.clear();
-    EXPECT_EQ(state().getGoodsData(), nullptr);
     EXPECT_EQ(state().getTeamData(), nullptr);
     EXPECT_TRUE(capture.lines().empty());
 }

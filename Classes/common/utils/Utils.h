@@ -9,7 +9,11 @@
 #include "engine/base/Geometry.h"
 
 namespace engine {
+class ControlButton;
 class Node;
+class Scale9Sprite;
+class Sprite;
+class Texture2D;
 class Ref;
 }
 
@@ -132,6 +136,51 @@ public:
     // the codes stay on the device.
     static void downloadErrorCatch(const std::string& reason, int code1, int code2, int code3);
     static void download() {}
+
+    // ---- Icons, colours and node effects (Utils_Icon.cpp) ----
+    // A null node is left alone: operations answer false or nothing.
+
+    // The item icons loaded since the last clearUIIcon, in load order, with
+    // repeats; windows clear them when they are hidden.
+    static std::vector<int> m_vectUIIcon;
+    // The icon file's texture, or the cache's white texture when the file
+    // does not load; none for icon 0.
+    static engine::Texture2D* getTexture2DByIconID(int iconId);
+    // Drops the icon file's texture from the cache; false for icon 0.
+    static bool clearTexture2DByIconID(int iconId);
+    static void clearUIIcon();
+    // The sprite shows the whole icon texture.
+    static bool setTexture2DByIconID(engine::Sprite* sprite, int iconId);
+    // A nine-slice of the whole icon texture (empty for icon 0).
+    static engine::Scale9Sprite* getScale9SpriteByIconID(int iconId);
+    // The icon becomes the button's background for the control state (1,
+    // normal, unless given).
+    static bool setTexture2DByIconID(engine::ControlButton* button, int iconId, unsigned int state = 1);
+    // The currency icon frame of the money type; false when the frame is not loaded.
+    static bool setTextureMoney2DByType(engine::Sprite* sprite, int moneyType);
+    // The sprite starts afresh on the portrait when it loads.
+    static void setTexture2DByPlayerHeadID(engine::Sprite* sprite, int headId);
+
+    // A monster's name colour for own level minus the monster's.
+    static engine::Colour3B monsterNameColour(int levelDifference);
+    // 1 green, 2 red, anything else white.
+    static engine::Colour3B getColorForID(int id);
+
+    // Light: the standard program; otherwise a grey one.
+    static void graylightWithCCSprite(engine::Sprite* sprite, bool light);
+    // Fades the node, when it is a sprite, and every sprite below it.
+    static void setFadeInOrOut(engine::Node* node, bool fadeIn, float seconds);
+    // The particle operations act on the particle systems among the node's
+    // direct children. A node counts as used while it is visible with a
+    // visible particle system; the particle cache hands out unused ones.
+    static void resetParticleSystem(engine::Node* node);
+    static void resetParticleWithEnd(engine::Node* node);
+    static void setParticleUseState(engine::Node* node, bool used);
+    static void setParticleAutoRelese(engine::Node* node);
+    static bool isParticleUsed(engine::Node* node);
+    // The button's title reads top to bottom, one character per line, unless
+    // labels render through FreeType.
+    static void setButtonLabelChangeVertical(engine::ControlButton* button);
 
     // ---- Java host bridge (Utils_Jni.cpp) ----
     // Every call into the host answers a fixed default when the class or the

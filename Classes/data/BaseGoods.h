@@ -1,0 +1,101 @@
+#pragma once
+// The goods records the goods store holds, one per item at a position: the
+// base with what every item has, and one class per kind of container (worn
+// goods, bags, stall). Handlers fill them through the setters; windows read
+// them through the getters.
+#include <cstdint>
+
+#include "engine/base/Ref.h"
+
+class EquipDynamicInfo;
+
+// A field with its start value and a virtual get/set pair.
+#define GOODS_PROPERTY(Type, member, Name, start)                                                            \
+protected:                                                                                                   \
+    Type member = start;                                                                                     \
+                                                                                                             \
+public:                                                                                                      \
+    virtual Type get##Name() const {                                                                         \
+        return member;                                                                                       \
+    }                                                                                                        \
+    virtual void set##Name(Type value) {                                                                     \
+        member = value;                                                                                      \
+    }
+
+class BaseGoods : public engine::Ref {
+public:
+    ~BaseGoods() override;
+
+    // Goods model id.
+    GOODS_PROPERTY(int, m_nId, Id, 0)
+    // Position in the container, also its key there.
+    GOODS_PROPERTY(int16_t, m_nIndex, Index, 0)
+    GOODS_PROPERTY(int8_t, m_nQuality, Quality, 0)
+    GOODS_PROPERTY(int8_t, m_nBinding, Binding, 0)
+    GOODS_PROPERTY(int, m_nDurability, Durability, 0)
+    // 1 marks an expired item.
+    GOODS_PROPERTY(int8_t, m_nExpire, Expire, 0)
+    GOODS_PROPERTY(int, m_nCount, Count, 0)
+    GOODS_PROPERTY(bool, m_bIsEquip, IsEquip, false)
+
+public:
+    // The item's equipment information, null until the server sent it.
+    virtual EquipDynamicInfo* getEquipDynamicInfo() const { return m_pEquipDynamicInfo; }
+    // Retains the new information (null allowed) and releases the old.
+    virtual void setEquipDynamicInfo(EquipDynamicInfo* info);
+
+protected:
+    BaseGoods() = default;
+
+    EquipDynamicInfo* m_pEquipDynamicInfo = nullptr;
+};
+
+// Worn goods.
+class BodyGoods : public BaseGoods {
+public:
+    // Auto-released.
+    static BodyGoods* createGoods();
+
+    // A worn item keeps a count of its own, which starts at 1.
+    int getCount() const override { return m_nBodyCount; }
+    void setCount(int value) override { m_nBodyCount = value; }
+
+protected:
+    int m_nBodyCount = 1;
+
+    GOODS_PROPERTY(int8_t, m_nIntensifyLevel, IntensifyLevel, 0)
+    GOODS_PROPERTY(int8_t, m_nFullStar, FullStar, 0)
+    GOODS_PROPERTY(int8_t, m_nMaxNewGems, MaxNewGems, 0)
+    GOODS_PROPERTY(int8_t, m_nIntensifyCount, IntensifyCount, 0)
+    GOODS_PROPERTY(int8_t, m_nTotem, Totem, 0)
+    GOODS_PROPERTY(int8_t, m_nTopGem, TopGem, 0)
+    GOODS_PROPERTY(int8_t, m_nTopLevel, TopLevel, 0)
+    GOODS_PROPERTY(int8_t, m_nFullBorn, FullBorn, 0)
+};
+
+// Goods of the bag, the warehouse, the temporary bag and the blessing-tree
+// store.
+class PackageGoods : public BaseGoods {
+public:
+    // Auto-released.
+    static PackageGoods* createGoods();
+
+    // The quick-bar slot.
+    GOODS_PROPERTY(int16_t, m_nQuickIndex, QuickIndex, 0)
+    GOODS_PROPERTY(int, m_nCreateTime, CreateTime, -1)
+};
+
+// Goods on the player's stall.
+class BoothGoods : public BaseGoods {
+public:
+    // Auto-released.
+    static BoothGoods* createGoods();
+
+    // The prices in cash and in game gold.
+    GOODS_PROPERTY(int, m_nCash, Cash, 0)
+    GOODS_PROPERTY(int, m_nGameGold, GameGold, 0)
+    GOODS_PROPERTY(int, m_nGoodStrengthCount, GoodStrengthCount, 0)
+    GOODS_PROPERTY(int, m_nGoodIsFullStar, GoodIsFullStar, 0)
+};
+
+#undef GOODS_PROPERTY

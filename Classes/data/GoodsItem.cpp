@@ -1,0 +1,7 @@
+#include "data/GoodsItem.h"
+
+GoodsItem* GoodsItem::createGoods() {
+    auto* goods = new GoodsItem();
+    goods->autorelease();
+    return goods;
+}
