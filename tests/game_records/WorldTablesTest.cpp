@@ -1,6 +1,8 @@
 #include <string>
 
 #include "RecordsFixture.h"
+#include "data/GoodsItem.h"
+#include "data/npc/NPCFuncDate.h"
 #include "data/npc/NpcData.h"
 
 namespace {
@@ -17,6 +19,7 @@ INSERT INTO t_map_client VALUES (20101, 'Town', 10, 'East'), (20102, 'Forest', 2
 INSERT INTO t_instance (instance_model_id, f_name, f_level, f_daily_times, f_desc, f_npc_id)
     VALUES (40, 'Cave|hard', 30, 2, 'Dark and wet', 3);
 INSERT INTO t_image_size VALUES (700, 96, 128);
+INSERT INTO t_goodmodel (f_id, f_name, f_buy_price) VALUES (1001, 'Sword', 50), (1002, 'Shield', 70);
 )sql";
 
 class WorldTables : public RecordsDbTest {
@@ -194,4 +197,30 @@ TEST_F(WorldTables, AMapRowIsInsertedWithItsValuesBound) {
     EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
     sqlite3_finalize(statement);
     sqlite3_close(file);
+}
+
+TEST_F(WorldTables, AnNpcShopHoldsTheGoodsOfItsList) {
+    NpcItem* item = NpcItem::createNPCItem();
+    db().queryNpcItemWithNPCID(3, item);
+    NpcShop* shop = NpcShop::createNpcShop(item);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getFuncType(), 2);
+    EXPECT_EQ(shop->getNPCID(), 3);
+    EXPECT_EQ(shop->getShopType(), 4);
+    ASSERT_EQ(shop->m_arrGoods->count(), 2u);
+    EXPECT_EQ(static_cast<GoodsItem*>(shop->m_arrGoods->objectAtIndex(0))->f_id, 1001);
+    EXPECT_EQ(static_cast<GoodsItem*>(shop->m_arrGoods->objectAtIndex(1))->f_buy_price, 70);
+
+    // The shop hands out a new array of the same records.
+    engine::Array* goods = shop->getShopArray(0);
+    EXPECT_NE(goods, shop->m_arrGoods);
+    ASSERT_EQ(goods->count(), 2u);
+    EXPECT_EQ(goods->objectAtIndex(1), shop->m_arrGoods->objectAtIndex(1));
+
+    item->m_strShopGoods.clear();
+    NpcShop* empty = NpcShop::createNpcShop(item);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->m_arrGoods->count(), 0u);
+    EXPECT_EQ(empty->getShopArray(0)->count(), 0u);
+    EXPECT_EQ(NpcShop::createNpcShop(nullptr), nullptr);
 }

@@ -3,7 +3,10 @@
 // entry with the goods it sells and the quest entry.
 #include <cstdint>
 
+#include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+
+class NpcItem;
 
 class NPCFuncDate : public engine::Ref {
 public:
@@ -11,6 +14,27 @@ public:
 
     // 1 quest entry, 2 shop entry.
     int32_t m_nFuncType = 0;
+};
+
+// The NPC's shop with the goods it sells.
+class NpcShop : public NPCFuncDate {
+public:
+    // Null when initdate fails; auto-released otherwise.
+    static NpcShop* createNpcShop(NpcItem* item);
+    ~NpcShop() override;
+    // Takes the NPC's id and shop kind, and one goods record (GoodsItem) per
+    // id of its goods list, filled from the goods models.
+    bool initdate(NpcItem* item);
+
+    // A new array of the same goods records, in order (the argument is not
+    // used); auto-released.
+    engine::Array* getShopArray(int unused) const;
+    int getShopType() const { return m_nShopType; }
+    int getNPCID() const { return m_nNpcID; }
+
+    engine::Array* m_arrGoods = nullptr;
+    int32_t m_nShopType = 0;
+    int32_t m_nNpcID = 0;
 };
 
 class NPCTaskFuncDate : public NPCFuncDate {
