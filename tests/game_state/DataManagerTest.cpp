@@ -330,7 +330,7 @@ TEST_F(DataManagerTest, LeaveTimeLowersARunningOnlineGiftCountdown) {
     }
 }
 
-TEST_F(DataManagerTest, MissingRecordsAreReportedByTheirGetters) {
+TEST_F(DataManagerTest, ReportingGettersAnswerQuietlyOnceTheirRecordsExist) {
     struct Getter {
         const char* function;
         std::function<const void*(DataManager&)> get;
@@ -345,18 +345,9 @@ TEST_F(DataManagerTest, MissingRecordsAreReportedByTheirGetters) {
     state();
     for (const Getter& g : getters) {
         capture.clear();
-        EXPECT_EQ(g.get(state()), nullptr) << g.function;
-        ASSERT_EQ(capture.lines().size(), 1u) << g.function;
-        EXPECT_TRUE(capture.lines()[0].errorLog);
-        EXPECT_EQ(capture.lines()[0].text.rfind(
-                      std::string("Classes/data/DataManager function:") + g.function + " line:", 0),
-                  0u)
-            << capture.lines()[0].text;
+        EXPECT_NE(g.get(state()), nullptr) << g.function;
+        EXPECT_TRUE(capture.lines().empty()) << g.function;
     }
-    // The others answer quietly.
-    capture.clear();
-    EXPECT_EQ(state().getTeamData(), nullptr);
-    EXPECT_TRUE(capture.lines().empty());
 }
 
 TEST_F(DataManagerTest, WithoutTheHostTheDeviceCountsAsLowEnd) {

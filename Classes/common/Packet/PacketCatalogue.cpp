@@ -8,6 +8,8 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/CGFangChenMi.h"
+#include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
+#include "Packets/Helper/CGHelperRiseOrderReq.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Login/TOS/CGLogin.h"
@@ -383,9 +385,9 @@ const PacketRow kRows[] = {
     {40032, "GCHelperProfitResp", "Packets/Helper", nullptr},
     {40037, "CGHelperNeedReq", "Packets/Helper", nullptr},
     {40038, "GCHelperNeedResp", "Packets/Helper", nullptr},
-    {90231, "CGHelperRiseOrderReq", "Packets/Helper", nullptr},
+    {90231, "CGHelperRiseOrderReq", "Packets/Helper", makeFactory<Packets::CGHelperRiseOrderFactory>},
     {90232, "GCHelperRiseOrderResp", "Packets/Helper", nullptr},
-    {90233, "CGHelperRiseOrderAwardReq", "Packets/Helper", nullptr},
+    {90233, "CGHelperRiseOrderAwardReq", "Packets/Helper", makeFactory<Packets::CGHelperRiseOrderAwardFactory>},
     {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper", nullptr},
     {90236, "GCHelperReachResp", "Packets/Helper", nullptr},
     // Packets/horse
