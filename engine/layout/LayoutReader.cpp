@@ -325,11 +325,12 @@ Node* LayoutReader::readNode(const LayoutNodeRecord& rec, Node* parent) {
             fileRoot->setScaleY(placeholder->getScaleY());
             fileRoot->setTag(placeholder->getTag());
             fileRoot->setVisible(true);
-            m_animationManager->moveAnimations(placeholder, fileRoot);
+            // The root first: the manager must not hold back the node that will hold it.
             if (m_documentRoot == placeholder) {
                 m_documentRoot = fileRoot;
                 m_animationManager->setRootNode(fileRoot);
             }
+            m_animationManager->moveAnimations(placeholder, fileRoot);
             const auto& declared = placeholder->getFileRootCustomNames();
             customs.erase(std::remove_if(customs.begin(), customs.end(),
                                          [&](const LayoutProperty* p) {

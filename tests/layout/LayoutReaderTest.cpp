@@ -636,3 +636,42 @@ TEST_F(LayoutReaderTest, ReadsGoThroughSearchPathsAndPacks) {
     EXPECT_NE(dynamic_cast<Layer*>(reader()->readNodeGraphFromFile("inside.ccbi")), nullptr);
     files().setPackProvider(nullptr);
 }
+
+TEST_F(LayoutReaderTest, NothingStaysBehindOnceTheRootGoes) {
+    // A nested file with its own auto-played timeline, as the root of a file that animates it too.
+    LayoutDocument sub =
+        document(node("CCNode").addChild(node("CCSprite")
+                                             .animate(0, "rotation", LayoutPropertyType::Degrees,
+                                                      {LayoutKeyframe::at(0, LayoutValue::ofFloat(0)),
+                                                       LayoutKeyframe::at(1, LayoutValue::ofFloat(90))})));
+    LayoutSequenceRecord spin;
+    spin.name = "spin";
+    spin.duration = 1;
+    sub.sequences = {spin};
+    sub.autoPlaySequenceId = 0;
+    put("sub.ccbi", sub);
+    LayoutDocument outer = document(node("CCBFile")
+                                        .add(LayoutProperty::nestedFile("ccbFile", "sub.ccb"))
+                                        .animate(0, "position", LayoutPropertyType::Position,
+                                                 {LayoutKeyframe::at(0, LayoutValue::ofPoint(1, 1)),
+                                                  LayoutKeyframe::at(1, LayoutValue::ofPoint(2, 2))}));
+    outer.sequences = {spin};
+    outer.autoPlaySequenceId = 0;
+    put("outer.ccbi", outer);
+    AutoreleasePool::instance().drain();
+    const std::size_t before = Ref::liveCount();
+    {
+        RefPtr<Node> root(reader()->readNodeGraphFromFile("outer.ccbi"));
+        ASSERT_NE(root.get(), nullptr);
+        auto* timelines = dynamic_cast<LayoutAnimationManager*>(root->getUserObject());
+        ASSERT_NE(timelines, nullptr);
+        EXPECT_NE(timelines->findTrack(root.get(), 0, "position"), nullptr)
+            << "the placeholder's keyframes moved to the nested root";
+        EXPECT_EQ(timelines->getRunningSequenceName(), "spin");
+        AutoreleasePool::instance().drain();
+        // Timelines that never ran keep their nodes in the action manager until cleaned up.
+        root->cleanup();
+    }
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(Ref::liveCount(), before);
+}
