@@ -2,6 +2,7 @@
 // The client state and the configuration database start clean in every test;
 // frames sent by request senders are read back from the network manager.
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <set>
@@ -38,7 +39,10 @@ protected:
 
     static DataManager& state() { return *DataManager::getInstance(); }
     // Opens a configuration database of the schema and these rows.
+    // A database opened before is closed and replaced.
     DBManager& database(const std::string& rows) {
+        DBManager::purgeSharedDBManager();
+        std::remove(workingDb().c_str());
         packageDb(rows);
         DBManager* db = DBManager::getInstance();
         EXPECT_NE(db, nullptr);

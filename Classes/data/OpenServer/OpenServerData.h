@@ -1,46 +1,27 @@
 #pragma once
 // The rows that the open-server activity's messages carry in their lists: the
 // activity entries, the player, school and guild rankings, and the rewards to
-// claim. The client state keeps them as values (in vectors and in an array),
-// so each row copies every field, text included, when it is constructed from
-// or assigned another row.
+// claim. The client state keeps them as values (in vectors and in an array).
 #include <cstdint>
 #include <string>
 
-#include "common/Packet/PacketFields.h"
-#include "engine/base/Ref.h"
+#include "data/WireRecord.h"
 
 namespace openserver {
 
-constexpr const char* kRowSource = "Classes/data/OpenServer/OpenServerData";
+constexpr const char* kSource = "Classes/data/OpenServer/OpenServerData";
 
-// The shape every row shares. `Values` holds the fields and their one wire
-// list; `MaxSize` is the largest row, which allows a text of 256 bytes.
-template <class Self, class Values, int MaxSize> class Row : public engine::Ref, public Values {
+// A wire record that is also a value: constructing a row from another row,
+// or assigning one, copies every field and gives the copy its own count.
+template <class Self, class Values, int MaxSize> class Row : public WireRecord<Self, Values, MaxSize> {
 public:
+    static constexpr const char* SOURCE_PATH = kSource;
+
     Row() = default;
-    Row(const Row& other) : engine::Ref(), Values(other) {}
+    Row(const Row& other) : WireRecord<Self, Values, MaxSize>() { Values::operator=(other); }
     Row& operator=(const Row& other) {
         Values::operator=(other);
         return *this;
-    }
-
-    // False when the body ended early or a field could not be read.
-    bool Reads(SocketInputStream& in) {
-        try {
-            return Packets::readFields(in, *this);
-        } catch (...) {
-            MyAssert(kRowSource, __LINE__, "Reads", "FALSE", "");
-            return false;
-        }
-    }
-    // Bytes the row occupies with its current values.
-    int GetSize() { return Packets::fieldsSize(*this); }
-    static constexpr int GetMaxSize() { return MaxSize; }
-    // Copies every field of the other row; a null row changes nothing.
-    void updateData(const Self* other) {
-        if (other && other != this)
-            Values::operator=(*other);
     }
 };
 
