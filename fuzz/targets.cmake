@@ -6,3 +6,4 @@
 game_fuzz_target(streams targets/StreamsFuzz.cpp)
 game_fuzz_target(dispatcher targets/DispatcherFuzz.cpp)
 game_fuzz_target(decoder targets/FrameDecoderFuzz.cpp)
+game_fuzz_target(layout targets/LayoutFuzz.cpp)

@@ -6,6 +6,7 @@
 #include "engine/graphics/GraphicsReset.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/io/IoReset.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -17,6 +18,7 @@ void resetEngine() {
     engine::Director::getInstance()->reset();
     engine::GLView::sharedOpenGLView()->reset();
     engine::resetGraphics();
+    engine::LayoutReader::setResolutionScale(1);
     engine::LuaEngine::reset();
     engine::HttpClient::destroyInstance();
     engine::AudioEngine::reset();
