@@ -20,36 +20,36 @@ bool isDigitChar(char c) {
 // Renders one checked conversion; false when it does not fit the argument.
 bool render(const std::string& flagsWidth, char conversion, const FormatArg& arg, std::size_t maxLength,
             std::string* out) {
-    std::string spec = "%" + flagsWidth;
+    std::string directive = "%" + flagsWidth;
     int needed = -1;
     std::vector<char> buffer;
     auto run = [&](auto value) {
-        needed = std::snprintf(nullptr, 0, spec.c_str(), value);
+        needed = std::snprintf(nullptr, 0, directive.c_str(), value);
         if (needed < 0 || static_cast<std::size_t>(needed) > maxLength)
             return;
         buffer.assign(static_cast<std::size_t>(needed) + 1, '\0');
-        std::snprintf(buffer.data(), buffer.size(), spec.c_str(), value);
+        std::snprintf(buffer.data(), buffer.size(), directive.c_str(), value);
     };
     if (std::strchr("diouxXc", conversion)) {
         if (arg.kind != FormatArg::Integer)
             return false;
         if (conversion == 'c') {
-            spec += 'c';
+            directive += 'c';
             run(static_cast<int>(arg.integer));
         } else {
-            spec += "ll";
-            spec += conversion;
+            directive += "ll";
+            directive += conversion;
             run(arg.integer);
         }
     } else if (std::strchr("fFeEgGaA", conversion)) {
         if (arg.kind == FormatArg::Text)
             return false;
-        spec += conversion;
+        directive += conversion;
         run(arg.kind == FormatArg::Real ? arg.real : static_cast<double>(arg.integer));
     } else if (conversion == 's') {
         if (arg.kind != FormatArg::Text)
             return false;
-        spec += 's';
+        directive += 's';
         run(arg.text.c_str());
     } else {
         return false;
