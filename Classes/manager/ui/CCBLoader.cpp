@@ -1,5 +1,8 @@
 #include "manager/ui/CCBLoader.h"
 
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+
 CCBLoader* g_pCCBLoader = nullptr;
 
 CCBLoader* CCBLoader::GetMe() {
@@ -12,4 +15,18 @@ void CCBLoader::Release() {
     CCBLoader* loader = g_pCCBLoader;
     g_pCCBLoader = nullptr;
     delete loader;
+}
+
+CCBLoader::~CCBLoader() {
+    if (m_pNodeLoaderLibrary)
+        m_pNodeLoaderLibrary->release();
+}
+
+engine::NodeLoaderLibrary* CCBLoader::getNodeLoaderLibrary() {
+    if (!m_pNodeLoaderLibrary) {
+        m_pNodeLoaderLibrary = engine::NodeLoaderLibrary::createDefault();
+        if (m_pNodeLoaderLibrary)
+            m_pNodeLoaderLibrary->retain();
+    }
+    return m_pNodeLoaderLibrary;
 }
