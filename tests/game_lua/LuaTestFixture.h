@@ -25,13 +25,18 @@ protected:
     }
 
     ::testing::AssertionResult run(const std::string& code) {
-        engine::LogCapture log;
+        // The fixture's capture keeps every line, so tests can still look at
+        // what the script logged.
+        const std::size_t before = capture.lines().size();
         const int status = engine::LuaEngine::defaultEngine()->executeString(code);
-        if (status == 0 && !log.contains("[LUA ERROR]"))
-            return ::testing::AssertionSuccess();
         std::string lines;
-        for (const auto& line : log.lines())
-            lines += line.text + "\n";
+        bool luaError = false;
+        for (std::size_t i = before; i < capture.lines().size(); ++i) {
+            lines += capture.lines()[i].text + "\n";
+            luaError = luaError || capture.lines()[i].text.find("[LUA ERROR]") != std::string::npos;
+        }
+        if (status == 0 && !luaError)
+            return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "status " << status << "\n" << lines;
     }
 

@@ -40,6 +40,10 @@ template <std::size_t N> void registerFunctions(lua_State* L, const Function (&f
         tolua_function(L, f.name, f.fn);
 }
 
+// Copies of points and sizes handed to and taken from scripts.
+constexpr const char* kPointType = "Point";
+constexpr const char* kSizeType = "Size";
+
 // The callback-event constants, the scroll directions.
 void registerEventConstants(lua_State* L);
 
@@ -51,5 +55,13 @@ void registerListenerClasses(lua_State* L);
 void registerProxyClass(lua_State* L);
 void registerEngineAdditions(lua_State* L);
 void registerUIMainLogic(lua_State* L, bool withFunctions);
+void registerGeometryTypes(lua_State* L);
+void registerLabelLink(lua_State* L);
+void registerBaseLayer(lua_State* L);
+void registerCustomTime(lua_State* L);
+void registerControlButton(lua_State* L);
+void registerEffectEquipColor(lua_State* L);
+void registerCustomScrollView(lua_State* L);
+void registerUIMainLogicFunctions(lua_State* L);
 
 } // namespace luabind

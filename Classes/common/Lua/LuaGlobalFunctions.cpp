@@ -9,12 +9,18 @@
 #include "common/Lua/LuaStreamValues.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/custom/ui/CustomLabelLinkManage.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
 #include "data/activity/ActivityOnLineData.h"
+#include "engine/scene/Layer.h"
 #include "engine/script/LuaTypes.h"
+#include "manager/CoverManager.h"
+#include "manager/UIManager.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 
 namespace luabind {
 namespace {
@@ -78,7 +84,7 @@ int customLabelLinkHandler(lua_State* L) {
             return argError(L, kCreateError, &err);
     if (!tolua_isnoobj(L, 5, &err))
         return argError(L, kCreateError, &err);
-    // The link router of the UI framework is not part of this build yet.
+    CustomLabelLinkManage::getInstance()->linkHandler(argInt(L, 1), argInt(L, 2), argInt(L, 3), argInt(L, 4));
     return 0;
 }
 
@@ -115,7 +121,8 @@ int CoverManager_setCoverVisible(lua_State* L) {
     tolua_Error err;
     if (!tolua_isusertype(L, 1, engine::luatype::Layer, 0, &err) || !tolua_isnumber(L, 2, 0, &err))
         return argError(L, kCreateError, &err);
-    // The modal cover of the UI framework is not part of this build yet.
+    CoverManager::setCoverVisible(static_cast<engine::Layer*>(tolua_tousertype(L, 1, nullptr)),
+                                  argInt(L, 2) != 0);
     return 0;
 }
 
@@ -130,7 +137,8 @@ int UIManageraddUITop(lua_State* L) {
     if (!tolua_isusertype(L, 1, engine::luatype::Node, 0, &err) ||
         !tolua_isusertype(L, 2, engine::luatype::Node, 0, &err) || !tolua_isnoobj(L, 3, &err))
         return argError(L, kCreateError, &err);
-    // The UI stack of the UI framework is not part of this build yet.
+    UIManager::getInstance()->addUI(static_cast<engine::Node*>(tolua_tousertype(L, 1, nullptr)),
+                                    static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr)));
     return 0;
 }
 
@@ -138,7 +146,8 @@ int RemoveUIActivity(lua_State* L) {
     tolua_Error err;
     if (!tolua_isnoobj(L, 1, &err))
         return argError(L, kCreateError, &err);
-    // The HUD's script-built activity window comes with the main screen.
+    if (UIMainLogic* logic = UIMain_0316::getInstance()->getUIMainLogic())
+        logic->releaseUIActivity();
     return 0;
 }
 

@@ -48,29 +48,31 @@ void LuaManager::registerLua(lua_State* L) {
 }
 
 void LuaManager::toluaRegTypes(lua_State* L) {
-    // The streams' common base is not one of the engine's own types.
+    // The streams' common base and the geometry copies are not among the
+    // engine's own types.
     tolua_usertype(L, "NetIO");
+    tolua_usertype(L, luabind::kPointType);
+    tolua_usertype(L, luabind::kSizeType);
     for (const ProgramType& type : kProgramTypes)
         tolua_usertype(L, type.name);
 }
 
 void LuaManager::toluaCocos2dOpen(lua_State* L) {
     tolua_cclass(L, "NetIO", "NetIO", "", nullptr);
-    // Classes whose functions come with their widgets are declared with their
-    // bases so that type checks on them hold.
-    engine::registerClass(L, "CustomLabelTTFLink", engine::luatype::LabelTTF, engine::collectByRelease);
+    luabind::registerGeometryTypes(L);
+    luabind::registerLabelLink(L);
     luabind::registerUIMainLogic(L, false);
-    engine::registerClass(L, "UIBaseLayer", engine::luatype::Layer, engine::collectByRelease);
+    luabind::registerBaseLayer(L);
     luabind::registerStreamClasses(L);
-    engine::registerClass(L, "CustomTime", engine::luatype::Node, engine::collectByRelease);
-    engine::registerClass(L, "CustomControlButton", engine::luatype::ControlButton, engine::collectByRelease);
+    luabind::registerCustomTime(L);
+    luabind::registerControlButton(L);
     luabind::registerEventClasses(L);
     luabind::registerEventConstants(L);
     luabind::registerGlobalFunctions(L);
     luabind::registerProxyClass(L);
     luabind::registerEngineAdditions(L);
-    engine::registerClass(L, "CustomScrollView", engine::luatype::Layer, engine::collectByRelease);
+    luabind::registerCustomScrollView(L);
     luabind::registerListenerClasses(L);
-    engine::registerClass(L, "EffectEquipColor", engine::luatype::Sprite, engine::collectByRelease);
+    luabind::registerEffectEquipColor(L);
     luabind::registerUIMainLogic(L, true);
 }

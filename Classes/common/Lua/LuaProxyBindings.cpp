@@ -105,6 +105,7 @@ void registerUIMainLogic(lua_State* L, bool withFunctions) {
     tolua_beginmodule(L, "UIMainLogic");
     tolua_function(L, "create", uiMainLogicCreate);
     tolua_endmodule(L);
+    registerUIMainLogicFunctions(L);
 }
 
 } // namespace luabind

@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "engine/graphics/SpriteFrameCache.h"
+#include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
@@ -19,6 +21,8 @@ UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
 
 UIMainLogic::~UIMainLogic() {
     releaseUIBuyingbusiness();
+    if (m_pUIActivity)
+        m_pUIActivity->release();
 }
 
 bool UIMainLogic::init(UIMain_0316* layer) {
@@ -50,4 +54,33 @@ void UIMainLogic::releaseUIBuyingbusiness() {
         return;
     window->removeFromParent();
     window->release();
+}
+
+void UIMainLogic::isShowActivityPar(bool /*flag*/, int number) {
+    // The HUD buttons 11 and 12 come with the main screen.
+    m_nActivityRewardNum = number;
+}
+
+void UIMainLogic::setUIActivity(UIBaseLayer* window) {
+    if (window == m_pUIActivity)
+        return;
+    if (window)
+        window->retain();
+    if (m_pUIActivity)
+        m_pUIActivity->release();
+    m_pUIActivity = window;
+}
+
+void UIMainLogic::releaseUIActivity() {
+    if (m_pUIActivity) {
+        UIBaseLayer* window = m_pUIActivity;
+        m_pUIActivity = nullptr;
+        if (window->getParent())
+            window->removeFromParentAndCleanup(true);
+        window->release();
+    }
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
+        "20130603/Resources/ui_Huodong_01.plist");
+    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
+        "images/effect/comm/activityIcon.plist");
 }

@@ -8,6 +8,7 @@
 
 class UIMain_0316;
 class UIBuyingbusiness;
+class UIBaseLayer;
 
 class UIMainLogic : public engine::Ref {
 public:
@@ -30,9 +31,22 @@ public:
     void releaseUIBuyingbusiness();
     UIBuyingbusiness* getUIBuyingbusiness() const { return m_pUIBuyingbusiness; }
 
+    // The activity buttons' particles and the reward number the HUD shows;
+    // the flag is not used.
+    void isShowActivityPar(bool flag, int number);
+    int getActivityRewardNum() const { return m_nActivityRewardNum; }
+    // The script-built activity window (retained), made by the main script.
+    void setUIActivity(UIBaseLayer* window);
+    UIBaseLayer* getUIActivity() const { return m_pUIActivity; }
+    // Removes the activity window from its parent, releases and forgets it,
+    // then unloads its sprite sheets.
+    void releaseUIActivity();
+
 private:
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
     int m_nShownTip = kTipNone;
+    int m_nActivityRewardNum = 0;
+    UIBaseLayer* m_pUIActivity = nullptr;
 };

@@ -1,0 +1,3 @@
+#include "manager/CoverManager.h"
+
+void CoverManager::setCoverVisible(engine::Layer* /*layer*/, bool /*flag*/) {}
