@@ -5,38 +5,26 @@
 // them through the getters.
 #include <cstdint>
 
+#include "data/RecordField.h"
 #include "engine/base/Ref.h"
 
 class EquipDynamicInfo;
-
-// A field with its start value and a virtual get/set pair.
-#define GOODS_PROPERTY(Type, member, Name, start)                                                            \
-protected:                                                                                                   \
-    Type member = start;                                                                                     \
-                                                                                                             \
-public:                                                                                                      \
-    virtual Type get##Name() const {                                                                         \
-        return member;                                                                                       \
-    }                                                                                                        \
-    virtual void set##Name(Type value) {                                                                     \
-        member = value;                                                                                      \
-    }
 
 class BaseGoods : public engine::Ref {
 public:
     ~BaseGoods() override;
 
     // Goods model id.
-    GOODS_PROPERTY(int, m_nId, Id, 0)
+    RECORD_PROPERTY(int, m_nId, Id, 0)
     // Position in the container, also its key there.
-    GOODS_PROPERTY(int16_t, m_nIndex, Index, 0)
-    GOODS_PROPERTY(int8_t, m_nQuality, Quality, 0)
-    GOODS_PROPERTY(int8_t, m_nBinding, Binding, 0)
-    GOODS_PROPERTY(int, m_nDurability, Durability, 0)
+    RECORD_PROPERTY(int16_t, m_nIndex, Index, 0)
+    RECORD_PROPERTY(int8_t, m_nQuality, Quality, 0)
+    RECORD_PROPERTY(int8_t, m_nBinding, Binding, 0)
+    RECORD_PROPERTY(int, m_nDurability, Durability, 0)
     // 1 marks an expired item.
-    GOODS_PROPERTY(int8_t, m_nExpire, Expire, 0)
-    GOODS_PROPERTY(int, m_nCount, Count, 0)
-    GOODS_PROPERTY(bool, m_bIsEquip, IsEquip, false)
+    RECORD_PROPERTY(int8_t, m_nExpire, Expire, 0)
+    RECORD_PROPERTY(int, m_nCount, Count, 0)
+    RECORD_PROPERTY(bool, m_bIsEquip, IsEquip, false)
 
 public:
     // The item's equipment information, null until the server sent it.
@@ -63,14 +51,14 @@ public:
 protected:
     int m_nBodyCount = 1;
 
-    GOODS_PROPERTY(int8_t, m_nIntensifyLevel, IntensifyLevel, 0)
-    GOODS_PROPERTY(int8_t, m_nFullStar, FullStar, 0)
-    GOODS_PROPERTY(int8_t, m_nMaxNewGems, MaxNewGems, 0)
-    GOODS_PROPERTY(int8_t, m_nIntensifyCount, IntensifyCount, 0)
-    GOODS_PROPERTY(int8_t, m_nTotem, Totem, 0)
-    GOODS_PROPERTY(int8_t, m_nTopGem, TopGem, 0)
-    GOODS_PROPERTY(int8_t, m_nTopLevel, TopLevel, 0)
-    GOODS_PROPERTY(int8_t, m_nFullBorn, FullBorn, 0)
+    RECORD_PROPERTY(int8_t, m_nIntensifyLevel, IntensifyLevel, 0)
+    RECORD_PROPERTY(int8_t, m_nFullStar, FullStar, 0)
+    RECORD_PROPERTY(int8_t, m_nMaxNewGems, MaxNewGems, 0)
+    RECORD_PROPERTY(int8_t, m_nIntensifyCount, IntensifyCount, 0)
+    RECORD_PROPERTY(int8_t, m_nTotem, Totem, 0)
+    RECORD_PROPERTY(int8_t, m_nTopGem, TopGem, 0)
+    RECORD_PROPERTY(int8_t, m_nTopLevel, TopLevel, 0)
+    RECORD_PROPERTY(int8_t, m_nFullBorn, FullBorn, 0)
 };
 
 // Goods of the bag, the warehouse, the temporary bag and the blessing-tree
@@ -81,8 +69,8 @@ public:
     static PackageGoods* createGoods();
 
     // The quick-bar slot.
-    GOODS_PROPERTY(int16_t, m_nQuickIndex, QuickIndex, 0)
-    GOODS_PROPERTY(int, m_nCreateTime, CreateTime, -1)
+    RECORD_PROPERTY(int16_t, m_nQuickIndex, QuickIndex, 0)
+    RECORD_PROPERTY(int, m_nCreateTime, CreateTime, -1)
 };
 
 // Goods on the player's stall.
@@ -92,10 +80,8 @@ public:
     static BoothGoods* createGoods();
 
     // The prices in cash and in game gold.
-    GOODS_PROPERTY(int, m_nCash, Cash, 0)
-    GOODS_PROPERTY(int, m_nGameGold, GameGold, 0)
-    GOODS_PROPERTY(int, m_nGoodStrengthCount, GoodStrengthCount, 0)
-    GOODS_PROPERTY(int, m_nGoodIsFullStar, GoodIsFullStar, 0)
+    RECORD_PROPERTY(int, m_nCash, Cash, 0)
+    RECORD_PROPERTY(int, m_nGameGold, GameGold, 0)
+    RECORD_PROPERTY(int, m_nGoodStrengthCount, GoodStrengthCount, 0)
+    RECORD_PROPERTY(int, m_nGoodIsFullStar, GoodIsFullStar, 0)
 };
-
-#undef GOODS_PROPERTY

@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "data/EmailListData.h"
+#include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
-#include "data/EmailListData.h"
 
 class ActTimeDataMgr;
 class ActivityTimeData;
@@ -109,19 +110,6 @@ struct ActivityRewardEntry {
     uint8_t state = 0;
 };
 
-// A state switch: the member with its start value and a virtual get/set pair.
-#define DATA_MANAGER_SWITCH(Type, member, Name, start)                                                       \
-protected:                                                                                                   \
-    Type member = start;                                                                                     \
-                                                                                                             \
-public:                                                                                                      \
-    virtual Type get##Name() const {                                                                         \
-        return member;                                                                                       \
-    }                                                                                                        \
-    virtual void set##Name(Type value) {                                                                     \
-        member = value;                                                                                      \
-    }
-
 class DataManager : public engine::Ref {
 public:
     // Built with create on first use.
@@ -137,35 +125,35 @@ public:
     ~DataManager() override;
 
     // ---- State switches, in their fixed slot order ----
-    DATA_MANAGER_SWITCH(bool, m_bFrontDuelGuide, FrontDuelGuide, false)
-    DATA_MANAGER_SWITCH(int, m_nShenTongTime, ShenTongTime, 0)
-    DATA_MANAGER_SWITCH(int, m_nPlayerID, PlayerID, 0)
-    DATA_MANAGER_SWITCH(bool, m_bTaskRun, TaskRun, false)
-    DATA_MANAGER_SWITCH(bool, m_bDuelGuide, DuelGuide, false)
-    DATA_MANAGER_SWITCH(int, m_nDuelGuideStep, DuelGuideStep, -1)
-    DATA_MANAGER_SWITCH(int, m_nDuelGuideJumpStep, DuelGuideJumpStep, -1)
-    DATA_MANAGER_SWITCH(bool, m_bUISit, UISit, false)
-    DATA_MANAGER_SWITCH(bool, m_bInstanceGuide, InstanceGuide, false)
-    DATA_MANAGER_SWITCH(int, m_nActivityFlickerNum, ActivityFlickerNum, 0)
-    DATA_MANAGER_SWITCH(bool, m_bZhiZun, ZhiZun, false)
-    DATA_MANAGER_SWITCH(bool, m_bXYZPan, XYZPan, false)
-    DATA_MANAGER_SWITCH(bool, m_bKFHDong, KFHDong, false)
-    DATA_MANAGER_SWITCH(bool, m_bAnalogyAnimation, AnalogyAnimation, false)
-    DATA_MANAGER_SWITCH(int, m_nAnalogyAnimationType, AnalogyAnimationType, 0)
-    DATA_MANAGER_SWITCH(bool, m_bIsAnalogyAnimation, IsAnalogyAnimation, false)
-    DATA_MANAGER_SWITCH(int, m_nIsAnalogyAnimationNet, IsAnalogyAnimationNet, 0)
-    DATA_MANAGER_SWITCH(int, m_nFristPayType, FristPayType, 0)
-    DATA_MANAGER_SWITCH(int, m_nFactionZhuWeiIsOpen, FactionZhuWeiIsOpen, 0)
-    DATA_MANAGER_SWITCH(int, m_nInstanceGuideStep, InstanceGuideStep, 0)
-    DATA_MANAGER_SWITCH(float, m_fAttackTimeRecord, AttackTimeRecord, 0.0f)
+    RECORD_PROPERTY(bool, m_bFrontDuelGuide, FrontDuelGuide, false)
+    RECORD_PROPERTY(int, m_nShenTongTime, ShenTongTime, 0)
+    RECORD_PROPERTY(int, m_nPlayerID, PlayerID, 0)
+    RECORD_PROPERTY(bool, m_bTaskRun, TaskRun, false)
+    RECORD_PROPERTY(bool, m_bDuelGuide, DuelGuide, false)
+    RECORD_PROPERTY(int, m_nDuelGuideStep, DuelGuideStep, -1)
+    RECORD_PROPERTY(int, m_nDuelGuideJumpStep, DuelGuideJumpStep, -1)
+    RECORD_PROPERTY(bool, m_bUISit, UISit, false)
+    RECORD_PROPERTY(bool, m_bInstanceGuide, InstanceGuide, false)
+    RECORD_PROPERTY(int, m_nActivityFlickerNum, ActivityFlickerNum, 0)
+    RECORD_PROPERTY(bool, m_bZhiZun, ZhiZun, false)
+    RECORD_PROPERTY(bool, m_bXYZPan, XYZPan, false)
+    RECORD_PROPERTY(bool, m_bKFHDong, KFHDong, false)
+    RECORD_PROPERTY(bool, m_bAnalogyAnimation, AnalogyAnimation, false)
+    RECORD_PROPERTY(int, m_nAnalogyAnimationType, AnalogyAnimationType, 0)
+    RECORD_PROPERTY(bool, m_bIsAnalogyAnimation, IsAnalogyAnimation, false)
+    RECORD_PROPERTY(int, m_nIsAnalogyAnimationNet, IsAnalogyAnimationNet, 0)
+    RECORD_PROPERTY(int, m_nFristPayType, FristPayType, 0)
+    RECORD_PROPERTY(int, m_nFactionZhuWeiIsOpen, FactionZhuWeiIsOpen, 0)
+    RECORD_PROPERTY(int, m_nInstanceGuideStep, InstanceGuideStep, 0)
+    RECORD_PROPERTY(float, m_fAttackTimeRecord, AttackTimeRecord, 0.0f)
 
 public:
     virtual OSData* getOSData() const { return m_pOSData.get(); }
     // Retains the new notice and releases the old one.
     virtual void setOSData(OSData* data);
 
-    DATA_MANAGER_SWITCH(bool, m_bTeamServerDuelAddCheck, TeamServerDuelAddCheck, true)
-    DATA_MANAGER_SWITCH(int, m_nTeamServerDuelInto, TeamServerDuelInto, 0)
+    RECORD_PROPERTY(bool, m_bTeamServerDuelAddCheck, TeamServerDuelAddCheck, true)
+    RECORD_PROPERTY(int, m_nTeamServerDuelInto, TeamServerDuelInto, 0)
 
 public:
     // ---- Scene identity ----
@@ -512,5 +500,3 @@ private:
     engine::RefPtr<engine::IntDictionary> m_pGuideDuelPlayerWeapon;
     engine::RefPtr<engine::IntDictionary> m_pGuideDuelPlayerSkill;
 };
-
-#undef DATA_MANAGER_SWITCH

@@ -12,3 +12,6 @@ public:                                                                         
     virtual void Setter(Type value) {                                                                        \
         member = value;                                                                                      \
     }
+
+// The same with the pair named get<Name> and set<Name>.
+#define RECORD_PROPERTY(Type, member, Name, start) RECORD_FIELD(Type, member, get##Name, set##Name, start)

@@ -27,29 +27,7 @@ GoodsItem* DBManager::queryGood(int nID, GoodsItem* goods) {
     const T_GOODMODEL* row = queryGoodModel(nID);
     if (!row || !goods)
         return nullptr;
-    goods->f_id = row->f_id;
-    goods->f_name = row->f_name;
-    goods->f_desc = row->f_desc;
-    goods->f_use_desc = row->f_use_desc;
-    goods->f_use_desc_i18n = row->f_use_desc_i18n;
-    goods->f_popsinger = row->f_popsinger;
-    goods->f_kind = row->f_kind;
-    goods->f_binding = row->f_binding;
-    goods->f_ico = row->f_ico;
-    goods->f_big_ico = row->f_big_ico;
-    goods->f_avatar_id = row->f_avatar_id;
-    goods->f_buy_price = row->f_buy_price;
-    goods->f_sale_price = row->f_sale_price;
-    goods->f_grade = row->f_grade;
-    goods->f_position = row->f_position;
-    goods->f_limit_grade = row->f_limit_grade;
-    goods->f_gems_type = row->f_gems_type;
-    goods->f_gems_value = row->f_gems_value;
-    goods->f_task = row->f_task;
-    goods->f_end_date = row->f_end_date;
-    goods->f_name_i18n = row->f_name_i18n;
-    goods->f_desc_i18n = row->f_desc_i18n;
-    goods->f_born_color_grade = row->f_born_color_grade;
+    static_cast<GoodsModel&>(*goods) = *row;
     return goods;
 }
 

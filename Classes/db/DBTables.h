@@ -9,6 +9,7 @@
 // run of columns 10 to 22).
 #include <string>
 
+#include "data/GoodsModel.h"
 #include "db/TableRead.h"
 
 // Keeps what precedes the first "_" (a text without one stays whole).
@@ -240,7 +241,7 @@ struct T_MONSTER_MODEL {
     int f_shadow = 0;
 };
 
-struct T_GOODMODEL {
+struct T_GOODMODEL : GoodsModel {
     static constexpr const char* kTable = "t_goodmodel";
     static constexpr const char* kColumns =
         "f_id,f_name,f_desc,f_use_desc,f_use_desc_i18n,f_popsinger,f_kind,f_binding,f_ico,f_big_ico,f_avatar_"
@@ -258,33 +259,12 @@ struct T_GOODMODEL {
         cutAtUnderscore(f_name_i18n);
     }
 
-    int f_id = 0;
-    std::string f_name;
-    std::string f_desc;
-    std::string f_use_desc;
-    std::string f_use_desc_i18n;
-    int f_popsinger = 0;
-    int f_kind = 0;
-    int f_binding = 0;
-    int f_ico = 0;
-    int f_big_ico = 0;
-    int f_avatar_id = 0;
-    int f_buy_price = 0;
-    int f_sale_price = 0;
-    int f_grade = 0;
-    int f_position = 0;
-    int f_limit_grade = 0;
-    int f_gems_type = 0;
-    int f_gems_value = 0;
-    int f_task = 0;
+    // The columns the goods records copy are GoodsModel's; these three stay
+    // with the row.
     int f_drug_type = 0;
     int f_drug_buff_id = 0;
     // The gift pack the item opens (0: none).
     int gift_packs_id = 0;
-    std::string f_end_date;
-    std::string f_name_i18n;
-    std::string f_desc_i18n;
-    int f_born_color_grade = 0;
 };
 
 struct T_REALM {

@@ -18,19 +18,15 @@
 #include "engine/io/IoReset.h"
 #include "net/NetManager.h"
 #include "support/FixtureDb.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 class GameDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::resetIo();
-        files().setPackageFolder(temp.file("package"));
-        files().setWritablePath(temp.file("writable"));
-        temp.write("writable/.keep", "");
-        Utils::m_strSDcardPath = temp.file("sdcard/");
-        Utils::m_strPackageName = "com.example.game";
         LogSystem::Release();
-        LogSystem::SetExternalStorageRoot(temp.path());
+        testsupport::useGameFolders(temp);
         NetManager::purgeSharedNetManager();
         resetGameState();
     }
@@ -38,10 +34,8 @@ protected:
     void TearDown() override {
         resetGameState();
         LogSystem::Release();
-        LogSystem::SetExternalStorageRoot("/sdcard/");
+        testsupport::leaveGameFolders();
         NetManager::purgeSharedNetManager();
-        Utils::m_strSDcardPath.clear();
-        Utils::m_strPackageName.clear();
         engine::resetIo();
     }
 
@@ -55,8 +49,8 @@ protected:
 
     static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
 
-    std::string packagedDb() const { return temp.file("package/high/tz9_gamedata"); }
-    static std::string workingDb() { return Utils::getSaveFilePath() + "high/tz9_gamedata"; }
+    std::string packagedDb() const { return testsupport::packagedGameDb(temp); }
+    static std::string workingDb() { return testsupport::workingGameDb(); }
     // The packaged configuration database: the schema and these rows.
     void packageDb(const std::string& rows = std::string()) const {
         testsupport::FixtureDb::build(packagedDb(), rows);

@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "net/NetManager.h"
+#include "support/GameNetFixture.h"
 #include "support/TempDir.h"
 
 class GameCoreTest : public ::testing::Test {
@@ -49,10 +50,4 @@ protected:
     engine::LogCapture capture;
 };
 
-// Bytes written as text, for readable expectations.
-inline std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values)
-        out.push_back(static_cast<char>(v));
-    return out;
-}
+using testsupport::bytes;

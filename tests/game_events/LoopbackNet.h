@@ -12,8 +12,8 @@
 #include "GameCoreFixture.h"
 #include "common/Packet/SocketIOStream.h"
 #include "net/NetManager.h"
-#include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
+#include "support/GameNetFixture.h"
 #include "support/GameServerPeer.h"
 #include "support/HttpPeer.h"
 
@@ -28,11 +28,7 @@ public:
             << "no connection to the game server";
         m_nLogin = m_peer.frames().size();
     }
-    ~LoopbackGameServer() {
-        NetManager::purgeSharedNetManager();
-        SocketClient::purgeSharedSocketClient();
-        CCNetDataCenter::purgeSharedNetDataCenter();
-    }
+    ~LoopbackGameServer() { testsupport::resetGameNetwork(); }
 
     // Sends the stream: the whole frame as the server got it, or "<not sent>"
     // when the stream handed nothing over.
@@ -61,16 +57,7 @@ public:
     }
 
 private:
-    static bool pollUntil(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            SocketClient::getInstance()->dispatchRecvCallback(0);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    static bool pollUntil(const std::function<bool()>& done) { return testsupport::pollSocketUntil(done); }
 
     testsupport::GameServerPeer m_peer;
     std::size_t m_nLogin = 0;

@@ -51,11 +51,8 @@ public:
     template <class V> void Fields(V&) {}
 };
 
-class CGTestAll;
-class CGTestAllHandler : public Packets::ClientPacketHandler<CGTestAll> {};
-class CGTestAll : public Packets::ClientPacket<CGTestAll, 10013, CGTestAllHandler> {
-public:
-    static constexpr const char* SOURCE_PATH = "Classes/Packets/Test/CGTestAll";
+// One field of every kind, the same both ways.
+struct TestAllFields {
     int32_t m_nRoleID = 0;
     int16_t m_nLevel = 0;
     uint8_t m_uKind = 0;
@@ -70,27 +67,22 @@ public:
     }
 };
 
+class CGTestAll;
+class CGTestAllHandler : public Packets::ClientPacketHandler<CGTestAll> {};
+class CGTestAll : public Packets::ClientPacket<CGTestAll, 10013, CGTestAllHandler>, public TestAllFields {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Test/CGTestAll";
+};
+
 class GCTestAll;
 class GCTestAllHandler {
 public:
     static int ExecuteHandler(GCTestAll* packet);
     static GCTestAll* s_pLast;
 };
-class GCTestAll : public Packets::ServerPacket<GCTestAll, 10014, GCTestAllHandler> {
+class GCTestAll : public Packets::ServerPacket<GCTestAll, 10014, GCTestAllHandler>, public TestAllFields {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Test/GCTestAll";
-    int32_t m_nRoleID = 0;
-    int16_t m_nLevel = 0;
-    uint8_t m_uKind = 0;
-    bool m_bFlag = false;
-    double m_dRate = 0;
-    std::string m_strName;
-    InterUTF m_text;
-    TestReward m_reward;
-    TestNameList m_names;
-    template <class V> void Fields(V& v) {
-        v(m_nRoleID, m_nLevel, m_uKind, m_bFlag, m_dRate, m_strName, m_text, m_reward, m_names);
-    }
 };
 GCTestAll* GCTestAllHandler::s_pLast = nullptr;
 int GCTestAllHandler::ExecuteHandler(GCTestAll* packet) {

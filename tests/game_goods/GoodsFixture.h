@@ -13,32 +13,24 @@
 #include "db/DBManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
-#include "engine/io/FileUtils.h"
 #include "support/EngineReset.h"
 #include "support/FixtureDb.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 class GoodsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testsupport::resetEngine();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setPackageFolder(temp.file("package"));
-        files.setWritablePath(temp.file("writable"));
-        temp.write("writable/.keep", "");
-        Utils::m_strSDcardPath = temp.file("sdcard/");
-        Utils::m_strPackageName = "com.example.game";
         LogSystem::Release();
-        LogSystem::SetExternalStorageRoot(temp.path());
+        testsupport::useGameFolders(temp);
         resetGameState();
     }
 
     void TearDown() override {
         resetGameState();
         LogSystem::Release();
-        LogSystem::SetExternalStorageRoot("/sdcard/");
-        Utils::m_strSDcardPath.clear();
-        Utils::m_strPackageName.clear();
+        testsupport::leaveGameFolders();
         testsupport::resetEngine();
     }
 
@@ -53,7 +45,7 @@ protected:
 
     // The configuration database with the schema and these rows, opened.
     DBManager* openDb(const std::string& rows) {
-        testsupport::FixtureDb::build(temp.file("package/high/tz9_gamedata"), rows);
+        testsupport::FixtureDb::build(testsupport::packagedGameDb(temp), rows);
         return DBManager::getInstance();
     }
 

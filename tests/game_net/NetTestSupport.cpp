@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "common/Event/EventInterface.h"
 #include "common/utils/LogSystem.h"
 #include "common/utils/PlistHandler.h"
@@ -13,10 +10,8 @@
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
 #include "db/DBManager.h"
-#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/PostQueue.h"
-#include "engine/io/FileUtils.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -26,6 +21,8 @@
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
 #include "support/FrameStepper.h"
+#include "support/GameFixture.h"
+#include "support/GameNetFixture.h"
 
 namespace nettest {
 
@@ -54,22 +51,14 @@ int EventLog::onEvent(Events::EventInfo& info) {
 void NetTest::SetUp() {
     EngineTest::SetUp();
     resetGameCore();
-    engine::FileUtils& files = engine::FileUtils::getInstance();
-    files.setPackageFolder(temp.file("package"));
-    files.setWritablePath(temp.file("writable"));
-    temp.write("writable/.keep", "");
-    Utils::m_strSDcardPath = temp.file("sdcard/");
-    Utils::m_strPackageName = "com.example.game";
-    LogSystem::SetExternalStorageRoot(temp.path());
+    testsupport::useGameFolders(temp);
     log = std::make_unique<engine::LogCapture>();
 }
 
 void NetTest::TearDown() {
     resetGameCore();
     http.reset();
-    Utils::m_strSDcardPath.clear();
-    Utils::m_strPackageName.clear();
-    LogSystem::SetExternalStorageRoot("/sdcard/");
+    testsupport::leaveGameFolders();
     log.reset();
     EngineTest::TearDown();
 }
@@ -130,22 +119,11 @@ std::vector<testsupport::HttpPeerRequest> NetTest::requestsOn(const std::string&
 }
 
 void NetTest::selectPeerServer(testsupport::GameServerPeer& peer) {
-    ServerItem* item = ServerItem::create();
-    item->serverId = 7;
-    item->serverIp = peer.address();
-    net().getServerList()->addObject(item);
-    net().setSelectServerID(7);
+    testsupport::selectGameServer(peer);
 }
 
 bool NetTest::pollUntil(const std::function<bool()>& done, int timeoutMs) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        socket().dispatchRecvCallback(0);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testsupport::pollSocketUntil(done, timeoutMs);
 }
 
 bool NetTest::connectAndReceive(testsupport::GameServerPeer& peer, std::size_t frames) {

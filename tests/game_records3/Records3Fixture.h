@@ -1,13 +1,11 @@
 #pragma once
 // The client state and the configuration database start clean in every test;
 // frames sent by request senders are read back from the network manager.
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "common/Packet/NetData.h"
@@ -16,9 +14,7 @@
 #include "engine/base/Array.h"
 #include "game_state/GameStateFixture.h"
 #include "net/NetManager.h"
-#include "net/ServerItem.h"
-#include "net/socket/CCNetDataCenter.h"
-#include "net/socket/SocketClient.h"
+#include "support/GameNetFixture.h"
 #include "support/GameServerPeer.h"
 
 class Records3Test : public GameStateTest {
@@ -31,13 +27,8 @@ protected:
         resetNetwork();
         GameStateTest::TearDown();
     }
-    static void resetNetwork() {
-        NetManager::purgeSharedNetManager();
-        SocketClient::purgeSharedSocketClient();
-        CCNetDataCenter::purgeSharedNetDataCenter();
-    }
+    static void resetNetwork() { testsupport::resetGameNetwork(); }
 
-    static DataManager& state() { return *DataManager::getInstance(); }
     // Opens a configuration database of the schema and these rows.
     // A database opened before is closed and replaced.
     DBManager& database(const std::string& rows) {
@@ -55,18 +46,11 @@ protected:
     static std::vector<std::string> sentPayloads(const std::set<int>& ids, std::size_t count,
                                                  const std::function<void()>& send) {
         testsupport::GameServerPeer peer;
-        NetManager* net = NetManager::getInstance();
-        ServerItem* server = ServerItem::create();
-        server->serverId = 7;
-        server->serverIp = peer.address();
-        net->getServerList()->addObject(server);
-        net->setSelectServerID(7);
-        net->startConnServerThread();
+        testsupport::selectGameServer(peer);
+        NetManager::getInstance()->startConnServerThread();
         send();
         std::vector<std::string> found;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (std::chrono::steady_clock::now() < end) {
-            SocketClient::getInstance()->dispatchRecvCallback(0);
+        testsupport::pollSocketUntil([&] {
             found.clear();
             for (const std::string& payload : peer.frames()) {
                 const int id =
@@ -77,10 +61,8 @@ protected:
                 if (ids.count(id))
                     found.push_back(payload);
             }
-            if (found.size() >= count)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+            return found.size() >= count;
+        });
         return found;
     }
 
@@ -93,13 +75,7 @@ protected:
     }
 };
 
-// Bytes written as numbers, for readable expectations.
-inline std::string bytes(std::initializer_list<int> values) {
-    std::string out;
-    for (int v : values)
-        out.push_back(static_cast<char>(v));
-    return out;
-}
+using testsupport::bytes;
 
 // The body a record's field list writes, as a server would send it.
 template <class Record> std::string bodyOf(Record& record) {

@@ -3,6 +3,7 @@
 // test: one temporary folder for the package, the writable settings and the
 // save folder; the clock fixed; the time zone UTC unless a test pins another.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -19,9 +20,9 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
-#include "engine/io/FileUtils.h"
 #include "support/EngineReset.h"
 #include "support/FixtureDb.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 class GameStateTest : public ::testing::Test {
@@ -33,23 +34,15 @@ protected:
         useTimeZone("UTC0");
         engine::setTimeSource([] { return engine::TimeOfDay{kNow, 250000}; });
         testsupport::resetEngine();
-        engine::FileUtils& files = engine::FileUtils::getInstance();
-        files.setPackageFolder(temp.file("package"));
-        files.setWritablePath(temp.file("writable"));
-        temp.write("writable/.keep", "");
-        Utils::m_strSDcardPath = temp.file("sdcard/");
-        Utils::m_strPackageName = "com.example.game";
         LogSystem::Release();
-        LogSystem::SetExternalStorageRoot(temp.path());
+        testsupport::useGameFolders(temp);
         resetGameState();
     }
 
     void TearDown() override {
         resetGameState();
         LogSystem::Release();
-        LogSystem::SetExternalStorageRoot("/sdcard/");
-        Utils::m_strSDcardPath.clear();
-        Utils::m_strPackageName.clear();
+        testsupport::leaveGameFolders();
         testsupport::resetEngine();
         engine::setTimeSource(nullptr);
         useTimeZone("UTC0");
@@ -76,10 +69,25 @@ protected:
 
     // The packaged configuration database with the schema and these rows.
     void packageDb(const std::string& rows) const {
-        testsupport::FixtureDb::build(temp.file("package/high/tz9_gamedata"), rows);
+        testsupport::FixtureDb::build(testsupport::packagedGameDb(temp), rows);
     }
     // The working copy the game reads once the database is open.
-    static std::string workingDb() { return Utils::getSaveFilePath() + "high/tz9_gamedata"; }
+    static std::string workingDb() { return testsupport::workingGameDb(); }
+    static DBManager& db() { return *DBManager::getInstance(); }
+    static DataManager& state() { return *DataManager::getInstance(); }
+
+    // Changes the working copy behind the manager's back: what it answers
+    // afterwards shows whether it asked the file again.
+    static void changeWorkingCopy(const std::string& sql) {
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open(workingDb().c_str(), &file), SQLITE_OK);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &error);
+        const std::string message = error ? error : "";
+        sqlite3_free(error);
+        sqlite3_close(file);
+        ASSERT_EQ(rc, SQLITE_OK) << message;
+    }
 
     testsupport::TempDir temp;
     engine::LogCapture capture;

@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,21 +33,6 @@ protected:
         GameStateTest::SetUp();
         packageDb(textRows());
         ASSERT_NE(DBManager::getInstance(), nullptr);
-    }
-
-    static DBManager& db() { return *DBManager::getInstance(); }
-
-    // Changes the working copy behind the manager's back: what it answers
-    // afterwards shows whether it asked the file again.
-    static void changeWorkingCopy(const std::string& sql) {
-        sqlite3* file = nullptr;
-        ASSERT_EQ(sqlite3_open(workingDb().c_str(), &file), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(file, sql.c_str(), nullptr, nullptr, &error);
-        const std::string message = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(file);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
     }
 };
 

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string>
 
+#include "data/player/MembershipBlocks.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
-class OtherPlayerData : public engine::Ref {
+class OtherPlayerData : public engine::Ref, public MembershipBlocks {
 public:
     // Everything 0 or empty but the guild id (-1), and the four containers
     // empty; null when one cannot be made.
@@ -71,17 +72,6 @@ public:
     uint8_t m_nRoleValue4 = 0;
     uint8_t m_nRoleValue5 = 0;
     int32_t m_nRoleValue6 = 0;
-    // The three membership blocks in the own player's form.
-    bool m_bMemberA = false;
-    bool m_bMemberAFlag = false;
-    uint8_t m_nMemberALevel = 0;
-    uint8_t m_nMemberValue = 0;
-    bool m_bCorvaneMember = false;
-    bool m_bCorvaneFlag = false;
-    uint8_t m_nCorvaneLevel = 0;
-    bool m_bMemberC = false;
-    bool m_bMemberCFlag = false;
-    uint8_t m_nMemberCLevel = 0;
     // A cross-server team duel member's score and rank; 0 from other sources.
     int32_t m_nDuelValue1 = 0;
     int32_t m_nDuelValue2 = 0;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/player/MembershipBlocks.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -28,7 +29,7 @@ public:
     int32_t m_nBuffValue2 = 0;
 };
 
-class NetPlayerData : public engine::Ref {
+class NetPlayerData : public engine::Ref, public MembershipBlocks {
 public:
     // The defaults below and the five dictionaries empty; null when a
     // dictionary cannot be made.
@@ -107,19 +108,6 @@ public:
     int32_t m_nRoleValue5 = 0;
     int32_t m_nRoleValue6 = 0;
     int32_t m_nRoleValue7 = 0;
-
-    // The publisher's three membership blocks: present, then (when present) a
-    // flag and a level; one byte stands between the first and the second.
-    bool m_bMemberA = false;
-    bool m_bMemberAFlag = false;
-    uint8_t m_nMemberALevel = 0;
-    uint8_t m_nMemberValue = 0;
-    bool m_bCorvaneMember = false;
-    bool m_bCorvaneFlag = false;
-    uint8_t m_nCorvaneLevel = 0;
-    bool m_bMemberC = false;
-    bool m_bMemberCFlag = false;
-    uint8_t m_nMemberCLevel = 0;
 
     std::string m_strTeamName;
 };

@@ -6,22 +6,12 @@
 #include <cstdint>
 #include <string>
 
+#include "data/RecordField.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 
-// A field of an entry with its virtual get/set pair; texts go out as copies
-// and come in by value.
-#define SOCIAL_PROPERTY(Type, member, Name)                                                                  \
-protected:                                                                                                   \
-    Type member{};                                                                                           \
-                                                                                                             \
-public:                                                                                                      \
-    virtual Type get##Name() const {                                                                         \
-        return member;                                                                                       \
-    }                                                                                                        \
-    virtual void set##Name(Type value) {                                                                     \
-        member = value;                                                                                      \
-    }
+// A field of an entry, value-initialised, with its virtual get/set pair.
+#define SOCIAL_PROPERTY(Type, member, Name) RECORD_PROPERTY(Type, member, Name, Type{})
 
 class SocialBaseData : public engine::Ref {
 public:
