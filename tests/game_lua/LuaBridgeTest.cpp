@@ -94,6 +94,7 @@ TEST_F(LuaBridgeTest, ScriptsSendMessagesThatArriveAsTheseBytes) {
         {"unknown type code skipped", "CGPacket(1234, 2, 9, 7, 1, 300)", be32(1234) + "\x2c"},
         {"16 bits of 70000, double, missing text", "CGPacket(5, 3, 2, 70000, 4, 1.5, 5)",
          be32(5) + be16(70000 & 0xFFFF) + std::string("\x3f\xf8\0\0\0\0\0\0", 8) + be16(0)},
+        {"count beyond the arguments", "CGPacket(6, 2000000000, 3, 1)", be32(6) + be32(1)},
         {"stream built by the script",
          "local s = SocketOutputStream:createOutPutStream(); s:outPutStream(3, 77); s:outPutStream(1, 255);"
          "s:outPutStream(2, -2); s:outPutStream(6, 1); CGLuaPacket(s)",

@@ -52,8 +52,11 @@ int CGPacket(lua_State* L) {
         return argError(L, kQuoteError, &err);
     SocketOutputStream stream(true);
     stream << static_cast<int32_t>(argInt(L, 1));
+    // Pairs past the last argument have type code 0 and write nothing, so
+    // a huge count stops at the arguments actually given.
     const int count = argInt(L, 2);
-    for (int i = 1; i <= count; ++i)
+    const int top = lua_gettop(L);
+    for (int i = 1; i <= count && 2 * i + 1 <= top; ++i)
         writeStreamValue(L, stream, argInt(L, 2 * i + 1), 2 * i + 2);
     stream << CNetIO::NETIO_MSG_SEND;
     return 0;
