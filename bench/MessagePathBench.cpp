@@ -3,9 +3,11 @@
 // same bytes with a plain bounded loop and a fixed switch: the floor for this
 // work. Both run the same trivial handler work per message.
 //
-// The real path's read comes over a loopback connection; the transport alone
-// (the same bytes sent and received, not decoded) is measured too, so that its
-// share can be told apart.
+// The real path's read comes over a loopback connection. The server's end
+// writing it is the peer's work, not the client's, and is left out of the
+// timing; the client's poll (the readiness test and the receive) stays in. The
+// receive alone (the same bytes received, not decoded) is measured too, so
+// that its share can be told apart.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -189,7 +191,14 @@ void runRealPath(benchmark::State& state, const std::string& bytes) {
     const uint64_t perRead = messagesIn(bytes);
     const uint64_t before = fixtures::g_handled;
     for (auto _ : state) {
-        loopback.deliver(bytes);
+        state.PauseTiming();
+        const bool sent = loopback.send(bytes.data(), bytes.size());
+        state.ResumeTiming();
+        if (!sent) {
+            state.SkipWithError("the read could not be delivered");
+            return;
+        }
+        loopback.poll();
         // The frame's end, where the streams made during dispatch go.
         engine::AutoreleasePool::instance().drain();
     }
@@ -226,7 +235,8 @@ void BM_MessagePath_Mixed_Baseline(benchmark::State& state) {
 }
 
 // The same 51,200 bytes over a plain loopback connection, received and not
-// decoded: what the real path pays for the socket.
+// decoded: what the real path pays for the socket. As there, the sending end
+// is not timed.
 void BM_Loopback_Transport(benchmark::State& state) {
     int listener = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
@@ -244,7 +254,9 @@ void BM_Loopback_Transport(benchmark::State& state) {
     const std::string& bytes = smallRead();
     std::vector<char> buffer(kReadSize);
     for (auto _ : state) {
+        state.PauseTiming();
         ::send(server, bytes.data(), bytes.size(), 0);
+        state.ResumeTiming();
         std::size_t got = 0;
         while (got < bytes.size()) {
             const ssize_t n = ::recv(client, buffer.data(), buffer.size(), 0);

@@ -273,3 +273,31 @@ TEST_F(EventBusTest, ByParamOperationsAlsoCompareTheStoredPayload) {
     EXPECT_EQ(registry->DelEventByParam(30, &a, Listener::fn(), nullptr), 1);
     EXPECT_EQ(EI::GetCallbackEventCount(30), 0);
 }
+
+TEST_F(EventBusTest, AnIdIsHeardOnlyWhileARecordForItIsKeptWhateverTheIdsRange) {
+    for (int id : {0, 30, 99998, -5, 200000}) {
+        SCOPED_TRACE(id);
+        EI::Release();
+        Listener mine("mine"), other("other");
+        // A listener of the next id, or of an ordinary id for the far ones.
+        EI::PushCallbackEvent_Packet(id >= 0 && id < 99998 ? id + 1 : 12345, &other, Listener::fn());
+        EXPECT_FALSE(EI::MayHaveCallbackEvent_Packet(id));
+        EXPECT_EQ(EI::ExecuteCallbackEvent_Packet(id), 0);
+        EXPECT_EQ(other.calls, 0);
+
+        EI::PushCallbackEvent_Packet(id, &mine, Listener::fn());
+        EXPECT_TRUE(EI::MayHaveCallbackEvent_Packet(id));
+        EXPECT_EQ(EI::ExecuteCallbackEvent_Packet(id), 1);
+
+        // A dropped record still counts until the tick purges it; then the id
+        // is unheard, and heard again once a listener comes back.
+        EI::DelCallbackEvent_Packet(id);
+        EXPECT_EQ(EI::ExecuteCallbackEvent_Packet(id), 0);
+        EI::Tick(0);
+        EXPECT_FALSE(EI::MayHaveCallbackEvent_Packet(id));
+        EI::PushCallbackEvent_Packet(id, &mine, Listener::fn());
+        EXPECT_EQ(EI::ExecuteCallbackEvent_Packet(id), 1);
+        EXPECT_EQ(mine.calls, 2);
+        EXPECT_EQ(other.calls, 0);
+    }
+}

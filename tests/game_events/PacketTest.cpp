@@ -304,3 +304,32 @@ TEST_F(PacketTest, LuaPacketIsAnEmptyPlaceholder) {
     EXPECT_EQ(packet->retainCount(), 1u);
     packet->release();
 }
+
+TEST_F(PacketTest, AMessageMadeWhereADeletedOneLivedStartsAsANewOne) {
+    PacketFactoryManager manager;
+    manager.Register(new Packets::PacketFactoryT<GCTestAll, 1024>);
+    const void* first = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        auto* message = static_cast<GCTestAll*>(manager.CreatePacket(10014));
+        ASSERT_NE(message, nullptr);
+        if (round == 0)
+            first = message;
+#ifdef PACKET_MEMORY_EXACT
+        (void)first; // every message is its own allocation there
+#else
+        // The memory of the last one is used again.
+        EXPECT_EQ(static_cast<const void*>(message), first);
+#endif
+        EXPECT_EQ(message->m_nRoleID, 0);
+        EXPECT_TRUE(message->m_strName.empty());
+        EXPECT_TRUE(message->m_names.m_vecNames.empty());
+        message->m_nRoleID = 7;
+        message->m_strName.assign(100, 'n');
+        message->m_names.m_vecNames = {"a", "b"};
+        EXPECT_TRUE(manager.RemovePacket(message));
+    }
+    // A message that is also an engine object goes the same way when released.
+    for (int round = 0; round < 2; ++round)
+        (new Packets::LuaPacket)->release();
+}

@@ -194,3 +194,44 @@ TEST_F(StreamTest, HostOrderAndRawModeOfTheBuffer) {
     EXPECT_EQ(sized->getCapacity(), 5120);
     engine::AutoreleasePool::instance().drain();
 }
+
+TEST_F(StreamTest, ABorrowedBodyIsReadInPlaceAndCopiedBeforeAnythingWritesOrKeepsIt) {
+    std::string body = bytes({0x00, 0x00, 0x00, 0x2A, 0xFF, 0xFE});
+    NetData* data = NetData::createOwned(0);
+    ASSERT_NE(data, nullptr);
+
+    // Reads as a buffer made over a copy would, with the same capacity.
+    ASSERT_TRUE(data->borrow(body.data(), static_cast<int>(body.size())));
+    EXPECT_EQ(data->getCapacity(), 6);
+    {
+        SocketInputStream in(data);
+        int32_t value = 0;
+        in >> value;
+        EXPECT_EQ(value, 42);
+        EXPECT_EQ(data->getReadRemaining(), 2);
+    }
+    EXPECT_EQ(data->retainCount(), 1u) << "the stream over it took no reference";
+
+    // Kept beyond the bytes' life: the rest of the body goes with it.
+    ASSERT_TRUE(data->takeOwnCopy());
+    body.assign(body.size(), '\x55');
+    EXPECT_EQ(data->getShort(), -2);
+    EXPECT_FALSE(data->isFailed());
+
+    // Nothing that writes lands in the lent bytes (getData writes the length).
+    const std::string lent = bytes({1, 2});
+    ASSERT_TRUE(data->borrow(lent.data(), 2));
+    const char* frame = data->getData();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame, lent.data());
+    EXPECT_EQ(std::string(frame, 2), bytes({0, 2}));
+    EXPECT_EQ(lent, bytes({1, 2}));
+
+    // An empty body: a buffer of the default capacity with nothing to read.
+    ASSERT_TRUE(data->borrow(nullptr, 0));
+    EXPECT_EQ(data->getCapacity(), 5120);
+    EXPECT_EQ(data->getChar(), 0);
+    EXPECT_TRUE(data->isFailed());
+    EXPECT_TRUE(capture.contains("NetData..read past the end!"));
+    data->release();
+}

@@ -5,6 +5,8 @@
 
 #include "SocketTestSupport.h"
 #include "common/Lua/LuaManager.h"
+#include "common/Packet/NetData.h"
+#include "common/Packet/PacketFactoryManager.h"
 #include "engine/script/LuaEngine.h"
 
 extern "C" {
@@ -138,4 +140,84 @@ TEST_F(NetDataCenterTest, LuaHandlerRunsFirstAndAFailingOneDoesNotStopTheMessage
     (*g_pLuaPacketHandlerManager)[12345] = "onText";
     dispatch(GameServerPeer::payload(12345, ""));
     EXPECT_EQ(lua->executeString("assert(calls == 2)"), 0);
+}
+
+namespace {
+
+constexpr PacketID ID_KEEP = 10018;
+constexpr PacketID ID_NEST = 10020;
+
+// Keeps the buffer its body was read from past the dispatch, reading nothing.
+struct KeepMessage : Packets::Packet {
+    static constexpr PacketID PACKET_ID = ID_KEEP;
+    static NetData*& kept() {
+        static NetData* s_pKept = nullptr;
+        return s_pKept;
+    }
+    bool Reads(SocketInputStream& in) override {
+        kept() = engine::retainIf(in.getNetData());
+        m_nSize = kept()->getReadRemaining();
+        return true;
+    }
+    bool Writes(SocketOutputStream&) override { return true; }
+    int Execute() override { return 0; }
+    PacketID GetPacketID() override { return ID_KEEP; }
+    int GetPacketSize() override { return m_nSize; }
+    int m_nSize = 0;
+};
+
+// Its handler dispatches a number message (its own value plus one) before it
+// goes on.
+struct NestMessage;
+struct NestHandler {
+    static int ExecuteHandler(NestMessage* m);
+};
+struct NestMessage : Packets::ServerPacket<NestMessage, ID_NEST, NestHandler> {
+    static constexpr const char* SOURCE_PATH = "tests/game_socket/NestMessage";
+    int32_t m_nValue = 0;
+    template <class V> void Fields(V& v) { v(m_nValue); }
+};
+int NestHandler::ExecuteHandler(NestMessage* m) {
+    trace().push_back("outer:" + std::to_string(m->m_nValue));
+    const std::string inner = GameServerPeer::payload(ID_NUMBER, int32(m->m_nValue + 1));
+    CCNetDataCenter::getInstance()->analyticalData(inner.data(), static_cast<int>(inner.size()));
+    trace().push_back("outer after:" + std::to_string(m->m_nValue));
+    return 0;
+}
+
+} // namespace
+
+TEST_F(NetDataCenterTest, AMessageThatKeepsItsBodyBufferKeepsTheBodyToo) {
+    g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<KeepMessage, 4>);
+    std::string payload = GameServerPeer::payload(ID_KEEP, int32(77));
+    dispatch(payload);
+    NetData* kept = KeepMessage::kept();
+    ASSERT_NE(kept, nullptr);
+    payload.replace(4, 4, int32(-1));
+    EXPECT_EQ(kept->getInt(), 77) << "the bytes it was read from are gone";
+    EXPECT_FALSE(kept->isFailed());
+
+    // The next message reads from a buffer of its own.
+    trace().clear();
+    dispatch(GameServerPeer::payload(ID_NUMBER, int32(3)));
+    EXPECT_EQ(trace(), Trace({"handler:3", "event:10013:3"}));
+    EXPECT_EQ(kept->retainCount(), 1u);
+    kept->release();
+    KeepMessage::kept() = nullptr;
+}
+
+TEST_F(NetDataCenterTest, AHandlerMayDispatchAnotherPayloadAndNothingStaysBehind) {
+    g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<NestMessage, 4>);
+    dispatch(GameServerPeer::payload(ID_NUMBER, int32(1)));
+    const std::size_t live = engine::Ref::liveCount();
+
+    trace().clear();
+    dispatch(GameServerPeer::payload(ID_NEST, int32(5)));
+    EXPECT_EQ(trace(), Trace({"outer:5", "handler:6", "event:10013:6", "outer after:5"}));
+    EXPECT_EQ(engine::Ref::liveCount(), live);
+
+    trace().clear();
+    dispatch(GameServerPeer::payload(ID_NUMBER, int32(2)));
+    EXPECT_EQ(trace(), Trace({"handler:2", "event:10013:2"}));
+    EXPECT_TRUE(engine::messageBoxes().empty());
 }

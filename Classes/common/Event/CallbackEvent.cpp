@@ -22,9 +22,26 @@ void CallbackEvent::PushEvent(int eventID, engine::Ref* target, EVENT_EXE functi
     record->skipDepth = m_nDispatchDepth;
     record->pushDepth = m_nDispatchDepth;
     m_records.push_back(record);
+    countRecord(eventID, 1);
+}
+
+void CallbackEvent::countRecord(int eventID, int delta) {
+    if (eventID < 0 || eventID >= kCountedIDs) {
+        m_nOtherRecords += static_cast<uint32_t>(delta);
+        return;
+    }
+    const auto index = static_cast<std::size_t>(eventID);
+    if (index >= m_recordsByID.size())
+        m_recordsByID.resize(index + 1, 0);
+    m_recordsByID[index] += static_cast<uint32_t>(delta);
 }
 
 int CallbackEvent::ExecuteEvent(int eventID, EVENTPARAM* param) {
+    // A walk that can call no one changes nothing either: the records that
+    // a walk steps past only change when they were pushed during a walk at
+    // least as deep as this one, which cannot have begun yet.
+    if (!mayHaveRecords(eventID))
+        return 0;
     const int depth = ++m_nDispatchDepth;
     int count = 0;
     for (auto it = m_records.begin(); it != m_records.end(); ++it) {
@@ -134,6 +151,7 @@ void CallbackEvent::DelAllInvalidEvent() {
         return;
     for (auto it = m_records.begin(); it != m_records.end();) {
         if (!(*it)->valid) {
+            countRecord((*it)->eventID, -1);
             delete *it;
             it = m_records.erase(it);
         } else {

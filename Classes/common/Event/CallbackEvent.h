@@ -1,6 +1,8 @@
 #pragma once
 // The callback-event registry; the packet and game registries derive from it.
+#include <cstdint>
 #include <list>
+#include <vector>
 
 #include "common/Event/Event.h"
 
@@ -42,6 +44,17 @@ public:
     int DelEvent(int eventID) override;
     int DelEventByMemberFunc(int eventID, engine::Ref* target, EVENT_EXE function) override;
     int DelEventByObject(engine::Ref* target) override;
+    bool MayHaveListeners(int eventID) override { return mayHaveRecords(eventID); }
+    // The same, without the virtual call: false when no record was pushed
+    // with `eventID` (or, where every record hears every id, none at all).
+    bool mayHaveRecords(int eventID) const {
+        if (!m_bConditionIsTheID)
+            return !m_records.empty();
+        if (eventID < 0 || eventID >= kCountedIDs)
+            return m_nOtherRecords != 0;
+        const auto index = static_cast<std::size_t>(eventID);
+        return index < m_recordsByID.size() && m_recordsByID[index] != 0;
+    }
 
     // A null payload matches any stored payload.
     virtual int DelEventByParam(int eventID, engine::Ref* target, EVENT_EXE function, EVENTPARAM* param);
@@ -55,6 +68,12 @@ public:
     int GetDispatchDepth() const { return m_nDispatchDepth; }
 
 protected:
+    // True when every record is heard only by raises of its own id (the
+    // ExecuteCondition of this class). A raise of an id no record was pushed
+    // with can then return at once, without the walk: most message ids have
+    // no packet-event listener. A registry whose condition differs clears it.
+    bool m_bConditionIsTheID = true;
+
     // Records are appended during dispatch and freed only at a tick, so a walk
     // that follows each node's successor stays valid while handlers register.
     std::list<CUSTOMEVENT*> m_records;
@@ -62,6 +81,13 @@ protected:
 
 private:
     bool matches(const CUSTOMEVENT* record, int eventID, engine::Ref* target, EVENT_EXE function) const;
+    // Records in m_records by the id they were pushed with (a record's id is
+    // fixed at registration), for ids 0 to kCountedIDs - 1; records of other
+    // ids are only counted together.
+    static constexpr int kCountedIDs = 1 << 17;
+    void countRecord(int eventID, int delta);
+    std::vector<uint32_t> m_recordsByID;
+    uint32_t m_nOtherRecords = 0;
 };
 
 } // namespace Events

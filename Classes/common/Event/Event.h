@@ -17,6 +17,9 @@ public:
     virtual int DelEvent(int eventID) = 0;
     virtual int DelEventByMemberFunc(int eventID, engine::Ref* target, EVENT_EXE function) = 0;
     virtual int DelEventByObject(engine::Ref* target) = 0;
+    // False only when a raise of `eventID` now would call no listener, so a
+    // raiser may skip building its payload.
+    virtual bool MayHaveListeners(int) { return true; }
 };
 
 } // namespace Events

@@ -2,6 +2,7 @@
 // The one way the program reaches the event bus: callback events, packet events
 // (keyed by message id) and game events, each family with the same calls.
 #include "common/Event/EventDefine.h"
+#include "common/Event/EventSystem.h"
 
 namespace Events {
 
@@ -29,6 +30,12 @@ public:
     static int DelCallbackEvent_Packet(PacketID eventID);
     static int DelCallbackEventByMemberFunc_Packet(PacketID eventID, engine::Ref* target, EVENT_EXE function);
     static int DelCallbackEventByObject_Packet(engine::Ref* target);
+    // False when raising the packet event `eventID` now would reach no
+    // listener: the receive dispatcher then skips the raise and its payload.
+    // Inline, as it is asked for every message.
+    static bool MayHaveCallbackEvent_Packet(PacketID eventID) {
+        return EventSystem::GetMe()->MayHaveListeners(EVENTTYPE_PACKET, eventID);
+    }
 
     static void PushCallbackEvent_Game(GameEventID eventID, engine::Ref* target, EVENT_EXE function,
                                        EVENTPARAM* param = nullptr);

@@ -7,14 +7,16 @@
 
 namespace Events {
 
-namespace {
-EventSystem* g_pEventSystem = nullptr;
-}
+EventSystem* EventSystem::s_pInstance = nullptr;
 
 EventSystem::EventSystem() {
-    m_registries.push_back(new CallbackEvent);
-    m_registries.push_back(new PacketEvent);
-    m_registries.push_back(new GameEvent);
+    CallbackEvent* registries[] = {new CallbackEvent, new PacketEvent, new GameEvent};
+    for (CallbackEvent* registry : registries) {
+        m_registries.push_back(registry);
+        const int type = registry->GetType();
+        if (type >= 0 && type < kTypes && !m_byType[type])
+            m_byType[type] = registry;
+    }
 }
 
 EventSystem::~EventSystem() {
@@ -23,23 +25,25 @@ EventSystem::~EventSystem() {
     m_registries.clear();
 }
 
-EventSystem* EventSystem::GetMe() {
-    if (!g_pEventSystem) {
-        g_pEventSystem = new EventSystem;
-        for (Event* registry : g_pEventSystem->m_registries) {
+EventSystem* EventSystem::Create() {
+    if (!s_pInstance) {
+        s_pInstance = new EventSystem;
+        for (Event* registry : s_pInstance->m_registries) {
             if (!registry->Init())
                 engine::checkLine("Classes/common/Event/EventSystem", "Init", __LINE__);
         }
     }
-    return g_pEventSystem;
+    return s_pInstance;
 }
 
 void EventSystem::Release() {
-    delete g_pEventSystem;
-    g_pEventSystem = nullptr;
+    delete s_pInstance;
+    s_pInstance = nullptr;
 }
 
 Event* EventSystem::GetEvent(int type) {
+    if (type >= 0 && type < kTypes)
+        return m_byType[type];
     for (Event* registry : m_registries)
         if (registry->GetType() == type)
             return registry;

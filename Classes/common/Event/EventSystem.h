@@ -2,14 +2,14 @@
 // Owns the three registries and forwards each call to the one of its type.
 #include <vector>
 
-#include "common/Event/Event.h"
+#include "common/Event/CallbackEvent.h"
 
 namespace Events {
 
 class EventSystem {
 public:
     // Created on first use.
-    static EventSystem* GetMe();
+    static EventSystem* GetMe() { return s_pInstance ? s_pInstance : Create(); }
     // Destroys the registries with every record; the next GetMe starts empty.
     static void Release();
 
@@ -21,11 +21,22 @@ public:
     int DelEvent(int type, int eventID);
     int DelEventByMemberFunc(int type, int eventID, engine::Ref* target, EVENT_EXE function);
     int DelEventByObject(int type, engine::Ref* target);
+    // Inline: the receive dispatcher asks it for every message.
+    bool MayHaveListeners(int type, int eventID) {
+        if (type >= 0 && type < kTypes)
+            return m_byType[type] && m_byType[type]->mayHaveRecords(eventID);
+        Event* registry = GetEvent(type);
+        return registry && registry->MayHaveListeners(eventID);
+    }
 
     // The registry answering `type` to GetType; null when there is none.
     Event* GetEvent(int type);
 
 private:
+    static constexpr int kTypes = 3;
+    static EventSystem* Create();
+    static EventSystem* s_pInstance;
+
     EventSystem();
     ~EventSystem();
     EventSystem(const EventSystem&) = delete;
@@ -33,6 +44,8 @@ private:
 
     // In the order callback, packet, game; ticks follow that order.
     std::vector<Event*> m_registries;
+    // The same registries by their type, looked up for every raise.
+    CallbackEvent* m_byType[kTypes] = {nullptr, nullptr, nullptr};
 };
 
 } // namespace Events

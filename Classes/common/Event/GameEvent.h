@@ -12,6 +12,7 @@ public:
     bool Init() override { return true; }
     int GetType() override { return EVENTTYPE_GAME; }
     void Tick(unsigned int value) override;
+    GameEvent() { m_bConditionIsTheID = false; }
     bool ExecuteCondition(CUSTOMEVENT* record, CUSTOMEXECUTECONDITION& condition) override;
 };
 

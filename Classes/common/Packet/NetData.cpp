@@ -93,9 +93,42 @@ NetData::~NetData() {
 }
 
 void NetData::freeBuffer() {
-    if (m_pBuffer != m_inline)
+    if (!m_bBorrowed && m_pBuffer != m_inline)
         delete[] m_pBuffer;
     m_pBuffer = nullptr;
+    m_bBorrowed = false;
+}
+
+// Under AddressSanitizer every body is its own allocation, as with
+// create(data, length), so that a read past its end is caught.
+bool NetData::borrowCopied(const char* bytes, int length) {
+    m_bNoLen = false;
+    m_bIsHtoN = true;
+    return initWithData(bytes, length);
+}
+
+bool NetData::takeOwnCopy() {
+    if (!m_bBorrowed)
+        return true;
+    // The same storage create(data, length) would have made.
+    char* buffer = m_nCapacity <= INLINE_SIZE
+                       ? m_inline
+                       : new (std::nothrow) char[static_cast<std::size_t>(m_nCapacity)];
+    if (!buffer) {
+        m_pBuffer = nullptr;
+        m_bBorrowed = false;
+        m_pCursor = nullptr;
+        m_nLength = 0;
+        m_nReadRemaining = 0;
+        m_bFailed = true;
+        return false;
+    }
+    if (m_nLength > 0)
+        std::memcpy(buffer, m_pBuffer, static_cast<std::size_t>(m_nLength));
+    m_pCursor = buffer + (m_pCursor - m_pBuffer);
+    m_pBuffer = buffer;
+    m_bBorrowed = false;
+    return true;
 }
 
 bool NetData::allocate(int size) {
@@ -134,7 +167,7 @@ bool NetData::initWithData(const char* bytes, int length) {
 }
 
 bool NetData::put(const void* bytes, int count, bool ordered) {
-    if (m_bFailed || !m_pBuffer)
+    if (m_bFailed || !m_pBuffer || !takeOwnCopy())
         return false;
     // The frame's length travels in 16 bits, so no frame may outgrow them.
     const int limit = std::min(m_nCapacity, 65535);
@@ -155,24 +188,14 @@ bool NetData::put(const void* bytes, int count, bool ordered) {
 bool NetData::canRead(int count) {
     if (!m_bFailed && m_pBuffer && count >= 0 && count <= m_nReadRemaining)
         return true;
-    if (!m_bFailed)
-        engine::assertAt(false, "NetData..read past the end!", kSource, "get", __LINE__);
-    m_bFailed = true;
+    readPastTheEnd();
     return false;
 }
 
-bool NetData::get(void* bytes, int count, bool ordered) {
-    if (!canRead(count)) {
-        std::memset(bytes, 0, static_cast<std::size_t>(count));
-        return false;
-    }
-    if (ordered)
-        copyOrdered(bytes, m_pCursor, count, m_bIsHtoN);
-    else
-        std::memcpy(bytes, m_pCursor, static_cast<std::size_t>(count));
-    m_pCursor += count;
-    m_nReadRemaining -= count;
-    return true;
+void NetData::readPastTheEnd() {
+    if (!m_bFailed)
+        engine::assertAt(false, "NetData..read past the end!", kSource, "get", __LINE__);
+    m_bFailed = true;
 }
 
 void NetData::putChar(char value) {
@@ -216,34 +239,6 @@ void NetData::putString(const char* text) {
         put(text, count, false);
 }
 
-char NetData::getChar() {
-    char value = 0;
-    get(&value, 1, false);
-    return value;
-}
-
-int16_t NetData::getShort() {
-    int16_t value = 0;
-    get(&value, 2, true);
-    return value;
-}
-
-int32_t NetData::getInt() {
-    int32_t value = 0;
-    get(&value, 4, true);
-    return value;
-}
-
-int32_t NetData::getLong() {
-    return getInt();
-}
-
-double NetData::getDouble() {
-    double value = 0;
-    get(&value, 8, true);
-    return value;
-}
-
 std::string NetData::getString() {
     const int16_t count = getShort();
     if (m_bFailed)
@@ -270,7 +265,7 @@ int NetData::getDataLength() const {
 }
 
 char* NetData::getData() {
-    if (!m_pBuffer)
+    if (!m_pBuffer || !takeOwnCopy())
         return nullptr;
     if (m_bNoLen) {
         const int count = getDataLength();
@@ -289,6 +284,7 @@ char* NetData::getData() {
 }
 
 void NetData::setNoLen(bool noLen) {
+    takeOwnCopy();
     m_bNoLen = noLen;
     if (noLen && !m_pRaw) {
         // Large enough for whatever the buffer holds, so that the copy in

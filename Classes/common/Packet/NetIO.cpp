@@ -29,14 +29,6 @@ CNetIO::CNetIO(const char* data, int length, bool isHtoN) {
     m_pNetData->setIsHtoN(isHtoN);
 }
 
-CNetIO::~CNetIO() {
-    engine::releaseIf(m_pNetData);
-}
-
-bool CNetIO::IsFailed() const {
-    return !m_pNetData || m_pNetData->isFailed();
-}
-
 void CNetIO::SetFailed() {
     if (m_pNetData)
         m_pNetData->setFailed();
@@ -131,60 +123,6 @@ CNetIO& CNetIO::operator<<(NETIO_MSG command) {
     }
     if (NetManager* manager = NetManager::getInstance())
         manager->sendData(m_pNetData);
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(bool& value) {
-    if (m_pNetData)
-        value = m_pNetData->getChar() == 1;
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(char& value) {
-    if (m_pNetData)
-        value = m_pNetData->getChar();
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(signed char& value) {
-    if (m_pNetData)
-        value = static_cast<signed char>(m_pNetData->getChar());
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(unsigned char& value) {
-    if (m_pNetData)
-        value = static_cast<unsigned char>(m_pNetData->getChar());
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(int16_t& value) {
-    if (m_pNetData)
-        value = m_pNetData->getShort();
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(uint16_t& value) {
-    if (m_pNetData)
-        value = static_cast<uint16_t>(m_pNetData->getShort());
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(int32_t& value) {
-    if (m_pNetData)
-        value = m_pNetData->getInt();
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(uint32_t& value) {
-    if (m_pNetData)
-        value = static_cast<uint32_t>(m_pNetData->getInt());
-    return *this;
-}
-
-CNetIO& CNetIO::operator>>(double& value) {
-    if (m_pNetData)
-        value = m_pNetData->getDouble();
     return *this;
 }
 

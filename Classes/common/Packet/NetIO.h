@@ -7,8 +7,7 @@
 #include <string>
 
 #include "common/Packet/InterUTF.h"
-
-class NetData;
+#include "common/Packet/NetData.h"
 
 class CNetIO {
 public:
@@ -19,7 +18,13 @@ public:
     explicit CNetIO(bool isHtoN);
     // A read buffer holding a copy of `length` bytes.
     CNetIO(const char* data, int length, bool isHtoN);
-    virtual ~CNetIO();
+    // A stream over a buffer the caller keeps alive for the stream's whole
+    // life; the stream takes no reference to it.
+    explicit CNetIO(NetData* data) : m_pNetData(data), m_bHoldsNetData(false) {}
+    virtual ~CNetIO() {
+        if (m_bHoldsNetData)
+            engine::releaseIf(m_pNetData);
+    }
     CNetIO(const CNetIO&) = delete;
     CNetIO& operator=(const CNetIO&) = delete;
 
@@ -40,15 +45,20 @@ public:
     // stream is never handed over.
     CNetIO& operator<<(NETIO_MSG command);
 
-    CNetIO& operator>>(bool& value);
-    CNetIO& operator>>(char& value);
-    CNetIO& operator>>(signed char& value);
-    CNetIO& operator>>(unsigned char& value);
-    CNetIO& operator>>(int16_t& value);
-    CNetIO& operator>>(uint16_t& value);
-    CNetIO& operator>>(int32_t& value);
-    CNetIO& operator>>(uint32_t& value);
-    CNetIO& operator>>(double& value);
+    // The fixed-width reads are inline, as NetData's are.
+    CNetIO& operator>>(bool& value) {
+        if (m_pNetData)
+            value = m_pNetData->getChar() == 1;
+        return *this;
+    }
+    CNetIO& operator>>(char& value) { return readAs<char>(value); }
+    CNetIO& operator>>(signed char& value) { return readAs<char>(value); }
+    CNetIO& operator>>(unsigned char& value) { return readAs<char>(value); }
+    CNetIO& operator>>(int16_t& value) { return readAs<int16_t>(value); }
+    CNetIO& operator>>(uint16_t& value) { return readAs<int16_t>(value); }
+    CNetIO& operator>>(int32_t& value) { return readAs<int32_t>(value); }
+    CNetIO& operator>>(uint32_t& value) { return readAs<int32_t>(value); }
+    CNetIO& operator>>(double& value) { return readAs<double>(value); }
     CNetIO& operator>>(float& value);
     CNetIO& operator>>(std::string& value);
     CNetIO& operator>>(InterUTF& value);
@@ -57,9 +67,17 @@ public:
     NetData* getNetData() const { return m_pNetData; }
     // True once a field was refused or a read ran past the end, and for a
     // stream without buffer.
-    bool IsFailed() const;
+    bool IsFailed() const { return !m_pNetData || m_pNetData->isFailed(); }
     void SetFailed();
 
 private:
+    // `Wire` is the type NetData reads (char, int16_t, int32_t, double).
+    template <class Wire, class T> CNetIO& readAs(T& value) {
+        if (m_pNetData)
+            value = static_cast<T>(m_pNetData->getFixed<Wire>());
+        return *this;
+    }
+
     NetData* m_pNetData = nullptr;
+    bool m_bHoldsNetData = true;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The bases of every game-server message and of the factories that make them.
+#include <cstddef>
 #include <cstdint>
+#include <new>
 
 using PacketID = int32_t;
 
@@ -13,8 +15,104 @@ namespace Packets {
 // placeholder message.
 constexpr PacketID PACKET_MAX = 99999;
 
+// The memory of message objects. A received message lives for one dispatch
+// and the next one of its size reuses its memory: a few blocks per size are
+// kept on each thread instead of going back to the heap. Construction and
+// destruction are as with any new and delete. Under AddressSanitizer every
+// message is its own heap allocation, so that a use after delete is caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define PACKET_MEMORY_EXACT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PACKET_MEMORY_EXACT 1
+#endif
+#endif
+
+namespace memory {
+
+#ifndef PACKET_MEMORY_EXACT
+// Sizes are kept in steps of 16 bytes up to 512; larger messages are rare and
+// go to the heap each time. A step keeps at most KEPT blocks: enough for
+// dispatches nested in handlers, never a growing cache.
+constexpr std::size_t STEP = 16;
+constexpr std::size_t STEPS = 512 / STEP;
+constexpr unsigned KEPT = 8;
+
+struct Block {
+    Block* next;
+};
+
+// Per thread, so that no lock is taken; trivially destructible, so that a
+// message deleted late in a thread's life still finds it.
+struct FreeLists {
+    Block* head[STEPS];
+    unsigned count[STEPS];
+};
+inline thread_local FreeLists t_lists;
+
+inline std::size_t stepOf(std::size_t size) {
+    return size == 0 ? 0 : (size - 1) / STEP;
+}
+#endif
+
+inline void* take(std::size_t size) {
+#ifndef PACKET_MEMORY_EXACT
+    const std::size_t step = stepOf(size);
+    if (step < STEPS) {
+        FreeLists& lists = t_lists;
+        if (Block* block = lists.head[step]) {
+            lists.head[step] = block->next;
+            --lists.count[step];
+            return block;
+        }
+        // Every block of a step has the step's full size, so that any message
+        // of that step can reuse it.
+        return ::operator new((step + 1) * STEP);
+    }
+#endif
+    return ::operator new(size);
+}
+
+inline void give(void* block, std::size_t size) noexcept {
+    if (!block)
+        return;
+#ifndef PACKET_MEMORY_EXACT
+    const std::size_t step = stepOf(size);
+    if (step < STEPS) {
+        FreeLists& lists = t_lists;
+        if (lists.count[step] < KEPT) {
+            auto* kept = static_cast<Block*>(block);
+            kept->next = lists.head[step];
+            lists.head[step] = kept;
+            ++lists.count[step];
+            return;
+        }
+    }
+#else
+    (void)size;
+#endif
+    ::operator delete(block);
+}
+
+} // namespace memory
+
 class Packet {
 public:
+    static void* operator new(std::size_t size) { return memory::take(size); }
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+        try {
+            return memory::take(size);
+        } catch (...) {
+            return nullptr;
+        }
+    }
+    static void* operator new(std::size_t, void* where) noexcept { return where; }
+    static void operator delete(void* block, std::size_t size) noexcept { memory::give(block, size); }
+    static void operator delete(void* block, std::size_t size, const std::nothrow_t&) noexcept {
+        memory::give(block, size);
+    }
+    static void operator delete(void*, void*) noexcept {}
+
     virtual ~Packet() = default;
     // Read the body in wire order; false when reading failed.
     virtual bool Reads(SocketInputStream& in) = 0;

@@ -18,10 +18,14 @@ PacketFactoryManager::~PacketFactoryManager() {
     delete[] m_pPacketFactory;
 }
 
-Packets::PacketFactory* PacketFactoryManager::factoryOf(PacketID id) const {
-    if (id < 0 || static_cast<unsigned int>(id) >= m_Size)
-        return nullptr;
-    return m_pPacketFactory[id];
+Packets::Packet* PacketFactoryManager::noFactory(PacketID id, const char* function) {
+    MyAssert(kSource, __LINE__, function, "m_pPacketFactory[packetID] != NULL", "No Register PacketID %d",
+             id);
+    return nullptr;
+}
+
+void PacketFactoryManager::reportFailure(const char* function) {
+    MyAssert(kSource, __LINE__, function, "FALSE", "");
 }
 
 bool PacketFactoryManager::Register(Packets::PacketFactory* factory) {
@@ -48,30 +52,6 @@ bool PacketFactoryManager::Register(Packets::PacketFactory* factory) {
     }
 }
 
-bool PacketFactoryManager::CheckPacketID(PacketID id) {
-    try {
-        return factoryOf(id) != nullptr;
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "CheckPacketID", "FALSE", "");
-        return false;
-    }
-}
-
-Packets::Packet* PacketFactoryManager::CreatePacket(PacketID id) {
-    try {
-        Packets::PacketFactory* factory = factoryOf(id);
-        if (!factory) {
-            MyAssert(kSource, __LINE__, "CreatePacket", "m_pPacketFactory[packetID] != NULL",
-                     "No Register PacketID %d", id);
-            return nullptr;
-        }
-        return factory->CreatePacket();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "CreatePacket", "FALSE", "");
-        return nullptr;
-    }
-}
-
 unsigned int PacketFactoryManager::GetPacketMaxSize(PacketID id) {
     try {
         Packets::PacketFactory* factory = factoryOf(id);
@@ -84,15 +64,5 @@ unsigned int PacketFactoryManager::GetPacketMaxSize(PacketID id) {
     } catch (...) {
         MyAssert(kSource, __LINE__, "GetPacketMaxSize", "FALSE", "");
         return 0;
-    }
-}
-
-bool PacketFactoryManager::RemovePacket(Packets::Packet* packet) {
-    try {
-        delete packet;
-        return true;
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "RemovePacket", "FALSE", "");
-        return false;
     }
 }

@@ -15,17 +15,41 @@ public:
     // (and is deleted); one for an id already filed replaces the earlier one,
     // which is deleted, after a report.
     bool Register(Packets::PacketFactory* factory);
-    bool CheckPacketID(PacketID id);
+    // The three calls of every received message are inline.
+    bool CheckPacketID(PacketID id) const { return factoryOf(id) != nullptr; }
     // A new message, owned by the caller; null after a report when the id has
-    // no factory.
-    Packets::Packet* CreatePacket(PacketID id);
+    // no factory or its creation threw.
+    Packets::Packet* CreatePacket(PacketID id) {
+        Packets::PacketFactory* factory = factoryOf(id);
+        if (!factory)
+            return noFactory(id, "CreatePacket");
+        try {
+            return factory->CreatePacket();
+        } catch (...) {
+            reportFailure("CreatePacket");
+            return nullptr;
+        }
+    }
     unsigned int GetPacketMaxSize(PacketID id);
-    bool RemovePacket(Packets::Packet* packet);
+    bool RemovePacket(Packets::Packet* packet) {
+        try {
+            delete packet;
+            return true;
+        } catch (...) {
+            reportFailure("RemovePacket");
+            return false;
+        }
+    }
 
     unsigned int GetSize() const { return m_Size; }
 
 private:
-    Packets::PacketFactory* factoryOf(PacketID id) const;
+    Packets::PacketFactory* factoryOf(PacketID id) const {
+        return id >= 0 && static_cast<unsigned int>(id) < m_Size ? m_pPacketFactory[id] : nullptr;
+    }
+    // The reports: "No Register PacketID %d" and the catch-all's.
+    Packets::Packet* noFactory(PacketID id, const char* function);
+    void reportFailure(const char* function);
 
     Packets::PacketFactory** m_pPacketFactory = nullptr;
     unsigned int m_Size = 0;

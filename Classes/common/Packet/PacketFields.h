@@ -9,6 +9,7 @@
 // record with a hand-written layout (Reads, Writes, GetSize). Layouts that
 // depend on their values (counts, optional parts) are written by hand.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -34,20 +35,83 @@ struct HasFields<T, std::void_t<decltype(std::declval<T&>().Fields(std::declval<
 
 template <class T> inline constexpr bool kIsWire = IsWireType<T>::value && !HasFields<T>::value;
 
+// The wire type CNetIO reads a fixed-width field as; void for every other
+// field.
+template <class T> struct FixedWire { using type = void; };
+template <> struct FixedWire<bool> { using type = char; };
+template <> struct FixedWire<char> { using type = char; };
+template <> struct FixedWire<signed char> { using type = char; };
+template <> struct FixedWire<unsigned char> { using type = char; };
+template <> struct FixedWire<int16_t> { using type = int16_t; };
+template <> struct FixedWire<uint16_t> { using type = int16_t; };
+template <> struct FixedWire<int32_t> { using type = int32_t; };
+template <> struct FixedWire<uint32_t> { using type = int32_t; };
+template <> struct FixedWire<double> { using type = double; };
+
+// Reads as the stream's >> would, field by field. A run of fixed-width
+// fields is read from a cursor held in locals of one call, which the compiler
+// keeps in registers (the buffer's own cursor would have to be stored back
+// after every field, since any field may alias it); the cursor goes back to
+// the buffer before every other kind of field, at a shortfall (which the
+// stream then reports) and at the end of the run.
 class Reader {
 public:
     explicit Reader(SocketInputStream& in) : m_in(in) {}
-    template <class... T> void operator()(T&... fields) { (read(fields), ...); }
+
+    template <class... T> void operator()(T&... fields) {
+        Cursor cursor;
+        cursor.take(m_in);
+        (read(fields, cursor), ...);
+        cursor.putBack(m_in);
+    }
 
 private:
-    template <class T> void read(T& field) {
-        if constexpr (kIsWire<T>)
-            m_in >> field;
-        else if constexpr (HasFields<T>::value)
+    struct Cursor {
+        const char* at = nullptr;
+        int left = 0;
+        bool swap = false;
+        bool taken = false;
+
+        void take(SocketInputStream& in) {
+            NetData* data = in.getNetData();
+            taken = data && data->takeCursor(at, left, swap);
+        }
+        void putBack(SocketInputStream& in) {
+            if (taken)
+                in.getNetData()->putCursorBack(at, left);
+            taken = false;
+        }
+
+        template <class Wire> Wire decode() {
+            const Wire value = netbytes::load<Wire>(at, swap);
+            at += sizeof(Wire);
+            left -= static_cast<int>(sizeof(Wire));
+            return value;
+        }
+    };
+
+    template <class T> void read(T& field, Cursor& cursor) {
+        using Wire = typename FixedWire<T>::type;
+        if constexpr (!std::is_void_v<Wire>) {
+            if (cursor.taken && cursor.left >= static_cast<int>(sizeof(Wire))) {
+                const Wire value = cursor.template decode<Wire>();
+                if constexpr (std::is_same_v<T, bool>)
+                    field = value == 1;
+                else
+                    field = static_cast<T>(value);
+                return;
+            }
+        }
+        cursor.putBack(m_in);
+        if constexpr (HasFields<T>::value)
             field.Fields(*this);
+        else if constexpr (kIsWire<T>)
+            m_in >> field;
         else if (!field.Reads(m_in))
             m_in.SetFailed();
+        cursor.take(m_in);
     }
+
     SocketInputStream& m_in;
 };
 
@@ -99,7 +163,7 @@ private:
 } // namespace wire
 
 // False when a read ran past the end of the body (the stream is then failed).
-template <class T> bool readFields(SocketInputStream& in, T& object) {
+template <class T> inline __attribute__((always_inline)) bool readFields(SocketInputStream& in, T& object) {
     wire::Reader reader(in);
     object.Fields(reader);
     return !in.IsFailed();

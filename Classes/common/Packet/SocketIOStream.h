@@ -18,4 +18,7 @@ public:
 class SocketInputStream : public CNetIO {
 public:
     SocketInputStream(const char* data, int length) : CNetIO(data, length, true) {}
+    // Over a body buffer that the caller keeps alive for the stream's life
+    // (the receive dispatcher's lent one); not retained.
+    explicit SocketInputStream(NetData* body) : CNetIO(body) {}
 };

@@ -4,6 +4,7 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/Lua/LuaManager.h"
+#include "common/Packet/NetData.h"
 #include "common/Packet/PacketFactoryManager.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/MyAssert.h"
@@ -16,7 +17,91 @@ namespace {
 constexpr const char* kSource = "Classes/net/socket/CCNetDataCenter";
 constexpr int kIdSize = 4;
 
-CCNetDataCenter* s_pNetDataCenter = nullptr;
+// The buffer a message reads its body from, lent over the body's bytes where
+// they lie. One is kept from message to message; a dispatch nested in another
+// one's handler gets a buffer of its own. It lives apart from the instance,
+// which a handler may destroy while the buffer is lent.
+NetData* s_pBodyBuffer = nullptr;
+bool s_bBodyBufferLent = false;
+bool s_bDropBodyBuffer = false;
+
+NetData* newBodyBuffer() {
+    NetData* buffer = NetData::createOwned(NetData::DEFAULT_SIZE);
+    if (!buffer)
+        engine::assertAt(false, "CNetIO..new memory fail!", "Classes/common/Packet/NetIO", "CNetIO",
+                         __LINE__);
+    return buffer;
+}
+
+inline NetData* takeBodyBuffer(const char* body, int length) {
+    NetData* buffer = nullptr;
+    if (!s_bBodyBufferLent) {
+        if (!s_pBodyBuffer)
+            s_pBodyBuffer = newBodyBuffer();
+        buffer = s_pBodyBuffer;
+        s_bBodyBufferLent = buffer != nullptr;
+    } else {
+        buffer = newBodyBuffer();
+    }
+    if (buffer)
+        buffer->borrow(body, length);
+    return buffer;
+}
+
+// Whoever still holds the buffer (a message that kept its stream's buffer)
+// keeps the body too: the borrowed bytes go with it.
+void keepBodyBuffer(NetData* buffer) {
+    buffer->takeOwnCopy();
+    if (buffer == s_pBodyBuffer) {
+        s_pBodyBuffer = nullptr;
+        s_bBodyBufferLent = false;
+        s_bDropBodyBuffer = false;
+    }
+    buffer->release();
+}
+
+inline void giveBackBodyBuffer(NetData* buffer) {
+    if (!buffer)
+        return;
+    if (buffer->retainCount() > 1) {
+        keepBodyBuffer(buffer);
+    } else if (buffer != s_pBodyBuffer) {
+        buffer->release();
+    } else {
+        s_bBodyBufferLent = false;
+        if (s_bDropBodyBuffer) {
+            s_pBodyBuffer = nullptr;
+            s_bDropBodyBuffer = false;
+            buffer->release();
+        }
+    }
+}
+
+// Kept out of the dispatch, which runs for every message: the reports, and
+// the packet event with its payload.
+__attribute__((noinline, cold)) void reportReadFailed(PacketID id, int length) {
+    MyAssert(kSource, __LINE__, "callbackMessageHandle", "pPacket->Reads(stream)",
+             " PacketID=%d Reads failed SocketSize:%d", id, length);
+}
+
+__attribute__((noinline, cold)) void reportSizeMismatch(PacketID id, int size, int length) {
+    MyAssert(kSource, __LINE__, "callbackMessageHandle", "pPacket->GetPacketSize() == nLen",
+             " PacketID=%d GetPacketSize:%d != SocketSize:%d", id, size, length);
+}
+
+__attribute__((noinline, cold)) void reportException(PacketID id) {
+    MyAssert(kSource, __LINE__, "callbackMessageHandle", "FALSE", "PacketID=%d", id);
+}
+
+__attribute__((noinline)) void raisePacketEvent(PacketID id, Packets::Packet* packet) {
+    Events::EVENTPARAM param(packet);
+    Events::EventInterface::ExecuteCallbackEvent_Packet(id, &param);
+}
+
+__attribute__((noinline)) void logReceived(PacketID id) {
+    engine::log("=============server Proto = %d=================%d", id,
+                static_cast<int32_t>(static_cast<uint32_t>(engine::timeOfDay().asMilliseconds())));
+}
 
 // Frequent messages whose raw handling is not logged.
 bool quietRawId(PacketID id) {
@@ -25,25 +110,35 @@ bool quietRawId(PacketID id) {
 
 } // namespace
 
-CCNetDataCenter* CCNetDataCenter::getInstance() {
-    if (!s_pNetDataCenter) {
-        s_pNetDataCenter = new CCNetDataCenter;
-        s_pNetDataCenter->initFuns();
+CCNetDataCenter* CCNetDataCenter::s_pInstance = nullptr;
+
+CCNetDataCenter* CCNetDataCenter::createInstance() {
+    if (!s_pInstance) {
+        s_pInstance = new CCNetDataCenter;
+        s_pInstance->initFuns();
     }
-    return s_pNetDataCenter;
+    return s_pInstance;
 }
 
 void CCNetDataCenter::purgeSharedNetDataCenter() {
-    CCNetDataCenter* center = s_pNetDataCenter;
-    s_pNetDataCenter = nullptr;
+    CCNetDataCenter* center = s_pInstance;
+    s_pInstance = nullptr;
     engine::releaseIf(center);
 }
 
 CCNetDataCenter::CCNetDataCenter() = default;
 
 CCNetDataCenter::~CCNetDataCenter() {
-    if (s_pNetDataCenter == this)
-        s_pNetDataCenter = nullptr;
+    // The kept body buffer goes with the instance (at once, or when the
+    // dispatch that has it lent is over).
+    if (s_bBodyBufferLent) {
+        s_bDropBodyBuffer = true;
+    } else {
+        engine::releaseIf(s_pBodyBuffer);
+        s_pBodyBuffer = nullptr;
+    }
+    if (s_pInstance == this)
+        s_pInstance = nullptr;
 }
 
 void CCNetDataCenter::initFuns() {
@@ -57,30 +152,47 @@ void CCNetDataCenter::registerMessageHandle(PacketID id, RawHandler handler) {
     m_handlers[static_cast<std::size_t>(id)] = handler;
 }
 
-void CCNetDataCenter::analyticalData(const char* payload, int length) {
-    if (!payload) {
-        engine::checkLine(kSource, "analyticalData", __LINE__);
-        return;
+inline __attribute__((always_inline)) void CCNetDataCenter::runPacket(PacketID id, const char* body,
+                                                                      int length) {
+    Packets::Packet* packet = nullptr;
+    NetData* buffer = nullptr;
+    try {
+        packet = g_pPacketFactoryManager->CreatePacket(id);
+        if (packet) {
+            buffer = takeBodyBuffer(body, length);
+            SocketInputStream stream(buffer);
+            // A message runs only when it read cleanly and its size is the body's.
+            const bool read = packet->Reads(stream) && !stream.IsFailed();
+            const int size = packet->GetPacketSize();
+            if (!read) {
+                reportReadFailed(id, length);
+            } else if (size != length) {
+                reportSizeMismatch(id, size, length);
+            } else {
+                packet->Execute();
+                if (Events::EventInterface::MayHaveCallbackEvent_Packet(id))
+                    raisePacketEvent(id, packet);
+            }
+        }
+    } catch (...) {
+        reportException(id);
     }
-    if (length < kIdSize) {
-        engine::log("DATA ERRRO!");
-        return;
-    }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(payload);
-    const auto id =
-        static_cast<PacketID>(static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
-                              static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]));
-    if (length == kIdSize)
-        callbackMessageHandle(id, nullptr, 0);
-    else
-        callbackMessageHandle(id, payload + kIdSize, length - kIdSize);
+    // The message goes first: its destructor may still look at the buffer.
+    if (packet)
+        g_pPacketFactoryManager->RemovePacket(packet);
+    giveBackBodyBuffer(buffer);
 }
 
-void CCNetDataCenter::callbackMessageHandle(PacketID id, const char* body, int length) {
-    engine::log("=============server Proto = %d=================%d", id,
-                static_cast<int32_t>(static_cast<uint32_t>(engine::timeOfDay().asMilliseconds())));
+// Inline in both entries: it runs for every message the server sends.
+inline __attribute__((always_inline)) void CCNetDataCenter::dispatch(PacketID id, const char* body,
+                                                                     int length) {
+    // The clock is read only for a line someone will see: this runs for every
+    // message the server sends.
+    if (engine::logEnabled())
+        logReceived(id);
 
-    callLuaHandler(id, body, length);
+    if (g_pLuaPacketHandlerManager && !g_pLuaPacketHandlerManager->empty())
+        callLuaHandler(id, body, length);
 
     if (g_pPacketFactoryManager && g_pPacketFactoryManager->CheckPacketID(id)) {
         runPacket(id, body, length);
@@ -96,9 +208,28 @@ void CCNetDataCenter::callbackMessageHandle(PacketID id, const char* body, int l
     (this->*handler)(body, length);
 }
 
-void CCNetDataCenter::callLuaHandler(PacketID id, const char* body, int length) {
-    if (!g_pLuaPacketHandlerManager)
+void CCNetDataCenter::analyticalData(const char* payload, int length) {
+    if (!payload) {
+        engine::checkLine(kSource, "analyticalData", __LINE__);
         return;
+    }
+    if (length < kIdSize) {
+        engine::log("DATA ERRRO!");
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(payload);
+    const auto id =
+        static_cast<PacketID>(static_cast<uint32_t>(bytes[0]) << 24 | static_cast<uint32_t>(bytes[1]) << 16 |
+                              static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]));
+    // A payload of the id alone has no body at all.
+    dispatch(id, length == kIdSize ? nullptr : payload + kIdSize, length - kIdSize);
+}
+
+void CCNetDataCenter::callbackMessageHandle(PacketID id, const char* body, int length) {
+    dispatch(id, body, length);
+}
+
+void CCNetDataCenter::callLuaHandler(PacketID id, const char* body, int length) {
     auto found = g_pLuaPacketHandlerManager->find(id);
     if (found == g_pLuaPacketHandlerManager->end())
         return;
@@ -107,32 +238,4 @@ void CCNetDataCenter::callLuaHandler(PacketID id, const char* body, int length) 
     engine::LuaEngine* lua = engine::LuaEngine::defaultEngine();
     engine::LuaEngine::pushPointer(lua->state(), &stream, "SocketInputStream");
     lua->callGlobal(found->second.c_str(), 1, 0);
-}
-
-void CCNetDataCenter::runPacket(PacketID id, const char* body, int length) {
-    Packets::Packet* packet = nullptr;
-    try {
-        packet = g_pPacketFactoryManager->CreatePacket(id);
-        if (packet) {
-            SocketInputStream stream(body, length);
-            // A message runs only when it read cleanly and its size is the body's.
-            const bool read = packet->Reads(stream) && !stream.IsFailed();
-            const int size = packet->GetPacketSize();
-            if (!read) {
-                MyAssert(kSource, __LINE__, "callbackMessageHandle", "pPacket->Reads(stream)",
-                         " PacketID=%d Reads failed SocketSize:%d", id, length);
-            } else if (size != length) {
-                MyAssert(kSource, __LINE__, "callbackMessageHandle", "pPacket->GetPacketSize() == nLen",
-                         " PacketID=%d GetPacketSize:%d != SocketSize:%d", id, size, length);
-            } else {
-                packet->Execute();
-                Events::EVENTPARAM param(packet);
-                Events::EventInterface::ExecuteCallbackEvent_Packet(id, &param);
-            }
-        }
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "callbackMessageHandle", "FALSE", "PacketID=%d", id);
-    }
-    if (packet)
-        g_pPacketFactoryManager->RemovePacket(packet);
 }

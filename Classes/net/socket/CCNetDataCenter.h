@@ -14,7 +14,8 @@ public:
     static constexpr int RAW_HANDLER_COUNT = 99999;
 
     // Created on first use, with the raw-handler table cleared and filled.
-    static CCNetDataCenter* getInstance();
+    // Inline: the frame decoder asks for it once per frame.
+    static CCNetDataCenter* getInstance() { return s_pInstance ? s_pInstance : createInstance(); }
     // Destroys the kept instance and forgets it.
     static void purgeSharedNetDataCenter();
 
@@ -32,7 +33,10 @@ public:
 
 private:
     CCNetDataCenter();
+    static CCNetDataCenter* createInstance();
+    static CCNetDataCenter* s_pInstance;
 
+    void dispatch(PacketID id, const char* body, int length);
     void callLuaHandler(PacketID id, const char* body, int length);
     void runPacket(PacketID id, const char* body, int length);
 
