@@ -32,9 +32,17 @@ public:
     using DestroyHook = void (*)(Ref*);
     static void addDestroyHook(DestroyHook hook);
 
+    // Set by a scheduler when it first takes the object as a target, so that
+    // its destroy hook skips at once the many objects that never had a timer.
+    void markScheduled() { m_bScheduled = true; }
+    bool wasScheduled() const { return m_bScheduled; }
+
 protected:
     unsigned int m_referenceCount = 1;
     unsigned int m_uID;
+
+private:
+    bool m_bScheduled = false;
 };
 
 template <class T> inline T* retainIf(T* p) {

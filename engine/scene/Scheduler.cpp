@@ -76,6 +76,8 @@ Scheduler::~Scheduler() {
 }
 
 void Scheduler::onRefDestroyed(Ref* ref) {
+    if (!ref->wasScheduled())
+        return;
     for (Scheduler* s : liveSchedulers())
         if (s != ref && s->findTarget(ref))
             s->unscheduleAllForTarget(ref);
@@ -99,6 +101,7 @@ Scheduler::TargetEntry* Scheduler::findTarget(const Ref* target) const {
 Scheduler::TargetEntry& Scheduler::targetFor(Ref* target, bool paused) {
     if (TargetEntry* e = findTarget(target))
         return *e;
+    target->markScheduled();
     auto entry = std::make_unique<TargetEntry>();
     entry->target = target;
     entry->paused = paused;
