@@ -12,19 +12,23 @@ void Camera::restore() {
     *this = Camera();
 }
 
+namespace {
+void copyOut(float vx, float vy, float vz, float* x, float* y, float* z) {
+    if (x)
+        *x = vx;
+    if (y)
+        *y = vy;
+    if (z)
+        *z = vz;
+}
+} // namespace
+
 void Camera::setEyeXYZ(float x, float y, float z) {
     m_eyeX = x, m_eyeY = y, m_eyeZ = z;
     m_dirty = true;
 }
 
-void Camera::getEyeXYZ(float* x, float* y, float* z) const {
-    if (x)
-        *x = m_eyeX;
-    if (y)
-        *y = m_eyeY;
-    if (z)
-        *z = m_eyeZ;
-}
+void Camera::getEyeXYZ(float* x, float* y, float* z) const { copyOut(m_eyeX, m_eyeY, m_eyeZ, x, y, z); }
 
 void Camera::setCenterXYZ(float x, float y, float z) {
     m_centerX = x, m_centerY = y, m_centerZ = z;
@@ -32,12 +36,7 @@ void Camera::setCenterXYZ(float x, float y, float z) {
 }
 
 void Camera::getCenterXYZ(float* x, float* y, float* z) const {
-    if (x)
-        *x = m_centerX;
-    if (y)
-        *y = m_centerY;
-    if (z)
-        *z = m_centerZ;
+    copyOut(m_centerX, m_centerY, m_centerZ, x, y, z);
 }
 
 void Camera::setUpXYZ(float x, float y, float z) {
@@ -45,13 +44,6 @@ void Camera::setUpXYZ(float x, float y, float z) {
     m_dirty = true;
 }
 
-void Camera::getUpXYZ(float* x, float* y, float* z) const {
-    if (x)
-        *x = m_upX;
-    if (y)
-        *y = m_upY;
-    if (z)
-        *z = m_upZ;
-}
+void Camera::getUpXYZ(float* x, float* y, float* z) const { copyOut(m_upX, m_upY, m_upZ, x, y, z); }
 
 } // namespace engine
