@@ -1,13 +1,14 @@
 // One full 51,200-byte read cut into frames and dispatched, through the real
-// socket client, decoder and dispatcher, against a baseline that parses the
-// same bytes with a plain bounded loop and a fixed switch: the floor for this
-// work. Both run the same trivial handler work per message.
+// frame decoder and dispatcher, against a baseline that parses the same bytes
+// with a plain bounded loop and a fixed switch: the floor for this work. Both
+// run the same trivial handler work per message and start from the read's
+// bytes in memory.
 //
-// The real path's read comes over a loopback connection. The server's end
-// writing it is the peer's work, not the client's, and is left out of the
-// timing; the client's poll (the readiness test and the receive) stays in. The
-// receive alone (the same bytes received, not decoded) is measured too, so
-// that its share can be told apart.
+// The whole poll of the socket client (the readiness test, the receive over a
+// loopback connection, then the same decoding) is measured too, as is the
+// receive alone (the same bytes received, not decoded), so that the socket's
+// share can be told apart. There the server's end writing the bytes is the
+// peer's work, not the client's, and is left out of the timing.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -182,7 +183,35 @@ uint64_t messagesIn(const std::string& bytes) {
     return fixtures::g_handled - before;
 }
 
-void runRealPath(benchmark::State& state, const std::string& bytes) {
+// Counts what the real path handled and checks that it handled every message.
+void finishRealPath(benchmark::State& state, const std::string& bytes, uint64_t perRead, uint64_t before) {
+    const uint64_t handled = fixtures::g_handled - before;
+    if (handled != perRead * static_cast<uint64_t>(state.iterations()))
+        state.SkipWithError("the real path did not handle every message");
+    state.SetItemsProcessed(static_cast<int64_t>(handled));
+    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
+    benchmark::DoNotOptimize(fixtures::g_checksum);
+}
+
+// The decoder over the read's bytes, as the poll hands it a receive.
+void runDecoder(benchmark::State& state, const std::string& bytes) {
+    link();
+    SocketClient* client = SocketClient::getInstance();
+    const uint64_t perRead = messagesIn(bytes);
+    const uint64_t before = fixtures::g_handled;
+    for (auto _ : state) {
+        if (!client->decodePackage(bytes.data(), static_cast<int>(bytes.size()))) {
+            state.SkipWithError("the decoder refused the read");
+            return;
+        }
+        // The frame's end, where the streams made during dispatch go.
+        engine::AutoreleasePool::instance().drain();
+    }
+    finishRealPath(state, bytes, perRead, before);
+}
+
+// The socket client's whole poll: readiness, receive, decoding.
+void runPoll(benchmark::State& state, const std::string& bytes) {
     harness::Loopback& loopback = link();
     if (!loopback.connected()) {
         state.SkipWithError("no loopback connection");
@@ -199,15 +228,9 @@ void runRealPath(benchmark::State& state, const std::string& bytes) {
             return;
         }
         loopback.poll();
-        // The frame's end, where the streams made during dispatch go.
         engine::AutoreleasePool::instance().drain();
     }
-    const uint64_t handled = fixtures::g_handled - before;
-    if (handled != perRead * static_cast<uint64_t>(state.iterations()))
-        state.SkipWithError("the real path did not handle every message");
-    state.SetItemsProcessed(static_cast<int64_t>(handled));
-    state.SetBytesProcessed(static_cast<int64_t>(bytes.size()) * state.iterations());
-    benchmark::DoNotOptimize(fixtures::g_checksum);
+    finishRealPath(state, bytes, perRead, before);
 }
 
 void runBaseline(benchmark::State& state, const std::string& bytes) {
@@ -222,13 +245,16 @@ void runBaseline(benchmark::State& state, const std::string& bytes) {
 }
 
 void BM_MessagePath_Small(benchmark::State& state) {
-    runRealPath(state, smallRead());
+    runDecoder(state, smallRead());
+}
+void BM_MessagePath_Small_Poll(benchmark::State& state) {
+    runPoll(state, smallRead());
 }
 void BM_MessagePath_Small_Baseline(benchmark::State& state) {
     runBaseline(state, smallRead());
 }
 void BM_MessagePath_Mixed(benchmark::State& state) {
-    runRealPath(state, mixedRead());
+    runDecoder(state, mixedRead());
 }
 void BM_MessagePath_Mixed_Baseline(benchmark::State& state) {
     runBaseline(state, mixedRead());
@@ -275,12 +301,15 @@ void BM_Loopback_Transport(benchmark::State& state) {
 
 BENCHMARK(BM_MessagePath_Small)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Small_Baseline)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_MessagePath_Small_Poll)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Mixed)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Mixed_Baseline)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_Loopback_Transport)->ComputeStatistics("min", bench::minimum);
 
 static const bench::Comparison smallComparison("message path, small messages (10-byte body)",
                                                "BM_MessagePath_Small", "BM_MessagePath_Small_Baseline");
+static const bench::Comparison pollComparison("whole poll of that read, receive included",
+                                              "BM_MessagePath_Small_Poll", "BM_MessagePath_Small_Baseline");
 static const bench::Comparison mixedComparison("message path, mixed sizes", "BM_MessagePath_Mixed",
                                                "BM_MessagePath_Mixed_Baseline");
 static const bench::Comparison transportComparison("loopback transport alone, small-message read",

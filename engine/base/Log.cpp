@@ -7,18 +7,21 @@
 
 namespace engine {
 
+namespace detail {
+std::atomic<LogLevel> g_logLevel{LogLevel::Debug};
+std::atomic<bool> g_logCapturing{false};
+} // namespace detail
+
 namespace {
 std::mutex g_logMutex;
-std::atomic<LogLevel> g_level{LogLevel::Debug};
+std::atomic<LogLevel>& g_level = detail::g_logLevel;
 LogCapture* g_capture = nullptr;
-// Set while a capture is installed; read without the lock by the fast path.
-std::atomic<bool> g_capturing{false};
+// Read without the lock by the fast path.
+std::atomic<bool>& g_capturing = detail::g_logCapturing;
 
 // A line nobody would see (below the level, no capture) is not even
 // formatted: hot paths such as the receive dispatcher log every message.
-bool unseen(LogLevel level) {
-    return level < g_level.load(std::memory_order_relaxed) && !g_capturing.load(std::memory_order_acquire);
-}
+bool unseen(LogLevel level) { return !logEnabled(level); }
 std::vector<MessageBoxRecord> g_boxes;
 MessageBoxSink g_sink;
 
@@ -84,8 +87,6 @@ bool assertAt(bool condition, const char* message, const char* file, const char*
     checkLine(file, function, line);
     return false;
 }
-
-bool logEnabled(LogLevel level) { return !unseen(level); }
 
 void setLogLevel(LogLevel level) { g_level.store(level, std::memory_order_relaxed); }
 LogLevel logLevel() { return g_level.load(std::memory_order_relaxed); }

@@ -1,5 +1,6 @@
 #pragma once
 // The engine log, the error log, the engine assertion and the message-box sink.
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
@@ -30,7 +31,16 @@ LogLevel logLevel();
 // False when a line at `level` would be neither written nor captured; such
 // lines are not even formatted, and hot paths can skip what they compute only
 // for the log.
-bool logEnabled(LogLevel level = LogLevel::Info);
+// Inline: the receive dispatcher asks for every message.
+namespace detail {
+extern std::atomic<LogLevel> g_logLevel;
+// Set while a capture is installed.
+extern std::atomic<bool> g_logCapturing;
+} // namespace detail
+inline bool logEnabled(LogLevel level = LogLevel::Info) {
+    return level >= detail::g_logLevel.load(std::memory_order_relaxed) ||
+           detail::g_logCapturing.load(std::memory_order_acquire);
+}
 
 // Capture every line for tests; the console still gets them unless quiet.
 class LogCapture {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SocketTestSupport.h"
+#include "common/Event/EventInterface.h"
 #include "common/Lua/LuaManager.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/PacketFactoryManager.h"
@@ -220,4 +221,147 @@ TEST_F(NetDataCenterTest, AHandlerMayDispatchAnotherPayloadAndNothingStaysBehind
     dispatch(GameServerPeer::payload(ID_NUMBER, int32(2)));
     EXPECT_EQ(trace(), Trace({"handler:2", "event:10013:2"}));
     EXPECT_TRUE(engine::messageBoxes().empty());
+}
+
+namespace {
+
+constexpr PacketID ID_MADE = 10021;
+constexpr PacketID ID_LARGE = 10022;
+constexpr PacketID ID_LATE = 10023;
+constexpr PacketID ID_NOTHING = 10024;
+
+// Counts the live messages of the tests below, so that every one made is seen
+// to be deleted again.
+int& liveMessages() {
+    static int s_nLive = 0;
+    return s_nLive;
+}
+
+// Made by a factory of its own (not the factory template), so that the
+// dispatcher only knows it as a Packet.
+struct MadeMessage : Packets::Packet {
+    MadeMessage() { ++liveMessages(); }
+    ~MadeMessage() override { --liveMessages(); }
+    bool Reads(SocketInputStream& in) override {
+        in >> m_nValue;
+        return true;
+    }
+    bool Writes(SocketOutputStream&) override { return true; }
+    int Execute() override {
+        trace().push_back("made:" + std::to_string(m_nValue));
+        return 0;
+    }
+    PacketID GetPacketID() override { return ID_MADE; }
+    int GetPacketSize() override { return 4; }
+    int32_t m_nValue = 0;
+};
+
+class MadeFactory : public Packets::PacketFactory {
+public:
+    explicit MadeFactory(PacketID id, bool makes) : m_nID(id), m_bMakes(makes) {}
+    Packets::Packet* CreatePacket() override { return m_bMakes ? new MadeMessage : nullptr; }
+    PacketID GetPacketID() override { return m_nID; }
+    unsigned int GetPacketMaxSize() override { return 4; }
+
+private:
+    PacketID m_nID;
+    bool m_bMakes;
+};
+
+// Too big to be made on the stack.
+struct LargeMessage;
+struct LargeHandler {
+    static int ExecuteHandler(LargeMessage* m);
+};
+struct LargeMessage : Packets::ServerPacket<LargeMessage, ID_LARGE, LargeHandler> {
+    static constexpr const char* SOURCE_PATH = "tests/game_socket/LargeMessage";
+    LargeMessage() { ++liveMessages(); }
+    ~LargeMessage() override { --liveMessages(); }
+    int32_t m_nValue = 0;
+    char m_padding[Packets::STACK_MESSAGE_MAX] = {};
+    template <class V> void Fields(V& v) { v(m_nValue); }
+};
+int LargeHandler::ExecuteHandler(LargeMessage* m) {
+    trace().push_back("large:" + std::to_string(m->m_nValue));
+    return 0;
+}
+
+// Its handler starts listening to its own packet event.
+class LateListener : public engine::Ref {
+public:
+    int onPacket(Events::EventInfo& info) {
+        auto* packet = static_cast<Packets::Packet*>(info.executeParam->pParam[0]);
+        trace().push_back("late event:" + std::to_string(packet->GetPacketID()));
+        return 0;
+    }
+};
+struct LateMessage;
+struct LateHandler {
+    static LateListener*& listener() {
+        static LateListener* s_pListener = nullptr;
+        return s_pListener;
+    }
+    static int ExecuteHandler(LateMessage*) {
+        trace().push_back("late handler");
+        Events::EventInterface::PushCallbackEvent_Packet(
+            ID_LATE, listener(), static_cast<Events::EVENT_EXE>(&LateListener::onPacket));
+        return 0;
+    }
+};
+struct LateMessage : Packets::ServerPacket<LateMessage, ID_LATE, LateHandler> {
+    static constexpr const char* SOURCE_PATH = "tests/game_socket/LateMessage";
+    template <class V> void Fields(V&) {}
+};
+
+} // namespace
+
+TEST_F(NetDataCenterTest, MessagesOfEveryFactoryRunOnceAndAreDeleted) {
+    g_pPacketFactoryManager->Register(new MadeFactory(ID_MADE, true));
+    g_pPacketFactoryManager->Register(new MadeFactory(ID_NOTHING, false));
+    g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<LargeMessage, 4>);
+    struct Case {
+        const char* name;
+        std::string payload;
+        Trace trace;
+        const char* report; // null: no report
+    };
+    const Case cases[] = {
+        {"a factory of its own", GameServerPeer::payload(ID_MADE, int32(8)), {"made:8"}, nullptr},
+        {"its message read past the end",
+         GameServerPeer::payload(ID_MADE, "ab"),
+         {},
+         " PacketID=10021 Reads failed SocketSize:2"},
+        {"a factory that makes nothing", GameServerPeer::payload(ID_NOTHING, int32(8)), {}, nullptr},
+        {"a message too big for the stack", GameServerPeer::payload(ID_LARGE, int32(-4)), {"large:-4"}, nullptr},
+        {"the same, a byte too long",
+         GameServerPeer::payload(ID_LARGE, int32(-4) + "x"),
+         {},
+         " PacketID=10022 GetPacketSize:4 != SocketSize:5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        trace().clear();
+        engine::clearMessageBoxes();
+        dispatch(c.payload);
+        EXPECT_EQ(trace(), c.trace);
+        EXPECT_EQ(liveMessages(), 0);
+        if (c.report) {
+            ASSERT_EQ(engine::messageBoxes().size(), 1u);
+            EXPECT_NE(engine::messageBoxes()[0].text.find(c.report), std::string::npos)
+                << engine::messageBoxes()[0].text;
+        } else {
+            EXPECT_TRUE(engine::messageBoxes().empty());
+        }
+    }
+}
+
+TEST_F(NetDataCenterTest, AListenerTheHandlerAddsHearsThatSameMessage) {
+    g_pPacketFactoryManager->Register(new Packets::PacketFactoryT<LateMessage, 0>);
+    LateListener listener;
+    LateHandler::listener() = &listener;
+    trace().clear();
+    dispatch(GameServerPeer::payload(ID_LATE, ""));
+    EXPECT_EQ(trace(), Trace({"late handler", "late event:10023"}));
+    Events::EventInterface::DelCallbackEventByObject_Packet(&listener);
+    LateHandler::listener() = nullptr;
 }

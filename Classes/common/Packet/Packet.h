@@ -2,12 +2,13 @@
 // The bases of every game-server message and of the factories that make them.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
+#include <type_traits>
+
+#include "common/Packet/SocketIOStream.h"
 
 using PacketID = int32_t;
-
-class SocketInputStream;
-class SocketOutputStream;
 
 namespace Packets {
 
@@ -124,6 +125,49 @@ public:
     virtual int GetPacketSize() = 0;
 };
 
+// What became of one received body.
+enum class Received {
+    NotCreated,
+    // Reads failed or ran past the end of the body.
+    ReadFailed,
+    // It read cleanly, but its size is not the body's length.
+    WrongSize,
+    // It was executed and handed on.
+    Ran,
+};
+
+// Called with a received message after its Execute, while it still lives.
+using AfterExecute = void (*)(PacketID id, Packet& packet);
+
+// Receiving one body: the message reads it; only when it read cleanly and its
+// size is the body's length does it execute and go on to `afterExecute`.
+// `size` is the message's size whenever it read cleanly. With `Message` a
+// concrete message class every call is direct.
+template <class Message>
+inline __attribute__((always_inline)) Received receiveInto(Message& message, PacketID id, SocketInputStream& in, int length, int& size,
+                     AfterExecute afterExecute) {
+    constexpr bool exact = !std::is_same_v<Message, Packet>;
+    bool read;
+    if constexpr (exact)
+        read = message.Message::Reads(in);
+    else
+        read = message.Reads(in);
+    if (!read || in.IsFailed())
+        return Received::ReadFailed;
+    if constexpr (exact)
+        size = message.Message::GetPacketSize();
+    else
+        size = message.GetPacketSize();
+    if (size != length)
+        return Received::WrongSize;
+    if constexpr (exact)
+        message.Message::Execute();
+    else
+        message.Execute();
+    afterExecute(id, message);
+    return Received::Ran;
+}
+
 class PacketFactory {
 public:
     virtual ~PacketFactory() = default;
@@ -131,17 +175,46 @@ public:
     virtual Packet* CreatePacket() = 0;
     virtual PacketID GetPacketID() = 0;
     virtual unsigned int GetPacketMaxSize() = 0;
+
+    // One received body: a message made by CreatePacket receives it (see
+    // receiveInto) and is deleted before this returns. Exceptions of the
+    // message's calls pass through, the message deleted.
+    virtual Received Receive(PacketID id, SocketInputStream& in, int length, int& size,
+                             AfterExecute afterExecute) {
+        std::unique_ptr<Packet> message(CreatePacket());
+        if (!message)
+            return Received::NotCreated;
+        return receiveInto<Packet>(*message, id, in, length, size, afterExecute);
+    }
 };
 
 // The shape every registered factory shares: it makes `Message` with its
 // default constructor, files it under `Message::PACKET_ID` and declares a fixed
 // maximum body size. A factory whose
 // maximum is computed from nested records overrides GetPacketMaxSize.
+//
+// Its Receive makes the message as CreatePacket would, but knows its class:
+// the message's calls are direct, and one that fits STACK_MESSAGE_MAX lives
+// on the stack for the one dispatch it lives anyway. A factory that makes its
+// messages otherwise derives from PacketFactory, not from this.
+constexpr std::size_t STACK_MESSAGE_MAX = 4096;
+
 template <class Message, unsigned int MaxSize> class PacketFactoryT : public PacketFactory {
 public:
     Packet* CreatePacket() override { return new Message; }
     PacketID GetPacketID() override { return Message::PACKET_ID; }
     unsigned int GetPacketMaxSize() override { return MaxSize; }
+
+    Received Receive(PacketID id, SocketInputStream& in, int length, int& size,
+                     AfterExecute afterExecute) override {
+        if constexpr (sizeof(Message) <= STACK_MESSAGE_MAX) {
+            Message message;
+            return receiveInto<Message>(message, id, in, length, size, afterExecute);
+        } else {
+            std::unique_ptr<Message> message(new Message);
+            return receiveInto<Message>(*message, id, in, length, size, afterExecute);
+        }
+    }
 };
 
 // Handlers of client messages do nothing: those messages are only sent.

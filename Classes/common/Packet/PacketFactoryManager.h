@@ -17,6 +17,9 @@ public:
     bool Register(Packets::PacketFactory* factory);
     // The three calls of every received message are inline.
     bool CheckPacketID(PacketID id) const { return factoryOf(id) != nullptr; }
+    // The id's factory, null when it has none: the receive dispatcher checks
+    // and creates with one look-up (PacketFactory::Receive).
+    Packets::PacketFactory* GetPacketFactory(PacketID id) const { return factoryOf(id); }
     // A new message, owned by the caller; null after a report when the id has
     // no factory or its creation threw.
     Packets::Packet* CreatePacket(PacketID id) {

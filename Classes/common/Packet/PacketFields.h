@@ -61,6 +61,16 @@ public:
     template <class... T> void operator()(T&... fields) {
         Cursor cursor;
         cursor.take(m_in);
+        // A list of fixed-width fields only (most small messages) is checked
+        // against the bytes left once.
+        if constexpr (sizeof...(T) > 0 && (!std::is_void_v<typename FixedWire<T>::type> && ...)) {
+            constexpr int total = (static_cast<int>(sizeof(typename FixedWire<T>::type)) + ...);
+            if (cursor.taken && cursor.left >= total) {
+                (decodeInto(fields, cursor), ...);
+                cursor.putBack(m_in);
+                return;
+            }
+        }
         (read(fields, cursor), ...);
         cursor.putBack(m_in);
     }
@@ -90,15 +100,21 @@ private:
         }
     };
 
+    // A fixed-width field whose bytes are known to be there.
+    template <class T> static void decodeInto(T& field, Cursor& cursor) {
+        using Wire = typename FixedWire<T>::type;
+        const Wire value = cursor.template decode<Wire>();
+        if constexpr (std::is_same_v<T, bool>)
+            field = value == 1;
+        else
+            field = static_cast<T>(value);
+    }
+
     template <class T> void read(T& field, Cursor& cursor) {
         using Wire = typename FixedWire<T>::type;
         if constexpr (!std::is_void_v<Wire>) {
             if (cursor.taken && cursor.left >= static_cast<int>(sizeof(Wire))) {
-                const Wire value = cursor.template decode<Wire>();
-                if constexpr (std::is_same_v<T, bool>)
-                    field = value == 1;
-                else
-                    field = static_cast<T>(value);
+                decodeInto(field, cursor);
                 return;
             }
         }
@@ -176,7 +192,7 @@ template <class T> bool writeFields(SocketOutputStream& out, T& object) {
     return !out.IsFailed();
 }
 
-template <class T> int fieldsSize(T& object) {
+template <class T> inline __attribute__((always_inline)) int fieldsSize(T& object) {
     wire::Sizer sizer;
     object.Fields(sizer);
     return sizer.total();
@@ -188,11 +204,15 @@ enum class Direction { ClientToServer, ServerToClient };
 // for reports (SOURCE_PATH); `Handler::ExecuteHandler(Self*)` runs it. Client
 // messages are only written and server messages only read, so the other
 // direction does nothing and succeeds.
+//
+// The receive calls are inline where the class is known (its factory's
+// Receive), as they run for every message of the class.
+#define PACKET_RECEIVE_CALL inline __attribute__((always_inline))
 template <class Self, PacketID Id, class Handler, Direction Dir> class FieldPacket : public Packet {
 public:
     static constexpr PacketID PACKET_ID = Id;
 
-    bool Reads(SocketInputStream& in) override {
+    PACKET_RECEIVE_CALL bool Reads(SocketInputStream& in) override {
         if constexpr (Dir == Direction::ClientToServer) {
             (void)in;
             return true;
@@ -220,9 +240,9 @@ public:
         }
     }
 
-    int Execute() override { return Handler::ExecuteHandler(&self()); }
+    PACKET_RECEIVE_CALL int Execute() override { return Handler::ExecuteHandler(&self()); }
     PacketID GetPacketID() override { return Id; }
-    int GetPacketSize() override { return fieldsSize(self()); }
+    PACKET_RECEIVE_CALL int GetPacketSize() override { return fieldsSize(self()); }
 
 private:
     Self& self() { return static_cast<Self&>(*this); }

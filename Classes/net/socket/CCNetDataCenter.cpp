@@ -98,6 +98,12 @@ __attribute__((noinline)) void raisePacketEvent(PacketID id, Packets::Packet* pa
     Events::EventInterface::ExecuteCallbackEvent_Packet(id, &param);
 }
 
+// The packet event of a message that ran, raised while the message lives.
+void afterExecute(PacketID id, Packets::Packet& packet) {
+    if (Events::EventInterface::MayHaveCallbackEvent_Packet(id))
+        raisePacketEvent(id, &packet);
+}
+
 __attribute__((noinline)) void logReceived(PacketID id) {
     engine::log("=============server Proto = %d=================%d", id,
                 static_cast<int32_t>(static_cast<uint32_t>(engine::timeOfDay().asMilliseconds())));
@@ -152,34 +158,30 @@ void CCNetDataCenter::registerMessageHandle(PacketID id, RawHandler handler) {
     m_handlers[static_cast<std::size_t>(id)] = handler;
 }
 
-inline __attribute__((always_inline)) void CCNetDataCenter::runPacket(PacketID id, const char* body,
+inline __attribute__((always_inline)) void CCNetDataCenter::runPacket(Packets::PacketFactory* factory,
+                                                                      PacketID id, const char* body,
                                                                       int length) {
-    Packets::Packet* packet = nullptr;
-    NetData* buffer = nullptr;
+    NetData* buffer = takeBodyBuffer(body, length);
     try {
-        packet = g_pPacketFactoryManager->CreatePacket(id);
-        if (packet) {
-            buffer = takeBodyBuffer(body, length);
-            SocketInputStream stream(buffer);
-            // A message runs only when it read cleanly and its size is the body's.
-            const bool read = packet->Reads(stream) && !stream.IsFailed();
-            const int size = packet->GetPacketSize();
-            if (!read) {
-                reportReadFailed(id, length);
-            } else if (size != length) {
-                reportSizeMismatch(id, size, length);
-            } else {
-                packet->Execute();
-                if (Events::EventInterface::MayHaveCallbackEvent_Packet(id))
-                    raisePacketEvent(id, packet);
-            }
+        SocketInputStream stream(buffer);
+        // A message runs only when it read cleanly and its size is the body's.
+        // It is deleted before the stream and the buffer go: its destructor
+        // may still look at them.
+        int size = 0;
+        switch (factory->Receive(id, stream, length, size, &afterExecute)) {
+        case Packets::Received::ReadFailed:
+            reportReadFailed(id, length);
+            break;
+        case Packets::Received::WrongSize:
+            reportSizeMismatch(id, size, length);
+            break;
+        case Packets::Received::NotCreated:
+        case Packets::Received::Ran:
+            break;
         }
     } catch (...) {
         reportException(id);
     }
-    // The message goes first: its destructor may still look at the buffer.
-    if (packet)
-        g_pPacketFactoryManager->RemovePacket(packet);
     giveBackBodyBuffer(buffer);
 }
 
@@ -194,9 +196,11 @@ inline __attribute__((always_inline)) void CCNetDataCenter::dispatch(PacketID id
     if (g_pLuaPacketHandlerManager && !g_pLuaPacketHandlerManager->empty())
         callLuaHandler(id, body, length);
 
-    if (g_pPacketFactoryManager && g_pPacketFactoryManager->CheckPacketID(id)) {
-        runPacket(id, body, length);
-        return;
+    if (g_pPacketFactoryManager) {
+        if (Packets::PacketFactory* factory = g_pPacketFactoryManager->GetPacketFactory(id)) {
+            runPacket(factory, id, body, length);
+            return;
+        }
     }
     if (id < 0 || id >= RAW_HANDLER_COUNT)
         return;

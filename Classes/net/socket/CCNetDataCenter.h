@@ -38,7 +38,7 @@ private:
 
     void dispatch(PacketID id, const char* body, int length);
     void callLuaHandler(PacketID id, const char* body, int length);
-    void runPacket(PacketID id, const char* body, int length);
+    void runPacket(Packets::PacketFactory* factory, PacketID id, const char* body, int length);
 
     std::vector<RawHandler> m_handlers;
 };

@@ -258,19 +258,24 @@ bool SocketClient::decodePackage(const char* data, int length) {
     bool accepted = true;
     int pos = 0;
     while (pos < length) {
-        // A frame that lies whole in this read is handed over from the read
+        // Frames that lie whole in this read are handed over from the read
         // itself; only frames split across reads are assembled in a buffer.
-        if (!m_bHeaderPending && m_nFrameReceived == m_nPackageSize && length - pos >= kHeaderSize) {
-            const auto* header = reinterpret_cast<const unsigned char*>(data + pos);
-            const int size = (header[0] << 8) | header[1];
-            if (size >= kHeaderSize && size <= BUF_MAX_SIZE && size <= length - pos) {
-                m_nFrameReceived = 0;
-                m_nPackageSize = 0;
+        // Handlers never touch the assembly, so the run of whole frames needs
+        // no look at it between frames.
+        if (!m_bHeaderPending && m_nFrameReceived == m_nPackageSize) {
+            m_nFrameReceived = 0;
+            m_nPackageSize = 0;
+            while (length - pos >= kHeaderSize) {
+                const auto* header = reinterpret_cast<const unsigned char*>(data + pos);
+                const int size = (header[0] << 8) | header[1];
+                if (size < kHeaderSize || size > BUF_MAX_SIZE || size > length - pos)
+                    break;
                 pos += size;
                 CCNetDataCenter::getInstance()->analyticalData(data + pos - size + kHeaderSize,
                                                                size - kHeaderSize);
-                continue;
             }
+            if (pos >= length)
+                break;
         }
         if (m_bHeaderPending || m_nFrameReceived == m_nPackageSize) {
             const int needed = kHeaderSize - m_nHeaderBytes;

@@ -72,6 +72,12 @@ public:
     // The poll.
     void dispatchRecvCallback(float elapsed);
 
+    // The frame decoder, over the bytes of one read: the poll hands it each
+    // receive, and the message-path benchmark hands it a read's bytes
+    // directly. False when a frame length was refused: the stream can no
+    // longer be cut into frames.
+    bool decodePackage(const char* data, int length);
+
     bool isConnected() const { return m_nState == STATE_CONNECTED; }
     int getState() const { return m_nState; }
     std::size_t getSendQueueSize() const { return m_sendQueue.size(); }
@@ -88,9 +94,6 @@ private:
     void waitPacket();
     bool processInput();
     bool processOutput();
-    // False when a frame length was refused: the stream can no longer be cut
-    // into frames.
-    bool decodePackage(const char* data, int length);
     void resetFrame();
     void dropQueue();
 
