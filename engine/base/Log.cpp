@@ -21,7 +21,9 @@ std::atomic<bool>& g_capturing = detail::g_logCapturing;
 
 // A line nobody would see (below the level, no capture) is not even
 // formatted: hot paths such as the receive dispatcher log every message.
-bool unseen(LogLevel level) { return !logEnabled(level); }
+bool unseen(LogLevel level) {
+    return !logEnabled(level);
+}
 std::vector<MessageBoxRecord> g_boxes;
 MessageBoxSink g_sink;
 

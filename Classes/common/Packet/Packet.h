@@ -144,8 +144,9 @@ using AfterExecute = void (*)(PacketID id, Packet& packet);
 // `size` is the message's size whenever it read cleanly. With `Message` a
 // concrete message class every call is direct.
 template <class Message>
-inline __attribute__((always_inline)) Received receiveInto(Message& message, PacketID id, SocketInputStream& in, int length, int& size,
-                     AfterExecute afterExecute) {
+inline __attribute__((always_inline)) Received receiveInto(Message& message, PacketID id,
+                                                           SocketInputStream& in, int length, int& size,
+                                                           AfterExecute afterExecute) {
     constexpr bool exact = !std::is_same_v<Message, Packet>;
     bool read;
     if constexpr (exact)

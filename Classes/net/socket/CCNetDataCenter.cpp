@@ -158,9 +158,8 @@ void CCNetDataCenter::registerMessageHandle(PacketID id, RawHandler handler) {
     m_handlers[static_cast<std::size_t>(id)] = handler;
 }
 
-inline __attribute__((always_inline)) void CCNetDataCenter::runPacket(Packets::PacketFactory* factory,
-                                                                      PacketID id, const char* body,
-                                                                      int length) {
+inline __attribute__((always_inline)) void
+CCNetDataCenter::runPacket(Packets::PacketFactory* factory, PacketID id, const char* body, int length) {
     NetData* buffer = takeBodyBuffer(body, length);
     try {
         SocketInputStream stream(buffer);
