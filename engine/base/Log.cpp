@@ -9,21 +9,16 @@ namespace engine {
 
 namespace detail {
 std::atomic<LogLevel> g_logLevel{LogLevel::Debug};
+// Read without the lock by logEnabled.
 std::atomic<bool> g_logCapturing{false};
 } // namespace detail
 
+using detail::g_logCapturing;
+using detail::g_logLevel;
+
 namespace {
 std::mutex g_logMutex;
-std::atomic<LogLevel>& g_level = detail::g_logLevel;
 LogCapture* g_capture = nullptr;
-// Read without the lock by the fast path.
-std::atomic<bool>& g_capturing = detail::g_logCapturing;
-
-// A line nobody would see (below the level, no capture) is not even
-// formatted: hot paths such as the receive dispatcher log every message.
-bool unseen(LogLevel level) {
-    return !logEnabled(level);
-}
 std::vector<MessageBoxRecord> g_boxes;
 MessageBoxSink g_sink;
 
@@ -46,7 +41,7 @@ void emitLine(LogLevel level, bool toErrorLog, const std::string& text) {
         g_capture->m_lines.push_back({level, toErrorLog, text});
         quiet = g_capture->m_quiet;
     }
-    if (quiet || level < g_level) return;
+    if (quiet || level < g_logLevel) return;
     std::FILE* out = toErrorLog ? stderr : stdout;
     std::fputs(text.c_str(), out);
     if (text.empty() || text.back() != '\n') std::fputc('\n', out);
@@ -54,7 +49,9 @@ void emitLine(LogLevel level, bool toErrorLog, const std::string& text) {
 }
 
 void log(const char* format, ...) {
-    if (unseen(LogLevel::Info)) return;
+    // A line nobody would see is not even formatted: hot paths such as the
+    // receive dispatcher log every message.
+    if (!logEnabled(LogLevel::Info)) return;
     va_list args;
     va_start(args, format);
     std::string s = vformat(format, args);
@@ -63,7 +60,7 @@ void log(const char* format, ...) {
 }
 
 void logAt(LogLevel level, const char* format, ...) {
-    if (unseen(level)) return;
+    if (!logEnabled(level)) return;
     va_list args;
     va_start(args, format);
     std::string s = vformat(format, args);
@@ -90,20 +87,20 @@ bool assertAt(bool condition, const char* message, const char* file, const char*
     return false;
 }
 
-void setLogLevel(LogLevel level) { g_level.store(level, std::memory_order_relaxed); }
-LogLevel logLevel() { return g_level.load(std::memory_order_relaxed); }
+void setLogLevel(LogLevel level) { g_logLevel.store(level, std::memory_order_relaxed); }
+LogLevel logLevel() { return g_logLevel.load(std::memory_order_relaxed); }
 
 LogCapture::LogCapture(bool quiet) : m_quiet(quiet) {
     std::lock_guard<std::mutex> lock(g_logMutex);
     m_previous = g_capture;
     g_capture = this;
-    g_capturing.store(true, std::memory_order_release);
+    g_logCapturing.store(true, std::memory_order_release);
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard<std::mutex> lock(g_logMutex);
     g_capture = m_previous;
-    g_capturing.store(g_capture != nullptr, std::memory_order_release);
+    g_logCapturing.store(g_capture != nullptr, std::memory_order_release);
 }
 
 bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }

@@ -267,26 +267,18 @@ void Scheduler::unscheduleAllForTarget(Ref* target) {
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& e : m_targets) {
-        for (auto& t : e->timers)
-            t->removed = true;
-        if (e->update && e->update->priority != kPrioritySystem) {
-            e->update->removed = true;
-            e->update = nullptr;
-        }
-    }
-    for (auto& s : m_scripts)
-        s->removed = true;
-    m_needsCompact = true;
-    if (m_tickDepth == 0)
-        compact();
+    unscheduleEverything(false);
 }
 
 void Scheduler::unscheduleAllWithSystem() {
+    unscheduleEverything(true);
+}
+
+void Scheduler::unscheduleEverything(bool withSystem) {
     for (auto& e : m_targets) {
         for (auto& t : e->timers)
             t->removed = true;
-        if (e->update) {
+        if (e->update && (withSystem || e->update->priority != kPrioritySystem)) {
             e->update->removed = true;
             e->update = nullptr;
         }

@@ -124,6 +124,7 @@ public:
     std::size_t timerCount() const;
 
 private:
+    void unscheduleEverything(bool withSystem);
     struct Timer;
     struct UpdateEntry;
     struct TargetEntry;

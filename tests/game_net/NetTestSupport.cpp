@@ -140,19 +140,6 @@ void NetTest::runScene(engine::Node* root) {
     frames.step(1.0f / 60);
 }
 
-std::string text(const std::string& value) {
-    std::string out;
-    out.push_back(static_cast<char>((value.size() >> 8) & 0xFF));
-    out.push_back(static_cast<char>(value.size() & 0xFF));
-    return out + value;
-}
-
-std::string int32(int32_t value) {
-    const auto u = static_cast<uint32_t>(value);
-    return std::string{static_cast<char>(u >> 24), static_cast<char>((u >> 16) & 0xFF),
-                       static_cast<char>((u >> 8) & 0xFF), static_cast<char>(u & 0xFF)};
-}
-
 std::string byte(uint8_t value) {
     return std::string(1, static_cast<char>(value));
 }

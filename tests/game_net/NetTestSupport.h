@@ -81,8 +81,12 @@ protected:
 };
 
 // Encodings of the wire types, for expected bytes.
-std::string text(const std::string& value);
-std::string int32(int32_t value);
+inline std::string text(const std::string& value) {
+    return testsupport::GameServerPeer::text(value);
+}
+inline std::string int32(int32_t value) {
+    return testsupport::GameServerPeer::int32(value);
+}
 std::string byte(uint8_t value);
 
 } // namespace nettest

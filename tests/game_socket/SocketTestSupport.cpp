@@ -62,17 +62,6 @@ int TraceHandler::ExecuteHandler(RestartMessage*) {
     return 0;
 }
 
-std::string text(const std::string& value) {
-    std::string out;
-    out.push_back(static_cast<char>((value.size() >> 8) & 0xFF));
-    out.push_back(static_cast<char>(value.size() & 0xFF));
-    return out + value;
-}
-
-std::string int32(int32_t value) {
-    return testsupport::GameServerPeer::payload(value, "");
-}
-
 EventRecorder::EventRecorder() {
     using Events::EventInterface;
     EventInterface::PushCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION, this,

@@ -85,8 +85,12 @@ struct RestartMessage : Packets::ServerPacket<RestartMessage, ID_RESTART, TraceH
 };
 
 // Body encodings of the wire types the test messages use.
-std::string text(const std::string& value);
-std::string int32(int32_t value);
+inline std::string text(const std::string& value) {
+    return testsupport::GameServerPeer::text(value);
+}
+inline std::string int32(int32_t value) {
+    return testsupport::GameServerPeer::int32(value);
+}
 
 // Counts callback events 227 and 229 and traces the packet events of the test
 // messages as "event:<id>:<what the message held>".

@@ -111,6 +111,17 @@ std::string GameServerPeer::payload(int id, const std::string& body) {
     return out + body;
 }
 
+std::string GameServerPeer::text(const std::string& value) {
+    std::string out;
+    out.push_back(static_cast<char>((value.size() >> 8) & 0xFF));
+    out.push_back(static_cast<char>(value.size() & 0xFF));
+    return out + value;
+}
+
+std::string GameServerPeer::int32(int32_t value) {
+    return payload(value, "");
+}
+
 void GameServerPeer::run() {
     while (!m_bStop) {
         pollfd entry{m_nListen, POLLIN, 0};

@@ -6,6 +6,7 @@
 // split a reply over several writes, stop reading, or drop the connection.
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -40,6 +41,10 @@ public:
     static std::string frame(const std::string& payload);
     // A payload: the 4-byte big-endian message id, then the body.
     static std::string payload(int id, const std::string& body);
+    // Body encodings: a text (2-byte big-endian count, then its bytes) and a
+    // 4-byte big-endian int.
+    static std::string text(const std::string& value);
+    static std::string int32(int32_t value);
 
     // Waits until `count` connections were accepted in all.
     bool waitForConnections(int count, int timeoutMs = 2000);

@@ -61,16 +61,6 @@ public:
     template <class... T> void operator()(T&... fields) {
         Cursor cursor;
         cursor.take(m_in);
-        // A list of fixed-width fields only (most small messages) is checked
-        // against the bytes left once.
-        if constexpr (sizeof...(T) > 0 && (!std::is_void_v<typename FixedWire<T>::type> && ...)) {
-            constexpr int total = (static_cast<int>(sizeof(typename FixedWire<T>::type)) + ...);
-            if (cursor.taken && cursor.left >= total) {
-                (decodeInto(fields, cursor), ...);
-                cursor.putBack(m_in);
-                return;
-            }
-        }
         (read(fields, cursor), ...);
         cursor.putBack(m_in);
     }
@@ -100,21 +90,15 @@ private:
         }
     };
 
-    // A fixed-width field whose bytes are known to be there.
-    template <class T> static void decodeInto(T& field, Cursor& cursor) {
-        using Wire = typename FixedWire<T>::type;
-        const Wire value = cursor.template decode<Wire>();
-        if constexpr (std::is_same_v<T, bool>)
-            field = value == 1;
-        else
-            field = static_cast<T>(value);
-    }
-
     template <class T> void read(T& field, Cursor& cursor) {
         using Wire = typename FixedWire<T>::type;
         if constexpr (!std::is_void_v<Wire>) {
             if (cursor.taken && cursor.left >= static_cast<int>(sizeof(Wire))) {
-                decodeInto(field, cursor);
+                const Wire value = cursor.template decode<Wire>();
+                if constexpr (std::is_same_v<T, bool>)
+                    field = value == 1;
+                else
+                    field = static_cast<T>(value);
                 return;
             }
         }
