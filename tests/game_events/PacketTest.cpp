@@ -260,18 +260,19 @@ TEST_F(PacketTest, FactoryManagerFilesFactoriesByTheirIds) {
     EXPECT_EQ(g_nFactoriesDeleted, 2) << "factories outside the table are not kept";
     EXPECT_TRUE(engine::messageBoxes().empty());
 
-    EXPECT_TRUE(manager.Register(new TestFactory<10012, 11>));
-    EXPECT_TRUE(manager.Register(new TestFactory<10012, 22>));
+    // An id no message of the game uses.
+    EXPECT_TRUE(manager.Register(new TestFactory<5000, 11>));
+    EXPECT_TRUE(manager.Register(new TestFactory<5000, 22>));
     ASSERT_EQ(engine::messageBoxes().size(), 1u);
     EXPECT_NE(
         engine::messageBoxes()[0].text.find(
-            "C:[m_pPacketFactory[pPacketFactory->GetPacketID()] == NULL]E:[Repeat Register PacketID 10012]"),
+            "C:[m_pPacketFactory[pPacketFactory->GetPacketID()] == NULL]E:[Repeat Register PacketID 5000]"),
         std::string::npos);
-    EXPECT_EQ(manager.GetPacketMaxSize(10012), 22u) << "the later factory wins";
+    EXPECT_EQ(manager.GetPacketMaxSize(5000), 22u) << "the later factory wins";
     EXPECT_EQ(g_nFactoriesDeleted, 3) << "the replaced one is deleted";
 
-    Packets::Packet* a = manager.CreatePacket(10012);
-    Packets::Packet* b = manager.CreatePacket(10012);
+    Packets::Packet* a = manager.CreatePacket(5000);
+    Packets::Packet* b = manager.CreatePacket(5000);
     ASSERT_NE(a, nullptr);
     EXPECT_NE(a, b);
     EXPECT_TRUE(manager.RemovePacket(a));

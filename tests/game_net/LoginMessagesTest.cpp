@@ -2,13 +2,36 @@
 
 #include <string>
 
+#include <cstring>
+#include <memory>
+#include <typeinfo>
+
 #include "NetTestSupport.h"
 #include "Packets/CGFangChenMi.h"
+#include "Packets/CGPush.h"
+#include "Packets/GCPreventLost_10070.h"
+#include "Packets/GCPreventLost_10074.h"
+#include "Packets/Login/TOC/GCCreateRole.h"
+#include "Packets/Login/TOC/GCDeleteRole.h"
+#include "Packets/Login/TOC/GCLogin.h"
+#include "Packets/Login/TOC/GCRandomName.h"
+#include "Packets/Login/TOC/GCResRoles.h"
+#include "Packets/Login/TOC/GCRoleLogin.h"
+#include "Packets/Login/TOS/CGCreateRole.h"
+#include "Packets/Login/TOS/CGDeleteRole.h"
 #include "Packets/Login/TOS/CGLogin.h"
+#include "Packets/Login/TOS/CGRandomName.h"
+#include "Packets/Login/TOS/CGReqGameScene.h"
+#include "Packets/Login/TOS/CGReqLodingFinish.h"
+#include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "common/Event/EventInterface.h"
 #include "common/Packet/NetData.h"
+#include "common/Packet/PacketFactoryManager.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/PlistHandler.h"
+#include "net/socket/CCNetDataCenter.h"
+#include "support/GameServerPeer.h"
 
 using nettest::byte;
 using nettest::int32;
@@ -31,6 +54,96 @@ template <class Message> std::string frameOf(Message& message) {
 std::string header(std::size_t length) {
     return std::string{static_cast<char>((length >> 8) & 0xFF), static_cast<char>(length & 0xFF)};
 }
+
+std::string bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int value : values)
+        out.push_back(static_cast<char>(value));
+    return out;
+}
+
+std::string int16(int16_t value) {
+    return bytes({(value >> 8) & 0xFF, value & 0xFF});
+}
+
+std::string float64(double value) {
+    uint64_t raw = 0;
+    std::memcpy(&raw, &value, sizeof raw);
+    std::string out;
+    for (int shift = 56; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((raw >> shift) & 0xFF));
+    return out;
+}
+
+// A role record: no items unless given, both flags 0 unless given.
+std::string role(int32_t id, const std::string& name, int items, int extraFlag, int dateFlag,
+                 const std::string& date = "") {
+    std::string out =
+        int32(id) + byte(0) + text(name) + int16(30) + byte(2) + byte(static_cast<uint8_t>(items));
+    for (int i = 0; i < items; ++i)
+        out += int32(100 + i) + byte(1);
+    out += byte(static_cast<uint8_t>(extraFlag));
+    if (extraFlag == 1)
+        out += int32(5);
+    out += byte(static_cast<uint8_t>(dateFlag));
+    if (dateFlag == 1)
+        out += text(date);
+    return out + int16(0);
+}
+
+// Counts the packet events of the messages it listens to: one per message run.
+class RunCounter : public engine::Ref {
+public:
+    explicit RunCounter(PacketID id) {
+        Events::EventInterface::PushCallbackEvent_Packet(id, this,
+                                                         static_cast<Events::EVENT_EXE>(&RunCounter::onRun));
+    }
+    ~RunCounter() override { Events::EventInterface::DelCallbackEventByObject_Packet(this); }
+    int onRun(Events::EventInfo&) {
+        ++runs;
+        return 1;
+    }
+    int runs = 0;
+};
+
+// Reads `body` into a new message of `id` as the receive path does.
+struct ReadResult {
+    std::unique_ptr<Packets::Packet> message;
+    bool read = false;
+    int size = -1;
+};
+
+ReadResult readBody(PacketID id, const std::string& body) {
+    ReadResult result;
+    result.message.reset(g_pPacketFactoryManager->CreatePacket(id));
+    if (!result.message)
+        return result;
+    SocketInputStream in(body.data(), static_cast<int>(body.size()));
+    result.read = result.message->Reads(in) && !in.IsFailed();
+    result.size = result.message->GetPacketSize();
+    return result;
+}
+
+class LoginServerMessagesTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        g_pPacketFactoryManager = new PacketFactoryManager;
+        ASSERT_TRUE(g_pPacketFactoryManager->Init());
+    }
+    void TearDown() override {
+        delete g_pPacketFactoryManager;
+        g_pPacketFactoryManager = nullptr;
+        NetTest::TearDown();
+    }
+    // Whether the dispatcher ran the message.
+    bool runs(PacketID id, const std::string& body) {
+        RunCounter counter(id);
+        const std::string payload = testsupport::GameServerPeer::payload(id, body);
+        CCNetDataCenter::getInstance()->analyticalData(payload.data(), static_cast<int>(payload.size()));
+        return counter.runs == 1;
+    }
+};
 
 } // namespace
 
@@ -76,4 +189,129 @@ TEST_F(LoginMessagesTest, RoleLoginAndAntiAddictionFrames) {
     antiAddiction.m_nValue = 2;
     EXPECT_EQ(frameOf(antiAddiction), header(10) + int32(10073) + int32(2));
     EXPECT_EQ(antiAddiction.GetPacketSize(), 4);
+}
+
+TEST_F(LoginMessagesTest, ClientMessagesAreFramedAsTheServerReadsThem) {
+    Packets::CGRandomName random;
+    random.m_nJob = 2;
+    Packets::CGReqRoles roles;
+    Packets::CGCreateRole create;
+    create.m_strName = "ab";
+    create.m_nJob = 3;
+    Packets::CGDeleteRole remove;
+    remove.m_nRoleID = 0x01020304;
+    Packets::CGReqGameScene scene;
+    Packets::CGReqLodingFinish loaded;
+    Packets::CGPush push;
+    push.m_strText = "p";
+
+    EXPECT_EQ(frameOf(random), bytes({0x00, 0x08, 0x00, 0x00, 0x27, 0x19, 0x02, 0x01}));
+    EXPECT_EQ(frameOf(roles), bytes({0x00, 0x06, 0x00, 0x00, 0x27, 0x1D}));
+    EXPECT_EQ(frameOf(create), header(6 + 7) + int32(10015) + text("ab") + bytes({3, 30, 1}));
+    EXPECT_EQ(create.GetPacketSize(), 2 + 5);
+    EXPECT_EQ(frameOf(remove), header(10) + int32(10017) + bytes({1, 2, 3, 4}));
+    EXPECT_EQ(frameOf(scene), header(6) + int32(10019));
+    EXPECT_EQ(frameOf(loaded), header(6) + int32(10019));
+    EXPECT_EQ(frameOf(push), header(9) + int32(20021) + text("p"));
+}
+
+TEST_F(LoginServerMessagesTest, ServerMessagesReadTheirLayoutsAndSizes) {
+    struct Case {
+        const char* name;
+        PacketID id;
+        std::string body;
+        int size;
+    };
+    const std::string failedText = int32(-1) + byte(0);
+    const Case cases[] = {
+        {"random name", 10010, text("nm"), 4},
+        {"login failed, text without arguments", 10012, byte(0) + failedText, 6},
+        {"login failed, arguments a and bc", 10012, byte(0) + int32(7) + byte(2) + text("a") + text("bc"),
+         13},
+        {"login succeeded", 10012,
+         byte(1) + int32(77) + byte(0) + text("") + text("tok") + int32(0) + text("") + float64(1.5) +
+             text("name"),
+         26 + 3 + 4},
+        {"any result but 0 takes the success layout", 10012,
+         byte(3) + int32(77) + byte(0) + text("") + text("") + int32(0) + text("") + float64(0) + text(""),
+         26},
+        {"no roles", 10014, byte(0), 1},
+        {"role abc with three items", 10014, byte(1) + role(9, "abc", 3, 0, 0), 1 + 33},
+        {"extra int and deletion date", 10014, byte(1) + role(9, "abc", 0, 1, 1, "d"), 1 + 18 + 4 + 3},
+        {"two roles", 10014, byte(2) + role(1, "a", 1, 0, 0) + role(2, "b", 0, 0, 0), 1 + 21 + 16},
+        {"role created", 10016, byte(1) + int32(12) + byte(0) + text("x") + int16(1) + bytes({1, 2, 3}), 14},
+        {"role not created: six bytes, five read", 10016, byte(2) + int32(9) + byte(0), 6},
+        {"role deleted", 10018, byte(1), 1},
+        {"role not deleted", 10018, byte(0) + int32(4) + byte(0), 6},
+        {"role logged in", 10106, byte(1), 1},
+        {"role login refused", 10106, byte(2) + int32(4) + byte(0), 6},
+        {"play-time notice", 10070, int32(8) + byte(1) + text("60"), 5 + 4},
+        {"play time", 10074, int32(3600), 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadResult result = readBody(c.id, c.body);
+        ASSERT_TRUE(result.message);
+        EXPECT_TRUE(result.read);
+        EXPECT_EQ(result.size, c.size);
+        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
+        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
+        // One byte short and one byte over are both refused before the handler.
+        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
+        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
+    }
+    EXPECT_EQ(testsupport::GameServerPeer::frame(testsupport::GameServerPeer::payload(10018, byte(1))),
+              bytes({0x00, 0x07, 0x00, 0x00, 0x27, 0x22, 0x01}));
+}
+
+TEST_F(LoginServerMessagesTest, ReadValuesLandInTheirFields) {
+    ReadResult login = readBody(10012, byte(1) + int32(77) + byte(0) + text("") + text("tok") + int32(0) +
+                                           text("") + float64(0) + text("me"));
+    auto* gcLogin = static_cast<Packets::GCLogin*>(login.message.get());
+    EXPECT_EQ(gcLogin->m_nUserID, 77);
+    EXPECT_EQ(gcLogin->m_strToken, "tok");
+    EXPECT_EQ(gcLogin->m_strLoginName, "me");
+    EXPECT_EQ(gcLogin->m_error.textID, -1) << "a success carries no error text";
+
+    ReadResult failed = readBody(10012, byte(0) + int32(31) + byte(1) + text("x"));
+    auto* gcFailed = static_cast<Packets::GCLogin*>(failed.message.get());
+    EXPECT_EQ(gcFailed->m_error.textID, 31);
+    EXPECT_EQ(gcFailed->m_error.args, std::vector<std::string>{"x"});
+
+    ReadResult created = readBody(10016, byte(2) + int32(9) + byte(0));
+    EXPECT_EQ(static_cast<Packets::GCCreateRole*>(created.message.get())->m_nErrorID, 9u);
+
+    ReadResult roles = readBody(10014, byte(1) + role(9, "abc", 3, 0, 0));
+    auto& list = static_cast<Packets::GCResRoles*>(roles.message.get())->m_roles;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].m_nRoleID, 9);
+    EXPECT_EQ(list[0].m_strName, "abc");
+    EXPECT_EQ(list[0].m_nLevel, 30);
+    EXPECT_EQ(list[0].m_nJob, 2);
+    EXPECT_EQ(list[0].m_items.size(), 3u);
+}
+
+TEST_F(LoginServerMessagesTest, ARoleMarkedForDeletionIsReportedAndKeptAndAFailedReadKeepsTheRolesBefore) {
+    // Flag 2 carries no date but still counts as marked.
+    ReadResult marked = readBody(10014, byte(1) + role(4, "old", 0, 0, 2));
+    EXPECT_TRUE(marked.read);
+    EXPECT_EQ(marked.size, 1 + 18);
+    EXPECT_EQ(static_cast<Packets::GCResRoles*>(marked.message.get())->m_roles.size(), 1u);
+    EXPECT_TRUE(log->contains("Character isDelete:2"));
+    EXPECT_TRUE(log->contains("0==tmpCCharacterInfo.m_nHasDeldate"));
+
+    const std::string second = role(5, "cut", 2, 0, 0);
+    ReadResult cut =
+        readBody(10014, byte(2) + role(4, "kept", 0, 0, 0) + second.substr(0, second.size() - 3));
+    EXPECT_FALSE(cut.read);
+    const auto& kept = static_cast<Packets::GCResRoles*>(cut.message.get())->m_roles;
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].m_strName, "kept");
+}
+
+TEST_F(LoginServerMessagesTest, TheSharedIdMakesTheGameSceneRequestAndTheUnsentClassesHaveNoFactory) {
+    std::unique_ptr<Packets::Packet> shared(g_pPacketFactoryManager->CreatePacket(10019));
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(typeid(*shared), typeid(Packets::CGReqGameScene));
+    EXPECT_EQ(g_pPacketFactoryManager->GetPacketFactory(20021), nullptr);
 }

@@ -8,11 +8,24 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/CGFangChenMi.h"
+#include "Packets/GCPreventLost_10070.h"
+#include "Packets/GCPreventLost_10074.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
+#include "Packets/Login/TOC/GCCreateRole.h"
+#include "Packets/Login/TOC/GCDeleteRole.h"
+#include "Packets/Login/TOC/GCLogin.h"
+#include "Packets/Login/TOC/GCRandomName.h"
+#include "Packets/Login/TOC/GCResRoles.h"
+#include "Packets/Login/TOC/GCRoleLogin.h"
+#include "Packets/Login/TOS/CGCreateRole.h"
+#include "Packets/Login/TOS/CGDeleteRole.h"
 #include "Packets/Login/TOS/CGLogin.h"
+#include "Packets/Login/TOS/CGRandomName.h"
+#include "Packets/Login/TOS/CGReqGameScene.h"
+#include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
 
 namespace Packets {
@@ -25,9 +38,9 @@ namespace {
 // message class means including its header above and naming its factory here.
 const PacketRow kRows[] = {
     // Packets
-    {10070, "GCPreventLost_10070", "Packets", nullptr},
+    {10070, "GCPreventLost_10070", "Packets", makeFactory<Packets::GCPreventLost_10070Factory>},
     {10073, "CGFangChenMi", "Packets", makeFactory<Packets::CGFangChenMiFactory>},
-    {10074, "GCPreventLost_10074", "Packets", nullptr},
+    {10074, "GCPreventLost_10074", "Packets", makeFactory<Packets::GCPreventLost_10074Factory>},
     {10142, "GCPlayerBuffDelPacket", "Packets", nullptr},
     {10150, "GCPlayerBuffPacket", "Packets", nullptr},
     {10208, "GCTeamInformation", "Packets", nullptr},
@@ -387,7 +400,8 @@ const PacketRow kRows[] = {
     {40038, "GCHelperNeedResp", "Packets/Helper", nullptr},
     {90231, "CGHelperRiseOrderReq", "Packets/Helper", makeFactory<Packets::CGHelperRiseOrderFactory>},
     {90232, "GCHelperRiseOrderResp", "Packets/Helper", nullptr},
-    {90233, "CGHelperRiseOrderAwardReq", "Packets/Helper", makeFactory<Packets::CGHelperRiseOrderAwardFactory>},
+    {90233, "CGHelperRiseOrderAwardReq", "Packets/Helper",
+     makeFactory<Packets::CGHelperRiseOrderAwardFactory>},
     {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper", nullptr},
     {90236, "GCHelperReachResp", "Packets/Helper", nullptr},
     // Packets/horse
@@ -477,19 +491,19 @@ const PacketRow kRows[] = {
     {60104, "GCAchieveGiftLotto", "Packets/Item", nullptr},
     {60108, "GCAchieveGiftPrize", "Packets/Item", nullptr},
     // Packets/Login/TOC
-    {10010, "GCRandomName", "Packets/Login/TOC", nullptr},
-    {10012, "GCLogin", "Packets/Login/TOC", nullptr},
-    {10014, "GCResRoles", "Packets/Login/TOC", nullptr},
-    {10016, "GCCreateRole", "Packets/Login/TOC", nullptr},
-    {10018, "GCDeleteRole", "Packets/Login/TOC", nullptr},
-    {10106, "GCRoleLogin", "Packets/Login/TOC", nullptr},
+    {10010, "GCRandomName", "Packets/Login/TOC", makeFactory<Packets::GCRandomNameFactory>},
+    {10012, "GCLogin", "Packets/Login/TOC", makeFactory<Packets::GCLoginFactory>},
+    {10014, "GCResRoles", "Packets/Login/TOC", makeFactory<Packets::GCResRolesFactory>},
+    {10016, "GCCreateRole", "Packets/Login/TOC", makeFactory<Packets::GCCreateRoleFactory>},
+    {10018, "GCDeleteRole", "Packets/Login/TOC", makeFactory<Packets::GCDeleteRoleFactory>},
+    {10106, "GCRoleLogin", "Packets/Login/TOC", makeFactory<Packets::GCRoleLoginFactory>},
     // Packets/Login/TOS
-    {10009, "CGRandomName", "Packets/Login/TOS", nullptr},
+    {10009, "CGRandomName", "Packets/Login/TOS", makeFactory<Packets::CGRandomNameFactory>},
     {10011, "CGLogin", "Packets/Login/TOS", makeFactory<Packets::CGLoginFactory>},
-    {10013, "CGReqRoles", "Packets/Login/TOS", nullptr},
-    {10015, "CGCreateRole", "Packets/Login/TOS", nullptr},
-    {10017, "CGDeleteRole", "Packets/Login/TOS", nullptr},
-    {10019, "CGReqGameScene", "Packets/Login/TOS", nullptr},
+    {10013, "CGReqRoles", "Packets/Login/TOS", makeFactory<Packets::CGReqRolesFactory>},
+    {10015, "CGCreateRole", "Packets/Login/TOS", makeFactory<Packets::CGCreateRoleFactory>},
+    {10017, "CGDeleteRole", "Packets/Login/TOS", makeFactory<Packets::CGDeleteRoleFactory>},
+    {10019, "CGReqGameScene", "Packets/Login/TOS", makeFactory<Packets::CGReqGameSceneFactory>},
     {10105, "CGRoleLogin", "Packets/Login/TOS", makeFactory<Packets::CGRoleLoginFactory>},
     // Packets/Magic
     {10102, "GCMagicBufMonster", "Packets/Magic", nullptr},

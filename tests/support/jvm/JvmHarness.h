@@ -25,8 +25,9 @@ public:
 
 // The stand-in host. Keys are HostState's: "channelId", "channelClass", "packageName", "sdPath", "sdSize",
 // "appPath", "modelName", "imei", "deviceInfo", "wifi", "networkAvailable", "dpi", "dpiX", "dpiY",
-// "memorySize". Calls are named "Class.method", e.g. "VkPlatform.RechargePlaform"; each call reads as
-// "Class.method(args)" with texts in double quotes. Failures of the harness throw std::runtime_error.
+// "memorySize", "loginResult" (the platform login's answer; empty: none), "loginDelayMs". Calls are named
+// "Class.method", e.g. "VkPlatform.RechargePlaform"; each call reads as "Class.method(args)" with texts in
+// double quotes. Failures of the harness throw std::runtime_error.
 class HostStandIn {
 public:
     // Default answers, no calls recorded, nothing set to throw.

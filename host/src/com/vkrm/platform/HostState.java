@@ -32,6 +32,10 @@ public final class HostState {
     public static final String DPI_X = "dpiX";
     public static final String DPI_Y = "dpiY";
     public static final String MEMORY_SIZE = "memorySize";
+    /** The text the platform login answers with; empty: the login screen never answers. */
+    public static final String LOGIN_RESULT = "loginResult";
+    /** How long the platform login takes to answer, in milliseconds (200 when not set). */
+    public static final String LOGIN_DELAY_MS = "loginDelayMs";
 
     private static final class Call {
         final String name;

@@ -22,10 +22,36 @@ public final class VkPlatform {
 
     public static void LoginPlaform() {
         HostState.record(C + "LoginPlaform");
+        answerLogin();
     }
 
     public static void LoginPlaform2() {
         HostState.record(C + "LoginPlaform2");
+        answerLogin();
+    }
+
+    /**
+     * With a login result configured, the stand-in answers the login as a platform would: from a thread of
+     * its own, a little later. Without one the call is only recorded.
+     */
+    private static void answerLogin() {
+        final String result = HostState.get(HostState.LOGIN_RESULT);
+        if (result.isEmpty()) {
+            return;
+        }
+        final long delay = HostState.get(HostState.LOGIN_DELAY_MS).isEmpty() ? 200
+                : HostState.getLong(HostState.LOGIN_DELAY_MS);
+        Thread answer = new Thread(() -> {
+            try {
+                Thread.sleep(delay);
+                LoginFinishedCallBack(result);
+                HostState.record(C + "loginAnswered");
+            } catch (Throwable failure) {
+                HostState.record(C + "loginAnswerFailed", failure.toString());
+            }
+        }, "platform-login");
+        answer.setDaemon(true);
+        answer.start();
     }
 
     public static void logoutGame() {

@@ -1,0 +1,13 @@
+#pragma once
+// The handler class of a server message: one static ExecuteHandler, defined in
+// the handler's own source file.
+//
+//     PACKET_HANDLER(GCLogin)   // declares Packets::GCLogin and Packets::GCLoginHandler
+//
+// Use it inside namespace Packets.
+#define PACKET_HANDLER(Message)                                                                              \
+    class Message;                                                                                           \
+    class Message##Handler {                                                                                 \
+    public:                                                                                                  \
+        static int ExecuteHandler(Message* packet);                                                          \
+    }
