@@ -31,7 +31,7 @@ constexpr float kSecondRise = 280.0f;
 } // namespace
 
 BarrageGroup* BarrageGroup::createGroup(const engine::Point& from, const engine::Point& to, float duration,
-                                        float unused, engine::Ref* listener, engine::SelCallFuncN callback,
+                                        float, engine::Ref* listener, engine::SelCallFuncN callback,
                                         engine::Node* parent, engine::Array* sprites) {
     if (!parent || !sprites) {
         engine::log("error : parentNode == NULL pSprites == NULL");
@@ -41,7 +41,6 @@ BarrageGroup* BarrageGroup::createGroup(const engine::Point& from, const engine:
     group->m_kStart = from + engine::Point(0, kLift);
     group->m_kEnd = to + engine::Point(0, kLift);
     group->m_fDuration = duration;
-    group->m_fUnused = unused;
     group->m_pListener = listener;
     group->m_pCallback = callback;
     group->m_pParent = parent;
@@ -49,8 +48,6 @@ BarrageGroup* BarrageGroup::createGroup(const engine::Point& from, const engine:
     group->autorelease();
     return group;
 }
-
-BarrageGroup::~BarrageGroup() = default;
 
 engine::BezierConfig BarrageGroup::getBezierConfig(int index) const {
     const engine::Point& s = m_kStart;

@@ -19,11 +19,11 @@ public:
     static constexpr float kLift = 50.0f;
 
     // Null, after a log line, without a parent or a node array. `listener`
-    // is retained; the parent is not.
+    // is retained; the parent is not. The callers' second value
+    // (`unused`) is read by nothing.
     static BarrageGroup* createGroup(const engine::Point& from, const engine::Point& to, float duration,
                                      float unused, engine::Ref* listener, engine::SelCallFuncN callback,
                                      engine::Node* parent, engine::Array* sprites);
-    ~BarrageGroup() override;
 
     // The curve of the node at that index of the volley (absolute points).
     engine::BezierConfig getBezierConfig(int index) const;
@@ -47,7 +47,6 @@ private:
     engine::Point m_kStart;
     engine::Point m_kEnd;
     float m_fDuration = 0;
-    float m_fUnused = 0;
     engine::Node* m_pParent = nullptr;
     engine::RefPtr<engine::Array> m_pSprites; // until play
 };

@@ -37,6 +37,7 @@ public:
     // circle turns its runners by `value` degrees a frame. The direction is kept only.
     static CNodeStroke* create(const engine::Size& size, StrokeType type, float value, StrokeCount count,
                                StrokeDirection direction);
+    using engine::Node::init;
     bool init(const engine::Size& size, StrokeType type, float value, StrokeCount count,
               StrokeDirection direction);
     ~CNodeStroke() override;
@@ -56,6 +57,7 @@ public:
     const std::vector<int>& getRunnerIndexes() const { return m_vIndexes; }
     float getValue() const { return m_fValue; }
     int getStrokeCount() const { return m_kStrokeCount; }
+    StrokeDirection getStrokeDirection() const { return m_kStrokeDirection; }
 
 private:
     void buildRectPath(const engine::Size& size);

@@ -28,6 +28,7 @@ public:
 
     // Centred on the screen; a colour outside the table leaves the start colour unset.
     static CSoul* create(int colour);
+    using engine::ParticleSystemQuad::init;
     bool init(int colour);
 
     // From the configuration's first control point along the curve to its end

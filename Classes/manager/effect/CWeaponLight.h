@@ -20,6 +20,7 @@ public:
     static constexpr float kHeadWidth = 10.0f;
 
     static CWeaponLight* create(float radius);
+    using engine::Node::init;
     bool init(float radius);
 
     // One step of the head; the ribbon is drawn again.

@@ -11,6 +11,7 @@ public:
     static constexpr float kTrailSpeed = 100.0f;
 
     static UISelectParticle* create(const engine::Size& size);
+    using engine::Node::init;
     bool init(const engine::Size& size);
     // Two new trails for the new size in place of the old ones.
     void setParticleSize(const engine::Size& size);
