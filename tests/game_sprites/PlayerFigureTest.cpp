@@ -383,6 +383,24 @@ TEST_F(PlayerTest, AHiddenFigureShowsTheInvisibleImageAndItsJumpMovesNoHolder) {
     EXPECT_TRUE(static_cast<ActionModel*>(player->getAction())->getShadow()->isVisible());
 }
 
+TEST_F(PlayerTest, AMountAskedForDuringAJumpWaitsForTheLanding) {
+    Player* player = playerOnStage();
+    player->setID(42);
+    player->setJumpTime(100, 500);
+    player->setDirectionAndState(SPRITE_DIRECTION_RIGHT, SPRITE_STATE_JUMP);
+    player->setAction(false, true);
+    player->setPlayerHorseUp(1, 6, false);
+    EXPECT_FALSE(player->getIsBeast());
+    frames.advance(0.7, kStep);
+    EXPECT_EQ(GameMap::getInstance()->getLastJumpEndId(), 42);
+    EXPECT_TRUE(player->getIsBeast());
+    ASSERT_NE(player->getBeast(), nullptr);
+    EXPECT_EQ(player->getBeast()->getModleId(), 6);
+    // Riding, the rider figure is the part that moves.
+    player->getBeastPlayer()->getHolder()->setPositionY(12);
+    EXPECT_EQ(player->getAddAction(), 12);
+}
+
 TEST_F(PlayerTest, TouchesStrictlyInsideALivingFigureAreClaimed) {
     Player* player = playerOnStage();
     player->setPosition(400, 300);

@@ -116,7 +116,6 @@ TEST_F(SpriteBaseTest, JumpHeightAndDurationFollowDistanceAndSpeed) {
         EXPECT_NEAR(figure->getJumpHeight(), c.height, 1e-4) << c.distance << " at " << c.speed;
         EXPECT_NEAR(figure->getJumpTime(), c.seconds, 1e-5) << c.distance << " at " << c.speed;
     }
-    EXPECT_NEAR(50 + 30.0f * 100 / 350, 58.57f, 0.01f);
 }
 
 TEST_F(SpriteBaseTest, HpStaysWithinItsRangeAndNamesKeepThePartBeforeTheSeparator) {

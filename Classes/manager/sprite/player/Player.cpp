@@ -477,6 +477,12 @@ void Player::jumpallBackForPos() {
         map->setPlayerJumpEnd(m_nID);
     if (auto* body = dynamic_cast<ActionModel*>(m_pAction))
         body->showShadow(true);
+    if (m_nDeferredRide != 0 || m_nDeferredModel != 0) {
+        const int ride = m_nDeferredRide;
+        const int model = m_nDeferredModel;
+        m_nDeferredRide = m_nDeferredModel = 0;
+        setPlayerHorseUp(ride, model, true);
+    }
 }
 
 void Player::setStateAndLoop(int state, bool loop) {
@@ -780,13 +786,20 @@ void Player::initBeast() {
 }
 
 void Player::setWeaponActions(bool loop) {
-    setWeaponActions(loop, true);
+    for (Beast* figure : {m_pBeast, m_pBeastPlayer})
+        if (figure)
+            figure->setAction(loop, m_nState, m_nDirection, false);
+    placeRider();
 }
 
 void Player::setWeaponActions(bool loop, bool restart) {
     for (Beast* figure : {m_pBeast, m_pBeastPlayer})
         if (figure)
             figure->setAction(loop, restart, m_nState, m_nDirection, false);
+    placeRider();
+}
+
+void Player::placeRider() {
     if (!m_pBeastPlayer)
         return;
     if (m_nState == SPRITE_STATE_JUMP) {

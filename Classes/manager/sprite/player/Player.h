@@ -204,6 +204,8 @@ protected:
     // The layers both setAction forms play before the body: the subclass's
     // dismount check, the drawing order, the wing and the weapon.
     void playLayers(bool loop);
+    // During a jump the rider rises 50 over the body position.
+    void placeRider();
     // The body, or the mount and rider figures while riding.
     void showRidingLayers(bool riding);
     void setActionPos();
