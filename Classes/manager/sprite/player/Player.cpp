@@ -212,9 +212,9 @@ engine::Animation* Player::bodyAnimation(int pose, int state, int key, int frame
 
 void Player::fillActionDictionary() {
     releaseFrames();
-    auto addState = [this](const StateFrames& spec, int keyOffset, engine::IntDictionary* into) {
+    auto addState = [this](const StateFrames& run, int keyOffset, engine::IntDictionary* into) {
         for (int key = 0; key < kDirectionKeys; ++key)
-            into->setObject(bodyAnimation(kPoseNormal, spec.state, key + keyOffset, spec.frames, spec.delay),
+            into->setObject(bodyAnimation(kPoseNormal, run.state, key + keyOffset, run.frames, run.delay),
                             key + keyOffset);
     };
 
@@ -238,10 +238,10 @@ void Player::fillActionDictionary() {
     engine::IntDictionary* sit = engine::IntDictionary::create();
     addState(kSit, 0, sit);
     m_pActionDic->setObject(sit, SPRITE_STATE_SIT);
-    for (const StateFrames* spec : {&kStand, &kWalk}) {
+    for (const StateFrames* run : {&kStand, &kWalk}) {
         engine::IntDictionary* directions = engine::IntDictionary::create();
-        addState(*spec, 0, directions);
-        m_pActionDic->setObject(directions, spec->state);
+        addState(*run, 0, directions);
+        m_pActionDic->setObject(directions, run->state);
     }
     engine::IntDictionary* attack = engine::IntDictionary::create();
     addState(kAttack, 0, attack);
