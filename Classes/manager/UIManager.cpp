@@ -1,8 +1,7 @@
 #include "manager/UIManager.h"
 
-#include <new>
-
 #include "common/Event/EventInterface.h"
+#include "data/RecordCreate.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -94,15 +93,7 @@ void UIManager::forgetDestroyedNode(engine::Node* node) {
 }
 
 UIManager* UIManager::create() {
-    auto* manager = new (std::nothrow) UIManager();
-    if (!manager)
-        return nullptr;
-    if (!manager->init()) {
-        delete manager;
-        return nullptr;
-    }
-    manager->autorelease();
-    return manager;
+    return createRecord<UIManager>();
 }
 
 UIManager::~UIManager() {

@@ -67,6 +67,7 @@ public:
     engine::Array* getUIListCache() const { return m_pUIListCache; }
 
 private:
+    template <class Record> friend Record* createRecord();
     UIManager() = default;
     // Removes the listeners of the deferred stackings not run yet and
     // releases the nodes they hold.

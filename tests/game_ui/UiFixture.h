@@ -14,6 +14,7 @@
 #include "manager/CoverManager.h"
 #include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -54,6 +55,7 @@ protected:
         UIMain_0316::purgeSharedUIMain();
         CoverManager::coverClassTable().reset();
         UIBaseLayer::hudReleaseTable().reset();
+        CCBLoader::Release();
         Events::EventInterface::Release();
         engine::AutoreleasePool::instance().drain();
     }

@@ -1,7 +1,5 @@
 #include "manager/ui/UIBaseLayer.h"
 
-#include <new>
-
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "engine/layout/LayoutReader.h"
@@ -10,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "manager/CoverManager.h"
 #include "manager/UIManager.h"
+#include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -116,15 +115,7 @@ void UIBaseLayer::setBTouchPriority(int priority) {
 }
 
 UIBaseLayer* UIBaseLayer::createLayer() {
-    auto* layer = new (std::nothrow) UIBaseLayer();
-    if (!layer)
-        return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return createLayoutNode<UIBaseLayer>();
 }
 
 ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
