@@ -217,7 +217,7 @@ void CCNetDataCenter::analyticalData(const char* payload, int length) {
         return;
     }
     if (length < kIdSize) {
-        engine::log("DATA ERRRO!");
+        engine::logAt(engine::LogLevel::Warning, "DATA ERRRO!");
         return;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(payload);
