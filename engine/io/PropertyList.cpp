@@ -136,7 +136,7 @@ T* readAs(const char* data, unsigned long size, const std::string& source, std::
         if (top)
             top->release();
         if (refusal)
-            *refusal = reader.error;
+            *refusal = reader.error.empty() ? "not a property list" : reader.error;
         else
             errorLog("property list %s refused: %s", source.c_str(), reader.error.c_str());
         result = new T();
@@ -223,12 +223,16 @@ Dictionary* PropertyList::dictionaryFromData(const char* data, unsigned long siz
 }
 
 Dictionary* PropertyList::settingsFromData(const char* data, unsigned long size, const std::string& path) {
+    if (!data) {
+        data = "";
+        size = 0;
+    }
     std::string refusal;
-    Dictionary* result = readAs<Dictionary>(data ? data : "", data ? size : 0, path, &refusal);
+    Dictionary* result = readAs<Dictionary>(data, size, path, &refusal);
     if (refusal.empty())
         return result;
     const std::string kept = path + ".bad";
-    if (writeDiskFile(kept, data ? data : "", data ? size : 0))
+    if (writeDiskFile(kept, data, size))
         errorLog("property list %s refused: %s; kept as %s", path.c_str(), refusal.c_str(), kept.c_str());
     else
         errorLog("property list %s refused: %s; %s cannot be written, the file will be replaced",

@@ -284,6 +284,15 @@ TEST_F(LuaBridgeTest, ARetainedListenerHearsLaterFramesAndGoesWhenReleased) {
     )lua"));
 }
 
+TEST_F(LuaBridgeTest, WhatScriptsStillRetainIsGivenBackWhenTheStateCloses) {
+    const std::size_t alive = engine::Ref::liveCount();
+    ASSERT_TRUE(run("forgotten = CallBackEventLua:create('forgotten'); forgotten:retain()"));
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(engine::Ref::liveCount(), alive + 1);
+    engine::LuaEngine::reset();
+    EXPECT_EQ(engine::Ref::liveCount(), alive);
+}
+
 TEST_F(LuaBridgeTest, ScriptsMakePointsAndSizes) {
     ASSERT_TRUE(run(R"lua(
         p = CCPoint(3, 4)
