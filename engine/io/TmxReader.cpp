@@ -1,13 +1,11 @@
 #include "engine/io/TmxReader.h"
 
-#include <zlib.h>
-
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 
 #include "engine/base/Log.h"
+#include "engine/io/Codec.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/XmlReader.h"
 
@@ -28,76 +26,6 @@ bool parseUnsigned(const std::string& text, uint32_t& out) {
         return false;
     out = static_cast<uint32_t>(value);
     return true;
-}
-
-int base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-// Whitespace is skipped; any other character outside the alphabet, or
-// padding before the end, refuses the text.
-bool decodeBase64(const std::string& text, std::vector<unsigned char>& out) {
-    out.clear();
-    out.reserve(text.size() / 4 * 3);
-    unsigned buffer = 0;
-    int bits = 0;
-    bool padded = false;
-    for (unsigned char c : text) {
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        if (c == '=') {
-            padded = true;
-            continue;
-        }
-        const int v = base64Value(c);
-        if (v < 0 || padded)
-            return false;
-        buffer = (buffer << 6) | static_cast<unsigned>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<unsigned char>((buffer >> bits) & 0xFF));
-        }
-    }
-    return true;
-}
-
-// Inflates zlib or gzip data into exactly `expected` bytes; more or fewer refuse it.
-bool inflateExactly(const std::vector<unsigned char>& in, std::size_t expected,
-                    std::vector<unsigned char>& out) {
-    out.assign(expected, 0);
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    // 15 + 32: either header, detected from the data.
-    if (inflateInit2(&stream, 15 + 32) != Z_OK)
-        return false;
-    stream.next_in = const_cast<Bytef*>(in.data());
-    stream.avail_in = static_cast<uInt>(in.size());
-    stream.next_out = out.data();
-    stream.avail_out = static_cast<uInt>(expected);
-    int status = inflate(&stream, Z_FINISH);
-    if (status == Z_BUF_ERROR && stream.avail_out == 0) {
-        // The buffer is full: the stream must end here without another byte.
-        unsigned char extra = 0;
-        stream.next_out = &extra;
-        stream.avail_out = 1;
-        status = inflate(&stream, Z_FINISH);
-        if (stream.avail_out == 0)
-            status = Z_DATA_ERROR;
-    }
-    const bool whole = status == Z_STREAM_END && stream.total_out == expected;
-    inflateEnd(&stream);
-    return whole;
 }
 
 // One parse, with the first fault kept.
@@ -291,7 +219,7 @@ private:
             const std::size_t expected = count * 4;
             if (compression == "zlib" || compression == "gzip") {
                 std::vector<unsigned char> inflated;
-                if (!inflateExactly(bytes, expected, inflated))
+                if (!inflateBounded(bytes, expected, inflated) || inflated.size() != expected)
                     return fail("the compressed data does not inflate to width x height ids");
                 bytes.swap(inflated);
             } else if (!compression.empty()) {

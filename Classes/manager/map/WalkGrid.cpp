@@ -389,22 +389,21 @@ void WalkGrid::readPath(int pathfinderId, int currentX, int currentY, float tole
         m_pathStatus[id] = notStarted;
 }
 
-int WalkGrid::readPathX(int pathfinderId, int location) const {
+int WalkGrid::readPathAt(int pathfinderId, int location, std::size_t axis) const {
     if (!validId(pathfinderId) || location < 1 ||
         location > m_pathLength[static_cast<std::size_t>(pathfinderId)])
         return 0;
     const std::vector<int>& bank = m_pathBank[static_cast<std::size_t>(pathfinderId)];
-    const std::size_t at = static_cast<std::size_t>(location) * 2 - 2;
-    return at + 1 < bank.size() ? pixelCentre(bank[at]) : 0;
+    const std::size_t at = static_cast<std::size_t>(location) * 2 - 2 + axis;
+    return at < bank.size() ? pixelCentre(bank[at]) : 0;
+}
+
+int WalkGrid::readPathX(int pathfinderId, int location) const {
+    return readPathAt(pathfinderId, location, 0);
 }
 
 int WalkGrid::readPathY(int pathfinderId, int location) const {
-    if (!validId(pathfinderId) || location < 1 ||
-        location > m_pathLength[static_cast<std::size_t>(pathfinderId)])
-        return 0;
-    const std::vector<int>& bank = m_pathBank[static_cast<std::size_t>(pathfinderId)];
-    const std::size_t at = static_cast<std::size_t>(location) * 2 - 1;
-    return at < bank.size() ? pixelCentre(bank[at]) : 0;
+    return readPathAt(pathfinderId, location, 1);
 }
 
 const std::vector<int>& WalkGrid::getPathBank(int id) const {

@@ -202,6 +202,8 @@ private:
             v[static_cast<std::size_t>(id)] = value;
     }
     int pixelCentre(int cell) const;
+    // The pixel centre of a stored step's column (axis 0) or row (axis 1).
+    int readPathAt(int pathfinderId, int location, std::size_t axis) const;
 
     int m_nSquareSize = defaultSquareSize;
     int m_nColumns = 0;
