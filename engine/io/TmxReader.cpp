@@ -274,26 +274,15 @@ private:
         return true;
     }
 
-    // An id is covered by the last tileset whose first id is at or below it,
-    // within the tiles that tileset holds.
-    bool covered(uint32_t gid) const {
-        if (gid == 0)
-            return true;
-        for (auto it = m_info.tilesets.rbegin(); it != m_info.tilesets.rend(); ++it)
-            if ((*it)->firstGid <= gid)
-                return (*it)->tileCount == 0 || gid - (*it)->firstGid < (*it)->tileCount;
-        return false;
-    }
-
     bool checkIds() {
         for (const TmxLayerInfo& layer : m_info.layers)
             for (uint32_t gid : layer.tiles)
-                if (!covered(gid))
+                if (!m_info.holdsGid(gid))
                     return fail("layer \"" + layer.name + "\" uses id " + std::to_string(gid) +
                                 ", which no tileset holds");
         for (const TmxObjectGroupInfo& group : m_info.objectGroups)
             for (const TmxObjectInfo& object : group.objects)
-                if (!covered(object.gid))
+                if (!m_info.holdsGid(object.gid))
                     return fail("object \"" + object.name + "\" uses id " + std::to_string(object.gid) +
                                 ", which no tileset holds");
         return true;
@@ -304,6 +293,15 @@ private:
 };
 
 } // namespace
+
+bool TmxMapInfo::holdsGid(uint32_t gid) const {
+    if (gid == 0)
+        return true;
+    for (auto it = tilesets.rbegin(); it != tilesets.rend(); ++it)
+        if ((*it)->firstGid <= gid)
+            return (*it)->tileCount == 0 || gid - (*it)->firstGid < (*it)->tileCount;
+    return false;
+}
 
 Rect TmxTilesetInfo::rectForGid(uint32_t gid) const {
     const uint32_t id = gid >= firstGid ? gid - firstGid : 0;

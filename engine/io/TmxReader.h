@@ -94,6 +94,10 @@ struct TmxMapInfo {
     // The map file's name, and its folder (with a final "/", or empty).
     std::string fileName;
     std::string folder;
+
+    // Whether id 0 (no tile), or an id within the tiles of the last tileset
+    // whose first id is at or below it.
+    bool holdsGid(uint32_t gid) const;
 };
 
 // Largest map the reader takes, in tiles (width x height).

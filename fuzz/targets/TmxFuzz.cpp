@@ -11,15 +11,6 @@
 
 namespace {
 
-bool coveredByATileset(const engine::TmxMapInfo& info, uint32_t gid) {
-    if (gid == 0)
-        return true;
-    for (auto it = info.tilesets.rbegin(); it != info.tilesets.rend(); ++it)
-        if ((*it)->firstGid <= gid)
-            return (*it)->tileCount == 0 || gid - (*it)->firstGid < (*it)->tileCount;
-    return false;
-}
-
 bool checkMap(const engine::TmxMapInfo& info) {
     for (const engine::TmxLayerInfo& layer : info.layers) {
         const std::size_t w = static_cast<std::size_t>(layer.layerSize.width);
@@ -28,7 +19,7 @@ bool checkMap(const engine::TmxMapInfo& info) {
             return fuzz::failed("layer %s holds %zu ids for %zu x %zu", layer.name.c_str(),
                                 layer.tiles.size(), w, h);
         for (uint32_t gid : layer.tiles)
-            if ((gid & engine::kTmxFlipMask) != 0 || !coveredByATileset(info, gid))
+            if ((gid & engine::kTmxFlipMask) != 0 || !info.holdsGid(gid))
                 return fuzz::failed("layer %s keeps id %u", layer.name.c_str(), gid);
         engine::TileMapLayer* node = engine::TileMapLayer::create(nullptr, layer, info);
         if (!node)
@@ -41,7 +32,7 @@ bool checkMap(const engine::TmxMapInfo& info) {
     }
     for (const engine::TmxObjectGroupInfo& group : info.objectGroups)
         for (const engine::TmxObjectInfo& object : group.objects)
-            if (!coveredByATileset(info, object.gid))
+            if (!info.holdsGid(object.gid))
                 return fuzz::failed("object %s keeps id %u", object.name.c_str(), object.gid);
     return true;
 }
