@@ -1,7 +1,5 @@
 #include "engine/graphics/ParticleSystem.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/Codec.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Action.h"
@@ -82,68 +81,6 @@ Colour4F colour(Dictionary* d, const char* prefix) {
     return Colour4F(part("Red"), part("Green"), part("Blue"), part("Alpha"));
 }
 
-bool base64Decode(const std::string& in, std::vector<unsigned char>* out) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z')
-            return c - 'A';
-        if (c >= 'a' && c <= 'z')
-            return c - 'a' + 26;
-        if (c >= '0' && c <= '9')
-            return c - '0' + 52;
-        if (c == '+')
-            return 62;
-        if (c == '/')
-            return 63;
-        return -1;
-    };
-    unsigned int buffer = 0;
-    int bits = 0;
-    for (char c : in) {
-        if (c == '=')
-            break;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        int v = value(c);
-        if (v < 0)
-            return false;
-        buffer = (buffer << 6) | unsigned(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out->push_back(static_cast<unsigned char>((buffer >> bits) & 0xFF));
-        }
-    }
-    return !out->empty();
-}
-
-// gzip or zlib streams (told apart by their header), bounded in size.
-bool inflateBytes(const std::vector<unsigned char>& in, std::vector<unsigned char>* out) {
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (inflateInit2(&stream, 15 + 32) != Z_OK)
-        return false;
-    stream.next_in = const_cast<Bytef*>(in.data());
-    stream.avail_in = uInt(in.size());
-    unsigned char chunk[16384];
-    int result = Z_OK;
-    while (result != Z_STREAM_END) {
-        stream.next_out = chunk;
-        stream.avail_out = sizeof chunk;
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END)
-            break;
-        out->insert(out->end(), chunk, chunk + (sizeof chunk - stream.avail_out));
-        if (out->size() > kMaxEmbeddedImageBytes) {
-            result = Z_MEM_ERROR;
-            break;
-        }
-        if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
-            break; // truncated
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END;
-}
-
 bool isCompressed(const std::vector<unsigned char>& data) {
     if (data.size() >= 2 && data[0] == 0x1F && data[1] == 0x8B)
         return true; // gzip
@@ -154,13 +91,13 @@ bool isCompressed(const std::vector<unsigned char>& data) {
 // The texture a file embeds: base64 of a (usually compressed) picture.
 Texture2D* textureFromEmbeddedData(const std::string& data, const std::string& source) {
     std::vector<unsigned char> bytes;
-    if (!base64Decode(data, &bytes)) {
+    if (!decodeBase64(data, bytes) || bytes.empty()) {
         errorLog("ParticleSystem: the embedded texture of '%s' is not base64", source.c_str());
         return nullptr;
     }
     std::vector<unsigned char> picture;
     if (isCompressed(bytes)) {
-        if (!inflateBytes(bytes, &picture)) {
+        if (!inflateBounded(bytes, kMaxEmbeddedImageBytes, picture)) {
             errorLog("ParticleSystem: the embedded texture of '%s' does not inflate", source.c_str());
             return nullptr;
         }
