@@ -63,11 +63,11 @@ FUZZ_TARGET(packs) {
     quiet.clear();
     if (!writeScratch(data, size))
         return fuzz::failed("cannot write %s", scratchFile().c_str());
+    bool held = true;
     for (unsigned long flags : {zp::OPEN_READONLY, zp::OPEN_READONLY | zp::OPEN_NO_FILENAME}) {
         zp::IPackage* pack = zp::open(scratchFile().c_str(), flags);
         if (!pack)
             continue;
-        bool held = true;
         char name[zp::kMaxNameBytes + 1];
         for (zp::u32 i = 0; held && i < pack->getFileCount(); ++i) {
             zp::u32 content = 0, stored = 0, flag = 0;
@@ -85,7 +85,8 @@ FUZZ_TARGET(packs) {
         }
         zp::close(pack);
         if (!held)
-            return false;
+            break;
     }
-    return true;
+    std::remove(scratchFile().c_str());
+    return held;
 }
