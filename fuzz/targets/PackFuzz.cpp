@@ -78,7 +78,7 @@ FUZZ_TARGET(packs) {
             std::vector<uint8_t> whole, split;
             if (!readWhole(pack, name, whole))
                 continue;
-            // Cut inside the first chunk boundary and in the middle.
+            // Cut 5 bytes before the smallest chunk size and in the middle.
             for (zp::u32 cut : {zp::u32(4091), zp::u32(whole.size() / 2)})
                 if (readSplit(pack, name, cut, split) && split != whole)
                     held = fuzz::failed("%s read split at %u differs from the whole read", name, cut);
