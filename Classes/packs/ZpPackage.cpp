@@ -93,13 +93,13 @@ bool writeChunks(FILE* dest, uint64_t offset, u32 fileSize, u32 chunkSize, u32& 
                  std::vector<uint8_t>& chunkData, std::vector<uint8_t>& compressBuffer, u32* packSize,
                  Read&& readNext) {
     const uint64_t n = chunkCount(fileSize, chunkSize);
-    std::vector<u32> positions;
-    uint64_t total = 0;
+    // The chunk positions as they lie on disk; written first with only the
+    // first one known, and again once every chunk's length is.
+    std::vector<uint8_t> positions(n >= 2 ? 4 * n : 0);
+    uint64_t total = positions.size();
     if (n >= 2) {
-        positions.assign(n, 0);
-        total = 4 * n;
-        positions[0] = static_cast<u32>(total);
-        if (!writeBytes(dest, offset, positions.data(), 4 * n))
+        writeU32(&positions[0], static_cast<u32>(total));
+        if (!writeBytes(dest, offset, positions.data(), positions.size()))
             return false;
     }
     chunkData.resize(chunkSize);
@@ -117,17 +117,13 @@ bool writeChunks(FILE* dest, uint64_t offset, u32 fileSize, u32 chunkSize, u32& 
             return false;
         total += stored;
         if (i + 1 < n)
-            positions[i + 1] = static_cast<u32>(total);
+            writeU32(&positions[4 * (i + 1)], static_cast<u32>(total));
     }
     if (n < 2) {
         if (total == fileSize)
             flag &= ~FILE_COMPRESS;
-    } else {
-        std::vector<uint8_t> table(4 * n);
-        for (uint64_t i = 0; i < n; ++i)
-            writeU32(&table[4 * i], positions[i]);
-        if (!writeBytes(dest, offset, table.data(), table.size()))
-            return false;
+    } else if (!writeBytes(dest, offset, positions.data(), positions.size())) {
+        return false;
     }
     *packSize = static_cast<u32>(total);
     return true;
