@@ -163,7 +163,7 @@ u32 CompressedFile::read(uint8_t* buffer, u32 size) {
     return size;
 }
 
-// --- reserved files written piecewise ------------------------------------------
+// --- reserved files written slice by slice ------------------------------------------
 
 WriteFile::WriteFile(Package* package, const FileEntry& entry)
     : m_package(package), m_nameHash(entry.nameHash), m_size(entry.storedBytes), m_flag(entry.entryFlags) {}

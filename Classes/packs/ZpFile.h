@@ -1,7 +1,7 @@
 #pragma once
 // The file objects of a package: a raw file, a chunked compressed file (each
 // chunk decoded once, on the first read that needs it) and a reserved file
-// written piece by piece. Each holds its package's lock while it works.
+// written slice by slice. Each holds its package's lock while it works.
 #include <vector>
 
 #include "packs/ZpInterfaces.h"

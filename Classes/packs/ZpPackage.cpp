@@ -562,10 +562,10 @@ bool Package::addFromSource(const char* filename, Source& source, u32 fileSize, 
     } else {
         m_chunkData.resize(std::max<std::size_t>(m_chunkData.size(), chunkSize));
         for (u32 done = 0; written && done < fileSize;) {
-            const u32 piece = std::min(chunkSize, fileSize - done);
-            written = source.read(m_chunkData.data(), piece) &&
-                      writeAt(placed.dataOffset + done, m_chunkData.data(), piece);
-            done += piece;
+            const u32 slice = std::min(chunkSize, fileSize - done);
+            written = source.read(m_chunkData.data(), slice) &&
+                      writeAt(placed.dataOffset + done, m_chunkData.data(), slice);
+            done += slice;
         }
     }
     if (!written) {
@@ -796,12 +796,12 @@ bool Package::defrag(Callback callback, void* callbackParam) {
     uint64_t runStart = 0, runLength = 0, runTarget = kHeaderBytes;
     auto copyRun = [&] {
         for (uint64_t done = 0; done < runLength;) {
-            const std::size_t piece = static_cast<std::size_t>(std::min(runLength - done, kDefragRunBytes));
-            buffer.resize(piece);
-            if (!readAt(runStart + done, buffer.data(), piece) ||
-                !writeBytes(temp, runTarget + done, buffer.data(), piece))
+            const std::size_t slice = static_cast<std::size_t>(std::min(runLength - done, kDefragRunBytes));
+            buffer.resize(slice);
+            if (!readAt(runStart + done, buffer.data(), slice) ||
+                !writeBytes(temp, runTarget + done, buffer.data(), slice))
                 return false;
-            done += piece;
+            done += slice;
         }
         runTarget += runLength;
         runLength = 0;

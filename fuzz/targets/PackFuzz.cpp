@@ -1,6 +1,6 @@
 // Pack files: arbitrary bytes opened as a read-only pack. A pack that opens
 // must list its records and read every file it can open without reading past
-// its bytes, and a file read in two pieces split anywhere must give the bytes
+// its bytes, and a file read in two slices split anywhere must give the bytes
 // of one whole read; anything else must be refused cleanly.
 #include <unistd.h>
 

@@ -287,30 +287,30 @@ TEST_F(PackTest, DefragStoppedOrOnAChangedPackChangesNothing) {
     EXPECT_EQ(read("stop.db"), before);
 }
 
-TEST_F(PackTest, ReservedFileIsWrittenPieceByPiece) {
+TEST_F(PackTest, ReservedFileIsWrittenSliceBySlice) {
     PackPtr pack = createPack(path("reserve.db"), k);
-    const Bytes body = "piecewise content";
-    zp::IWriteFile* file = pack->createFile("piece", static_cast<uint32_t>(body.size()),
+    const Bytes body = "slice by slice content";
+    zp::IWriteFile* file = pack->createFile("slice", static_cast<uint32_t>(body.size()),
                                             static_cast<uint32_t>(body.size()), 0, 0, 0x1234);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->write(reinterpret_cast<const uint8_t*>(body.data()), 5), 5u);
-    EXPECT_EQ(info(pack.get(), "piece").available, 5u);
+    EXPECT_EQ(info(pack.get(), "slice").available, 5u);
     EXPECT_EQ(file->write(reinterpret_cast<const uint8_t*>(body.data()) + 5, 100), body.size() - 5);
     EXPECT_EQ(file->tell(), body.size());
     pack->closeFile(file);
     uint32_t check = 0;
-    ASSERT_TRUE(pack->getFileInfo("piece", nullptr, nullptr, nullptr, nullptr, &check));
+    ASSERT_TRUE(pack->getFileInfo("slice", nullptr, nullptr, nullptr, nullptr, &check));
     EXPECT_EQ(check, 0x1234u);
-    EXPECT_EQ(content(pack.get(), "piece"), body);
+    EXPECT_EQ(content(pack.get(), "slice"), body);
 
     // A write after the record went reports nothing.
-    file = pack->openFileToWrite("piece");
+    file = pack->openFileToWrite("slice");
     ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(pack->removeFile("piece"));
+    ASSERT_TRUE(pack->removeFile("slice"));
     EXPECT_EQ(file->write(reinterpret_cast<const uint8_t*>("x"), 1), 0u);
     EXPECT_EQ(file->size(), 0u);
     pack->closeFile(file);
-    EXPECT_EQ(pack->openFileToWrite("piece"), nullptr);
+    EXPECT_EQ(pack->openFileToWrite("slice"), nullptr);
 }
 
 TEST_F(PackTest, UserDataIsKeptPerFile) {
