@@ -400,11 +400,12 @@ void Package::dropEntry(int index) {
 // --- reading ---------------------------------------------------------------
 
 bool Package::readAt(uint64_t offset, void* buffer, std::size_t size) {
-    return seekTo(m_stream, offset) && (size == 0 || std::fread(buffer, 1, size, m_stream) == size);
+    // No stream after a defrag that could not reopen the pack.
+    return m_stream && seekTo(m_stream, offset) && (size == 0 || std::fread(buffer, 1, size, m_stream) == size);
 }
 
 bool Package::writeAt(uint64_t offset, const void* buffer, std::size_t size) {
-    return writeBytes(m_stream, offset, buffer, size);
+    return m_stream && writeBytes(m_stream, offset, buffer, size);
 }
 
 bool Package::hasFile(const char* filename) {
