@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
 #include "manager/ui/CCBLoader.h"
+#include "packs/ZpExplorer.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ bool AppDelegate::onLaunch() {
         return true;
     }
 
+    files.setPackProvider(ZpExplorer::sharedZpExplorer());
     copyResource("logo.db");
     const std::string logoPack = files.fullPathForFilename("logo.db");
     if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true))

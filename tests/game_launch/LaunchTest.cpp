@@ -17,6 +17,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
+#include "packs/ZpExplorer.h"
 
 using launchtest::LaunchTest;
 using testsupport::HostStandIn;
@@ -40,9 +41,10 @@ bool holdsLogoLayer(engine::Scene* scene) {
 } // namespace
 
 TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
-    package("assets/high/logo.db", "LOGO");
+    // A pack of another format version: refused writable, opened read-only.
+    const std::string logo = packBytes(true);
+    package("assets/high/logo.db", logo);
     package("assets/high/radio/music/20218.mp3", "music");
-    m_packs.writableOpens = false;
 
     start(1280, 720);
 
@@ -52,9 +54,10 @@ TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
               (Calls{"VkPlatform.getPlaformId()", "VkPlatform.getPackageName()",
                      "ChannelPlatform.getSDpath()", "ChannelPlatform.getJNIPackageName()",
                      "ChannelPlatform.getSDcardSize()", "JniData.getDpiX()", "JniData.getDpiY()"}));
-    EXPECT_TRUE(
-        logShowsInOrder({"CrashHandler", "getSDPath", "getPackageName", "Utils::getScardSize:4096",
-                         "copyData assets/high/logo.db", "copyData len :4", "SCREE INCH", "hd-game"}));
+    EXPECT_TRUE(logShowsInOrder(
+        {"CrashHandler", "getSDPath", "getPackageName", "Utils::getScardSize:4096",
+         "copyData assets/high/logo.db", "copyData len :" + std::to_string(logo.size()),
+         "open zpk file fail. path = " + saveFolder() + "high/logo.db", "SCREE INCH", "hd-game"}));
     EXPECT_TRUE(m_hookInstalled);
     EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA4444);
 
@@ -65,11 +68,13 @@ TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{save + "high/", "high/"}));
 
-    // The start file was copied out, then its pack opened writable, and read-only after that failed.
-    EXPECT_EQ(readFile(save + "high/logo.db"), "LOGO");
-    using Open = launchtest::RecordingPacks::Open;
-    EXPECT_EQ(m_packs.opens,
-              (std::vector<Open>{{save + "high/logo.db", false}, {save + "high/logo.db", true}}));
+    // The start file was copied out, then its pack opened writable, and read-only after that failed;
+    // its files are read through the engine's hooks from then on.
+    EXPECT_EQ(readFile(save + "high/logo.db"), logo);
+    EXPECT_EQ(files.getPackProvider(), ZpExplorer::sharedZpExplorer());
+    ASSERT_TRUE(files.isOpenZpkFile(save + "high/logo.db"));
+    EXPECT_TRUE(ZpExplorer::sharedZpExplorer()->getFileZpk(save + "high/logo.db")->isReadOnly());
+    EXPECT_EQ(files.getStringFromFile("logo.png"), "logo");
     EXPECT_FALSE(m_log->contains("load zpk error"));
 
     EXPECT_EQ(engine::GLView::sharedOpenGLView()->getDesignResolutionSize().width, 1280);
@@ -119,40 +124,46 @@ TEST_F(LaunchTest, TooLittleStorageShowsThePromptAndBuildsNoScene) {
 
 TEST_F(LaunchTest, OpensTheLogoPackWritableThenReadOnly) {
     struct Case {
-        bool writable, readOnly;
-        std::size_t opens;
-        bool error;
+        const char* what;
+        std::string pack;
+        std::size_t failedOpens;
+        bool readOnly;
     };
     for (const Case& c :
-         {Case{true, true, 1, false}, Case{false, true, 2, false}, Case{false, false, 2, true}}) {
-        SCOPED_TRACE(std::to_string(c.writable) + std::to_string(c.readOnly));
+         {Case{"current pack", packBytes(), 0, false}, Case{"other version", packBytes(true), 1, true},
+          Case{"not a pack", "LOGO", 2, false}}) {
+        SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        package("assets/high/logo.db", "LOGO");
-        m_packs.writableOpens = c.writable;
-        m_packs.readOnlyOpens = c.readOnly;
+        package("assets/high/logo.db", c.pack);
+        // The copy a previous case saved would be opened instead.
+        std::remove((saveFolder() + "high/logo.db").c_str());
 
         start();
 
         const std::string pack = saveFolder() + "high/logo.db";
-        ASSERT_EQ(m_packs.opens.size(), c.opens);
-        EXPECT_FALSE(m_packs.opens[0].readOnly);
-        EXPECT_EQ(m_log->contains("load zpk error ! Path = " + pack), c.error);
+        const bool opened = c.failedOpens < 2;
+        EXPECT_EQ(m_log->count("open zpk file fail. path = " + pack), c.failedOpens);
+        EXPECT_EQ(engine::FileUtils::getInstance().isOpenZpkFile(pack), opened);
+        if (opened) {
+            EXPECT_EQ(ZpExplorer::sharedZpExplorer()->getFileZpk(pack)->isReadOnly(), c.readOnly);
+        }
+        EXPECT_EQ(m_log->contains("load zpk error ! Path = " + pack), !opened);
         // The launch goes on either way.
         EXPECT_NE(engine::Director::getInstance()->getPendingScene(), nullptr);
     }
 }
 
 TEST_F(LaunchTest, LogoPackAlreadySavedIsNotCopiedAgain) {
-    package("assets/high/logo.db", "NEW");
+    package("assets/high/logo.db", packBytes());
     m_dir.write("sdcard/Android/data/com.vkrm.game/assets/high/logo.db", "OLD");
 
     start();
 
     EXPECT_EQ(readFile(saveFolder() + "high/logo.db"), "OLD");
     EXPECT_FALSE(m_log->contains("copyData"));
-    ASSERT_EQ(m_packs.opens.size(), 1u);
-    EXPECT_EQ(m_packs.opens[0].path, saveFolder() + "high/logo.db");
+    // The saved copy is the one opened (and refused: it is no pack).
+    EXPECT_EQ(m_log->count("open zpk file fail. path = " + saveFolder() + "high/logo.db"), 2u);
 }
 
 TEST_F(LaunchTest, MissingStartFileCreatesNoEmptyCopy) {
@@ -162,8 +173,8 @@ TEST_F(LaunchTest, MissingStartFileCreatesNoEmptyCopy) {
     std::ifstream copy(saveFolder() + "high/logo.db");
     EXPECT_FALSE(copy.good());
     // Found nowhere, the name goes to the packs as it is.
-    ASSERT_FALSE(m_packs.opens.empty());
-    EXPECT_EQ(m_packs.opens[0].path, "logo.db");
+    EXPECT_TRUE(m_log->contains("open zpk file fail. path = logo.db"));
+    EXPECT_TRUE(m_log->contains("load zpk error ! Path = logo.db"));
     EXPECT_NE(engine::Director::getInstance()->getPendingScene(), nullptr);
 }
 
