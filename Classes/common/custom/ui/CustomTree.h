@@ -7,7 +7,8 @@
 // The file's root dictionary holds "frames": one entry per parent, in the
 // file's order, keyed by the parent's title; its value is a dictionary whose
 // values are the titles of that parent's children. Parent i has tag i, its
-// child j tag j + 10 i.
+// child j tag j + 10 i (so the tags of a parent with ten or more children run
+// into the next parent's; the clicks only log them).
 #include <string>
 
 #include "engine/base/Array.h"
