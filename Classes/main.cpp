@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
+#include "engine/base/Log.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
@@ -62,6 +63,10 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setFolders(JNIEnv* env,
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setPackageFolder(engine::jni::toString(env, packageFolder));
     files.setWritablePath(engine::jni::toString(env, writableFolder));
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setVerbose(JNIEnv*, jclass, jboolean on) {
+    engine::setLogLevel(on ? engine::LogLevel::Debug : engine::LogLevel::Warning);
 }
 
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, jint width, jint height) {

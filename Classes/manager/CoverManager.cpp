@@ -1,3 +1,357 @@
 #include "manager/CoverManager.h"
 
-void CoverManager::setCoverVisible(engine::Layer* /*layer*/, bool /*flag*/) {}
+#include "common/utils/Utils.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Layer.h"
+#include "manager/UIManager.h"
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+
+namespace {
+
+engine::Layer* s_pLastCoveredLayer = nullptr;
+
+engine::Array* coveringList() {
+    UIManager* stack = UIManager::getInstance();
+    return stack ? stack->getUIList() : nullptr;
+}
+
+bool is(const char* className, const engine::Ref* object) {
+    return CoverManager::coverClassTable().is(className, object);
+}
+
+// Whether a window of the named covering class is in the covering list.
+bool listHolds(const char* className) {
+    engine::Array* list = coveringList();
+    if (!list)
+        return false;
+    for (engine::Ref* entry : list->data())
+        if (is(className, entry))
+            return true;
+    return false;
+}
+
+// Shows a window again through its own show operation when it has one.
+void showAgain(engine::Layer* layer) {
+    if (auto* window = dynamic_cast<UIBaseLayer*>(layer))
+        window->setIsClickAndVisible(true, true);
+    else
+        setIsClickAndVisible(layer, true, true);
+}
+
+bool insideLogicalScreen(const engine::Point& point) {
+    return engine::Rect(0, 0, Utils::getGameLogicW(), Utils::getGameLogicH()).containsPoint(point);
+}
+
+// A window opening beside the bag leaves the cover where it is; with the
+// cover hidden and the bag second newest in the list, the bag is shown again.
+int bagRule(engine::Node* cover) {
+    if (cover && cover->isVisible())
+        return 0;
+    engine::Array* list = coveringList();
+    if (list && list->count() >= 2) {
+        auto* second = static_cast<engine::Layer*>(list->objectAtIndex(list->count() - 2));
+        if (is("UIPackage", second))
+            showAgain(second);
+    }
+    return 0;
+}
+
+engine::Node* grayCover() {
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr;
+    return logic ? logic->getUILayerGray() : nullptr;
+}
+
+} // namespace
+
+ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
+    static ClassTable<CoverRow> table({
+        {"UIRanking", nullptr},
+        {"UIRankingTips", nullptr},
+        {"UITaskLogDetail", nullptr},
+        {"UIPackageActive", nullptr},
+        {"UIPackageDestroy", nullptr},
+        {"UIPackageSplit", nullptr},
+        {"UIBuying", nullptr},
+        {"UIReborn", nullptr},
+        {"UIReborn2", nullptr},
+        {"UIFactionLookMenu", nullptr},
+        {"UIFactionMemberLookMenu", nullptr},
+        {"UIFactionChangePost", nullptr},
+        {"UIFactionChangeTitle", nullptr},
+        {"UIFactionSearchPlayer", nullptr},
+        {"UIFactionCity", nullptr},
+        {"UIFactionAnimalAltar", nullptr},
+        {"UIFactionCallAnimal", nullptr},
+        {"UIFactionListNewTips01", nullptr},
+        {"UIFactionListNewTips02", nullptr},
+        {"UIFactionListNewTips04", nullptr},
+        {"UIEquipStrengthPopup1", nullptr},
+        {"UIItemInfoNEW", nullptr},
+        {"UISign", nullptr},
+        {"UISignDesc", nullptr},
+        {"UIFactionWarResult", nullptr},
+        {"UIActivityLuckWheel", nullptr},
+        {"UIInstance", nullptr},
+        {"UIInstanceNew", nullptr},
+        {"UIInstanceReward3", nullptr},
+        {"UIPackagechengjiu", nullptr},
+        {"UIEquipStrength", nullptr},
+        {"UIEquipStrengthNew", nullptr},
+        {"UIResolve", nullptr},
+        {"UIFactionEncourage", nullptr},
+        {"UIFactionEncourageList", nullptr},
+        {"UIRecharge2", nullptr},
+        {"UIRechargeSix", nullptr},
+        {"UIDemonPotResult2", nullptr},
+        {"UIDemonPot", nullptr},
+        {"UITeamServerDuel", nullptr},
+        {"UITeamServerDuelAdd", nullptr},
+        {"UITeamServerDuelProfile", nullptr},
+        {"UIPlayerAttribute", nullptr},
+        {"UIPackage", nullptr},
+        {"UISkill", nullptr},
+        {"UIHorse", nullptr},
+        {"UITaskLog", nullptr},
+        {"UISocialEntrance", nullptr},
+        {"UIHerbalGarden", nullptr},
+        {"UISetting", nullptr},
+        {"UIOtherPlayerAttribute", nullptr},
+        {"UIStoreHouse", nullptr},
+        {"UIHookEnd", nullptr},
+        {"UIHookEnd2New", nullptr},
+        {"UIHookStart", nullptr},
+        {"UIInfoSkill", nullptr},
+        {"UIStoreHouseHorse", nullptr},
+        {"UIAchievement", nullptr},
+        {"UISocial", nullptr},
+        {"UISearchPlayer", nullptr},
+        {"UIInquirePlayer", nullptr},
+        {"UITeam", nullptr},
+        {"UIFaction", nullptr},
+        {"UIFactionList", nullptr},
+        {"UIFactionMemberList", nullptr},
+        {"UIChat", nullptr},
+        {"UIChatInsert", nullptr},
+        {"UIChatInteractive", nullptr},
+        {"UIChatSelectfriends", nullptr},
+        {"UITips1", nullptr},
+        {"UITips2", nullptr},
+        {"UITips07", nullptr},
+        {"Wait", nullptr},
+        {"UIQuitTips", nullptr},
+        {"UIHorseHint1", nullptr},
+        {"UIHorseHint2", nullptr},
+        {"UIHorseHint3", nullptr},
+        {"UIHorseHint4", nullptr},
+        {"UIHorseHint5", nullptr},
+        {"UIHorseHint6", nullptr},
+        {"UIMall", nullptr},
+        {"UIMap", nullptr},
+        {"UIMapTransport", nullptr},
+        {"UINPCFunction", nullptr},
+        {"UIMapDeliver", nullptr},
+        {"UIMapDeliver1", nullptr},
+        {"UIHerbalGardenBuy", nullptr},
+        {"UIHerbalGardenRefiningpharmacists", nullptr},
+        {"UIHerbalGardenAlchemyfurnace", nullptr},
+        {"UIHerbalGardenShop", nullptr},
+        {"UISkillDescription", nullptr},
+        {"UIShop", nullptr},
+        {"UIBuff", nullptr},
+        {"UITeamSearchPlayer", nullptr},
+        {"UIGRHS", nullptr},
+        {"UIBuyingbusiness", nullptr},
+        {"UIDuel", nullptr},
+        {"UIDuelProfile", nullptr},
+        {"UIDuelRankingLIst", nullptr},
+        {"UIDuelReward", nullptr},
+        {"UIDuelAdd", nullptr},
+        {"UIDuelExchange", nullptr},
+        {"UIDuelTips", nullptr},
+        {"UINPCFunctionJJC", nullptr},
+        {"UIMallXJFY", nullptr},
+        {"UISkillExchange", nullptr},
+        {"UIGemSynthesisBoth", nullptr},
+        {"UIGemMounting", nullptr},
+        {"UIDDDXDescribe", nullptr},
+        {"UIActivityLogin", nullptr},
+        {"UIActivityUpdatecourteous", nullptr},
+        {"UIActivityLvuper", nullptr},
+        {"UIFirstRecharge", nullptr},
+        {"UIFirstRechargeNew", nullptr},
+        {"UIShareActivity", nullptr},
+        {"UIActivityShareTips", nullptr},
+        {"UICoinMall", nullptr},
+        {"UIPlayerSpaceName", nullptr},
+        {"UIActivityInviteFriends", nullptr},
+        {"UIActivity7Day", nullptr},
+        {"UIRealmSearchPlayer", nullptr},
+        {"UIArtifact", nullptr},
+        {"UIArtifactCK", nullptr},
+        {"UIArtifactLH", nullptr},
+        {"UICouples", nullptr},
+        {"UICouplesChangeJade", nullptr},
+        {"UICouplesMarry", nullptr},
+        {"UICouplesPropose", nullptr},
+        {"UICouplesJadeShop", nullptr},
+        {"UITaskWeekLoop01", nullptr},
+        {"UIActivityCorvane", nullptr},
+        {"UIActivityCorvane01", nullptr},
+        {"UIDemonPotResult", nullptr},
+        {"UIReviveYB", nullptr},
+        {"UIInformationMail", nullptr},
+        {"UIMonthPay", nullptr},
+        {"UILimitedTimeActivity", nullptr},
+        {"UIAssistant", nullptr},
+        {"UIRiseOrderMain", nullptr},
+        {"UIWealthofHeaven", nullptr},
+        {"UIOpenServerActivity", nullptr},
+        {"UIActivityFortunetelling", nullptr},
+        {"UIActivityFortunetelling01", nullptr},
+        {"UIInstanceReward", nullptr},
+        {"UIFactionBanner", nullptr},
+        {"UIFactionBannerRule", nullptr},
+        {"UISkillPreview", nullptr},
+        {"UIGameplayBossTips", nullptr},
+        {"UISupply", nullptr},
+        {"UIGameplay", nullptr},
+        {"UIMail", nullptr},
+        {"UIActivityMagicTreeWarehouse", nullptr},
+        {"UICalculators", nullptr},
+        {"UIBuyingChakan", nullptr},
+        {"UIBuyingDingjia", nullptr},
+        {"UINPCShopBuying", nullptr},
+    });
+    return table;
+}
+
+bool CoverManager::isCover(engine::Layer* layer) {
+    return coverClassTable().match(layer) != nullptr;
+}
+
+int CoverManager::onCover(engine::Layer* layer, bool show) {
+    if (!isCover(layer))
+        return 0;
+    return setCoverVisible(layer, show);
+}
+
+int CoverManager::isCover(engine::Layer* layer, bool show) {
+    if (!show || !layer)
+        return 1;
+    engine::Node* cover = grayCover();
+    if (is("UIBuyingChakan", layer) && listHolds("UIPackage"))
+        return bagRule(cover);
+    if (is("UIStoreHouse", layer) && listHolds("UIPackage"))
+        return bagRule(cover);
+    if (is("UIPackage", layer)) {
+        bool storeHouse = false;
+        if (engine::Array* list = coveringList()) {
+            for (engine::Ref* entry : list->data()) {
+                if (is("UIItemInfoNEW", entry))
+                    return -1;
+                if (is("UIStoreHouse", entry)) {
+                    storeHouse = true;
+                    break;
+                }
+            }
+        }
+        if (storeHouse && cover && cover->isVisible())
+            return 0;
+    }
+    if (is("UIShop", layer) && listHolds("UIPackage"))
+        return 0;
+    if (is("UIGemMounting", layer) && listHolds("UIPackage"))
+        return 0;
+    if (is("UIPackage", layer) && listHolds("UIBuyingbusiness"))
+        return 0;
+    return 1;
+}
+
+int CoverManager::setCoverVisible(engine::Layer* layer, bool show) {
+    const int decision = isCover(layer, show);
+    if (decision == -1)
+        return 1;
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr;
+    engine::Node* cover = logic ? logic->getUILayerGray() : nullptr;
+    if (decision == 1 && cover && layer &&
+        ((layer == s_pLastCoveredLayer && cover->isVisible() != show) ||
+         (layer != s_pLastCoveredLayer && show))) {
+        // The cover may be held only by its parent.
+        cover->retain();
+        cover->removeFromParentAndCleanup(true);
+        if (show) {
+            const engine::Point noted = cover->getPosition();
+            if (engine::Node* parent = layer->getParent()) {
+                parent->addChild(cover);
+                if (insideLogicalScreen(layer->getPosition()))
+                    cover->setPosition(noted - parent->getPosition());
+                s_pLastCoveredLayer = layer;
+            }
+        } else {
+            if (engine::Node* main = logic->getUIMain())
+                main->addChild(cover);
+            else
+                engine::checkLine("Classes/manager/CoverManager", "setCoverVisible", __LINE__);
+            if (insideLogicalScreen(layer->getPosition()))
+                cover->setPosition(engine::Point(0, 0));
+            s_pLastCoveredLayer = nullptr;
+        }
+        // Shown, the cover is stacked before the caller stacks the window, so
+        // it lies directly beneath it.
+        setIsClickAndVisible(cover, show, true);
+        cover->release();
+    }
+    coverUIHandle(layer, show);
+    return 0;
+}
+
+void CoverManager::coverUIHandle(engine::Layer* layer, bool show) {
+    engine::Array* list = coveringList();
+    if (!list || !layer)
+        return;
+    if (show) {
+        if (!list->containsObject(layer))
+            list->addObject(layer);
+        return;
+    }
+    list->removeObject(layer);
+    while (list->count() > 0) {
+        auto* newest = static_cast<engine::Layer*>(list->lastObject());
+        // Held by the list alone and detached: a window destroyed while open.
+        if (newest->retainCount() == 1 && !newest->getParent()) {
+            list->removeLastObject();
+            continue;
+        }
+        showAgain(newest);
+        break;
+    }
+}
+
+bool CoverManager::isContainLayer(engine::Layer* layer) {
+    engine::Array* list = coveringList();
+    return list && layer && list->containsObject(layer);
+}
+
+bool CoverManager::existUIPack() {
+    engine::Array* list = coveringList();
+    if (!list || list->count() < 2)
+        return false;
+    for (std::size_t i = 0; i + 1 < list->count(); ++i)
+        if (is("UIPackage", list->objectAtIndex(i)))
+            return true;
+    return false;
+}
+
+engine::Layer* CoverManager::getLastCoveredLayer() {
+    return s_pLastCoveredLayer;
+}
+
+void CoverManager::forgetDestroyedLayer(engine::Layer* layer) {
+    if (s_pLastCoveredLayer == layer)
+        s_pLastCoveredLayer = nullptr;
+}

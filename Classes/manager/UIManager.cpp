@@ -1,42 +1,282 @@
 #include "manager/UIManager.h"
 
+#include "common/Event/EventInterface.h"
+#include "data/RecordCreate.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/UIMain_0316.h"
 
 namespace {
+
 UIManager* s_pUIManager = nullptr;
+
+template <class T> void setLayerPriority(engine::Node* node, int priority) {
+    static_cast<T*>(node)->setTouchPriority(priority);
 }
 
+// Touch priority of one node for show priority P: P's negation plus the
+// row's offset. Tested in order, the first row that applies counts, so a
+// control (also a layer) gets 1 - P; a scroll view of the program is a layer
+// and gets -P. Classes that are not layers but take touches of their own add
+// a row here with their own setter.
+struct TouchPriorityRow {
+    ClassTest test;
+    int offset;
+    void (*set)(engine::Node* node, int priority);
+};
+const TouchPriorityRow kTouchPriorityRows[] = {
+    {isKindOf<engine::Control>, 1, setLayerPriority<engine::Layer>},
+    {isKindOf<engine::Layer>, 0, setLayerPriority<engine::Layer>},
+};
+
+// The game scene, when it is the running scene's root layer.
+GameScene* runningGameScene() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return nullptr;
+    return dynamic_cast<GameScene*>(scene->getChildByTag(GAME_SCENE_TAG));
+}
+
+void releaseStackArray(engine::Array*& array) {
+    if (!array)
+        return;
+    array->removeAllObjects();
+    array->release();
+    array = nullptr;
+}
+
+} // namespace
+
 UIManager* UIManager::getInstance() {
-    if (!s_pUIManager)
-        s_pUIManager = new UIManager();
+    if (!s_pUIManager) {
+        UIManager* manager = create();
+        if (!manager)
+            return nullptr;
+        manager->retain();
+        s_pUIManager = manager;
+    }
     return s_pUIManager;
 }
 
-void UIManager::purgeInstance() {
-    delete s_pUIManager;
+void UIManager::purgeSharedUIManager() {
+    UIManager* manager = s_pUIManager;
     s_pUIManager = nullptr;
+    if (!manager)
+        return;
+    // The instance may outlive this release (an auto-release still pending);
+    // its deferred work must not.
+    manager->dropPendingStackings();
+    manager->release();
 }
 
-void UIManager::addUI(engine::Node* node, engine::Node* parent) {
-    if (!node || !parent) {
+void UIManager::dropPendingStackings() {
+    // No tick may call into a purged or destroyed stack, and the nodes the
+    // pending stackings hold go back to their owners.
+    Events::EventInterface::DelCallbackEventByObject_Game(this);
+    std::vector<std::pair<engine::Node*, engine::Node*>> pending;
+    pending.swap(m_pending);
+    for (auto& entry : pending) {
+        entry.second->release();
+        entry.first->release();
+    }
+}
+
+void UIManager::forgetDestroyedNode(engine::Node* node) {
+    if (s_pUIManager && s_pUIManager->m_pTopUI == node)
+        s_pUIManager->m_pTopUI = nullptr;
+}
+
+UIManager* UIManager::create() {
+    return createRecord<UIManager>();
+}
+
+UIManager::~UIManager() {
+    dropPendingStackings();
+    releaseStackArray(m_pUIArray);
+    releaseStackArray(m_pUIList);
+    releaseStackArray(m_pUIListCache);
+}
+
+bool UIManager::init() {
+    m_pUIArray = engine::Array::create();
+    m_pUIList = engine::Array::create();
+    m_pUIListCache = engine::Array::create();
+    if (!m_pUIArray || !m_pUIList || !m_pUIListCache)
+        return false;
+    m_pUIArray->retain();
+    m_pUIList->retain();
+    m_pUIListCache->retain();
+    return true;
+}
+
+void UIManager::addUI(engine::Node* parent, engine::Node* node) {
+    if (!parent || !node) {
         engine::checkLine("Classes/manager/UIManager", "addUI", __LINE__);
         return;
     }
-    // Above every window already under the parent.
-    int top = 0;
-    engine::Array* children = parent->getChildren();
-    for (std::size_t i = 0; i < parent->getChildrenCount(); ++i) {
-        auto* child = static_cast<engine::Node*>(children->objectAtIndex(i));
-        if (child != node && child->getZOrder() >= top)
-            top = child->getZOrder() + 1;
-    }
-    if (node->getParent() == parent) {
-        parent->reorderChild(node, top);
+    GameScene* game = runningGameScene();
+    if (!game || !game->getUIMain()) {
+        updateUI(parent, node);
         return;
     }
+    parent->retain();
+    node->retain();
+    m_pending.emplace_back(parent, node);
+    Events::EVENTPARAM param;
+    param.pParam[0] = parent;
+    param.pParam[1] = node;
+    Events::EventInterface::PushCallbackEvent_Game(
+        0, this, static_cast<Events::EVENT_EXE>(&UIManager::onUpdateTouchPriority), &param);
+}
+
+int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
+    auto* parent = static_cast<engine::Node*>(info.pushParam->pParam[0]);
+    auto* node = static_cast<engine::Node*>(info.pushParam->pParam[1]);
+    for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
+        if (it->first == parent && it->second == node) {
+            m_pending.erase(it);
+            break;
+        }
+    }
+    // Whether either is held by nothing else is read before the releases; an
+    // object destroyed by them is never touched again.
+    const bool nodeGone = node->retainCount() == 1;
+    const bool parentGone = parent->retainCount() == 1;
+    node->release();
+    parent->release();
+    if (nodeGone || parentGone)
+        return 0;
+    if (!m_pUIArray->containsObject(node)) {
+        const std::size_t count = m_pUIArray->count();
+        if (m_pTopUI && count > 0 && m_pUIArray->lastObject() == m_pTopUI)
+            m_pUIArray->insertObject(node, count - 1);
+        else
+            m_pUIArray->addObject(node);
+    }
+    updateUI(parent, node);
+    return 0;
+}
+
+void UIManager::updateUI(engine::Node* parent, engine::Node* node) {
+    if (!parent || !node)
+        return;
+    ++m_nTouchAndShowPriority;
+    const std::size_t count = m_pUIArray->count();
     if (node->getParent())
-        node->removeFromParentAndCleanup(false);
-    parent->addChild(node, top);
+        parent->reorderChild(node, m_nTouchAndShowPriority);
+    else
+        parent->addChild(node, m_nTouchAndShowPriority);
+
+    if (m_nTouchAndShowPriority > kMaxShowPriority) {
+        m_nTouchAndShowPriority = kFirstShowPriority;
+        for (std::size_t i = 0; i < count; ++i) {
+            auto* stacked = static_cast<engine::Node*>(m_pUIArray->objectAtIndex(i));
+            if (!stacked->getParent())
+                continue;
+            stacked->getParent()->reorderChild(stacked, m_nTouchAndShowPriority);
+            ++m_nTouchAndShowPriority;
+            setTouchPriority(stacked);
+        }
+        return;
+    }
+
+    setTouchPriority(node);
+    if (m_pTopUI && count > 0) {
+        auto* last = static_cast<engine::Node*>(m_pUIArray->lastObject());
+        if (last->getParent()) {
+            ++m_nTouchAndShowPriority;
+            last->getParent()->reorderChild(last, m_nTouchAndShowPriority);
+        }
+        setTouchPriority(last);
+    }
+}
+
+void UIManager::setTouchPriority(engine::Node* node) {
+    if (!node)
+        return;
+    setNodeTouchPriority(node);
+    engine::Array* children = node->getChildren();
+    for (std::size_t i = 0; i < children->count(); ++i)
+        setTouchPriority(static_cast<engine::Node*>(children->objectAtIndex(i)));
+}
+
+bool UIManager::setNodeTouchPriority(engine::Node* node) {
+    if (!node)
+        return false;
+    for (const TouchPriorityRow& row : kTouchPriorityRows) {
+        if (row.test(node)) {
+            row.set(node, row.offset - m_nTouchAndShowPriority);
+            return true;
+        }
+    }
+    return false;
+}
+
+void UIManager::addUITop(engine::Node* parent, engine::Node* node, bool pin) {
+    if (!parent || !node)
+        return;
+    if (pin)
+        m_pTopUI = node;
+    addUI(parent, node);
+}
+
+void UIManager::addUIToUIMain(engine::Node* node) {
+    addUITop(UIMain_0316::getInstance(), node, false);
+}
+
+void UIManager::removeUI(engine::Node* node, bool detach) {
+    if (!node)
+        return;
+    if (node == m_pTopUI)
+        m_pTopUI = nullptr;
+    m_pUIArray->removeObject(node);
+    if (detach && node->getParent())
+        node->removeFromParentAndCleanup(true);
+}
+
+void UIManager::removeUITop(engine::Node* node, bool detach, bool clearPin) {
+    if (clearPin)
+        m_pTopUI = nullptr;
+    removeUI(node, detach);
+}
+
+ClassTable<UITouchManager::MenuRow>& UITouchManager::menuClassTable() {
+    static ClassTable<MenuRow> table({{"CustomMenu", nullptr}});
+    return table;
+}
+
+bool UITouchManager::isUpdateTouchDispatcher(engine::Layer* layer) {
+    return layer && layer->isTouchEnabled() && menuClassTable().is("CustomMenu", layer);
+}
+
+void UITouchManager::relocateTouchDispatcher(engine::Node* node, bool enable) {
+    if (!node) {
+        engine::checkLine("Classes/manager/UIManager", "relocateTouchDispatcher", __LINE__);
+        return;
+    }
+    auto* layer = dynamic_cast<engine::Layer*>(node);
+    if (!isUpdateTouchDispatcher(layer))
+        return;
+    layer->setTouchEnabled(false);
+    if (enable)
+        layer->setTouchEnabled(true);
+}
+
+void UITouchManager::updateTouchDispatcher(engine::Node* node, bool enable) {
+    if (!enable || !node)
+        return;
+    engine::Array* children = node->getChildren();
+    for (std::size_t i = 0; i < children->count(); ++i) {
+        auto* child = static_cast<engine::Node*>(children->objectAtIndex(i));
+        if (!child)
+            break;
+        updateTouchDispatcher(child, true);
+    }
+    relocateTouchDispatcher(node, enable);
 }

@@ -1,19 +1,99 @@
 #pragma once
-// The UI stack. For now it only puts a window over the others under its
-// parent; the stack's order, covering rules and deferred updates come with
-// the UI framework.
+// The UI stack: the windows open on screen in the order they were shown. Each
+// stacking hands out the next number of one ever-growing counter (the show
+// priority) as the window's z-order and gives its whole subtree the matching
+// touch priorities, so the last window shown is drawn on top and takes
+// touches first. One window can be pinned to stay above every later one.
+//
+// In the game scene, once its HUD exists, stacking is deferred to the next
+// tick of the event system; elsewhere the window is placed at once and not
+// stacked.
+#include <utility>
+#include <vector>
+
+#include "common/Event/EventDefine.h"
+#include "engine/base/Ref.h"
+
+#include "common/utils/ClassTable.h"
+
 namespace engine {
+class Array;
+class Layer;
 class Node;
-}
+} // namespace engine
 
-class UIManager {
+class UIManager : public engine::Ref {
 public:
-    static UIManager* getInstance();
-    static void purgeInstance();
+    // The show priority's start value.
+    static constexpr int kFirstShowPriority = 10;
+    // Past this the stacked windows are renumbered from the start value.
+    static constexpr int kMaxShowPriority = 999999;
 
-    // Null arguments write a check line and change nothing.
-    void addUI(engine::Node* node, engine::Node* parent);
+    static UIManager* getInstance();
+    // Drops the shared instance; the next getInstance starts with an empty stack.
+    static void purgeSharedUIManager();
+    // Forgets a node that is being destroyed where it is kept without a reference (the pin).
+    static void forgetDestroyedNode(engine::Node* node);
+
+    static UIManager* create();
+    ~UIManager() override;
+    virtual bool init();
+
+    void setTouchAndShowPriority(int priority) { m_nTouchAndShowPriority = priority; }
+    int getTouchAndShowPriority() const { return m_nTouchAndShowPriority; }
+
+    // Stacks `node` as a child of `parent` on top of everything shown so far.
+    void addUI(engine::Node* parent, engine::Node* node);
+    // The deferred part of addUI, a one-shot game-event listener.
+    int onUpdateTouchPriority(Events::EventInfo& info);
+    void updateUI(engine::Node* parent, engine::Node* node);
+    // The node's and its whole subtree's touch priorities for the current show priority.
+    void setTouchPriority(engine::Node* node);
+    // One node only; false when the node is null or of no class the priorities apply to.
+    bool setNodeTouchPriority(engine::Node* node);
+
+    // `pin` makes `node` the window that stays on top.
+    void addUITop(engine::Node* parent, engine::Node* node, bool pin);
+    void addUIToUIMain(engine::Node* node);
+    // Off the stack (and out of its parent when `detach`); the pin goes with the pinned window.
+    void removeUI(engine::Node* node, bool detach);
+    void removeUITop(engine::Node* node, bool detach, bool clearPin);
+
+    // The stacked windows, oldest first.
+    engine::Array* getUIArray() const { return m_pUIArray; }
+    engine::Node* getTopUI() const { return m_pTopUI; }
+    // The open covering windows, kept by CoverManager.
+    engine::Array* getUIList() const { return m_pUIList; }
+    engine::Array* getUIListCache() const { return m_pUIListCache; }
 
 private:
+    template <class Record> friend Record* createRecord();
     UIManager() = default;
+    // Removes the listeners of the deferred stackings not run yet and
+    // releases the nodes they hold.
+    void dropPendingStackings();
+
+    int m_nTouchAndShowPriority = kFirstShowPriority;
+    engine::Array* m_pUIArray = nullptr;
+    engine::Array* m_pUIList = nullptr;
+    engine::Array* m_pUIListCache = nullptr;
+    engine::Node* m_pTopUI = nullptr; // no reference
+    // (parent, node) of each deferred stacking not run yet, each retained once;
+    // a purge releases them.
+    std::vector<std::pair<engine::Node*, engine::Node*>> m_pending;
+};
+
+// Re-registers touch-enabled menus with the touch dispatcher at their current priority.
+class UITouchManager {
+public:
+    // The menu class whose touch registration is refreshed.
+    struct MenuRow {
+        const char* name;
+        ClassTest test;
+    };
+    static ClassTable<MenuRow>& menuClassTable();
+
+    static bool isUpdateTouchDispatcher(engine::Layer* layer);
+    static void relocateTouchDispatcher(engine::Node* node, bool enable);
+    static void updateTouchDispatcher(engine::Node* node, bool enable);
 };

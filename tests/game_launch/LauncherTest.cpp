@@ -111,6 +111,38 @@ TEST_F(Launcher, RefusesUnknownOptions) {
     spawn({"--frobnicate", "1"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 2);
     EXPECT_NE(output().find("usage:"), std::string::npos) << output();
+    EXPECT_NE(output().find("unknown option --frobnicate"), std::string::npos) << output();
+}
+
+TEST_F(Launcher, HelpDescribesTheOptionsAUserTypes) {
+    spawn({"--help"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    const std::string text = output();
+    for (const char* option :
+         {"usage: scripts/run", "--seconds", "--root", "--assets", "--verbose", "--help"})
+        EXPECT_NE(text.find(option), std::string::npos) << option << "\n" << text;
+    for (const char* internal : {"--library", ".so", "com.", "DesktopLauncher", "Exception"})
+        EXPECT_EQ(text.find(internal), std::string::npos) << internal << "\n" << text;
+    EXPECT_EQ(text.find("launcher: starting"), std::string::npos) << "nothing runs";
+}
+
+TEST_F(Launcher, RefusesRunLengthsThatAreNoPlainNumberOfSeconds) {
+    for (const char* seconds : {"1e10", "Infinity", "-1", "abc", "NaN", "0x10"}) {
+        spawn({"--seconds", seconds});
+        EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 2) << seconds << "\n" << output();
+        const std::string text = output();
+        EXPECT_NE(
+            text.find(std::string("--seconds takes a number of seconds from 0 to 31536000, not ") + seconds),
+            std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("launcher: starting"), std::string::npos) << text;
+    }
+}
+
+TEST_F(Launcher, VerboseShowsTheDebugLog) {
+    spawn({"--verbose", "--seconds", "0.2"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    EXPECT_NE(output().find("Utils::getScardSize:"), std::string::npos) << output();
 }
 
 } // namespace

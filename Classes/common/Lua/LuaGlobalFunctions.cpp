@@ -140,8 +140,9 @@ int UIManageraddUITop(lua_State* L) {
     if (!tolua_isusertype(L, 1, engine::luatype::Node, 0, &err) ||
         !tolua_isusertype(L, 2, engine::luatype::Node, 0, &err) || !tolua_isnoobj(L, 3, &err))
         return argError(L, kCreateError, &err);
-    UIManager::getInstance()->addUI(static_cast<engine::Node*>(tolua_tousertype(L, 1, nullptr)),
-                                    static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr)));
+    // The script passes (node, parent); the window is stacked, never pinned.
+    UIManager::getInstance()->addUI(static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr)),
+                                    static_cast<engine::Node*>(tolua_tousertype(L, 1, nullptr)));
     return 0;
 }
 

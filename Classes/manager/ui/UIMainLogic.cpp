@@ -3,6 +3,8 @@
 #include <new>
 
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
@@ -23,10 +25,25 @@ UIMainLogic::~UIMainLogic() {
     releaseUIBuyingbusiness();
     if (m_pUIActivity)
         m_pUIActivity->release();
+    if (m_pUILayerGray) {
+        // Under a window elsewhere the cover leaves with the controller; the
+        // HUD layer, which is going away itself, keeps its child.
+        if (m_pUILayerGray->getParent() && m_pUILayerGray->getParent() != m_pUIMain)
+            m_pUILayerGray->removeFromParentAndCleanup(true);
+        m_pUILayerGray->release();
+    }
 }
 
 bool UIMainLogic::init(UIMain_0316* layer) {
     m_pUIMain = layer;
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    m_pUILayerGray = engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height);
+    if (!m_pUILayerGray)
+        return false;
+    m_pUILayerGray->retain();
+    m_pUILayerGray->setVisible(false);
+    if (m_pUIMain)
+        m_pUIMain->addChild(m_pUILayerGray);
     return true;
 }
 

@@ -6,6 +6,10 @@
 
 #include "engine/base/Ref.h"
 
+namespace engine {
+class ColourLayer;
+}
+
 class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
@@ -19,6 +23,12 @@ public:
     static UIMainLogic* create(UIMain_0316* layer);
     ~UIMainLogic() override;
     virtual bool init(UIMain_0316* layer);
+
+    // The HUD layer that holds the controller.
+    UIMain_0316* getUIMain() const { return m_pUIMain; }
+    // The gray full-screen cover that covering windows put beneath themselves;
+    // a hidden child of the HUD layer while no covering window is open.
+    engine::ColourLayer* getUILayerGray() const { return m_pUILayerGray; }
 
     // Hides both connection tips first; then 1 shows the reconnecting wait
     // tip, 2 the connection-lost box, 3 the text with a leave button.
@@ -49,4 +59,5 @@ private:
     int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
     UIBaseLayer* m_pUIActivity = nullptr;
+    engine::ColourLayer* m_pUILayerGray = nullptr; // retained
 };

@@ -18,6 +18,10 @@ UIMain_0316* UIMain_0316::getInstance() {
     return s_pUIMain;
 }
 
+UIMain_0316* UIMain_0316::getExistingInstance() {
+    return s_pUIMain;
+}
+
 void UIMain_0316::purgeSharedUIMain() {
     UIMain_0316* layer = s_pUIMain;
     s_pUIMain = nullptr;

@@ -10,6 +10,8 @@ class UIMain_0316 : public engine::Layer {
 public:
     // Built on first use with its controller; kept until purgeSharedUIMain.
     static UIMain_0316* getInstance();
+    // The layer when it has been built, without building it.
+    static UIMain_0316* getExistingInstance();
     // Removes the layer from its parent, releases it and forgets it.
     static void purgeSharedUIMain();
 

@@ -1,11 +1,24 @@
 #include "common/custom/assets/CustomAssetManager.h"
 
+#include <algorithm>
+
 #include "data/DataManager.h"
+#include "data/StaticVariable.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "net/NetManager.h"
 
 namespace {
 CustomAssetManager* s_sharedAssetManager = nullptr;
+// The art every package carries.
+constexpr int kBaseLevelRank = 20;
+
+bool isSheet(const std::string& file) {
+    static const std::string kSheetEnding = ".plist";
+    return file.size() >= kSheetEnding.size() &&
+           file.compare(file.size() - kSheetEnding.size(), kSheetEnding.size(), kSheetEnding) == 0;
 }
+} // namespace
 
 CustomAssetManager* CustomAssetManager::sharedAssetManager() {
     if (!s_sharedAssetManager) {
@@ -29,4 +42,16 @@ CustomAssetManager::~CustomAssetManager() {
 
 bool CustomAssetManager::init() {
     return true;
+}
+
+int CustomAssetManager::getHaveAssetMaxLevel(int level) const {
+    return std::min(level, std::max(StaticVariable::s_nActivityUpdateLevelRank, kBaseLevelRank));
+}
+
+void CustomAssetManager::loadAsset(const std::string& file, int group) {
+    (void)group;
+    if (isSheet(file))
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
+    else
+        engine::TextureCache::getInstance()->addImage(file);
 }

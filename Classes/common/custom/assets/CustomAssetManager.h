@@ -1,6 +1,8 @@
 #pragma once
 // The asset manager: owns the loaded sheets and keeps which asset set (high or
 // low definition) this process uses.
+#include <string>
+
 #include "engine/base/Ref.h"
 
 class CustomAssetManager : public engine::Ref {
@@ -12,6 +14,13 @@ public:
 
     ~CustomAssetManager() override;
     virtual bool init();
+
+    // The smaller of the level and the installed activity-resource level rank,
+    // a rank below 20 counting as 20: the highest level whose art is present.
+    int getHaveAssetMaxLevel(int level) const;
+    // Loads a sheet (".plist") into the frame cache, any other file into the
+    // texture cache, now. The group is not recorded yet.
+    void loadAsset(const std::string& file, int group);
 
     // 1 for the high-definition set, 0 for the low one. Only the display-mode
     // decision at launch changes it.

@@ -2,7 +2,9 @@
 // The program's scroll view. For now it adds to the engine's view only the
 // page settings and the one-page step the scripts use; the paged behaviour of
 // the widget set comes with the widgets.
+#include "engine/layout/ScrollViewLoader.h"
 #include "engine/ui/ScrollView.h"
+#include "manager/ui/UILayoutLoader.h"
 
 // Step directions of rolling: the content moves by one page.
 enum DIR_ROLL { DIR_ROLL_UP = 0, DIR_ROLL_RIGHT = 1, DIR_ROLL_DOWN = 2, DIR_ROLL_LEFT = 3 };
@@ -30,3 +32,5 @@ private:
     bool m_bIsOnePage = false;
     bool m_bMoveState = true;
 };
+
+UI_LAYOUT_LOADER(CustomScrollView, engine::ScrollViewLoader)

@@ -22,8 +22,22 @@ public final class DesktopLauncher {
     // How long a stop request waits for the game's teardown.
     private static final long STOP_WAIT_SECONDS = 10;
 
-    private static final String USAGE = "usage: DesktopLauncher --library <libgame.so> [--root <folder>]"
-            + " [--assets <folder>] [--seconds <n>]";
+    // The longest run --seconds accepts: a year. Beyond it the deadline would
+    // not fit the nanosecond clock.
+    private static final double MAX_SECONDS = 365.0 * 24 * 3600;
+
+    // What a user types: scripts/run, or the run-client of a build, pass their
+    // arguments on and give the game library themselves.
+    static final String USAGE = String.join("\n",
+            "usage: scripts/run [options]   (or build/<preset>/host/run-client [options])",
+            "Runs the game client on this desktop the way the phone's host runs it.",
+            "options:",
+            "  --seconds <n>      stop after n seconds (0 to " + (long) MAX_SECONDS + "); without it the client",
+            "                     runs until Ctrl-C, SIGTERM or the end of the game",
+            "  --root <folder>    where the stand-in device keeps its storage and files",
+            "  --assets <folder>  the application package folder (default: <root>/package)",
+            "  --verbose          also show the debug log, such as a line for each message received",
+            "  --help             show this text");
 
     private static final AtomicBoolean stopRequested = new AtomicBoolean();
     private static final CountDownLatch stopped = new CountDownLatch(1);
@@ -35,6 +49,8 @@ public final class DesktopLauncher {
         File root = new File("run");
         File assets;
         double seconds = -1;
+        boolean verbose;
+        boolean help;
     }
 
     public static void main(String[] args) {
@@ -44,6 +60,16 @@ public final class DesktopLauncher {
         } catch (IllegalArgumentException e) {
             System.err.println("launcher: " + e.getMessage());
             System.err.println(USAGE);
+            System.exit(2);
+            return;
+        }
+        if (options.help) {
+            System.out.println(USAGE);
+            System.exit(0);
+            return;
+        }
+        if (options.library == null) {
+            System.err.println("launcher: the game library is not given (start the client with scripts/run)");
             System.exit(2);
             return;
         }
@@ -74,6 +100,9 @@ public final class DesktopLauncher {
         say("starting " + WIDTH + "x" + HEIGHT + ", storage " + storage.getAbsolutePath() + ", package "
                 + assets.getAbsolutePath());
         GameRenderer.setFolders(withSlash(assets), withSlash(writable));
+        if (options.verbose) {
+            GameRenderer.setVerbose(true);
+        }
         GameRenderer.start(WIDTH, HEIGHT);
         say("running");
 
@@ -132,6 +161,22 @@ public final class DesktopLauncher {
         Options options = new Options();
         for (int i = 0; i < args.length; i++) {
             String name = args[i];
+            switch (name) {
+                case "--help":
+                case "-h":
+                    options.help = true;
+                    continue;
+                case "--verbose":
+                    options.verbose = true;
+                    continue;
+                case "--library":
+                case "--root":
+                case "--assets":
+                case "--seconds":
+                    break;
+                default:
+                    throw new IllegalArgumentException("unknown option " + name);
+            }
             if (i + 1 >= args.length) {
                 throw new IllegalArgumentException("missing value after " + name);
             }
@@ -146,24 +191,29 @@ public final class DesktopLauncher {
                 case "--assets":
                     options.assets = new File(value);
                     break;
-                case "--seconds":
-                    try {
-                        options.seconds = Double.parseDouble(value);
-                    } catch (NumberFormatException e) {
-                        throw new IllegalArgumentException("not a number of seconds: " + value);
-                    }
-                    if (!(options.seconds >= 0)) {
-                        throw new IllegalArgumentException("not a number of seconds: " + value);
-                    }
-                    break;
                 default:
-                    throw new IllegalArgumentException("unknown option " + name);
+                    options.seconds = seconds(value);
+                    break;
             }
         }
-        if (options.library == null) {
-            throw new IllegalArgumentException("--library is required");
-        }
         return options;
+    }
+
+    /** A run length: a plain decimal number of seconds within the limit. */
+    private static double seconds(String value) {
+        double seconds;
+        try {
+            seconds = Double.parseDouble(value);
+        } catch (NumberFormatException e) {
+            seconds = Double.NaN;
+        }
+        // parseDouble also takes "Infinity", "NaN" and hexadecimal forms.
+        if (!value.matches("[0-9]+(\\.[0-9]*)?([eE][+-]?[0-9]+)?|\\.[0-9]+([eE][+-]?[0-9]+)?")
+                || !(seconds >= 0 && seconds <= MAX_SECONDS)) {
+            throw new IllegalArgumentException("--seconds takes a number of seconds from 0 to "
+                    + (long) MAX_SECONDS + ", not " + value);
+        }
+        return seconds;
     }
 
     private static String withSlash(File folder) {

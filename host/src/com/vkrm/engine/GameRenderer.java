@@ -20,6 +20,9 @@ public final class GameRenderer {
      */
     public static native void setFolders(String packageFolder, String writableFolder);
 
+    /** Shows the engine's debug log too (on) or only its warnings and errors (off). */
+    public static native void setVerbose(boolean on);
+
     /** The surface was created (or created again) with this size in pixels. */
     public static native void start(int width, int height);
 

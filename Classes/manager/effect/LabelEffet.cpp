@@ -1,0 +1,47 @@
+#include "manager/effect/LabelEffet.h"
+
+#include "engine/graphics/LabelTTF.h"
+#include "engine/scene/actions/Actions.h"
+
+namespace {
+
+constexpr float kFontSize = 18;
+constexpr float kRiseSeconds = 0.4f;
+
+} // namespace
+
+LabelEffet* LabelEffet::createLabelEffect(const std::string& text, const engine::Colour3B& colour, int size,
+                                          float distance) {
+    (void)size;
+    return engine::createNode<LabelEffet>(text, colour, distance);
+}
+
+bool LabelEffet::init(const std::string& text, const engine::Colour3B& colour, float distance) {
+    if (!Node::init())
+        return false;
+    m_pLabel = engine::LabelTTF::create(text, "", kFontSize);
+    if (!m_pLabel)
+        return false;
+    m_fDistance = distance;
+    m_pLabel->setColor(colour);
+    setContentSize(m_pLabel->getContentSize());
+    addChild(m_pLabel);
+    return true;
+}
+
+void LabelEffet::setDirection(int direction) {
+    if (direction >= 0 && direction <= 3)
+        m_nDirection = direction;
+}
+
+void LabelEffet::startAction() {
+    static const engine::Point kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    const engine::Point step = kSteps[m_nDirection];
+    m_pLabel->runAction(engine::Sequence::create(
+        engine::MoveBy::create(kRiseSeconds, engine::Point(step.x * m_fDistance, step.y * m_fDistance)),
+        engine::CallFunc::create(this, &LabelEffet::endAction)));
+}
+
+void LabelEffet::endAction() {
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,281 @@
+#pragma once
+// The figure of every player character on the map: one body with its shadow,
+// a weapon, a wing and, while riding, a mount and a rider figure in place of
+// the body, all animated in step. It turns the state and direction codes into
+// the frame animations of every layer, keeps the layers in the drawing order
+// of the direction, seats the player (alone or beside a partner), mounts and
+// dismounts it, and reports touches on the figure.
+//
+// Body frames are named "<figure>-01_<job>_<body>_00_<pose>_<state>_<key>_<frame>.png".
+#include <string>
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
+#include "engine/scene/InputDelegates.h"
+#include "manager/sprite/BaseSprite.h"
+
+namespace engine {
+class SpriteFrame;
+} // namespace engine
+
+class Beast;
+class EffectFrame;
+class NetPlayerData;
+class PlayerBaseAttribute;
+class Weapon;
+class Wing;
+
+class Player : public BaseSprite, public engine::TargetedTouchDelegate, public engine::KeypadDelegate {
+public:
+    // The move of a jump, stopped when the player stands.
+    static constexpr int kJumpMoveTag = 102408;
+    static constexpr int kPlateZOnRider = 110;
+    static constexpr int kSitEffectZ = 10;
+    static constexpr const char* kDefaultFrame = "default_player.png";
+    static constexpr const char* kGroundRingImage = "images/ui_interface_cd.png";
+
+    // Auto-released; null when init fails.
+    static Player* createPlayer();
+    Player();
+    ~Player() override;
+
+    bool init() override;
+    bool initSpriteData() override;
+
+    virtual bool getIsMyPlayer() const { return m_bIsMyPlayer; }
+    virtual void setIsMyPlayer(bool mine) { m_bIsMyPlayer = mine; }
+    virtual bool getAutomatic() const { return m_bAutomatic; }
+    virtual void setAutomatic(bool on) { m_bAutomatic = on; }
+    virtual bool getAutoRealm() const { return m_bAutoRealm; }
+    virtual void setAutoRealm(bool on) { m_bAutoRealm = on; }
+    virtual bool getDoubleJumpAttack() const { return m_bDoubleJumpAttack; }
+    virtual void setDoubleJumpAttack(bool on) { m_bDoubleJumpAttack = on; }
+    virtual int getCountDownTime() const { return m_nCountDownTime; }
+    virtual void setCountDownTime(int seconds) { m_nCountDownTime = seconds; }
+    virtual bool getPeaceProtection() const { return m_bPeaceProtection; }
+    virtual void setPeaceProtection(bool on) { m_bPeaceProtection = on; }
+    // Riding.
+    virtual bool getIsBeast() const { return m_bIsBeast; }
+    virtual void setIsBeast(bool riding) { m_bIsBeast = riding; }
+    virtual bool getUseJumpDmo() const { return m_bUseJumpDmo; }
+    virtual void setUseJumpDmo(bool on) { m_bUseJumpDmo = on; }
+    virtual const engine::Point& getJumpEndPoint() const { return m_jumpEndPoint; }
+    virtual void setJumpEndPoint(const engine::Point& point) { m_jumpEndPoint = point; }
+    virtual float getJumpDistance() const { return m_fPlayerJumpDistance; }
+    virtual void setJumpDistance(float distance) { m_fPlayerJumpDistance = distance; }
+    virtual int getResourceKey() const { return m_nResourceKey; }
+    virtual void setResourceKey(int key) { m_nResourceKey = key; }
+    virtual void setActiveSkillID(int skillId) { m_nActiveSkillID = skillId; }
+    using BaseSprite::setJumpTime;
+    // Remembers where the jump ends, then its height and duration.
+    virtual void setJumpTime(float distance, const engine::Point& point, float speed);
+    virtual void setFix(int value) { (void)value; }
+    virtual void setFactionName(const std::string& name) { m_strFactionName = name; }
+    virtual void setPositionFixFactionName() {}
+    // Claims a touch strictly inside the figure while the player lives.
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    virtual void setJob(int job) { m_nJob = job; }
+    virtual int getJob() const { return m_nJob; }
+    // The base keeps no guild: the setters do nothing, the getters answer -1.
+    virtual void setFactionID(int id) { (void)id; }
+    virtual int getFactionID() const { return -1; }
+    virtual void setFactionPost(int post) { (void)post; }
+    virtual int getFactionPost() const { return -1; }
+    virtual void attackRequest() {}
+    // Meant to be overridden: reports a check line, then fills the figure.
+    virtual void initPlayer(NetPlayerData* record, PlayerBaseAttribute* attributes);
+    virtual void attack() {}
+    virtual void hurt(int value) { (void)value; }
+    using BaseSprite::initAction;
+    // Builds the layers on first use and the action dictionary for the job.
+    virtual bool initAction(int level, bool reloadWeapon);
+    virtual void refreshHeadTitle() {}
+    virtual void setStateAndLoop(int value, int state, bool loop, bool isDirection);
+    virtual void setStateAndLoop(int state, bool loop);
+    virtual void setDirectionWithPoint(const engine::Point& point) { setDirection(getPosition(), point); }
+    virtual void attackFoEffect() {}
+    virtual void attackedFoEffect() {}
+    // After a single-run body animation.
+    virtual void actionForCallback();
+    virtual void useSkill(int skillId) { (void)skillId; }
+    virtual void useSkill(int skillId, BaseSprite* target, bool flag) {
+        (void)skillId, (void)target, (void)flag;
+    }
+    virtual void updateShape(int level);
+    virtual void attackEnemy() {}
+    virtual void setUpRealm() {}
+    virtual void attackDownHorse(bool force) { (void)force; }
+    virtual void attackUpHorse(int value) { (void)value; }
+
+    // --- state playing ---
+    using BaseSprite::setAction;
+    bool setAction(bool loop) override;
+    bool setAction(bool loop, bool restart);
+    void setDirAndLoop(int direction, int state, bool loop);
+    void setDirectionForImmediately(int direction);
+    void reUpdataImage();
+    bool setDeath() override;
+    bool setInjured() override;
+    bool setStand() override;
+    bool setWalk() override;
+    using BaseSprite::setAttack;
+    bool setAttack() override;
+    bool setJump();
+    bool setSit();
+    bool setSit(bool remount);
+    // One step of a walk: moves there, faces the step and keeps walking.
+    bool setWalk(const engine::Point& point);
+    bool setWalk(const engine::Point& point, bool halfTransparent);
+    void setActionOpacity(uint8_t opacity) override;
+    void setPlayerOpacity(bool half);
+    float getAddAction() const;
+    bool setPlayerJob(int job);
+    int getPlayerJob() const { return m_nJob; }
+    void updatePlayerClothes();
+    // The resource band (1 to 5) of the art present for a level.
+    int getPlayerResourceLevel(int level) const;
+
+    // --- layers ---
+    void refreshPlayerAndWeaponLevel();
+    void updataWeapon();
+    void initWeapon(int model);
+    void takeDownWeapon();
+    void initWing();
+    int getWingId() const { return m_nWingId; }
+    void regainWing();
+    void initBeast();
+    void setWeaponActions(bool loop);
+    void setWeaponActions(bool loop, bool restart);
+    void stopPlayerAction();
+    void stopHorsePlayerAction();
+    void setHorseStateOpacity(uint8_t opacity);
+    void setOnHorse(int unused1, int unused2, bool ride, int modelId, bool refuseWhileAttacking);
+    void setOnHorse(bool ride, int modelId);
+    void takeDownHorse();
+    void setPlayerHorseUp(int ride, int modelId, bool force);
+    int getHorseId() const;
+    // The end of the body holder's hop.
+    void jumpallBackForPos();
+
+    // --- sitting ---
+    void playSitEffect();
+    void deleteSitEffect();
+    void setSetEffectShow(int state);
+    void setIsDoubleSit(int value);
+    int getIsDoubleSit() const { return m_nDoubleSit; }
+    bool setDoubleSit(Player* partner);
+
+    // --- touch ---
+    void setSelector(engine::Ref* target, SpriteCallback began, SpriteCallback ended);
+    void setAttackSelector(engine::Ref* target, SpriteCallback callback);
+    void setSignVisible(bool visible) { (void)visible; }
+
+    // --- parts, for the map, the scenes and the plates ---
+    engine::IntDictionary* getShowEquip() const { return m_pShowEquip.get(); }
+    engine::Sprite* getActionHolder() const { return m_pActionHolder; }
+    Weapon* getWeapon() const { return m_pWeapon; }
+    Wing* getWing() const { return m_pWing; }
+    Beast* getBeast() const { return m_pBeast; }
+    Beast* getBeastPlayer() const { return m_pBeastPlayer; }
+    engine::Sprite* getJumpEffect() const { return m_pJumpEffect; }
+    engine::Animation* getJumpEffectAnimation() const { return m_pJumpEffectAnimation.get(); }
+    engine::Sprite* getGroundRing() const { return m_pGroundRing; }
+    EffectFrame* getSitEffect() const { return m_pSitEffect; }
+    engine::Node* getPlateNode() const { return m_pPlateNode.get(); }
+    const engine::Point& getBodyPosition() const { return m_bodyPosition; }
+    const std::string& getFactionName() const { return m_strFactionName; }
+    bool getHalfTransparent() const { return m_bHalfTransparent; }
+    int getCoolTime() const { return m_nCoolTime; }
+
+protected:
+    // The first initAction's layer tree.
+    void buildLayers();
+    void fillActionDictionary();
+    // The body frame of these fields, or the default frame (logged).
+    engine::SpriteFrame* bodyFrame(int pose, int state, int key, int index, bool longLog) const;
+    engine::Animation* bodyAnimation(int pose, int state, int key, int frames, float delay) const;
+    // The animation for the current state and direction: sets the body's
+    // mirror and answers the direction key it used.
+    engine::Animation* currentAnimation(int* key);
+    // Hidden figure: the invisible image on the full canvas. True when shown so.
+    bool showHiddenFigure();
+    void setActionAndCallBack(bool loop);
+    // The layers both setAction forms play before the body: the subclass's
+    // dismount check, the drawing order, the wing and the weapon.
+    void playLayers(bool loop);
+    // During a jump the rider rises 50 over the body position.
+    void placeRider();
+    // The body, or the mount and rider figures while riding.
+    void showRidingLayers(bool riding);
+    void setActionPos();
+    // When sitting with no mount shown, the subclass mounts again.
+    void checkUpHorse();
+    Beast* createMountFigure();
+    // The goods model of each shown item, in dictionary order.
+    template <class Visit> void forEachShownGoods(Visit visit) const;
+
+    bool m_bIsMyPlayer = false;
+    bool m_bAutomatic = false;
+    bool m_bAutoRealm = false;
+    bool m_bDoubleJumpAttack = true;
+    int m_nCountDownTime = 0;
+    bool m_bPeaceProtection = false;
+    bool m_bIsBeast = false;
+    bool m_bUseJumpDmo = false;
+    engine::Point m_jumpEndPoint;
+    float m_fPlayerJumpDistance = 0;
+    int m_nResourceKey = 0;
+    // Children of the player, or null until needed.
+    Wing* m_pWing = nullptr;
+    Beast* m_pBeast = nullptr;
+    Beast* m_pBeastPlayer = nullptr;
+    Weapon* m_pWeapon = nullptr;
+    engine::Sprite* m_pActionHolder = nullptr;
+    engine::Sprite* m_pJumpEffect = nullptr;
+    int m_nActiveSkillID = 50000;
+    engine::Size m_figureSize{70, 120};
+    bool m_bJumpFlip = false;
+    // 0 none, 1 beside a partner, 2 the partner.
+    int m_nDoubleSit = 0;
+    engine::RefPtr<engine::Animation> m_pJumpEffectAnimation;
+    int m_nHeadTitleTag = 5555;
+    engine::RefPtr<engine::Array> m_pHeadTitles;
+    // On the body, or on the rider's body while riding.
+    engine::RefPtr<engine::Node> m_pPlateNode;
+    engine::Sprite* m_pAttackTimer = nullptr;
+    engine::Sprite* m_pSoulTimer = nullptr;
+    engine::Sprite* m_pCoolTimer = nullptr;
+    bool m_bAttacking = false;
+    engine::Point m_bodyPosition;
+    int m_nJob = 0;
+    int m_nEnemyType = -1;
+    int m_nEnemyID = -1;
+    engine::Sprite* m_pGroundRing = nullptr;
+    engine::RefPtr<engine::Array> m_pPendingSkills;
+    int m_nDefaultBattleDistance = 40;
+    // -1: ready.
+    int m_nCoolTime = -1;
+    int m_nAttackType = 1;
+    float m_fCoolTime = 1.0f;
+    bool m_bAttacked = false;
+    // Keyed by goods id.
+    engine::RefPtr<engine::IntDictionary> m_pShowEquip;
+    engine::Ref* m_pAttackTarget = nullptr;
+    SpriteCallback m_attackCallback = nullptr;
+    SpriteCallback m_touchBegan = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_pSkillTargets;
+    engine::RefPtr<engine::IntDictionary> m_pSkillTargetsSecond;
+    bool m_bAttackAllowed[5] = {true, true, true, true, true};
+    float m_fBattleDistance = 40.0f;
+    bool m_bSoulActive = false;
+    bool m_bHalfTransparent = false;
+    bool m_bDoubleJump = false;
+    int m_nTribulationRepeat = 0;
+    int m_nDeferredRide = 0;
+    int m_nDeferredModel = 0;
+    int m_nSimulatedAttacks = 0;
+    EffectFrame* m_pSitEffect = nullptr;
+    int m_nWingId = -1;
+    std::string m_strFactionName;
+};

@@ -1,0 +1,148 @@
+#pragma once
+// The window pattern, shared by every window built from a layout file.
+//
+// A window class W derives from UILayoutWindow<W, Logic> (which is a
+// UIBaseLayer, the reader's member assigner and its selector resolver) and
+// states its bindings once, as two tables:
+//
+//   class UIFoo : public UILayoutWindow<UIFoo, UIFooLogic> {
+//   public:
+//       static const UILayoutMembers<UIFoo>& layoutMembers();
+//       static const UILayoutButtons<UIFoo>& layoutButtons();
+//       UI_BUTTON_HANDLER(Close)          // onClickButtonCallBack_Close
+//   private:
+//       engine::RefPtr<engine::LabelTTF> m_pTitle;
+//   };
+//
+//   const UILayoutMembers<UIFoo>& UIFoo::layoutMembers() {
+//       static const UILayoutMembers<UIFoo> rows = {uiMember<&UIFoo::m_pTitle>("m_pTitle")};
+//       return rows;
+//   }
+//   const UILayoutButtons<UIFoo>& UIFoo::layoutButtons() {
+//       static const UILayoutButtons<UIFoo> rows = {UI_BUTTON(UIFoo, Close)};
+//       return rows;
+//   }
+//   UI_FORWARD_BUTTON(UIFoo, Close)       // calls the logic's onClickButtonCallBack_Close
+//
+// The binder answers only for its own window as the target. A member row's
+// class is the type of its slot: a node of another class leaves the member
+// null after the engine-style check line; a bound node is retained, the one
+// it replaces released, and all of them go with the window (the slots are
+// counted references). A button row named N resolves the layout selector
+// "onClick" + N + ":" to the window's onClickButtonCallBack_N; nothing else
+// resolves. A window handler only forwards to the logic's handler of the same
+// name, when the window has a logic.
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/layout/LayoutBindings.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Control.h"
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIBaseLogic.h"
+
+namespace uilayout {
+
+template <class Slot> struct SlotOf;
+template <class W, class T> struct SlotOf<engine::RefPtr<T> W::*> {
+    using Window = W;
+    using Node = T;
+};
+
+// Stores the node in the slot when it is of the slot's class, else null;
+// false when the class test failed.
+template <auto Slot> bool assignSlot(typename SlotOf<decltype(Slot)>::Window& window, engine::Node* node) {
+    using T = typename SlotOf<decltype(Slot)>::Node;
+    T* typed = dynamic_cast<T*>(node);
+    (window.*Slot).reset(typed);
+    return typed || !node;
+}
+
+} // namespace uilayout
+
+// One bound member: the layout's member name and its slot (with its class).
+template <class W> struct UILayoutMember {
+    const char* name;
+    bool (*assign)(W& window, engine::Node* node);
+};
+template <class W> using UILayoutMembers = std::vector<UILayoutMember<W>>;
+
+template <auto Slot>
+UILayoutMember<typename uilayout::SlotOf<decltype(Slot)>::Window> uiMember(const char* name) {
+    return {name, &uilayout::assignSlot<Slot>};
+}
+
+// One button: the node name N of the selector "onClick" + N + ":" and its handler.
+template <class W> struct UILayoutButton {
+    const char* name;
+    void (W::*handler)(engine::Ref* sender, engine::ControlEvent event);
+};
+template <class W> using UILayoutButtons = std::vector<UILayoutButton<W>>;
+
+#define UI_BUTTON(Window, Name)                                                                              \
+    UILayoutButton<Window> {                                                                                 \
+#Name, &Window::onClickButtonCallBack_##Name                                                         \
+    }
+
+// Declares the window's handler of a button (in the class)...
+#define UI_BUTTON_HANDLER(Name)                                                                              \
+    void onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event);
+
+// ...and defines it (in the window's source, where the logic is complete): it
+// calls the logic's handler of the same name when the window has a logic.
+#define UI_FORWARD_BUTTON(Window, Name)                                                                      \
+    void Window::onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event) {             \
+        if (m_pLogic)                                                                                        \
+            m_pLogic->onClickButtonCallBack_##Name(sender, event);                                           \
+    }
+
+namespace uilayout {
+// The button name a selector written "onClick" + name + ":" stands for; empty otherwise.
+std::string buttonNameOfSelector(const std::string& selector);
+// The check line of a member whose node is of the wrong class.
+void reportWrongMemberClass(const std::string& memberName);
+} // namespace uilayout
+
+template <class W, class Logic = UIBaseLogic, class Base = UIBaseLayer>
+class UILayoutWindow : public Base, public engine::MemberVariableAssigner, public engine::SelectorResolver {
+public:
+    bool onAssignCCBMemberVariable(engine::Ref* target, const std::string& memberName,
+                                   engine::Node* node) override {
+        if (target != static_cast<W*>(this))
+            return false;
+        for (const UILayoutMember<W>& row : W::layoutMembers()) {
+            if (memberName != row.name)
+                continue;
+            if (!row.assign(static_cast<W&>(*this), node))
+                uilayout::reportWrongMemberClass(memberName);
+            return true;
+        }
+        return false;
+    }
+
+    engine::SelMenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* /*target*/,
+                                                          const std::string& /*selectorName*/) override {
+        return nullptr;
+    }
+
+    engine::SelControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                            const std::string& selectorName) override {
+        if (target != static_cast<W*>(this))
+            return nullptr;
+        const std::string button = uilayout::buttonNameOfSelector(selectorName);
+        if (button.empty())
+            return nullptr;
+        for (const UILayoutButton<W>& row : W::layoutButtons())
+            if (button == row.name)
+                return engine::controlSelector(row.handler);
+        return nullptr;
+    }
+
+    Logic* getLogic() const { return m_pLogic; }
+
+protected:
+    // Window and logic refer to each other without references.
+    Logic* m_pLogic = nullptr;
+};

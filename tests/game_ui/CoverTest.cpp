@@ -1,0 +1,182 @@
+// Covering windows: the gray cover beneath the newest covering window, the
+// covering list, the bag rules and windows destroyed while in the list. The
+// windows are test classes attached to the rows of the covering table.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+
+namespace {
+
+class TestMall : public TestWindow {};
+class TestCharacter : public TestWindow {};
+class TestBag : public TestWindow {};
+class TestItemInfo : public TestWindow {};
+class TestStoreHouse : public TestWindow {};
+class TestPlain : public TestWindow {};
+
+class CoverTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        auto& table = CoverManager::coverClassTable();
+        ASSERT_TRUE(table.attach("UIMall", isKindOf<TestMall>));
+        ASSERT_TRUE(table.attach("UIPlayerAttribute", isKindOf<TestCharacter>));
+        ASSERT_TRUE(table.attach("UIPackage", isKindOf<TestBag>));
+        ASSERT_TRUE(table.attach("UIItemInfoNEW", isKindOf<TestItemInfo>));
+        ASSERT_TRUE(table.attach("UIStoreHouse", isKindOf<TestStoreHouse>));
+        runGameScene();
+        freshStart();
+    }
+    // An empty stack and a new HUD in the running game scene.
+    void freshStart() {
+        windows.clear();
+        names.clear();
+        UIManager::purgeSharedUIManager();
+        UIMain_0316::purgeSharedUIMain();
+        engine::AutoreleasePool::instance().drain();
+        hud = UIMain_0316::getInstance();
+        gray = hud->getUIMainLogic()->getUILayerGray();
+        names[gray] = "Gray";
+    }
+    void TearDown() override {
+        windows.clear();
+        UiTest::TearDown();
+    }
+
+    TestWindow* make(const std::string& name) {
+        engine::RefPtr<TestWindow> w;
+        if (name == "Mall")
+            w = makeWindow<TestMall>();
+        else if (name == "Character")
+            w = makeWindow<TestCharacter>();
+        else if (name == "Bag")
+            w = makeWindow<TestBag>();
+        else if (name == "ItemInfo")
+            w = makeWindow<TestItemInfo>();
+        else if (name == "StoreHouse")
+            w = makeWindow<TestStoreHouse>();
+        else
+            w = makeWindow<TestPlain>();
+        hud->addChild(w.get());
+        w->setVisible(false);
+        names[w.get()] = name;
+        windows[name] = w;
+        return w.get();
+    }
+
+    // "+X" shows window X (made on first use), "-X" hides it, "xX" takes it
+    // off the stack and out of its parent and drops the test's reference, so
+    // only the covering list may still hold it. The frame's auto-releases and
+    // one event tick after each.
+    void play(const std::vector<std::string>& steps) {
+        for (const std::string& step : steps) {
+            const std::string name = step.substr(1);
+            if (step[0] == 'x') {
+                TestWindow* w = windows[name].get();
+                stack().removeUI(w, true);
+                names.erase(w);
+                windows.erase(name);
+            } else {
+                TestWindow* w = windows.count(name) ? windows[name].get() : make(name);
+                w->setIsClickAndVisible(step[0] == '+', true);
+            }
+            // As at the end of a frame.
+            engine::AutoreleasePool::instance().drain();
+            tick();
+        }
+    }
+
+    std::vector<std::string> list() {
+        std::vector<std::string> out;
+        for (engine::Ref* entry : stack().getUIList()->data())
+            out.push_back(names.count(entry) ? names[entry] : "?");
+        return out;
+    }
+    std::set<std::string> stackedNames() {
+        std::set<std::string> out;
+        for (engine::Ref* entry : stack().getUIArray()->data())
+            out.insert(names.count(entry) ? names[entry] : "?");
+        return out;
+    }
+    // The window the cover lies directly beneath, or "" when it is hidden or nowhere.
+    std::string coverBeneath() {
+        if (!gray->isVisible())
+            return "";
+        for (const auto& entry : windows) {
+            TestWindow* w = entry.second.get();
+            if (w->getParent() == gray->getParent() && w->isVisible() &&
+                w->getZOrder() == gray->getZOrder() + 1)
+                return entry.first;
+        }
+        return "?";
+    }
+
+    UIMain_0316* hud = nullptr;
+    engine::Node* gray = nullptr;
+    std::map<std::string, engine::RefPtr<TestWindow>> windows;
+    std::map<const engine::Ref*, std::string> names;
+};
+
+TEST_F(CoverTest, CoverFollowsTheCoveringWindows) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> steps;
+        std::vector<std::string> list;
+        std::string beneath;
+        std::set<std::string> stacked;
+    };
+    const Case cases[] = {
+        {"mall opened", {"+Mall"}, {"Mall"}, "Mall", {"Gray", "Mall"}},
+        {"mall opened and closed", {"+Mall", "-Mall"}, {}, "", {}},
+        {"character, mall, mall closed",
+         {"+Character", "+Mall", "-Mall"},
+         {"Character"},
+         "Character",
+         {"Gray", "Character"}},
+        {"bag while item information is open",
+         {"+ItemInfo", "+Bag"},
+         {"ItemInfo"},
+         "ItemInfo",
+         {"Gray", "ItemInfo"}},
+        {"warehouse beside the open bag",
+         {"+Bag", "+StoreHouse"},
+         {"Bag", "StoreHouse"},
+         "Bag",
+         {"Gray", "Bag", "StoreHouse"}},
+        {"window of no covering class", {"+Mall", "+Plain", "-Plain"}, {"Mall"}, "Mall", {"Gray", "Mall"}},
+        {"covered window destroyed while listed", {"+Character", "+Mall", "xCharacter", "-Mall"}, {}, "", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshStart();
+        play(c.steps);
+        EXPECT_EQ(list(), c.list);
+        EXPECT_EQ(coverBeneath(), c.beneath);
+        EXPECT_EQ(stackedNames(), c.stacked);
+        if (c.beneath.empty()) {
+            EXPECT_EQ(gray->getParent(), hud);
+        }
+    }
+}
+
+TEST_F(CoverTest, BagShownBesideItemInformationIsVisibleButUnstacked) {
+    play({"+ItemInfo", "+Bag"});
+    TestWindow* bag = windows["Bag"].get();
+    EXPECT_TRUE(bag->isVisible());
+    EXPECT_FLOAT_EQ(bag->getScale(), 1.0f);
+    EXPECT_FALSE(stacked(bag));
+    EXPECT_FALSE(CoverManager::isContainLayer(bag));
+    EXPECT_EQ(CoverManager::setCoverVisible(bag, true), 1);
+}
+
+TEST_F(CoverTest, ExistUIPackLooksBelowTheNewestEntry) {
+    play({"+Bag"});
+    EXPECT_FALSE(CoverManager::existUIPack());
+    play({"+Mall"});
+    EXPECT_TRUE(CoverManager::existUIPack());
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The UI stack: immediate placement outside the game scene, deferred stacking
+// in it, the show counter as z-order and touch priorities, the pinned top
+// window, renumbering and the lifetimes of deferred work.
+#include "UiFixture.h"
+#include "common/custom/ui/CustomScrollView.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
+
+namespace {
+
+class UIStackTest : public UiTest {
+protected:
+    engine::RefPtr<TestWindow> window(engine::Node* parent) {
+        engine::RefPtr<TestWindow> w = makeWindow<TestWindow>();
+        parent->addChild(w.get());
+        return w;
+    }
+};
+
+TEST_F(UIStackTest, OutsideTheGameScenePlacesAtOnceAndStacksNothing) {
+    runLoginScene();
+    engine::RefPtr<engine::Node> parent = engine::Node::create();
+    engine::RefPtr<TestWindow> w = makeWindow<TestWindow>();
+    stack().addUI(parent.get(), w.get());
+    EXPECT_EQ(w->getParent(), parent.get());
+    EXPECT_EQ(w->getZOrder(), 11);
+    EXPECT_EQ(stack().getUIArray()->count(), 0u);
+
+    // Null arguments change nothing.
+    stack().addUI(nullptr, w.get());
+    stack().addUI(parent.get(), nullptr);
+    EXPECT_EQ(stack().getTouchAndShowPriority(), 11);
+}
+
+TEST_F(UIStackTest, GameSceneStacksAtTheNextTickInCallOrder) {
+    UIMain_0316* hud = runGameScene();
+    engine::RefPtr<TestWindow> a = window(hud);
+    engine::RefPtr<TestWindow> b = window(hud);
+    stack().addUI(hud, a.get());
+    stack().addUI(hud, b.get());
+    EXPECT_EQ(a->getZOrder(), 0);
+    EXPECT_EQ(stack().getUIArray()->count(), 0u);
+    tick();
+    EXPECT_EQ(a->getZOrder(), 11);
+    EXPECT_EQ(b->getZOrder(), 12);
+    ASSERT_EQ(stack().getUIArray()->count(), 2u);
+
+    // A again: one entry, on top.
+    stack().addUI(hud, a.get());
+    tick();
+    EXPECT_EQ(stack().getUIArray()->count(), 2u);
+    EXPECT_EQ(a->getZOrder(), 13);
+    EXPECT_GT(a->getZOrder(), b->getZOrder());
+    EXPECT_EQ(a->getTouchPriority(), -13);
+}
+
+TEST_F(UIStackTest, PinnedWindowStaysAboveLaterWindows) {
+    UIMain_0316* hud = runGameScene();
+    engine::RefPtr<TestWindow> pinned = window(hud);
+    engine::RefPtr<TestWindow> w = window(hud);
+    stack().addUITop(hud, pinned.get(), true);
+    tick();
+    stack().addUI(hud, w.get());
+    tick();
+    ASSERT_EQ(stack().getUIArray()->count(), 2u);
+    EXPECT_EQ(stack().getUIArray()->objectAtIndex(0), w.get());
+    EXPECT_EQ(stack().getUIArray()->objectAtIndex(1), pinned.get());
+    EXPECT_EQ(pinned->getZOrder(), w->getZOrder() + 1);
+    EXPECT_LT(pinned->getTouchPriority(), w->getTouchPriority());
+
+    // Clearing the pin through another window.
+    stack().removeUITop(w.get(), false, true);
+    EXPECT_EQ(stack().getTopUI(), nullptr);
+    EXPECT_FALSE(stacked(w.get()));
+    stack().addUITop(hud, pinned.get(), true);
+    stack().removeUI(pinned.get(), false);
+    EXPECT_EQ(stack().getTopUI(), nullptr);
+}
+
+TEST_F(UIStackTest, TouchPrioritiesFollowTheCounter) {
+    runLoginScene();
+    engine::RefPtr<engine::Node> parent = engine::Node::create();
+    engine::RefPtr<TestWindow> w = makeWindow<TestWindow>();
+    engine::ControlButton* button = engine::ControlButton::create();
+    engine::ScrollView* view = engine::ScrollView::create();
+    CustomScrollView* own = CustomScrollView::create();
+    engine::ControlButton* inner = engine::ControlButton::create();
+    engine::Node* plain = engine::Node::create();
+    w->addChild(button);
+    w->addChild(view);
+    w->addChild(own);
+    view->getContainer()->addChild(plain);
+    plain->addChild(inner);
+    stack().setTouchAndShowPriority(24);
+    stack().addUI(parent.get(), w.get());
+    EXPECT_EQ(w->getZOrder(), 25);
+    EXPECT_EQ(w->getTouchPriority(), -25);
+    EXPECT_EQ(button->getTouchPriority(), -24);
+    EXPECT_EQ(view->getTouchPriority(), -25);
+    EXPECT_EQ(own->getTouchPriority(), -25);
+    EXPECT_EQ(inner->getTouchPriority(), -24);
+    EXPECT_FALSE(stack().setNodeTouchPriority(plain));
+    EXPECT_FALSE(stack().setNodeTouchPriority(nullptr));
+
+    // Direct layer children only.
+    w->setBTouchPriority(-7);
+    EXPECT_EQ(button->getTouchPriority(), -7);
+    EXPECT_EQ(view->getTouchPriority(), -7);
+    EXPECT_EQ(inner->getTouchPriority(), -24);
+}
+
+TEST_F(UIStackTest, PastTheLimitTheStackIsRenumbered) {
+    UIMain_0316* hud = runGameScene();
+    engine::RefPtr<TestWindow> a = window(hud), b = window(hud), c = window(hud);
+    for (TestWindow* w : {a.get(), b.get(), c.get()})
+        stack().addUI(hud, w);
+    tick();
+    stack().setTouchAndShowPriority(UIManager::kMaxShowPriority);
+    engine::RefPtr<TestWindow> d = window(hud);
+    stack().addUI(hud, d.get());
+    tick();
+    EXPECT_EQ(a->getZOrder(), 10);
+    EXPECT_EQ(b->getZOrder(), 11);
+    EXPECT_EQ(c->getZOrder(), 12);
+    EXPECT_EQ(d->getZOrder(), 13);
+    // Each renumbered window's touches follow the counter after its own step.
+    EXPECT_EQ(d->getTouchPriority(), -14);
+    EXPECT_EQ(stack().getTouchAndShowPriority(), 14);
+}
+
+TEST_F(UIStackTest, NodeReleasedByAllBeforeTheTickIsSkipped) {
+    UIMain_0316* hud = runGameScene();
+    stack();
+    engine::AutoreleasePool::instance().drain();
+    const std::size_t live = engine::Ref::liveCount();
+    {
+        engine::RefPtr<TestWindow> w = makeWindow<TestWindow>();
+        stack().addUI(hud, w.get());
+    }
+    engine::AutoreleasePool::instance().drain();
+    tick();
+    EXPECT_EQ(engine::Ref::liveCount(), live);
+    EXPECT_EQ(stack().getUIArray()->count(), 0u);
+    EXPECT_EQ(stack().getTouchAndShowPriority(), 10);
+}
+
+TEST_F(UIStackTest, PurgeWithPendingStackingCallsNothingAndLeaksNothing) {
+    UIMain_0316* hud = runGameScene();
+    engine::RefPtr<TestWindow> w = makeWindow<TestWindow>();
+    const unsigned int count = w->retainCount();
+    stack().addUI(hud, w.get());
+    EXPECT_EQ(w->retainCount(), count + 1);
+    UIManager::purgeSharedUIManager();
+    EXPECT_EQ(w->retainCount(), count);
+    tick();
+    tick();
+    EXPECT_EQ(w->getParent(), nullptr);
+    // A new stack starts from the beginning.
+    EXPECT_EQ(stack().getTouchAndShowPriority(), 10);
+    EXPECT_EQ(stack().getUIArray()->count(), 0u);
+}
+
+} // namespace
