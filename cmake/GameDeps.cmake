@@ -12,6 +12,7 @@ pkg_check_modules(LUAJIT REQUIRED IMPORTED_TARGET luajit)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET minizip)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 
 # Debian ships tolua++ for Lua 5.1 as a static library only; LuaJIT provides the 5.1 API it needs.
 find_library(TOLUAPP_LIBRARY NAMES tolua++5.1 tolua++ REQUIRED)

@@ -32,8 +32,12 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusinessLogic.h"
+#include "net/ServiceSettings.h"
+#include "net/WebQuery.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
+
+using namespace webquery;
 
 namespace {
 
@@ -53,86 +57,6 @@ constexpr int kTipReconnecting = 1;
 constexpr int kTipConnectionLost = 2;
 
 NetManager* s_pNetManager = nullptr;
-
-// The value percent-encoded for a query string: every byte but the unreserved
-// characters, so that a value can neither end its parameter nor add one.
-std::string queryValue(const std::string& value) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
-}
-
-std::string queryValue(int value) {
-    return std::to_string(value);
-}
-
-// "name=value&..." from pairs whose values are already encoded.
-std::string query(std::initializer_list<std::pair<const char*, std::string>> pairs) {
-    std::string out;
-    for (const auto& pair : pairs) {
-        if (!out.empty())
-            out.push_back('&');
-        out += pair.first;
-        out.push_back('=');
-        out += pair.second;
-    }
-    return out;
-}
-
-// The service's address with the path and query; the host setting may carry
-// its own port.
-std::string serviceUrl(const std::string& host, int defaultPort, const std::string& pathAndQuery) {
-    std::string authority = host;
-    if (authority.find(':') == std::string::npos)
-        authority += ":" + std::to_string(defaultPort);
-    return "http://" + authority + pathAndQuery;
-}
-
-// Answer fields of the web services. A key that is missing or holds another
-// kind of value reads as 0 or the empty text.
-const Json::Value* member(const Json::Value& object, const char* key) {
-    if (!object.isObject())
-        return nullptr;
-    return object.find(key, key + std::strlen(key));
-}
-
-int intOf(const Json::Value& object, const char* key) {
-    const Json::Value* value = member(object, key);
-    if (!value)
-        return 0;
-    if (value->isInt())
-        return value->asInt();
-    if (value->isBool())
-        return value->asBool() ? 1 : 0;
-    return 0;
-}
-
-std::string textOf(const Json::Value& object, const char* key) {
-    const Json::Value* value = member(object, key);
-    return value && value->isString() ? value->asString() : std::string();
-}
-
-// False when the body is not one JSON object.
-bool parseAnswer(const std::vector<char>& body, Json::Value& root) {
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = false;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    std::string errors;
-    const char* begin = body.empty() ? "" : body.data();
-    return reader->parse(begin, begin + body.size(), &root, &errors) && root.isObject();
-}
 
 // The running scene's root layer: the login scene or the game scene.
 engine::Node* currentScene() {
@@ -213,6 +137,11 @@ NetManager::~NetManager() {
 
 bool NetManager::init() {
     engine::assignRetained(m_arrServerList, engine::Array::create());
+    // The hosts come from the package's service settings, never from a file
+    // the client writes or downloads.
+    const ServiceSettings& services = ServiceSettings::get();
+    m_strWebServiceHost = services.webServiceHost;
+    m_strPaymentHost = services.paymentHost;
     CCNetDataCenter* dataCenter = CCNetDataCenter::getInstance();
     if (!dataCenter)
         return false;

@@ -57,6 +57,14 @@ void HttpPeer::answer(const std::string& method, const std::string& path, int st
     m_routes[method + " " + path] = Route{status, body, contentType, false};
 }
 
+void HttpPeer::serveFile(const std::string& path, const std::string& body, HttpFault fault) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Route route{200, body, "application/octet-stream", false};
+    route.file = true;
+    route.fault = fault;
+    m_routes["GET " + path] = route;
+}
+
 void HttpPeer::hang(const std::string& method, const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[method + " " + path] = Route{0, std::string(), std::string(), true};
@@ -69,7 +77,7 @@ std::vector<HttpPeerRequest> HttpPeer::requests() const {
 
 void HttpPeer::handle(const httplib::Request& req, httplib::Response& res) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    HttpPeerRequest seen{req.method, req.path, req.target, {}, req.body};
+    HttpPeerRequest seen{req.method, req.path, req.target, {}, req.body, req.get_header_value("Range")};
     for (const auto& p : req.params)
         seen.params[p.first] = p.second;
     m_requests.push_back(std::move(seen));
@@ -84,8 +92,42 @@ void HttpPeer::handle(const httplib::Request& req, httplib::Response& res) {
         res.status = 503;
         return;
     }
+    if (route.file) {
+        serve(route, res);
+        return;
+    }
     res.status = route.status;
     res.set_content(route.body, route.contentType.c_str());
+}
+
+void HttpPeer::serve(const Route& route, httplib::Response& res) {
+    auto body = std::make_shared<std::string>(route.body);
+    switch (route.fault) {
+    case HttpFault::None:
+        // The server answers a range itself: 206 with the part, 416 past the end.
+        res.set_content(*body, route.contentType.c_str());
+        return;
+    case HttpFault::IgnoreRange:
+        // Without a length the server cannot cut the body to the range.
+        res.status = 200;
+        res.set_chunked_content_provider(route.contentType.c_str(), [body](size_t, httplib::DataSink& sink) {
+            sink.write(body->data(), body->size());
+            sink.done();
+            return true;
+        });
+        return;
+    case HttpFault::CutShort:
+        res.status = 200;
+        res.set_content_provider(body->size(), route.contentType.c_str(),
+                                 [body](size_t offset, size_t, httplib::DataSink& sink) {
+                                     const std::size_t half = body->size() / 2;
+                                     if (offset >= half)
+                                         return false;
+                                     sink.write(body->data() + offset, half - offset);
+                                     return true;
+                                 });
+        return;
+    }
 }
 
 void HttpPeer::stop() {

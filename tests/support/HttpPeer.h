@@ -22,6 +22,16 @@ struct HttpPeerRequest {
     std::string target; // path and query as sent
     std::map<std::string, std::string> params;
     std::string body;
+    std::string range; // the Range header, empty when none was sent
+};
+
+// How a served file misbehaves.
+enum class HttpFault {
+    None,
+    // Answers 200 with the whole file whatever range was asked for.
+    IgnoreRange,
+    // Announces the whole length, sends half of it and closes the connection.
+    CutShort,
 };
 
 class HttpPeer {
@@ -39,6 +49,10 @@ public:
     // Routes not set answer 404 with an empty body.
     void answer(const std::string& method, const std::string& path, int status, const std::string& body,
                 const std::string& contentType = "application/octet-stream");
+    // Serves `body` on GET `path` as a file: a request for "bytes=N-" gets 206
+    // with the bytes from N on, or 416 when N lies at or past the end, unless
+    // the fault says otherwise.
+    void serveFile(const std::string& path, const std::string& body, HttpFault fault = HttpFault::None);
     // Takes requests on `path` and never answers them (until the peer stops).
     void hang(const std::string& method, const std::string& path);
 
@@ -52,10 +66,13 @@ private:
         std::string body;
         std::string contentType;
         bool hang = false;
+        bool file = false;
+        HttpFault fault = HttpFault::None;
     };
     struct Server;
 
     void handle(const httplib::Request& req, httplib::Response& res);
+    static void serve(const Route& route, httplib::Response& res);
 
     std::unique_ptr<Server> m_server;
     int m_port = 0;

@@ -15,7 +15,7 @@ class Scale9Sprite;
 class Sprite;
 class Texture2D;
 class Ref;
-}
+} // namespace engine
 
 // The JNI types, as <jni.h> declares them, without pulling it into every user.
 class _jstring;
@@ -114,6 +114,13 @@ public:
     static const std::string& getWebVersion() { return m_strWebVersion; }
     static void setUpdateSize(const std::string& size) { m_strUpdateSize = size; }
     static const std::string& getUpdateSize() { return m_strUpdateSize; }
+
+    // The numbers of a dotted version, each read from its leading digits (0
+    // without any); empty parts between dots are skipped.
+    static std::vector<int> versionNumbers(const std::string& version);
+    // Below 0 when a is older than b, 0 when equal, above 0 when newer;
+    // missing parts count as 0, so "3.1" equals "3.1.0".
+    static int compareVersions(const std::string& a, const std::string& b);
 
     // The resource version built into the package, "3.1.0".
     static std::string getStageAssetsVersionCode();

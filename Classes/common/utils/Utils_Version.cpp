@@ -54,20 +54,6 @@ std::vector<std::string> dottedParts(const std::string& version) {
     return parts;
 }
 
-// Below 0 when a is older than b, 0 when equal, above 0 when newer; missing
-// parts count as 0, so "3.1" equals "3.1.0" and "10.0.0" is newer than "3.1.0".
-int compareVersions(const std::string& a, const std::string& b) {
-    const std::vector<std::string> left = dottedParts(a);
-    const std::vector<std::string> right = dottedParts(b);
-    for (std::size_t i = 0; i < left.size() || i < right.size(); ++i) {
-        const int l = i < left.size() ? decimal(left[i]) : 0;
-        const int r = i < right.size() ? decimal(right[i]) : 0;
-        if (l != r)
-            return l < r ? -1 : 1;
-    }
-    return 0;
-}
-
 // Deletes a file given by its absolute path; a relative one would depend on
 // wherever the process stands, and a missing file is no error.
 void removeFile(const std::string& path) {
@@ -84,13 +70,32 @@ void writeMarks(const std::string& completeMark, const std::string& levelRank) {
 
 } // namespace
 
+std::vector<int> Utils::versionNumbers(const std::string& version) {
+    std::vector<int> numbers;
+    for (const std::string& part : dottedParts(version))
+        numbers.push_back(decimal(part));
+    return numbers;
+}
+
+int Utils::compareVersions(const std::string& a, const std::string& b) {
+    const std::vector<int> left = versionNumbers(a);
+    const std::vector<int> right = versionNumbers(b);
+    for (std::size_t i = 0; i < left.size() || i < right.size(); ++i) {
+        const int l = i < left.size() ? left[i] : 0;
+        const int r = i < right.size() ? right[i] : 0;
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
 std::string Utils::getStageAssetsVersionCode() {
     return kStageVersion;
 }
 
 std::string Utils::getCurrentAssetsVersionCode() {
     const std::string stored = storedText(kVersionKey);
-    if (stored.empty() || compareVersions(kStageVersion, stored) > 0)
+    if (stored.empty() || Utils::compareVersions(kStageVersion, stored) > 0)
         return kStageVersion;
     return stored;
 }

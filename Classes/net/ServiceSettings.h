@@ -1,0 +1,29 @@
+#pragma once
+// "config/services.plist" in the application package: where the web services
+// live and the key that update files must be signed with. Read once, on first
+// use, from the package alone: never from the writable folder or a pack, so
+// that nothing a download or a settings write leaves behind can point the
+// client at another service or make it accept another signer.
+//
+// Keys: "update-service", "web-service", "payment" ("host[:port]"),
+// "update-public-key" (the Ed25519 public key, 64 hexadecimal digits),
+// "openId" and "openKey" (the update service's caller identity).
+#include <string>
+
+class ServiceSettings {
+public:
+    static const ServiceSettings& get();
+    // Forgets what was read, so that the next get() reads the file again.
+    static void reset();
+
+    std::string updateServiceHost;
+    std::string webServiceHost;
+    std::string paymentHost;
+    // 32 bytes, or empty when the setting is missing or not 64 hex digits.
+    std::string updatePublicKey;
+    std::string openId = "http";
+    std::string openKey = "kjwd";
+
+private:
+    void load();
+};
