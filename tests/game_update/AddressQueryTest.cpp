@@ -9,6 +9,7 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "net/NetManager.h"
 #include "net/ServiceSettings.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -132,4 +133,20 @@ TEST_F(AddressQueryTest, WithoutAServiceHostTheBoxShowsAtOnce) {
     query->getUrlPath();
     EXPECT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(http->requests().empty());
+}
+
+TEST_F(AddressQueryTest, ServiceHostsAndTheUpdateKeyComeFromThePackageOnly) {
+    writeServices("<key>web-service</key><string>web.example:81</string><key>payment</key>"
+                  "<string>pay.example</string>");
+    const std::string elsewhere =
+        "<plist version=\"1.0\"><dict><key>web-service</key><string>evil.example</string>"
+        "</dict></plist>";
+    temp.write("writable/config/services.plist", elsewhere);
+    pack("config/services.plist", elsewhere);
+    EXPECT_EQ(NetManager::getInstance()->getWebServiceHost(), "web.example:81");
+    EXPECT_EQ(NetManager::getInstance()->getPaymentHost(), "pay.example");
+    EXPECT_EQ(ServiceSettings::get().updatePublicKey.size(), 32u);
+
+    writeServices("<key>update-public-key</key><string>abcd</string>");
+    EXPECT_TRUE(ServiceSettings::get().updatePublicKey.empty()) << "a malformed key verifies nothing";
 }

@@ -454,7 +454,9 @@ struct DownloadAssets::Transfer {
 
 bool DownloadAssets::downLoad(const UpdateManifest& manifest, int* errorCode) {
     const std::string target = m_storagePath + m_packageName;
-    Utils::repeatCreateDirWithPath(target.substr(0, target.find_last_of("/\\") + 1).c_str());
+    const std::size_t folderEnd = target.find_last_of("/\\");
+    if (folderEnd != std::string::npos)
+        createDirectory(target.substr(0, folderEnd + 1));
     m_lastPercent = -1;
     m_downSpeed = 0;
     m_downTimeVer.clear();

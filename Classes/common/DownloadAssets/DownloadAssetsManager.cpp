@@ -336,7 +336,7 @@ void DownloadAssetsManager::onError(int errorCode) {
         box.confirmObject = engine::Integer::create(row ? row->confirm : 0);
         box.cancel = box.confirm;
         box.cancelObject = engine::Integer::create(0);
-        DownloadTips::show(m_pCaller ? m_pCaller : m_pCheckTarget, box);
+        DownloadTips::show(m_bCheckingFiles ? m_pCheckTarget : m_pCaller, box);
     } catch (...) {
         MyAssert(kSource, __LINE__, "onError", "FALSE", "");
     }
