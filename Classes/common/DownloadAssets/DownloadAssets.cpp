@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <type_traits>
 
 #include "common/DownloadAssets/UpdateManifest.h"
 #include "common/utils/Utils.h"
@@ -19,6 +20,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "net/ServiceSettings.h"
+
+// The transfer callbacks are declared without the library's header.
+static_assert(std::is_same<curl_off_t, int64_t>::value, "curl_off_t is a 64-bit integer");
 
 namespace {
 
@@ -305,8 +309,8 @@ std::vector<std::string> DownloadAssets::listedPlainFiles() {
     std::vector<std::string> pieces;
     Utils::split(text, ",", pieces);
     for (std::string piece : pieces) {
-        // Line feeds are not part of a name.
-        piece.erase(std::remove(piece.begin(), piece.end(), '\n'), piece.end());
+        // A name ends at a line feed.
+        piece = piece.substr(0, piece.find('\n'));
         piece.erase(std::remove(piece.begin(), piece.end(), '\r'), piece.end());
         std::string normal;
         if (piece.empty())
@@ -567,7 +571,7 @@ size_t DownloadAssets::writeBlock(char* data, size_t size, size_t count, void* u
     return written;
 }
 
-int DownloadAssets::reportProgress(void* user, long long total, long long now, long long, long long) {
+int DownloadAssets::reportProgress(void* user, int64_t total, int64_t now, int64_t, int64_t) {
     auto* transfer = static_cast<Transfer*>(user);
     DownloadAssets* self = transfer->owner;
     if (self->m_stopping)

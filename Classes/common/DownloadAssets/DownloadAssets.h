@@ -147,7 +147,7 @@ private:
     struct Transfer;
 
     static size_t writeBlock(char* data, size_t size, size_t count, void* user);
-    static int reportProgress(void* user, long long total, long long now, long long, long long);
+    static int reportProgress(void* user, int64_t total, int64_t now, int64_t, int64_t);
 
     // The worker procedure.
     void downloadAndUncompress();
