@@ -4,9 +4,12 @@
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/MotionStreak.h"
+#include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/RecordingRenderer.h"
 #include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/ShaderProgram.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteBatchNode.h"
@@ -377,4 +380,41 @@ TEST_F(PixelTest, DrawingNodeShapesFillTheirArea) {
     EXPECT_TRUE(near(at(image, 24, 16), 0, 0, 0)) << at(image, 24, 16);
     EXPECT_TRUE(near(at(image, 45, 48), 0, 255, 0)) << at(image, 45, 48);
     EXPECT_TRUE(near(at(image, 45, 54), 0, 0, 0)) << at(image, 45, 54);
+}
+
+TEST_F(PixelTest, ParticlesStreaksAndNineSlicesDrawWhereTheirPartsAre) {
+    const std::string white = put("w.png", testsupport::makePng(6, 6, false));
+
+    ParticleSystem* particles = ParticleSystem::createWithTotalParticles(20);
+    particles->setTexture(TextureCache::getInstance()->addImage(white));
+    particles->setDuration(kParticleDurationInfinity);
+    particles->setEmissionRate(100);
+    particles->setLife(5);
+    particles->setStartSize(10);
+    particles->setEndSize(kParticleStartSizeEqualToEndSize);
+    particles->setStartColor(Colour4F(1, 0, 0, 1));
+    particles->setEndColor(Colour4F(1, 0, 0, 1));
+    particles->setPosition(Point(12, 32));
+    scene->addChild(particles);
+
+    MotionStreak* streak = MotionStreak::create(2, 1, 6, Colour3B(255, 255, 0), white);
+    scene->addChild(streak);
+
+    Scale9Sprite* panel = Scale9Sprite::create(white);
+    panel->setPreferredSize(Size(20, 10));
+    panel->setPosition(Point(50, 50));
+    scene->addChild(panel);
+
+    frame(); // the scene enters; ticks reach the streak from the next frame on
+    streak->setPosition(Point(40, 8));
+    frame();
+    streak->setPosition(Point(40, 40));
+    frame();
+    const Image image = frame();
+    EXPECT_TRUE(near(at(image, 12, 32), 255, 0, 0)) << "particle " << at(image, 12, 32);
+    EXPECT_TRUE(near(at(image, 24, 32), 0, 0, 0)) << at(image, 24, 32);
+    EXPECT_TRUE(near(at(image, 40, 24), 255, 255, 0, 12)) << "streak " << at(image, 40, 24);
+    EXPECT_TRUE(near(at(image, 46, 24), 0, 0, 0)) << at(image, 46, 24);
+    EXPECT_TRUE(near(at(image, 58, 50), 255, 255, 255)) << "nine-slice " << at(image, 58, 50);
+    EXPECT_TRUE(near(at(image, 50, 57), 0, 0, 0)) << at(image, 50, 57);
 }
