@@ -129,6 +129,31 @@ TEST_F(PixelTest, ScrollViewCutsItsContentAtTheViewEdge) {
     EXPECT_TRUE(near(at(image, 45, 45), 0, 0, 0)) << "the sprite goes on up to 50 outside the view";
 }
 
+TEST_F(PixelTest, NestedScrollViewsClipToTheirSharedPartAndRestoreTheOuterCut) {
+    const std::string white = put("w.png", testsupport::makePng(40, 40, false));
+    ScrollView* outer = ScrollView::create(Size(20, 20));
+    outer->setPosition(Point(10, 10));
+    ScrollView* inner = ScrollView::create(Size(20, 20));
+    inner->setPosition(Point(15, 0)); // 25..45 across, so only 25..30 is inside the outer view
+    Sprite* content = Sprite::create(white);
+    content->setAnchorPoint(Point(0, 0));
+    inner->addChild(content);
+    outer->addChild(inner);
+    // Drawn after the inner view, under the outer cut again.
+    Sprite* after = Sprite::create(white);
+    after->setAnchorPoint(Point(0, 0));
+    after->setColor(Colour3B(255, 0, 0));
+    after->setPosition(Point(0, 0));
+    after->setScale(0.25f);
+    outer->getContainer()->addChild(after, 1);
+    scene->addChild(outer);
+    const Image image = frame();
+    EXPECT_TRUE(near(at(image, 27, 20), 255, 255, 255)) << at(image, 27, 20);
+    EXPECT_TRUE(near(at(image, 33, 20), 0, 0, 0)) << "outside the outer view " << at(image, 33, 20);
+    EXPECT_TRUE(near(at(image, 22, 24), 0, 0, 0)) << "outside the inner view " << at(image, 22, 24);
+    EXPECT_TRUE(near(at(image, 12, 12), 255, 0, 0)) << at(image, 12, 12);
+}
+
 TEST_F(PixelTest, ClippingNodeKeepsWhatItsStencilCovers) {
     struct Case {
         const char* name;
@@ -417,4 +442,31 @@ TEST_F(PixelTest, ParticlesStreaksAndNineSlicesDrawWhereTheirPartsAre) {
     EXPECT_TRUE(near(at(image, 46, 24), 0, 0, 0)) << at(image, 46, 24);
     EXPECT_TRUE(near(at(image, 58, 50), 255, 255, 255)) << "nine-slice " << at(image, 58, 50);
     EXPECT_TRUE(near(at(image, 50, 57), 0, 0, 0)) << at(image, 50, 57);
+}
+
+TEST_F(PixelTest, AProgramOfTheGamesOwnDrawsWithItsShaders) {
+    ShaderProgram* grey = ShaderProgram::create();
+    grey->initWithVertexShaderByteArray(ShaderProgram::positionTextureColorVert(),
+                                        "#ifdef GL_ES\n"
+                                        "precision lowp float;\n"
+                                        "#endif\n"
+                                        "varying vec4 v_fragmentColor;\n"
+                                        "varying vec2 v_texCoord;\n"
+                                        "uniform sampler2D u_texture;\n"
+                                        "void main()\n"
+                                        "{\n"
+                                        "    vec4 c = texture2D(u_texture, v_texCoord);\n"
+                                        "    float g = dot(c.rgb, vec3(0.299, 0.587, 0.114));\n"
+                                        "    gl_FragColor = vec4(g, g, g, c.a);\n"
+                                        "}\n");
+    grey->addAttribute(ShaderProgram::kAttributeNamePosition, ShaderProgram::kVertexAttribPosition);
+    grey->addAttribute(ShaderProgram::kAttributeNameColor, ShaderProgram::kVertexAttribColor);
+    grey->addAttribute(ShaderProgram::kAttributeNameTexCoord, ShaderProgram::kVertexAttribTexCoords);
+    grey->link();
+    grey->updateUniforms();
+    Sprite* sprite = placed(Sprite::create(put("r.png", testsupport::makePng(8, 8, false, kRed))), 32, 32, 2);
+    sprite->setShaderProgram(grey);
+    scene->addChild(sprite);
+    const Pixel p = at(frame(), 32, 32);
+    EXPECT_TRUE(near(p, 76, 76, 76, 1)) << p;
 }
