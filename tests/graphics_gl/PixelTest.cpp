@@ -3,6 +3,7 @@
 #include "PixelFixture.h"
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
+#include "engine/graphics/GLState.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/MotionStreak.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -15,6 +16,7 @@
 #include "engine/graphics/SpriteBatchNode.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
@@ -469,4 +471,47 @@ TEST_F(PixelTest, AProgramOfTheGamesOwnDrawsWithItsShaders) {
     scene->addChild(sprite);
     const Pixel p = at(frame(), 32, 32);
     EXPECT_TRUE(near(p, 76, 76, 76, 1)) << p;
+}
+
+// The host's display: its own offscreen surface, so it runs after the suite above has closed its one.
+class PixelDisplayTest : public GraphicsTest {
+protected:
+    void TearDown() override {
+        PixelDisplay::getInstance().close();
+        GraphicsTest::TearDown();
+    }
+    std::string read(const std::string& path) {
+        std::vector<unsigned char> bytes = FileUtils::getInstance().getDataFromFile(path);
+        return std::string(bytes.begin(), bytes.end());
+    }
+};
+
+TEST_F(PixelDisplayTest, ScreenshotsTheFrameAgainAfterTheSurfaceIsMadeAnew) {
+    PixelDisplay& display = PixelDisplay::getInstance();
+    useWindow(32, 32);
+    ASSERT_EQ(display.open(PixelDisplay::Mode::Offscreen, 32, 32, "test"), "offscreen");
+    EXPECT_EQ(Director::getInstance()->getRenderer(), display.renderer());
+    Scene* scene = Scene::create();
+    scene->addChild(placed(Sprite::create(put("q.png", testsupport::makePng(4, 4, quadrants()))), 16, 16, 4));
+    Director::getInstance()->runWithScene(scene);
+    testsupport::FrameStepper stepper;
+
+    stepper.step(1.0f / 60);
+    const std::string first = tmp.path() + "/first.png", second = tmp.path() + "/second.png";
+    ASSERT_TRUE(display.screenshot(first));
+    ASSERT_TRUE(display.recreate());
+    stepper.step(1.0f / 60);
+    ASSERT_TRUE(display.screenshot(second));
+    EXPECT_FALSE(read(first).empty());
+    EXPECT_EQ(read(first), read(second));
+    EXPECT_EQ(getGLError(), 0u);
+
+    EXPECT_FALSE(display.screenshot(tmp.path() + "/missing/folder/shot.png"));
+    EXPECT_TRUE(errorLogged("screenshot: cannot open"));
+    stepper.step(1.0f / 60); // the run goes on
+
+    display.close();
+    EXPECT_EQ(dynamic_cast<GLRenderer*>(Director::getInstance()->getRenderer()), nullptr);
+    EXPECT_FALSE(display.screenshot(second));
+    EXPECT_TRUE(errorLogged("nothing drawn to save"));
 }

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/graphics/DrawNode.h"
+#include "engine/graphics/GLState.h"
 #include "engine/graphics/GpuRelease.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/MotionStreak.h"
@@ -127,10 +128,15 @@ void readPixels(int width, int height, Image* out) {
     flipRows(out->pixels, width, height);
 }
 
+unsigned int readGLError() {
+    return glGetError();
+}
+
 } // namespace
 
 GLRenderer::GLRenderer() {
     Texture2D::setKeepPixels(true);
+    setGLErrorSource(readGLError);
     setGpuReleaseListener([this](GpuObject kind, unsigned int id) {
         (kind == GpuObject::Texture ? m_releasedTextures : m_releasedPrograms).push_back(id);
     });
@@ -138,6 +144,7 @@ GLRenderer::GLRenderer() {
 }
 
 GLRenderer::~GLRenderer() {
+    setGLErrorSource(nullptr);
     setGpuReleaseListener(nullptr);
     deleteAll();
     Texture2D::setKeepPixels(false);
