@@ -291,6 +291,14 @@ TEST_F(PixelTest, RenderTextureKeepsItsDrawingsAndSavesThem) {
     EXPECT_TRUE(near(at(image, 32, 36), 255, 0, 0)) << at(image, 32, 36);
     EXPECT_TRUE(near(at(image, 32, 28), 0, 255, 0)) << at(image, 32, 28);
 
+    // A name that is not absolute goes under the writable folder.
+    files().setWritablePath(tmp.path() + "/");
+    ASSERT_TRUE(target->saveToFile("saved.jpg", ImageFormat::JPEG));
+    bytes = FileUtils::getInstance().getDataFromFile(tmp.path() + "/saved.jpg");
+    ASSERT_TRUE(decodeImage(bytes.data(), bytes.size(), &saved, nullptr));
+    EXPECT_FALSE(saved.hasAlpha);
+    EXPECT_GT(saved.pixels[0], 200) << "still red on top";
+
     EXPECT_FALSE(target->saveToFile(tmp.path() + "/no/such/folder/x.png", ImageFormat::JPEG));
     EXPECT_TRUE(errorLogged("cannot open"));
 }
