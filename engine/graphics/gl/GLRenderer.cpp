@@ -34,6 +34,17 @@ struct GLRenderer::TextureEntry {
     bool flipped = false;
     GLuint framebuffer = 0;
     GLuint stencil = 0;
+
+    // Frees the GL objects; only while the context that made them is current.
+    void deleteObjects() {
+        if (framebuffer)
+            glDeleteFramebuffers(1, &framebuffer);
+        if (stencil)
+            glDeleteRenderbuffers(1, &stencil);
+        if (name)
+            glDeleteTextures(1, &name);
+        framebuffer = stencil = name = 0;
+    }
 };
 
 struct GLRenderer::ProgramEntry {
@@ -181,14 +192,8 @@ void GLRenderer::forgetAll() {
 }
 
 void GLRenderer::deleteAll() {
-    for (auto& entry : m_textures) {
-        if (entry.second->framebuffer)
-            glDeleteFramebuffers(1, &entry.second->framebuffer);
-        if (entry.second->stencil)
-            glDeleteRenderbuffers(1, &entry.second->stencil);
-        if (entry.second->name)
-            glDeleteTextures(1, &entry.second->name);
-    }
+    for (auto& entry : m_textures)
+        entry.second->deleteObjects();
     for (auto& entry : m_programs)
         if (entry.second->program)
             glDeleteProgram(entry.second->program);
@@ -207,13 +212,7 @@ void GLRenderer::releasePending() {
         auto it = m_textures.find(id);
         if (it == m_textures.end())
             continue;
-        TextureEntry& e = *it->second;
-        if (e.framebuffer)
-            glDeleteFramebuffers(1, &e.framebuffer);
-        if (e.stencil)
-            glDeleteRenderbuffers(1, &e.stencil);
-        if (e.name)
-            glDeleteTextures(1, &e.name);
+        it->second->deleteObjects();
         m_textures.erase(it);
     }
     m_releasedTextures.clear();
@@ -234,14 +233,8 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
     auto& slot = m_textures[texture->getName()];
     if (slot && slot->version == texture->getVersion())
         return slot.get();
-    if (slot) {
-        if (slot->framebuffer)
-            glDeleteFramebuffers(1, &slot->framebuffer);
-        if (slot->stencil)
-            glDeleteRenderbuffers(1, &slot->stencil);
-        if (slot->name)
-            glDeleteTextures(1, &slot->name);
-    }
+    if (slot)
+        slot->deleteObjects();
     slot = std::make_unique<TextureEntry>();
     TextureEntry& e = *slot;
     e.version = texture->getVersion();
