@@ -8,13 +8,16 @@
 #include "common/custom/CustomKeypadDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
 
@@ -187,6 +190,37 @@ TEST_F(LaunchTest, SecondRendererStartOnlyReloads) {
     EXPECT_EQ(HostStandIn::callCount(), 0);
     EXPECT_FALSE(m_log->contains("CrashHandler"));
     EXPECT_EQ(engine::GLView::sharedOpenGLView()->getFrameSize().width, 1280);
+}
+
+TEST_F(LaunchTest, SecondStartDrawsTheSameFrameOnANewSurface) {
+    JNIEnv* jni = env();
+    jstring mode =
+        static_cast<jstring>(Java_com_vkrm_engine_GameRenderer_openDisplay(jni, nullptr, 64, 48, JNI_TRUE));
+    EXPECT_EQ(engine::jni::toString(jni, mode), "offscreen");
+    start(64, 48);
+    Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(
+        engine::ColourLayer::create(engine::Colour4B(0, 128, 255, 255)));
+
+    auto shoot = [&](const std::string& name) {
+        Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+        const std::string path = m_dir.file(name);
+        EXPECT_TRUE(
+            Java_com_vkrm_engine_GameRenderer_screenshot(jni, nullptr, jni->NewStringUTF(path.c_str())));
+        EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr)) << "offscreen never closes";
+        std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
+        engine::Image image;
+        EXPECT_TRUE(engine::decodeImage(bytes.data(), bytes.size(), &image, nullptr)) << path;
+        return image;
+    };
+    const engine::Image before = shoot("before.png");
+    start(64, 48); // the host's surface was made again
+    const engine::Image after = shoot("after.png");
+    ASSERT_EQ(before.width, 64);
+    EXPECT_EQ(before.pixels[2], 255) << "the colour layer is drawn";
+    EXPECT_EQ(after.pixels, before.pixels);
+    engine::PixelDisplay::getInstance().close();
 }
 
 TEST_F(LaunchTest, RendererStartSetsTheFrameSizeBeforeTheLaunch) {
