@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kMaxTextPixels = std::size_t(4096) * 4096;
+
 // White text whose alpha is the glyphs' coverage, so the label's colour and
 // opacity tint it through the quad's corner colours.
 std::vector<uint8_t> renderLines(const std::vector<LabelLine>& lines, const std::string& fontName,
@@ -186,7 +188,8 @@ bool LabelTTF::updateTexture() {
         texture->release(); // the RefPtr holds it
         const int pixelsWide = int(std::ceil(width)), pixelsHigh = int(std::ceil(height));
         std::vector<uint8_t> pixels;
-        if (Texture2D::keepsPixels())
+        // A label far beyond any screen is measured but not drawn, rather than taking gigabytes.
+        if (Texture2D::keepsPixels() && std::size_t(pixelsWide) * std::size_t(pixelsHigh) <= kMaxTextPixels)
             pixels = renderLines(m_lines, m_fontName, m_fontSize, pixelsWide, pixelsHigh,
                                  LabelFontSystem::getInstance().provider());
         if (!texture->initWithData(pixels.empty() ? nullptr : pixels.data(), PixelFormat::RGBA8888,

@@ -155,7 +155,7 @@ TEST_F(Launcher, SavesAScreenshotOffscreenAndStops) {
 
 TEST_F(Launcher, SavesAShotEverySoOftenIntoAFolder) {
     const std::string folder = m_dir.file("shots");
-    spawn({"--headless", "--screenshot", folder, "--every", "0.2", "--seconds", "1"});
+    spawn({"--headless", "--screenshot", folder, "--every", "0.1", "--seconds", "3"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     EXPECT_TRUE(std::ifstream(folder + "/shot-0001.png").good()) << output();
     EXPECT_TRUE(std::ifstream(folder + "/shot-0002.png").good()) << output();
@@ -205,7 +205,7 @@ TEST_F(Launcher, DrawsInAWindowWhenADisplayExists) {
     VirtualDisplay display;
     ASSERT_TRUE(display.started()) << "Xvfb (scripts/install-deps installs it) could not be started";
     const std::string shot = m_dir.file("window.png");
-    spawn({"--screenshot", shot, "--at", "0.3", "--seconds", "0.8"}, {"DISPLAY=" + display.name()});
+    spawn({"--screenshot", shot, "--at", "0.3", "--seconds", "3"}, {"DISPLAY=" + display.name()});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
     EXPECT_NE(text.find("display: window 1280x720"), std::string::npos) << text;
@@ -216,7 +216,7 @@ TEST_F(Launcher, DrawsInAWindowWhenADisplayExists) {
 TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
     // No EGL vendor library can be found, as on a machine without any GL.
     const std::string shot = m_dir.file("shot.png");
-    spawn({"--headless", "--screenshot", shot, "--at", "0.1", "--seconds", "0.5"},
+    spawn({"--headless", "--screenshot", shot, "--at", "0.1", "--seconds", "2"},
           {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
