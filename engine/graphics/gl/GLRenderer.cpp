@@ -233,8 +233,11 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
     auto& slot = m_textures[texture->getName()];
     if (slot && slot->version == texture->getVersion())
         return slot.get();
-    if (slot)
+    if (slot) {
+        // Pending draws may still name the old objects.
+        flush();
         slot->deleteObjects();
+    }
     slot = std::make_unique<TextureEntry>();
     TextureEntry& e = *slot;
     e.version = texture->getVersion();
@@ -284,8 +287,12 @@ GLRenderer::ProgramEntry* GLRenderer::programFor(ShaderProgram* program) {
     auto& slot = m_programs[program->getId()];
     if (slot && slot->version == program->getVersion())
         return slot.get();
-    if (slot && slot->program)
-        glDeleteProgram(slot->program);
+    if (slot) {
+        // The pending batch may point at the entry being replaced.
+        flush();
+        if (slot->program)
+            glDeleteProgram(slot->program);
+    }
     slot = std::make_unique<ProgramEntry>();
     ProgramEntry& e = *slot;
     e.version = program->getVersion();
