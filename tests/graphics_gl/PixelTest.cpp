@@ -4,6 +4,7 @@
 #include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/DrawNode.h"
 #include "engine/graphics/GLState.h"
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/MotionStreak.h"
 #include "engine/graphics/ParticleSystem.h"
@@ -522,4 +523,27 @@ TEST_F(PixelDisplayTest, ScreenshotsTheFrameAgainAfterTheSurfaceIsMadeAnew) {
     EXPECT_EQ(dynamic_cast<GLRenderer*>(Director::getInstance()->getRenderer()), nullptr);
     EXPECT_FALSE(display.screenshot(second));
     EXPECT_TRUE(errorLogged("nothing drawn to save"));
+}
+
+TEST_F(PixelTest, BitmapFontLabelDrawsItsGlyphsFromThePage) {
+    std::vector<Rgba> page;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            page.push_back(x < 8 ? kRed : Rgba{0, 0, 0, 0});
+    put("font/page.png", testsupport::makePng(16, 16, page));
+    put("font/one.fnt",
+        "info face=\"One\" size=16\n"
+        "common lineHeight=16 base=16 scaleW=16 scaleH=16 pages=1\n"
+        "page id=0 file=\"page.png\"\n"
+        "chars count=1\n"
+        "char id=48 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=10 page=0 chnl=15\n");
+    LabelBMFont* label = LabelBMFont::create("00", "font/one.fnt");
+    ASSERT_NE(label, nullptr);
+    label->setPosition(Point(32, 32)); // 20 x 16 around the centre: glyphs at 22..30 and 32..40
+    scene->addChild(label);
+    const Image image = frame();
+    EXPECT_TRUE(near(at(image, 26, 32), 255, 0, 0)) << at(image, 26, 32);
+    EXPECT_TRUE(near(at(image, 31, 32), 0, 0, 0)) << "between the glyphs " << at(image, 31, 32);
+    EXPECT_TRUE(near(at(image, 36, 32), 255, 0, 0)) << at(image, 36, 32);
+    EXPECT_TRUE(near(at(image, 45, 32), 0, 0, 0)) << at(image, 45, 32);
 }
