@@ -67,6 +67,16 @@ TEST_F(PixelTest, ColourLayerFillsTheFrame) {
         EXPECT_TRUE(near(at(image, x, y), 10, 200, 30)) << x << "," << y << " " << at(image, x, y);
 }
 
+TEST_F(PixelTest, GradientLayerRunsFromItsStartToItsEndColour) {
+    // The default vector points down: the start colour is at the top.
+    scene->addChild(GradientLayer::create(Colour4B(255, 0, 0, 255), Colour4B(0, 0, 255, 255)));
+    const Image image = frame();
+    const Pixel top = at(image, 32, 63), middle = at(image, 32, 32), bottom = at(image, 32, 0);
+    EXPECT_GT(top.r, 245) << top;
+    EXPECT_GT(bottom.b, 245) << bottom;
+    EXPECT_TRUE(near(middle, 128, 0, 128, 6)) << middle;
+}
+
 TEST_F(PixelTest, SpriteShowsItsPictureUprightAndNothingAround) {
     // 4 x 4 scaled by 4 around (32, 32): the picture covers 24..40 on both axes.
     scene->addChild(placed(Sprite::create(put("q.png", testsupport::makePng(4, 4, quadrants()))), 32, 32, 4));
