@@ -8,8 +8,9 @@
 namespace engine {
 
 PixelDisplay& PixelDisplay::getInstance() {
-    static PixelDisplay instance;
-    return instance;
+    // Never destroyed: at process exit the GL may be gone already, so only close() frees the surface.
+    static PixelDisplay* instance = new PixelDisplay();
+    return *instance;
 }
 
 bool PixelDisplay::makeSurface(std::string* error) {
