@@ -133,6 +133,8 @@ public:
         // The same GL ES entry points serve both kinds of surface, so the window's context comes through EGL
         // too.
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+        // SIGINT and SIGTERM stay with the host, which stops the game cleanly on them.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             *error = std::string("SDL video: ") + SDL_GetError();
             return false;
