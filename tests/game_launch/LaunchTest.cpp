@@ -1,5 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +22,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
+#include "support/VirtualDisplay.h"
 
 using launchtest::LaunchTest;
 using testsupport::HostStandIn;
@@ -255,6 +258,55 @@ TEST_F(LaunchTest, KeysReachTheDispatcherTheLaunchInstalled) {
     EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_key(env(), nullptr, 66));
 
     EXPECT_EQ(keys->keys, (std::vector<std::string>{"back", "menu", "up", "down"}));
+}
+
+TEST_F(LaunchTest, TheWindowsMouseAndKeysReachTheGame) {
+    testsupport::VirtualDisplay display;
+    ASSERT_TRUE(display.started()) << "Xvfb (scripts/install-deps installs it) could not be started";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    JNIEnv* jni = env();
+    jstring mode = Java_com_vkrm_engine_GameRenderer_openDisplay(jni, nullptr, 1280, 720, JNI_FALSE);
+    unsetenv("DISPLAY");
+    ASSERT_EQ(engine::jni::toString(jni, mode), "window");
+    start(1280, 720);
+    Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+    auto* keys = new RecordingKeys();
+    engine::Director::getInstance()->getKeypadDispatcher()->addDelegate(keys);
+    keys->release();
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+
+    auto push = [](Uint32 type, int x, int y, SDL_Keycode key = 0) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x, event.motion.y = y;
+        } else if (type == SDL_KEYDOWN) {
+            event.key.keysym.sym = key;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x, event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    };
+    // What the display itself reported while the window appeared (the pointer entering it) is not ours.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    push(SDL_MOUSEBUTTONDOWN, 100, 200);
+    push(SDL_MOUSEMOTION, 300, 200);
+    push(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE);
+    EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr));
+    engine::Touch* touch = view->getActiveTouch(0);
+    ASSERT_NE(touch, nullptr) << "the pressed mouse is touch 0";
+    EXPECT_EQ(touch->getLocationInView().x, 300);
+    EXPECT_EQ(keys->keys, (std::vector<std::string>{"back"}));
+
+    push(SDL_MOUSEBUTTONUP, 300, 200);
+    push(SDL_QUIT, 0, 0);
+    EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr))
+        << "closing the window ends the run";
+    EXPECT_EQ(view->getActiveTouchCount(), 0u);
+    engine::PixelDisplay::getInstance().close();
 }
 
 TEST_F(LaunchTest, TouchesReachTheGlView) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/VirtualDisplay.h"
 
 extern char** environ;
 
@@ -161,48 +162,8 @@ TEST_F(Launcher, SavesAShotEverySoOftenIntoAFolder) {
     EXPECT_TRUE(std::ifstream(folder + "/shot-0002.png").good()) << output();
 }
 
-// A virtual X display of our own for the window test, gone with the object.
-class VirtualDisplay {
-public:
-    VirtualDisplay() {
-        for (int number = 70 + getpid() % 100; number < 400 && m_pid < 0; ++number) {
-            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-            if (access(socket.c_str(), F_OK) == 0 ||
-                access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
-                continue;
-            m_name = ":" + std::to_string(number);
-            std::vector<std::string> texts = {"/usr/bin/Xvfb", m_name,      "-screen", "0",
-                                              "1280x720x24",   "-nolisten", "tcp"};
-            std::vector<char*> argv;
-            for (std::string& text : texts)
-                argv.push_back(&text[0]);
-            argv.push_back(nullptr);
-            posix_spawn_file_actions_t actions;
-            posix_spawn_file_actions_init(&actions);
-            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-            if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
-                m_pid = -1;
-            posix_spawn_file_actions_destroy(&actions);
-            for (int i = 0; i < 100 && m_pid > 0 && access(socket.c_str(), F_OK) != 0; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-    }
-    ~VirtualDisplay() {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
-    bool started() const { return m_pid > 0; }
-    const std::string& name() const { return m_name; }
-
-private:
-    pid_t m_pid = -1;
-    std::string m_name;
-};
-
 TEST_F(Launcher, DrawsInAWindowWhenADisplayExists) {
-    VirtualDisplay display;
+    testsupport::VirtualDisplay display;
     ASSERT_TRUE(display.started()) << "Xvfb (scripts/install-deps installs it) could not be started";
     const std::string shot = m_dir.file("window.png");
     spawn({"--screenshot", shot, "--at", "0.3", "--seconds", "3"}, {"DISPLAY=" + display.name()});
