@@ -383,6 +383,21 @@ TEST_F(PixelTest, SpritesOfOneTextureGoOutInOneDrawCall) {
     EXPECT_EQ(renderer->drawCallsLastFrame(), 3u);
 }
 
+namespace {
+
+// Draws its one child into a render texture from within the frame's visit.
+class DrawsIntoTarget : public Node {
+public:
+    RefPtr<RenderTexture> target;
+    void visit() override {
+        target->begin();
+        Node::visit();
+        target->end();
+    }
+};
+
+} // namespace
+
 TEST_F(PixelTest, BrokenProgramsAndOversizedTexturesDrawNothingAndTheFrameGoesOn) {
     ShaderProgram* broken = ShaderProgram::create();
     broken->initWithVertexShaderByteArray(ShaderProgram::positionTextureColorVert(),
@@ -402,18 +417,28 @@ TEST_F(PixelTest, BrokenProgramsAndOversizedTexturesDrawNothingAndTheFrameGoesOn
     good->setColor(Colour3B(0, 255, 0));
     scene->addChild(good);
 
+    // What goes into a render texture GL cannot take is dropped, not drawn on the screen.
+    RenderTexture* hugeTarget = RenderTexture::create(1 << 15, 1);
+    ASSERT_NE(hugeTarget, nullptr);
+    auto* into = new DrawsIntoTarget();
+    into->autorelease();
+    into->target = RefPtr<RenderTexture>(hugeTarget);
+    into->addChild(placed(Sprite::create("w.png"), 32, 16, 2));
+    scene->addChild(into);
+
     frame();
     const Image image = frame();
     EXPECT_TRUE(near(at(image, 16, 32), 0, 0, 0)) << at(image, 16, 32);
     EXPECT_TRUE(near(at(image, 32, 32), 0, 0, 0)) << at(image, 32, 32);
     EXPECT_TRUE(near(at(image, 48, 32), 0, 255, 0)) << at(image, 48, 32);
+    EXPECT_TRUE(near(at(image, 32, 16), 0, 0, 0)) << at(image, 32, 16);
     int programLines = 0, sizeLines = 0;
     for (const auto& line : log->lines()) {
         programLines += line.text.find("shader program cannot be used") != std::string::npos;
         sizeLines += line.text.find("over the GL's maximum") != std::string::npos;
     }
     EXPECT_EQ(programLines, 1) << "reported once over two frames";
-    EXPECT_EQ(sizeLines, 1);
+    EXPECT_EQ(sizeLines, 2) << "the sprite's texture and the render texture's, once each";
 }
 
 TEST_F(PixelTest, DrawingNodeShapesFillTheirArea) {

@@ -34,6 +34,7 @@ struct GLRenderer::TextureEntry {
     bool flipped = false;
     GLuint framebuffer = 0;
     GLuint stencil = 0;
+    bool cannotBeTarget = false; // reported once; what is drawn into it is dropped
 
     // Frees the GL objects; only while the context that made them is current.
     void deleteObjects() {
@@ -57,6 +58,7 @@ struct GLRenderer::Target {
     RenderTexture* texture = nullptr; // null: the screen
     TextureEntry* entry = nullptr;
     int width = 0, height = 0;
+    bool discard = false; // a target GL cannot draw into: its draws are dropped
 };
 
 namespace {
@@ -382,6 +384,8 @@ void GLRenderer::submit(ProgramEntry* program, TextureEntry* texture, const Blen
         return;
     if (texture && !texture->name)
         return;
+    if (!m_targets.empty() && m_targets.back().discard)
+        return;
     syncScissor();
     Batch key;
     key.program = program;
@@ -447,7 +451,12 @@ void GLRenderer::flush() {
 
 void GLRenderer::applyTarget() {
     const GLView* view = GLView::sharedOpenGLView();
-    if (m_targets.empty() || !m_targets.back().texture) {
+    // The innermost target that takes draws; the screen when there is none.
+    const Target* target = nullptr;
+    for (auto it = m_targets.rbegin(); it != m_targets.rend() && !target; ++it)
+        if (!it->discard)
+            target = &*it;
+    if (!target || !target->texture) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         Size frame = view->getFrameSize();
         if (frame.width <= 0 || frame.height <= 0) {
@@ -460,10 +469,9 @@ void GLRenderer::applyTarget() {
         ortho(m_projection, view->getScaleX(), view->getScaleY(), port.origin.x, port.origin.y, frame.width,
               frame.height);
     } else {
-        const Target& t = m_targets.back();
-        glBindFramebuffer(GL_FRAMEBUFFER, t.entry->framebuffer);
-        glViewport(0, 0, t.width, t.height);
-        ortho(m_projection, 1, 1, 0, 0, float(t.width), float(t.height));
+        glBindFramebuffer(GL_FRAMEBUFFER, target->entry->framebuffer);
+        glViewport(0, 0, target->width, target->height);
+        ortho(m_projection, 1, 1, 0, 0, float(target->width), float(target->height));
     }
 }
 
@@ -497,7 +505,7 @@ void GLRenderer::beginRenderTarget(RenderTexture* target, bool clear, const Colo
     t.texture = target;
     Texture2D* texture = target ? target->getTexture() : nullptr;
     TextureEntry* entry = texture ? textureFor(texture) : nullptr;
-    if (entry && entry->name && !entry->framebuffer) {
+    if (entry && entry->name && !entry->framebuffer && !entry->cannotBeTarget) {
         entry->flipped = true;
         glGenFramebuffers(1, &entry->framebuffer);
         glGenRenderbuffers(1, &entry->stencil);
@@ -511,11 +519,12 @@ void GLRenderer::beginRenderTarget(RenderTexture* target, bool clear, const Colo
                      entry->height);
             glDeleteFramebuffers(1, &entry->framebuffer);
             entry->framebuffer = 0;
+            entry->cannotBeTarget = true;
         }
     }
     if (!entry || !entry->framebuffer) {
-        // Nothing can receive these draws: they go to the screen, as if no target were set.
-        t.texture = nullptr;
+        // Nothing can receive these draws; they must not land on the screen either.
+        t.discard = true;
         m_targets.push_back(t);
         return;
     }
