@@ -153,6 +153,13 @@ TEST_F(FilesTest, ZipContentNamesByPrefix) {
     EXPECT_TRUE(Utils::getZipContentName(zip.c_str(), ui, "ui/"));
     EXPECT_EQ(ui, (std::vector<std::string>{"ui/a.png", "ui/sub/b.png"}));
 
+    // Long names are listed whole up to the 1,023 bytes the unpacker accepts.
+    const std::string longName = "ui/" + std::string(1020, 'n');
+    writeZip(temp.file("long.zip"), {longName});
+    std::vector<std::string> longNames;
+    EXPECT_TRUE(Utils::getZipContentName(temp.file("long.zip").c_str(), longNames, ""));
+    EXPECT_EQ(longNames, std::vector<std::string>{longName});
+
     temp.write("broken.zip", "PK not really");
     std::vector<std::string> none;
     capture.clear();

@@ -195,7 +195,8 @@ bool Utils::getZipContentName(const char* zipPath, std::vector<std::string>& lis
     for (bool more = !zip.atEnd(); more; more = zip.goToNextEntry()) {
         engine::ZipEntryInfo info;
         engine::ZipEntryPosition position;
-        if (!zip.currentEntryInfo(&info, 256) || !zip.currentEntryPosition(&position))
+        // Names up to 1,023 bytes, the longest the unpacker and the packs accept.
+        if (!zip.currentEntryInfo(&info, 1024) || !zip.currentEntryPosition(&position))
             continue;
         if (wanted.empty() || info.name.compare(0, wanted.size(), wanted) == 0)
             list.push_back(info.name);
