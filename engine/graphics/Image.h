@@ -1,6 +1,7 @@
 #pragma once
-// Decoding of the picture files the game ships: PNG and JPEG, told apart by
-// their first bytes rather than by the file name.
+// Decoding of the picture files the game ships: PNG and JPEG, and TIFF (the
+// picture particle editors embed), told apart by their first bytes rather
+// than by the file name.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +20,7 @@ struct Image {
     std::vector<uint8_t> pixels;
 };
 
-// Decodes PNG or JPEG bytes. False, with a reason in `error`, for anything
+// Decodes PNG, JPEG or TIFF bytes (the first picture of a TIFF). False, with a reason in `error`, for anything
 // else, for broken or truncated data and for absurd dimensions.
 bool decodeImage(const unsigned char* data, std::size_t size, Image* out, std::string* error);
 

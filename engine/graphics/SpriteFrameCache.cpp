@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -85,6 +86,26 @@ FrameGeometry readFrame(int format, const Dictionary* d, const std::string& name
         break;
     }
     return g;
+}
+
+// The keys without which a frame of the format has no place in its texture
+// or no size; a frame missing one would register as an empty picture.
+const std::vector<const char*>& requiredKeys(int format) {
+    static const std::vector<const char*> keys[] = {
+        {"x", "y", "width", "height"},
+        {"frame", "sourceSize"},
+        {"frame", "sourceSize"},
+        {"textureRect", "spriteSize", "spriteSourceSize"},
+    };
+    return keys[format];
+}
+
+std::string missingKeys(int format, const Dictionary* d) {
+    std::string missing;
+    for (const char* key : requiredKeys(format))
+        if (!text(d, key))
+            missing += std::string(missing.empty() ? "'" : ", '") + key + "'";
+    return missing;
 }
 
 std::string folderOf(const std::string& path) {
@@ -179,6 +200,12 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
         if (!d) {
             logAt(LogLevel::Warning, "SpriteFrameCache: frame '%s' of \"%s\" is not a dictionary",
                   name.c_str(), sheetName.c_str());
+            continue;
+        }
+        const std::string missing = missingKeys(format, d);
+        if (!missing.empty()) {
+            errorLog("SpriteFrameCache: frame '%s' of \"%s\" lacks the format %d keys %s; not added",
+                     name.c_str(), sheetName.c_str(), format, missing.c_str());
             continue;
         }
         FrameGeometry g = readFrame(format, d, name);

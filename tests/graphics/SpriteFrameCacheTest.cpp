@@ -107,6 +107,34 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndSayWhy) {
     EXPECT_EQ(frames()->spriteFrameByName("icons/plain.png"), nullptr);
 }
 
+TEST_F(SpriteFrameCacheTest, FramesWithoutTheKeysOfTheirFormatAreNamedAndLeftOut) {
+    // A sheet that says format 3 but carries format-2 frames, as some packers write.
+    std::string mixed = sheets::sheet(2, {kPlain, kTurned}, "atlas.png");
+    const std::string said = "<integer>2</integer>";
+    mixed.replace(mixed.find(said), said.size(), "<integer>3</integer>");
+    png("mixed/atlas.png", 64, 64);
+    put("mixed/wrong.plist", mixed);
+    frames()->addSpriteFramesWithFile("mixed/wrong.plist");
+    EXPECT_EQ(frames()->frameCount(), 0u);
+    const std::string sheetPath = files().fullPathForFilename("mixed/wrong.plist");
+    for (const char* name : {"icons/plain.png", "icons/turned.png"}) {
+        SCOPED_TRACE(name);
+        int lines = 0;
+        for (const auto& line : log->lines())
+            if (line.errorLog && line.text.find(std::string("'") + name + "'") != std::string::npos &&
+                line.text.find(sheetPath) != std::string::npos &&
+                line.text.find("'spriteSize'") != std::string::npos)
+                ++lines;
+        EXPECT_EQ(lines, 1);
+    }
+
+    // A proper format-3 sheet beside it loads whole.
+    log->clear();
+    frames()->addSpriteFramesWithFile(sheet("mixed/right.plist", 3, {kPlain, kTurned}));
+    EXPECT_EQ(frames()->frameCount(), 2u);
+    EXPECT_FALSE(errorLogged("lacks"));
+}
+
 TEST_F(SpriteFrameCacheTest, FirstSheetKeepsANameAndReloadingChangesNothing) {
     sheets::Frame other = kPlain;
     other.x = 40;
