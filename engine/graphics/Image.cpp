@@ -234,34 +234,39 @@ bool decodeTiff(const unsigned char* data, std::size_t size, Image* out, std::st
     bool ok = false;
     if (!sizeAcceptable(long(width), long(height))) {
         *error = "TIFF dimensions out of range";
-    } else if (!TIFFRGBAImageOK(tiff, why)) {
-        *error = std::string("unsupported TIFF: ") + why;
     } else {
-        uint16_t extraCount = 0;
-        uint16_t* extraKinds = nullptr;
-        TIFFGetFieldDefaulted(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extraKinds);
-        const bool hasAlpha =
-            extraCount > 0 && extraKinds &&
-            (extraKinds[0] == EXTRASAMPLE_ASSOCALPHA || extraKinds[0] == EXTRASAMPLE_UNASSALPHA);
-        std::vector<uint32_t> raster(std::size_t(width) * height);
+        TIFFRGBAImage reader;
         // Stops at the first damaged strip or tile rather than leaving holes.
-        if (!TIFFReadRGBAImageOriented(tiff, width, height, raster.data(), ORIENTATION_TOPLEFT, 1)) {
-            *error = "bad TIFF data: " + source.message;
+        if (!TIFFRGBAImageBegin(&reader, tiff, 1, why)) {
+            *error = std::string("unsupported TIFF: ") + why;
         } else {
-            // The library hands back colour already multiplied by alpha.
-            std::vector<uint8_t> pixels(raster.size() * 4);
-            for (std::size_t i = 0; i < raster.size(); ++i) {
-                pixels[i * 4] = uint8_t(TIFFGetR(raster[i]));
-                pixels[i * 4 + 1] = uint8_t(TIFFGetG(raster[i]));
-                pixels[i * 4 + 2] = uint8_t(TIFFGetB(raster[i]));
-                pixels[i * 4 + 3] = uint8_t(TIFFGetA(raster[i]));
+            reader.req_orientation = ORIENTATION_TOPLEFT;
+            const bool hasAlpha = reader.alpha != 0;
+            std::vector<uint32_t> raster(std::size_t(width) * height);
+            const int read = TIFFRGBAImageGet(&reader, raster.data(), width, height);
+            TIFFRGBAImageEnd(&reader);
+            if (!read) {
+                *error = "bad TIFF data: " + source.message;
+            } else {
+                // The library multiplies unassociated alpha in; associated
+                // alpha comes as stored, where a damaged file may hold colour
+                // above its alpha, which premultiplied blending cannot take.
+                std::vector<uint8_t> pixels(raster.size() * 4);
+                for (std::size_t i = 0; i < raster.size(); ++i) {
+                    const uint8_t alpha = uint8_t(TIFFGetA(raster[i]));
+                    const uint8_t limit = hasAlpha ? alpha : 255;
+                    pixels[i * 4] = std::min(uint8_t(TIFFGetR(raster[i])), limit);
+                    pixels[i * 4 + 1] = std::min(uint8_t(TIFFGetG(raster[i])), limit);
+                    pixels[i * 4 + 2] = std::min(uint8_t(TIFFGetB(raster[i])), limit);
+                    pixels[i * 4 + 3] = hasAlpha ? alpha : 255;
+                }
+                out->width = int(width);
+                out->height = int(height);
+                out->hasAlpha = hasAlpha;
+                out->premultiplied = hasAlpha;
+                out->pixels.swap(pixels);
+                ok = true;
             }
-            out->width = int(width);
-            out->height = int(height);
-            out->hasAlpha = hasAlpha;
-            out->premultiplied = hasAlpha;
-            out->pixels.swap(pixels);
-            ok = true;
         }
     }
     TIFFClose(tiff);

@@ -88,6 +88,9 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndSayWhy) {
     put("bad/noframes.plist", "<plist version=\"1.0\"><dict><key>metadata</key><dict/></dict></plist>");
     put("bad/notexture.plist", sheets::sheet(1, {kPlain}, "absent.png"));
     put("bad/format9.plist", sheets::sheet(9, {kPlain}, "t.png"));
+    std::string huge = sheets::sheet(3, {kPlain}, "t.png");
+    huge.replace(huge.find("<integer>3</integer>"), 20, "<real>1e30</real>");
+    put("bad/huge.plist", huge);
     png("bad/t.png", 8, 8);
     struct Case {
         const char* plist;
@@ -96,7 +99,7 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndSayWhy) {
     for (const Case& c :
          {Case{"bad/missing.plist", "bad/missing.plist"}, Case{"bad/notxml.plist", "notxml.plist"},
           Case{"bad/noframes.plist", "has no frames"}, Case{"bad/notexture.plist", "absent.png"},
-          Case{"bad/format9.plist", "format 9"}}) {
+          Case{"bad/format9.plist", "format 9"}, Case{"bad/huge.plist", "unsupported format"}}) {
         SCOPED_TRACE(c.plist);
         log->clear();
         frames()->addSpriteFramesWithFile(c.plist);

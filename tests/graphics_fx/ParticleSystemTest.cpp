@@ -273,6 +273,10 @@ TEST_F(ParticleSystemTest, RefusesFilesItCannotUse) {
         {"unknown emitter", writeSparks("fx/e.plist", {{"emitterType", integer(2)}}), "unknown emitter type"},
         {"negative pool", writeSparks("fx/n.plist", {{"maxParticles", integer(-3)}}), "particles"},
         {"absurd pool", writeSparks("fx/h.plist", {{"maxParticles", integer(2000000000)}}), "particles"},
+        {"pool not a number", writeSparks("fx/nan.plist", {{"maxParticles", "<real>nan</real>"}}),
+         "particles"},
+        {"emitter beyond any integer", writeSparks("fx/big.plist", {{"emitterType", "<real>1e30</real>"}}),
+         "unknown emitter type"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +284,13 @@ TEST_F(ParticleSystemTest, RefusesFilesItCannotUse) {
         EXPECT_EQ(ParticleSystemQuad::create(c.file), nullptr);
         EXPECT_TRUE(errorLogged(c.logged));
     }
+    // A blend constant that is no unsigned number keeps the default.
+    ParticleSystem* blended =
+        ParticleSystem::create(writeSparks("fx/blend.plist", {{"blendFuncSource", integer(-1)}}));
+    ASSERT_NE(blended, nullptr);
+    EXPECT_EQ(blended->getBlendFunc().src, 1u);
+    EXPECT_EQ(blended->getBlendFunc().dst, 1u);
+
     // No texture at all is logged, and the system still runs.
     log->clear();
     ParticleSystem* bare =
