@@ -15,14 +15,9 @@ namespace engine {
 
 namespace {
 
-// Pictures beyond these bounds are refused before any pixel memory is taken,
-// so a damaged or hostile header cannot ask for gigabytes.
-constexpr int kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = std::size_t(8192) * 8192;
-
 bool sizeAcceptable(long width, long height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
-           std::size_t(width) * std::size_t(height) <= kMaxPixels;
+    return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
+           std::size_t(width) * std::size_t(height) <= kMaxImagePixels;
 }
 
 void premultiply(std::vector<uint8_t>& pixels) {
@@ -219,7 +214,7 @@ bool decodeTiff(const unsigned char* data, std::size_t size, Image* out, std::st
     TIFFOpenOptionsSetErrorHandlerExtR(options, tiffError, &source);
     TIFFOpenOptionsSetWarningHandlerExtR(options, tiffWarning, nullptr);
     // No single buffer of the library may be larger than the largest picture accepted.
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(kMaxPixels * 4));
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options, tmsize_t(kMaxImagePixels * 4));
     TIFF* tiff = TIFFClientOpenExt("picture", "rm", &source, tiffRead, tiffWrite, tiffSeek, tiffClose,
                                    tiffSize, tiffNoMap, tiffNoUnmap, options);
     TIFFOpenOptionsFree(options);

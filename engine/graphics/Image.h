@@ -9,6 +9,11 @@
 
 namespace engine {
 
+// Pictures beyond these bounds are refused before any pixel memory is taken,
+// so a damaged or hostile header cannot ask for gigabytes.
+constexpr int kMaxImageSide = 16384;
+constexpr std::size_t kMaxImagePixels = std::size_t(8192) * 8192;
+
 struct Image {
     int width = 0;
     int height = 0;
@@ -20,8 +25,8 @@ struct Image {
     std::vector<uint8_t> pixels;
 };
 
-// Decodes PNG, JPEG or TIFF bytes (the first picture of a TIFF). False, with a reason in `error`, for anything
-// else, for broken or truncated data and for absurd dimensions.
+// Decodes PNG, JPEG or TIFF bytes (the first picture of a TIFF). False, with a reason in `error`, for
+// anything else, for broken or truncated data and for absurd dimensions.
 bool decodeImage(const unsigned char* data, std::size_t size, Image* out, std::string* error);
 
 } // namespace engine

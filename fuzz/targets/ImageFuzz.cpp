@@ -10,14 +10,6 @@
 #include "engine/graphics/Image.h"
 #include "fuzz/FuzzTarget.h"
 
-namespace {
-
-// The loader's own bounds.
-constexpr int kMaxSide = 16384;
-constexpr std::size_t kMaxPixels = std::size_t(8192) * 8192;
-
-} // namespace
-
 FUZZ_TARGET(image) {
     engine::Image image;
     image.width = -7;
@@ -30,8 +22,9 @@ FUZZ_TARGET(image) {
             return fuzz::failed("a refused picture changed the caller's image");
         return true;
     }
-    if (image.width <= 0 || image.height <= 0 || image.width > kMaxSide || image.height > kMaxSide ||
-        std::size_t(image.width) * std::size_t(image.height) > kMaxPixels)
+    if (image.width <= 0 || image.height <= 0 || image.width > engine::kMaxImageSide ||
+        image.height > engine::kMaxImageSide ||
+        std::size_t(image.width) * std::size_t(image.height) > engine::kMaxImagePixels)
         return fuzz::failed("a picture of %d x %d passed the size limits", image.width, image.height);
     if (image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4)
         return fuzz::failed("a picture of %d x %d came with %zu bytes", image.width, image.height,

@@ -4,6 +4,7 @@
 // it took lies inside the picture size limits.
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/ParticleSystem.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/io/PropertyList.h"
@@ -20,8 +21,8 @@ FUZZ_TARGET(particle) {
         system->release();
         if (system->initWithDictionary(dictionary, "fuzz/")) {
             if (engine::Texture2D* texture = system->getTexture())
-                if (texture->getPixelsWide() <= 0 || texture->getPixelsWide() > 16384 ||
-                    texture->getPixelsHigh() <= 0 || texture->getPixelsHigh() > 16384)
+                if (texture->getPixelsWide() <= 0 || texture->getPixelsWide() > engine::kMaxImageSide ||
+                    texture->getPixelsHigh() <= 0 || texture->getPixelsHigh() > engine::kMaxImageSide)
                     ok = fuzz::failed("a texture of %d x %d was taken", texture->getPixelsWide(),
                                       texture->getPixelsHigh());
             for (int frame = 0; ok && frame < 30; ++frame) {

@@ -101,10 +101,10 @@ TEST_F(TextureCacheTest, PicturesBeyondTheSizeLimitAreRefusedInEveryFormat) {
         SCOPED_TRACE(format.name);
         Image image;
         std::string error;
-        const std::vector<unsigned char> widest = format.make(16384, 1);
+        const std::vector<unsigned char> widest = format.make(kMaxImageSide, 1);
         EXPECT_TRUE(decodeImage(widest.data(), widest.size(), &image, &error)) << error;
-        EXPECT_EQ(image.width, 16384);
-        const std::vector<unsigned char> tooWide = format.make(16385, 1);
+        EXPECT_EQ(image.width, kMaxImageSide);
+        const std::vector<unsigned char> tooWide = format.make(kMaxImageSide + 1, 1);
         Image refused;
         EXPECT_FALSE(decodeImage(tooWide.data(), tooWide.size(), &refused, &error));
         EXPECT_NE(error.find("dimensions out of range"), std::string::npos) << error;
