@@ -80,10 +80,8 @@ TEST_F(AudioTest, GameSoundsAndSkillSounds) {
         sound().clearCalls();
         c.play(c.id);
         EXPECT_EQ(effectsPlayed(), c.files);
-        for (const engine::AudioCall& call : sound().calls()) {
-            if (call.name == "playEffect")
-                EXPECT_FALSE(call.loop);
-        }
+        for (const engine::AudioCall& call : sound().calls())
+            EXPECT_FALSE(call.name == "playEffect" && call.loop);
     }
     // Sound 5 plays nothing but still sets the volume; an id that never reaches the table does not.
     engine::AudioEngine::getInstance()->setEffectsVolume(1.0f);

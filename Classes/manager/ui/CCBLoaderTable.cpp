@@ -9,6 +9,7 @@
 #include "common/custom/ui/CustomBlockButton.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomMenu.h"
+#include "common/custom/ui/CustomScrollControlButton.h"
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "common/custom/ui/CustomVerticalTextControlButton.h"
@@ -32,7 +33,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {8, "CustomControlButton", layoutLoaderMaker<CustomControlButtonLoader>},
         {9, "CustomBlockButton", layoutLoaderMaker<CustomBlockButtonLoader>},
         {10, "CustomVerticalTextControlButton", layoutLoaderMaker<CustomVerticalTextControlButtonLoader>},
-        {11, "CustomScrollControlButton", nullptr},
+        {11, "CustomScrollControlButton", layoutLoaderMaker<CustomScrollControlButtonLoader>},
         {12, "CustomEditBox", nullptr},
         {13, "CustomTableView", nullptr},
         {14, "CustomTableViewGroup", nullptr},
