@@ -48,10 +48,6 @@ protected:
         if (release)
             touchEnded(1, start + by);
     }
-    void seconds(float s) {
-        for (float t = 0; t < s; t += kFrame)
-            frame(kFrame);
-    }
 };
 
 TEST_F(PagedScrollTest, SnapsByTheDirectionAndHowFarThePageWent) {

@@ -44,6 +44,11 @@ protected:
     }
 
     void frame(float dt = 1.0f / 60) { frames.step(dt); }
+    // Frames of 1/60 s until `s` seconds have passed.
+    void seconds(float s) {
+        for (float t = 0; t < s - 1e-4f; t += 1.0f / 60)
+            frame();
+    }
 
     static engine::RecordingAudioBackend& sound() { return *engine::AudioEngine::getInstance()->recorder(); }
     // The files of the effects played so far, in order.

@@ -9,9 +9,13 @@
 #include "common/custom/ui/CustomBlockButton.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomMenu.h"
+#include "common/custom/ui/CustomMenuView.h"
 #include "common/custom/ui/CustomScrollControlButton.h"
 #include "common/custom/ui/CustomScrollView.h"
+#include "common/custom/ui/CustomScrollView2.h"
+#include "common/custom/ui/CustomScrollView3.h"
 #include "common/custom/ui/CustomSpriteButton.h"
+#include "common/custom/ui/CustomTableView.h"
 #include "common/custom/ui/CustomVerticalTextControlButton.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
@@ -27,17 +31,17 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {2, "CustomSpriteButton", layoutLoaderMaker<CustomSpriteButtonLoader>},
         {3, "CCMenu", layoutLoaderMaker<CustomMenuLoader>},
         {4, "CustomScrollView", layoutLoaderMaker<CustomScrollViewLoader>},
-        {5, "CustomScrollView2", nullptr},
-        {6, "CustomScrollView3", nullptr},
-        {7, "CustomScrollView21", nullptr},
+        {5, "CustomScrollView2", layoutLoaderMaker<CustomScrollView2Loader>},
+        {6, "CustomScrollView3", layoutLoaderMaker<CustomScrollView3Loader>},
+        {7, "CustomScrollView21", layoutLoaderMaker<CustomScrollView21Loader>},
         {8, "CustomControlButton", layoutLoaderMaker<CustomControlButtonLoader>},
         {9, "CustomBlockButton", layoutLoaderMaker<CustomBlockButtonLoader>},
         {10, "CustomVerticalTextControlButton", layoutLoaderMaker<CustomVerticalTextControlButtonLoader>},
         {11, "CustomScrollControlButton", layoutLoaderMaker<CustomScrollControlButtonLoader>},
         {12, "CustomEditBox", nullptr},
-        {13, "CustomTableView", nullptr},
-        {14, "CustomTableViewGroup", nullptr},
-        {15, "CustomMenuView", nullptr},
+        {13, "CustomTableView", layoutLoaderMaker<CustomTableViewLoader>},
+        {14, "CustomTableViewGroup", layoutLoaderMaker<CustomTableViewGroupLoader>},
+        {15, "CustomMenuView", layoutLoaderMaker<CustomMenuViewLoader>},
         {16, "UIScrollDuelProfile", kPanel},
         {17, "UIScrollLoginServerList", kPanel},
         {18, "UIScrollLoginServerListNode", kPanel},

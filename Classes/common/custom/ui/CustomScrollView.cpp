@@ -7,14 +7,12 @@
 #include "common/custom/ui/CCSpriteButton.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/NodeStaticMethod.h"
+#include "common/custom/ui/ScrollViewSupport.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Touch.h"
 
 namespace {
 
-// The snap moves on once the content went this share of a page past a boundary.
-constexpr float kSideThreshold = 0.1f;
-constexpr float kUpDownThreshold = 0.2f;
 // rolling nudges the content this share of a page before snapping.
 constexpr float kRollShare = 0.3f;
 constexpr float kRollMark = 10.0f;
@@ -178,22 +176,14 @@ void CustomScrollView::relocateContainer(bool animated) {
     // Without pages the clamped position is where the content rests.
     if (m_nPageNum > 0) {
         const engine::Size page = pageSize();
-        if (m_direction == engine::ScrollViewDirection::Horizontal && page.width > 0) {
-            const float w = page.width;
-            if (m_lastMove.x < 0) {
-                x = cut((x - (1 - kSideThreshold) * w) / w) * w;
+        if (m_direction == engine::ScrollViewDirection::Horizontal) {
+            x = snapToPage(x, page.width, m_lastMove.x, kPageShareSideways);
+            if (m_lastMove.x < 0)
                 verifyPoint(x, y, m_lastMove);
-            } else if (m_lastMove.x > 0) {
-                x = cut((x - kSideThreshold * w) / w) * w;
-            }
-        } else if (m_direction == engine::ScrollViewDirection::Vertical && page.height > 0) {
-            const float h = page.height;
-            if (m_lastMove.y < 0) {
-                y = cut((y - (1 - kUpDownThreshold) * h) / h) * h;
-            } else if (m_lastMove.y > 0) {
-                y = cut((y - kUpDownThreshold * h) / h) * h;
+        } else if (m_direction == engine::ScrollViewDirection::Vertical) {
+            y = snapToPage(y, page.height, m_lastMove.y, kPageShareUpDown);
+            if (m_lastMove.y > 0)
                 verifyPoint(x, y, m_lastMove);
-            }
         }
     }
     if (x == old.x && y == old.y) {
@@ -269,23 +259,19 @@ int CustomScrollView::getSlideNum() const {
 }
 
 void CustomScrollView::topContent() {
-    if (m_container)
-        setContentOffset(engine::Point(0, m_viewSize.height - getContentSize().height), false);
+    showContentEnd(*this, ContentEnd::Top, false);
 }
 
 void CustomScrollView::leftContent() {
-    if (m_container)
-        setContentOffset(engine::Point(0, 0), false);
+    showContentEnd(*this, ContentEnd::Left, false);
 }
 
 void CustomScrollView::bottomContent() {
-    if (m_container)
-        setContentOffset(engine::Point(0, 0), false);
+    showContentEnd(*this, ContentEnd::Bottom, false);
 }
 
 void CustomScrollView::rightContent() {
-    if (m_container)
-        setContentOffset(engine::Point(m_viewSize.width - getContentSize().width, 0), false);
+    showContentEnd(*this, ContentEnd::Right, false);
 }
 
 // --- buttons ---
