@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
+#include "common/custom/ui/CCRollView.h"
 #include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/CustomMenuView.h"
 #include "common/custom/ui/CustomScrollView2.h"

@@ -7,6 +7,7 @@
 
 #include "WidgetFixture.h"
 #include "common/custom/ui/CustomTableView.h"
+#include "manager/ui/TableViewCellLoader.h"
 
 using engine::Point;
 using engine::Size;

@@ -314,11 +314,15 @@ engine::Rect CustomScrollView::getItemRect(const engine::Point& point, engine::N
                         size.height);
 }
 
+engine::Rect CustomScrollView::visibleArea() const {
+    return engine::Rect(kVisibleInset, kVisibleInset, m_viewSize.width - 2 * kVisibleInset,
+                        m_viewSize.height - 2 * kVisibleInset);
+}
+
 void CustomScrollView::reSetButtonEvent() {
     if (!m_bHideEvent)
         return;
-    const engine::Rect visible(kVisibleInset, kVisibleInset, m_viewSize.width - 2 * kVisibleInset,
-                               m_viewSize.height - 2 * kVisibleInset);
+    const engine::Rect visible = visibleArea();
     // A node that lost its parent is dropped; the others still learn where they are.
     const std::vector<engine::RefPtr<engine::Ref>> nodes(m_pNodes->data().begin(), m_pNodes->data().end());
     for (const engine::RefPtr<engine::Ref>& object : nodes) {
@@ -345,13 +349,9 @@ void CustomScrollView::passButton(engine::Node* node, const engine::Rect& visibl
 void CustomScrollView::setButtonState(engine::Node* node, bool) {
     if (!node || !node->getChildren())
         return;
-    const engine::Rect visible(kVisibleInset, kVisibleInset, m_viewSize.width - 2 * kVisibleInset,
-                               m_viewSize.height - 2 * kVisibleInset);
-    // A child's own handling may change the list of children.
-    const std::vector<engine::RefPtr<engine::Ref>> children(node->getChildren()->data().begin(),
-                                                            node->getChildren()->data().end());
-    for (const engine::RefPtr<engine::Ref>& child : children)
-        passButton(static_cast<engine::Node*>(child.get()), visible);
+    const engine::Rect visible = visibleArea();
+    for (const engine::RefPtr<engine::Node>& child : NodeStaticMethod::childrenOf(node))
+        passButton(child.get(), visible);
 }
 
 // --- owner callbacks ---

@@ -101,6 +101,8 @@ protected:
 private:
     // Content size / page count along each axis.
     engine::Size pageSize() const;
+    // The view's rectangle, inset by 0.01 on every side, in its own space.
+    engine::Rect visibleArea() const;
     // The button pass for one node placed at its own position.
     void passButton(engine::Node* node, const engine::Rect& visible);
     void reportPercentage();
