@@ -196,7 +196,18 @@ TEST_F(TableViewsTest, GroupReportsATouchedCellOnlyInsideTheTable) {
     touchBegan(1, Point(150, 155));
     touchEnded(1, Point(400, 400));
     EXPECT_TRUE(rows.touched.empty());
-    (void)group;
+
+    // Hidden before the release: nothing reported, and the touch is let go.
+    touchBegan(1, Point(150, 155));
+    touchMoved(1, Point(150, 175));
+    group->setVisible(false);
+    touchEnded(1, Point(150, 175));
+    EXPECT_TRUE(rows.touched.empty());
+    group->setVisible(true);
+    EXPECT_FALSE(group->isDragging());
+    touchBegan(2, Point(150, 155));
+    EXPECT_TRUE(group->isDragging());
+    touchEnded(2, Point(150, 155));
 }
 
 } // namespace

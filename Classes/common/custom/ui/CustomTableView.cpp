@@ -88,14 +88,14 @@ void CustomTableViewGroup::relocateContainer(bool animated) {
 }
 
 void CustomTableViewGroup::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (!isVisible())
-        return;
+    // A hidden group reports and snaps nothing, but still lets go of the
+    // touch: a touch kept would make it refuse every later one.
     if (m_touchedCell) {
         engine::RefPtr<engine::TableViewCell> cell = m_touchedCell;
         engine::Rect box = boundingBox();
         if (getParent())
             box.origin = getParent()->convertToWorldSpace(box.origin);
-        const bool inside = touch && box.containsPoint(touch->getLocation());
+        const bool inside = isVisible() && touch && box.containsPoint(touch->getLocation());
         if (inside && m_tableViewDelegate) {
             m_tableViewDelegate->tableCellUnhighlight(this, cell.get());
             m_tableViewDelegate->tableCellTouched(this, cell.get());
@@ -103,7 +103,7 @@ void CustomTableViewGroup::ccTouchEnded(engine::Touch* touch, engine::Event*) {
         m_touchedCell = nullptr;
     }
     if (m_touches->containsObject(touch)) {
-        if (m_touches->count() == 1 && m_touchMoved)
+        if (isVisible() && m_touches->count() == 1 && m_touchMoved)
             relocateContainer(true);
         m_touches->removeObject(touch);
     }
