@@ -19,6 +19,7 @@
 #include "common/custom/ui/CustomVerticalTextControlButton.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
+#include "manager/ui/UI_Num_ani.h"
 
 namespace {
 // The generic panel's rows.
@@ -555,7 +556,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {526, "UIInviteFriendsScrollView01", nullptr},
         {527, "UICoinMall", nullptr},
         {528, "UIScrollCoinMallBar", nullptr},
-        {529, "UI_Num_ani", nullptr},
+        {529, "UI_Num_ani", layoutLoaderMaker<UI_Num_aniLoader>},
         {530, "UIRealmTips01", nullptr},
         {531, "UIRealmSearchPlayer", nullptr},
         {532, "UIRanking", nullptr},
