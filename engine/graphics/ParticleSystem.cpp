@@ -1,6 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -74,6 +75,11 @@ bool flag(Dictionary* d, const char* key) {
     if (auto* s = dynamic_cast<const String*>(valueOf(d, key)))
         return s->boolValue();
     return number(d, key) != 0;
+}
+
+// A blend constant as written; one that is no unsigned number leaves the default.
+unsigned blendFactor(double written, unsigned fallback) {
+    return written >= 0 && written <= double(UINT_MAX) ? unsigned(written) : fallback;
 }
 
 Colour4F colour(Dictionary* d, const char* prefix) {
@@ -170,16 +176,19 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder) {
     const std::string source = m_plistFile.empty() ? std::string("a particle dictionary") : m_plistFile;
+    // Numbers are judged before they become integers: a value beyond the
+    // integer's range (or not a number) has no integer.
     const double maxParticles = number(d, "maxParticles");
-    if (maxParticles < 0 || maxParticles > double(kMaxParticlesInFile)) {
+    if (!(maxParticles >= 0 && maxParticles <= double(kMaxParticlesInFile))) {
         errorLog("ParticleSystem: '%s' asks for %g particles", source.c_str(), maxParticles);
         return false;
     }
-    const int emitterType = int(number(d, "emitterType"));
-    if (emitterType != kParticleModeGravity && emitterType != kParticleModeRadius) {
-        errorLog("ParticleSystem: '%s' has the unknown emitter type %d", source.c_str(), emitterType);
+    const double writtenType = std::trunc(number(d, "emitterType"));
+    if (writtenType != kParticleModeGravity && writtenType != kParticleModeRadius) {
+        errorLog("ParticleSystem: '%s' has the unknown emitter type %g", source.c_str(), writtenType);
         return false;
     }
+    const int emitterType = int(writtenType);
     if (!initWithTotalParticles(unsigned(maxParticles)))
         return false;
 
@@ -190,8 +199,8 @@ bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder
     m_angle = numberF(d, "angle");
     m_angleVar = numberF(d, "angleVariance");
     m_duration = numberF(d, "duration");
-    m_blendFunc.src = unsigned(number(d, "blendFuncSource"));
-    m_blendFunc.dst = unsigned(number(d, "blendFuncDestination"));
+    m_blendFunc.src = blendFactor(number(d, "blendFuncSource"), m_blendFunc.src);
+    m_blendFunc.dst = blendFactor(number(d, "blendFuncDestination"), m_blendFunc.dst);
     m_startColour = colour(d, "startColor");
     m_startColourVar = colour(d, "startColorVariance");
     m_endColour = colour(d, "finishColor");

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <vector>
 
 extern char** environ;
@@ -14,6 +15,11 @@ extern char** environ;
 namespace testsupport {
 
 VirtualDisplay::VirtualDisplay() {
+    // Without a session bus the window library's first D-Bus call forks a
+    // helper to start one; under AddressSanitizer that fork can deadlock in
+    // the allocator of a process with many threads (the Java VM's). A bus
+    // address that cannot be reached makes those calls fail at once instead.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 0);
     // Xvfb picks a free display number itself and writes it to the pipe once it
     // accepts connections, so tests running side by side never share one.
     int fds[2];
