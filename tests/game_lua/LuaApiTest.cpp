@@ -99,6 +99,13 @@ TEST_F(LuaBridgeTest, AFunctionBoundByOneRowChecksLikeAHandWrittenOne) {
               fromErrorText(errorOf("EVENTPARAM.handProbe(EVENTPARAM, 2, 'a')")));
 }
 
+TEST_F(LuaBridgeTest, AWrongCallbackIsReportedBeforeAnyOtherArgument) {
+    ASSERT_TRUE(run("param = EVENTPARAM:createEventParam()"));
+    EXPECT_EQ(fromErrorText(errorOf("CallBackEventLua.registerCallBackEvent(1, nil, 'x', param)")),
+              "error in function 'CallBackEventLua.isBounceable'.\n"
+              "     argument #2 is 'nil'; 'function' expected.\n");
+}
+
 TEST_F(LuaBridgeTest, BoundFunctionsCheckTheirArgumentsWithTheirOwnTexts) {
     ASSERT_TRUE(run(kObjects));
     struct Case {
