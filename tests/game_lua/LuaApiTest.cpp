@@ -5,6 +5,7 @@
 #include "LuaTestFixture.h"
 #include "common/Event/EventDefine.h"
 #include "common/Lua/CustomCCBProxy.h"
+#include "common/Lua/LuaBindingSupport.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
@@ -32,7 +33,78 @@ constexpr const char* kObjects = R"lua(
     listener = CallBackEventLua:create("l")
     info = EventInfoLua:create()
 )lua";
+constexpr const char* kProbeError = "#ferror in function 'probe'.";
+
+// An object function written out the way tolua++ bindings check by hand: the
+// reference the table's checker must agree with.
+int handWrittenProbe(lua_State* L) {
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, "EVENTPARAM", 0, &err) || !tolua_isnumber(L, 2, 0, &err) ||
+        !tolua_isstring(L, 3, 0, &err) || !tolua_isnoobj(L, 4, &err))
+        return luabind::argError(L, kProbeError, &err);
+    lua_pushnumber(L, luabind::argInt(L, 2) + 1);
+    return 1;
+}
+
+// The same function as one row.
+const luabind::Binding kProbe[] = {
+    {"probe",
+     {luabind::self, luabind::number, luabind::text},
+     kProbeError,
+     [](lua_State* L) {
+         lua_pushnumber(L, luabind::argInt(L, 2) + 1);
+         return 1;
+     }},
+};
+
+// The message from the error text on, without the chunk position in front.
+std::string fromErrorText(const std::string& message) {
+    const std::size_t at = message.find("error in function");
+    return at == std::string::npos ? message : message.substr(at);
+}
+
 } // namespace
+
+TEST_F(LuaBridgeTest, AFunctionBoundByOneRowChecksLikeAHandWrittenOne) {
+    tolua_beginmodule(L, nullptr);
+    tolua_beginmodule(L, "EVENTPARAM");
+    luabind::bindFunctions(L, "EVENTPARAM", kProbe);
+    tolua_function(L, "handProbe", handWrittenProbe);
+    tolua_endmodule(L);
+    tolua_endmodule(L);
+    ASSERT_TRUE(run("param = EVENTPARAM:createEventParam()"));
+    struct Case {
+        const char* arguments; // after the object
+        const char* error;     // "" when the call must succeed
+    };
+    const Case cases[] = {
+        {"(2, 'a')", ""},
+        {"('x', 'a')", "error in function 'probe'.\n     argument #2 is 'string'; 'number' expected.\n"},
+        {"(2)", "error in function 'probe'.\n     argument #3 is '[no object]'; 'string' expected.\n"},
+        {"(2, 'a', 3)",
+         "error in function 'probe'.\n     argument #4 is 'number'; '[no object]' expected.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        const std::string fromRow = errorOf(std::string("result = param:probe") + c.arguments);
+        const std::string rowResult = global("result");
+        const std::string fromHand = errorOf(std::string("result = param:handProbe") + c.arguments);
+        EXPECT_EQ(fromErrorText(fromRow), c.error);
+        EXPECT_EQ(fromErrorText(fromRow), fromErrorText(fromHand));
+        EXPECT_EQ(rowResult, global("result"));
+    }
+    EXPECT_EQ(global("result"), "3");
+    // Called on the class table instead of an object.
+    EXPECT_EQ(fromErrorText(errorOf("EVENTPARAM.probe(EVENTPARAM, 2, 'a')")),
+              fromErrorText(errorOf("EVENTPARAM.handProbe(EVENTPARAM, 2, 'a')")));
+}
+
+TEST_F(LuaBridgeTest, AWrongCallbackIsReportedBeforeAnyOtherArgument) {
+    ASSERT_TRUE(run("param = EVENTPARAM:createEventParam()"));
+    EXPECT_EQ(fromErrorText(errorOf("CallBackEventLua.registerCallBackEvent(1, nil, 'x', param)")),
+              "error in function 'CallBackEventLua.isBounceable'.\n"
+              "     argument #2 is 'nil'; 'function' expected.\n");
+}
 
 TEST_F(LuaBridgeTest, BoundFunctionsCheckTheirArgumentsWithTheirOwnTexts) {
     ASSERT_TRUE(run(kObjects));

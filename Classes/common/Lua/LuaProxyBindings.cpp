@@ -12,100 +12,90 @@
 namespace luabind {
 namespace {
 
-int proxyCreate(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "CustomCCBProxy", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, "#ferror in function 'create'.", &err);
-    engine::pushTracked(L, CustomCCBProxy::create(), "CustomCCBProxy");
-    return 1;
-}
+constexpr const char* kCreateError = "#ferror in function 'create'.";
 
-// Reads a layout file through the proxy and hands the root back typed.
-int proxyReadCCBFromFile(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "CustomCCBProxy", 0, &err) || !tolua_isstring(L, 2, 0, &err) ||
-        !tolua_isnoobj(L, 3, &err))
-        return argError(L, "#ferror in function 'readCCBFromFile'.", &err);
-    auto* proxy = static_cast<CustomCCBProxy*>(tolua_tousertype(L, 1, nullptr));
-    engine::Node* node = proxy ? proxy->readCCBFromFile(tolua_tostring(L, 2, "")) : nullptr;
-    engine::pushTracked(L, node, engine::luatype::Node);
-    return 1;
-}
+const Binding kProxyFunctions[] = {
+    {"create",
+     {classTable},
+     kCreateError,
+     [](lua_State* L) { return returnTracked(L, CustomCCBProxy::create(), "CustomCCBProxy"); }},
+    // Reads a layout file through the proxy and hands the root back typed.
+    {"readCCBFromFile",
+     {self, text},
+     "#ferror in function 'readCCBFromFile'.",
+     [](lua_State* L) {
+         auto* proxy = selfObject<CustomCCBProxy>(L);
+         engine::Node* node = proxy ? proxy->readCCBFromFile(argText(L, 2)) : nullptr;
+         return returnTracked(L, node, engine::luatype::Node);
+     }},
+    {"getNodeTypeName",
+     {self, object(engine::luatype::Node)},
+     "#ferror in function 'getNodeTypeName'.",
+     [](lua_State* L) {
+         auto* proxy = selfObject<CustomCCBProxy>(L);
+         const char* name = proxy ? proxy->getNodeTypeName(argObject<engine::Node>(L, 2)) : nullptr;
+         if (!name)
+             return 0;
+         lua_pushstring(L, name);
+         return 1;
+     }},
+};
 
-int proxyGetNodeTypeName(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "CustomCCBProxy", 0, &err) ||
-        !tolua_isusertype(L, 2, engine::luatype::Node, 0, &err) || !tolua_isnoobj(L, 3, &err))
-        return argError(L, "#ferror in function 'getNodeTypeName'.", &err);
-    auto* proxy = static_cast<CustomCCBProxy*>(tolua_tousertype(L, 1, nullptr));
-    auto* node = static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr));
-    const char* name = proxy ? proxy->getNodeTypeName(node) : nullptr;
-    if (!name)
-        return 0;
-    lua_pushstring(L, name);
-    return 1;
-}
+const Binding kSpriteFunctions[] = {
+    {"initWithSpriteFrameName",
+     {self, text},
+     nullptr,
+     [](lua_State* L) {
+         auto* sprite = selfObject<engine::Sprite>(L);
+         if (!sprite)
+             tolua_error(L, "invalid 'self' in function 'initWithSpriteFrameName'", nullptr);
+         return returnFlag(L, sprite->initWithSpriteFrameName(argText(L, 2)));
+     }},
+};
 
-int spriteInitWithSpriteFrameName(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, engine::luatype::Sprite, 0, &err) || !tolua_isstring(L, 2, 0, &err) ||
-        !tolua_isnoobj(L, 3, &err))
-        return 0;
-    auto* sprite = static_cast<engine::Sprite*>(tolua_tousertype(L, 1, nullptr));
-    if (!sprite)
-        tolua_error(L, "invalid 'self' in function 'initWithSpriteFrameName'", nullptr);
-    lua_pushboolean(L, sprite->initWithSpriteFrameName(tolua_tostring(L, 2, "")));
-    return 1;
-}
+const Binding kScrollViewFunctions[] = {
+    {"create",
+     {classTable},
+     kCreateError,
+     [](lua_State* L) { return returnPlain(L, engine::ScrollView::create(), engine::luatype::ScrollView); }},
+};
 
-int scrollViewCreate(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, engine::luatype::ScrollView, 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, "#ferror in function 'create'.", &err);
-    engine::pushPlain(L, engine::ScrollView::create(), engine::luatype::ScrollView);
-    return 1;
-}
-
-int uiMainLogicCreate(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "UIMainLogic", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, "#ferror in function 'UIMainLogic.create'.", &err);
-    // The HUD layer's own controller; nothing is created here.
-    engine::pushPlain(L, UIMain_0316::getInstance()->getUIMainLogic(), "UIMainLogic");
-    return 1;
-}
+const Binding kUIMainLogicFunctions[] = {
+    {"create",
+     {classTable},
+     "#ferror in function 'UIMainLogic.create'.",
+     [](lua_State* L) {
+         // The HUD layer's own controller; nothing is created here.
+         return returnPlain(L, UIMain_0316::getInstance()->getUIMainLogic(), "UIMainLogic");
+     }},
+    {"setIsActivityBtnParticleShow",
+     {self, flag, number},
+     "#ferror in function 'UIMainLogic.tolua_UIMainLogic_setIsActivityBtnParticleShow'.",
+     [](lua_State* L) {
+         if (UIMainLogic* logic = selfObject<UIMainLogic>(L))
+             logic->isShowActivityPar(argFlag(L, 2), argInt(L, 3));
+         return 0;
+     }},
+};
 
 } // namespace
 
 void registerProxyClass(lua_State* L) {
-    engine::registerClass(L, "CustomCCBProxy", engine::luatype::LayoutProxy, engine::collectByRelease);
-    tolua_beginmodule(L, "CustomCCBProxy");
-    tolua_function(L, "create", proxyCreate);
-    tolua_function(L, "readCCBFromFile", proxyReadCCBFromFile);
-    tolua_function(L, "getNodeTypeName", proxyGetNodeTypeName);
-    tolua_endmodule(L);
+    bindClass(L, "CustomCCBProxy", engine::luatype::LayoutProxy, engine::collectByRelease, kProxyFunctions);
 }
 
 void registerEngineAdditions(lua_State* L) {
-    engine::registerClass(L, engine::luatype::Sprite, engine::luatype::NodeRGBA, engine::collectByRelease);
-    tolua_beginmodule(L, engine::luatype::Sprite);
-    tolua_function(L, "initWithSpriteFrameName", spriteInitWithSpriteFrameName);
-    tolua_endmodule(L);
-
-    engine::registerClass(L, engine::luatype::ScrollView, engine::luatype::Layer, engine::collectByRelease);
-    tolua_beginmodule(L, engine::luatype::ScrollView);
-    tolua_function(L, "create", scrollViewCreate);
-    tolua_endmodule(L);
+    bindClass(L, engine::luatype::Sprite, engine::luatype::NodeRGBA, engine::collectByRelease,
+              kSpriteFunctions);
+    bindClass(L, engine::luatype::ScrollView, engine::luatype::Layer, engine::collectByRelease,
+              kScrollViewFunctions);
 }
 
 void registerUIMainLogic(lua_State* L, bool withFunctions) {
-    engine::registerClass(L, "UIMainLogic", engine::luatype::Ref, engine::collectByRelease);
-    if (!withFunctions)
-        return;
-    tolua_beginmodule(L, "UIMainLogic");
-    tolua_function(L, "create", uiMainLogicCreate);
-    tolua_endmodule(L);
-    registerUIMainLogicFunctions(L);
+    if (withFunctions)
+        bindClass(L, "UIMainLogic", engine::luatype::Ref, engine::collectByRelease, kUIMainLogicFunctions);
+    else
+        engine::registerClass(L, "UIMainLogic", engine::luatype::Ref, engine::collectByRelease);
 }
 
 } // namespace luabind

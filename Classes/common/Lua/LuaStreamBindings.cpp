@@ -41,26 +41,22 @@ int readStreamValue(lua_State* L, CNetIO& stream, int typeCode) {
     case 1: {
         unsigned char value = 0;
         stream >> value;
-        lua_pushnumber(L, value);
-        return 1;
+        return returnNumber(L, value);
     }
     case 2: {
         int16_t value = 0;
         stream >> value;
-        lua_pushnumber(L, value);
-        return 1;
+        return returnNumber(L, value);
     }
     case 3: {
         int32_t value = 0;
         stream >> value;
-        lua_pushnumber(L, value);
-        return 1;
+        return returnNumber(L, value);
     }
     case 4: {
         double value = 0;
         stream >> value;
-        lua_pushnumber(L, value);
-        return 1;
+        return returnNumber(L, value);
     }
     case 5: {
         std::string value;
@@ -77,45 +73,6 @@ namespace {
 
 constexpr const char* kCreateError = "#ferror in function 'create'.";
 
-int createOutPutStream(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "SocketOutputStream", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, kCreateError, &err);
-    engine::pushCollected(L, new SocketOutputStream(true), "SocketOutputStream");
-    return 1;
-}
-
-int outPutStream(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "SocketOutputStream", 0, &err) || !tolua_isnumber(L, 2, 0, &err) ||
-        !tolua_isnoobj(L, 4, &err))
-        return argError(L, kCreateError, &err);
-    if (auto* stream = static_cast<SocketOutputStream*>(tolua_tousertype(L, 1, nullptr)))
-        writeStreamValue(L, *stream, argInt(L, 2), 3);
-    return 0;
-}
-
-int getStreamValue(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "SocketInputStream", 0, &err) || !tolua_isnumber(L, 2, 0, &err))
-        return argError(L, kCreateError, &err);
-    auto* stream = static_cast<SocketInputStream*>(tolua_tousertype(L, 1, nullptr));
-    if (!stream)
-        return luaL_error(L, "getStreamValue: the message stream was kept after its handler returned; "
-                             "read the message during the handler call");
-    return readStreamValue(L, *stream, argInt(L, 2));
-}
-
-int CreateLuaPacket(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "LuaPacket", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, "'.", &err);
-    auto* packet = new Packets::LuaPacket();
-    packet->autorelease();
-    engine::pushTracked(L, packet, "LuaPacket");
-    return 1;
-}
-
 // The message object is a Ref behind its Packet base: collect through the
 // right sub-object.
 int collectLuaPacket(lua_State* L) {
@@ -124,24 +81,54 @@ int collectLuaPacket(lua_State* L) {
     return 0;
 }
 
+const Binding kLuaPacketFunctions[] = {
+    {"CreateLuaPacket",
+     {classTable},
+     "'.",
+     [](lua_State* L) {
+         auto* packet = new Packets::LuaPacket();
+         packet->autorelease();
+         return returnTracked(L, packet, "LuaPacket");
+     }},
+};
+
+const Binding kOutputStreamFunctions[] = {
+    {"createOutPutStream",
+     {classTable},
+     kCreateError,
+     [](lua_State* L) { return returnCollected(L, new SocketOutputStream(true), "SocketOutputStream"); }},
+    // The value is written by the type code, not examined.
+    {"outPutStream",
+     {self, number, any},
+     kCreateError,
+     [](lua_State* L) {
+         if (auto* stream = selfObject<SocketOutputStream>(L))
+             writeStreamValue(L, *stream, argInt(L, 2), 3);
+         return 0;
+     }},
+};
+
+const Binding kInputStreamFunctions[] = {
+    {"getStreamValue",
+     {self, number, rest},
+     kCreateError,
+     [](lua_State* L) {
+         auto* stream = selfObject<SocketInputStream>(L);
+         if (!stream)
+             return luaL_error(L, "getStreamValue: the message stream was kept after its handler returned; "
+                                  "read the message during the handler call");
+         return readStreamValue(L, *stream, argInt(L, 2));
+     }},
+};
+
 } // namespace
 
 void registerStreamClasses(lua_State* L) {
-    engine::registerClass(L, "LuaPacket", engine::luatype::Ref, collectLuaPacket);
-    tolua_beginmodule(L, "LuaPacket");
-    tolua_function(L, "CreateLuaPacket", CreateLuaPacket);
-    tolua_endmodule(L);
-
-    engine::registerClass(L, "SocketOutputStream", "NetIO", engine::collectByDelete<SocketOutputStream>);
-    tolua_beginmodule(L, "SocketOutputStream");
-    tolua_function(L, "createOutPutStream", createOutPutStream);
-    tolua_function(L, "outPutStream", outPutStream);
-    tolua_endmodule(L);
-
-    engine::registerClass(L, "SocketInputStream", "NetIO", engine::collectByDelete<SocketInputStream>);
-    tolua_beginmodule(L, "SocketInputStream");
-    tolua_function(L, "getStreamValue", getStreamValue);
-    tolua_endmodule(L);
+    bindClass(L, "LuaPacket", engine::luatype::Ref, collectLuaPacket, kLuaPacketFunctions);
+    bindClass(L, "SocketOutputStream", "NetIO", engine::collectByDelete<SocketOutputStream>,
+              kOutputStreamFunctions);
+    bindClass(L, "SocketInputStream", "NetIO", engine::collectByDelete<SocketInputStream>,
+              kInputStreamFunctions);
 }
 
 } // namespace luabind

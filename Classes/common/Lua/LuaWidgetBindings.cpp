@@ -1,7 +1,4 @@
 // The windows and widgets scripts build activity windows with.
-#include <cstdio>
-#include <string>
-
 #include "common/Lua/LuaBindingSupport.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomLabelTTFLink.h"
@@ -12,392 +9,315 @@
 #include "engine/script/LuaTypes.h"
 #include "manager/effect/EffectEquipColor.h"
 #include "manager/ui/UIBaseLayer.h"
-#include "manager/ui/UIMainLogic.h"
 
 namespace luabind {
 namespace {
 
 constexpr const char* kCreateError = "#ferror in function 'create'.";
 
-template <class T> T* self(lua_State* L) {
-    return static_cast<T*>(tolua_tousertype(L, 1, nullptr));
-}
-
 // --- windows and labels ---
 
-int createLabelLink(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "CustomLabelTTFLink", 0, &err) || !tolua_isstring(L, 2, 0, &err) ||
-        !tolua_isstring(L, 3, 0, &err) || !tolua_isnumber(L, 4, 0, &err) ||
-        (tolua_isvaluenil(L, 5, &err) || !tolua_isusertype(L, 5, kSizeType, 0, &err)) ||
-        !tolua_isnumber(L, 6, 0, &err) || !tolua_isnumber(L, 7, 0, &err) || !tolua_isnoobj(L, 8, &err))
-        return argError(L, kCreateError, &err);
-    const auto* size = static_cast<engine::Size*>(tolua_tousertype(L, 5, nullptr));
-    CustomLabelTTFLink* label = CustomLabelTTFLink::create(
-        tolua_tostring(L, 2, ""), tolua_tostring(L, 3, ""), static_cast<float>(lua_tonumber(L, 4)),
-        size ? *size : engine::Size(), static_cast<engine::TextHAlignment>(argInt(L, 6)),
-        static_cast<engine::TextVAlignment>(argInt(L, 7)));
-    engine::pushTracked(L, label, "CustomLabelTTFLink");
-    return 1;
-}
+const Binding kLabelLinkFunctions[] = {
+    {"createLabelLink",
+     {classTable, text, text, number, objectNotNil(kSizeType), number, number},
+     kCreateError,
+     [](lua_State* L) {
+         const auto* size = argObject<engine::Size>(L, 5);
+         CustomLabelTTFLink* label = CustomLabelTTFLink::create(
+             argText(L, 2), argText(L, 3), argFloat(L, 4), size ? *size : engine::Size(),
+             static_cast<engine::TextHAlignment>(argInt(L, 6)),
+             static_cast<engine::TextVAlignment>(argInt(L, 7)));
+         return returnTracked(L, label, "CustomLabelTTFLink");
+     }},
+};
 
-int createBaseLayer(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "UIBaseLayer", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, kCreateError, &err);
-    engine::pushTracked(L, UIBaseLayer::createLayer(), "UIBaseLayer");
-    return 1;
-}
+const Binding kBaseLayerFunctions[] = {
+    {"createBaseLayer",
+     {classTable},
+     kCreateError,
+     [](lua_State* L) { return returnTracked(L, UIBaseLayer::createLayer(), "UIBaseLayer"); }},
+    {"setIsClickAndVisible",
+     {self, flag},
+     kCreateError,
+     [](lua_State* L) {
+         UIBaseLayer* layer = selfObject<UIBaseLayer>(L);
+         if (!layer)
+             tolua_error(L, "invalid 'self' in function 'setVisible'", nullptr);
+         layer->setIsClickAndVisible(argFlag(L, 2), true);
+         return 0;
+     }},
+};
 
-int setIsClickAndVisible(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "UIBaseLayer", 0, &err) || !tolua_isboolean(L, 2, 0, &err) ||
-        !tolua_isnoobj(L, 3, &err))
-        return argError(L, kCreateError, &err);
-    UIBaseLayer* layer = self<UIBaseLayer>(L);
-    if (!layer)
-        tolua_error(L, "invalid 'self' in function 'setVisible'", nullptr);
-    layer->setIsClickAndVisible(tolua_toboolean(L, 2, 0) != 0, true);
-    return 0;
-}
+const Binding kCustomTimeFunctions[] = {
+    {"createCustomTime",
+     {classTable, number, text, number},
+     kCreateError,
+     [](lua_State* L) {
+         CustomTime* time =
+             CustomTime::create(lua_tonumber(L, 2), argText(L, 3), argInt(L, 4), TimeUIType_Default);
+         return returnTracked(L, time, "CustomTime");
+     }},
+    {"setTime",
+     {self, number},
+     kCreateError,
+     [](lua_State* L) {
+         if (CustomTime* time = selfObject<CustomTime>(L))
+             time->setTime(lua_tonumber(L, 2));
+         return 0;
+     }},
+};
 
-int createCustomTime(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "CustomTime", 0, &err) || !tolua_isnumber(L, 2, 0, &err) ||
-        !tolua_isstring(L, 3, 0, &err) || !tolua_isnumber(L, 4, 0, &err) || !tolua_isnoobj(L, 5, &err))
-        return argError(L, kCreateError, &err);
-    CustomTime* time =
-        CustomTime::create(lua_tonumber(L, 2), tolua_tostring(L, 3, ""), argInt(L, 4), TimeUIType_Default);
-    engine::pushTracked(L, time, "CustomTime");
-    return 1;
-}
+const Binding kControlButtonFunctions[] = {
+    {"create",
+     {classTable},
+     nullptr,
+     [](lua_State* L) { return returnTracked(L, CustomControlButton::create(), "CustomControlButton"); }},
+};
 
-int setTime(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "CustomTime", 0, &err) || !tolua_isnumber(L, 2, 0, &err) ||
-        !tolua_isnoobj(L, 3, &err))
-        return argError(L, kCreateError, &err);
-    if (CustomTime* time = self<CustomTime>(L))
-        time->setTime(lua_tonumber(L, 2));
-    return 0;
-}
-
-int createControlButton(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "CustomControlButton", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return 0;
-    engine::pushTracked(L, CustomControlButton::create(), "CustomControlButton");
-    return 1;
-}
-
-int createEffectEquipColor(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "EffectEquipColor", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return 0;
-    engine::pushTracked(L, EffectEquipColor::createEffectEquipColor(), "EffectEquipColor");
-    return 1;
-}
-
-int setEquipColor(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "EffectEquipColor", 0, &err) || !tolua_isnumber(L, 2, 0, &err) ||
-        !tolua_isnoobj(L, 3, &err))
-        return 0;
-    if (EffectEquipColor* frame = self<EffectEquipColor>(L))
-        frame->setEquipColor(argInt(L, 2));
-    return 0;
-}
-
-int setIsActivityBtnParticleShow(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertype(L, 1, "UIMainLogic", 0, &err) || !tolua_isboolean(L, 2, 0, &err) ||
-        !tolua_isnumber(L, 3, 0, &err) || !tolua_isnoobj(L, 4, &err))
-        return argError(
-            L, "#ferror in function 'UIMainLogic.tolua_UIMainLogic_setIsActivityBtnParticleShow'.", &err);
-    if (UIMainLogic* logic = self<UIMainLogic>(L))
-        logic->isShowActivityPar(tolua_toboolean(L, 2, 0) != 0, argInt(L, 3));
-    return 0;
-}
+const Binding kEffectEquipColorFunctions[] = {
+    {"create",
+     {classTable},
+     nullptr,
+     [](lua_State* L) {
+         return returnTracked(L, EffectEquipColor::createEffectEquipColor(), "EffectEquipColor");
+     }},
+    {"setEquipColor",
+     {self, number},
+     nullptr,
+     [](lua_State* L) {
+         if (EffectEquipColor* frame = selfObject<EffectEquipColor>(L))
+             frame->setEquipColor(argInt(L, 2));
+         return 0;
+     }},
+};
 
 // --- the scroll view ---
 
-// Each function checks (view, its arguments...) and raises its own text.
-struct Check {
-    const char* type; // a Lua type name, "number", "boolean" or "string"
-    bool optional;
-};
+// Each function names itself in its error text.
+#define VIEW_ERROR(name) "#ferror in function 'CustomScrollView." name "'."
 
-bool checkArgs(lua_State* L, std::initializer_list<Check> args, tolua_Error* err) {
-    if (!tolua_isusertype(L, 1, "CustomScrollView", 0, err))
-        return false;
-    int index = 2;
-    for (const Check& c : args) {
-        const bool absent = lua_isnoneornil(L, index);
-        if (!(c.optional && absent)) {
-            const std::string type = c.type;
-            const bool ok = type == "number"    ? tolua_isnumber(L, index, 0, err)
-                            : type == "boolean" ? tolua_isboolean(L, index, 0, err)
-                                                : tolua_isusertype(L, index, c.type, 0, err);
-            if (!ok)
-                return false;
-        }
-        ++index;
-    }
-    return tolua_isnoobj(L, index, err) != 0;
-}
+constexpr Arg kNode = object(engine::luatype::Node);
+constexpr Arg kPoint = object(kPointType);
+constexpr Arg kSize = object(kSizeType);
 
-#define SCROLL_CHECK(name, ...)                                                                              \
-    tolua_Error err;                                                                                         \
-    if (!checkArgs(L, {__VA_ARGS__}, &err))                                                                  \
-        return argError(L, "#ferror in function 'CustomScrollView." name "'.", &err);                        \
-    CustomScrollView* view = self<CustomScrollView>(L)
-
-constexpr Check kNumber{"number", false};
-constexpr Check kFlag{"boolean", false};
-constexpr Check kNode{engine::luatype::Node, false};
-
-int pushView(lua_State* L, CustomScrollView* view) {
-    engine::pushPlain(L, view, "CustomScrollView");
-    return 1;
+CustomScrollView* view(lua_State* L) {
+    return selfObject<CustomScrollView>(L);
 }
-
-int scrollCreate(lua_State* L) {
-    tolua_Error err;
-    if (!tolua_isusertable(L, 1, "CustomScrollView", 0, &err) || !tolua_isnoobj(L, 2, &err))
-        return argError(L, "#ferror in function 'CustomScrollView.create'.", &err);
-    return pushView(L, CustomScrollView::create());
+// Setters hand the view back so that calls chain.
+int returnView(lua_State* L, CustomScrollView* view) {
+    return returnPlain(L, view, "CustomScrollView");
 }
-
-int isBounceable(lua_State* L) {
-    SCROLL_CHECK("isBounceable");
-    lua_pushboolean(L, view && view->isBounceable());
-    return 1;
-}
-int setBounceable(lua_State* L) {
-    SCROLL_CHECK("setBounceable", kFlag);
-    if (view)
-        view->setBounceable(tolua_toboolean(L, 2, 0) != 0);
-    return pushView(L, view);
-}
-int isClippingToBounds(lua_State* L) {
-    SCROLL_CHECK("isClippingToBounds");
-    lua_pushboolean(L, view && view->isClippingToBounds());
-    return 1;
-}
-int setClippingToBounds(lua_State* L) {
-    SCROLL_CHECK("setClippingToBounds", kFlag);
-    if (view)
-        view->setClippingToBounds(tolua_toboolean(L, 2, 0) != 0);
-    return pushView(L, view);
-}
-int addChild(lua_State* L) {
-    SCROLL_CHECK("addChild", kNode, (Check{"number", true}), (Check{"number", true}));
-    auto* node = static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr));
-    if (view && node) {
-        const int z = lua_isnoneornil(L, 3) ? 0 : argInt(L, 3);
-        const int tag = lua_isnoneornil(L, 4) ? node->getTag() : argInt(L, 4);
-        view->addChild(node, z, tag);
-    }
-    return pushView(L, view);
-}
-int getContainer(lua_State* L) {
-    SCROLL_CHECK("getContainer");
-    engine::pushPlain(L, view ? view->getContainer() : nullptr, engine::luatype::Node);
-    return 1;
-}
-int setContainer(lua_State* L) {
-    SCROLL_CHECK("setContainer", kNode);
-    if (view)
-        view->setContainer(static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr)));
-    return pushView(L, view);
+// A number 1 or 0, as scripts compare it.
+int returnOneOrZero(lua_State* L, bool flag) {
+    return returnNumber(L, flag ? 1 : 0);
 }
 // Copies handed to Lua are Lua's to collect.
-int pushPoint(lua_State* L, const engine::Point& point) {
-    engine::pushCollected(L, new engine::Point(point), kPointType);
-    return 1;
+int returnPoint(lua_State* L, const engine::Point& point) {
+    return returnCollected(L, new engine::Point(point), kPointType);
 }
-int pushSize(lua_State* L, const engine::Size& size) {
-    engine::pushCollected(L, new engine::Size(size), kSizeType);
-    return 1;
-}
-const engine::Point* argPoint(lua_State* L, int index) {
-    return static_cast<const engine::Point*>(tolua_tousertype(L, index, nullptr));
-}
-const engine::Size* argSize(lua_State* L, int index) {
-    return static_cast<const engine::Size*>(tolua_tousertype(L, index, nullptr));
-}
-int getContentOffset(lua_State* L) {
-    SCROLL_CHECK("getContentOffset");
-    return pushPoint(L, view ? view->getContentOffset() : engine::Point());
-}
-int setContentOffset(lua_State* L) {
-    SCROLL_CHECK("setContentOffset", (Check{kPointType, false}));
-    if (view && argPoint(L, 2))
-        view->setContentOffset(*argPoint(L, 2), false);
-    return pushView(L, view);
-}
-int setContentOffsetInDuration(lua_State* L) {
-    SCROLL_CHECK("setContentOffsetInDuration", (Check{kPointType, false}), kNumber);
-    if (view && argPoint(L, 2))
-        view->setContentOffsetInDuration(*argPoint(L, 2), static_cast<float>(lua_tonumber(L, 3)));
-    return pushView(L, view);
-}
-int getContentSize(lua_State* L) {
-    SCROLL_CHECK("getContentSize");
-    return pushSize(L, view ? view->getContentSize() : engine::Size());
-}
-int setContentSize(lua_State* L) {
-    SCROLL_CHECK("setContentSize", (Check{kSizeType, false}));
-    if (view && argSize(L, 2))
-        view->setContentSize(*argSize(L, 2));
-    return pushView(L, view);
-}
-int getDirection(lua_State* L) {
-    SCROLL_CHECK("getDirection");
-    lua_pushnumber(L, view ? static_cast<int>(view->getDirection()) : 0);
-    return 1;
-}
-int setDirection(lua_State* L) {
-    SCROLL_CHECK("setDirection", kNumber);
-    if (view)
-        view->setDirection(static_cast<engine::ScrollViewDirection>(argInt(L, 2)));
-    return pushView(L, view);
-}
-int isDragging(lua_State* L) {
-    SCROLL_CHECK("isDragging");
-    lua_pushnumber(L, view && view->isDragging() ? 1 : 0);
-    return 1;
-}
-int isNodeVisible(lua_State* L) {
-    SCROLL_CHECK("isNodeVisible", kNode);
-    auto* node = static_cast<engine::Node*>(tolua_tousertype(L, 2, nullptr));
-    lua_pushnumber(L, view && node && view->isNodeVisible(node) ? 1 : 0);
-    return 1;
-}
-int isTouchMoved(lua_State* L) {
-    SCROLL_CHECK("isTouchMoved");
-    lua_pushnumber(L, view && view->isTouchMoved() ? 1 : 0);
-    return 1;
-}
-int getViewSize(lua_State* L) {
-    SCROLL_CHECK("getViewSize");
-    return pushSize(L, view ? view->getViewSize() : engine::Size());
-}
-int setViewSize(lua_State* L) {
-    SCROLL_CHECK("setViewSize", (Check{kSizeType, false}));
-    if (view && argSize(L, 2))
-        view->setViewSize(*argSize(L, 2));
-    return pushView(L, view);
-}
-int getZoomScale(lua_State* L) {
-    SCROLL_CHECK("getZoomScale");
-    lua_pushnumber(L, view ? view->getZoomScale() : 1);
-    return 1;
-}
-int setZoomScale(lua_State* L) {
-    SCROLL_CHECK("setZoomScale", kNumber, (Check{"boolean", true}));
-    if (view)
-        view->setZoomScale(static_cast<float>(lua_tonumber(L, 2)), tolua_toboolean(L, 3, 0) != 0);
-    return pushView(L, view);
-}
-int setZoomScaleInDuration(lua_State* L) {
-    SCROLL_CHECK("setZoomScaleInDuration", kNumber, kNumber);
-    if (view)
-        view->setZoomScaleInDuration(static_cast<float>(lua_tonumber(L, 2)),
-                                     static_cast<float>(lua_tonumber(L, 3)));
-    return pushView(L, view);
-}
-// These four were published with the zoom function's error text.
-int rolling(lua_State* L) {
-    SCROLL_CHECK("setZoomScaleInDuration", kNumber);
-    if (view)
-        view->rolling(static_cast<DIR_ROLL>(argInt(L, 2)));
-    return 0;
-}
-int setPageNum(lua_State* L) {
-    SCROLL_CHECK("setZoomScaleInDuration", kNumber);
-    if (view)
-        view->setPageNum(argInt(L, 2));
-    return 0;
-}
-int setIsOnePage(lua_State* L) {
-    SCROLL_CHECK("setZoomScaleInDuration", kFlag);
-    if (view)
-        view->setIsOnePage(tolua_toboolean(L, 2, 0) != 0);
-    return 0;
-}
-int setMoveState(lua_State* L) {
-    SCROLL_CHECK("setZoomScaleInDuration", kFlag);
-    if (view)
-        view->setMoveState(tolua_toboolean(L, 2, 0) != 0);
-    return 0;
+int returnSize(lua_State* L, const engine::Size& size) {
+    return returnCollected(L, new engine::Size(size), kSizeType);
 }
 
-#undef SCROLL_CHECK
-
-const Function kScrollViewFunctions[] = {
-    {"create", scrollCreate},
-    {"isBounceable", isBounceable},
-    {"setBounceable", setBounceable},
-    {"isClippingToBounds", isClippingToBounds},
-    {"setClippingToBounds", setClippingToBounds},
-    {"addChild", addChild},
-    {"getContainer", getContainer},
-    {"setContainer", setContainer},
-    {"getContentOffset", getContentOffset},
-    {"setContentOffset", setContentOffset},
-    {"setContentOffsetInDuration", setContentOffsetInDuration},
-    {"getContentSize", getContentSize},
-    {"setContentSize", setContentSize},
-    {"getDirection", getDirection},
-    {"setDirection", setDirection},
-    {"isDragging", isDragging},
-    {"isNodeVisible", isNodeVisible},
-    {"isTouchMoved", isTouchMoved},
-    {"getViewSize", getViewSize},
-    {"setViewSize", setViewSize},
-    {"getZoomScale", getZoomScale},
-    {"setZoomScale", setZoomScale},
-    {"setZoomScaleInDuration", setZoomScaleInDuration},
-    {"rolling", rolling},
-    {"setPageNum", setPageNum},
-    {"setIsOnePage", setIsOnePage},
-    {"setMoveState", setMoveState},
+const Binding kScrollViewFunctions[] = {
+    {"create",
+     {classTable},
+     VIEW_ERROR("create"),
+     [](lua_State* L) { return returnView(L, CustomScrollView::create()); }},
+    {"isBounceable",
+     {self},
+     VIEW_ERROR("isBounceable"),
+     [](lua_State* L) { return returnFlag(L, view(L) && view(L)->isBounceable()); }},
+    {"setBounceable",
+     {self, flag},
+     VIEW_ERROR("setBounceable"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setBounceable(argFlag(L, 2));
+         return returnView(L, view(L));
+     }},
+    {"isClippingToBounds",
+     {self},
+     VIEW_ERROR("isClippingToBounds"),
+     [](lua_State* L) { return returnFlag(L, view(L) && view(L)->isClippingToBounds()); }},
+    {"setClippingToBounds",
+     {self, flag},
+     VIEW_ERROR("setClippingToBounds"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setClippingToBounds(argFlag(L, 2));
+         return returnView(L, view(L));
+     }},
+    {"addChild",
+     {self, kNode, optional(number), optional(number)},
+     VIEW_ERROR("addChild"),
+     [](lua_State* L) {
+         auto* node = argObject<engine::Node>(L, 2);
+         if (view(L) && node) {
+             const int z = lua_isnoneornil(L, 3) ? 0 : argInt(L, 3);
+             const int tag = lua_isnoneornil(L, 4) ? node->getTag() : argInt(L, 4);
+             view(L)->addChild(node, z, tag);
+         }
+         return returnView(L, view(L));
+     }},
+    {"getContainer",
+     {self},
+     VIEW_ERROR("getContainer"),
+     [](lua_State* L) {
+         return returnPlain(L, view(L) ? view(L)->getContainer() : nullptr, engine::luatype::Node);
+     }},
+    {"setContainer",
+     {self, kNode},
+     VIEW_ERROR("setContainer"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setContainer(argObject<engine::Node>(L, 2));
+         return returnView(L, view(L));
+     }},
+    {"getContentOffset",
+     {self},
+     VIEW_ERROR("getContentOffset"),
+     [](lua_State* L) { return returnPoint(L, view(L) ? view(L)->getContentOffset() : engine::Point()); }},
+    {"setContentOffset",
+     {self, kPoint},
+     VIEW_ERROR("setContentOffset"),
+     [](lua_State* L) {
+         if (view(L) && argObject<engine::Point>(L, 2))
+             view(L)->setContentOffset(*argObject<engine::Point>(L, 2), false);
+         return returnView(L, view(L));
+     }},
+    {"setContentOffsetInDuration",
+     {self, kPoint, number},
+     VIEW_ERROR("setContentOffsetInDuration"),
+     [](lua_State* L) {
+         if (view(L) && argObject<engine::Point>(L, 2))
+             view(L)->setContentOffsetInDuration(*argObject<engine::Point>(L, 2), argFloat(L, 3));
+         return returnView(L, view(L));
+     }},
+    {"getContentSize",
+     {self},
+     VIEW_ERROR("getContentSize"),
+     [](lua_State* L) { return returnSize(L, view(L) ? view(L)->getContentSize() : engine::Size()); }},
+    {"setContentSize",
+     {self, kSize},
+     VIEW_ERROR("setContentSize"),
+     [](lua_State* L) {
+         if (view(L) && argObject<engine::Size>(L, 2))
+             view(L)->setContentSize(*argObject<engine::Size>(L, 2));
+         return returnView(L, view(L));
+     }},
+    {"getDirection",
+     {self},
+     VIEW_ERROR("getDirection"),
+     [](lua_State* L) { return returnNumber(L, view(L) ? static_cast<int>(view(L)->getDirection()) : 0); }},
+    {"setDirection",
+     {self, number},
+     VIEW_ERROR("setDirection"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setDirection(static_cast<engine::ScrollViewDirection>(argInt(L, 2)));
+         return returnView(L, view(L));
+     }},
+    {"isDragging",
+     {self},
+     VIEW_ERROR("isDragging"),
+     [](lua_State* L) { return returnOneOrZero(L, view(L) && view(L)->isDragging()); }},
+    {"isNodeVisible",
+     {self, kNode},
+     VIEW_ERROR("isNodeVisible"),
+     [](lua_State* L) {
+         auto* node = argObject<engine::Node>(L, 2);
+         return returnOneOrZero(L, view(L) && node && view(L)->isNodeVisible(node));
+     }},
+    {"isTouchMoved",
+     {self},
+     VIEW_ERROR("isTouchMoved"),
+     [](lua_State* L) { return returnOneOrZero(L, view(L) && view(L)->isTouchMoved()); }},
+    {"getViewSize",
+     {self},
+     VIEW_ERROR("getViewSize"),
+     [](lua_State* L) { return returnSize(L, view(L) ? view(L)->getViewSize() : engine::Size()); }},
+    {"setViewSize",
+     {self, kSize},
+     VIEW_ERROR("setViewSize"),
+     [](lua_State* L) {
+         if (view(L) && argObject<engine::Size>(L, 2))
+             view(L)->setViewSize(*argObject<engine::Size>(L, 2));
+         return returnView(L, view(L));
+     }},
+    {"getZoomScale",
+     {self},
+     VIEW_ERROR("getZoomScale"),
+     [](lua_State* L) { return returnNumber(L, view(L) ? view(L)->getZoomScale() : 1); }},
+    {"setZoomScale",
+     {self, number, optional(flag)},
+     VIEW_ERROR("setZoomScale"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setZoomScale(argFloat(L, 2), argFlag(L, 3));
+         return returnView(L, view(L));
+     }},
+    {"setZoomScaleInDuration",
+     {self, number, number},
+     VIEW_ERROR("setZoomScaleInDuration"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setZoomScaleInDuration(argFloat(L, 2), argFloat(L, 3));
+         return returnView(L, view(L));
+     }},
+    // These four were published with the zoom function's error text.
+    {"rolling",
+     {self, number},
+     VIEW_ERROR("setZoomScaleInDuration"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->rolling(static_cast<DIR_ROLL>(argInt(L, 2)));
+         return 0;
+     }},
+    {"setPageNum",
+     {self, number},
+     VIEW_ERROR("setZoomScaleInDuration"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setPageNum(argInt(L, 2));
+         return 0;
+     }},
+    {"setIsOnePage",
+     {self, flag},
+     VIEW_ERROR("setZoomScaleInDuration"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setIsOnePage(argFlag(L, 2));
+         return 0;
+     }},
+    {"setMoveState",
+     {self, flag},
+     VIEW_ERROR("setZoomScaleInDuration"),
+     [](lua_State* L) {
+         if (view(L))
+             view(L)->setMoveState(argFlag(L, 2));
+         return 0;
+     }},
 };
 
-void registerClassWith(lua_State* L, const char* name, const char* base,
-                       std::initializer_list<Function> functions) {
-    engine::registerClass(L, name, base, engine::collectByRelease);
-    tolua_beginmodule(L, name);
-    for (const Function& f : functions)
-        tolua_function(L, f.name, f.fn);
-    tolua_endmodule(L);
-}
+#undef VIEW_ERROR
 
 // Points and sizes made by scripts: CCPoint(x, y) and CCSize(w, h), each
 // number optional (0), and their fields read and written by name.
-template <class T> int makeGeometry(lua_State* L, const char* name, const char* type) {
-    tolua_Error err;
-    if (!tolua_isnumber(L, 1, 1, &err) || !tolua_isnumber(L, 2, 1, &err) || !tolua_isnoobj(L, 3, &err)) {
-        char text[64];
-        std::snprintf(text, sizeof text, "#ferror in function '%s'.", name);
-        return argError(L, text, &err);
-    }
-    engine::pushCollected(
-        L, new T(static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))), type);
-    return 1;
-}
-int makePoint(lua_State* L) {
-    return makeGeometry<engine::Point>(L, "CCPoint", kPointType);
-}
-int makeSize(lua_State* L) {
-    return makeGeometry<engine::Size>(L, "CCSize", kSizeType);
-}
+const Binding kGeometryFunctions[] = {
+    {"CCPoint",
+     {numberOrNone, numberOrNone},
+     "#ferror in function 'CCPoint'.",
+     [](lua_State* L) { return returnPoint(L, engine::Point(argFloat(L, 1), argFloat(L, 2))); }},
+    {"CCSize",
+     {numberOrNone, numberOrNone},
+     "#ferror in function 'CCSize'.",
+     [](lua_State* L) { return returnSize(L, engine::Size(argFloat(L, 1), argFloat(L, 2))); }},
+};
 
 template <class T, float T::*Field> int getField(lua_State* L) {
     const auto* value = static_cast<const T*>(tolua_tousertype(L, 1, nullptr));
-    lua_pushnumber(L, value ? value->*Field : 0);
-    return 1;
+    return returnNumber(L, value ? value->*Field : 0);
 }
 template <class T, float T::*Field> int setField(lua_State* L) {
     if (auto* value = static_cast<T*>(tolua_tousertype(L, 1, nullptr)))
@@ -420,40 +340,29 @@ void registerGeometryTypes(lua_State* L) {
     tolua_variable(L, "width", getField<Size, &Size::width>, setField<Size, &Size::width>);
     tolua_variable(L, "height", getField<Size, &Size::height>, setField<Size, &Size::height>);
     tolua_endmodule(L);
-    tolua_function(L, "CCPoint", makePoint);
-    tolua_function(L, "CCSize", makeSize);
+    bindFunctions(L, "", kGeometryFunctions);
 }
 
 void registerLabelLink(lua_State* L) {
-    registerClassWith(L, "CustomLabelTTFLink", engine::luatype::LabelTTF,
-                      {{"createLabelLink", createLabelLink}});
+    bindClass(L, "CustomLabelTTFLink", engine::luatype::LabelTTF, engine::collectByRelease,
+              kLabelLinkFunctions);
 }
 void registerBaseLayer(lua_State* L) {
-    registerClassWith(L, "UIBaseLayer", engine::luatype::Layer,
-                      {{"createBaseLayer", createBaseLayer}, {"setIsClickAndVisible", setIsClickAndVisible}});
+    bindClass(L, "UIBaseLayer", engine::luatype::Layer, engine::collectByRelease, kBaseLayerFunctions);
 }
 void registerCustomTime(lua_State* L) {
-    registerClassWith(L, "CustomTime", engine::luatype::Node,
-                      {{"createCustomTime", createCustomTime}, {"setTime", setTime}});
+    bindClass(L, "CustomTime", engine::luatype::Node, engine::collectByRelease, kCustomTimeFunctions);
 }
 void registerControlButton(lua_State* L) {
-    registerClassWith(L, "CustomControlButton", engine::luatype::ControlButton,
-                      {{"create", createControlButton}});
+    bindClass(L, "CustomControlButton", engine::luatype::ControlButton, engine::collectByRelease,
+              kControlButtonFunctions);
 }
 void registerEffectEquipColor(lua_State* L) {
-    registerClassWith(L, "EffectEquipColor", engine::luatype::Sprite,
-                      {{"create", createEffectEquipColor}, {"setEquipColor", setEquipColor}});
+    bindClass(L, "EffectEquipColor", engine::luatype::Sprite, engine::collectByRelease,
+              kEffectEquipColorFunctions);
 }
 void registerCustomScrollView(lua_State* L) {
-    engine::registerClass(L, "CustomScrollView", engine::luatype::Layer, engine::collectByRelease);
-    tolua_beginmodule(L, "CustomScrollView");
-    registerFunctions(L, kScrollViewFunctions);
-    tolua_endmodule(L);
-}
-void registerUIMainLogicFunctions(lua_State* L) {
-    tolua_beginmodule(L, "UIMainLogic");
-    tolua_function(L, "setIsActivityBtnParticleShow", setIsActivityBtnParticleShow);
-    tolua_endmodule(L);
+    bindClass(L, "CustomScrollView", engine::luatype::Layer, engine::collectByRelease, kScrollViewFunctions);
 }
 
 } // namespace luabind

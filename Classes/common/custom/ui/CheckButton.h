@@ -4,10 +4,7 @@
 // texture rectangle. The title is not shown; its text becomes the item's name.
 #include "common/custom/ui/BaseTabItem.h"
 #include "engine/base/Dictionary.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/graphics/Sprite.h"
 
 class CheckButton : public BaseTabItem {
 public:
