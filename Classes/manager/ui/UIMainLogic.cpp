@@ -2,10 +2,15 @@
 
 #include <new>
 
+#include "common/UIWindow/UIWindowManager.h"
+#include "common/UIWindow/WindowID.h"
+#include "common/utils/MyAssert.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/UIFirstLoad.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
@@ -22,6 +27,9 @@ UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
 }
 
 UIMainLogic::~UIMainLogic() {
+    // The registry windows hold plain pointers to the logics: they go first.
+    UIFirstLoad::destroyInstance();
+    UIWindowManager::destroyInstance();
     releaseUIBuyingbusiness();
     if (m_pUIActivity)
         m_pUIActivity->release();
@@ -100,4 +108,36 @@ void UIMainLogic::releaseUIActivity() {
         "20130603/Resources/ui_Huodong_01.plist");
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
         "images/effect/comm/activityIcon.plist");
+}
+
+void UIMainLogic::initInterfaceState() {
+    if (m_bInterfaceState)
+        return;
+    m_bInterfaceState = true;
+    UIFirstLoad* loader = UIFirstLoad::getInstance();
+    if (loader)
+        loader->registerEvent();
+}
+
+UIBaseLogic* UIMainLogic::getUILogic(int type) const {
+    if (type < 0 || type >= kUILogicCount)
+        return nullptr;
+    return m_arrUILogic[type].get();
+}
+
+void UIMainLogic::setUILogic(int type, UIBaseLogic* logic) {
+    if (type >= 0 && type < kUILogicCount)
+        m_arrUILogic[type].reset(logic);
+}
+
+int UIMainLogic::convertWindowIDToUILogicType(int windowId) {
+    if (windowId >= 0 && windowId <= 14)
+        return windowId;
+    if (windowId == 15)
+        return 14;
+    if (windowId >= 16 && windowId < WINDOWID_COUNT)
+        return windowId - 1;
+    MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "convertWindowIDToUILogicType", "false",
+             "not found UILOGIC_TYPE by WindowID:%d", windowId);
+    return -1;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class ColourLayer;
@@ -13,9 +14,13 @@ class ColourLayer;
 class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
+class UIBaseLogic;
 
 class UIMainLogic : public engine::Ref {
 public:
+    // Slots of the feature-logic registry.
+    static constexpr int kUILogicCount = 66;
+
     // Tip kinds of onShow_Tip.
     enum kTip { kTipNone = 0, kTipReconnecting = 1, kTipConnectionLost = 2, kTipServerMessage = 3 };
 
@@ -52,6 +57,26 @@ public:
     // then unloads its sprite sheets.
     void releaseUIActivity();
 
+    // Registers the lazy window loader (before any feature logic exists, so
+    // that its listeners run first); a second call does nothing.
+    virtual void initInterfaceState();
+
+    // The feature logic of a slot; null for an empty slot or one outside the registry.
+    UIBaseLogic* getUILogic(int type) const;
+    // Puts a logic (retained) in a slot; the slot's earlier logic is released.
+    void setUILogic(int type, UIBaseLogic* logic);
+    // The logic slot of a registry window; -1 with a report for an id outside the table.
+    static int convertWindowIDToUILogicType(int windowId);
+
+    // The HUD-owned windows made on their first event; each makes its window
+    // once. Their windows come with the features that own them.
+    virtual void initUIItemInfoNew() {}
+    virtual void initUIDuel() {}
+    virtual void initAttributeUi() {}
+    virtual void initUIReborn2() {}
+    virtual void initUIActivityCorvane() {}
+    virtual void initUIUpdateBulletin() {}
+
 private:
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
@@ -60,4 +85,6 @@ private:
     int m_nActivityRewardNum = 0;
     UIBaseLayer* m_pUIActivity = nullptr;
     engine::ColourLayer* m_pUILayerGray = nullptr; // retained
+    engine::RefPtr<UIBaseLogic> m_arrUILogic[kUILogicCount];
+    bool m_bInterfaceState = false;
 };
