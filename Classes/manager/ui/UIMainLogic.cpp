@@ -141,3 +141,27 @@ int UIMainLogic::convertWindowIDToUILogicType(int windowId) {
              "not found UILOGIC_TYPE by WindowID:%d", windowId);
     return -1;
 }
+
+void UIMainLogic::setTipLabel5(const std::string& text, const engine::Colour3B& colour) {
+    m_vecTipLabel5.push_back({text, colour});
+}
+
+void UIMainLogic::setTipLabel7(const std::string& text) {
+    m_strTipLabel7 = text;
+}
+
+void UIMainLogic::setTipLabel8(const std::string& text) {
+    m_strTipLabel8 = text;
+}
+
+void UIMainLogic::setSystemNotification(const std::string& text) {
+    m_vecSystemNotification.push_back(text);
+}
+
+void UIMainLogic::setSystemNotification2(const std::string& text) {
+    m_vecSystemNotification2.push_back(text);
+}
+
+void UIMainLogic::setSpecialNotification(const std::string& text, const engine::Colour3B& colour) {
+    m_vecSpecialNotification.push_back({text, colour});
+}

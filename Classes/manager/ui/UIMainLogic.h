@@ -3,7 +3,9 @@
 // tip the HUD shows and owns the trade window; the HUD's other duties come
 // with the main screen.
 #include <string>
+#include <vector>
 
+#include "engine/base/Colour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -77,6 +79,28 @@ public:
     virtual void initUIActivityCorvane() {}
     virtual void initUIUpdateBulletin() {}
 
+    // What the HUD shows of server texts. The HUD's labels and banners come
+    // with the main screen; until then what each was given stays readable.
+    struct Notice {
+        std::string text;
+        engine::Colour3B colour;
+    };
+    // Queues a floating notice over the game scene (the colour is carried along).
+    void setTipLabel5(const std::string& text, const engine::Colour3B& colour);
+    void setTipLabel7(const std::string& text);
+    void setTipLabel8(const std::string& text);
+    // Appends to the queue of the first, respectively second, notification banner.
+    void setSystemNotification(const std::string& text);
+    void setSystemNotification2(const std::string& text);
+    // Queues a special notice of the game scene in that colour.
+    void setSpecialNotification(const std::string& text, const engine::Colour3B& colour);
+    const std::vector<Notice>& getTipLabel5Queue() const { return m_vecTipLabel5; }
+    const std::string& getTipLabel7() const { return m_strTipLabel7; }
+    const std::string& getTipLabel8() const { return m_strTipLabel8; }
+    const std::vector<std::string>& getSystemNotifications() const { return m_vecSystemNotification; }
+    const std::vector<std::string>& getSystemNotifications2() const { return m_vecSystemNotification2; }
+    const std::vector<Notice>& getSpecialNotifications() const { return m_vecSpecialNotification; }
+
 private:
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
@@ -87,4 +111,10 @@ private:
     engine::ColourLayer* m_pUILayerGray = nullptr; // retained
     engine::RefPtr<UIBaseLogic> m_arrUILogic[kUILogicCount];
     bool m_bInterfaceState = false;
+    std::vector<Notice> m_vecTipLabel5;
+    std::string m_strTipLabel7;
+    std::string m_strTipLabel8;
+    std::vector<std::string> m_vecSystemNotification;
+    std::vector<std::string> m_vecSystemNotification2;
+    std::vector<Notice> m_vecSpecialNotification;
 };
