@@ -9,6 +9,9 @@
 #include "common/custom/ui/CustomScrollView.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
+#include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
+#include "manager/ui/uimain/Tips/UITips05.h"
+#include "manager/ui/uimain/Tips/Wait.h"
 
 namespace {
 // The generic panel's rows.
@@ -429,10 +432,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {410, "UITips3", nullptr},
         {411, "UITips4", nullptr},
         {412, "UIQuitTips", nullptr},
-        {413, "UITips05", nullptr},
+        {413, "UITips05", layoutLoaderMaker<UITips05Loader>},
         {414, "UITips07", nullptr},
         {415, "UITips08", nullptr},
-        {416, "Wait", nullptr},
+        {416, "Wait", layoutLoaderMaker<WaitLoader>},
         {417, "UIItemDrop", nullptr},
         {418, "CustomLabelTTFLink", nullptr},
         {419, "UIInformationMailBar", nullptr},
@@ -571,14 +574,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {552, "UIRiseOrder", nullptr},
         {553, "UIActivityFortunetelling", nullptr},
         {554, "UIActivityFortunetelling01", nullptr},
-        {555, "DivorceTips", nullptr},
+        {555, "DivorceTips", layoutLoaderMaker<DivorceTipsLoader>},
         {556, "TreeTips", nullptr},
         {557, "CorvaneTips", nullptr},
-        {558, "MarryTips", nullptr},
+        {558, "MarryTips", layoutLoaderMaker<MarryTipsLoader>},
         {559, "PlayTips", nullptr},
         {560, "RefiningmonsterpotTips", nullptr},
         {561, "RewardTips", nullptr},
-        {562, "SendFlowerTips", nullptr},
+        {562, "SendFlowerTips", layoutLoaderMaker<SendFlowerTipsLoader>},
         {563, "TreasureHuntTips", nullptr},
         {564, "RewardTips02", nullptr},
         {565, "FirstPayTips", nullptr},
