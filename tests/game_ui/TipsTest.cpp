@@ -6,6 +6,7 @@
 #include "common/custom/CustomIsolationLayer.h"
 #include "common/custom/CustomKeypadDelegate.h"
 #include "common/custom/CustomTouchDispatcher.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
@@ -288,6 +289,43 @@ TEST_F(TipsTest, StartUpKeyHandlerIgnoresTheDeviceKeys) {
     EXPECT_EQ(director->getRunningScene(), running);
     EXPECT_FALSE(director->isEnded());
     EXPECT_EQ(keys->getDelegates().size(), 1u);
+}
+
+TEST_F(UiTest, HudControllerTipHandlers) {
+    packageDb("INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
+              "(4871, 'k', 'Level 10 first', 0, 0);");
+    UIMain_0316* hud = runGameScene();
+    UIMainLogic& controller = *hud->getUIMainLogic();
+    engine::RefPtr<TestWindow> tip = makeWindow<TestWindow>();
+    hud->addChild(tip.get());
+    controller.setUITips07(tip.get());
+    struct Raised : engine::Ref {
+        int on(Events::EventInfo& info) {
+            ids.push_back(info.eventID);
+            return 1;
+        }
+        std::vector<int> ids;
+    };
+    engine::RefPtr<Raised> raised = new Raised();
+    raised->release();
+    for (int id : {281, 318})
+        Events::EventInterface::PushCallbackEvent(id, raised.get(),
+                                                  static_cast<Events::EVENT_EXE>(&Raised::on));
+
+    tip->setIsClickAndVisible(true, true);
+    controller.onClickButtonCallBack_Tips07Btn1(nullptr, 32); // level 0
+    EXPECT_FALSE(tip->isVisible());
+    ASSERT_EQ(controller.getTipLabel5Queue().size(), 1u);
+    EXPECT_EQ(controller.getTipLabel5Queue()[0].text, "Level 10 first");
+    state().getPlayerBaseAttribute()->m_nLevel = 10;
+    controller.onClickButtonCallBack_Tips07Btn1(nullptr, 32);
+    controller.onClickButtonCallBack_Tips07Btn2(nullptr, 32); // no skill logic
+    auto* skills = new UIBaseLogic();
+    controller.setUILogic(49, skills);
+    skills->release();
+    controller.onClickButtonCallBack_Tips07Btn2(nullptr, 32);
+    EXPECT_EQ(raised->ids, (std::vector<int>{281, 318}));
+    Events::EventInterface::DelCallbackEventByObject(raised.get());
 }
 
 TEST(CustomTouchDispatcher, WaitSortQueuesARegisteredDelegateOnce) {

@@ -2,9 +2,13 @@
 
 #include <new>
 
+#include "common/Event/EventInterface.h"
+#include "common/UIShowMsg/UIShowMsg.h"
 #include "common/UIWindow/UIWindowManager.h"
 #include "common/UIWindow/WindowID.h"
 #include "common/utils/MyAssert.h"
+#include "data/DataManager.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -164,4 +168,43 @@ void UIMainLogic::setSystemNotification2(const std::string& text) {
 
 void UIMainLogic::setSpecialNotification(const std::string& text, const engine::Colour3B& colour) {
     m_vecSpecialNotification.push_back({text, colour});
+}
+
+namespace {
+constexpr int kRealmOpenEvent = 281;
+constexpr int kSkillEvent = 318;
+constexpr int kRealmLevelText = 4871;
+constexpr int kSkillLogicSlot = 49;
+constexpr int kRealmLevel = 9;
+
+void hideTip(UIBaseLayer* tip) {
+    if (tip)
+        tip->setIsClickAndVisible(false, true);
+}
+} // namespace
+
+void UIMainLogic::setUITips07(UIBaseLayer* tip) {
+    m_pUITips07.reset(tip);
+}
+
+void UIMainLogic::onClickButtonCallBack_Tips07Btn1(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    const PlayerBaseAttribute* player = DataManager::getInstance()->getPlayerBaseAttribute();
+    if (player && player->m_nLevel > kRealmLevel) {
+        Events::EventInterface::ExecuteCallbackEvent(kRealmOpenEvent);
+    } else {
+        UIShowMsg msg(kRealmLevelText);
+        msg.m_nShowType = 5;
+        msg << UIShowMsg::SHOWMSG;
+    }
+    hideTip(m_pUITips07.get());
+}
+
+void UIMainLogic::onClickButtonCallBack_Tips07Btn2(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    if (getUILogic(kSkillLogicSlot))
+        Events::EventInterface::ExecuteCallbackEvent(kSkillEvent);
+    hideTip(m_pUITips07.get());
+}
+
+void UIMainLogic::onClickButtonCallBack_Tips07CloseBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    hideTip(m_pUITips07.get());
 }

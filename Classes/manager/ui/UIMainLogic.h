@@ -79,6 +79,19 @@ public:
     virtual void initUIActivityCorvane() {}
     virtual void initUIUpdateBulletin() {}
 
+    // Collapses the HUD's sliding quick-function panel; the panel comes with
+    // the main screen.
+    virtual void closeAction() {}
+    // The tip whose three buttons the controller handles (retained).
+    void setUITips07(UIBaseLayer* tip);
+    UIBaseLayer* getUITips07() const { return m_pUITips07.get(); }
+    // Above level 9 the realm window opens (event 281), else a notice says
+    // why not; then the tip hides.
+    virtual void onClickButtonCallBack_Tips07Btn1(engine::Ref* sender, unsigned int event);
+    // Raises event 318 when the skill logic exists; then the tip hides.
+    virtual void onClickButtonCallBack_Tips07Btn2(engine::Ref* sender, unsigned int event);
+    virtual void onClickButtonCallBack_Tips07CloseBtn(engine::Ref* sender, unsigned int event);
+
     // What the HUD shows of server texts. The HUD's labels and banners come
     // with the main screen; until then what each was given stays readable.
     struct Notice {
@@ -111,6 +124,7 @@ private:
     engine::ColourLayer* m_pUILayerGray = nullptr; // retained
     engine::RefPtr<UIBaseLogic> m_arrUILogic[kUILogicCount];
     bool m_bInterfaceState = false;
+    engine::RefPtr<UIBaseLayer> m_pUITips07;
     std::vector<Notice> m_vecTipLabel5;
     std::string m_strTipLabel7;
     std::string m_strTipLabel8;
