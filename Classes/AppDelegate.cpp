@@ -29,6 +29,7 @@
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
 #include "manager/ui/CCBLoader.h"
+#include "packs/ZpExplorer.h"
 
 namespace {
 
@@ -87,10 +88,11 @@ bool AppDelegate::onLaunch() {
         return true;
     }
 
+    files.setPackProvider(ZpExplorer::sharedZpExplorer());
     copyResource("logo.db");
     const std::string logoPack = files.fullPathForFilename("logo.db");
     if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true))
-        engine::log("load zpk error ! Path = %s", logoPack.c_str());
+        engine::logAt(engine::LogLevel::Error, "load zpk error ! Path = %s", logoPack.c_str());
 
     Utils::setGameHD();
     engine::Scene* scene = LogoScene::scene();
@@ -187,7 +189,7 @@ bool createFolder(const char* path) {
             continue;
         // Another writer may have made it meanwhile; a file in the way is an error.
         if (mkdir(level.c_str(), 0777) != 0 && !isFolder(level)) {
-            engine::log("create folder error!");
+            engine::logAt(engine::LogLevel::Error, "create folder error!");
             return false;
         }
     }

@@ -32,6 +32,8 @@ public:
 
     void ReportRuns(const std::vector<Run>& reports) override {
         for (const Run& run : reports) {
+            if (run.error_occurred)
+                m_failed = true;
             if (run.error_occurred || run.iterations == 0)
                 continue;
             const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
@@ -61,7 +63,11 @@ public:
         return true;
     }
 
+    // A run that skipped with an error (a benchmark whose own check failed).
+    bool failed() const { return m_failed; }
+
 private:
+    bool m_failed = false;
     std::map<std::string, std::vector<double>> m_times;
     std::map<std::string, std::map<std::string, double>> m_aggregates;
 };
@@ -123,5 +129,5 @@ int main(int argc, char** argv) {
                     bench::readable(subject).c_str(), bench::readable(baseline).c_str(), subject / baseline);
     }
     benchmark::Shutdown();
-    return 0;
+    return reporter.failed() ? 1 : 0;
 }

@@ -8,7 +8,8 @@
 // loopback connection, then the same decoding) is measured too, as is the
 // receive alone (the same bytes received, not decoded), so that the socket's
 // share can be told apart. There the server's end writing the bytes is the
-// peer's work, not the client's, and is left out of the timing.
+// peer's work, not the client's, and is left out of the timing. A row with
+// the per-message log line on tells what a logging run costs.
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -210,6 +211,29 @@ void runDecoder(benchmark::State& state, const std::string& bytes) {
     finishRealPath(state, bytes, perRead, before);
 }
 
+// The decoder as a logging run has it: the per-message line on, kept in
+// memory rather than written out, so that a terminal's speed is left out.
+void runDecoderLogged(benchmark::State& state, const std::string& bytes) {
+    link();
+    SocketClient* client = SocketClient::getInstance();
+    const uint64_t perRead = messagesIn(bytes);
+    const uint64_t before = fixtures::g_handled;
+    engine::LogCapture capture;
+    for (auto _ : state) {
+        if (!client->decodePackage(bytes.data(), static_cast<int>(bytes.size()))) {
+            state.SkipWithError("the decoder refused the read");
+            return;
+        }
+        engine::AutoreleasePool::instance().drain();
+        state.PauseTiming();
+        if (capture.lines().empty())
+            state.SkipWithError("nothing was logged");
+        capture.clear();
+        state.ResumeTiming();
+    }
+    finishRealPath(state, bytes, perRead, before);
+}
+
 // The socket client's whole poll: readiness, receive, decoding.
 void runPoll(benchmark::State& state, const std::string& bytes) {
     harness::Loopback& loopback = link();
@@ -246,6 +270,9 @@ void runBaseline(benchmark::State& state, const std::string& bytes) {
 
 void BM_MessagePath_Small(benchmark::State& state) {
     runDecoder(state, smallRead());
+}
+void BM_MessagePath_Small_Logged(benchmark::State& state) {
+    runDecoderLogged(state, smallRead());
 }
 void BM_MessagePath_Small_Poll(benchmark::State& state) {
     runPoll(state, smallRead());
@@ -301,6 +328,7 @@ void BM_Loopback_Transport(benchmark::State& state) {
 
 BENCHMARK(BM_MessagePath_Small)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Small_Baseline)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_MessagePath_Small_Logged)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Small_Poll)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Mixed)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_MessagePath_Mixed_Baseline)->ComputeStatistics("min", bench::minimum);
@@ -308,6 +336,11 @@ BENCHMARK(BM_Loopback_Transport)->ComputeStatistics("min", bench::minimum);
 
 static const bench::Comparison smallComparison("message path, small messages (10-byte body)",
                                                "BM_MessagePath_Small", "BM_MessagePath_Small_Baseline");
+static const bench::Comparison loggedComparison("the same with the per-message log line on (kept in memory)",
+                                                "BM_MessagePath_Small_Logged",
+                                                "BM_MessagePath_Small_Baseline");
+static const bench::Comparison logCostComparison("per-message log on against off, same path",
+                                                 "BM_MessagePath_Small_Logged", "BM_MessagePath_Small");
 static const bench::Comparison pollComparison("whole poll of that read, receive included",
                                               "BM_MessagePath_Small_Poll", "BM_MessagePath_Small_Baseline");
 static const bench::Comparison mixedComparison("message path, mixed sizes", "BM_MessagePath_Mixed",

@@ -14,7 +14,9 @@ public:
         try {
             return Packets::readFields(in, static_cast<Values&>(*this));
         } catch (...) {
-            MyAssert(Self::SOURCE_PATH, __LINE__, "Reads", "FALSE", "");
+            // An empty message through "%s": code that includes this header is not
+            // exempt from the check against empty printf formats.
+            MyAssert(Self::SOURCE_PATH, __LINE__, "Reads", "FALSE", "%s", "");
             return false;
         }
     }

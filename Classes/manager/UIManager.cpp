@@ -1,6 +1,7 @@
 #include "manager/UIManager.h"
 
 #include "common/Event/EventInterface.h"
+#include "common/custom/ui/DistortNode.h"
 #include "data/RecordCreate.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -33,6 +34,7 @@ struct TouchPriorityRow {
 const TouchPriorityRow kTouchPriorityRows[] = {
     {isKindOf<engine::Control>, 1, setLayerPriority<engine::Layer>},
     {isKindOf<engine::Layer>, 0, setLayerPriority<engine::Layer>},
+    {isKindOf<DistortNode>, 0, setLayerPriority<DistortNode>},
 };
 
 // The game scene, when it is the running scene's root layer.

@@ -8,7 +8,14 @@
 namespace engine {
 
 namespace detail {
+// The engine log's own lines are debug lines: shown while developing, kept
+// out of a release run, where the receive path alone would write one for
+// every message. Warnings and errors always print.
+#ifdef NDEBUG
+std::atomic<LogLevel> g_logLevel{LogLevel::Warning};
+#else
 std::atomic<LogLevel> g_logLevel{LogLevel::Debug};
+#endif
 // Read without the lock by logEnabled.
 std::atomic<bool> g_logCapturing{false};
 } // namespace detail
@@ -27,7 +34,8 @@ std::string vformat(const char* format, va_list args) {
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    if (n <= 0) return {};
+    if (n <= 0)
+        return {};
     std::string out(static_cast<std::size_t>(n), '\0');
     std::vsnprintf(&out[0], out.size() + 1, format, args);
     return out;
@@ -41,26 +49,30 @@ void emitLine(LogLevel level, bool toErrorLog, const std::string& text) {
         g_capture->m_lines.push_back({level, toErrorLog, text});
         quiet = g_capture->m_quiet;
     }
-    if (quiet || level < g_logLevel) return;
+    if (quiet || level < g_logLevel)
+        return;
     std::FILE* out = toErrorLog ? stderr : stdout;
     std::fputs(text.c_str(), out);
-    if (text.empty() || text.back() != '\n') std::fputc('\n', out);
+    if (text.empty() || text.back() != '\n')
+        std::fputc('\n', out);
     std::fflush(out);
 }
 
 void log(const char* format, ...) {
     // A line nobody would see is not even formatted: hot paths such as the
     // receive dispatcher log every message.
-    if (!logEnabled(LogLevel::Info)) return;
+    if (!logEnabled(LogLevel::Debug))
+        return;
     va_list args;
     va_start(args, format);
     std::string s = vformat(format, args);
     va_end(args);
-    emitLine(LogLevel::Info, false, s);
+    emitLine(LogLevel::Debug, false, s);
 }
 
 void logAt(LogLevel level, const char* format, ...) {
-    if (!logEnabled(level)) return;
+    if (!logEnabled(level))
+        return;
     va_list args;
     va_start(args, format);
     std::string s = vformat(format, args);
@@ -81,14 +93,19 @@ void checkLine(const char* file, const char* function, int line) {
 }
 
 bool assertAt(bool condition, const char* message, const char* file, const char* function, int line) {
-    if (condition) return true;
-    log("Assert failed: %s", message ? message : "");
+    if (condition)
+        return true;
+    logAt(LogLevel::Error, "Assert failed: %s", message ? message : "");
     checkLine(file, function, line);
     return false;
 }
 
-void setLogLevel(LogLevel level) { g_logLevel.store(level, std::memory_order_relaxed); }
-LogLevel logLevel() { return g_logLevel.load(std::memory_order_relaxed); }
+void setLogLevel(LogLevel level) {
+    g_logLevel.store(level, std::memory_order_relaxed);
+}
+LogLevel logLevel() {
+    return g_logLevel.load(std::memory_order_relaxed);
+}
 
 LogCapture::LogCapture(bool quiet) : m_quiet(quiet) {
     std::lock_guard<std::mutex> lock(g_logMutex);
@@ -103,12 +120,15 @@ LogCapture::~LogCapture() {
     g_logCapturing.store(g_capture != nullptr, std::memory_order_release);
 }
 
-bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(const std::string& fragment) const {
+    return count(fragment) > 0;
+}
 
 std::size_t LogCapture::count(const std::string& fragment) const {
     std::size_t n = 0;
     for (auto& l : m_lines)
-        if (l.text.find(fragment) != std::string::npos) ++n;
+        if (l.text.find(fragment) != std::string::npos)
+            ++n;
     return n;
 }
 
@@ -121,8 +141,14 @@ void messageBox(const std::string& text, const std::string& title) {
     log("MessageBox [%s]: %s", title.c_str(), text.c_str());
 }
 
-const std::vector<MessageBoxRecord>& messageBoxes() { return g_boxes; }
-void clearMessageBoxes() { g_boxes.clear(); }
-void setMessageBoxSink(MessageBoxSink sink) { g_sink = std::move(sink); }
+const std::vector<MessageBoxRecord>& messageBoxes() {
+    return g_boxes;
+}
+void clearMessageBoxes() {
+    g_boxes.clear();
+}
+void setMessageBoxSink(MessageBoxSink sink) {
+    g_sink = std::move(sink);
+}
 
 } // namespace engine

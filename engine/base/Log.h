@@ -15,7 +15,7 @@ struct LogLine {
     std::string text;
 };
 
-// printf-style line to the engine log (stdout by default).
+// printf-style line to the engine log (stdout by default), at the debug level.
 void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void logAt(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 // A line to the error log (stderr by default).
@@ -25,7 +25,8 @@ void checkLine(const char* file, const char* function, int line);
 // Logs "Assert failed: <message>" and the check line when `condition` is false; always goes on.
 bool assertAt(bool condition, const char* message, const char* file, const char* function, int line);
 
-// Lines below this level are not written to the console (they are still captured).
+// Lines below this level are not written to the console (they are still
+// captured). Debug builds start at the debug level, release builds at warnings.
 void setLogLevel(LogLevel level);
 LogLevel logLevel();
 // False when a line at `level` would be neither written nor captured; such
@@ -37,7 +38,7 @@ extern std::atomic<LogLevel> g_logLevel;
 // Set while a capture is installed.
 extern std::atomic<bool> g_logCapturing;
 } // namespace detail
-inline bool logEnabled(LogLevel level = LogLevel::Info) {
+inline bool logEnabled(LogLevel level = LogLevel::Debug) {
     return level >= detail::g_logLevel.load(std::memory_order_relaxed) ||
            detail::g_logCapturing.load(std::memory_order_acquire);
 }
@@ -78,4 +79,5 @@ void setMessageBoxSink(MessageBoxSink sink);
 } // namespace engine
 
 #define ENGINE_CHECK_LINE() ::engine::checkLine(__FILE__, __func__, __LINE__)
-#define engineAssert(cond, msg) ::engine::assertAt(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)
+#define engineAssert(cond, msg)                                                                              \
+    ::engine::assertAt(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)

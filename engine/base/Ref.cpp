@@ -5,6 +5,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
+#include "engine/base/WeakRef.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ std::vector<Ref::DestroyHook>& hooks() {
 Ref::Ref() : m_uID(g_nextId++) { ++g_live; }
 
 Ref::~Ref() {
+    expireWeakRefs();
     for (DestroyHook hook : hooks()) hook(this);
     --g_live;
 }
@@ -32,12 +34,31 @@ void Ref::retain() {
 void Ref::release() {
     engineAssert(m_referenceCount > 0, "reference count should be greater than 0");
     if (m_referenceCount == 0) return;
-    if (--m_referenceCount == 0) delete this;
+    if (--m_referenceCount == 0) {
+        expireWeakRefs();
+        delete this;
+    }
 }
 
 Ref* Ref::autorelease() {
     AutoreleasePool::instance().addObject(this);
     return this;
+}
+
+WeakRefBlock* Ref::acquireWeakRefBlock() {
+    if (!m_pWeakRefBlock)
+        m_pWeakRefBlock = new WeakRefBlock{this, 1};
+    ++m_pWeakRefBlock->holds;
+    return m_pWeakRefBlock;
+}
+
+void Ref::expireWeakRefs() {
+    WeakRefBlock* block = m_pWeakRefBlock;
+    if (!block)
+        return;
+    m_pWeakRefBlock = nullptr;
+    block->object = nullptr;
+    dropWeakRefBlock(block);
 }
 
 std::size_t Ref::liveCount() { return g_live.load(); }

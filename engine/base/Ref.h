@@ -5,6 +5,8 @@
 
 namespace engine {
 
+struct WeakRefBlock;
+
 class Ref {
 public:
     Ref();
@@ -37,12 +39,22 @@ public:
     void markScheduled() { m_bScheduled = true; }
     bool wasScheduled() const { return m_bScheduled; }
 
+    // The block the weak references of this object share, made on first use;
+    // the caller takes one hold on it (see WeakRef.h).
+    WeakRefBlock* acquireWeakRefBlock();
+
 protected:
     unsigned int m_referenceCount = 1;
     unsigned int m_uID;
 
 private:
+    // Tells the weak references that the object is gone: once the last
+    // release starts its destruction (so none of them reads a half-destroyed
+    // object) and again from the destructor, for objects deleted directly.
+    void expireWeakRefs();
+
     bool m_bScheduled = false;
+    WeakRefBlock* m_pWeakRefBlock = nullptr;
 };
 
 template <class T> inline T* retainIf(T* p) {

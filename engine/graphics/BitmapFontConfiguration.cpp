@@ -60,7 +60,12 @@ bool tokenise(const std::string& line, Record* out, std::string* error) {
         ++i;
         std::string value;
         if (i < n && line[i] == '"') {
-            std::size_t close = line.find('"', i + 1);
+            // Generators write the double-quote glyph as letter="""; a quote
+            // only ends the value where a space or the line end follows it.
+            std::size_t close = i + 1;
+            while ((close = line.find('"', close)) != std::string::npos && close + 1 < n &&
+                   !isSpace(line[close + 1]))
+                ++close;
             if (close == std::string::npos) {
                 *error = "unterminated text in '" + key + "'";
                 return false;

@@ -1,12 +1,18 @@
 #pragma once
-// Decoding of the picture files the game ships: PNG and JPEG, told apart by
-// their first bytes rather than by the file name.
+// Decoding of the picture files the game ships: PNG and JPEG, and TIFF (the
+// picture particle editors embed), told apart by their first bytes rather
+// than by the file name.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+// Pictures beyond these bounds are refused before any pixel memory is taken,
+// so a damaged or hostile header cannot ask for gigabytes.
+constexpr int kMaxImageSide = 16384;
+constexpr std::size_t kMaxImagePixels = std::size_t(8192) * 8192;
 
 struct Image {
     int width = 0;
@@ -19,8 +25,19 @@ struct Image {
     std::vector<uint8_t> pixels;
 };
 
-// Decodes PNG or JPEG bytes. False, with a reason in `error`, for anything
-// else, for broken or truncated data and for absurd dimensions.
+// Decodes PNG, JPEG or TIFF bytes (the first picture of a TIFF). False, with a reason in `error`, for
+// anything else, for broken or truncated data and for absurd dimensions.
 bool decodeImage(const unsigned char* data, std::size_t size, Image* out, std::string* error);
+
+enum class ImageFormat { PNG, JPEG };
+
+// Encodes the picture (RGBA rows top to bottom, as they are: no alpha is
+// divided out). JPEG drops the alpha channel. False, with a reason, for an
+// empty or inconsistent picture.
+bool encodeImage(const Image& image, ImageFormat format, std::vector<unsigned char>* out, std::string* error);
+
+// Encodes and writes the picture to a disk path; false, with a reason, when
+// it cannot be encoded or written.
+bool saveImage(const Image& image, ImageFormat format, const std::string& path, std::string* error);
 
 } // namespace engine

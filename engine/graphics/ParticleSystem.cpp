@@ -1,8 +1,7 @@
 #include "engine/graphics/ParticleSystem.h"
 
-#include <zlib.h>
-
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -13,6 +12,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/Codec.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Action.h"
@@ -77,71 +77,14 @@ bool flag(Dictionary* d, const char* key) {
     return number(d, key) != 0;
 }
 
+// A blend constant as written; one that is no unsigned number leaves the default.
+unsigned blendFactor(double written, unsigned fallback) {
+    return written >= 0 && written <= double(UINT_MAX) ? unsigned(written) : fallback;
+}
+
 Colour4F colour(Dictionary* d, const char* prefix) {
     auto part = [&](const char* channel) { return numberF(d, (std::string(prefix) + channel).c_str()); };
     return Colour4F(part("Red"), part("Green"), part("Blue"), part("Alpha"));
-}
-
-bool base64Decode(const std::string& in, std::vector<unsigned char>* out) {
-    auto value = [](char c) -> int {
-        if (c >= 'A' && c <= 'Z')
-            return c - 'A';
-        if (c >= 'a' && c <= 'z')
-            return c - 'a' + 26;
-        if (c >= '0' && c <= '9')
-            return c - '0' + 52;
-        if (c == '+')
-            return 62;
-        if (c == '/')
-            return 63;
-        return -1;
-    };
-    unsigned int buffer = 0;
-    int bits = 0;
-    for (char c : in) {
-        if (c == '=')
-            break;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        int v = value(c);
-        if (v < 0)
-            return false;
-        buffer = (buffer << 6) | unsigned(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out->push_back(static_cast<unsigned char>((buffer >> bits) & 0xFF));
-        }
-    }
-    return !out->empty();
-}
-
-// gzip or zlib streams (told apart by their header), bounded in size.
-bool inflateBytes(const std::vector<unsigned char>& in, std::vector<unsigned char>* out) {
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (inflateInit2(&stream, 15 + 32) != Z_OK)
-        return false;
-    stream.next_in = const_cast<Bytef*>(in.data());
-    stream.avail_in = uInt(in.size());
-    unsigned char chunk[16384];
-    int result = Z_OK;
-    while (result != Z_STREAM_END) {
-        stream.next_out = chunk;
-        stream.avail_out = sizeof chunk;
-        result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END)
-            break;
-        out->insert(out->end(), chunk, chunk + (sizeof chunk - stream.avail_out));
-        if (out->size() > kMaxEmbeddedImageBytes) {
-            result = Z_MEM_ERROR;
-            break;
-        }
-        if (result == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
-            break; // truncated
-    }
-    inflateEnd(&stream);
-    return result == Z_STREAM_END;
 }
 
 bool isCompressed(const std::vector<unsigned char>& data) {
@@ -154,13 +97,13 @@ bool isCompressed(const std::vector<unsigned char>& data) {
 // The texture a file embeds: base64 of a (usually compressed) picture.
 Texture2D* textureFromEmbeddedData(const std::string& data, const std::string& source) {
     std::vector<unsigned char> bytes;
-    if (!base64Decode(data, &bytes)) {
+    if (!decodeBase64(data, bytes) || bytes.empty()) {
         errorLog("ParticleSystem: the embedded texture of '%s' is not base64", source.c_str());
         return nullptr;
     }
     std::vector<unsigned char> picture;
     if (isCompressed(bytes)) {
-        if (!inflateBytes(bytes, &picture)) {
+        if (!inflateBounded(bytes, kMaxEmbeddedImageBytes, picture)) {
             errorLog("ParticleSystem: the embedded texture of '%s' does not inflate", source.c_str());
             return nullptr;
         }
@@ -233,16 +176,19 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
 
 bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder) {
     const std::string source = m_plistFile.empty() ? std::string("a particle dictionary") : m_plistFile;
+    // Numbers are judged before they become integers: a value beyond the
+    // integer's range (or not a number) has no integer.
     const double maxParticles = number(d, "maxParticles");
-    if (maxParticles < 0 || maxParticles > double(kMaxParticlesInFile)) {
+    if (!(maxParticles >= 0 && maxParticles <= double(kMaxParticlesInFile))) {
         errorLog("ParticleSystem: '%s' asks for %g particles", source.c_str(), maxParticles);
         return false;
     }
-    const int emitterType = int(number(d, "emitterType"));
-    if (emitterType != kParticleModeGravity && emitterType != kParticleModeRadius) {
-        errorLog("ParticleSystem: '%s' has the unknown emitter type %d", source.c_str(), emitterType);
+    const double writtenType = std::trunc(number(d, "emitterType"));
+    if (writtenType != kParticleModeGravity && writtenType != kParticleModeRadius) {
+        errorLog("ParticleSystem: '%s' has the unknown emitter type %g", source.c_str(), writtenType);
         return false;
     }
+    const int emitterType = int(writtenType);
     if (!initWithTotalParticles(unsigned(maxParticles)))
         return false;
 
@@ -253,8 +199,8 @@ bool ParticleSystem::initWithDictionary(Dictionary* d, const std::string& folder
     m_angle = numberF(d, "angle");
     m_angleVar = numberF(d, "angleVariance");
     m_duration = numberF(d, "duration");
-    m_blendFunc.src = unsigned(number(d, "blendFuncSource"));
-    m_blendFunc.dst = unsigned(number(d, "blendFuncDestination"));
+    m_blendFunc.src = blendFactor(number(d, "blendFuncSource"), m_blendFunc.src);
+    m_blendFunc.dst = blendFactor(number(d, "blendFuncDestination"), m_blendFunc.dst);
     m_startColour = colour(d, "startColor");
     m_startColourVar = colour(d, "startColorVariance");
     m_endColour = colour(d, "finishColor");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -37,6 +38,10 @@ std::string string(const Dictionary* d, const char* key) {
     return s ? s->getString() : std::string();
 }
 
+float wholePixels(float written) {
+    return std::isfinite(written) ? std::trunc(written) : 0.0f;
+}
+
 struct FrameGeometry {
     Rect rect;
     bool rotated = false;
@@ -51,8 +56,9 @@ FrameGeometry readFrame(int format, const Dictionary* d, const std::string& name
     case 0: {
         g.rect = Rect(number(d, "x"), number(d, "y"), number(d, "width"), number(d, "height"));
         g.offset = Point(number(d, "offsetX"), number(d, "offsetY"));
-        float w = std::fabs(float(int(number(d, "originalWidth"))));
-        float h = std::fabs(float(int(number(d, "originalHeight"))));
+        // Whole pixels; a value that is not a finite number counts as missing.
+        float w = std::fabs(wholePixels(number(d, "originalWidth")));
+        float h = std::fabs(wholePixels(number(d, "originalHeight")));
         if (w == 0 || h == 0) {
             // A zero size would make the sprite vanish; the trimmed size is the best guess.
             logAt(LogLevel::Warning, "SpriteFrameCache: frame '%s' has no original size; using its rectangle",
@@ -85,6 +91,26 @@ FrameGeometry readFrame(int format, const Dictionary* d, const std::string& name
         break;
     }
     return g;
+}
+
+// The keys without which a frame of the format has no place in its texture
+// or no size; a frame missing one would register as an empty picture.
+const std::vector<const char*>& requiredKeys(int format) {
+    static const std::vector<const char*> keys[] = {
+        {"x", "y", "width", "height"},
+        {"frame", "sourceSize"},
+        {"frame", "sourceSize"},
+        {"textureRect", "spriteSize", "spriteSourceSize"},
+    };
+    return keys[format];
+}
+
+std::string missingKeys(int format, const Dictionary* d) {
+    std::string missing;
+    for (const char* key : requiredKeys(format))
+        if (!text(d, key))
+            missing += std::string(missing.empty() ? "'" : ", '") + key + "'";
+    return missing;
 }
 
 std::string folderOf(const std::string& path) {
@@ -167,11 +193,13 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
     if (!frames)
         return;
     const Dictionary* metadata = sheet->objectForKeyAs<Dictionary>("metadata");
-    const int format = metadata ? int(number(metadata, "format")) : 0;
-    if (format < 0 || format > 3) {
-        errorLog("SpriteFrameCache: sheet \"%s\" has unsupported format %d", sheetName.c_str(), format);
+    // Judged before it becomes an integer, which a huge value could not.
+    const float written = metadata ? std::trunc(number(metadata, "format")) : 0.0f;
+    if (!(written >= 0 && written <= 3)) {
+        errorLog("SpriteFrameCache: sheet \"%s\" has unsupported format %g", sheetName.c_str(), written);
         return;
     }
+    const int format = int(written);
 
     for (const auto& entry : frames->entries()) {
         const std::string& name = entry.first;
@@ -179,6 +207,12 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
         if (!d) {
             logAt(LogLevel::Warning, "SpriteFrameCache: frame '%s' of \"%s\" is not a dictionary",
                   name.c_str(), sheetName.c_str());
+            continue;
+        }
+        const std::string missing = missingKeys(format, d);
+        if (!missing.empty()) {
+            errorLog("SpriteFrameCache: frame '%s' of \"%s\" lacks the format %d keys %s; not added",
+                     name.c_str(), sheetName.c_str(), format, missing.c_str());
             continue;
         }
         FrameGeometry g = readFrame(format, d, name);

@@ -123,7 +123,10 @@ struct Reader {
     }
 };
 
-template <class T> T* readAs(const char* data, unsigned long size, const std::string& source) {
+// Autoreleased, never null: an empty one when the data is refused. Why it was
+// refused goes to `refusal` when given, else to the error log.
+template <class T>
+T* readAs(const char* data, unsigned long size, const std::string& source, std::string* refusal = nullptr) {
     Reader reader{source, {}};
     Ref* top = reader.document(data, size);
     T* result = dynamic_cast<T*>(top);
@@ -132,7 +135,10 @@ template <class T> T* readAs(const char* data, unsigned long size, const std::st
     if (!result) {
         if (top)
             top->release();
-        errorLog("property list %s refused: %s", source.c_str(), reader.error.c_str());
+        if (refusal)
+            *refusal = reader.error.empty() ? "not a property list" : reader.error;
+        else
+            errorLog("property list %s refused: %s", source.c_str(), reader.error.c_str());
         result = new T();
     }
     result->autorelease();
@@ -214,6 +220,34 @@ Dictionary* PropertyList::dictionaryFromDiskFile(const std::string& name) {
 Dictionary* PropertyList::dictionaryFromData(const char* data, unsigned long size,
                                              const std::string& source) {
     return readAs<Dictionary>(data, size, source);
+}
+
+Dictionary* PropertyList::settingsFromData(const char* data, unsigned long size, const std::string& path) {
+    if (!data) {
+        data = "";
+        size = 0;
+    }
+    std::string refusal;
+    Dictionary* result = readAs<Dictionary>(data, size, path, &refusal);
+    if (refusal.empty())
+        return result;
+    const std::string kept = path + ".bad";
+    if (writeDiskFile(kept, data, size))
+        errorLog("property list %s refused: %s; kept as %s", path.c_str(), refusal.c_str(), kept.c_str());
+    else
+        errorLog("property list %s refused: %s; %s cannot be written, the file will be replaced",
+                 path.c_str(), refusal.c_str(), kept.c_str());
+    return result;
+}
+
+Dictionary* PropertyList::settingsFromDiskFile(const std::string& path) {
+    unsigned long size = 0;
+    unsigned char* data = isDiskFile(path) ? readDiskFile(path, &size) : nullptr;
+    if (!data)
+        return Dictionary::create();
+    Dictionary* result = settingsFromData(reinterpret_cast<const char*>(data), size, path);
+    delete[] data;
+    return result;
 }
 
 Array* PropertyList::arrayFromFile(const std::string& name) {

@@ -19,6 +19,13 @@ public:
     // For files that must come from disk, such as the writable folder's.
     static Dictionary* dictionaryFromDiskFile(const std::string& name);
     static Dictionary* dictionaryFromData(const char* data, unsigned long size, const std::string& source);
+    // For settings files that the program writes back whole: a file that is
+    // there but refused (a bad element, random bytes, cut short, empty) would
+    // be lost at the next write, so its bytes are first kept beside it as
+    // "<path>.bad", replacing an older copy, and one error line names the
+    // copy. The result is then empty, as for a missing file.
+    static Dictionary* settingsFromDiskFile(const std::string& path);
+    static Dictionary* settingsFromData(const char* data, unsigned long size, const std::string& path);
     static Array* arrayFromFile(const std::string& name);
     static Array* arrayFromData(const char* data, unsigned long size, const std::string& source);
 

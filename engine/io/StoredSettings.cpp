@@ -7,7 +7,6 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
-#include "engine/io/DiskFile.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
@@ -27,7 +26,7 @@ Dictionary* StoredSettings::values() {
     if (!m_values) {
         m_path = FileUtils::getInstance().getWritablePath() + fileName();
         // A first run has no file yet: start empty without an error line.
-        m_values = isDiskFile(m_path) ? PropertyList::dictionaryFromDiskFile(m_path) : Dictionary::create();
+        m_values = PropertyList::settingsFromDiskFile(m_path);
     }
     return m_values.get();
 }

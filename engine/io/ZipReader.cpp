@@ -194,6 +194,15 @@ bool ZipReader::readWholeCurrentEntry(std::vector<unsigned char>* bytes) {
         bytes->clear();
         return false;
     }
+    // A damaged stream can end early; minizip then checks no checksum and
+    // reports the short read as a whole entry.
+    if (bytes->size() != info.uncompressedSize) {
+        const std::size_t got = bytes->size();
+        bytes->clear();
+        return fail("entry data end after " + std::to_string(got) + " of " +
+                        std::to_string(info.uncompressedSize) + " bytes",
+                    UNZ_BADZIPFILE);
+    }
     return true;
 }
 

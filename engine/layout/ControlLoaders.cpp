@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/base/Value.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 namespace engine {
@@ -62,74 +63,85 @@ Node* ControlButtonLoader::createNode(Node*, LayoutReader*) {
     return ControlButton::create();
 }
 
-void ControlButtonLoader::handleCheck(Node* node, Node* parent, const std::string& name, bool value,
-                                      LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleCheck(Node* node, Node* parent, const std::string& name, bool value,
+                                       LayoutReader* reader) {
     if (name != "zoomOnTouchDown")
         return ControlLoader::handleCheck(node, parent, name, value, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setZoomOnTouchDown(value);
 }
 
-void ControlButtonLoader::handleString(Node* node, Node* parent, const std::string& name,
-                                       const std::string& text, LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleString(Node* node, Node* parent, const std::string& name,
+                                        const std::string& text, LayoutReader* reader) {
     ControlState state = 0;
     if (!layoutControlState(name, "title", &state))
         return ControlLoader::handleString(node, parent, name, text, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setTitleForState(String::create(text), state);
 }
 
-void ControlButtonLoader::handleFontTTF(Node* node, Node* parent, const std::string& name,
-                                        const std::string& font, LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleFontTTF(Node* node, Node* parent, const std::string& name,
+                                         const std::string& font, LayoutReader* reader) {
     ControlState state = 0;
     if (!layoutControlState(name, "titleTTF", &state))
         return ControlLoader::handleFontTTF(node, parent, name, font, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setTitleTTFForState(font, state);
 }
 
-void ControlButtonLoader::handleFloatScale(Node* node, Node* parent, const std::string& name, float value,
-                                           LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleFloatScale(Node* node, Node* parent, const std::string& name, float value,
+                                            LayoutReader* reader) {
     ControlState state = 0;
     if (!layoutControlState(name, "titleTTFSize", &state))
         return ControlLoader::handleFloatScale(node, parent, name, value, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setTitleTTFSizeForState(value, state);
 }
 
-void ControlButtonLoader::handlePoint(Node* node, Node* parent, const std::string& name, const Point& point,
-                                      LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handlePoint(Node* node, Node* parent, const std::string& name, const Point& point,
+                                       LayoutReader* reader) {
     if (name != "labelAnchorPoint")
         return ControlLoader::handlePoint(node, parent, name, point, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setLabelAnchorPoint(point);
 }
 
-void ControlButtonLoader::handleSize(Node* node, Node* parent, const std::string& name, const Size& size,
-                                     LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleSize(Node* node, Node* parent, const std::string& name, const Size& size,
+                                      LayoutReader* reader) {
     if (name != "preferedSize")
         return ControlLoader::handleSize(node, parent, name, size, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setPreferredSize(size);
 }
 
-void ControlButtonLoader::handleSpriteFrame(Node* node, Node* parent, const std::string& name,
-                                            SpriteFrame* frame, LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleSpriteFrame(Node* node, Node* parent, const std::string& name,
+                                             SpriteFrame* frame, LayoutReader* reader) {
     ControlState state = 0;
     if (!layoutControlState(name, "backgroundSpriteFrame", &state))
         return ControlLoader::handleSpriteFrame(node, parent, name, frame, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         if (frame)
             button->setBackgroundSpriteFrameForState(frame, state);
 }
 
-void ControlButtonLoader::handleColour3(Node* node, Node* parent, const std::string& name,
-                                        const Colour3B& colour, LayoutReader* reader) {
+template <class B>
+void StateButtonLoader<B>::handleColour3(Node* node, Node* parent, const std::string& name,
+                                         const Colour3B& colour, LayoutReader* reader) {
     ControlState state = 0;
     if (!layoutControlState(name, "titleColor", &state))
         return ControlLoader::handleColour3(node, parent, name, colour, reader);
-    if (auto* button = layoutNodeAs<ControlButton>(node, name))
+    if (auto* button = layoutNodeAs<StateButton<B>>(node, name))
         button->setTitleColorForState(colour, state);
 }
+
+template class StateButtonLoader<Scale9Sprite>;
+template class StateButtonLoader<Sprite>;
 
 } // namespace engine

@@ -4,6 +4,9 @@
 
 namespace engine {
 
+class Scale9Sprite;
+class Sprite;
+
 class ControlLoader : public NodeLoader {
 public:
     static ControlLoader* loader();
@@ -17,13 +20,11 @@ protected:
                      LayoutReader* reader) override;
 };
 
-// Per-state properties end in "|1" (normal), "|2" (highlighted) or "|3" (disabled).
-class ControlButtonLoader : public ControlLoader {
-public:
-    static ControlButtonLoader* loader();
-
+// The properties of the per-state buttons, whatever their background kind.
+// Per-state properties end in "|1" (normal), "|2" (highlighted) or "|3"
+// (disabled); no property reaches the selected state.
+template <class Background> class StateButtonLoader : public ControlLoader {
 protected:
-    Node* createNode(Node* parent, LayoutReader* reader) override;
     void handleCheck(Node* node, Node* parent, const std::string& name, bool value,
                      LayoutReader* reader) override;
     void handleString(Node* node, Node* parent, const std::string& name, const std::string& text,
@@ -42,6 +43,18 @@ protected:
                            LayoutReader* reader) override;
     void handleColour3(Node* node, Node* parent, const std::string& name, const Colour3B& colour,
                        LayoutReader* reader) override;
+};
+
+extern template class StateButtonLoader<Scale9Sprite>;
+extern template class StateButtonLoader<Sprite>;
+
+// The nine-slice control button.
+class ControlButtonLoader : public StateButtonLoader<Scale9Sprite> {
+public:
+    static ControlButtonLoader* loader();
+
+protected:
+    Node* createNode(Node* parent, LayoutReader* reader) override;
 };
 
 // The control state a "<base>|<n>" property name stands for; false when it is not one.

@@ -77,11 +77,12 @@ private:
             if (!m_in.readByte(&b) || b != expected)
                 return m_in.fail("not a layout file (bad magic)");
         }
+        const std::size_t versionAt = m_in.position();
         if (!m_in.readUInt(&m_doc->version))
             return false;
         if (m_doc->version != LayoutDocument::kVersion)
-            return m_in.fail("unsupported layout version " + std::to_string(m_doc->version) + " (expected " +
-                             std::to_string(LayoutDocument::kVersion) + ")");
+            return m_in.failAt(versionAt, "unsupported layout version " + std::to_string(m_doc->version) +
+                                              " (expected " + std::to_string(LayoutDocument::kVersion) + ")");
         return m_in.readBool(&m_doc->jsControlled);
     }
 

@@ -13,9 +13,13 @@ constexpr int kMaxLeadingZeros = 32;
 } // namespace
 
 bool LayoutByteReader::fail(const std::string& what) {
+    return failAt(m_pos, what);
+}
+
+bool LayoutByteReader::failAt(std::size_t offset, const std::string& what) {
     if (!m_failed) {
         m_failed = true;
-        m_error = what + " at byte " + std::to_string(m_pos);
+        m_error = what + " at byte " + std::to_string(offset);
     }
     return false;
 }

@@ -38,6 +38,8 @@ public:
     const std::string& error() const { return m_error; }
     // Records the first failure (with the byte offset); always returns false.
     bool fail(const std::string& what);
+    // The same for a value that began at `offset` (a value read whole before it is judged).
+    bool failAt(std::size_t offset, const std::string& what);
 
 private:
     // The gamma code's number N (1 .. 2^32).

@@ -9,10 +9,9 @@
 
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/layout/NodeLoader.h"
 
 namespace engine {
-
-class NodeLoader;
 
 class NodeLoaderLibrary : public Ref {
 public:

@@ -59,6 +59,32 @@ void GLView::setScissorInPoints(float x, float y, float w, float h) {
     m_scissorRect = Rect(x, y, w, h);
 }
 
+namespace {
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (x1 < x0 || y1 < y0)
+        return Rect(x0, y0, 0, 0);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+} // namespace
+
+NestedScissor::NestedScissor(const Rect& rect) {
+    GLView* view = GLView::sharedOpenGLView();
+    m_outerEnabled = view->isScissorEnabled();
+    m_outer = view->getScissorRect();
+    const Rect frame = m_outerEnabled ? intersection(rect, m_outer) : rect;
+    view->setScissorEnabled(true);
+    view->setScissorInPoints(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+}
+
+NestedScissor::~NestedScissor() {
+    GLView* view = GLView::sharedOpenGLView();
+    if (m_outerEnabled)
+        view->setScissorInPoints(m_outer.origin.x, m_outer.origin.y, m_outer.size.width, m_outer.size.height);
+    view->setScissorEnabled(m_outerEnabled);
+}
+
 Point GLView::convertViewToDesign(const Point& viewPoint) const {
     // The viewport is centred, so its offset from the top equals its offset from the bottom.
     float designHeight = getDesignResolutionSize().height;

@@ -85,4 +85,19 @@ private:
     std::map<int, RefPtr<Touch>> m_touches;
 };
 
+// Clips what is drawn while it lives to `rect` (design points), intersected
+// with the scissor rectangle already in force, and puts the outer state back
+// when it goes, so that clipped areas nest.
+class NestedScissor {
+public:
+    explicit NestedScissor(const Rect& rect);
+    ~NestedScissor();
+    NestedScissor(const NestedScissor&) = delete;
+    NestedScissor& operator=(const NestedScissor&) = delete;
+
+private:
+    bool m_outerEnabled;
+    Rect m_outer;
+};
+
 } // namespace engine

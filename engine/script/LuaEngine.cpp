@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -227,7 +228,16 @@ LuaEngine::~LuaEngine() {
     m_closing = true;
     lua_close(m_state);
     m_state = nullptr;
+    // No script is left to give back what scripts retained. An object counts
+    // at least the references scripts hold, so none dies before its own turn.
+    std::vector<std::pair<Ref*, int>> held;
+    for (const auto& item : m_objects)
+        if (item.second.scriptHolds > 0)
+            held.emplace_back(item.second.ref, item.second.scriptHolds);
     m_objects.clear();
+    for (const auto& item : held)
+        for (int i = 0; i < item.second; ++i)
+            item.first->release();
 }
 
 void LuaEngine::addSearchPath(const std::string& folder) {
@@ -419,6 +429,57 @@ std::size_t LuaEngine::trackedCount() const {
     return n;
 }
 
+Ref* LuaEngine::objectAt(lua_State* L, int index) const {
+    void* typed = lua_isuserdata(L, index) ? tolua_tousertype(L, index, nullptr) : nullptr;
+    if (!typed)
+        return nullptr;
+    // Script calls are rare next to pushes, so the objects are searched rather
+    // than indexed by address.
+    for (const auto& item : m_objects)
+        for (const Pushed& pushed : item.second.pushes)
+            if (pushed.typed == typed)
+                return item.second.ref;
+    return nullptr;
+}
+
+void LuaEngine::retainForScript(Ref* ref) {
+    if (!ref || ref->m_nLuaID == 0)
+        return;
+    auto it = m_objects.find(ref->m_nLuaID);
+    if (it == m_objects.end())
+        return;
+    ref->retain();
+    ++it->second.scriptHolds;
+}
+
+bool LuaEngine::releaseForScript(Ref* ref, bool autorelease) {
+    auto it = ref && ref->m_nLuaID != 0 ? m_objects.find(ref->m_nLuaID) : m_objects.end();
+    if (it == m_objects.end() || it->second.scriptHolds == 0)
+        return false;
+    --it->second.scriptHolds;
+    // The release may destroy the object, whose hook then erases the entry.
+    if (autorelease)
+        ref->autorelease();
+    else
+        ref->release();
+    return true;
+}
+
+void LuaEngine::forgetPointer(lua_State* L, void* typed, const char* type) {
+    if (!typed || !lua_checkstack(L, 4) || !pushUbox(L, type))
+        return;
+    lua_pushlightuserdata(L, typed);
+    lua_rawget(L, -2);
+    void** box = static_cast<void**>(lua_touserdata(L, -1));
+    if (box && *box == typed) {
+        *box = nullptr;
+        lua_pushlightuserdata(L, typed);
+        lua_pushnil(L);
+        lua_rawset(L, -4);
+    }
+    lua_pop(L, 2);
+}
+
 int LuaEngine::keeperCollected(lua_State* L) {
     Keeper* keeper = static_cast<Keeper*>(lua_touserdata(L, 1));
     if (!keeper)
@@ -455,25 +516,10 @@ void LuaEngine::onRefDestroyed(Ref* ref) {
 }
 
 void LuaEngine::invalidate(Entry& entry) {
-    lua_State* L = m_state;
-    if (!lua_checkstack(L, 4))
-        return;
-    for (const Pushed& pushed : entry.pushes) {
-        if (!pushUbox(L, pushed.type.c_str()))
-            continue;
-        lua_pushlightuserdata(L, pushed.typed);
-        lua_rawget(L, -2);
-        void** box = static_cast<void**>(lua_touserdata(L, -1));
-        if (box && *box == pushed.typed) {
-            // Values still held read as null objects, and an object born later
-            // at the same address gets a userdata of its own type.
-            *box = nullptr;
-            lua_pushlightuserdata(L, pushed.typed);
-            lua_pushnil(L);
-            lua_rawset(L, -4);
-        }
-        lua_pop(L, 2);
-    }
+    // Values still held read as null objects, and an object born later at the
+    // same address gets a userdata of its own type.
+    for (const Pushed& pushed : entry.pushes)
+        forgetPointer(m_state, pushed.typed, pushed.type.c_str());
 }
 
 void ScriptEngineManager::setScriptEngine(LuaEngine* engine) {

@@ -75,6 +75,22 @@ public:
     // Number of engine objects Lua currently keeps alive through tracked pushes.
     std::size_t trackedCount() const;
 
+    // The live engine object behind the Lua value at `index`; null for a value
+    // of an object that died, or one never pushed as an engine object.
+    Ref* objectAt(lua_State* L, int index) const;
+    // References a script takes and gives back itself (its retain, release and
+    // autorelease). A script gives back only what it took, so that no script
+    // frees an object native code still holds: false, with nothing done, when
+    // it holds none of the object's references. References still held when
+    // the state closes are given back then.
+    void retainForScript(Ref* ref);
+    bool releaseForScript(Ref* ref, bool autorelease);
+
+    // A native object lent to Lua for one call, such as a message stream on
+    // the stack: once the call is over, every Lua value of it reads as a null
+    // object, and a later object at the same address gets a value of its own.
+    static void forgetPointer(lua_State* L, void* typed, const char* type);
+
 private:
     LuaEngine();
     ~LuaEngine();
@@ -87,7 +103,8 @@ private:
     };
     struct Entry {
         Ref* ref = nullptr;
-        int holds = 0; // live keepers, one retain each
+        int holds = 0;       // live keepers, one retain each
+        int scriptHolds = 0; // retains a script made and has not given back
         std::vector<Pushed> pushes;
     };
 

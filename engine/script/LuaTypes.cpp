@@ -3,7 +3,10 @@
 #include <lua.hpp>
 #include <tolua++.h>
 
+#include <cstdio>
+
 #include "engine/base/Ref.h"
+#include "engine/script/LuaEngine.h"
 
 namespace engine {
 
@@ -62,6 +65,41 @@ int collectByRelease(lua_State* L) {
     return 0;
 }
 
+namespace {
+
+// The reference counting every engine object offers scripts.
+int scriptRefCall(lua_State* L, const char* function, bool retain, bool autorelease) {
+    tolua_Error err;
+    if (!tolua_isusertype(L, 1, luatype::Ref, 0, &err) || !tolua_isnoobj(L, 2, &err)) {
+        // The error leaves this frame at once: nothing here needs a destructor.
+        char text[64];
+        std::snprintf(text, sizeof text, "#ferror in function '%s'.", function);
+        tolua_error(L, text, &err);
+        return 0;
+    }
+    LuaEngine* engine = LuaEngine::defaultEngine();
+    Ref* ref = engine->objectAt(L, 1);
+    if (!ref)
+        return luaL_error(L, "invalid 'self' in function '%s': the object is gone", function);
+    if (retain)
+        engine->retainForScript(ref);
+    else if (!engine->releaseForScript(ref, autorelease))
+        return luaL_error(L, "%s: the script holds no reference to this object (retain it first)", function);
+    return 0;
+}
+
+int refRetain(lua_State* L) {
+    return scriptRefCall(L, "retain", true, false);
+}
+int refRelease(lua_State* L) {
+    return scriptRefCall(L, "release", false, false);
+}
+int refAutorelease(lua_State* L) {
+    return scriptRefCall(L, "autorelease", false, true);
+}
+
+} // namespace
+
 void registerEngineTypes(lua_State* L) {
     tolua_open(L);
     for (std::size_t i = 0; i < kEngineLuaTypeCount; ++i)
@@ -71,6 +109,12 @@ void registerEngineTypes(lua_State* L) {
     for (std::size_t i = 0; i < kEngineLuaTypeCount; ++i)
         tolua_cclass(L, kEngineLuaTypes[i].name, kEngineLuaTypes[i].name, kEngineLuaTypes[i].base,
                      collectByRelease);
+    // Every engine class derives from Ref in Lua too, so all of them have these.
+    tolua_beginmodule(L, luatype::Ref);
+    tolua_function(L, "retain", refRetain);
+    tolua_function(L, "release", refRelease);
+    tolua_function(L, "autorelease", refAutorelease);
+    tolua_endmodule(L);
     registerConstants(L, kScrollViewConstants, kScrollViewConstantCount);
     tolua_endmodule(L);
 }

@@ -67,8 +67,13 @@ int Control::indexOfEvent(ControlEvent event) {
 }
 
 void Control::sendActionsForControlEvents(ControlEvent events) {
+    sendActionsWithSender(events, this);
+}
+
+void Control::sendActionsWithSender(ControlEvent events, Ref* sender) {
     // A handler may close the window that holds this control.
     RefPtr<Control> keep(this);
+    RefPtr<Ref> keepSender(sender);
     for (int i = 0; i < kControlEventTotalNumber; ++i) {
         const ControlEvent bit = 1u << i;
         if (!(events & bit))
@@ -78,7 +83,7 @@ void Control::sendActionsForControlEvents(ControlEvent events) {
             const std::vector<ControlHandler>& now = m_dispatchTable[i];
             if (std::find(now.begin(), now.end(), handler) == now.end())
                 continue;
-            (handler.target->*handler.action)(this, bit);
+            (handler.target->*handler.action)(sender, bit);
         }
     }
 }

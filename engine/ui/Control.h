@@ -98,6 +98,9 @@ public:
 protected:
     // Whether a touch beginning now may be claimed: inside, enabled and visible all the way up.
     bool canTakeTouch(Touch* touch) const;
+    // sendActionsForControlEvents with another sender handed to the handlers
+    // (a control that reports for one of its parts).
+    void sendActionsWithSender(ControlEvent events, Ref* sender);
     static int indexOfEvent(ControlEvent event);
 
     ControlState m_state = kControlStateNormal;

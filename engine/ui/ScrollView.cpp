@@ -27,14 +27,6 @@ Point clampInto(const Point& p, const Point& lower, const Point& upper) {
     return {std::max(std::min(p.x, upper.x), lower.x), std::max(std::min(p.y, upper.y), lower.y)};
 }
 
-Rect intersection(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
-    float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
-    if (x1 < x0 || y1 < y0)
-        return Rect(x0, y0, 0, 0);
-    return Rect(x0, y0, x1 - x0, y1 - y0);
-}
-
 // Tweens the zoom scale of the view it runs on.
 class ZoomTo : public ActionInterval {
 public:
@@ -438,17 +430,9 @@ void ScrollView::visit() {
         Layer::visit();
         return;
     }
-    GLView* view = GLView::sharedOpenGLView();
-    const bool outerEnabled = view->isScissorEnabled();
-    const Rect outer = view->getScissorRect();
     // Nested clipping views clip to the part they share with the outer one.
-    const Rect frame = outerEnabled ? intersection(getViewRect(), outer) : getViewRect();
-    view->setScissorEnabled(true);
-    view->setScissorInPoints(frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+    NestedScissor clip(getViewRect());
     Layer::visit();
-    if (outerEnabled)
-        view->setScissorInPoints(outer.origin.x, outer.origin.y, outer.size.width, outer.size.height);
-    view->setScissorEnabled(outerEnabled);
 }
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // of what the error channel and the auto-release pool gather, so that a long
 // run neither grows nor slows.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "common/Packet/PacketFactoryManager.h"
@@ -25,22 +26,26 @@ public:
     // registry's rows and the fixture messages.
     const std::vector<PacketID>& registeredIds() const { return m_ids; }
 
-    // After each input.
+    // After each input. Everything an input left behind is freed, so that
+    // libFuzzer's leak check (which reruns every input that ends with more
+    // allocations than frees) stays quiet.
     void reset() {
         engine::AutoreleasePool::instance().drain();
         engine::clearMessageBoxes();
-        LogSystem* logs = LogSystem::GetMe();
-        if (logs->GetRecords(LOGTYPE_ASSERT).size() > 256 ||
-            logs->GetRecords(LOGTYPE_INVALIDPACKET).size() > 256)
-            logs->AllOutputFile();
+        LogSystem::GetMe()->AllOutputFile();
     }
 
 private:
     FuzzEnvironment() {
         engine::setLogLevel(engine::LogLevel::Silent);
+        engine::setMessageBoxSink([](const std::string&, const std::string&) {});
+        // Reports are kept in memory until the per-input clean-up drops them:
+        // no file is opened for them, which would cost more than the input.
         LogSystem* logs = LogSystem::GetMe();
-        logs->SetOutputFileName(LOGTYPE_ASSERT, "/dev/null");
-        logs->SetOutputFileName(LOGTYPE_INVALIDPACKET, "/dev/null");
+        for (int type : {LOGTYPE_ASSERT, LOGTYPE_INVALIDPACKET}) {
+            logs->SetOutputFileName(type, "");
+            logs->SetRecordCapacity(type, kKeptRecords);
+        }
         if (!g_pPacketFactoryManager) {
             g_pPacketFactoryManager = new PacketFactoryManager;
             g_pPacketFactoryManager->Init();
@@ -50,6 +55,9 @@ private:
             if (g_pPacketFactoryManager->CheckPacketID(id))
                 m_ids.push_back(id);
     }
+
+    // Far above what one input raises, so none is dropped inside an input.
+    static constexpr std::size_t kKeptRecords = 1u << 16;
 
     std::vector<PacketID> m_ids;
 };

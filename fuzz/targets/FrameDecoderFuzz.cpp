@@ -2,8 +2,10 @@
 // reads at arbitrary points.
 //
 // Input: a byte n, then n + 1 two-byte read sizes (used in turn, 1 to 51,200
-// bytes each), then the stream. The reads go through a real loopback
-// connection, one receive per poll, and the payloads the decoder hands to the
+// bytes each), then the stream. The reads go into the decoder's own entry, as
+// the poll hands it each receive. The decoder refuses exactly the reads with a
+// refused length (the poll then drops the connection, which is checked once a
+// run over a real loopback connection), and the payloads it hands to the
 // dispatcher (seen in the dispatcher's first log line of each payload) must be
 // those a plain model of the framing cuts from the same reads: a 2-byte
 // big-endian length that counts itself, then the payload; a length above
@@ -24,6 +26,7 @@
 #include "fuzz/harness/FuzzEnvironment.h"
 #include "fuzz/harness/Loopback.h"
 #include "fuzz/harness/MessageFixtures.h"
+#include "net/socket/SocketClient.h"
 
 namespace {
 
@@ -62,6 +65,15 @@ public:
     }
 
     bool atBoundary() const { return !m_bInFrame && m_nHeader == 0; }
+
+    bool inFrame() const { return m_bInFrame; }
+
+    // How many bytes finish the current frame (or its length); 0 at a boundary.
+    std::size_t missing() const {
+        if (m_bInFrame)
+            return m_nWanted - m_payload.size();
+        return m_nHeader == 0 ? 0 : 2 - m_nHeader;
+    }
 
     // A refused length leaves the next read at a frame boundary.
     void restart() {
@@ -117,12 +129,84 @@ private:
     PacketFactoryManager* m_pSaved;
 };
 
+// Every input starts with the decoder at a frame boundary: one that ends
+// inside a frame is completed with as many bytes as the model says are
+// missing, through the same entry, so that inputs stay independent of each
+// other. The model follows only the length bytes; a frame's rest is not
+// compared any more.
+bool finishFrame(FramingModel& model) {
+    static const std::vector<char> zeros(51200, '\0');
+    SocketClient* client = SocketClient::getInstance();
+    while (!model.atBoundary()) {
+        const std::size_t missing = model.missing();
+        if (model.inFrame()) {
+            if (!client->decodePackage(zeros.data(), static_cast<int>(missing)))
+                return fuzz::failed("the decoder refused the %zu bytes that finish a frame", missing);
+            model.restart();
+            continue;
+        }
+        const bool accepted = model.read(reinterpret_cast<const uint8_t*>(zeros.data()), missing);
+        if (client->decodePackage(zeros.data(), static_cast<int>(missing)) != accepted)
+            return fuzz::failed("the decoder and the model disagree on the byte that finishes a length");
+        if (!accepted)
+            model.restart();
+    }
+    return true;
+}
+
+// One read straight into the decoder's entry, as the poll hands it a receive.
+bool decodeInProcess(FramingModel& model, const uint8_t* bytes, std::size_t n) {
+    const bool refused = !SocketClient::getInstance()->decodePackage(reinterpret_cast<const char*>(bytes),
+                                                                     static_cast<int>(n));
+    const bool accepted = model.read(bytes, n);
+    if (!accepted)
+        model.restart();
+    if (refused == accepted)
+        return fuzz::failed(accepted ? "the decoder refused a read of %zu bytes with no refused length"
+                                     : "the decoder took a read of %zu bytes with a refused length",
+                            n);
+    return true;
+}
+
+// The poll turns the decoder's refusal into a dropped connection. Checked once
+// a run over a real loopback connection, for the kinds of refusal and for
+// reads that are taken: a socket round trip is a hundred times slower than the
+// decoder, so the inputs themselves go straight into the decoder's entry.
+bool pollDropsExactlyOnRefusal() {
+    static harness::Loopback link;
+    const struct {
+        std::string read;
+        bool dropped;
+    } reads[] = {
+        {std::string("\x00\x06\x00\x00\x00\x01", 6), false}, // a whole frame
+        {std::string("\x00", 1), false},                     // half a length
+        {std::string("\x08\x00\x00\x00\x00\x01", 6), false}, // the rest of the length, most of its frame
+        {std::string("\xFF\xFF\x00\x01", 4), true}, // the frame's last byte, a length above the limit
+        {std::string("\x00\x01", 2), true},         // a length below its own size
+        {std::string("\x00\x02\xC8\x01", 4), true}, // an empty frame, then one above the limit
+    };
+    for (const auto& read : reads) {
+        if (!link.connected() && !link.connect())
+            return fuzz::failed("the loopback connection could not be made");
+        if (!link.deliver(read.read))
+            return fuzz::failed("a read of %zu bytes could not be delivered", read.read.size());
+        if (link.connected() == read.dropped)
+            return fuzz::failed(read.dropped ? "a refused length left the connection up"
+                                             : "a read with no refused length dropped the connection");
+    }
+    link.closePeer();
+    SocketClient::getInstance()->Release();
+    return true;
+}
+
 } // namespace
 
 FUZZ_TARGET(decoder) {
     harness::FuzzEnvironment& environment = harness::FuzzEnvironment::get();
-    static harness::Loopback link;
     FixtureRegistry registry;
+    static const bool s_bDrops = pollDropsExactlyOnRefusal();
+    if (!s_bDrops)
+        return fuzz::failed("the poll does not drop the connection exactly on a refused length");
     if (size < 1)
         return true;
     const std::size_t sizeCount = (data[0] % 8u) + 1;
@@ -134,12 +218,6 @@ FUZZ_TARGET(decoder) {
     const uint8_t* stream = data + 1 + 2 * sizeCount;
     const std::size_t streamSize = size - 1 - 2 * sizeCount;
 
-    // Every input starts at a frame boundary: on the connection the last input
-    // left there, or else on a fresh one.
-    static bool s_bAtBoundary = false;
-    if ((!s_bAtBoundary || !link.connected()) && !link.connect())
-        return fuzz::failed("the loopback connection could not be made");
-
     FramingModel model;
     bool ok = true;
     {
@@ -147,28 +225,14 @@ FUZZ_TARGET(decoder) {
         std::size_t pos = 0;
         for (std::size_t i = 0; ok && pos < streamSize; ++i) {
             const std::size_t n = std::min(readSizes[i % readSizes.size()], streamSize - pos);
-            if (!link.connected() && !link.connect()) {
-                ok = fuzz::failed("the loopback connection could not be made again");
-                break;
-            }
-            if (!link.send(reinterpret_cast<const char*>(stream + pos), n)) {
-                ok = fuzz::failed("a read of %zu bytes could not be delivered", n);
-                break;
-            }
-            link.poll();
-            const bool accepted = model.read(stream + pos, n);
-            if (!accepted)
-                model.restart();
-            if (accepted && !link.connected())
-                ok = fuzz::failed("the connection dropped after a read of %zu bytes with no refused length",
-                                  n);
+            ok = decodeInProcess(model, stream + pos, n);
             pos += n;
         }
-        s_bAtBoundary = ok && model.atBoundary();
         const std::vector<int> seen = dispatchedPayloads(capture);
         if (ok && seen != model.dispatched)
             ok = fuzz::failed("the decoder handed over %zu payloads, the model cut %zu", seen.size(),
                               model.dispatched.size());
+        ok = finishFrame(model) && ok;
     }
     environment.reset();
     return ok;

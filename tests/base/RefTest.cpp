@@ -3,6 +3,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/base/WeakRef.h"
 
 using namespace engine;
 
@@ -86,4 +87,60 @@ TEST(PostQueue, RunsPostsFromOtherThreadsInOrderAndDefersPostsMadeWhileDraining)
     EXPECT_EQ(seen, (std::vector<int>{1, 2}));
     engine::PostQueue::instance().drain();
     EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(WeakRef, ReadsTheObjectUntilItsLastReleaseAlsoInsideAPoolDrain) {
+    bool gone = false;
+    auto* p = new Probe(&gone);
+    WeakRef<Probe> weak(p);
+    WeakRef<Probe> moved;
+    {
+        WeakRef<Probe> copy = weak;
+        moved = std::move(copy);
+        EXPECT_EQ(copy.get(), nullptr);
+    }
+    EXPECT_EQ(weak.get(), p);
+    EXPECT_EQ(moved.get(), p);
+    EXPECT_EQ(p->retainCount(), 1u); // weak references take no count
+
+    p->autorelease();
+    AutoreleasePool::instance().drain();
+    EXPECT_TRUE(gone);
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(moved.get(), nullptr);
+    EXPECT_FALSE(weak);
+
+    // A destroyed object's references still copy and reset safely.
+    WeakRef<Probe> late = weak;
+    EXPECT_EQ(late.get(), nullptr);
+    late.reset();
+}
+
+// An object that reads a weak reference to itself from its own destructor.
+struct SelfWatcher : Ref {
+    SelfWatcher(const WeakRef<Ref>* weak, Ref** seen) : weak(weak), seen(seen) {}
+    ~SelfWatcher() override { *seen = weak->get(); }
+    const WeakRef<Ref>* weak;
+    Ref** seen;
+};
+
+TEST(WeakRef, IsNullWhileTheObjectIsBeingDestroyedAndCopiesChangeNothing) {
+    const std::size_t live = Ref::liveCount();
+    WeakRef<Ref> weak;
+    int notRead = 0;
+    Ref* seenInDestructor = reinterpret_cast<Ref*>(&notRead);
+    auto* object = new SelfWatcher(&weak, &seenInDestructor);
+    weak = object;
+    for (int i = 0; i < 3; ++i) {
+        WeakRef<Ref> copy(weak);
+        WeakRef<Ref> other;
+        other = copy;
+        EXPECT_EQ(other.get(), object);
+    }
+    EXPECT_EQ(Ref::liveCount(), live + 1);
+    EXPECT_EQ(object->retainCount(), 1u);
+    object->release();
+    EXPECT_EQ(seenInDestructor, nullptr);
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(Ref::liveCount(), live);
 }

@@ -54,6 +54,37 @@ TEST_F(PlistTest, WithoutAnyFileItStartsEmptyAndTheSaveCreatesTheFile) {
     EXPECT_STREQ(PlistHandler::sharedConfig()->getPath("version"), "v3.1.0");
 }
 
+TEST_F(PlistTest, ARefusedSettingsFileIsKeptAsBadAndTheSaveWritesAValidOne) {
+    temp.write("package/res_config.plist", plist({{"version", "packaged"}}));
+    const std::pair<const char*, std::string> cases[] = {
+        {"one unknown element", "<plist><dict><key>version</key><widget/></dict></plist>"},
+        {"random bytes", std::string("\x89\0\xff<k\x01ey>\xfe", 10)},
+        {"cut short", plist({{"version", "v3.1.0"}, {"account", "ann"}}).substr(0, 80)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        temp.write("writable/res_config.plist", c.second);
+        PlistHandler::deletePlistContent();
+        capture.clear();
+        // Empty settings, as for a file that is not there at all.
+        EXPECT_EQ(PlistHandler::sharedConfig()->getDictionary()->count(), 0u);
+        EXPECT_TRUE(temp.read("writable/res_config.plist.bad") == c.second);
+        EXPECT_EQ(capture.count(temp.file("writable/res_config.plist.bad")), 1u);
+
+        PlistHandler::sharedConfig()->setContent("account", "bob");
+        ASSERT_TRUE(PlistHandler::sharedConfig()->saveDataToFile());
+        PlistHandler::deletePlistContent();
+        EXPECT_STREQ(PlistHandler::sharedConfig()->getPath("account"), "bob");
+        EXPECT_TRUE(temp.read("writable/res_config.plist.bad") == c.second);
+    }
+
+    // An empty file is kept aside too; the packaged copy is read instead.
+    temp.write("writable/res_config.plist", "");
+    PlistHandler::deletePlistContent();
+    EXPECT_STREQ(PlistHandler::sharedConfig()->getPath("version"), "packaged");
+    EXPECT_TRUE(temp.read("writable/res_config.plist.bad").empty());
+}
+
 TEST_F(PlistTest, LanguageTextsComeFromTheSearchPathsAndAMissingFileAnswersEmpty) {
     capture.clear();
     EXPECT_STREQ(LanguageConfig::sharedConfig()->getPath("FILE_DAMAGE"), "");

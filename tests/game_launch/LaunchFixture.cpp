@@ -9,6 +9,8 @@
 #include "engine/base/Time.h"
 #include "engine/io/FileUtils.h"
 #include "engine/scene/Application.h"
+#include "packs/ZpExplorer.h"
+#include "packs/ZpPackage.h"
 #include "support/EngineReset.h"
 
 namespace launchtest {
@@ -34,8 +36,7 @@ void LaunchTest::SetUp() {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     files.setPackageFolder(m_dir.file("package"));
     files.setWritablePath(m_dir.file("writable"));
-    m_packs = RecordingPacks();
-    files.setPackProvider(&m_packs);
+    ZpExplorer::sharedZpExplorer()->reset();
     testsupport::HostStandIn::set("sdPath", m_dir.file("sdcard"));
     m_log = std::make_unique<engine::LogCapture>();
 }
@@ -48,6 +49,7 @@ void LaunchTest::TearDown() {
     engine::setTimeSource(nullptr);
     m_log.reset();
     testsupport::resetEngine();
+    ZpExplorer::sharedZpExplorer()->reset();
 }
 
 void LaunchTest::start(int width, int height) {
@@ -70,6 +72,19 @@ void LaunchTest::package(const std::string& assetsName, const std::string& conte
     const std::string prefix = "assets/";
     m_dir.write("package/" + assetsName.substr(assetsName.rfind(prefix, 0) == 0 ? prefix.size() : 0),
                 content);
+}
+
+std::string LaunchTest::packBytes(bool otherVersion) {
+    const std::string file = m_dir.file("made.db");
+    zp::IPackage* pack = zp::create(file.c_str(), 4096);
+    EXPECT_NE(pack, nullptr);
+    if (pack)
+        pack->addFileFromData("logo.png", reinterpret_cast<const uint8_t*>("logo"), 4, zp::FILE_COMPRESS);
+    zp::close(pack);
+    std::string bytes = m_dir.read("made.db");
+    if (otherVersion)
+        bytes[4] = '1';
+    return bytes;
 }
 
 std::vector<std::string> LaunchTest::logLines() const {

@@ -1,6 +1,6 @@
 #pragma once
 // The launch against the stand-in host: a per-test device (storage, package
-// and writable folders), a recording pack provider, the engine log captured,
+// and writable folders), an empty pack registry, the engine log captured,
 // and the signal actions the crash hook replaces put back afterwards, so that
 // the test process keeps the Java VM's own handlers.
 #include <gtest/gtest.h>
@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/base/Log.h"
-#include "engine/io/PackProvider.h"
 #include "support/TempDir.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -31,42 +30,13 @@ void Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass cls, jin
                                                     jfloatArray ys);
 void Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cls, jint keyCode);
+jstring Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass cls, jint width, jint height,
+                                                      jboolean headless);
+jboolean Java_com_vkrm_engine_GameRenderer_present(JNIEnv* env, jclass cls);
+jboolean Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* env, jclass cls, jstring path);
 }
 
 namespace launchtest {
-
-// Packs as a test wants them to open; every open is recorded.
-class RecordingPacks : public engine::PackProvider {
-public:
-    struct Open {
-        std::string path;
-        bool readOnly;
-        bool operator==(const Open& o) const { return path == o.path && readOnly == o.readOnly; }
-    };
-
-    bool writableOpens = true;
-    bool readOnlyOpens = true;
-    std::vector<Open> opens;
-
-    bool open(const std::string& packPath, bool readOnly) override {
-        opens.push_back({packPath, readOnly});
-        return readOnly ? readOnlyOpens : writableOpens;
-    }
-
-    bool hasFile(const std::string&) override { return false; }
-    unsigned char* getFileData(const std::string&, unsigned long*) override { return nullptr; }
-    bool isOpen(const std::string&) override { return false; }
-    bool create(const std::string&) override { return false; }
-    bool removePack(const std::string&) override { return false; }
-    bool hasFile(const std::string&, const std::string&) override { return false; }
-    bool removeFile(const std::string&, const std::string&) override { return false; }
-    bool addFile(const std::string&, const std::string&, FILE*, unsigned long) override { return false; }
-    bool addFile(const std::string&, const std::string&, const unsigned char*, unsigned long) override {
-        return false;
-    }
-    bool defrag(const std::string&) override { return false; }
-    bool flush(const std::string&) override { return false; }
-};
 
 // The signals the crash hook takes over.
 extern const int kCrashSignals[5];
@@ -84,6 +54,9 @@ protected:
     std::string saveFolder() const;
     // Puts a file in the application package ("assets/..." names).
     void package(const std::string& assetsName, const std::string& content);
+    // The bytes of a pack holding one file; with another format version it
+    // opens read-only only.
+    std::string packBytes(bool otherVersion = false);
     // The engine log lines, in order.
     std::vector<std::string> logLines() const;
     // True when every fragment shows in the log, each on a line after the previous one's.
@@ -94,7 +67,6 @@ protected:
     JNIEnv* env() const { return testsupport::Jvm::env(); }
 
     testsupport::TempDir m_dir;
-    RecordingPacks m_packs;
     std::unique_ptr<engine::LogCapture> m_log;
     bool m_hookInstalled = false;
 

@@ -1,5 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -8,15 +10,20 @@
 #include "common/custom/CustomKeypadDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
+#include "packs/ZpExplorer.h"
+#include "support/VirtualDisplay.h"
 
 using launchtest::LaunchTest;
 using testsupport::HostStandIn;
@@ -40,9 +47,10 @@ bool holdsLogoLayer(engine::Scene* scene) {
 } // namespace
 
 TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
-    package("assets/high/logo.db", "LOGO");
+    // A pack of another format version: refused writable, opened read-only.
+    const std::string logo = packBytes(true);
+    package("assets/high/logo.db", logo);
     package("assets/high/radio/music/20218.mp3", "music");
-    m_packs.writableOpens = false;
 
     start(1280, 720);
 
@@ -52,9 +60,10 @@ TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
               (Calls{"VkPlatform.getPlaformId()", "VkPlatform.getPackageName()",
                      "ChannelPlatform.getSDpath()", "ChannelPlatform.getJNIPackageName()",
                      "ChannelPlatform.getSDcardSize()", "JniData.getDpiX()", "JniData.getDpiY()"}));
-    EXPECT_TRUE(
-        logShowsInOrder({"CrashHandler", "getSDPath", "getPackageName", "Utils::getScardSize:4096",
-                         "copyData assets/high/logo.db", "copyData len :4", "SCREE INCH", "hd-game"}));
+    EXPECT_TRUE(logShowsInOrder(
+        {"CrashHandler", "getSDPath", "getPackageName", "Utils::getScardSize:4096",
+         "copyData assets/high/logo.db", "copyData len :" + std::to_string(logo.size()),
+         "open zpk file fail. path = " + saveFolder() + "high/logo.db", "SCREE INCH", "hd-game"}));
     EXPECT_TRUE(m_hookInstalled);
     EXPECT_EQ(engine::Texture2D::defaultAlphaPixelFormat(), engine::PixelFormat::RGBA4444);
 
@@ -65,11 +74,13 @@ TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
     engine::FileUtils& files = engine::FileUtils::getInstance();
     EXPECT_EQ(files.getSearchPaths(), (std::vector<std::string>{save + "high/", "high/"}));
 
-    // The start file was copied out, then its pack opened writable, and read-only after that failed.
-    EXPECT_EQ(readFile(save + "high/logo.db"), "LOGO");
-    using Open = launchtest::RecordingPacks::Open;
-    EXPECT_EQ(m_packs.opens,
-              (std::vector<Open>{{save + "high/logo.db", false}, {save + "high/logo.db", true}}));
+    // The start file was copied out, then its pack opened writable, and read-only after that failed;
+    // its files are read through the engine's hooks from then on.
+    EXPECT_EQ(readFile(save + "high/logo.db"), logo);
+    EXPECT_EQ(files.getPackProvider(), ZpExplorer::sharedZpExplorer());
+    ASSERT_TRUE(files.isOpenZpkFile(save + "high/logo.db"));
+    EXPECT_TRUE(ZpExplorer::sharedZpExplorer()->getFileZpk(save + "high/logo.db")->isReadOnly());
+    EXPECT_EQ(files.getStringFromFile("logo.png"), "logo");
     EXPECT_FALSE(m_log->contains("load zpk error"));
 
     EXPECT_EQ(engine::GLView::sharedOpenGLView()->getDesignResolutionSize().width, 1280);
@@ -119,40 +130,46 @@ TEST_F(LaunchTest, TooLittleStorageShowsThePromptAndBuildsNoScene) {
 
 TEST_F(LaunchTest, OpensTheLogoPackWritableThenReadOnly) {
     struct Case {
-        bool writable, readOnly;
-        std::size_t opens;
-        bool error;
+        const char* what;
+        std::string pack;
+        std::size_t failedOpens;
+        bool readOnly;
     };
     for (const Case& c :
-         {Case{true, true, 1, false}, Case{false, true, 2, false}, Case{false, false, 2, true}}) {
-        SCOPED_TRACE(std::to_string(c.writable) + std::to_string(c.readOnly));
+         {Case{"current pack", packBytes(), 0, false}, Case{"other version", packBytes(true), 1, true},
+          Case{"not a pack", "LOGO", 2, false}}) {
+        SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
-        package("assets/high/logo.db", "LOGO");
-        m_packs.writableOpens = c.writable;
-        m_packs.readOnlyOpens = c.readOnly;
+        package("assets/high/logo.db", c.pack);
+        // The copy a previous case saved would be opened instead.
+        std::remove((saveFolder() + "high/logo.db").c_str());
 
         start();
 
         const std::string pack = saveFolder() + "high/logo.db";
-        ASSERT_EQ(m_packs.opens.size(), c.opens);
-        EXPECT_FALSE(m_packs.opens[0].readOnly);
-        EXPECT_EQ(m_log->contains("load zpk error ! Path = " + pack), c.error);
+        const bool opened = c.failedOpens < 2;
+        EXPECT_EQ(m_log->count("open zpk file fail. path = " + pack), c.failedOpens);
+        EXPECT_EQ(engine::FileUtils::getInstance().isOpenZpkFile(pack), opened);
+        if (opened) {
+            EXPECT_EQ(ZpExplorer::sharedZpExplorer()->getFileZpk(pack)->isReadOnly(), c.readOnly);
+        }
+        EXPECT_EQ(m_log->contains("load zpk error ! Path = " + pack), !opened);
         // The launch goes on either way.
         EXPECT_NE(engine::Director::getInstance()->getPendingScene(), nullptr);
     }
 }
 
 TEST_F(LaunchTest, LogoPackAlreadySavedIsNotCopiedAgain) {
-    package("assets/high/logo.db", "NEW");
+    package("assets/high/logo.db", packBytes());
     m_dir.write("sdcard/Android/data/com.vkrm.game/assets/high/logo.db", "OLD");
 
     start();
 
     EXPECT_EQ(readFile(saveFolder() + "high/logo.db"), "OLD");
     EXPECT_FALSE(m_log->contains("copyData"));
-    ASSERT_EQ(m_packs.opens.size(), 1u);
-    EXPECT_EQ(m_packs.opens[0].path, saveFolder() + "high/logo.db");
+    // The saved copy is the one opened (and refused: it is no pack).
+    EXPECT_EQ(m_log->count("open zpk file fail. path = " + saveFolder() + "high/logo.db"), 2u);
 }
 
 TEST_F(LaunchTest, MissingStartFileCreatesNoEmptyCopy) {
@@ -162,8 +179,8 @@ TEST_F(LaunchTest, MissingStartFileCreatesNoEmptyCopy) {
     std::ifstream copy(saveFolder() + "high/logo.db");
     EXPECT_FALSE(copy.good());
     // Found nowhere, the name goes to the packs as it is.
-    ASSERT_FALSE(m_packs.opens.empty());
-    EXPECT_EQ(m_packs.opens[0].path, "logo.db");
+    EXPECT_TRUE(m_log->contains("open zpk file fail. path = logo.db"));
+    EXPECT_TRUE(m_log->contains("load zpk error ! Path = logo.db"));
     EXPECT_NE(engine::Director::getInstance()->getPendingScene(), nullptr);
 }
 
@@ -187,6 +204,37 @@ TEST_F(LaunchTest, SecondRendererStartOnlyReloads) {
     EXPECT_EQ(HostStandIn::callCount(), 0);
     EXPECT_FALSE(m_log->contains("CrashHandler"));
     EXPECT_EQ(engine::GLView::sharedOpenGLView()->getFrameSize().width, 1280);
+}
+
+TEST_F(LaunchTest, SecondStartDrawsTheSameFrameOnANewSurface) {
+    JNIEnv* jni = env();
+    jstring mode =
+        static_cast<jstring>(Java_com_vkrm_engine_GameRenderer_openDisplay(jni, nullptr, 64, 48, JNI_TRUE));
+    EXPECT_EQ(engine::jni::toString(jni, mode), "offscreen");
+    start(64, 48);
+    Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(
+        engine::ColourLayer::create(engine::Colour4B(0, 128, 255, 255)));
+
+    auto shoot = [&](const std::string& name) {
+        Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+        const std::string path = m_dir.file(name);
+        EXPECT_TRUE(
+            Java_com_vkrm_engine_GameRenderer_screenshot(jni, nullptr, jni->NewStringUTF(path.c_str())));
+        EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr)) << "offscreen never closes";
+        std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
+        engine::Image image;
+        EXPECT_TRUE(engine::decodeImage(bytes.data(), bytes.size(), &image, nullptr)) << path;
+        return image;
+    };
+    const engine::Image before = shoot("before.png");
+    start(64, 48); // the host's surface was made again
+    const engine::Image after = shoot("after.png");
+    ASSERT_EQ(before.width, 64);
+    EXPECT_EQ(before.pixels[2], 255) << "the colour layer is drawn";
+    EXPECT_EQ(after.pixels, before.pixels);
+    engine::PixelDisplay::getInstance().close();
 }
 
 TEST_F(LaunchTest, RendererStartSetsTheFrameSizeBeforeTheLaunch) {
@@ -221,6 +269,55 @@ TEST_F(LaunchTest, KeysReachTheDispatcherTheLaunchInstalled) {
     EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_key(env(), nullptr, 66));
 
     EXPECT_EQ(keys->keys, (std::vector<std::string>{"back", "menu", "up", "down"}));
+}
+
+TEST_F(LaunchTest, TheWindowsMouseAndKeysReachTheGame) {
+    testsupport::VirtualDisplay display;
+    ASSERT_TRUE(display.started()) << "Xvfb (scripts/install-deps installs it) could not be started";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    JNIEnv* jni = env();
+    jstring mode = Java_com_vkrm_engine_GameRenderer_openDisplay(jni, nullptr, 1280, 720, JNI_FALSE);
+    unsetenv("DISPLAY");
+    ASSERT_EQ(engine::jni::toString(jni, mode), "window");
+    start(1280, 720);
+    Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+    auto* keys = new RecordingKeys();
+    engine::Director::getInstance()->getKeypadDispatcher()->addDelegate(keys);
+    keys->release();
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+
+    auto push = [](Uint32 type, int x, int y, SDL_Keycode key = 0) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x, event.motion.y = y;
+        } else if (type == SDL_KEYDOWN) {
+            event.key.keysym.sym = key;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x, event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    };
+    // What the display itself reported while the window appeared (the pointer entering it) is not ours.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    push(SDL_MOUSEBUTTONDOWN, 100, 200);
+    push(SDL_MOUSEMOTION, 300, 200);
+    push(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE);
+    EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr));
+    engine::Touch* touch = view->getActiveTouch(0);
+    ASSERT_NE(touch, nullptr) << "the pressed mouse is touch 0";
+    EXPECT_EQ(touch->getLocationInView().x, 300);
+    EXPECT_EQ(keys->keys, (std::vector<std::string>{"back"}));
+
+    push(SDL_MOUSEBUTTONUP, 300, 200);
+    push(SDL_QUIT, 0, 0);
+    EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr))
+        << "closing the window ends the run";
+    EXPECT_EQ(view->getActiveTouchCount(), 0u);
+    engine::PixelDisplay::getInstance().close();
 }
 
 TEST_F(LaunchTest, TouchesReachTheGlView) {

@@ -11,8 +11,10 @@
 #include "common/Packet/PacketFactoryManager.h"
 #include "common/Packet/PacketFields.h"
 #include "data/StaticVariable.h"
+#include "engine/base/Ref.h"
 #include "game_events/LoopbackNet.h"
 #include "net/socket/CCNetDataCenter.h"
+#include "support/FrameStepper.h"
 #include "support/GameServerPeer.h"
 
 namespace {
@@ -160,13 +162,16 @@ TEST_F(LuaBridgeTest, LuaHandlerReadsTheFieldTypesAsScriptsExpect) {
 
 TEST_F(LuaBridgeTest, LanguageTextsAreFilledWithoutPrintf) {
     packageDb("INSERT INTO t_language_flash (id, keyid, f_text) VALUES "
-              "(1, 'one', 'Level $1 of $2'), (2, 'pct', '100% for %s and %d');");
+              "(1, 'one', 'Level $1 of $2'), (2, 'pct', '100% for %s and %d'), "
+              "(3, 'done', '100%% done by $1'), (4, 'single', '100% done');");
     ASSERT_TRUE(run(R"lua(
         plain = LANGUAGEBYID(1)
         none = LANGUAGEBYIDS(1, 0)
         two = LANGUAGEBYIDS(1, 2, "3", "9")
         short = LANGUAGEBYIDS(1, 2, "3")
         pct = LANGUAGEBYIDS(2, 1, "%n%s")
+        done = LANGUAGEBYIDS(3, 1, "me")
+        single = LANGUAGEBYIDS(4, 1, "me")
         local args = {}
         for i = 1, 21 do args[i] = "x" end
         many = LANGUAGEBYIDS(1, 21, unpack(args))
@@ -176,6 +181,8 @@ TEST_F(LuaBridgeTest, LanguageTextsAreFilledWithoutPrintf) {
     EXPECT_EQ(global("two"), "Level 3 of 9");
     EXPECT_EQ(global("short"), "Level 3 of ");
     EXPECT_EQ(global("pct"), "100% for %n%s and %d");
+    EXPECT_EQ(global("done"), "100% done by me");
+    EXPECT_EQ(global("single"), "100% done");
     EXPECT_EQ(global("many"), "");
     const std::string reports = temp.read("telvarlog_assert.txt");
     EXPECT_NE(reports.find("SprintfFormat"), std::string::npos) << reports;
@@ -235,4 +242,86 @@ TEST_F(LuaBridgeTest, LuaListenerGetsItsEventInfo) {
     // and takes its registration with it.
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(326), 0);
+}
+
+TEST_F(LuaBridgeTest, ARetainedListenerHearsLaterFramesAndGoesWhenReleased) {
+    testsupport::FrameStepper frames;
+    const std::size_t alive = engine::Ref::liveCount();
+    ASSERT_TRUE(run(R"lua(
+        heard = 0
+        listener = CallBackEventLua:create("kept")
+        listener:retain()
+        listener:registerCallBackEvent(function() heard = heard + 1 end, 326, EVENTPARAM:createEventParam())
+    )lua"));
+    frames.steps(3, 1.0f / 60);
+    ASSERT_TRUE(run("EXECEVENT_CALLBACK(326)"));
+    EXPECT_EQ(global("heard"), "1");
+
+    ASSERT_TRUE(run("listener:release()"));
+    frames.step(1.0f / 60);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(326), 0);
+    // The event records Lua was handed go with the garbage.
+    ASSERT_TRUE(run("EXECEVENT_CALLBACK(326); collectgarbage()"));
+    EXPECT_EQ(global("heard"), "1");
+    EXPECT_EQ(engine::Ref::liveCount(), alive);
+
+    // The stale value reads as a gone object, and no script releases what it
+    // never retained.
+    EXPECT_NE(errorOf("listener:release()").find("the object is gone"), std::string::npos);
+    ASSERT_TRUE(run("other = CallBackEventLua:create('other')"));
+    EXPECT_NE(errorOf("other:release()").find("holds no reference"), std::string::npos);
+    ASSERT_TRUE(run("other:retain(); other:autorelease(); collectgarbage()"));
+    frames.step(1.0f / 60);
+    EXPECT_EQ(engine::Ref::liveCount(), alive);
+
+    // Every engine type the API hands out has the three.
+    ASSERT_TRUE(run(R"lua(
+        for _, made in ipairs({CustomCCBProxy:create(), LuaPacket:CreateLuaPacket(), EventInfoLua:create(),
+                               CustomControlButton:create()}) do
+            made:retain()
+            made:release()
+        end
+    )lua"));
+}
+
+TEST_F(LuaBridgeTest, WhatScriptsStillRetainIsGivenBackWhenTheStateCloses) {
+    const std::size_t alive = engine::Ref::liveCount();
+    ASSERT_TRUE(run("forgotten = CallBackEventLua:create('forgotten'); forgotten:retain()"));
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(engine::Ref::liveCount(), alive + 1);
+    engine::LuaEngine::reset();
+    EXPECT_EQ(engine::Ref::liveCount(), alive);
+}
+
+TEST_F(LuaBridgeTest, ScriptsMakePointsAndSizes) {
+    ASSERT_TRUE(run(R"lua(
+        p = CCPoint(3, 4)
+        s = CCSize(20, 10)
+        s.width = s.width + 1
+        seen = p.x .. "," .. p.y .. "," .. s.width .. "," .. s.height .. "," .. CCPoint().x
+    )lua"));
+    EXPECT_EQ(global("seen"), "3,4,21,10,0");
+    EXPECT_NE(errorOf("CCPoint('a', 1)").find("CCPoint"), std::string::npos);
+}
+
+TEST_F(LuaBridgeTest, AMessageStreamKeptPastItsHandlerGivesAnError) {
+    ASSERT_TRUE(run(R"lua(
+        function onBytes(stream)
+            kept = stream
+            first = stream:getStreamValue(3)
+        end
+        registerLuaPacket(777, "onBytes")
+    )lua"));
+    receive(be32(777) + be32(5) + be32(6));
+    EXPECT_EQ(global("first"), "5");
+    testsupport::FrameStepper frames;
+    frames.step(1.0f / 60);
+    const std::string error = errorOf("kept:getStreamValue(3)");
+    EXPECT_NE(error.find("kept after its handler returned"), std::string::npos) << error;
+
+    // The next message's stream is a value of its own.
+    receive(be32(777) + be32(7));
+    EXPECT_EQ(global("first"), "7");
+    EXPECT_NE(errorOf("kept:getStreamValue(3)").find("kept after"), std::string::npos);
+    CCNetDataCenter::purgeSharedNetDataCenter();
 }

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
@@ -144,6 +145,38 @@ TEST_F(SocketClientTest, PartialSendFinishesOnLaterPollsBeforeTheNextFrame) {
     ASSERT_TRUE(peer.waitForBytes(big.size() + after.size()));
     EXPECT_TRUE(peer.received() == big + after);
     EXPECT_EQ(m_events->dropped(), 0);
+}
+
+TEST_F(SocketClientTest, AFramePartlySentWhenTheConnectionDropsGoesOutWholeOnTheNextOne) {
+    GameServerPeer peer(GameServerPeer::Mode::Answer, 4096);
+    ASSERT_TRUE(connectTo(peer));
+    int small = 4096;
+    setsockopt(client()->getSocket().getSOCKET(), SOL_SOCKET, SO_SNDBUF, &small, sizeof small);
+    peer.limitReading(6144);
+
+    std::string big(60000, '\0');
+    big[0] = static_cast<char>(60000 >> 8);
+    big[1] = static_cast<char>(60000 & 0xFF);
+    for (std::size_t i = 2; i < big.size(); ++i)
+        big[i] = static_cast<char>('a' + i % 26);
+    const std::string after = textFrame("after");
+    client()->addDataSendQueue(big.data(), static_cast<int>(big.size()));
+    client()->addDataSendQueue(after.data(), static_cast<int>(after.size()));
+
+    // The server took 6,144 bytes of the first frame, then went away.
+    ASSERT_TRUE(pollUntil([&] { return peer.received().size() == 6144; }));
+    EXPECT_EQ(client()->getSendQueueSize(), 2u);
+    peer.drop();
+    ASSERT_TRUE(pollUntil([&] { return m_events->dropped() == 1; }));
+    EXPECT_EQ(client()->getSendQueueSize(), 2u);
+    peer.limitReading(SIZE_MAX);
+
+    // The new connection to the same server reads a length header first.
+    ASSERT_TRUE(connectTo(peer));
+    ASSERT_TRUE(pollUntil([&] { return client()->getSendQueueSize() == 0; }, 5000));
+    ASSERT_TRUE(peer.waitForFrames(2));
+    EXPECT_TRUE(peer.receivedOn(2) == big + after);
+    EXPECT_EQ(peer.frames(), Trace({big.substr(2), after.substr(2)}));
 }
 
 TEST_F(SocketClientTest, EveryFailedOrLostConnectionRaises227Once) {

@@ -20,7 +20,7 @@ std::string textRows() {
         rows +=
             "(" + std::to_string(id) + ", 'k" + std::to_string(id) + "', 't" + std::to_string(id) + "'), ";
     rows += R"sql((1, 'one', 'Level $1 of $2'), (2, 'plain', 'No placeholders'),
-        (3, 'three', 'Gold %d, rate %f, name %s'), (7, 'seven', 'Seven');
+        (3, 'three', 'Gold %d, rate %f, name %s'), (7, 'seven', 'Seven'), (9, 'nine', '100%% done by $1');
     INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (1234, 'k', 'Hello $1', 9, 16711680);
     INSERT INTO t_expression_conversion (f_id, f_original, f_result) VALUES (1, '/smile', 'grin'), (2, '/cry', 'tears');
     )sql";
@@ -68,8 +68,11 @@ TEST(LanguageFormat, FillsPlaceholdersWithOurOwnSubstitution) {
         {"%d and %d", nullptr, {}, "no match!"},
         {"%d items", "%d,%s", {7, "extra"}, "7 items"},
         {"rate %f", "%f", {1.5}, "rate 1.500000"},
-        // Any "%" that is no placeholder stays as it is.
-        {"100%% off %d", "%d", {5}, "100%% off 5"},
+        // "%%" shows one percent sign; any other "%" that is no placeholder
+        // stays as it is.
+        {"100%% off %d", "%d", {5}, "100% off 5"},
+        {"100%% done by %s", "%s", {"me"}, "100% done by me"},
+        {"100% done", "%s", {"me"}, "100% done"},
         {"%%d", "%d", {5}, "%5"},
         {"ends with %", "", {}, "ends with %"},
         {"%n %s %p %x", "%s", {"safe"}, "%n safe %p %x"},
@@ -105,6 +108,7 @@ TEST_F(TextTest, GetTextReadsTheInterfaceTextAndFormatsIt) {
     EXPECT_EQ(Language::GetText(2, "%d", 5), "No placeholders");
     EXPECT_EQ(Language::GetText(3, "%d%f%s", 12, 0.5, "Ann"), "Gold 12, rate 0.500000, name Ann");
     EXPECT_EQ(Language::GetText(999, "%d", 5), "");
+    EXPECT_EQ(Language::GetText(9, "%s", "me"), "100% done by me");
 }
 
 TEST_F(TextTest, InterfaceTextsAreReadOncePerIdAndPerKeyApart) {

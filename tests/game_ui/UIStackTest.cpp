@@ -3,6 +3,7 @@
 // window, renumbering and the lifetimes of deferred work.
 #include "UiFixture.h"
 #include "common/custom/ui/CustomScrollView.h"
+#include "common/custom/ui/DistortNode.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 
@@ -86,11 +87,13 @@ TEST_F(UIStackTest, TouchPrioritiesFollowTheCounter) {
     CustomScrollView* own = CustomScrollView::create();
     engine::ControlButton* inner = engine::ControlButton::create();
     engine::Node* plain = engine::Node::create();
+    DistortNode* tab = DistortNode::create();
     w->addChild(button);
     w->addChild(view);
     w->addChild(own);
     view->getContainer()->addChild(plain);
     plain->addChild(inner);
+    plain->addChild(tab);
     stack().setTouchAndShowPriority(24);
     stack().addUI(parent.get(), w.get());
     EXPECT_EQ(w->getZOrder(), 25);
@@ -99,6 +102,7 @@ TEST_F(UIStackTest, TouchPrioritiesFollowTheCounter) {
     EXPECT_EQ(view->getTouchPriority(), -25);
     EXPECT_EQ(own->getTouchPriority(), -25);
     EXPECT_EQ(inner->getTouchPriority(), -24);
+    EXPECT_EQ(tab->getTouchPriority(), -25);
     EXPECT_FALSE(stack().setNodeTouchPriority(plain));
     EXPECT_FALSE(stack().setNodeTouchPriority(nullptr));
 

@@ -88,6 +88,9 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndSayWhy) {
     put("bad/noframes.plist", "<plist version=\"1.0\"><dict><key>metadata</key><dict/></dict></plist>");
     put("bad/notexture.plist", sheets::sheet(1, {kPlain}, "absent.png"));
     put("bad/format9.plist", sheets::sheet(9, {kPlain}, "t.png"));
+    std::string huge = sheets::sheet(3, {kPlain}, "t.png");
+    huge.replace(huge.find("<integer>3</integer>"), 20, "<real>1e30</real>");
+    put("bad/huge.plist", huge);
     png("bad/t.png", 8, 8);
     struct Case {
         const char* plist;
@@ -96,7 +99,7 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndSayWhy) {
     for (const Case& c :
          {Case{"bad/missing.plist", "bad/missing.plist"}, Case{"bad/notxml.plist", "notxml.plist"},
           Case{"bad/noframes.plist", "has no frames"}, Case{"bad/notexture.plist", "absent.png"},
-          Case{"bad/format9.plist", "format 9"}}) {
+          Case{"bad/format9.plist", "format 9"}, Case{"bad/huge.plist", "unsupported format"}}) {
         SCOPED_TRACE(c.plist);
         log->clear();
         frames()->addSpriteFramesWithFile(c.plist);
@@ -105,6 +108,34 @@ TEST_F(SpriteFrameCacheTest, BrokenSheetsAddNothingAndSayWhy) {
         EXPECT_TRUE(errorLogged(c.logged));
     }
     EXPECT_EQ(frames()->spriteFrameByName("icons/plain.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, FramesWithoutTheKeysOfTheirFormatAreNamedAndLeftOut) {
+    // A sheet that says format 3 but carries format-2 frames, as some packers write.
+    std::string mixed = sheets::sheet(2, {kPlain, kTurned}, "atlas.png");
+    const std::string said = "<integer>2</integer>";
+    mixed.replace(mixed.find(said), said.size(), "<integer>3</integer>");
+    png("mixed/atlas.png", 64, 64);
+    put("mixed/wrong.plist", mixed);
+    frames()->addSpriteFramesWithFile("mixed/wrong.plist");
+    EXPECT_EQ(frames()->frameCount(), 0u);
+    const std::string sheetPath = files().fullPathForFilename("mixed/wrong.plist");
+    for (const char* name : {"icons/plain.png", "icons/turned.png"}) {
+        SCOPED_TRACE(name);
+        int lines = 0;
+        for (const auto& line : log->lines())
+            if (line.errorLog && line.text.find(std::string("'") + name + "'") != std::string::npos &&
+                line.text.find(sheetPath) != std::string::npos &&
+                line.text.find("'spriteSize'") != std::string::npos)
+                ++lines;
+        EXPECT_EQ(lines, 1);
+    }
+
+    // A proper format-3 sheet beside it loads whole.
+    log->clear();
+    frames()->addSpriteFramesWithFile(sheet("mixed/right.plist", 3, {kPlain, kTurned}));
+    EXPECT_EQ(frames()->frameCount(), 2u);
+    EXPECT_FALSE(errorLogged("lacks"));
 }
 
 TEST_F(SpriteFrameCacheTest, FirstSheetKeepsANameAndReloadingChangesNothing) {

@@ -8,6 +8,7 @@
 #include "engine/base/PostQueue.h"
 #include "engine/base/RefPtr.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
@@ -52,9 +53,69 @@ TEST_F(TextureCacheTest, LoadsPngAndJpegWithTheirSizes) {
     EXPECT_EQ(cache()->textureCount(), 2u);
 }
 
+TEST_F(TextureCacheTest, TiffPicturesGiveTheirPixelsTopDownAndPremultiplied) {
+    using testsupport::Rgba;
+    // A 4 x 4 picture: a red top row, a half-transparent second row, a blue bottom row.
+    std::vector<Rgba> pixels(16, Rgba{0, 255, 0, 255});
+    for (int x = 0; x < 4; ++x) {
+        pixels[x] = Rgba{255, 0, 0, 255};
+        pixels[4 + x] = Rgba{200, 100, 50, 128};
+        pixels[12 + x] = Rgba{0, 0, 255, 255};
+    }
+    const std::vector<unsigned char> tiff = testsupport::makeTiff(4, 4, pixels);
+    Image image;
+    std::string error;
+    ASSERT_TRUE(decodeImage(tiff.data(), tiff.size(), &image, &error)) << error;
+    EXPECT_EQ(image.width, 4);
+    EXPECT_EQ(image.height, 4);
+    EXPECT_TRUE(image.hasAlpha);
+    EXPECT_TRUE(image.premultiplied);
+    ASSERT_EQ(image.pixels.size(), 64u);
+    const auto at = [&](int x, int y) {
+        const uint8_t* p = &image.pixels[std::size_t(y * 4 + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(at(0, 0), (std::vector<int>{255, 0, 0, 255}));
+    EXPECT_EQ(at(3, 1), (std::vector<int>{100, 50, 25, 128}));
+    EXPECT_EQ(at(2, 2), (std::vector<int>{0, 255, 0, 255}));
+    EXPECT_EQ(at(1, 3), (std::vector<int>{0, 0, 255, 255}));
+
+    // Texture files in TIFF load through the same cache.
+    put("pics/tile.tif", tiff);
+    Texture2D* texture = cache()->addImage("pics/tile.tif");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->getContentSize(), Size(4, 4));
+    EXPECT_TRUE(texture->hasPremultipliedAlpha());
+}
+
+TEST_F(TextureCacheTest, PicturesBeyondTheSizeLimitAreRefusedInEveryFormat) {
+    const struct {
+        const char* name;
+        std::vector<unsigned char> (*make)(int width, int height);
+    } formats[] = {
+        {"PNG", [](int w, int h) { return testsupport::makePng(w, h); }},
+        {"JPEG", [](int w, int h) { return testsupport::makeJpeg(w, h); }},
+        {"TIFF", [](int w, int h) { return testsupport::makeTiff(w, h); }},
+    };
+    for (const auto& format : formats) {
+        SCOPED_TRACE(format.name);
+        Image image;
+        std::string error;
+        const std::vector<unsigned char> widest = format.make(kMaxImageSide, 1);
+        EXPECT_TRUE(decodeImage(widest.data(), widest.size(), &image, &error)) << error;
+        EXPECT_EQ(image.width, kMaxImageSide);
+        const std::vector<unsigned char> tooWide = format.make(kMaxImageSide + 1, 1);
+        Image refused;
+        EXPECT_FALSE(decodeImage(tooWide.data(), tooWide.size(), &refused, &error));
+        EXPECT_NE(error.find("dimensions out of range"), std::string::npos) << error;
+        EXPECT_TRUE(refused.pixels.empty());
+    }
+}
+
 TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveNoTextureAndAnErrorLine) {
     std::vector<unsigned char> goodPng = testsupport::makePng(8, 8);
     std::vector<unsigned char> goodJpeg = testsupport::makeJpeg(16, 16);
+    std::vector<unsigned char> goodTiff = testsupport::makeTiff(16, 16);
     struct Case {
         const char* name;
         std::vector<unsigned char> bytes;
@@ -69,6 +130,9 @@ TEST_F(TextureCacheTest, MissingOrBrokenPicturesGiveNoTextureAndAnErrorLine) {
         {"cut.jpg", std::vector<unsigned char>(goodJpeg.begin(), goodJpeg.begin() + goodJpeg.size() / 2),
          true},
         {"magic-only.jpg", {0xFF, 0xD8, 0xFF}, true},
+        {"cut.tif", std::vector<unsigned char>(goodTiff.begin(), goodTiff.begin() + goodTiff.size() / 2),
+         true},
+        {"header-only.tif", {'I', 'I', 42, 0, 8, 0, 0, 0}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -150,6 +150,49 @@ TEST_F(BitmapFontTest, ReadsKeysInAnyOrderWithWindowsLineEnds) {
     EXPECT_EQ(crlf->kerning('1', '0'), 0);
 }
 
+TEST_F(BitmapFontTest, ReadsTheQuoteGlyphAsGeneratorsWriteIt) {
+    // Generators name each glyph in a quoted letter key, the double quote as """.
+    auto font = [](const std::string& quoteLetter) {
+        return "info face=\"Generated Font\" size=16 unicode=1\n"
+               "common lineHeight=18 base=14 scaleW=32 scaleH=32 pages=1\n"
+               "page id=0 file=\"digits.png\"\n"
+               "chars count=3\n"
+               "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=4 page=0 chnl=15 "
+               "letter=\"space\"\n"
+               "char id=34 x=0 y=0 width=5 height=6 xoffset=1 yoffset=1 xadvance=7 page=0 chnl=15 letter=\"" +
+               quoteLetter +
+               "\"\n"
+               "char id=65 x=6 y=0 width=9 height=12 xoffset=0 yoffset=3 xadvance=10 page=0 chnl=15 "
+               "letter=\"A\"\n"
+               "kernings count=2\n"
+               "kerning first=34 second=65 amount=-1\n"
+               "kerning first=65 second=34 amount=-2\n";
+    };
+    std::string error;
+    BitmapFontConfiguration* config = BitmapFontConfiguration::parse(font("\""), "font/gen.fnt", &error);
+    ASSERT_NE(config, nullptr) << error;
+    EXPECT_EQ(config->getFace(), "Generated Font");
+    EXPECT_EQ(config->glyphCount(), 3u);
+    const BitmapFontGlyph* quote = config->glyph(34);
+    ASSERT_NE(quote, nullptr);
+    EXPECT_EQ(quote->rect, Rect(0, 0, 5, 6));
+    EXPECT_EQ(quote->xAdvance, 7);
+    EXPECT_EQ(config->kerning('"', 'A'), -1);
+    EXPECT_EQ(config->kerning('A', '"'), -2);
+
+    // A label in it measures as in the same font with the glyph named otherwise.
+    put("font/gen.fnt", font("\""));
+    put("font/renamed.fnt", font("quote"));
+    LabelBMFont* quoted = LabelBMFont::create("A\"A \"", "font/gen.fnt");
+    LabelBMFont* renamed = LabelBMFont::create("A\"A \"", "font/renamed.fnt");
+    ASSERT_NE(quoted, nullptr);
+    ASSERT_NE(renamed, nullptr);
+    // Pens: A 0, quote 8 (kerned), A 14 (kerned), space 24, quote 28; ends at 35.
+    EXPECT_EQ(quoted->getContentSize(), Size(35, 18));
+    EXPECT_EQ(quoted->getContentSize(), renamed->getContentSize());
+    EXPECT_EQ(quoted->getChildrenCount(), 5u);
+}
+
 TEST_F(BitmapFontTest, BrokenFontsFailClearly) {
     const std::string common = "common lineHeight=24 pages=1\n";
     const std::string page = "page id=0 file=\"digits.png\"\n";

@@ -224,15 +224,22 @@ TEST_F(ParticleSystemTest, FallsBackOnTheEmbeddedTexture) {
         const char* name;
         std::string data;
         bool loads;
+        const char* why = "";
     };
     const std::vector<Case> cases = {
         {"gzip", base64(gzipped), true},
         {"zlib", base64(deflateBytes(picture, 15)), true},
         {"plain", base64(picture), true},
+        // Editors embed TIFF as often as PNG.
+        {"gzip TIFF", base64(deflateBytes(testsupport::makeTiff(3, 2), 31)), true},
         {"not base64", "@@@@", false},
         {"truncated stream", base64(std::vector<unsigned char>(gzipped.begin(), gzipped.begin() + 20)),
          false},
         {"not a picture", base64(deflateBytes(std::vector<unsigned char>(64, 'x'), 31)), false},
+        {"TIFF over the size limit", base64(deflateBytes(testsupport::makeTiff(16385, 1), 31)), false,
+         "dimensions out of range"},
+        {"PNG over the size limit", base64(deflateBytes(testsupport::makePng(16385, 1), 31)), false,
+         "dimensions out of range"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -248,6 +255,7 @@ TEST_F(ParticleSystemTest, FallsBackOnTheEmbeddedTexture) {
         } else {
             EXPECT_EQ(system->getTexture(), nullptr);
             EXPECT_TRUE(errorLogged("embedded texture"));
+            EXPECT_TRUE(errorLogged(c.why));
         }
     }
 }
@@ -265,6 +273,10 @@ TEST_F(ParticleSystemTest, RefusesFilesItCannotUse) {
         {"unknown emitter", writeSparks("fx/e.plist", {{"emitterType", integer(2)}}), "unknown emitter type"},
         {"negative pool", writeSparks("fx/n.plist", {{"maxParticles", integer(-3)}}), "particles"},
         {"absurd pool", writeSparks("fx/h.plist", {{"maxParticles", integer(2000000000)}}), "particles"},
+        {"pool not a number", writeSparks("fx/nan.plist", {{"maxParticles", "<real>nan</real>"}}),
+         "particles"},
+        {"emitter beyond any integer", writeSparks("fx/big.plist", {{"emitterType", "<real>1e30</real>"}}),
+         "unknown emitter type"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,6 +284,13 @@ TEST_F(ParticleSystemTest, RefusesFilesItCannotUse) {
         EXPECT_EQ(ParticleSystemQuad::create(c.file), nullptr);
         EXPECT_TRUE(errorLogged(c.logged));
     }
+    // A blend constant that is no unsigned number keeps the default.
+    ParticleSystem* blended =
+        ParticleSystem::create(writeSparks("fx/blend.plist", {{"blendFuncSource", integer(-1)}}));
+    ASSERT_NE(blended, nullptr);
+    EXPECT_EQ(blended->getBlendFunc().src, 1u);
+    EXPECT_EQ(blended->getBlendFunc().dst, 1u);
+
     // No texture at all is logged, and the system still runs.
     log->clear();
     ParticleSystem* bare =

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/io/DiskFile.h"
 #include "engine/io/StoredSettings.h"
@@ -72,4 +75,34 @@ TEST_F(StoredSettingsTest, CorruptFileStartsEmptyWithAnError) {
     ASSERT_TRUE(settings().flush());
     settings().reset();
     EXPECT_EQ(settings().getIntegerForKey("a", -1), 1);
+}
+
+TEST_F(StoredSettingsTest, ARefusedFileIsKeptAsBadBeforeTheNextSaveReplacesIt) {
+    const std::string name = std::string("writable/") + StoredSettings::fileName();
+    std::string noise;
+    for (int i = 0; i < 256; ++i)
+        noise.push_back(static_cast<char>((i * 167 + 13) & 0xFF));
+    const std::pair<const char*, std::string> cases[] = {
+        {"one unknown element",
+         "<plist><dict><key>a</key><string>1</string><key>b</key><widget/></dict></plist>"},
+        {"random bytes", noise},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        tmp.write(name, c.second);
+        settings().reset();
+        engine::LogCapture cap;
+        EXPECT_EQ(settings().getIntegerForKey("a", -1), -1);
+        EXPECT_TRUE(tmp.read(name + ".bad") == c.second);
+        ASSERT_EQ(cap.lines().size(), 1u);
+        EXPECT_NE(cap.lines()[0].text.find(tmp.file(name + ".bad")), std::string::npos)
+            << cap.lines()[0].text;
+
+        settings().setIntegerForKey("b", 2);
+        ASSERT_TRUE(settings().flush());
+        settings().reset();
+        EXPECT_EQ(settings().getIntegerForKey("b", -1), 2);
+        EXPECT_TRUE(cap.lines().size() == 1u) << "the saved file reads back cleanly";
+    }
 }

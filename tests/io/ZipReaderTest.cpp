@@ -163,6 +163,19 @@ TEST(ZipReader, CorruptEntryDataFailsTheReadNotTheProcess) {
     EXPECT_TRUE(data.empty());
     EXPECT_FALSE(zip.lastError().empty());
 
+    // Sizes that promise more than the data hold: the read ends early and
+    // must not pass for the whole entry.
+    writeZip(path, {{"stored.txt", marker}}, true);
+    bytes = slurp(path);
+    const auto promise = [&](std::size_t at) { bytes[at] = static_cast<char>(marker.size() + 10); };
+    promise(22);                            // the entry's own header
+    promise(bytes.find("PK\x01\x02") + 24); // the central directory
+    spit(path, bytes);
+    ASSERT_TRUE(zip.open(path));
+    EXPECT_FALSE(zip.readWholeCurrentEntry(&data));
+    EXPECT_TRUE(data.empty());
+    EXPECT_NE(zip.lastError().find("of 45 bytes"), std::string::npos) << zip.lastError();
+
     // Deflated data overwritten with noise.
     const std::string deflated = tmp.file("deflated.zip");
     writeZip(deflated, {{"big.bin", binaryContent()}});

@@ -355,7 +355,8 @@ TEST(LayoutFormat, MalformedFilesAreRefusedWithAClearError) {
     } cases[] = {
         {"empty", {}, "too short"},
         {"wrong magic", withExample([](Bytes& b) { b[0] = 'c'; }), "bad magic"},
-        {"version 4", withExample([](Bytes& b) { b[4] = 0x14; }), "unsupported layout version 4"},
+        {"version 4", withExample([](Bytes& b) { b[4] = 0x14; }),
+         "unsupported layout version 4 (expected 5) at byte 4"},
         {"version 6", withExample([](Bytes& b) { b[4] = 0x1C; }), "unsupported layout version 6"},
         {"string index past the cache", withExample([](Bytes& b) { b[34] = 0x0C; }), "past the string cache"},
         {"unknown property type", withExample([](Bytes& b) { b[39] = 0x70, b.insert(b.begin() + 40, 0x01); }),

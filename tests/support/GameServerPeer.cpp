@@ -6,8 +6,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <stdexcept>
 
 namespace testsupport {
@@ -134,6 +136,10 @@ void GameServerPeer::run() {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_nConnection = connection;
             ++m_nConnections;
+            // A new stream starts at a frame boundary, whatever the last one
+            // left half sent.
+            m_nDecoded = m_strReceived.size();
+            m_connectionStarts.push_back(m_nDecoded);
         }
         m_changed.notify_all();
         serve(connection);
@@ -143,14 +149,21 @@ void GameServerPeer::run() {
 void GameServerPeer::serve(int connection) {
     char buffer[65536];
     while (!m_bStop) {
-        if (m_bPaused) {
+        std::size_t wanted = sizeof buffer;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const std::size_t limit = m_nReadLimit;
+            if (limit != SIZE_MAX)
+                wanted = limit > m_strReceived.size() ? std::min(wanted, limit - m_strReceived.size()) : 0;
+        }
+        if (m_bPaused || wanted == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
             continue;
         }
         pollfd entry{connection, POLLIN, 0};
         if (::poll(&entry, 1, 10) <= 0)
             continue;
-        ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+        ssize_t n = ::recv(connection, buffer, wanted, 0);
         if (n == -1 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -226,6 +239,10 @@ void GameServerPeer::pauseReading(bool paused) {
     m_bPaused = paused;
 }
 
+void GameServerPeer::limitReading(std::size_t total) {
+    m_nReadLimit = total;
+}
+
 void GameServerPeer::drop() {
     std::lock_guard<std::mutex> lock(m_mutex);
     // The serving thread sees the end of the stream and closes the socket.
@@ -241,6 +258,16 @@ std::string GameServerPeer::received() const {
 std::vector<std::string> GameServerPeer::frames() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_frames;
+}
+
+std::string GameServerPeer::receivedOn(int connection) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto index = static_cast<std::size_t>(connection - 1);
+    if (connection < 1 || index >= m_connectionStarts.size())
+        return {};
+    const std::size_t end =
+        index + 1 < m_connectionStarts.size() ? m_connectionStarts[index + 1] : m_strReceived.size();
+    return m_strReceived.substr(m_connectionStarts[index], end - m_connectionStarts[index]);
 }
 
 bool GameServerPeer::waitForBytes(std::size_t count, int timeoutMs) {

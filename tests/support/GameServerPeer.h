@@ -59,6 +59,9 @@ public:
 
     // Stops or resumes reading the current connection.
     void pauseReading(bool paused);
+    // Reads no more than this many bytes in all, then stops reading until the
+    // limit is raised (`SIZE_MAX`: no limit).
+    void limitReading(std::size_t total);
     // Closes the current connection; the client sees the end of the stream.
     void drop();
 
@@ -66,6 +69,8 @@ public:
     // frames among them.
     std::string received() const;
     std::vector<std::string> frames() const;
+    // The bytes received on the n-th accepted connection (from 1).
+    std::string receivedOn(int connection) const;
     bool waitForBytes(std::size_t count, int timeoutMs = 2000);
     bool waitForFrames(std::size_t count, int timeoutMs = 2000);
 
@@ -81,6 +86,7 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bPaused{false};
+    std::atomic<std::size_t> m_nReadLimit{SIZE_MAX};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -88,6 +94,8 @@ private:
     int m_nConnections = 0;
     std::string m_strReceived;
     std::size_t m_nDecoded = 0;
+    // Where each connection's bytes start in `m_strReceived`.
+    std::vector<std::size_t> m_connectionStarts;
     std::vector<std::string> m_frames;
     struct Reply {
         std::vector<std::string> writes;

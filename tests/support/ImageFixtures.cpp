@@ -6,16 +6,41 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <tiffio.h>
+#include <unistd.h>
 
 namespace testsupport {
 
-std::vector<unsigned char> makePng(int width, int height, bool withAlpha, Rgba colour) {
+namespace {
+
+std::vector<unsigned char> encodePng(int width, int height, bool withAlpha,
+                                     const std::vector<unsigned char>& pixels) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
+        return {};
+    std::vector<unsigned char> out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr))
+        return {};
+    out.resize(size);
+    return out;
+}
+
+} // namespace
+
+std::vector<unsigned char> makePng(int width, int height, const std::vector<Rgba>& pixels) {
+    std::vector<unsigned char> bytes;
+    for (const Rgba& p : pixels)
+        bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
+    return encodePng(width, height, true, bytes);
+}
+
+std::vector<unsigned char> makePng(int width, int height, bool withAlpha, Rgba colour) {
     const int channels = withAlpha ? 4 : 3;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * channels);
     for (std::size_t i = 0; i < pixels.size(); i += channels) {
@@ -25,14 +50,7 @@ std::vector<unsigned char> makePng(int width, int height, bool withAlpha, Rgba c
         if (withAlpha)
             pixels[i + 3] = colour.a;
     }
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
-        return {};
-    std::vector<unsigned char> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr))
-        return {};
-    out.resize(size);
-    return out;
+    return encodePng(width, height, withAlpha, pixels);
 }
 
 std::vector<unsigned char> makeJpeg(int width, int height, Rgba colour) {
@@ -64,6 +82,46 @@ std::vector<unsigned char> makeJpeg(int width, int height, Rgba colour) {
     std::vector<unsigned char> out(buffer, buffer + size);
     jpeg_destroy_compress(&info);
     std::free(buffer);
+    return out;
+}
+
+std::vector<unsigned char> makeTiff(int width, int height, const std::vector<Rgba>& pixels) {
+    // The library writes to a file; an anonymous temporary one is read back whole.
+    FILE* file = std::tmpfile();
+    if (!file)
+        return {};
+    std::vector<unsigned char> out;
+    // Closing the picture closes its descriptor, so it gets a copy of the file's.
+    TIFF* tiff = TIFFFdOpen(dup(fileno(file)), "picture.tif", "w");
+    if (tiff) {
+        const uint16_t alpha = EXTRASAMPLE_UNASSALPHA;
+        TIFFSetField(tiff, TIFFTAG_IMAGEWIDTH, uint32_t(width));
+        TIFFSetField(tiff, TIFFTAG_IMAGELENGTH, uint32_t(height));
+        TIFFSetField(tiff, TIFFTAG_SAMPLESPERPIXEL, 4);
+        TIFFSetField(tiff, TIFFTAG_BITSPERSAMPLE, 8);
+        TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, &alpha);
+        TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, PHOTOMETRIC_RGB);
+        TIFFSetField(tiff, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG);
+        TIFFSetField(tiff, TIFFTAG_COMPRESSION, COMPRESSION_LZW);
+        TIFFSetField(tiff, TIFFTAG_ROWSPERSTRIP, uint32_t(height));
+        std::vector<unsigned char> row(std::size_t(width) * 4);
+        bool ok = true;
+        for (int y = 0; ok && y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const Rgba p = pixels.empty() ? Rgba{} : pixels[std::size_t(y) * width + x];
+                row[x * 4] = p.r, row[x * 4 + 1] = p.g, row[x * 4 + 2] = p.b, row[x * 4 + 3] = p.a;
+            }
+            ok = TIFFWriteScanline(tiff, row.data(), uint32_t(y), 0) == 1;
+        }
+        TIFFClose(tiff);
+        if (ok && std::fseek(file, 0, SEEK_END) == 0) {
+            out.resize(std::size_t(std::ftell(file)));
+            std::rewind(file);
+            if (std::fread(out.data(), 1, out.size(), file) != out.size())
+                out.clear();
+        }
+    }
+    std::fclose(file);
     return out;
 }
 

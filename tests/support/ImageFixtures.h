@@ -1,5 +1,5 @@
 #pragma once
-// Small PNG and JPEG pictures made in the test, so no binary fixture is checked in.
+// Small PNG, JPEG and TIFF pictures made in the test, so no binary fixture is checked in.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,8 +12,14 @@ struct Rgba {
 
 // A PNG of one colour; with alpha it is an RGBA picture, else RGB.
 std::vector<unsigned char> makePng(int width, int height, bool withAlpha = true, Rgba colour = {});
+// An RGBA PNG of the given pixels, rows top to bottom.
+std::vector<unsigned char> makePng(int width, int height, const std::vector<Rgba>& pixels);
 // A baseline JPEG of one colour.
 std::vector<unsigned char> makeJpeg(int width, int height, Rgba colour = {});
+
+// An LZW-compressed RGBA TIFF with unassociated alpha, as particle editors
+// write it; `pixels` row by row from the top, or empty for all white.
+std::vector<unsigned char> makeTiff(int width, int height, const std::vector<Rgba>& pixels = {});
 
 // Writes the bytes to a file (folders must exist); false on failure.
 bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);

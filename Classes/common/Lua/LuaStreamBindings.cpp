@@ -100,7 +100,10 @@ int getStreamValue(lua_State* L) {
     if (!tolua_isusertype(L, 1, "SocketInputStream", 0, &err) || !tolua_isnumber(L, 2, 0, &err))
         return argError(L, kCreateError, &err);
     auto* stream = static_cast<SocketInputStream*>(tolua_tousertype(L, 1, nullptr));
-    return stream ? readStreamValue(L, *stream, argInt(L, 2)) : 0;
+    if (!stream)
+        return luaL_error(L, "getStreamValue: the message stream was kept after its handler returned; "
+                             "read the message during the handler call");
+    return readStreamValue(L, *stream, argInt(L, 2));
 }
 
 int CreateLuaPacket(lua_State* L) {

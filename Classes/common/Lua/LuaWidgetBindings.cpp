@@ -1,4 +1,5 @@
 // The windows and widgets scripts build activity windows with.
+#include <cstdio>
 #include <string>
 
 #include "common/Lua/LuaBindingSupport.h"
@@ -373,11 +374,54 @@ void registerClassWith(lua_State* L, const char* name, const char* base,
     tolua_endmodule(L);
 }
 
+// Points and sizes made by scripts: CCPoint(x, y) and CCSize(w, h), each
+// number optional (0), and their fields read and written by name.
+template <class T> int makeGeometry(lua_State* L, const char* name, const char* type) {
+    tolua_Error err;
+    if (!tolua_isnumber(L, 1, 1, &err) || !tolua_isnumber(L, 2, 1, &err) || !tolua_isnoobj(L, 3, &err)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "#ferror in function '%s'.", name);
+        return argError(L, text, &err);
+    }
+    engine::pushCollected(
+        L, new T(static_cast<float>(lua_tonumber(L, 1)), static_cast<float>(lua_tonumber(L, 2))), type);
+    return 1;
+}
+int makePoint(lua_State* L) {
+    return makeGeometry<engine::Point>(L, "CCPoint", kPointType);
+}
+int makeSize(lua_State* L) {
+    return makeGeometry<engine::Size>(L, "CCSize", kSizeType);
+}
+
+template <class T, float T::*Field> int getField(lua_State* L) {
+    const auto* value = static_cast<const T*>(tolua_tousertype(L, 1, nullptr));
+    lua_pushnumber(L, value ? value->*Field : 0);
+    return 1;
+}
+template <class T, float T::*Field> int setField(lua_State* L) {
+    if (auto* value = static_cast<T*>(tolua_tousertype(L, 1, nullptr)))
+        value->*Field = static_cast<float>(lua_tonumber(L, 2));
+    return 0;
+}
+
 } // namespace
 
 void registerGeometryTypes(lua_State* L) {
-    engine::registerClass(L, kPointType, "", engine::collectByDelete<engine::Point>);
-    engine::registerClass(L, kSizeType, "", engine::collectByDelete<engine::Size>);
+    using engine::Point;
+    using engine::Size;
+    engine::registerClass(L, kPointType, "", engine::collectByDelete<Point>);
+    tolua_beginmodule(L, kPointType);
+    tolua_variable(L, "x", getField<Point, &Point::x>, setField<Point, &Point::x>);
+    tolua_variable(L, "y", getField<Point, &Point::y>, setField<Point, &Point::y>);
+    tolua_endmodule(L);
+    engine::registerClass(L, kSizeType, "", engine::collectByDelete<Size>);
+    tolua_beginmodule(L, kSizeType);
+    tolua_variable(L, "width", getField<Size, &Size::width>, setField<Size, &Size::width>);
+    tolua_variable(L, "height", getField<Size, &Size::height>, setField<Size, &Size::height>);
+    tolua_endmodule(L);
+    tolua_function(L, "CCPoint", makePoint);
+    tolua_function(L, "CCSize", makeSize);
 }
 
 void registerLabelLink(lua_State* L) {

@@ -204,7 +204,9 @@ public:
             try {
                 return readFields(in, self());
             } catch (...) {
-                MyAssert(Self::SOURCE_PATH, __LINE__, "Reads", "FALSE", "");
+                // An empty message through "%s": code that includes this header is not
+                // exempt from the check against empty printf formats.
+                MyAssert(Self::SOURCE_PATH, __LINE__, "Reads", "FALSE", "%s", "");
                 return false;
             }
         }
@@ -218,7 +220,7 @@ public:
             try {
                 return writeFields(out, self());
             } catch (...) {
-                MyAssert(Self::SOURCE_PATH, __LINE__, "Writes", "FALSE", "");
+                MyAssert(Self::SOURCE_PATH, __LINE__, "Writes", "FALSE", "%s", "");
                 return false;
             }
         }

@@ -39,6 +39,16 @@ std::vector<char> typeLetters(const char* types) {
     return letters;
 }
 
+// Appends the text between placeholders. The stored texts were written as
+// printf formats, where "%%" shows one percent sign.
+void appendLiteral(std::string& out, const std::string& text, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        out += text[i];
+        if (text[i] == '%' && i + 1 < to && text[i + 1] == '%')
+            ++i;
+    }
+}
+
 } // namespace
 
 std::string Language::GetText(LanguageID id) {
@@ -67,7 +77,7 @@ std::string Language::GetMatchText(std::string text, const char* types, const st
     std::string out;
     std::size_t from = 0;
     for (std::size_t k = 0; k < places.size() && out.size() < kMaxText; ++k) {
-        out.append(text, from, places[k] - from);
+        appendLiteral(out, text, from, places[k]);
         const std::string conversion = {'%', letters[k]};
         if (k < args.size() && out.size() < kMaxText)
             out += formatText(conversion, {args[k]}, std::string::npos);
@@ -75,8 +85,7 @@ std::string Language::GetMatchText(std::string text, const char* types, const st
             out += conversion;
         from = places[k] + 2;
     }
-    if (from < text.size())
-        out.append(text, from, std::string::npos);
+    appendLiteral(out, text, from, text.size());
     if (out.size() > kMaxText)
         out.resize(kMaxText);
     return out;

@@ -5,7 +5,7 @@
 // Stored texts mark their arguments as "$" and a digit, or as "%d", "%f" and
 // "%s". A stored text is never used as a printf format: the formatting forms
 // put each argument in the place of a placeholder with our own substitution,
-// and any other "%" in the text stays as it is.
+// "%%" shows one percent sign, and any other "%" in the text stays as it is.
 #include <string>
 #include <vector>
 

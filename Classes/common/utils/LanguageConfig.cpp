@@ -24,7 +24,7 @@ void LanguageConfig::purgeSharedConfig() {
 
 bool LanguageConfig::initWithConfigPath(const char* fileName) {
     resetTo(fileName);
-    if (loadFromWritableFile())
+    if (loadFromWritableFile(false))
         return true;
     const std::string name = fileName ? fileName : "";
     adopt(

@@ -67,7 +67,7 @@ void MyRecord(const char* report) {
         if (NetManager* manager = NetManager::getInstance())
             manager->gameCount("3");
         LogSystem::GetMe()->PushRecord(LOGTYPE_ASSERT, logText);
-        engine::log("MyError:%s", display.c_str());
+        engine::logAt(engine::LogLevel::Error, "MyError:%s", display.c_str());
         engine::messageBox(display, "MyError");
     } catch (...) {
         engine::errorLog("MyRecord: the report could not be published");

@@ -29,14 +29,21 @@ void PlistConfig::resetTo(const char* fileName) {
     m_strPath = engine::FileUtils::getInstance().getWritablePath() + (fileName ? fileName : "");
 }
 
-bool PlistConfig::loadFromWritableFile() {
+bool PlistConfig::loadFromWritableFile(bool keepRefused) {
     unsigned long size = 0;
     unsigned char* data = engine::FileUtils::getInstance().getFileDataFromDisk(m_strPath, "rb", &size);
     if (!data)
         return false;
+    const auto* bytes = reinterpret_cast<const char*>(data);
     const bool hasData = size > 0;
-    if (hasData)
-        adopt(engine::PropertyList::dictionaryFromData(reinterpret_cast<const char*>(data), size, m_strPath));
+    if (keepRefused) {
+        // An empty file is kept aside too, then the packaged copy is read.
+        engine::Dictionary* read = engine::PropertyList::settingsFromData(bytes, size, m_strPath);
+        if (hasData)
+            adopt(read);
+    } else if (hasData) {
+        adopt(engine::PropertyList::dictionaryFromData(bytes, size, m_strPath));
+    }
     delete[] data;
     return hasData;
 }

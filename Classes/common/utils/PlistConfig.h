@@ -31,8 +31,10 @@ protected:
     // Drops the dictionary held and sets the path to the writable folder
     // followed by the name.
     void resetTo(const char* fileName);
-    // Reads the file at the path from disk; false when it holds no data.
-    bool loadFromWritableFile();
+    // Reads the file at the path from disk; false when it holds no data. A
+    // file the program writes back is read with `keepRefused`, so that one it
+    // cannot read is kept as "<name>.bad" before a save replaces it.
+    bool loadFromWritableFile(bool keepRefused);
     void adopt(engine::Dictionary* dictionary);
 
     engine::Dictionary* m_dicConfig = nullptr;

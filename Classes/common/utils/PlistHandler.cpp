@@ -25,7 +25,7 @@ void PlistHandler::deletePlistContent() {
 
 bool PlistHandler::initWithConfigPath(const char* fileName) {
     resetTo(fileName);
-    if (loadFromWritableFile())
+    if (loadFromWritableFile(true))
         return true;
     engine::FileUtils& files = engine::FileUtils::getInstance();
     if (fileName && files.isFileExist(fileName))

@@ -31,7 +31,7 @@ bool createEachLevel(const std::string& folder, bool stopAtFailure) {
         if (::access(level.c_str(), F_OK) == 0)
             continue;
         if (::mkdir(level.c_str(), 0777) != 0) {
-            engine::log("create folder error!");
+            engine::logAt(engine::LogLevel::Error, "create folder error!");
             ok = false;
             if (stopAtFailure)
                 return false;

@@ -151,7 +151,7 @@ bool Utils::networkIsWiff() {
 bool Utils::IsNetworkAvailable() {
     const bool available = callFlag(channelClass(), "isNetworkAvailable", true);
     if (!available)
-        engine::log("IsNetworkAvailable is false !");
+        engine::logAt(engine::LogLevel::Warning, "IsNetworkAvailable is false !");
     return available;
 }
 

@@ -5,10 +5,21 @@
 // name differs from the class it builds: 3 the layout format's menu name
 // (CustomMenuLoader), 171 UIItemActionLoader, 173 and 174
 // UIItemActionClickLoader, 390 and 391 UIScrollNPCFunctionItemLoader.
+#include "common/custom/ui/CCSpriteButton.h"
+#include "common/custom/ui/CustomBlockButton.h"
 #include "common/custom/ui/CustomControlButton.h"
+#include "common/custom/ui/CustomMenu.h"
+#include "common/custom/ui/CustomMenuView.h"
+#include "common/custom/ui/CustomScrollControlButton.h"
 #include "common/custom/ui/CustomScrollView.h"
+#include "common/custom/ui/CustomScrollView2.h"
+#include "common/custom/ui/CustomScrollView3.h"
+#include "common/custom/ui/CustomSpriteButton.h"
+#include "common/custom/ui/CustomTableView.h"
+#include "common/custom/ui/CustomVerticalTextControlButton.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
+#include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
 #include "manager/ui/uimain/Tips/Wait.h"
@@ -20,21 +31,21 @@ constexpr LayoutLoaderMaker kPanel = layoutLoaderMaker<UIDefaultPanelLoader>;
 
 const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
     static const std::vector<LayoutLoaderRow> rows = {
-        {1, "CCSpriteButton", nullptr},
-        {2, "CustomSpriteButton", nullptr},
-        {3, "CCMenu", nullptr},
+        {1, "CCSpriteButton", layoutLoaderMaker<CCSpriteButtonLoader>},
+        {2, "CustomSpriteButton", layoutLoaderMaker<CustomSpriteButtonLoader>},
+        {3, "CCMenu", layoutLoaderMaker<CustomMenuLoader>},
         {4, "CustomScrollView", layoutLoaderMaker<CustomScrollViewLoader>},
-        {5, "CustomScrollView2", nullptr},
-        {6, "CustomScrollView3", nullptr},
-        {7, "CustomScrollView21", nullptr},
+        {5, "CustomScrollView2", layoutLoaderMaker<CustomScrollView2Loader>},
+        {6, "CustomScrollView3", layoutLoaderMaker<CustomScrollView3Loader>},
+        {7, "CustomScrollView21", layoutLoaderMaker<CustomScrollView21Loader>},
         {8, "CustomControlButton", layoutLoaderMaker<CustomControlButtonLoader>},
-        {9, "CustomBlockButton", nullptr},
-        {10, "CustomVerticalTextControlButton", nullptr},
-        {11, "CustomScrollControlButton", nullptr},
+        {9, "CustomBlockButton", layoutLoaderMaker<CustomBlockButtonLoader>},
+        {10, "CustomVerticalTextControlButton", layoutLoaderMaker<CustomVerticalTextControlButtonLoader>},
+        {11, "CustomScrollControlButton", layoutLoaderMaker<CustomScrollControlButtonLoader>},
         {12, "CustomEditBox", nullptr},
-        {13, "CustomTableView", nullptr},
-        {14, "CustomTableViewGroup", nullptr},
-        {15, "CustomMenuView", nullptr},
+        {13, "CustomTableView", layoutLoaderMaker<CustomTableViewLoader>},
+        {14, "CustomTableViewGroup", layoutLoaderMaker<CustomTableViewGroupLoader>},
+        {15, "CustomMenuView", layoutLoaderMaker<CustomMenuViewLoader>},
         {16, "UIScrollDuelProfile", kPanel},
         {17, "UIScrollLoginServerList", kPanel},
         {18, "UIScrollLoginServerListNode", kPanel},
@@ -548,7 +559,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {526, "UIInviteFriendsScrollView01", nullptr},
         {527, "UICoinMall", nullptr},
         {528, "UIScrollCoinMallBar", nullptr},
-        {529, "UI_Num_ani", nullptr},
+        {529, "UI_Num_ani", layoutLoaderMaker<UI_Num_aniLoader>},
         {530, "UIRealmTips01", nullptr},
         {531, "UIRealmSearchPlayer", nullptr},
         {532, "UIRanking", nullptr},

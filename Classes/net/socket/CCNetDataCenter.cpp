@@ -217,7 +217,7 @@ void CCNetDataCenter::analyticalData(const char* payload, int length) {
         return;
     }
     if (length < kIdSize) {
-        engine::log("DATA ERRRO!");
+        engine::logAt(engine::LogLevel::Warning, "DATA ERRRO!");
         return;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(payload);
@@ -236,9 +236,11 @@ void CCNetDataCenter::callLuaHandler(PacketID id, const char* body, int length) 
     auto found = g_pLuaPacketHandlerManager->find(id);
     if (found == g_pLuaPacketHandlerManager->end())
         return;
-    // The script reads what it needs during the call; the stream goes with it.
+    // The script reads what it needs during the call; the stream goes with it,
+    // and a script that kept it gets an error instead of a dead stream.
     SocketInputStream stream(body, length);
     engine::LuaEngine* lua = engine::LuaEngine::defaultEngine();
     engine::LuaEngine::pushPointer(lua->state(), &stream, "SocketInputStream");
     lua->callGlobal(found->second.c_str(), 1, 0);
+    engine::LuaEngine::forgetPointer(lua->state(), &stream, "SocketInputStream");
 }

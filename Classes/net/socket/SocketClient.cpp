@@ -153,6 +153,11 @@ void SocketClient::Release() {
 
 void SocketClient::close() {
     m_socket.Close();
+    // The peer of the closed connection never got the head frame whole, and
+    // the next one must read it from its length header: it goes out again
+    // from its first byte.
+    if (!m_sendQueue.empty())
+        m_sendQueue.front()->m_nStart = 0;
     m_nState = STATE_CLOSED;
     m_bConnectStarted = false;
     ++m_nConnection;

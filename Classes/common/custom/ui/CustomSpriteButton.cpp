@@ -1,0 +1,14 @@
+#include "common/custom/ui/CustomSpriteButton.h"
+
+#include "data/RecordCreate.h"
+
+CustomSpriteButton* CustomSpriteButton::create(engine::Sprite* sprite) {
+    return createRecordWith<CustomSpriteButton>(
+        [sprite](CustomSpriteButton* b) { return b->initWithBackgroundSprite(sprite); });
+}
+
+CustomSpriteButton* CustomSpriteButton::create(engine::Node* label, engine::Sprite* sprite) {
+    return createRecordWith<CustomSpriteButton>([label, sprite](CustomSpriteButton* b) {
+        return b->initWithLabelAndBackgroundSprite(label, sprite);
+    });
+}

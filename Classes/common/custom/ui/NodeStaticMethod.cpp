@@ -1,0 +1,20 @@
+#include "common/custom/ui/NodeStaticMethod.h"
+
+#include "engine/scene/Node.h"
+
+bool NodeStaticMethod::hasVisibleParents(const engine::Node* node) {
+    if (!node)
+        return true;
+    for (const engine::Node* up = node->getParent(); up; up = up->getParent())
+        if (!up->isVisible())
+            return false;
+    return true;
+}
+
+std::vector<engine::RefPtr<engine::Node>> NodeStaticMethod::childrenOf(engine::Node* node) {
+    std::vector<engine::RefPtr<engine::Node>> children;
+    if (node && node->getChildren())
+        for (engine::Ref* child : node->getChildren()->data())
+            children.emplace_back(static_cast<engine::Node*>(child));
+    return children;
+}

@@ -1,0 +1,589 @@
+#include "manager/map/WalkGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/XmlReader.h"
+#include "manager/map/RouteSet.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/manager/map/WalkGrid";
+// A search that gave up on a bound (item ids past the heap, a broken parent
+// link, a target or start outside the grid) answers as a blocked target does.
+constexpr int kAborted = -1;
+
+// The cell of a pixel coordinate. Floor rather than truncation, so that a point
+// left of or below the map is outside it instead of on the first cell.
+int cellOf(double pixel, int squareSize) {
+    return static_cast<int>(std::floor(pixel / squareSize));
+}
+
+bool within(double dx, double dy, float tolerance, WalkGrid::Arrival arrival) {
+    if (arrival == WalkGrid::Arrival::PerAxis)
+        return static_cast<float>(std::fabs(dx)) < tolerance && static_cast<float>(std::fabs(dy)) < tolerance;
+    return static_cast<float>(dx * dx + dy * dy) < tolerance * tolerance;
+}
+
+} // namespace
+
+WalkGrid::WalkGrid() = default;
+
+WalkGrid::~WalkGrid() {
+    endAstarLibrary();
+}
+
+// ---- Loading and lifetime ----
+
+int WalkGrid::loadMapData(const char* fileName) {
+    endAstarLibrary();
+    m_nSquareSize = defaultSquareSize;
+    if (!fileName || !*fileName) {
+        MyAssert(kSource, __LINE__, "loadMapData", "fileName", "no walk-grid file named");
+        return 0;
+    }
+    const std::string path = Utils::getFullPath(fileName);
+    unsigned long size = 0;
+    std::unique_ptr<unsigned char[]> data(engine::FileUtils::getInstance().getFileData(path, "rb", &size));
+    if (!data) {
+        MyAssert(kSource, __LINE__, "loadMapData", "data", "walk-grid file %s cannot be read", fileName);
+        return 0;
+    }
+    return loadMapBytes(reinterpret_cast<const char*>(data.get()), size, fileName);
+}
+
+int WalkGrid::loadMapBytes(const char* data, std::size_t size, const std::string& source) {
+    endAstarLibrary();
+    m_nSquareSize = defaultSquareSize;
+    engine::XmlDocument document;
+    if (!data || !document.parse(data, size, source)) {
+        MyAssert(kSource, __LINE__, "loadMapData", "parse", "walk-grid file %s is not well-formed XML",
+                 source.c_str());
+        return 0;
+    }
+    // Element names play no part at the first two levels: the header group
+    // is the root's first child element, its first child carries the sizes.
+    const engine::XmlElement header = document.rootElement().firstChild();
+    const engine::XmlElement sizes = header.firstChild();
+    if (!sizes) {
+        MyAssert(kSource, __LINE__, "loadMapData", "header", "walk-grid file %s has no size element",
+                 source.c_str());
+        return 0;
+    }
+    // "gridH" replaces "gridW": both name the cell side and are expected equal.
+    int squareSize = sizes.intAttribute("gridW", 0);
+    squareSize = sizes.intAttribute("gridH", squareSize);
+    const int columns = sizes.intAttribute("grid_h", 0);
+    const int rows = sizes.intAttribute("grid_v", 0);
+    if (squareSize < 1 || columns < 1 || rows < 1 || columns > maxSide || rows > maxSide ||
+        static_cast<long long>(columns) * rows > maxCells) {
+        MyAssert(kSource, __LINE__, "loadMapData", "size",
+                 "walk-grid file %s: cell size %d and %d x %d cells are out of range", source.c_str(),
+                 squareSize, columns, rows);
+        return 0;
+    }
+
+    initAStarLibrary(columns, rows, squareSize, 1);
+    m_nSquareSize = squareSize;
+    // A cell no entry names is blocked.
+    std::fill(m_walkability.begin(), m_walkability.end(), static_cast<uint8_t>(unwalkable));
+
+    // The entries follow in document order; the first is named "tile", the
+    // rest are any sibling elements. Their x and y choose the cell; at most one
+    // entry per cell is read.
+    const long long limit = static_cast<long long>(columns) * rows;
+    long long read = 0;
+    int skipped = 0;
+    for (engine::XmlElement entry = header.nextSibling().firstChild("tile"); entry && read < limit;
+         entry = entry.nextSibling(), ++read) {
+        const int x = entry.hasAttribute("x") ? entry.intAttribute("x", -1) : -1;
+        const int y = entry.hasAttribute("y") ? entry.intAttribute("y", -1) : -1;
+        if (x < 0 || y < 0 || x >= columns || y >= rows) {
+            ++skipped;
+            continue;
+        }
+        const unsigned walkClass = static_cast<unsigned>(entry.intAttribute("s", unwalkable));
+        const unsigned cover = static_cast<unsigned>(entry.intAttribute("m", 0));
+        m_walkability[gridIndex(x, rows - y - 1)] = static_cast<uint8_t>(walkClass + 10u * cover);
+    }
+    if (skipped > 0)
+        MyAssert(kSource, __LINE__, "loadMapData", "entry",
+                 "walk-grid file %s: %d entries without a cell inside the grid were skipped", source.c_str(),
+                 skipped);
+    return 1;
+}
+
+void WalkGrid::initAStarLibrary(int columns, int rows, int /*squareSize*/, int pathfinderCount) {
+    endAstarLibrary();
+    if (columns < 1 || rows < 1 || columns > maxSide || rows > maxSide ||
+        static_cast<long long>(columns) * rows > maxCells || pathfinderCount < 0)
+        return;
+    m_nColumns = columns;
+    m_nRows = rows;
+    const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
+    const std::size_t items = cells + 2;
+    const std::size_t padded = static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1);
+    m_walkability.assign(cells, 0);
+    for (std::vector<int>* v : {&m_openList, &m_openX, &m_openY, &m_Fcost, &m_Hcost, &m_heapSlot})
+        v->assign(items, 0);
+    for (std::vector<int>* v : {&m_whichList, &m_parentX, &m_parentY, &m_Gcost, &m_cellItem})
+        v->assign(padded, 0);
+    m_nOpenCount = 0;
+    const std::size_t slots = static_cast<std::size_t>(pathfinderCount) + 1;
+    for (std::vector<int>* v : {&m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
+        v->assign(slots, 0);
+    m_pathBank.assign(slots, std::vector<int>());
+}
+
+void WalkGrid::initializePathfinder() {
+    for (std::vector<int>& bank : m_pathBank)
+        bank.assign(1, 0);
+}
+
+void WalkGrid::endAstarLibrary() {
+    m_nColumns = 0;
+    m_nRows = 0;
+    m_nOpenCount = 0;
+    for (std::vector<int>* v : {&m_openList, &m_openX, &m_openY, &m_Fcost, &m_Hcost, &m_heapSlot,
+                                &m_whichList, &m_parentX, &m_parentY, &m_Gcost, &m_cellItem, &m_pathLength,
+                                &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
+        std::vector<int>().swap(*v);
+    std::vector<uint8_t>().swap(m_walkability);
+    std::vector<std::vector<int>>().swap(m_pathBank);
+}
+
+// ---- Search ----
+
+bool WalkGrid::walkable(int column, int row) const {
+    return m_walkability[gridIndex(column, row)] == m_nWalkable;
+}
+
+void WalkGrid::nextMarkers() {
+    if (m_nOnClosedList > markerLimit) {
+        std::fill(m_whichList.begin(), m_whichList.end(), 0);
+        m_nOnClosedList = firstClosedMarker;
+    }
+    m_nOnOpenList = m_nOnClosedList + 1;
+    m_nOnClosedList += 2;
+}
+
+bool WalkGrid::prepareSearch(Search& s, int startX, int startY, int targetX, int targetY) {
+    s.startColumn = cellOf(startX, m_nSquareSize);
+    s.startRow = cellOf(startY, m_nSquareSize);
+    s.targetColumn = cellOf(targetX, m_nSquareSize);
+    s.targetRow = cellOf(targetY, m_nSquareSize);
+    // A target of any class but the blocked one passes; a start outside the
+    // grid has no cell to start from.
+    return isInside(s.targetColumn, s.targetRow) && isInside(s.startColumn, s.startRow) &&
+           m_walkability[gridIndex(s.targetColumn, s.targetRow)] % 10 != unwalkable;
+}
+
+void WalkGrid::swapSlots(int a, int b) {
+    std::swap(m_openList[a], m_openList[b]);
+    m_heapSlot[m_openList[a]] = a;
+    m_heapSlot[m_openList[b]] = b;
+}
+
+void WalkGrid::riseInHeap(int m, bool strictly) {
+    while (m != 1) {
+        const int f = m_Fcost[m_openList[m]];
+        const int parentF = m_Fcost[m_openList[m / 2]];
+        if (strictly ? f < parentF : f <= parentF) {
+            swapSlots(m, m / 2);
+            m /= 2;
+        } else {
+            break;
+        }
+    }
+}
+
+int WalkGrid::runSearch(const Search& s) {
+    const int targetCell = static_cast<int>(cellIndex(s.targetColumn, s.targetRow));
+    m_Gcost[cellIndex(s.startColumn, s.startRow)] = 0;
+    m_nOpenCount = 1;
+    m_openList[1] = 1;
+    m_heapSlot[1] = 1;
+    m_openX[1] = s.startColumn;
+    m_openY[1] = s.startRow;
+    const int itemLimit = m_nColumns * m_nRows + 2;
+    int newItem = 0;
+
+    for (;;) {
+        if (m_nOpenCount == 0)
+            return nonexistent;
+        const int top = m_openList[1];
+        const int px = m_openX[top];
+        const int py = m_openY[top];
+        const std::size_t parentCell = cellIndex(px, py);
+        m_whichList[parentCell] = m_nOnClosedList;
+
+        // Take the top off: the last entry moves up and sinks.
+        --m_nOpenCount;
+        m_openList[1] = m_openList[m_nOpenCount + 1];
+        m_heapSlot[m_openList[1]] = 1;
+        for (int v = 1;;) {
+            const int u = v;
+            if (2 * u + 1 <= m_nOpenCount) {
+                if (m_Fcost[m_openList[u]] >= m_Fcost[m_openList[2 * u]])
+                    v = 2 * u;
+                if (m_Fcost[m_openList[v]] >= m_Fcost[m_openList[2 * u + 1]])
+                    v = 2 * u + 1;
+            } else if (2 * u <= m_nOpenCount) {
+                if (m_Fcost[m_openList[u]] >= m_Fcost[m_openList[2 * u]])
+                    v = 2 * u;
+            }
+            if (u == v)
+                break;
+            swapSlots(u, v);
+        }
+
+        const int parentG = m_Gcost[parentCell];
+        for (int b = py - 1; b <= py + 1; ++b) {
+            for (int a = px - 1; a <= px + 1; ++a) {
+                if (!isInside(a, b))
+                    continue;
+                const std::size_t cell = cellIndex(a, b);
+                if (m_whichList[cell] == m_nOnClosedList || !walkable(a, b))
+                    continue;
+                const bool diagonal = a != px && b != py;
+                // No cutting a corner: both cells beside the diagonal must be open.
+                if (diagonal && (!walkable(a, py) || !walkable(px, b)))
+                    continue;
+                const int g = parentG + (diagonal ? diagonalCost : straightCost);
+                if (m_whichList[cell] != m_nOnOpenList) {
+                    ++newItem;
+                    if (newItem >= itemLimit)
+                        return kAborted;
+                    const int m = m_nOpenCount + 1;
+                    m_openList[m] = newItem;
+                    m_heapSlot[newItem] = m;
+                    m_openX[newItem] = a;
+                    m_openY[newItem] = b;
+                    m_Gcost[cell] = g;
+                    m_Hcost[newItem] = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
+                    m_Fcost[newItem] = g + m_Hcost[newItem];
+                    m_parentX[cell] = px;
+                    m_parentY[cell] = py;
+                    ++m_nOpenCount;
+                    riseInHeap(m, false);
+                    m_whichList[cell] = m_nOnOpenList;
+                    m_cellItem[cell] = newItem;
+                } else if (g < m_Gcost[cell]) {
+                    m_parentX[cell] = px;
+                    m_parentY[cell] = py;
+                    m_Gcost[cell] = g;
+                    const int item = m_cellItem[cell];
+                    m_Fcost[item] = g + m_Hcost[item];
+                    riseInHeap(m_heapSlot[item], true);
+                }
+            }
+        }
+        // Found as soon as the target is on the open list.
+        if (m_whichList[targetCell] == m_nOnOpenList)
+            return found;
+    }
+}
+
+int WalkGrid::countSteps(const Search& s) const {
+    const long long limit = static_cast<long long>(m_nColumns) * m_nRows;
+    int x = s.targetColumn;
+    int y = s.targetRow;
+    int steps = 0;
+    do {
+        if (!isInside(x, y) || steps >= limit)
+            return -1;
+        const std::size_t cell = cellIndex(x, y);
+        x = m_parentX[cell];
+        y = m_parentY[cell];
+        ++steps;
+    } while (x != s.startColumn || y != s.startRow);
+    return steps;
+}
+
+int WalkGrid::search(const Search& s, std::vector<int>& cells) {
+    nextMarkers();
+    const int result = runSearch(s);
+    if (result != found)
+        return result;
+    const int steps = countSteps(s);
+    if (steps < 0)
+        return kAborted;
+    // Walking order: stored from the target back, the start left out.
+    cells.assign(static_cast<std::size_t>(steps) * 2, 0);
+    int x = s.targetColumn;
+    int y = s.targetRow;
+    for (std::size_t at = cells.size(); at > 0;) {
+        at -= 2;
+        cells[at] = x;
+        cells[at + 1] = y;
+        const std::size_t cell = cellIndex(x, y);
+        x = m_parentX[cell];
+        y = m_parentY[cell];
+    }
+    return found;
+}
+
+int WalkGrid::findPath(int pathfinderId, int startX, int startY, int targetX, int targetY) {
+    engine::log("findPath");
+    if (!isLoaded() || !validId(pathfinderId))
+        return nonexistent;
+    const std::size_t id = static_cast<std::size_t>(pathfinderId);
+    Search s;
+    const bool searchable = prepareSearch(s, startX, startY, targetX, targetY);
+    if (s.startColumn == s.targetColumn && s.startRow == s.targetRow) {
+        m_xPath[id] = startX;
+        m_yPath[id] = startY;
+        m_bCannotReachMessage = false;
+        return nonexistent;
+    }
+    int result = kAborted;
+    if (searchable) {
+        m_pathLength[id] = 0;
+        m_pathLocation[id] = 0;
+        result = search(s, m_pathBank[id]);
+    }
+    if (result == kAborted) {
+        m_xPath[id] = startX;
+        m_yPath[id] = startY;
+        return nonexistent;
+    }
+    if (result != found)
+        return result;
+    m_pathLength[id] = static_cast<int>(m_pathBank[id].size() / 2);
+    // The status is still the previous one here; the caller stores the result.
+    readPath(pathfinderId, startX, startY, 1.0f);
+    return found;
+}
+
+int WalkGrid::pixelCentre(int cell) const {
+    return static_cast<int>(static_cast<double>(m_nSquareSize) * cell + 0.5 * m_nSquareSize);
+}
+
+void WalkGrid::readPath(int pathfinderId, int currentX, int currentY, float tolerance) {
+    if (!validId(pathfinderId))
+        return;
+    const std::size_t id = static_cast<std::size_t>(pathfinderId);
+    if (m_pathStatus[id] != found) {
+        m_xPath[id] = currentX;
+        m_yPath[id] = currentY;
+        return;
+    }
+    int& location = m_pathLocation[id];
+    if (location < m_pathLength[id]) {
+        const double dx = static_cast<double>(currentX) - m_xPath[id];
+        const double dy = static_cast<double>(currentY) - m_yPath[id];
+        if (location == 0 || within(dx, dy, tolerance, Arrival::Squared))
+            ++location;
+    }
+    m_xPath[id] = readPathX(pathfinderId, location);
+    m_yPath[id] = readPathY(pathfinderId, location);
+    if (location == m_pathLength[id] &&
+        within(static_cast<double>(currentX) - m_xPath[id], static_cast<double>(currentY) - m_yPath[id],
+               tolerance, Arrival::Squared))
+        m_pathStatus[id] = notStarted;
+}
+
+int WalkGrid::readPathAt(int pathfinderId, int location, std::size_t axis) const {
+    if (!validId(pathfinderId) || location < 1 ||
+        location > m_pathLength[static_cast<std::size_t>(pathfinderId)])
+        return 0;
+    const std::vector<int>& bank = m_pathBank[static_cast<std::size_t>(pathfinderId)];
+    const std::size_t at = static_cast<std::size_t>(location) * 2 - 2 + axis;
+    return at < bank.size() ? pixelCentre(bank[at]) : 0;
+}
+
+int WalkGrid::readPathX(int pathfinderId, int location) const {
+    return readPathAt(pathfinderId, location, 0);
+}
+
+int WalkGrid::readPathY(int pathfinderId, int location) const {
+    return readPathAt(pathfinderId, location, 1);
+}
+
+const std::vector<int>& WalkGrid::getPathBank(int id) const {
+    static const std::vector<int> none;
+    return validId(id) ? m_pathBank[static_cast<std::size_t>(id)] : none;
+}
+
+int WalkGrid::getGCost(int column, int row) const {
+    return isInside(column, row) ? m_Gcost[cellIndex(column, row)] : 0;
+}
+
+// ---- Route sets ----
+
+int WalkGrid::findRoutePath(RouteSet* route, int startX, int startY, int targetX, int targetY) {
+    engine::log("findPath");
+    if (!route || !isLoaded())
+        return nonexistent;
+    Search s;
+    const bool searchable = prepareSearch(s, startX, startY, targetX, targetY);
+    // A walker already on its way to this cell keeps walking.
+    if (s.startColumn == s.targetColumn && s.startRow == s.targetRow)
+        return route->m_nLocation != 0 ? found : nonexistent;
+    std::vector<int> cells;
+    int result = kAborted;
+    if (searchable) {
+        route->m_nLength = 0;
+        route->m_nLocation = 0;
+        result = search(s, cells);
+    }
+    if (result == kAborted) {
+        route->m_nCurrentX = startX;
+        route->m_nCurrentY = startY;
+        return nonexistent;
+    }
+    if (result != found)
+        return result;
+    route->removeAllPath();
+    for (std::size_t at = 0; at < cells.size(); at += 2) {
+        route->addPathX(cells[at]);
+        route->addPathY(cells[at + 1]);
+    }
+    route->m_nLength = static_cast<int>(cells.size() / 2);
+    readRoutePath(route, startX, startY, 1.0f, Arrival::PerAxis);
+    return found;
+}
+
+void WalkGrid::readRoutePath(RouteSet* route, int currentX, int currentY, float tolerance,
+                             Arrival arrival) const {
+    if (!route)
+        return;
+    if (route->m_nStatus != found) {
+        route->m_nCurrentX = currentX;
+        route->m_nCurrentY = currentY;
+        return;
+    }
+    if (route->m_nLocation < route->m_nLength) {
+        const double dx = static_cast<double>(currentX) - route->m_nCurrentX;
+        const double dy = static_cast<double>(currentY) - route->m_nCurrentY;
+        if (route->m_nLocation == 0 || within(dx, dy, tolerance, arrival))
+            ++route->m_nLocation;
+    }
+    route->m_nCurrentX = readRoutePathX(route, route->m_nLocation);
+    route->m_nCurrentY = readRoutePathY(route, route->m_nLocation);
+    if (route->m_nLocation == route->m_nLength &&
+        within(static_cast<double>(currentX) - route->m_nCurrentX,
+               static_cast<double>(currentY) - route->m_nCurrentY, tolerance, Arrival::Squared))
+        route->m_nStatus = notStarted;
+}
+
+int WalkGrid::readRoutePathX(const RouteSet* route, int location) const {
+    if (!route || location < 1 || location > route->m_nLength ||
+        static_cast<std::size_t>(location) > route->pathXCount())
+        return 0;
+    return pixelCentre(route->pathXAt(location));
+}
+
+int WalkGrid::readRoutePathY(const RouteSet* route, int location) const {
+    if (!route || location < 1 || location > route->m_nLength ||
+        static_cast<std::size_t>(location) > route->pathYCount())
+        return 0;
+    return pixelCentre(route->pathYAt(location));
+}
+
+// ---- Queries ----
+
+int WalkGrid::cellValue(int column, int row) const {
+    return isInside(column, row) ? m_walkability[gridIndex(column, row)] : -1;
+}
+
+bool WalkGrid::checkPoint(float x, float y) const {
+    return x >= 0 && y >= 0 && x < static_cast<float>(m_nSquareSize) * m_nColumns &&
+           y < static_cast<float>(m_nSquareSize) * m_nRows;
+}
+
+int WalkGrid::isNoWalk(const engine::Point& point) const {
+    const int value = cellValue(cellOf(point.x, m_nSquareSize), cellOf(point.y, m_nSquareSize));
+    if (value < 0)
+        return 0;
+    if (value % 10 == unwalkable)
+        return 3;
+    if (value >= 10 && value <= 19)
+        return 2;
+    return 1;
+}
+
+bool WalkGrid::isTran(const engine::Point& point) const {
+    return cellValue(cellOf(point.x, m_nSquareSize), cellOf(point.y, m_nSquareSize)) > 9;
+}
+
+bool WalkGrid::isPalyerArrive(const engine::Point& point) const {
+    const int value = cellValue(cellOf(point.x, m_nSquareSize), cellOf(point.y, m_nSquareSize));
+    return checkPoint(point.x, point.y) && value >= 0 && value % 10 == 0;
+}
+
+int WalkGrid::getYPath(const engine::Point& point) const {
+    return static_cast<int>(point.y / m_nSquareSize);
+}
+
+engine::Size WalkGrid::getMapSize() const {
+    return engine::Size(static_cast<float>(m_nSquareSize * m_nColumns),
+                        static_cast<float>(m_nSquareSize * m_nRows));
+}
+
+// ---- Conversions ----
+
+engine::Point WalkGrid::ChangeMapPoint(const engine::Point& netPoint) const {
+    return engine::Point((netPoint.x + 0.5f) * m_nSquareSize, (m_nRows - 0.5f - netPoint.y) * m_nSquareSize);
+}
+
+engine::Point WalkGrid::convertNetPointToLocalPoint(const engine::Point& netPoint) const {
+    return engine::Point(m_nSquareSize * netPoint.x, m_nSquareSize * (m_nRows - netPoint.y - 1));
+}
+
+engine::Point WalkGrid::getNetPoint(const engine::Point& mapPoint) const {
+    return engine::Point(static_cast<float>(static_cast<int>(mapPoint.x / m_nSquareSize)),
+                         static_cast<float>(m_nRows - 1 - static_cast<int>(mapPoint.y / m_nSquareSize)));
+}
+
+// ---- Nearest cells ----
+
+engine::Point WalkGrid::getCircumferencePoint(const engine::Point& centre, int radius, int value) const {
+    const int c = static_cast<int>(centre.x);
+    const int r = static_cast<int>(centre.y);
+    const auto matches = [&](int column, int row) { return cellValue(column, row) == value; };
+    for (const int row : {r + radius, r - radius})
+        for (int column = c - radius; column <= c + radius; ++column)
+            if (matches(column, row))
+                return engine::Point(static_cast<float>(column), static_cast<float>(row));
+    for (const int column : {c - radius, c + radius})
+        for (int row = r - radius; row <= r + radius; ++row)
+            if (matches(column, row))
+                return engine::Point(static_cast<float>(column), static_cast<float>(row));
+    return centre;
+}
+
+engine::Point WalkGrid::getShortThroughSquare(const engine::Point& cell, int value) const {
+    int radius = 1;
+    engine::Point found = getCircumferencePoint(cell, radius, value);
+    engine::log("++++++++++++++++++++(%f,%f)++++++++++++", found.x, found.y);
+    const int largest = std::max(m_nColumns, m_nRows);
+    while (found.x == cell.x && found.y == cell.y) {
+        if (++radius > largest)
+            break;
+        found = getCircumferencePoint(cell, radius, value);
+    }
+    return found;
+}
+
+engine::Point WalkGrid::correctionPoint(const engine::Point& point, int walkClass) const {
+    const int column = cellOf(point.x, m_nSquareSize);
+    const int row = cellOf(point.y, m_nSquareSize);
+    const int value = cellValue(column, row);
+    if (value < 0) {
+        engine::log("player point is errro!!!");
+        return engine::Point(0, 0);
+    }
+    if (value % 10 == walkClass)
+        return point;
+    const engine::Point cell =
+        getShortThroughSquare(engine::Point(static_cast<float>(column), static_cast<float>(row)), walkClass);
+    return engine::Point(m_nSquareSize * cell.x + m_nSquareSize * 0.5f,
+                         m_nSquareSize * cell.y + m_nSquareSize * 0.5f);
+}

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/TmxReader.h"
+#include "io/IoFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::string base64(const std::vector<unsigned char>& bytes) {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const unsigned n = bytes[i] << 16 | (i + 1 < bytes.size() ? bytes[i + 1] << 8 : 0) |
+                           (i + 2 < bytes.size() ? bytes[i + 2] : 0);
+        out += alphabet[n >> 18 & 63];
+        out += alphabet[n >> 12 & 63];
+        out += i + 1 < bytes.size() ? alphabet[n >> 6 & 63] : '=';
+        out += i + 2 < bytes.size() ? alphabet[n & 63] : '=';
+    }
+    return out;
+}
+
+std::vector<unsigned char> littleEndian(const std::vector<uint32_t>& ids) {
+    std::vector<unsigned char> bytes;
+    for (uint32_t id : ids)
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<unsigned char>(id >> shift));
+    return bytes;
+}
+
+// windowBits 15 writes a zlib stream, 31 a gzip one.
+std::vector<unsigned char> deflated(const std::vector<unsigned char>& in, int windowBits) {
+    z_stream s;
+    std::memset(&s, 0, sizeof s);
+    deflateInit2(&s, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    std::vector<unsigned char> out(deflateBound(&s, static_cast<uLong>(in.size())) + 32);
+    s.next_in = const_cast<Bytef*>(in.data());
+    s.avail_in = static_cast<uInt>(in.size());
+    s.next_out = out.data();
+    s.avail_out = static_cast<uInt>(out.size());
+    deflate(&s, Z_FINISH);
+    out.resize(s.total_out);
+    deflateEnd(&s);
+    return out;
+}
+
+// A 3 x 2 map of 32 x 16 tiles with one tileset of 4 tiles from id 1 and a
+// second one of 4 from id 5.
+std::string mapWith(const std::string& layers, const std::string& extra = "") {
+    return R"(<?xml version="1.0"?>
+<map version="1.0" orientation="isometric" width="3" height="2" tilewidth="32" tileheight="16">
+ <properties><property name="music" value="town.mp3"/><property name="note">two
+lines</property></properties>
+ <tileset firstgid="1" name="ground" tilewidth="32" tileheight="16" spacing="2" margin="1">
+  <image source="art/ground.png" width="68" height="36"/>
+  <tile id="2"><properties><property name="water" value="1"/></properties></tile>
+ </tileset>
+ <tileset firstgid="5" name="trees" tilewidth="32" tileheight="16" tilecount="4">
+  <image source="/abs/trees.png"/>
+ </tileset>
+)" + layers +
+           extra + "</map>";
+}
+
+std::string layer(const std::string& data, const std::string& attributes = "") {
+    return "<layer name=\"floor\" width=\"3\" height=\"2\"" + attributes + ">" + data + "</layer>";
+}
+
+const std::vector<uint32_t> kIds = {1, 2, 0, 4, 0x80000005u, 0x40000008u};
+const std::vector<uint32_t> kPlain = {1, 2, 0, 4, 5, 8};
+
+} // namespace
+
+class TmxReaderTest : public IoTest {
+protected:
+    std::unique_ptr<TmxMapInfo> parse(const std::string& text) {
+        return parseTmx(text.data(), text.size(), "maps/town.tmx");
+    }
+    bool errorLogged(const LogCapture& capture, const std::string& fragment) const {
+        for (const LogLine& line : capture.lines())
+            if (line.errorLog && line.text.find(fragment) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(TmxReaderTest, ReadsLayerDataInEveryEncoding) {
+    std::string xmlTiles;
+    for (uint32_t id : kIds)
+        xmlTiles += "<tile gid=\"" + std::to_string(id) + "\"/>";
+    const std::vector<unsigned char> raw = littleEndian(kIds);
+    const struct {
+        const char* what;
+        std::string data;
+    } cases[] = {
+        {"xml", "<data>" + xmlTiles + "</data>"},
+        {"csv", "<data encoding=\"csv\">\n1,2,0,\n4,2147483653,1073741832\n</data>"},
+        {"base64", "<data encoding=\"base64\">\n  " + base64(raw) + "\n</data>"},
+        {"zlib", "<data encoding=\"base64\" compression=\"zlib\">" + base64(deflated(raw, 15)) + "</data>"},
+        {"gzip", "<data encoding=\"base64\" compression=\"gzip\">" + base64(deflated(raw, 31)) + "</data>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto info = parse(mapWith(layer(c.data, " visible=\"0\" opacity=\"0.5\"")));
+        ASSERT_TRUE(info);
+        ASSERT_EQ(info->layers.size(), 1u);
+        EXPECT_EQ(info->layers[0].tiles, kPlain);
+        EXPECT_FALSE(info->layers[0].visible);
+        EXPECT_EQ(info->layers[0].opacity, 128);
+    }
+}
+
+TEST_F(TmxReaderTest, ReadsMapTilesetsAndObjectGroups) {
+    const std::string objects = R"(
+ <objectgroup name="trees_0_1">
+  <properties><property name="kind" value="forest"/></properties>
+  <object name="oak" x="10" y="30" gid="5"/>
+  <object name="box" type="zone" x="4" y="8" width="6" height="2"><properties><property name="id" value="7"/></properties></object>
+ </objectgroup>)";
+    tmp.write("package/maps/town.tmx", mapWith(layer("<data encoding=\"csv\">1,2,0,4,5,8</data>"), objects));
+    const auto info = loadTmxFile("maps/town.tmx");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->orientation, TmxOrientation::Isometric);
+    EXPECT_EQ(info->mapSize.width, 3);
+    EXPECT_EQ(info->tileSize.height, 16);
+    EXPECT_EQ(info->properties.at("music"), "town.mp3");
+    EXPECT_EQ(info->properties.at("note"), "two\nlines");
+
+    ASSERT_EQ(info->tilesets.size(), 2u);
+    const TmxTilesetInfo& ground = *info->tilesets[0];
+    EXPECT_EQ(ground.firstGid, 1u);
+    EXPECT_EQ(ground.sourceImage, "maps/art/ground.png"); // beside the map
+    EXPECT_EQ(ground.tileCount, 4u);                      // 2 x 2 from the image
+    const Rect fourth = ground.rectForGid(4);
+    EXPECT_EQ(fourth.origin.x, 35); // margin 1 + 32 + spacing 2
+    EXPECT_EQ(fourth.origin.y, 19);
+    EXPECT_EQ(info->tilesets[1]->sourceImage, "/abs/trees.png");
+    EXPECT_EQ(info->tileProperties.at(3).at("water"), "1");
+
+    ASSERT_EQ(info->objectGroups.size(), 1u);
+    const TmxObjectGroupInfo& group = info->objectGroups[0];
+    EXPECT_EQ(group.name, "trees_0_1");
+    EXPECT_EQ(group.properties.at("kind"), "forest");
+    ASSERT_EQ(group.objects.size(), 2u);
+    EXPECT_EQ(group.objects[0].name, "oak");
+    EXPECT_EQ(group.objects[0].gid, 5u);
+    EXPECT_EQ(group.objects[0].x, 10);
+    EXPECT_EQ(group.objects[0].y, 2); // 32 px high map: y grows upward
+    EXPECT_EQ(group.objects[1].type, "zone");
+    EXPECT_EQ(group.objects[1].y, 22);
+    EXPECT_EQ(group.objects[1].properties.at("id"), "7");
+}
+
+TEST_F(TmxReaderTest, RefusesMalformedMapsWithAReason) {
+    const std::vector<unsigned char> raw = littleEndian(kPlain);
+    std::vector<unsigned char> longer = raw;
+    longer.insert(longer.end(), {1, 0, 0, 0});
+    std::vector<unsigned char> truncated = deflated(raw, 15);
+    truncated.resize(truncated.size() / 2);
+    const struct {
+        const char* what;
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {"not XML", "<map", "well-formed"},
+        {"root", "<tiles/>", "not a map"},
+        {"orientation",
+         "<map orientation=\"round\" width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"/>",
+         "orientation"},
+        {"no width", "<map tilewidth=\"1\" tileheight=\"1\" height=\"1\"/>", "positive"},
+        {"too large", "<map width=\"65536\" height=\"65536\" tilewidth=\"1\" tileheight=\"1\"/>",
+         "too large"},
+        {"few csv", mapWith(layer("<data encoding=\"csv\">1,2,0,4,5</data>")), "fewer tiles"},
+        {"many csv", mapWith(layer("<data encoding=\"csv\">1,2,0,4,5,8,1</data>")), "more tiles"},
+        {"bad csv", mapWith(layer("<data encoding=\"csv\">1,2,x,4,5,8</data>")), "not an id"},
+        {"short base64", mapWith(layer("<data encoding=\"base64\">" + base64({1, 0, 0, 0}) + "</data>")),
+         "width x height"},
+        {"bad base64", mapWith(layer("<data encoding=\"base64\">AAA*</data>")), "malformed"},
+        {"inflates past",
+         mapWith(layer("<data encoding=\"base64\" compression=\"zlib\">" + base64(deflated(longer, 15)) +
+                       "</data>")),
+         "inflate"},
+        {"truncated zlib",
+         mapWith(layer("<data encoding=\"base64\" compression=\"zlib\">" + base64(truncated) + "</data>")),
+         "inflate"},
+        {"compression", mapWith(layer("<data encoding=\"base64\" compression=\"zstd\">AAAA</data>")), "zstd"},
+        {"encoding", mapWith(layer("<data encoding=\"hex\">00</data>")), "hex"},
+        {"no data", mapWith(layer("")), "no data"},
+        {"beyond the tilesets", mapWith(layer("<data encoding=\"csv\">1,2,0,4,5,9</data>")), "id 9"},
+        {"external tileset",
+         "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><tileset firstgid=\"1\" "
+         "source=\"a.tsx\"/></map>",
+         "external"},
+        {"descending tilesets",
+         "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><tileset firstgid=\"3\" "
+         "tilewidth=\"1\" "
+         "tileheight=\"1\"/><tileset firstgid=\"2\" tilewidth=\"1\" tileheight=\"1\"/></map>",
+         "ascending"},
+        {"object id", mapWith("", "<objectgroup><object name=\"o\" gid=\"99\"/></objectgroup>"), "id 99"},
+        {"id below every tileset",
+         "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><tileset firstgid=\"3\" "
+         "tilewidth=\"1\" "
+         "tileheight=\"1\"/><layer width=\"1\" height=\"1\"><data encoding=\"csv\">2</data></layer></map>",
+         "id 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LogCapture capture;
+        EXPECT_FALSE(parse(c.file));
+        EXPECT_TRUE(errorLogged(capture, "maps/town.tmx")) << c.what;
+        EXPECT_TRUE(errorLogged(capture, c.reason)) << c.what;
+    }
+    LogCapture capture;
+    EXPECT_FALSE(loadTmxFile("maps/missing.tmx"));
+    EXPECT_TRUE(errorLogged(capture, "maps/missing.tmx"));
+}
