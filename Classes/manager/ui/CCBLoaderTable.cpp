@@ -21,7 +21,13 @@
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
+#include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/UITips08.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 
 namespace {
@@ -438,14 +444,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {405, "UITeamSearchPlayer", nullptr},
         {406, "UIScrollTeamSearchPlayer", nullptr},
         {407, "UITeamPopup", nullptr},
-        {408, "UITips1", nullptr},
-        {409, "UITips2", nullptr},
+        {408, "UITips1", layoutLoaderMaker<UITips1Loader>},
+        {409, "UITips2", layoutLoaderMaker<UITips2Loader>},
         {410, "UITips3", nullptr},
-        {411, "UITips4", nullptr},
-        {412, "UIQuitTips", nullptr},
+        {411, "UITips4", layoutLoaderMaker<UITips4Loader>},
+        {412, "UIQuitTips", layoutLoaderMaker<UIQuitTipsLoader>},
         {413, "UITips05", layoutLoaderMaker<UITips05Loader>},
-        {414, "UITips07", nullptr},
-        {415, "UITips08", nullptr},
+        {414, "UITips07", layoutLoaderMaker<UITips07Loader>},
+        {415, "UITips08", layoutLoaderMaker<UITips08Loader>},
         {416, "Wait", layoutLoaderMaker<WaitLoader>},
         {417, "UIItemDrop", nullptr},
         {418, "CustomLabelTTFLink", nullptr},
