@@ -114,7 +114,10 @@ TEST_F(TipsTest, SpinnerTurnsAndStopsItselfAfterTwentySeconds) {
     EXPECT_NEAR(spinner->getRotation(), 45, 0.01); // 90 degrees every 0.2 s
     spinner->startAction();                        // a second rotation and a second timer
     EXPECT_EQ(spinner->numberOfRunningActions(), 4u);
-    frames.advance(19.8, 0.1f);
+    const float turned = spinner->getRotation();
+    frames.step(0.2f);
+    EXPECT_NEAR(spinner->getRotation() - turned, 180, 0.01); // both turns add up
+    frames.advance(19.6, 0.1f);
     EXPECT_TRUE(spinner->isVisible());
     frames.advance(0.1, 0.1f); // 20 s after the first start
     EXPECT_FALSE(spinner->isVisible());
