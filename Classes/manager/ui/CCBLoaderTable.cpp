@@ -20,6 +20,15 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
+#include "manager/ui/uimain/Tips/UIQuitTips.h"
+#include "manager/ui/uimain/Tips/UITips05.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/UITips08.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/Tips/UITips4.h"
+#include "manager/ui/uimain/Tips/Wait.h"
 
 namespace {
 // The generic panel's rows.
@@ -435,15 +444,15 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {405, "UITeamSearchPlayer", nullptr},
         {406, "UIScrollTeamSearchPlayer", nullptr},
         {407, "UITeamPopup", nullptr},
-        {408, "UITips1", nullptr},
-        {409, "UITips2", nullptr},
+        {408, "UITips1", layoutLoaderMaker<UITips1Loader>},
+        {409, "UITips2", layoutLoaderMaker<UITips2Loader>},
         {410, "UITips3", nullptr},
-        {411, "UITips4", nullptr},
-        {412, "UIQuitTips", nullptr},
-        {413, "UITips05", nullptr},
-        {414, "UITips07", nullptr},
-        {415, "UITips08", nullptr},
-        {416, "Wait", nullptr},
+        {411, "UITips4", layoutLoaderMaker<UITips4Loader>},
+        {412, "UIQuitTips", layoutLoaderMaker<UIQuitTipsLoader>},
+        {413, "UITips05", layoutLoaderMaker<UITips05Loader>},
+        {414, "UITips07", layoutLoaderMaker<UITips07Loader>},
+        {415, "UITips08", layoutLoaderMaker<UITips08Loader>},
+        {416, "Wait", layoutLoaderMaker<WaitLoader>},
         {417, "UIItemDrop", nullptr},
         {418, "CustomLabelTTFLink", nullptr},
         {419, "UIInformationMailBar", nullptr},
@@ -582,14 +591,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {552, "UIRiseOrder", nullptr},
         {553, "UIActivityFortunetelling", nullptr},
         {554, "UIActivityFortunetelling01", nullptr},
-        {555, "DivorceTips", nullptr},
+        {555, "DivorceTips", layoutLoaderMaker<DivorceTipsLoader>},
         {556, "TreeTips", nullptr},
         {557, "CorvaneTips", nullptr},
-        {558, "MarryTips", nullptr},
+        {558, "MarryTips", layoutLoaderMaker<MarryTipsLoader>},
         {559, "PlayTips", nullptr},
         {560, "RefiningmonsterpotTips", nullptr},
         {561, "RewardTips", nullptr},
-        {562, "SendFlowerTips", nullptr},
+        {562, "SendFlowerTips", layoutLoaderMaker<SendFlowerTipsLoader>},
         {563, "TreasureHuntTips", nullptr},
         {564, "RewardTips02", nullptr},
         {565, "FirstPayTips", nullptr},

@@ -1,5 +1,7 @@
 #include "manager/ui/UIBaseLayer.h"
 
+#include "common/UIWindow/UIResource.h"
+#include "common/UIWindow/UIWindowManager.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "engine/layout/LayoutReader.h"
@@ -17,6 +19,15 @@ UIBaseLayer::~UIBaseLayer() {
     // pointers; neither may outlive the window.
     UIManager::forgetDestroyedNode(this);
     CoverManager::forgetDestroyedLayer(this);
+    // The open-window registry holds plain pointers too.
+    UIWindowManager::forgetDestroyedWindow(this);
+}
+
+void UIBaseLayer::removeUIWindow() {
+    const int id = GetWindowID();
+    // Detaching may destroy this window: nothing of it is used afterwards.
+    UIWindowManager::getInstance()->removeUI(id, this);
+    UIResource::removeResourceByWindowID(id);
 }
 
 void UIBaseLayer::setVisible(bool visible) {

@@ -55,6 +55,11 @@ public:
     // A bare window, auto-released; null when its initialisation fails.
     static UIBaseLayer* createLayer();
 
+    // Closes a registry window: forgets it as the open window of its id,
+    // detaches it from its parent (which normally destroys it) and unloads the
+    // sprite sheets bound to the id.
+    void removeUIWindow();
+
     // Tells the HUD controller to drop its pointer to this window (windows of
     // the classes of hudReleaseTable only).
     void removeMe();

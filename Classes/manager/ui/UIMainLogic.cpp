@@ -2,10 +2,19 @@
 
 #include <new>
 
+#include "common/Event/EventInterface.h"
+#include "common/UIShowMsg/UIShowMsg.h"
+#include "common/UIWindow/UIWindowManager.h"
+#include "common/UIWindow/WindowID.h"
+#include "common/utils/MyAssert.h"
+#include "data/DataManager.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/UIFirstLoad.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
@@ -22,6 +31,9 @@ UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
 }
 
 UIMainLogic::~UIMainLogic() {
+    // The registry windows hold plain pointers to the logics: they go first.
+    UIFirstLoad::destroyInstance();
+    UIWindowManager::destroyInstance();
     releaseUIBuyingbusiness();
     if (m_pUIActivity)
         m_pUIActivity->release();
@@ -100,4 +112,99 @@ void UIMainLogic::releaseUIActivity() {
         "20130603/Resources/ui_Huodong_01.plist");
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
         "images/effect/comm/activityIcon.plist");
+}
+
+void UIMainLogic::initInterfaceState() {
+    if (m_bInterfaceState)
+        return;
+    m_bInterfaceState = true;
+    UIFirstLoad* loader = UIFirstLoad::getInstance();
+    if (loader)
+        loader->registerEvent();
+}
+
+UIBaseLogic* UIMainLogic::getUILogic(int type) const {
+    if (type < 0 || type >= kUILogicCount)
+        return nullptr;
+    return m_arrUILogic[type].get();
+}
+
+void UIMainLogic::setUILogic(int type, UIBaseLogic* logic) {
+    if (type >= 0 && type < kUILogicCount)
+        m_arrUILogic[type].reset(logic);
+}
+
+int UIMainLogic::convertWindowIDToUILogicType(int windowId) {
+    if (windowId >= 0 && windowId <= 14)
+        return windowId;
+    if (windowId == 15)
+        return 14;
+    if (windowId >= 16 && windowId < WINDOWID_COUNT)
+        return windowId - 1;
+    MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "convertWindowIDToUILogicType", "false",
+             "not found UILOGIC_TYPE by WindowID:%d", windowId);
+    return -1;
+}
+
+void UIMainLogic::setTipLabel5(const std::string& text, const engine::Colour3B& colour) {
+    m_vecTipLabel5.push_back({text, colour});
+}
+
+void UIMainLogic::setTipLabel7(const std::string& text) {
+    m_strTipLabel7 = text;
+}
+
+void UIMainLogic::setTipLabel8(const std::string& text) {
+    m_strTipLabel8 = text;
+}
+
+void UIMainLogic::setSystemNotification(const std::string& text) {
+    m_vecSystemNotification.push_back(text);
+}
+
+void UIMainLogic::setSystemNotification2(const std::string& text) {
+    m_vecSystemNotification2.push_back(text);
+}
+
+void UIMainLogic::setSpecialNotification(const std::string& text, const engine::Colour3B& colour) {
+    m_vecSpecialNotification.push_back({text, colour});
+}
+
+namespace {
+constexpr int kRealmOpenEvent = 281;
+constexpr int kSkillEvent = 318;
+constexpr int kRealmLevelText = 4871;
+constexpr int kSkillLogicSlot = 49;
+constexpr int kRealmLevel = 9;
+
+void hideTip(UIBaseLayer* tip) {
+    if (tip)
+        tip->setIsClickAndVisible(false, true);
+}
+} // namespace
+
+void UIMainLogic::setUITips07(UIBaseLayer* tip) {
+    m_pUITips07.reset(tip);
+}
+
+void UIMainLogic::onClickButtonCallBack_Tips07Btn1(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    const PlayerBaseAttribute* player = DataManager::getInstance()->getPlayerBaseAttribute();
+    if (player && player->m_nLevel > kRealmLevel) {
+        Events::EventInterface::ExecuteCallbackEvent(kRealmOpenEvent);
+    } else {
+        UIShowMsg msg(kRealmLevelText);
+        msg.m_nShowType = 5;
+        msg << UIShowMsg::SHOWMSG;
+    }
+    hideTip(m_pUITips07.get());
+}
+
+void UIMainLogic::onClickButtonCallBack_Tips07Btn2(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    if (getUILogic(kSkillLogicSlot))
+        Events::EventInterface::ExecuteCallbackEvent(kSkillEvent);
+    hideTip(m_pUITips07.get());
+}
+
+void UIMainLogic::onClickButtonCallBack_Tips07CloseBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    hideTip(m_pUITips07.get());
 }

@@ -3,8 +3,11 @@
 // tip the HUD shows and owns the trade window; the HUD's other duties come
 // with the main screen.
 #include <string>
+#include <vector>
 
+#include "engine/base/Colour.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class ColourLayer;
@@ -13,9 +16,13 @@ class ColourLayer;
 class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
+class UIBaseLogic;
 
 class UIMainLogic : public engine::Ref {
 public:
+    // Slots of the feature-logic registry.
+    static constexpr int kUILogicCount = 66;
+
     // Tip kinds of onShow_Tip.
     enum kTip { kTipNone = 0, kTipReconnecting = 1, kTipConnectionLost = 2, kTipServerMessage = 3 };
 
@@ -52,6 +59,61 @@ public:
     // then unloads its sprite sheets.
     void releaseUIActivity();
 
+    // Registers the lazy window loader (before any feature logic exists, so
+    // that its listeners run first); a second call does nothing.
+    virtual void initInterfaceState();
+
+    // The feature logic of a slot; null for an empty slot or one outside the registry.
+    UIBaseLogic* getUILogic(int type) const;
+    // Puts a logic (retained) in a slot; the slot's earlier logic is released.
+    void setUILogic(int type, UIBaseLogic* logic);
+    // The logic slot of a registry window; -1 with a report for an id outside the table.
+    static int convertWindowIDToUILogicType(int windowId);
+
+    // The HUD-owned windows made on their first event; each makes its window
+    // once. Their windows come with the features that own them.
+    virtual void initUIItemInfoNew() {}
+    virtual void initUIDuel() {}
+    virtual void initAttributeUi() {}
+    virtual void initUIReborn2() {}
+    virtual void initUIActivityCorvane() {}
+    virtual void initUIUpdateBulletin() {}
+
+    // Collapses the HUD's sliding quick-function panel; the panel comes with
+    // the main screen.
+    virtual void closeAction() {}
+    // The tip whose three buttons the controller handles (retained).
+    void setUITips07(UIBaseLayer* tip);
+    UIBaseLayer* getUITips07() const { return m_pUITips07.get(); }
+    // Above level 9 the realm window opens (event 281), else a notice says
+    // why not; then the tip hides.
+    virtual void onClickButtonCallBack_Tips07Btn1(engine::Ref* sender, unsigned int event);
+    // Raises event 318 when the skill logic exists; then the tip hides.
+    virtual void onClickButtonCallBack_Tips07Btn2(engine::Ref* sender, unsigned int event);
+    virtual void onClickButtonCallBack_Tips07CloseBtn(engine::Ref* sender, unsigned int event);
+
+    // What the HUD shows of server texts. The HUD's labels and banners come
+    // with the main screen; until then what each was given stays readable.
+    struct Notice {
+        std::string text;
+        engine::Colour3B colour;
+    };
+    // Queues a floating notice over the game scene (the colour is carried along).
+    void setTipLabel5(const std::string& text, const engine::Colour3B& colour);
+    void setTipLabel7(const std::string& text);
+    void setTipLabel8(const std::string& text);
+    // Appends to the queue of the first, respectively second, notification banner.
+    void setSystemNotification(const std::string& text);
+    void setSystemNotification2(const std::string& text);
+    // Queues a special notice of the game scene in that colour.
+    void setSpecialNotification(const std::string& text, const engine::Colour3B& colour);
+    const std::vector<Notice>& getTipLabel5Queue() const { return m_vecTipLabel5; }
+    const std::string& getTipLabel7() const { return m_strTipLabel7; }
+    const std::string& getTipLabel8() const { return m_strTipLabel8; }
+    const std::vector<std::string>& getSystemNotifications() const { return m_vecSystemNotification; }
+    const std::vector<std::string>& getSystemNotifications2() const { return m_vecSystemNotification2; }
+    const std::vector<Notice>& getSpecialNotifications() const { return m_vecSpecialNotification; }
+
 private:
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
@@ -60,4 +122,13 @@ private:
     int m_nActivityRewardNum = 0;
     UIBaseLayer* m_pUIActivity = nullptr;
     engine::ColourLayer* m_pUILayerGray = nullptr; // retained
+    engine::RefPtr<UIBaseLogic> m_arrUILogic[kUILogicCount];
+    bool m_bInterfaceState = false;
+    engine::RefPtr<UIBaseLayer> m_pUITips07;
+    std::vector<Notice> m_vecTipLabel5;
+    std::string m_strTipLabel7;
+    std::string m_strTipLabel8;
+    std::vector<std::string> m_vecSystemNotification;
+    std::vector<std::string> m_vecSystemNotification2;
+    std::vector<Notice> m_vecSpecialNotification;
 };

@@ -103,7 +103,14 @@ std::string shaderLog(GLuint object, bool program) {
 
 GLuint compile(GLenum kind, const std::string& source, std::string* error) {
     GLuint shader = glCreateShader(kind);
-    const char* text = source.c_str();
+    // Fragment shaders written for the engine may leave out the default float
+    // precision that GL ES requires of them; give them one ahead of their own
+    // text (a later precision statement of theirs still wins). A shader that
+    // names its language version must keep that line first, so it is left as is.
+    std::string withPrecision;
+    if (kind == GL_FRAGMENT_SHADER && source.compare(0, 8, "#version") != 0)
+        withPrecision = "precision mediump float;\n" + source;
+    const char* text = withPrecision.empty() ? source.c_str() : withPrecision.c_str();
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     GLint ok = 0;
