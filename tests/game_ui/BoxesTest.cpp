@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "support/LayoutSource.h"
+#include "support/TipsLayouts.h"
 
 namespace {
 
@@ -41,26 +42,8 @@ private:
     std::vector<std::string>* m_log;
 };
 
-const char kTips1[] = R"(
-node UITips1
-  size contentSize 400 300
-  node CCSpriteButton root Tips1CloseBtn
-    blockControl ccControl "onClickTips1CloseBtn:" root 32
-  node CCSpriteButton root Tips1Btn1
-    blockControl ccControl "onClickTips1Btn1:" root 32
-  node CCLabelTTF root Tips1Label
-)";
-const char kTips2[] = R"(
-node UITips2
-  size contentSize 400 300
-  node CCSpriteButton root Tips2CloseBtn
-    blockControl ccControl "onClickTips2CloseBtn:" root 32
-  node CCSpriteButton root Tips2Btn1
-    blockControl ccControl "onClickTips2Btn1:" root 32
-  node CCSpriteButton root Tips2Btn2
-    blockControl ccControl "onClickTips2Btn2:" root 32
-  node CCLabelTTF root Tips2Label
-)";
+const char* const kTips1 = testsupport::kTips1Layout;
+const char* const kTips2 = testsupport::kTips2Layout;
 const char kTips4[] = R"(
 node UITips4
   node CCLabelTTF root UITips4Label1
@@ -83,16 +66,7 @@ node UITips07
     blockControl ccControl "onClickTips07Btn2:" root 32
   node CCLabelTTF root Tips07Label
 )";
-const char kTips08[] = R"(
-node UITips08
-  node CCSpriteButton root Tips08CloseBtn
-    blockControl ccControl "onClickTips08CloseBtn:" root 32
-  node CCSpriteButton root Tips08Btn1
-    blockControl ccControl "onClickTips08Btn1:" root 32
-  node CCSpriteButton root Tips08Btn2
-    blockControl ccControl "onClickTips08Btn2:" root 32
-  node CCLabelTTF root Tips08Label
-)";
+const char* const kTips08 = testsupport::kTips08Layout;
 
 class BoxesTest : public UiTest {
 protected:

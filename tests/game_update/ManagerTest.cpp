@@ -188,7 +188,7 @@ TEST_F(ManagerTest, OnAMobileConnectionThePlayerIsAskedWithTheSize) {
         update();
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].box.kind, DownloadTipsBox::kUpdatePrompt);
-        EXPECT_NE(boxes[0].box.text.find(c.size), std::string::npos) << boxes[0].box.text;
+        EXPECT_NE(boxes[0].label().find(c.size), std::string::npos) << boxes[0].label();
     }
     EXPECT_TRUE(fetched().empty()) << "nothing before the player confirms";
 
@@ -197,7 +197,8 @@ TEST_F(ManagerTest, OnAMobileConnectionThePlayerIsAskedWithTheSize) {
     Utils::setUpdateSize("");
     update();
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].box.text.find("MB"), std::string::npos);
+    EXPECT_EQ(boxes[0].label().find("MB"), std::string::npos);
+    EXPECT_TRUE(boxes[0].node) << "the prompt was built";
 
     // Confirm downloads; cancel ends the application.
     publish("assets3.1.1.zip", zip({{"high/ui/v.txt", "3.1.1"}}), {"assets3.1.1.zip", "3.1.1"});

@@ -19,10 +19,15 @@
 #include "engine/base/PostQueue.h"
 #include "engine/io/FileUtils.h"
 #include "engine/net/HttpClient.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/Tips/UITips08.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "net/NetManager.h"
 #include "net/ServiceSettings.h"
 #include "packs/ZpExplorer.h"
 #include "support/GameFixture.h"
+#include "support/TipsLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
 namespace updatetest {
@@ -32,13 +37,34 @@ void sleepMs(int ms) {
 }
 
 void ShownBox::confirm() const {
-    if (box.target && box.confirm)
-        (box.target->*box.confirm)(confirmObject.get());
+    ASSERT_TRUE(node) << "no box was built";
+    if (auto* one = dynamic_cast<UITips1*>(node.get()))
+        one->onClickButtonCallBack_Tips1Btn1(nullptr, engine::kControlEventTouchUpInside);
+    else if (auto* two = dynamic_cast<UITips2*>(node.get()))
+        two->onClickButtonCallBack_Tips2Btn1(nullptr, engine::kControlEventTouchUpInside);
+    else if (auto* prompt = dynamic_cast<UITips08*>(node.get()))
+        prompt->onClickButtonCallBack_Tips08Btn1(nullptr, engine::kControlEventTouchUpInside);
 }
 
 void ShownBox::cancel() const {
-    if (box.target && box.cancel)
-        (box.target->*box.cancel)(cancelObject.get());
+    ASSERT_TRUE(node) << "no box was built";
+    if (auto* one = dynamic_cast<UITips1*>(node.get()))
+        one->onClickButtonCallBack_Tips1CloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    else if (auto* two = dynamic_cast<UITips2*>(node.get()))
+        two->onClickButtonCallBack_Tips2Btn2(nullptr, engine::kControlEventTouchUpInside);
+    else if (auto* prompt = dynamic_cast<UITips08*>(node.get()))
+        prompt->onClickButtonCallBack_Tips08Btn2(nullptr, engine::kControlEventTouchUpInside);
+}
+
+std::string ShownBox::label() const {
+    engine::LabelTTF* label = nullptr;
+    if (auto* one = dynamic_cast<UITips1*>(node.get()))
+        label = one->getLabel();
+    else if (auto* two = dynamic_cast<UITips2*>(node.get()))
+        label = two->getLabel();
+    else if (auto* prompt = dynamic_cast<UITips08*>(node.get()))
+        label = prompt->getLabel();
+    return label ? label->getString() : "<no label>";
 }
 
 bool RecordingDelegate::finished() const {
@@ -69,6 +95,7 @@ void resetGame() {
     Events::EventInterface::Release();
     ServiceSettings::reset();
     DownloadTips::setPresenter(nullptr);
+    CCBLoader::Release();
     ZpExplorer::sharedZpExplorer()->reset();
     engine::FileUtils::getInstance().setPackProvider(nullptr);
     *SDK_Tlatform::getTlatform() = SDK_Tlatform();
@@ -101,10 +128,13 @@ void UpdateTest::SetUp() {
     ASSERT_TRUE(packs->createZpkFile(packPath()));
     engine::FileUtils::getInstance().setPackProvider(packs);
     Utils::setDownloadPath(http->url(""));
-    DownloadTips::setPresenter([this](engine::Node*, const DownloadTipsBox& box) {
+    testsupport::writeTipsLayouts(temp);
+    // The real boxes, recorded as they are shown.
+    DownloadTips::setPresenter([this](engine::Node* parent, const DownloadTipsBox& box) {
+        engine::Node* node = DownloadTips::showFromLayout(parent, box);
         boxes.push_back(ShownBox{box, engine::RefPtr<engine::Ref>(box.confirmObject),
-                                 engine::RefPtr<engine::Ref>(box.cancelObject)});
-        return true;
+                                 engine::RefPtr<engine::Node>(node)});
+        return node != nullptr;
     });
 }
 

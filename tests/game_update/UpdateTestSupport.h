@@ -13,6 +13,7 @@
 #include "common/DownloadAssets/DownloadTips.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
+#include "engine/scene/Node.h"
 #include "support/EngineReset.h"
 #include "support/FrameStepper.h"
 #include "support/HttpPeer.h"
@@ -23,12 +24,16 @@ namespace updatetest {
 
 void sleepMs(int ms);
 
+// A box as it was asked for and the real box the layout gave; confirm and
+// cancel press the real box's buttons.
 struct ShownBox {
     DownloadTipsBox box;
     engine::RefPtr<engine::Ref> confirmObject;
-    engine::RefPtr<engine::Ref> cancelObject;
+    engine::RefPtr<engine::Node> node;
     void confirm() const;
     void cancel() const;
+    // The text the box's label shows.
+    std::string label() const;
 };
 
 // What a manifest says; empty fields take the file's own facts.

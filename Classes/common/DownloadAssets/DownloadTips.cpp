@@ -3,6 +3,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/Tips/UITips08.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 
 namespace {
 
@@ -23,18 +26,35 @@ const char* layoutOf(DownloadTipsBox::Kind kind) {
     return "";
 }
 
-bool showFromLayout(engine::Node* parent, const DownloadTipsBox& box) {
-    engine::Node* node = CCBLoader::GetMe()->GetNode(layoutOf(box.kind), nullptr);
-    if (!node) {
-        engine::errorLog("DownloadTips: the box %s cannot be built", layoutOf(box.kind));
-        return false;
-    }
-    parent->addChild(node, box.zOrder);
-    node->setVisible(true);
-    return true;
-}
-
 } // namespace
+
+engine::Node* DownloadTips::showFromLayout(engine::Node* parent, const DownloadTipsBox& box) {
+    // Every question gets a box of its own, so that an error box never
+    // replaces the callbacks of another one still up.
+    engine::Node* node = CCBLoader::GetMe()->GetNode(layoutOf(box.kind), nullptr);
+    UIBaseLayer* window = nullptr;
+    if (auto* one = dynamic_cast<UITips1*>(node)) {
+        one->setIsUImain(false);
+        one->initDate(box.text, box.target, box.confirm, box.confirmObject, box.cancel, box.cancelObject);
+        window = one;
+    } else if (auto* two = dynamic_cast<UITips2*>(node)) {
+        two->setIsUImain(false);
+        two->initDate(box.text, box.target, box.confirm, box.confirmObject, box.cancel, box.cancelObject,
+                      UITips2::kCloseSecond);
+        window = two;
+    } else if (auto* prompt = dynamic_cast<UITips08*>(node)) {
+        prompt->initDate(box.text, std::string(), box.target, box.confirm, box.confirmObject, box.cancel,
+                         box.cancelObject);
+        window = prompt;
+    }
+    if (!window) {
+        engine::errorLog("DownloadTips: the box %s cannot be built", layoutOf(box.kind));
+        return nullptr;
+    }
+    parent->addChild(window, box.zOrder);
+    window->setIsClickAndVisible(true, false);
+    return window;
+}
 
 bool DownloadTips::show(engine::Node* parent, const DownloadTipsBox& box) {
     if (!parent) {
@@ -43,7 +63,7 @@ bool DownloadTips::show(engine::Node* parent, const DownloadTipsBox& box) {
     }
     if (presenter())
         return presenter()(parent, box);
-    return showFromLayout(parent, box);
+    return showFromLayout(parent, box) != nullptr;
 }
 
 void DownloadTips::setPresenter(Presenter value) {

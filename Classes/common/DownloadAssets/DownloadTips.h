@@ -1,5 +1,6 @@
 #pragma once
-// The message boxes of the update road, in one place: the one-button box
+// The message boxes of the update road, in one place (a box of its own for
+// each question, never the HUD's shared one): the one-button box
 // ("20130603/Files/Tips/UITips1.ccbi"), the two-button box
 // ("20130603/Files/Tips/UITips2.ccbi") and the update prompt
 // ("20130603/Files/Tips/UITips08.ccbi"). Each is built from its layout, filled
@@ -35,7 +36,10 @@ public:
 
     // Shows the box on the parent; false when it cannot be built.
     static bool show(engine::Node* parent, const DownloadTipsBox& box);
-    // Who builds the boxes; null puts the layout boxes back.
+    // Builds the box from its layout, fills it, adds it to the parent and
+    // shows it; null when the layout does not give the box.
+    static engine::Node* showFromLayout(engine::Node* parent, const DownloadTipsBox& box);
+    // Who shows the boxes; null puts the layout boxes back.
     static void setPresenter(Presenter presenter);
 
     template <class T> static DownloadTipsBox::Handler handler(void (T::*fn)(engine::Ref*)) {
