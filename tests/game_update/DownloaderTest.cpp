@@ -182,7 +182,7 @@ TEST_F(DownloaderTest, OneMessageIsHandledPerFrame) {
     publish("f.bin", bytes(300000), {"f.bin", "3.1.0"});
     auto d = downloader("f.bin", "f.bin");
     d->update(false);
-    for (int i = 0; i < 5000 && d->isRunning(); ++i)
+    for (int i = 0; i < 30000 && d->isRunning(); ++i)
         updatetest::sleepMs(2);
     ASSERT_FALSE(d->isRunning());
     const std::size_t queued = d->getHelper()->pendingCount();

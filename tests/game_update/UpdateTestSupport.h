@@ -4,6 +4,7 @@
 // whose public half the package's service settings carry, the loopback HTTP
 // peer as the update service, a recorder of the boxes shown, and frames
 // stepped until the worker's messages have arrived.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <utility>
@@ -99,8 +100,11 @@ protected:
     unsigned char secretKey[64];
 };
 
+// Bounded by real time rather than by a frame count: the worker thread is
+// slow under the sanitizer on a busy machine, and a frame count ran out there.
 template <class Done> bool UpdateTest::stepUntil(Done done) {
-    for (int i = 0; i < 5000; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
         if (done())
             return true;
         frames->step(1.0f / 60);
