@@ -13,6 +13,7 @@ class ColourLayer;
 class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
+class UIMapLogic;
 
 class UIMainLogic : public engine::Ref {
 public:
@@ -52,7 +53,15 @@ public:
     // then unloads its sprite sheets.
     void releaseUIActivity();
 
+    // Hides the NPC dialog and the NPC shop window; every walk request of the
+    // own player calls it first. Neither window exists yet, so it hides nothing.
+    void closeDialog() {}
+    // The map window's logic; null until the map window is hosted. Not retained.
+    UIMapLogic* getUIMapLogic() const { return m_pUIMapLogic; }
+    void setUIMapLogic(UIMapLogic* logic) { m_pUIMapLogic = logic; }
+
 private:
+    UIMapLogic* m_pUIMapLogic = nullptr;
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;

@@ -6,6 +6,7 @@
 #include "data/StaticVariable.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
+#include "manager/map/GameMap.h"
 #include "net/NetManager.h"
 
 namespace {
@@ -38,6 +39,7 @@ CustomAssetManager::~CustomAssetManager() {
     // The network manager and the client state go with the assets at teardown.
     NetManager::purgeSharedNetManager();
     DataManager::purgeSharedDataManager();
+    GameMap::purgeSharedGameMap();
 }
 
 bool CustomAssetManager::init() {
@@ -54,4 +56,27 @@ void CustomAssetManager::loadAsset(const std::string& file, int group) {
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(file);
     else
         engine::TextureCache::getInstance()->addImage(file);
+}
+
+void CustomAssetManager::loadAssetToSpriteFrameCache(const std::string& sheet, int group) {
+    (void)group;
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+}
+
+void CustomAssetManager::asyncloadAssetToSpriteFrameCache(const std::string& sheet, int group,
+                                                          engine::Ref* target, AssetCallback callback) {
+    std::string picture = sheet;
+    if (isSheet(picture))
+        picture.replace(picture.size() - 6, 6, ".png");
+    asyncLoadAssetToTextureCache(picture, group, target, callback);
+}
+
+void CustomAssetManager::asyncLoadAssetToTextureCache(const std::string& file, int group, engine::Ref* target,
+                                                      AssetCallback callback) {
+    (void)group;
+    engine::TextureCache::getInstance()->addImageAsync(file, target,
+                                                       [target, callback](engine::Texture2D* texture) {
+                                                           if (target && callback)
+                                                               (target->*callback)(texture);
+                                                       });
 }
