@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
+#include "Packets/Player/CPathList.h"
 #include "WorldFixture.h"
+#include "common/Packet/NetData.h"
+#include "common/Packet/SocketIOStream.h"
 #include "data/DataManager.h"
 
 using engine::Point;
@@ -190,4 +193,44 @@ TEST_F(WalkingTest, JoystickAnglesGiveTheirStepsAndFacings) {
     EXPECT_FALSE(map->isRocker());
     EXPECT_EQ(player->getState(), SPRITE_STATE_STAND);
     EXPECT_EQ(map->getWalkGrid().getPathStatus(1), GameMap::kNonexistent);
+}
+
+TEST(PathList, StepsTravelTwoToAByteAndOversizedPathsAreRefused) {
+    struct Case {
+        std::vector<uint8_t> steps;
+        std::string bytes;
+    };
+    // Codes keep their low four bits: the equal-cells code 255 travels as 15.
+    const Case cases[] = {
+        {{}, std::string("\x00\x03\x00\x07\x00", 5)},
+        {{3, 4, 5}, std::string("\x00\x03\x00\x07\x03\x34\x50", 7)},
+        {{255, 0}, std::string("\x00\x03\x00\x07\x02\xF0", 6)},
+    };
+    for (const Case& c : cases) {
+        Packets::CPathList path;
+        path.m_nStartX = 3;
+        path.m_nStartY = 7;
+        path.m_steps = c.steps;
+        SocketOutputStream out;
+        ASSERT_TRUE(path.Writes(out));
+        const std::string framed(out.getNetData()->getData(),
+                                 static_cast<std::size_t>(out.getNetData()->getDataLength()));
+        // After the stream's 2-byte length.
+        EXPECT_EQ(framed.substr(2), c.bytes);
+        EXPECT_EQ(path.GetSize(), c.bytes.size());
+        Packets::CPathList back;
+        SocketInputStream in(c.bytes.data(), static_cast<int>(c.bytes.size()));
+        ASSERT_TRUE(back.Reads(in));
+        EXPECT_EQ(back.m_steps.size(), c.steps.size());
+    }
+    // 202 steps would be 101 step bytes.
+    std::string tooLong("\x00\x00\x00\x00\xCA", 5);
+    tooLong += std::string(101, '\x33');
+    Packets::CPathList refused;
+    SocketInputStream in(tooLong.data(), static_cast<int>(tooLong.size()));
+    EXPECT_FALSE(refused.Reads(in));
+    // A count longer than the bytes that follow fails the read.
+    const std::string cut("\x00\x00\x00\x00\x04\x33", 6);
+    SocketInputStream shortIn(cut.data(), static_cast<int>(cut.size()));
+    EXPECT_FALSE(Packets::CPathList().Reads(shortIn));
 }

@@ -17,6 +17,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/actions/FollowAction.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/ParticleManager.h"
 #include "manager/fight/FightManager.h"
@@ -532,4 +533,13 @@ void GameMap::moveMap1(const engine::Point& point) {
     GameCamera::getInstance()->setCameraPoint(cameraPointFor(point));
     m_pTiledManager->upDateTiled(point);
     setNPCRender();
+}
+
+void GameMap::setCameraFollow() {
+    if (!m_pMyPlayer)
+        return;
+    const engine::Size map = getMapSize();
+    if (engine::Follow* follow =
+            engine::Follow::create(m_pMyPlayer.get(), engine::Rect(0, 0, map.width, map.height)))
+        runAction(follow);
 }

@@ -165,6 +165,8 @@ public:
     void moveMap1(const engine::Point& point);
     // The camera point that keeps that map point in view.
     engine::Point cameraPointFor(const engine::Point& mapPoint) const;
+    // Moves the map node itself to follow the own player inside the map.
+    void setCameraFollow();
     CTiledManager* getTiledManager() const { return m_pTiledManager.get(); }
 
     // ---- Walk grid (forwarded) ----
