@@ -4,10 +4,12 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "AppDelegate.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
@@ -49,6 +51,51 @@ struct Touches {
     int count() const { return static_cast<int>(ids.size()); }
 };
 
+// A host key code to the key dispatcher; true when a delegate took it.
+bool dispatchKey(jint keyCode) {
+    engine::KeypadMsgType type;
+    switch (keyCode) {
+    case kKeyBack:
+        type = engine::KeypadMsgType::BackClicked;
+        break;
+    case kKeyMenu:
+        type = engine::KeypadMsgType::MenuClicked;
+        break;
+    case kKeyVolumeUp:
+        type = engine::KeypadMsgType::VolumeUpClicked;
+        break;
+    case kKeyVolumeDown:
+        type = engine::KeypadMsgType::VolumeDownClicked;
+        break;
+    default:
+        return false;
+    }
+    engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
+    return keys && keys->dispatchKeypadMSG(type);
+}
+
+// The window's mouse is touch 0; its keys are the host's keys.
+void deliver(const engine::SurfaceEvent& event) {
+    const int ids[] = {0};
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+    switch (event.kind) {
+    case engine::SurfaceEvent::Kind::TouchBegan:
+        view->handleTouchesBegin(1, ids, &event.x, &event.y);
+        break;
+    case engine::SurfaceEvent::Kind::TouchMoved:
+        view->handleTouchesMove(1, ids, &event.x, &event.y);
+        break;
+    case engine::SurfaceEvent::Kind::TouchEnded:
+        view->handleTouchesEnd(1, ids, &event.x, &event.y);
+        break;
+    case engine::SurfaceEvent::Kind::Key:
+        dispatchKey(event.key);
+        break;
+    case engine::SurfaceEvent::Kind::Closed:
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" {
@@ -72,7 +119,10 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setVerbose(JNIEnv*, jcl
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, jint width, jint height) {
     engine::Director* director = engine::Director::getInstance();
     if (director->hasOpenGLView()) {
-        // The host recreated its surface.
+        // The host recreated its surface: its GL context is new, so everything is uploaded again.
+        engine::PixelDisplay& display = engine::PixelDisplay::getInstance();
+        if (display.isOpen())
+            display.recreate();
         if (engine::Application* application = engine::Application::getInstance())
             application->onReload();
         return;
@@ -83,12 +133,38 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, 
     engine::Application::getInstance()->run();
 }
 
+JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass, jint width,
+                                                                        jint height, jboolean headless) {
+    const std::string mode = engine::PixelDisplay::getInstance().open(
+        headless ? engine::PixelDisplay::Mode::Offscreen : engine::PixelDisplay::Mode::Auto, width, height,
+        "game");
+    return env->NewStringUTF(mode.c_str());
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_present(JNIEnv*, jclass) {
+    bool open = true;
+    for (const engine::SurfaceEvent& event : engine::PixelDisplay::getInstance().present()) {
+        if (event.kind == engine::SurfaceEvent::Kind::Closed)
+            open = false;
+        else
+            deliver(event);
+    }
+    return open ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* env, jclass, jstring path) {
+    return engine::PixelDisplay::getInstance().screenshot(engine::jni::toString(env, path)) ? JNI_TRUE
+                                                                                            : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
     engine::Director* director = engine::Director::getInstance();
     director->mainLoop();
     // Once the director has ended no game code runs again: tear the game down.
-    if (director->isEnded())
+    if (director->isEnded() && engine::Application::getInstance()) {
         delete engine::Application::getInstance();
+        engine::PixelDisplay::getInstance().close();
+    }
 }
 
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_pause(JNIEnv*, jclass) {
@@ -137,25 +213,7 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_touchesCancelled(JNIEnv
 }
 
 JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_key(JNIEnv*, jclass, jint keyCode) {
-    engine::KeypadMsgType type;
-    switch (keyCode) {
-    case kKeyBack:
-        type = engine::KeypadMsgType::BackClicked;
-        break;
-    case kKeyMenu:
-        type = engine::KeypadMsgType::MenuClicked;
-        break;
-    case kKeyVolumeUp:
-        type = engine::KeypadMsgType::VolumeUpClicked;
-        break;
-    case kKeyVolumeDown:
-        type = engine::KeypadMsgType::VolumeDownClicked;
-        break;
-    default:
-        return JNI_FALSE;
-    }
-    engine::KeypadDispatcher* keys = engine::Director::getInstance()->getKeypadDispatcher();
-    return keys && keys->dispatchKeypadMSG(type) ? JNI_TRUE : JNI_FALSE;
+    return dispatchKey(keyCode) ? JNI_TRUE : JNI_FALSE;
 }
 
 } // extern "C"

@@ -22,3 +22,8 @@ target_link_libraries(toluapp INTERFACE PkgConfig::LUAJIT)
 find_package(JNI REQUIRED)
 find_package(Java REQUIRED COMPONENTS Development)
 pkg_check_modules(CPPHTTPLIB REQUIRED IMPORTED_TARGET GLOBAL cpp-httplib)
+
+# The pixel back end: OpenGL ES 2 through EGL (Mesa's software rasteriser without a GPU) and SDL2 for the window.
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
+pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

@@ -1,6 +1,7 @@
 #pragma once
 // The GL error state. Headless there is no GL: the pending error is 0 unless
-// a test sets one. Reading it clears it, as a GL error query does.
+// a test sets one. With a pixel back end the GL's own error is read once no
+// error set by hand is pending. Reading it clears it, as a GL error query does.
 namespace engine {
 
 // GL's own codes, for tests and log lines.
@@ -15,5 +16,7 @@ enum : unsigned int {
 // The pending error, then none.
 unsigned int getGLError();
 void setGLError(unsigned int code);
+// The GL's own query, installed by a pixel back end while it exists; null removes it.
+void setGLErrorSource(unsigned int (*source)());
 
 } // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // What the graphics nodes tell a renderer beyond the scene's per-node draw:
 // stencil clipping, drawing into render textures and primitive shapes. The
-// defaults do nothing; the recording back end keeps it all for tests.
+// defaults do nothing; the recording back end keeps it all for tests and the
+// GL back end draws it.
 #include <vector>
 
 #include "engine/base/Colour.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 class Node;
 class RenderTexture;
+struct Image;
 
 // A shape of a drawing node or a primitive call, in the drawing node's space.
 struct DrawShape {
@@ -41,6 +43,12 @@ public:
         (void)target, (void)clear, (void)clearColour;
     }
     virtual void endRenderTarget(RenderTexture* target) { (void)target; }
+    // What has been drawn into the render texture, RGBA rows top to bottom;
+    // false when this back end keeps no pixels.
+    virtual bool readRenderTarget(RenderTexture* target, Image* out) {
+        (void)target, (void)out;
+        return false;
+    }
 
     // A shape drawn by the node being drawn (from its draw step).
     virtual void drawShape(Node* node, const DrawShape& shape) { (void)node, (void)shape; }

@@ -1,7 +1,9 @@
 #include "engine/graphics/Image.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <jerror.h>
@@ -161,6 +163,111 @@ bool decodeImage(const unsigned char* data, std::size_t size, Image* out, std::s
         return decodeJpeg(data, size, out, error);
     *error = "not a PNG or JPEG picture";
     return false;
+}
+
+namespace {
+
+bool encodePng(const Image& image, std::vector<unsigned char>* out, std::string* error) {
+    png_image info;
+    std::memset(&info, 0, sizeof info);
+    info.version = PNG_IMAGE_VERSION;
+    info.width = png_uint_32(image.width);
+    info.height = png_uint_32(image.height);
+    info.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&info, nullptr, &size, 0, image.pixels.data(), 0, nullptr)) {
+        *error = std::string("PNG encoding failed: ") + info.message;
+        return false;
+    }
+    out->resize(size);
+    if (!png_image_write_to_memory(&info, out->data(), &size, 0, image.pixels.data(), 0, nullptr)) {
+        *error = std::string("PNG encoding failed: ") + info.message;
+        return false;
+    }
+    out->resize(size);
+    return true;
+}
+
+// Kept free of objects with destructors between setjmp and the last libjpeg call.
+bool encodeJpegInto(const Image& image, unsigned char** buffer, unsigned long* size, char* message) {
+    jpeg_compress_struct info;
+    JpegError err;
+    info.err = jpeg_std_error(&err.base);
+    err.base.error_exit = jpegErrorExit;
+    err.base.emit_message = jpegQuietMessage;
+    err.message[0] = '\0';
+    err.truncated = false;
+    if (setjmp(err.jump)) {
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, buffer, size);
+    info.image_width = JDIMENSION(image.width);
+    info.image_height = JDIMENSION(image.height);
+    info.input_components = 4;
+    info.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 90, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row =
+            const_cast<JSAMPROW>(image.pixels.data() + std::size_t(info.next_scanline) * image.width * 4);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+bool encodeJpeg(const Image& image, std::vector<unsigned char>* out, std::string* error) {
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    char message[JMSG_LENGTH_MAX];
+    const bool ok = encodeJpegInto(image, &buffer, &size, message);
+    if (ok)
+        out->assign(buffer, buffer + size);
+    std::free(buffer);
+    if (!ok)
+        *error = std::string("JPEG encoding failed: ") + message;
+    return ok;
+}
+
+} // namespace
+
+bool encodeImage(const Image& image, ImageFormat format, std::vector<unsigned char>* out,
+                 std::string* error) {
+    std::string ignored;
+    if (!error)
+        error = &ignored;
+    if (!sizeAcceptable(image.width, image.height) ||
+        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height) * 4) {
+        *error = "no picture to encode";
+        return false;
+    }
+    return format == ImageFormat::PNG ? encodePng(image, out, error) : encodeJpeg(image, out, error);
+}
+
+bool saveImage(const Image& image, ImageFormat format, const std::string& path, std::string* error) {
+    std::string ignored;
+    if (!error)
+        error = &ignored;
+    std::vector<unsigned char> bytes;
+    if (!encodeImage(image, format, &bytes, error))
+        return false;
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        *error = "cannot open '" + path + "' for writing: " + std::strerror(errno);
+        return false;
+    }
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    const bool closed = std::fclose(file) == 0;
+    if (!written || !closed) {
+        *error = "cannot write '" + path + "'";
+        return false;
+    }
+    return true;
 }
 
 } // namespace engine

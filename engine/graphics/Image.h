@@ -23,4 +23,15 @@ struct Image {
 // else, for broken or truncated data and for absurd dimensions.
 bool decodeImage(const unsigned char* data, std::size_t size, Image* out, std::string* error);
 
+enum class ImageFormat { PNG, JPEG };
+
+// Encodes the picture (RGBA rows top to bottom, as they are: no alpha is
+// divided out). JPEG drops the alpha channel. False, with a reason, for an
+// empty or inconsistent picture.
+bool encodeImage(const Image& image, ImageFormat format, std::vector<unsigned char>* out, std::string* error);
+
+// Encodes and writes the picture to a disk path; false, with a reason, when
+// it cannot be encoded or written.
+bool saveImage(const Image& image, ImageFormat format, const std::string& path, std::string* error);
+
 } // namespace engine

@@ -7,12 +7,24 @@
 // font file the file utilities find is measured with that file. Characters the
 // bundled font lacks (Chinese, Japanese, Korean) are measured with the CJK
 // fallback font. The same text, font and size measure the same on every run.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class FreeTypeFontProvider;
+
+// One character's coverage, 8 bits a pixel, rows top to bottom; `left` and
+// `top` place its top-left corner from the pen on the baseline (y up).
+struct GlyphBitmap {
+    int width = 0;
+    int height = 0;
+    int left = 0;
+    int top = 0;
+    std::vector<uint8_t> coverage;
+};
 
 class LabelFontProvider {
 public:
@@ -23,6 +35,16 @@ public:
     virtual float advance(const std::string& fontName, float fontSize, char32_t codePoint) = 0;
     // Which font file (or built-in metric) measures the character; for tests and diagnostics.
     virtual std::string faceFor(const std::string& fontName, char32_t codePoint) = 0;
+    // Distance from a line's top to its baseline.
+    virtual float ascender(const std::string& fontName, float fontSize) {
+        return lineHeight(fontName, fontSize) * 0.8f;
+    }
+    // The character's pixels at the size; false when this provider draws none.
+    virtual bool renderGlyph(const std::string& fontName, float fontSize, char32_t codePoint,
+                             GlyphBitmap* out) {
+        (void)fontName, (void)fontSize, (void)codePoint, (void)out;
+        return false;
+    }
 };
 
 class LabelFontSystem {

@@ -214,6 +214,36 @@ std::string FreeTypeFontProvider::faceFor(const std::string& fontName, char32_t 
     return face ? face->path : std::string("builtin");
 }
 
+float FreeTypeFontProvider::ascender(const std::string& fontName, float fontSize) {
+    Face* face = faceForName(fontName);
+    if (!face || !selectSize(face, fontSize))
+        return LabelFontProvider::ascender(fontName, fontSize);
+    return float(face->face->size->metrics.ascender) / 64.0f;
+}
+
+bool FreeTypeFontProvider::renderGlyph(const std::string& fontName, float fontSize, char32_t codePoint,
+                                       GlyphBitmap* out) {
+    Face* face = faceForCharacter(fontName, codePoint);
+    if (!face || !selectSize(face, fontSize))
+        return false;
+    if (FT_Load_Char(face->face, FT_ULong(codePoint), FT_LOAD_RENDER) != 0)
+        return false;
+    const FT_GlyphSlot slot = face->face->glyph;
+    const FT_Bitmap& bitmap = slot->bitmap;
+    if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
+        return false;
+    out->width = int(bitmap.width);
+    out->height = int(bitmap.rows);
+    out->left = slot->bitmap_left;
+    out->top = slot->bitmap_top;
+    out->coverage.resize(std::size_t(out->width) * std::size_t(out->height));
+    for (int row = 0; row < out->height; ++row) {
+        const unsigned char* src = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch;
+        std::copy(src, src + out->width, out->coverage.begin() + std::ptrdiff_t(row) * out->width);
+    }
+    return true;
+}
+
 bool FreeTypeFontProvider::setBundledFont(const std::string& path) {
     // A new file under the same path must be read again.
     auto found = m_faces.find(path);

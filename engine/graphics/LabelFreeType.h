@@ -25,6 +25,9 @@ public:
     float lineHeight(const std::string& fontName, float fontSize) override;
     float advance(const std::string& fontName, float fontSize, char32_t codePoint) override;
     std::string faceFor(const std::string& fontName, char32_t codePoint) override;
+    float ascender(const std::string& fontName, float fontSize) override;
+    bool renderGlyph(const std::string& fontName, float fontSize, char32_t codePoint,
+                     GlyphBitmap* out) override;
 
     // A font file (read through the file utilities) becomes the bundled font.
     bool setBundledFont(const std::string& path);

@@ -1,6 +1,8 @@
 #include "engine/graphics/LabelTTF.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelFont.h"
@@ -8,6 +10,48 @@
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
+
+namespace {
+
+constexpr std::size_t kMaxTextPixels = std::size_t(4096) * 4096;
+
+// White text whose alpha is the glyphs' coverage, so the label's colour and
+// opacity tint it through the quad's corner colours.
+std::vector<uint8_t> renderLines(const std::vector<LabelLine>& lines, const std::string& fontName,
+                                 float fontSize, int width, int height, LabelFontProvider& provider) {
+    std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 4)
+        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    const float ascender = provider.ascender(fontName, fontSize);
+    GlyphBitmap glyph;
+    for (const LabelLine& line : lines) {
+        float pen = line.x;
+        const int baseline = int(std::lround(line.y + ascender));
+        for (char32_t c : decodeUtf8(line.text)) {
+            if (provider.renderGlyph(fontName, fontSize, c, &glyph)) {
+                const int left = int(std::lround(pen)) + glyph.left;
+                const int top = baseline - glyph.top;
+                for (int gy = 0; gy < glyph.height; ++gy) {
+                    const int y = top + gy;
+                    if (y < 0 || y >= height)
+                        continue;
+                    for (int gx = 0; gx < glyph.width; ++gx) {
+                        const int x = left + gx;
+                        if (x < 0 || x >= width)
+                            continue;
+                        uint8_t& a = pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3];
+                        a = std::max(
+                            a, glyph.coverage[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)]);
+                    }
+                }
+            }
+            pen += provider.advance(fontName, fontSize, c);
+        }
+    }
+    return pixels;
+}
+
+} // namespace
 
 LabelTTF::LabelTTF() = default;
 
@@ -142,8 +186,14 @@ bool LabelTTF::updateTexture() {
     if (width > 0 && height > 0) {
         texture = new Texture2D();
         texture->release(); // the RefPtr holds it
-        if (!texture->initWithData(nullptr, PixelFormat::RGBA8888, int(std::ceil(width)),
-                                   int(std::ceil(height)), Size(width, height)))
+        const int pixelsWide = int(std::ceil(width)), pixelsHigh = int(std::ceil(height));
+        std::vector<uint8_t> pixels;
+        // A label far beyond any screen is measured but not drawn, rather than taking gigabytes.
+        if (Texture2D::keepsPixels() && std::size_t(pixelsWide) * std::size_t(pixelsHigh) <= kMaxTextPixels)
+            pixels = renderLines(m_lines, m_fontName, m_fontSize, pixelsWide, pixelsHigh,
+                                 LabelFontSystem::getInstance().provider());
+        if (!texture->initWithData(pixels.empty() ? nullptr : pixels.data(), PixelFormat::RGBA8888,
+                                   pixelsWide, pixelsHigh, Size(width, height)))
             texture.reset();
     }
     setTexture(texture.get());

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/GraphicsRenderer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/io/FileUtils.h"
 
 namespace engine {
 
@@ -68,6 +69,23 @@ void RenderTexture::end() {
     --m_drawing;
     if (GraphicsRenderer* renderer = currentGraphicsRenderer())
         renderer->endRenderTarget(this);
+}
+
+bool RenderTexture::saveToFile(const std::string& path, ImageFormat format) {
+    FileUtils& files = FileUtils::getInstance();
+    const std::string full = FileUtils::isAbsolutePath(path) ? path : files.getWritablePath() + path;
+    GraphicsRenderer* renderer = currentGraphicsRenderer();
+    Image image;
+    if (!renderer || !renderer->readRenderTarget(this, &image)) {
+        errorLog("RenderTexture: no pixels to save to '%s' (the renderer draws none)", full.c_str());
+        return false;
+    }
+    std::string error;
+    if (!saveImage(image, format, full, &error)) {
+        errorLog("RenderTexture: %s", error.c_str());
+        return false;
+    }
+    return true;
 }
 
 void RenderTexture::clear(float r, float g, float b, float a) {

@@ -1,6 +1,9 @@
 #pragma once
 // A render texture: a texture of W x H pixels that nodes can be drawn into
 // between begin and end, shown by its sprite, a child centred on this node.
+#include <string>
+
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Node.h"
 
@@ -25,6 +28,11 @@ public:
     // Clears the texture (a begin with clear and an end).
     void clear(float r, float g, float b, float a);
     bool isDrawing() const { return m_drawing > 0; }
+
+    // Writes what has been drawn into the texture as a picture: an absolute
+    // path as it is, any other name under the writable folder. False, with an
+    // error line, when the renderer keeps no pixels or the file cannot be written.
+    bool saveToFile(const std::string& path, ImageFormat format);
 
     Sprite* getSprite() const { return m_sprite; }
     Texture2D* getTexture() const { return m_texture; }

@@ -17,16 +17,32 @@ ShaderCache::ShaderCache() {
 }
 
 void ShaderCache::loadDefaultPrograms() {
-    ShaderProgram* program = new ShaderProgram();
-    program->initWithVertexShaderByteArray(ShaderProgram::positionTextureColorVert(),
-                                           ShaderProgram::positionTextureColorFrag());
-    program->addAttribute(ShaderProgram::kAttributeNamePosition, ShaderProgram::kVertexAttribPosition);
-    program->addAttribute(ShaderProgram::kAttributeNameColor, ShaderProgram::kVertexAttribColor);
-    program->addAttribute(ShaderProgram::kAttributeNameTexCoord, ShaderProgram::kVertexAttribTexCoords);
-    program->link();
-    program->updateUniforms();
-    addProgram(program, kPositionTextureColor);
-    program->release();
+    struct Standard {
+        const char* key;
+        const char* vertex;
+        const char* fragment;
+        bool textured;
+    };
+    const Standard programs[] = {
+        {kPositionTextureColor, ShaderProgram::positionTextureColorVert(),
+         ShaderProgram::positionTextureColorFrag(), true},
+        {kPositionColor, ShaderProgram::positionColorVert(), ShaderProgram::positionColorFrag(), false},
+        {kPositionTextureColorAlphaTest, ShaderProgram::positionTextureColorVert(),
+         ShaderProgram::positionTextureColorAlphaTestFrag(), true},
+    };
+    for (const Standard& standard : programs) {
+        ShaderProgram* program = new ShaderProgram();
+        program->initWithVertexShaderByteArray(standard.vertex, standard.fragment);
+        program->addAttribute(ShaderProgram::kAttributeNamePosition, ShaderProgram::kVertexAttribPosition);
+        program->addAttribute(ShaderProgram::kAttributeNameColor, ShaderProgram::kVertexAttribColor);
+        if (standard.textured)
+            program->addAttribute(ShaderProgram::kAttributeNameTexCoord,
+                                  ShaderProgram::kVertexAttribTexCoords);
+        program->link();
+        program->updateUniforms();
+        addProgram(program, standard.key);
+        program->release();
+    }
 }
 
 ShaderProgram* ShaderCache::programForKey(const std::string& key) const {

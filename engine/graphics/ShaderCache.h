@@ -11,6 +11,10 @@ class ShaderCache {
 public:
     // The standard program for textured, coloured quads (sprites and labels).
     static constexpr const char* kPositionTextureColor = "ShaderPositionTextureColor";
+    // Coloured shapes and layers.
+    static constexpr const char* kPositionColor = "ShaderPositionColor";
+    // Stencils with an alpha threshold.
+    static constexpr const char* kPositionTextureColorAlphaTest = "ShaderPositionTextureColorAlphaTest";
 
     static ShaderCache* getInstance();
 

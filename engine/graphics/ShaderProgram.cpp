@@ -1,6 +1,9 @@
 #include "engine/graphics/ShaderProgram.h"
 
+#include <atomic>
+
 #include "engine/base/Log.h"
+#include "engine/graphics/GpuRelease.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -38,6 +41,60 @@ const char* ShaderProgram::positionTextureColorFrag() {
            "}\n";
 }
 
+const char* ShaderProgram::positionColorVert() {
+    return "attribute vec4 a_position;\n"
+           "attribute vec4 a_color;\n"
+           "#ifdef GL_ES\n"
+           "varying lowp vec4 v_fragmentColor;\n"
+           "#else\n"
+           "varying vec4 v_fragmentColor;\n"
+           "#endif\n"
+           "uniform mat4 u_MVPMatrix;\n"
+           "void main()\n"
+           "{\n"
+           "    gl_Position = u_MVPMatrix * a_position;\n"
+           "    v_fragmentColor = a_color;\n"
+           "}\n";
+}
+
+const char* ShaderProgram::positionColorFrag() {
+    return "#ifdef GL_ES\n"
+           "precision lowp float;\n"
+           "#endif\n"
+           "varying vec4 v_fragmentColor;\n"
+           "void main()\n"
+           "{\n"
+           "    gl_FragColor = v_fragmentColor;\n"
+           "}\n";
+}
+
+const char* ShaderProgram::positionTextureColorAlphaTestFrag() {
+    return "#ifdef GL_ES\n"
+           "precision lowp float;\n"
+           "#endif\n"
+           "varying vec4 v_fragmentColor;\n"
+           "varying vec2 v_texCoord;\n"
+           "uniform sampler2D u_texture;\n"
+           "uniform float u_alphaValue;\n"
+           "void main()\n"
+           "{\n"
+           "    vec4 texColor = texture2D(u_texture, v_texCoord);\n"
+           "    if (texColor.a <= u_alphaValue)\n"
+           "        discard;\n"
+           "    gl_FragColor = texColor * v_fragmentColor;\n"
+           "}\n";
+}
+
+namespace {
+std::atomic<unsigned int> g_nextProgramId{1};
+} // namespace
+
+ShaderProgram::ShaderProgram() : m_id(g_nextProgramId++) {}
+
+ShaderProgram::~ShaderProgram() {
+    notifyGpuRelease(GpuObject::Program, m_id);
+}
+
 ShaderProgram* ShaderProgram::create() {
     return static_cast<ShaderProgram*>((new ShaderProgram())->autorelease());
 }
@@ -49,6 +106,7 @@ bool ShaderProgram::initWithVertexShaderByteArray(const char* vertexSource, cons
     }
     m_vertexSource = vertexSource;
     m_fragmentSource = fragmentSource;
+    ++m_version;
     m_linked = false;
     m_uniformsUpdated = false;
     return true;
@@ -73,6 +131,7 @@ bool ShaderProgram::initWithVertexShaderFilename(const std::string& vertexFile,
 
 void ShaderProgram::addAttribute(const std::string& name, unsigned int index) {
     m_attributes[name] = index;
+    ++m_version;
 }
 
 int ShaderProgram::attributeIndex(const std::string& name) const {

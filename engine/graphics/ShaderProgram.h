@@ -1,7 +1,8 @@
 #pragma once
-// Shader programs. Headless, nothing compiles: a program records its two
-// sources, its attribute bindings, whether it was linked and whether its
-// standard uniforms were updated, so tests can see what would run.
+// Shader programs. A program records its two sources, its attribute
+// bindings, whether it was linked and whether its standard uniforms were
+// updated, so tests can see what would run. Headless nothing compiles; a
+// pixel back end compiles the sources on first use.
 #include <map>
 #include <string>
 
@@ -19,9 +20,20 @@ public:
     // The standard uniform and varyings of textured, coloured quads.
     static constexpr const char* kUniformSampler = "u_texture";
 
+    // The alpha-test program's threshold: fragments with alpha at or below it are dropped.
+    static constexpr const char* kUniformAlphaValue = "u_alphaValue";
+
     // The engine's standard shaders for textured, coloured quads.
     static const char* positionTextureColorVert();
     static const char* positionTextureColorFrag();
+    // Coloured shapes without a texture.
+    static const char* positionColorVert();
+    static const char* positionColorFrag();
+    // Textured quads whose nearly transparent fragments are dropped (stencils).
+    static const char* positionTextureColorAlphaTestFrag();
+
+    ShaderProgram();
+    ~ShaderProgram() override;
 
     static ShaderProgram* create();
 
@@ -46,6 +58,9 @@ public:
     int attributeIndex(const std::string& name) const;
     bool isLinked() const { return m_linked; }
     bool areUniformsUpdated() const { return m_uniformsUpdated; }
+    // Unique per program; the version changes when the sources or bindings do.
+    unsigned int getId() const { return m_id; }
+    unsigned int getVersion() const { return m_version; }
 
 private:
     std::string m_vertexSource;
@@ -55,6 +70,8 @@ private:
     std::map<std::string, unsigned int> m_attributes;
     bool m_linked = false;
     bool m_uniformsUpdated = false;
+    unsigned int m_id = 0;
+    unsigned int m_version = 0;
 };
 
 } // namespace engine

@@ -1,7 +1,12 @@
 #pragma once
-// A texture: the size and format of a picture the renderer would upload.
-// Headless, it keeps no pixels; everything a caller can ask of it is state.
+// A texture: the size and format of a picture the renderer uploads.
+// Headless it keeps no pixels and everything a caller can ask of it is state;
+// while a pixel back end is active it also keeps its pixels (as RGBA, 8 bits
+// a channel, rows top to bottom) so the back end can upload them on first use
+// and again after the GL context is made anew.
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -28,7 +33,8 @@ public:
     ~Texture2D() override;
 
     // A texture of the given pixel size in the given format; `contentSize` is
-    // in points. The bytes, when given, are not kept.
+    // in points. The bytes, when given, are rows top to bottom in that format,
+    // tightly packed; they are kept (converted to RGBA) while pixels are kept.
     bool initWithData(const void* data, PixelFormat format, int pixelsWide, int pixelsHigh,
                       const Size& contentSize);
     // A decoded picture in the given format.
@@ -43,6 +49,17 @@ public:
     bool hasPremultipliedAlpha() const { return m_premultipliedAlpha; }
     // A unique number standing in for the GL texture name.
     unsigned int getName() const { return m_name; }
+
+    // RGBA pixels, rows top to bottom; empty when none are kept.
+    const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+    bool hasPixels() const { return !m_pixels.empty(); }
+    // Changes whenever the texture is initialised again, so an upload can tell it is stale.
+    unsigned int getVersion() const { return m_version; }
+
+    // Whether new textures keep their pixels; a pixel back end turns it on
+    // while it exists. Off at start.
+    static void setKeepPixels(bool keep);
+    static bool keepsPixels();
 
     // The texture cache's key (the full path), empty for textures made in code.
     const std::string& getKey() const { return m_key; }
@@ -61,6 +78,8 @@ private:
     PixelFormat m_pixelFormat = PixelFormat::RGBA8888;
     bool m_premultipliedAlpha = false;
     unsigned int m_name = 0;
+    unsigned int m_version = 0;
+    std::vector<uint8_t> m_pixels;
     std::string m_key;
 };
 

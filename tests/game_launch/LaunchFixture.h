@@ -30,6 +30,10 @@ void Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass cls, jin
                                                     jfloatArray ys);
 void Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cls, jint keyCode);
+jstring Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass cls, jint width, jint height,
+                                                      jboolean headless);
+jboolean Java_com_vkrm_engine_GameRenderer_present(JNIEnv* env, jclass cls);
+jboolean Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* env, jclass cls, jstring path);
 }
 
 namespace launchtest {

@@ -1,5 +1,7 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -8,16 +10,20 @@
 #include "common/custom/CustomKeypadDelegate.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
 #include "packs/ZpExplorer.h"
+#include "support/VirtualDisplay.h"
 
 using launchtest::LaunchTest;
 using testsupport::HostStandIn;
@@ -200,6 +206,37 @@ TEST_F(LaunchTest, SecondRendererStartOnlyReloads) {
     EXPECT_EQ(engine::GLView::sharedOpenGLView()->getFrameSize().width, 1280);
 }
 
+TEST_F(LaunchTest, SecondStartDrawsTheSameFrameOnANewSurface) {
+    JNIEnv* jni = env();
+    jstring mode =
+        static_cast<jstring>(Java_com_vkrm_engine_GameRenderer_openDisplay(jni, nullptr, 64, 48, JNI_TRUE));
+    EXPECT_EQ(engine::jni::toString(jni, mode), "offscreen");
+    start(64, 48);
+    Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+    ASSERT_NE(engine::Director::getInstance()->getRunningScene(), nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(
+        engine::ColourLayer::create(engine::Colour4B(0, 128, 255, 255)));
+
+    auto shoot = [&](const std::string& name) {
+        Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+        const std::string path = m_dir.file(name);
+        EXPECT_TRUE(
+            Java_com_vkrm_engine_GameRenderer_screenshot(jni, nullptr, jni->NewStringUTF(path.c_str())));
+        EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr)) << "offscreen never closes";
+        std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
+        engine::Image image;
+        EXPECT_TRUE(engine::decodeImage(bytes.data(), bytes.size(), &image, nullptr)) << path;
+        return image;
+    };
+    const engine::Image before = shoot("before.png");
+    start(64, 48); // the host's surface was made again
+    const engine::Image after = shoot("after.png");
+    ASSERT_EQ(before.width, 64);
+    EXPECT_EQ(before.pixels[2], 255) << "the colour layer is drawn";
+    EXPECT_EQ(after.pixels, before.pixels);
+    engine::PixelDisplay::getInstance().close();
+}
+
 TEST_F(LaunchTest, RendererStartSetsTheFrameSizeBeforeTheLaunch) {
     // A portrait surface: the display-mode decision turns it to landscape.
     start(720, 1280);
@@ -232,6 +269,55 @@ TEST_F(LaunchTest, KeysReachTheDispatcherTheLaunchInstalled) {
     EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_key(env(), nullptr, 66));
 
     EXPECT_EQ(keys->keys, (std::vector<std::string>{"back", "menu", "up", "down"}));
+}
+
+TEST_F(LaunchTest, TheWindowsMouseAndKeysReachTheGame) {
+    testsupport::VirtualDisplay display;
+    ASSERT_TRUE(display.started()) << "Xvfb (scripts/install-deps installs it) could not be started";
+    setenv("DISPLAY", display.name().c_str(), 1);
+    JNIEnv* jni = env();
+    jstring mode = Java_com_vkrm_engine_GameRenderer_openDisplay(jni, nullptr, 1280, 720, JNI_FALSE);
+    unsetenv("DISPLAY");
+    ASSERT_EQ(engine::jni::toString(jni, mode), "window");
+    start(1280, 720);
+    Java_com_vkrm_engine_GameRenderer_frame(jni, nullptr);
+    auto* keys = new RecordingKeys();
+    engine::Director::getInstance()->getKeypadDispatcher()->addDelegate(keys);
+    keys->release();
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+
+    auto push = [](Uint32 type, int x, int y, SDL_Keycode key = 0) {
+        SDL_Event event;
+        SDL_zero(event);
+        event.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            event.motion.x = x, event.motion.y = y;
+        } else if (type == SDL_KEYDOWN) {
+            event.key.keysym.sym = key;
+        } else {
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x, event.button.y = y;
+        }
+        SDL_PushEvent(&event);
+    };
+    // What the display itself reported while the window appeared (the pointer entering it) is not ours.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    push(SDL_MOUSEBUTTONDOWN, 100, 200);
+    push(SDL_MOUSEMOTION, 300, 200);
+    push(SDL_KEYDOWN, 0, 0, SDLK_ESCAPE);
+    EXPECT_TRUE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr));
+    engine::Touch* touch = view->getActiveTouch(0);
+    ASSERT_NE(touch, nullptr) << "the pressed mouse is touch 0";
+    EXPECT_EQ(touch->getLocationInView().x, 300);
+    EXPECT_EQ(keys->keys, (std::vector<std::string>{"back"}));
+
+    push(SDL_MOUSEBUTTONUP, 300, 200);
+    push(SDL_QUIT, 0, 0);
+    EXPECT_FALSE(Java_com_vkrm_engine_GameRenderer_present(jni, nullptr))
+        << "closing the window ends the run";
+    EXPECT_EQ(view->getActiveTouchCount(), 0u);
+    engine::PixelDisplay::getInstance().close();
 }
 
 TEST_F(LaunchTest, TouchesReachTheGlView) {

@@ -240,7 +240,7 @@ TEST_F(LoginServerMessagesTest, ServerMessagesReadTheirLayoutsAndSizes) {
         {"extra int and deletion date", 10014, byte(1) + role(9, "abc", 0, 1, 1, "d"), 1 + 18 + 4 + 3},
         {"two roles", 10014, byte(2) + role(1, "a", 1, 0, 0) + role(2, "b", 0, 0, 0), 1 + 21 + 16},
         {"role created", 10016, byte(1) + int32(12) + byte(0) + text("x") + int16(1) + bytes({1, 2, 3}), 14},
-        {"role not created: six bytes, five read", 10016, byte(2) + int32(9) + byte(0), 6},
+        {"role not created: six bytes", 10016, byte(2) + int32(9) + byte(0), 6},
         {"role deleted", 10018, byte(1), 1},
         {"role not deleted", 10018, byte(0) + int32(4) + byte(0), 6},
         {"role logged in", 10106, byte(1), 1},

@@ -9,13 +9,36 @@
 
 namespace testsupport {
 
-std::vector<unsigned char> makePng(int width, int height, bool withAlpha, Rgba colour) {
+namespace {
+
+std::vector<unsigned char> encodePng(int width, int height, bool withAlpha,
+                                     const std::vector<unsigned char>& pixels) {
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = withAlpha ? PNG_FORMAT_RGBA : PNG_FORMAT_RGB;
+    png_alloc_size_t size = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
+        return {};
+    std::vector<unsigned char> out(size);
+    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr))
+        return {};
+    out.resize(size);
+    return out;
+}
+
+} // namespace
+
+std::vector<unsigned char> makePng(int width, int height, const std::vector<Rgba>& pixels) {
+    std::vector<unsigned char> bytes;
+    for (const Rgba& p : pixels)
+        bytes.insert(bytes.end(), {p.r, p.g, p.b, p.a});
+    return encodePng(width, height, true, bytes);
+}
+
+std::vector<unsigned char> makePng(int width, int height, bool withAlpha, Rgba colour) {
     const int channels = withAlpha ? 4 : 3;
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * channels);
     for (std::size_t i = 0; i < pixels.size(); i += channels) {
@@ -25,14 +48,7 @@ std::vector<unsigned char> makePng(int width, int height, bool withAlpha, Rgba c
         if (withAlpha)
             pixels[i + 3] = colour.a;
     }
-    png_alloc_size_t size = 0;
-    if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr))
-        return {};
-    std::vector<unsigned char> out(size);
-    if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr))
-        return {};
-    out.resize(size);
-    return out;
+    return encodePng(width, height, withAlpha, pixels);
 }
 
 std::vector<unsigned char> makeJpeg(int width, int height, Rgba colour) {

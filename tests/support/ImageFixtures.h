@@ -12,6 +12,8 @@ struct Rgba {
 
 // A PNG of one colour; with alpha it is an RGBA picture, else RGB.
 std::vector<unsigned char> makePng(int width, int height, bool withAlpha = true, Rgba colour = {});
+// An RGBA PNG of the given pixels, rows top to bottom.
+std::vector<unsigned char> makePng(int width, int height, const std::vector<Rgba>& pixels);
 // A baseline JPEG of one colour.
 std::vector<unsigned char> makeJpeg(int width, int height, Rgba colour = {});
 

@@ -1,6 +1,6 @@
 #pragma once
-// The answer to a role creation. A failure is six bytes, of which the client
-// reads the result and the error text id.
+// The answer to a role creation. A failure is six bytes: the result, the
+// error text id and a byte the client does not use, read to stay in step.
 #include <cstdint>
 #include <string>
 
@@ -18,11 +18,8 @@ public:
         if (m_nResult == 1)
             v(m_nRoleID, m_nUnused1, m_strUnused2, m_nUnused3, m_nUnused4, m_nUnused5, m_nUnused6);
         else
-            v(m_nErrorID);
+            v(m_nErrorID, m_nUnused7);
     }
-
-    // The failure's last byte is not read but counts in the size.
-    int GetPacketSize() override { return m_nResult == 1 ? fieldsSize(*this) : 6; }
 
     // 1 success.
     uint8_t m_nResult = 0;
@@ -34,6 +31,7 @@ public:
     uint8_t m_nUnused5 = 0;
     uint8_t m_nUnused6 = 0;
     uint32_t m_nErrorID = 0;
+    uint8_t m_nUnused7 = 0;
 };
 
 class GCCreateRoleFactory : public PacketFactoryT<GCCreateRole, 13 + 255> {};

@@ -12,8 +12,13 @@ import java.util.concurrent.atomic.AtomicBoolean;
  * device would, the library is loaded, its renderer is started on a 1280 x 720 surface and frames are driven
  * at 60 per second on this thread, which is the engine's GL thread.
  *
+ * <p>Frames are drawn in a window when a display exists, offscreen otherwise or with {@code --headless}. In the
+ * window the mouse is a finger and Escape the back key. {@code --screenshot <file> --at <seconds>} saves the frame
+ * drawn at that time as a PNG (offscreen, and without {@code --seconds}, the run then stops);
+ * {@code --screenshot <folder> --every <seconds>} saves one every so often as shot-0001.png, shot-0002.png, ...
+ *
  * <p>It stops cleanly, with the game torn down, after the seconds given with {@code --seconds}, on SIGTERM
- * (or Ctrl-C), or when the game ends its director itself.
+ * (or Ctrl-C), when the window is closed, or when the game ends its director itself.
  */
 public final class DesktopLauncher {
     private static final int WIDTH = 1280;
@@ -36,6 +41,10 @@ public final class DesktopLauncher {
             "                     runs until Ctrl-C, SIGTERM or the end of the game",
             "  --root <folder>    where the stand-in device keeps its storage and files",
             "  --assets <folder>  the application package folder (default: <root>/package)",
+            "  --headless         draw offscreen even when a display exists (a window otherwise)",
+            "  --screenshot <file> --at <s>       save the frame drawn s seconds in as a PNG",
+            "                     (offscreen, without --seconds, the run then stops)",
+            "  --screenshot <folder> --every <s>  save a frame every s seconds as shot-0001.png, ...",
             "  --verbose          also show the debug log, such as a line for each message received",
             "  --help             show this text");
 
@@ -51,6 +60,10 @@ public final class DesktopLauncher {
         double seconds = -1;
         boolean verbose;
         boolean help;
+        boolean headless;
+        String screenshot;
+        double at = -1;
+        double every = -1;
     }
 
     public static void main(String[] args) {
@@ -97,8 +110,18 @@ public final class DesktopLauncher {
 
         Runtime.getRuntime().addShutdownHook(new Thread(DesktopLauncher::stopFromSignal, "launcher-stop"));
 
+        if (options.screenshot != null && options.every > 0) {
+            File folder = new File(options.screenshot);
+            if (!folder.isDirectory() && !folder.mkdirs()) {
+                System.err.println("launcher: cannot create " + folder);
+                System.exit(1);
+            }
+        }
+
         say("starting " + WIDTH + "x" + HEIGHT + ", storage " + storage.getAbsolutePath() + ", package "
                 + assets.getAbsolutePath());
+        String display = GameRenderer.openDisplay(WIDTH, HEIGHT, options.headless);
+        say("drawing: " + display);
         GameRenderer.setFolders(withSlash(assets), withSlash(writable));
         if (options.verbose) {
             GameRenderer.setVerbose(true);
@@ -107,28 +130,49 @@ public final class DesktopLauncher {
         say("running");
 
         try {
-            say("stopped (" + run(options.seconds) + ")");
+            say("stopped (" + run(options, !display.equals("window")) + ")");
         } finally {
             stopped.countDown();
         }
     }
 
     /** Drives frames until the game has ended; returns why it ended. */
-    private static String run(double seconds) {
+    private static String run(Options options, boolean offscreen) {
         final long start = System.nanoTime();
-        final long deadline = seconds >= 0 ? start + (long) (seconds * 1e9) : Long.MAX_VALUE;
+        final long deadline = options.seconds >= 0 ? start + (long) (options.seconds * 1e9) : Long.MAX_VALUE;
         String reason = "the game ended";
         boolean endAsked = false;
+        boolean shotTaken = false;
+        boolean windowClosed = false;
+        int shots = 0;
+        double nextShot = options.every > 0 ? 0 : Math.max(0, options.at);
         long frames = 0;
         long next = start;
         while (!GameRenderer.isEnded()) {
-            if (!endAsked && (stopRequested.get() || System.nanoTime() >= deadline)) {
-                reason = stopRequested.get() ? "stop requested" : "time is up";
+            if (!endAsked && (stopRequested.get() || windowClosed || System.nanoTime() >= deadline
+                    || (shotTaken && offscreen && options.seconds < 0))) {
+                reason = stopRequested.get() ? "stop requested"
+                        : windowClosed ? "the window was closed"
+                        : shotTaken && options.seconds < 0 ? "the screenshot is saved" : "time is up";
                 GameRenderer.end();
                 endAsked = true;
             }
             GameRenderer.frame();
             frames++;
+            double elapsed = (System.nanoTime() - start) / 1e9;
+            if (options.screenshot != null && !endAsked && !shotTaken && elapsed >= nextShot) {
+                if (options.every > 0) {
+                    String name = String.format("shot-%04d.png", ++shots);
+                    GameRenderer.screenshot(new File(options.screenshot, name).getPath());
+                    nextShot += options.every;
+                } else {
+                    GameRenderer.screenshot(options.screenshot);
+                    shotTaken = true;
+                }
+            }
+            if (!GameRenderer.present()) {
+                windowClosed = true;
+            }
             next += FRAME_NANOS;
             long wait = next - System.nanoTime();
             if (wait > 0) {
@@ -166,6 +210,9 @@ public final class DesktopLauncher {
                 case "-h":
                     options.help = true;
                     continue;
+                case "--headless":
+                    options.headless = true;
+                    continue;
                 case "--verbose":
                     options.verbose = true;
                     continue;
@@ -173,6 +220,9 @@ public final class DesktopLauncher {
                 case "--root":
                 case "--assets":
                 case "--seconds":
+                case "--screenshot":
+                case "--at":
+                case "--every":
                     break;
                 default:
                     throw new IllegalArgumentException("unknown option " + name);
@@ -191,16 +241,34 @@ public final class DesktopLauncher {
                 case "--assets":
                     options.assets = new File(value);
                     break;
+                case "--screenshot":
+                    options.screenshot = value;
+                    break;
+                case "--at":
+                    options.at = seconds(value, name);
+                    break;
+                case "--every":
+                    options.every = seconds(value, name);
+                    if (options.every <= 0) {
+                        throw new IllegalArgumentException("--every needs more than 0 seconds");
+                    }
+                    break;
                 default:
-                    options.seconds = seconds(value);
+                    options.seconds = seconds(value, name);
                     break;
             }
+        }
+        if ((options.at >= 0 || options.every > 0) && options.screenshot == null) {
+            throw new IllegalArgumentException("--at and --every need --screenshot");
+        }
+        if (options.at >= 0 && options.every > 0) {
+            throw new IllegalArgumentException("--at and --every do not go together");
         }
         return options;
     }
 
-    /** A run length: a plain decimal number of seconds within the limit. */
-    private static double seconds(String value) {
+    /** A time of the command line: a plain decimal number of seconds within the limit. */
+    private static double seconds(String value, String option) {
         double seconds;
         try {
             seconds = Double.parseDouble(value);
@@ -210,7 +278,7 @@ public final class DesktopLauncher {
         // parseDouble also takes "Infinity", "NaN" and hexadecimal forms.
         if (!value.matches("[0-9]+(\\.[0-9]*)?([eE][+-]?[0-9]+)?|\\.[0-9]+([eE][+-]?[0-9]+)?")
                 || !(seconds >= 0 && seconds <= MAX_SECONDS)) {
-            throw new IllegalArgumentException("--seconds takes a number of seconds from 0 to "
+            throw new IllegalArgumentException(option + " takes a number of seconds from 0 to "
                     + (long) MAX_SECONDS + ", not " + value);
         }
         return seconds;

@@ -22,6 +22,17 @@ public final class GameRenderer {
 
     /** Shows the engine's debug log too (on) or only its warnings and errors (off). */
     public static native void setVerbose(boolean on);
+    /**
+     * Opens the pixel output before {@link #start}: a window when a display exists (unless headless), else an
+     * offscreen surface. Answers "window", "offscreen" or "none" (no OpenGL ES: nothing is drawn, the run goes on).
+     */
+    public static native String openDisplay(int width, int height, boolean headless);
+
+    /** Shows the frame just drawn and hands the window's mouse and keys to the game; false once the window closed. */
+    public static native boolean present();
+
+    /** Saves the frame just drawn as a PNG; false (with the reason in the log) when it cannot. */
+    public static native boolean screenshot(String path);
 
     /** The surface was created (or created again) with this size in pixels. */
     public static native void start(int width, int height);
