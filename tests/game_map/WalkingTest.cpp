@@ -3,10 +3,13 @@
 #include <cstdint>
 
 #include "Packets/Player/CPathList.h"
+#include "Packets/scene/TOC/GCSyncRosPos.h"
 #include "WorldFixture.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/DataManager.h"
+#include "data/player/NetPlayerData.h"
+#include "manager/scene/game/GameScene.h"
 
 using engine::Point;
 
@@ -233,4 +236,27 @@ TEST(PathList, StepsTravelTwoToAByteAndOversizedPathsAreRefused) {
     const std::string cut("\x00\x00\x00\x00\x04\x33", 6);
     SocketInputStream shortIn(cut.data(), static_cast<int>(cut.size()));
     EXPECT_FALSE(Packets::CPathList().Reads(shortIn));
+}
+
+TEST_F(WalkingTest, AServerPositionMovesOnlyTheOwnPlayer) {
+    GameMap* map = world(open(20, 20));
+    MyPlayer* player = ownPlayer(map, 2, 2);
+    engine::RefPtr<NetPlayerData> record(NetPlayerData::create());
+    record->m_nPlayerID = 77;
+    player->initPlayer(record.get(), attributes.get());
+    scene->addChild(GameScene::create());
+
+    Packets::GCSyncRosPos other;
+    other.m_nPlayerID = 78;
+    other.m_nX = 5;
+    other.m_nY = 5;
+    EXPECT_EQ(Packets::GCSyncRosPosHandler::ExecuteHandler(&other), 0);
+    EXPECT_EQ(player->getPosition(), centre(2, 2));
+    EXPECT_TRUE(capture.contains("not the own player"));
+
+    Packets::GCSyncRosPos own = other;
+    own.m_nPlayerID = 77;
+    Packets::GCSyncRosPosHandler::ExecuteHandler(&own);
+    // Server row 5 of 20 is grid row 14.
+    EXPECT_EQ(player->getPosition(), Point(5 * 15 + 7.5f, 14 * 15 + 7.5f));
 }

@@ -3,6 +3,7 @@
 // in the world, found under GAME_SCENE_TAG among the running scene's
 // children. For now it holds no map, entities or frame update; the network
 // manager only tells it apart from the login scene and reaches its HUD.
+#include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
 class UIMain_0316;
@@ -17,4 +18,16 @@ public:
 
     // The HUD layer of the scene.
     UIMain_0316* getUIMain();
+
+    // The game scene when it is the running scene's root layer; null otherwise
+    // (the login scene, or a map still loading).
+    static GameScene* getRunningGameScene();
+    // The server placed the own player at a grid point: the map puts it there
+    // and walks it on to the end of its current path.
+    void setRolePos(int id, int x, int y);
+    // Another player's jump between two grid points. For now it does nothing:
+    // the map plays other players' jumps once jumps are built.
+    void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
+        (void)id, (void)from, (void)to;
+    }
 };
