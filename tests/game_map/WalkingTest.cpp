@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 
 #include "Packets/Player/CPathList.h"
+#include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/TOC/GCSyncRosPos.h"
 #include "WorldFixture.h"
+#include "common/Event/EventInterface.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/player/OtherPlayer.h"
 
 using engine::Point;
 
@@ -259,4 +263,59 @@ TEST_F(WalkingTest, AServerPositionMovesOnlyTheOwnPlayer) {
     Packets::GCSyncRosPosHandler::ExecuteHandler(&own);
     // Server row 5 of 20 is grid row 14.
     EXPECT_EQ(player->getPosition(), Point(5 * 15 + 7.5f, 14 * 15 + 7.5f));
+}
+
+namespace {
+
+// Counts the raises of callback events by id.
+class Raised : public engine::Ref {
+public:
+    explicit Raised(std::initializer_list<int> ids) {
+        for (int id : ids)
+            Events::EventInterface::PushCallbackEvent(id, this,
+                                                      static_cast<Events::EVENT_EXE>(&Raised::onEvent));
+    }
+    ~Raised() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onEvent(Events::EventInfo& info) {
+        ++counts[info.eventID];
+        return 1;
+    }
+    std::map<int, int> counts;
+};
+
+} // namespace
+
+TEST_F(WalkingTest, AnEntryIntoTheCurrentSceneOnlyPlacesThePlayerAgain) {
+    WalkServer server;
+    GameMap* map = world(open(20, 20));
+    MyPlayer* player = ownPlayer(map, 2, 2);
+    engine::RefPtr<OtherPlayer> other(OtherPlayer::createPlayer());
+    map->addOtherPlayer(other.get(), Point(1, 1), 5);
+    scene->addChild(GameScene::create());
+    DataManager* state = DataManager::getInstance();
+    state->m_pNetPlayerData.hold(NetPlayerData::create());
+    state->m_pNetPlayerData->m_nSceneID = 20220;
+    NetManager::getInstance()->setReconnectStage(4);
+    Raised raised({210, 365});
+
+    Packets::GCEntrySceneStatus entry;
+    entry.m_nStatus = 1;
+    entry.m_nSceneID = 20220;
+    entry.m_nX = 5;
+    entry.m_nY = 5;
+    EXPECT_EQ(Packets::GCEntrySceneStatusHandler::ExecuteHandler(&entry), 0);
+    EXPECT_EQ(player->getPosition(), Point(5 * 15 + 7.5f, 14 * 15 + 7.5f));
+    EXPECT_EQ(map->getOtherPlayer(5), nullptr) << "the scene's players are cleared all the same";
+    EXPECT_EQ(NetManager::getInstance()->getReconnectStage(), 1);
+    EXPECT_EQ(raised.counts[365], 1);
+    EXPECT_EQ(raised.counts[210], 1);
+    EXPECT_EQ(server.bodies(10021), std::vector<std::string>{""});
+
+    // A refusal keeps the server's reason to the argument of a fixed line.
+    Packets::GCEntrySceneStatus refused;
+    refused.m_nHasReason = 1;
+    refused.m_strReason = "%s%n";
+    Packets::GCEntrySceneStatusHandler::ExecuteHandler(&refused);
+    EXPECT_TRUE(capture.contains("Replace scene FailMsg : %s%n"));
+    EXPECT_EQ(raised.counts[210], 1);
 }

@@ -11,6 +11,7 @@
 
 #include "MapFixture.h"
 #include "common/custom/ui/CustomLabelLinkManage.h"
+#include "common/utils/PlistHandler.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "game_sprites/SpriteFixture.h"
 #include "manager/effect/ParticleManager.h"
@@ -35,17 +36,18 @@ public:
     }
     ~WalkServer() { testsupport::resetGameNetwork(); }
 
-    // The bodies of the walk messages received so far, oldest first.
-    std::vector<std::string> walks() {
+    // The bodies of the messages of that id received so far, oldest first.
+    std::vector<std::string> bodies(int id) {
         testsupport::pollSocketUntil([] { return SocketClient::getInstance()->getSendQueueSize() == 0; });
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::vector<std::string> out;
         const std::vector<std::string> all = m_peer.frames();
         for (std::size_t i = m_nLogin; i < all.size(); ++i)
-            if (all[i].size() >= 4 && all[i].compare(0, 4, testsupport::GameServerPeer::int32(kWalkId)) == 0)
+            if (all[i].size() >= 4 && all[i].compare(0, 4, testsupport::GameServerPeer::int32(id)) == 0)
                 out.push_back(all[i].substr(4));
         return out;
     }
+    std::vector<std::string> walks() { return bodies(kWalkId); }
 
 private:
     testsupport::GameServerPeer m_peer;
@@ -71,6 +73,7 @@ protected:
         FightManager::purgeInstance();
         ParticleManager::purgeInstance();
         CustomLabelLinkManage::purgeInstance();
+        PlistHandler::deletePlistContent();
     }
 
     // A map of walk classes given as the server counts rows (top first),

@@ -1,18 +1,77 @@
 #include "Packets/Handler/scene/GCEntrySceneStatusHandler.h"
 
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGloadSceneSuccess.h"
+#include "common/Event/EventInterface.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/PlistHandler.h"
+#include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "data/player/NetPlayerData.h"
 #include "engine/base/Log.h"
+#include "engine/base/Value.h"
+#include "manager/map/GameMap.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+#include "net/NetManager.h"
 
 namespace Packets {
 
-// For now only a refusal is handled: its reason reaches the log as the
-// argument of a fixed line. The entry road (the loading scene) comes with
-// the loading scene.
+namespace {
+
+constexpr int kResourceCheckRefused = 337;
+constexpr int kReconnectedInScene = 365;
+constexpr int kSceneReentered = 210;
+// The network manager's stage after a reconnect shown in the game scene.
+constexpr int kReconnectShown = 4;
+
+// The player is already in the announced scene: it is only placed again.
+void reenterScene(GCEntrySceneStatus* packet) {
+    engine::log("Replace scene FailMsg : != LoadingGameScene::scene");
+    if (GameMap* map = GameMap::getExistingInstance())
+        map->reviseMapPostion(engine::Point(packet->m_nX, packet->m_nY));
+    engine::log("GCEntrySceneStatusHandler_10020");
+    NetManager* net = NetManager::getInstance();
+    if (net->getReconnectStage() == kReconnectShown) {
+        net->setReconnectStage(1);
+        Events::EventInterface::ExecuteCallbackEvent(kReconnectedInScene);
+        DataManager::getInstance()->setUISit(false);
+    }
+    CGloadSceneSuccess loaded;
+    SocketOutputStream out(true);
+    out.WritePacket(&loaded) << CNetIO::NETIO_MSG_SEND;
+    Events::EventInterface::ExecuteCallbackEvent(kSceneReentered);
+}
+
+} // namespace
+
+// The entry into another scene (through the loading scene) comes with the
+// loading scene; until then only a re-entry into the current scene runs.
 int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
     try {
-        if (packet->m_nStatus == 0)
+        if (packet->m_nStatus == 0) {
+            // The reason is the server's text: it reaches the log only as an argument.
             engine::log("Replace scene FailMsg : %s", packet->m_strReason.c_str());
+            return 0;
+        }
+        PlistHandler::sharedConfig()->saveDataToFile();
+        UIMain_0316* hud = UIMain_0316::getExistingInstance();
+        if (!Utils::judgeJumpMapResLevelRankOnlyConfirm(
+                packet->m_nSceneID, hud, hud ? static_cast<engine::Ref*>(hud->getUIMainLogic()) : nullptr,
+                nullptr, engine::Integer::create(packet->m_nSceneID), engine::Integer::create(0))) {
+            Events::EventInterface::ExecuteCallbackEvent(kResourceCheckRefused);
+            return 0;
+        }
+        if (GameScene* scene = GameScene::getRunningGameScene())
+            scene->resetPlayerAndMonster();
+        DataManager* state = DataManager::getInstance();
+        NetPlayerData* record = state->m_pNetPlayerData.get();
+        if (!state->forceSceneReload && record && record->m_nSceneID == packet->m_nSceneID) {
+            reenterScene(packet);
+            return 0;
+        }
+        engine::log("GCEntrySceneStatus: the loading scene for scene %d is not built", packet->m_nSceneID);
     } catch (...) {
         MyAssert(GCEntrySceneStatus::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "");
         return 1;

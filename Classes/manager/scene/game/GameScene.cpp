@@ -31,3 +31,12 @@ void GameScene::setRolePos(int id, int x, int y) {
     map->setPalyerPostion(engine::Point(static_cast<float>(x), static_cast<float>(y)));
     map->correctPlayerPostion();
 }
+
+void GameScene::resetPlayerAndMonster() {
+    GameMap* map = GameMap::getExistingInstance();
+    if (!map)
+        return;
+    map->removeAllOtherPlayer();
+    map->removeAllMonster();
+    map->removeAllMagic();
+}

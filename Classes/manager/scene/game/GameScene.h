@@ -25,6 +25,9 @@ public:
     // The server placed the own player at a grid point: the map puts it there
     // and walks it on to the end of its current path.
     void setRolePos(int id, int x, int y);
+    // Clears the scene's other players, monsters and magic weapons from the
+    // map before the server fills the scene again.
+    void resetPlayerAndMonster();
     // Another player's jump between two grid points. For now it does nothing:
     // the map plays other players' jumps once jumps are built.
     void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
