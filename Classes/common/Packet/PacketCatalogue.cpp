@@ -27,6 +27,9 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/analogyanimation/CGAnalogyAnimation.h"
+#include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
+#include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCPlayerUpdate.h"
 #include "Packets/scene/TOC/GCJump.h"
@@ -149,9 +152,12 @@ const PacketRow kRows[] = {
     {85390, "GCZhenmotaDamageRanking", "Packets/ActivityScene", nullptr},
     {85394, "GCZhenmotaMyDamage", "Packets/ActivityScene", nullptr},
     // Packets/analogyanimation
-    {54001, "CGAnalogyAnimation", "Packets/analogyanimation", nullptr},
-    {54002, "GCAnalogyAnimation", "Packets/analogyanimation", nullptr},
-    {54003, "CGAnalogyAnimationEnd", "Packets/analogyanimation", nullptr},
+    {54001, "CGAnalogyAnimation", "Packets/analogyanimation",
+     makeFactory<Packets::CGAnalogyAnimationFactory>},
+    {54002, "GCAnalogyAnimation", "Packets/analogyanimation",
+     makeFactory<Packets::GCAnalogyAnimationFactory>},
+    {54003, "CGAnalogyAnimationEnd", "Packets/analogyanimation",
+     makeFactory<Packets::CGAnalogyAnimationEndFactory>},
     // Packets/Arena
     {53251, "CGJJCShengWangList", "Packets/Arena", nullptr},
     {53252, "GCJJCShengWangList", "Packets/Arena", nullptr},

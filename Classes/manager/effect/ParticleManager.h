@@ -16,6 +16,8 @@ public:
 
     // A new auto-released node of the effect, or null.
     engine::Node* initParticle(int particleId);
+    // Fills the cache of prebuilt effects; nothing is prebuilt yet.
+    void initParticleCache() {}
     // Drops the own player's effect; there is none yet.
     void resetPlayerEffect() {}
 

@@ -13,7 +13,12 @@ public:
     // Monsters of the current scene by id.
     engine::IntDictionary* getCurrentMonsters() const { return m_pMonsters.get(); }
 
+    // The scene the registry serves.
+    void setScene(int sceneId) { m_nSceneID = sceneId; }
+    int getScene() const { return m_nSceneID; }
+
 private:
+    int m_nSceneID = 0;
     FightManager() : m_pMonsters(engine::IntDictionary::create()) {}
     engine::RefPtr<engine::IntDictionary> m_pMonsters;
 };

@@ -7,6 +7,7 @@
 // UIItemActionClickLoader, 390 and 391 UIScrollNPCFunctionItemLoader.
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomScrollView.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 
@@ -485,7 +486,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {466, "UIItemUnite", nullptr},
         {467, "UIGemSynthesisBoth", nullptr},
         {468, "CheckScene", nullptr},
-        {469, "LoadingGameScene", nullptr},
+        {469, "LoadingGameScene", layoutLoaderMaker<LoadingGameSceneLoader>},
         {470, "PKStateNode", nullptr},
         {471, "XinshoulibaoEffect", nullptr},
         {472, "CountdownReward", nullptr},

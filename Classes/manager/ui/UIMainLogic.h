@@ -56,6 +56,14 @@ public:
     // Hides the NPC dialog and the NPC shop window; every walk request of the
     // own player calls it first. Neither window exists yet, so it hides nothing.
     void closeDialog() {}
+    // The HUD's set-up steps the loading scene runs on the first entry. The
+    // HUD's windows are not built yet, so there is nothing to set up.
+    void initInterfaceState() {}
+    void initUIPackage() {}
+    void initUIStoreHouse() {}
+    void initUIHook() {}
+    void initOthers() {}
+    void openLeftLayer_guide() {}
     // The map window's logic; null until the map window is hosted. Not retained.
     UIMapLogic* getUIMapLogic() const { return m_pUIMapLogic; }
     void setUIMapLogic(UIMapLogic* logic) { m_pUIMapLogic = logic; }

@@ -1,5 +1,6 @@
 #include "Packets/Handler/scene/GCEntrySceneStatusHandler.h"
 
+#include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Event/EventInterface.h"
@@ -10,7 +11,9 @@
 #include "data/player/NetPlayerData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/scene/Director.h"
 #include "manager/map/GameMap.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr int kResourceCheckRefused = 337;
 constexpr int kReconnectedInScene = 365;
 constexpr int kSceneReentered = 210;
+constexpr int kLeavingScene = 221;
 // The network manager's stage after a reconnect shown in the game scene.
 constexpr int kReconnectShown = 4;
 
@@ -46,8 +50,6 @@ void reenterScene(GCEntrySceneStatus* packet) {
 
 } // namespace
 
-// The entry into another scene (through the loading scene) comes with the
-// loading scene; until then only a re-entry into the current scene runs.
 int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
     try {
         if (packet->m_nStatus == 0) {
@@ -71,7 +73,16 @@ int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
             reenterScene(packet);
             return 0;
         }
-        engine::log("GCEntrySceneStatus: the loading scene for scene %d is not built", packet->m_nSceneID);
+        state->forceSceneReload = false;
+        // The loading scene waits for the server's answer about the opening battle.
+        state->setIsAnalogyAnimationNet(1);
+        CGAnalogyAnimation question;
+        question.m_nKind = 1;
+        SocketOutputStream out(true);
+        out.WritePacket(&question) << CNetIO::NETIO_MSG_SEND;
+        Events::EventInterface::ExecuteCallbackEvent(kLeavingScene);
+        engine::Director::getInstance()->replaceScene(
+            LoadingGameScene::scene(packet->m_nSceneID, engine::Point(packet->m_nX, packet->m_nY)));
     } catch (...) {
         MyAssert(GCEntrySceneStatus::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "");
         return 1;

@@ -6,6 +6,7 @@
 #include "data/StaticVariable.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/scene/Scheduler.h"
 #include "manager/map/GameMap.h"
 #include "net/NetManager.h"
 
@@ -79,4 +80,29 @@ void CustomAssetManager::asyncLoadAssetToTextureCache(const std::string& file, i
                                                            if (target && callback)
                                                                (target->*callback)(texture);
                                                        });
+}
+
+namespace {
+// Calls back on the main thread's next turn, keeping the target until then.
+void callBackLater(engine::Ref* target, CustomAssetManager::AssetCallback callback) {
+    if (!target || !callback)
+        return;
+    target->retain();
+    engine::Scheduler::post([target, callback] {
+        (target->*callback)(nullptr);
+        target->release();
+    });
+}
+} // namespace
+
+void CustomAssetManager::loadMagicWeaponAsset(int avatarId, int tier, engine::Ref* target,
+                                              AssetCallback callback, bool own) {
+    (void)avatarId, (void)tier, (void)own;
+    callBackLater(target, callback);
+}
+
+void CustomAssetManager::loadBeastObjectAsset(int kind, int model, int job, int extra, engine::Ref* target,
+                                              AssetCallback callback, bool own) {
+    (void)kind, (void)model, (void)job, (void)extra, (void)own;
+    callBackLater(target, callback);
 }

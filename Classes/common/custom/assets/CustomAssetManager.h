@@ -37,6 +37,13 @@ public:
     // Releases the assets of a group. Groups are not recorded yet, so nothing
     // is released; the shared caches drop unused entries on their own sweeps.
     void disposeAssets(int group) { (void)group; }
+    void disposeSpriteFrameAssets(int group) { (void)group; }
+    // The art of a magic weapon, and of a mount-type figure, loaded for a
+    // preview. Figure art is not packaged yet: nothing is loaded, and the
+    // callback runs on the main thread's next turn with no texture.
+    void loadMagicWeaponAsset(int avatarId, int tier, engine::Ref* target, AssetCallback callback, bool own);
+    void loadBeastObjectAsset(int kind, int model, int job, int extra, engine::Ref* target,
+                              AssetCallback callback, bool own);
 
     // 1 for the high-definition set, 0 for the low one. Only the display-mode
     // decision at launch changes it.

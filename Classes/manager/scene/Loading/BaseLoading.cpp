@@ -129,6 +129,11 @@ bool BaseLoading::isAsyncLoadAssetsFinish() {
     return m_nAsyncCallBackCount == m_nAssetsCount;
 }
 
+void BaseLoading::callFinishHook() {
+    if (finishTarget && finishCallback)
+        (finishTarget->*finishCallback)(this);
+}
+
 void BaseLoading::disposeLoadingAsset() {
     CustomAssetManager::sharedAssetManager()->disposeAssets(kLoadingAssetGroup);
 }

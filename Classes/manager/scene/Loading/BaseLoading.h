@@ -51,6 +51,8 @@ public:
     // Logs both counts; true when they are equal.
     bool isAsyncLoadAssetsFinish();
     void disposeLoadingAsset();
+    // Calls the hook given to init with this loading, when there is one.
+    void callFinishHook();
 
     int getAssetsCount() const { return m_nAssetsCount; }
     int getAsyncCallBackCount() const { return m_nAsyncCallBackCount; }

@@ -40,3 +40,11 @@ void GameScene::resetPlayerAndMonster() {
     map->removeAllMonster();
     map->removeAllMagic();
 }
+
+engine::Scene* GameScene::scene(int sceneId, const engine::Point& playerPoint) {
+    (void)sceneId, (void)playerPoint;
+    engine::Scene* scene = engine::Scene::create();
+    if (GameScene* layer = create())
+        scene->addChild(layer);
+    return scene;
+}

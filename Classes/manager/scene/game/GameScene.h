@@ -7,6 +7,9 @@
 #include "engine/scene/Layer.h"
 
 class UIMain_0316;
+namespace engine {
+class Scene;
+}
 
 // The tag of the running scene's root layer, the game scene's or the login scene's.
 constexpr int GAME_SCENE_TAG = 123456789;
@@ -14,6 +17,10 @@ constexpr int GAME_SCENE_TAG = 123456789;
 class GameScene : public engine::Layer {
 public:
     static GameScene* create() { return engine::createNode<GameScene>(); }
+    // An engine scene holding a game scene for the map and the player's grid
+    // point. For now the game scene only takes its place: its build comes
+    // with the game scene's frame loop.
+    static engine::Scene* scene(int sceneId, const engine::Point& playerPoint);
     bool init() override;
 
     // The HUD layer of the scene.
