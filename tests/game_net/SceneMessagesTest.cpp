@@ -8,6 +8,11 @@
 #include "Packets/scene/TOS/CGheartBeat.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "ServerMessageFixture.h"
+#include "data/BaseGoods.h"
+#include "data/other/OtherNetData.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 
 using nettest::byte;
 using nettest::float64;
@@ -111,4 +116,29 @@ TEST_F(SceneMessagesTest, ClientMessagesAreFramedAsTheServerReadsThem) {
     EXPECT_EQ(frameOf(beat), header(6) + int32(40301));
     EXPECT_EQ(frameOf(change), header(11) + int32(10051) + int16(3) + int16(4) + byte(6));
     EXPECT_EQ(frameOf(jump), header(14) + int32(10063) + int16(1) + int16(0) + int16(0) + int16(-1));
+}
+
+TEST_F(SceneMessagesTest, TheAttributeViewFillsTheViewRecordForTheHud) {
+    runScene(GameScene::create());
+    UIMainLogic* logic = UIMain_0316::getInstance()->getUIMainLogic();
+    ASSERT_NE(logic, nullptr);
+    const std::string body = viewHead("ab") + byte(1) + wornItem(100, 7) + byte(0) + int32(0) + byte(0) +
+                             byte(0) + byte(1) + byte(0) + byte(0) + std::string(2, '\0') + byte(0) +
+                             int32(1) + int32(2) + int32(3) + byte(4) + int32(1) + int32(555);
+    EXPECT_TRUE(runs(20108, body));
+    OtherNetData* record = logic->getOtherAttribute();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->m_nRoleID, 9);
+    EXPECT_EQ(record->m_strName, "ab");
+    EXPECT_EQ(record->m_nRealmID, 101);
+    EXPECT_EQ(record->m_nAttr[5], 5);
+    EXPECT_EQ(record->m_nSheetBytes[2], 1);
+    EXPECT_EQ(record->m_nSheetValue9, 3);
+    auto* worn = record->m_dicEquip->objectForKeyAs<BodyGoods>(7);
+    ASSERT_NE(worn, nullptr);
+    EXPECT_EQ(worn->getId(), 100);
+    EXPECT_EQ(worn->getFullBorn(), 1);
+    auto* extra = record->m_dicEquip->objectForKeyAs<BodyGoods>(15);
+    ASSERT_NE(extra, nullptr);
+    EXPECT_EQ(extra->getId(), 555);
 }

@@ -101,3 +101,7 @@ void UIMainLogic::releaseUIActivity() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
         "images/effect/comm/activityIcon.plist");
 }
+
+void UIMainLogic::updataOtherAttribute(OtherNetData* record) {
+    m_pOtherAttribute = record;
+}

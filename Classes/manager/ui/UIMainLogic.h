@@ -4,7 +4,9 @@
 // with the main screen.
 #include <string>
 
+#include "data/other/OtherNetData.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class ColourLayer;
@@ -14,6 +16,7 @@ class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
 class UIMapLogic;
+class OtherNetData;
 
 class UIMainLogic : public engine::Ref {
 public:
@@ -64,12 +67,17 @@ public:
     void initUIHook() {}
     void initOthers() {}
     void openLeftLayer_guide() {}
+    // Shows another player's attribute sheet. The view window is not built
+    // yet, so the sheet is only kept (retained) as the one shown.
+    void updataOtherAttribute(OtherNetData* record);
+    OtherNetData* getOtherAttribute() const { return m_pOtherAttribute.get(); }
     // The map window's logic; null until the map window is hosted. Not retained.
     UIMapLogic* getUIMapLogic() const { return m_pUIMapLogic; }
     void setUIMapLogic(UIMapLogic* logic) { m_pUIMapLogic = logic; }
 
 private:
     UIMapLogic* m_pUIMapLogic = nullptr;
+    engine::RefPtr<OtherNetData> m_pOtherAttribute;
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
