@@ -5,6 +5,7 @@
 
 #include "Packets/Player/CPathList.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/GCPlayerUpdate.h"
 #include "Packets/scene/TOC/GCSyncRosPos.h"
 #include "WorldFixture.h"
 #include "common/Event/EventInterface.h"
@@ -318,4 +319,30 @@ TEST_F(WalkingTest, AnEntryIntoTheCurrentSceneOnlyPlacesThePlayerAgain) {
     Packets::GCEntrySceneStatusHandler::ExecuteHandler(&refused);
     EXPECT_TRUE(capture.contains("Replace scene FailMsg : %s%n"));
     EXPECT_EQ(raised.counts[210], 1);
+}
+
+TEST_F(WalkingTest, ALevelUpPromptsGrowthEveryFifthLevel) {
+    GameMap* map = world(open(10, 10));
+    MyPlayer* player = ownPlayer(map, 2, 2);
+    engine::RefPtr<NetPlayerData> record(NetPlayerData::create());
+    record->m_nPlayerID = 77;
+    player->initPlayer(record.get(), attributes.get());
+    player->setGrade(9);
+    engine::RefPtr<OtherPlayer> other(OtherPlayer::createPlayer());
+    map->addOtherPlayer(other.get(), Point(1, 1), 78);
+    Raised raised({257, 239});
+
+    Packets::GCPlayerUpdate up;
+    up.m_nPlayerID = 77;
+    Packets::GCPlayerUpdateHandler::ExecuteHandler(&up);
+    EXPECT_EQ(player->getGrade(), 10);
+    EXPECT_EQ(raised.counts[257], 1);
+    Packets::GCPlayerUpdateHandler::ExecuteHandler(&up);
+    EXPECT_EQ(player->getGrade(), 11);
+    EXPECT_EQ(raised.counts[257], 1);
+    EXPECT_EQ(raised.counts[239], 2);
+    up.m_nPlayerID = 78;
+    Packets::GCPlayerUpdateHandler::ExecuteHandler(&up);
+    EXPECT_EQ(other->getGrade(), 1);
+    EXPECT_EQ(raised.counts[239], 2);
 }
