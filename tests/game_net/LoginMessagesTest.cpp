@@ -25,6 +25,7 @@
 #include "Packets/Login/TOS/CGReqLodingFinish.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "ServerMessageFixture.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/PacketFactoryManager.h"
@@ -34,44 +35,25 @@
 #include "support/GameServerPeer.h"
 
 using nettest::byte;
+using nettest::float64;
+using nettest::frameOf;
+using nettest::header;
+using nettest::int16;
 using nettest::int32;
 using nettest::NetTest;
+using nettest::readBody;
+using nettest::ReadResult;
 using nettest::text;
 
 namespace {
 
 using LoginMessagesTest = NetTest;
-
-// The frame a message is sent as.
-template <class Message> std::string frameOf(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message);
-    NetData* data = out.getNetData();
-    const int length = data->getDataLength();
-    return std::string(data->getData(), static_cast<std::size_t>(length));
-}
-
-std::string header(std::size_t length) {
-    return std::string{static_cast<char>((length >> 8) & 0xFF), static_cast<char>(length & 0xFF)};
-}
+using LoginServerMessagesTest = nettest::ServerMessageTest;
 
 std::string bytes(std::initializer_list<int> values) {
     std::string out;
     for (int value : values)
         out.push_back(static_cast<char>(value));
-    return out;
-}
-
-std::string int16(int16_t value) {
-    return bytes({(value >> 8) & 0xFF, value & 0xFF});
-}
-
-std::string float64(double value) {
-    uint64_t raw = 0;
-    std::memcpy(&raw, &value, sizeof raw);
-    std::string out;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((raw >> shift) & 0xFF));
     return out;
 }
 
@@ -90,60 +72,6 @@ std::string role(int32_t id, const std::string& name, int items, int extraFlag, 
         out += text(date);
     return out + int16(0);
 }
-
-// Counts the packet events of the messages it listens to: one per message run.
-class RunCounter : public engine::Ref {
-public:
-    explicit RunCounter(PacketID id) {
-        Events::EventInterface::PushCallbackEvent_Packet(id, this,
-                                                         static_cast<Events::EVENT_EXE>(&RunCounter::onRun));
-    }
-    ~RunCounter() override { Events::EventInterface::DelCallbackEventByObject_Packet(this); }
-    int onRun(Events::EventInfo&) {
-        ++runs;
-        return 1;
-    }
-    int runs = 0;
-};
-
-// Reads `body` into a new message of `id` as the receive path does.
-struct ReadResult {
-    std::unique_ptr<Packets::Packet> message;
-    bool read = false;
-    int size = -1;
-};
-
-ReadResult readBody(PacketID id, const std::string& body) {
-    ReadResult result;
-    result.message.reset(g_pPacketFactoryManager->CreatePacket(id));
-    if (!result.message)
-        return result;
-    SocketInputStream in(body.data(), static_cast<int>(body.size()));
-    result.read = result.message->Reads(in) && !in.IsFailed();
-    result.size = result.message->GetPacketSize();
-    return result;
-}
-
-class LoginServerMessagesTest : public NetTest {
-protected:
-    void SetUp() override {
-        NetTest::SetUp();
-        g_pPacketFactoryManager = new PacketFactoryManager;
-        ASSERT_TRUE(g_pPacketFactoryManager->Init());
-    }
-    void TearDown() override {
-        delete g_pPacketFactoryManager;
-        g_pPacketFactoryManager = nullptr;
-        NetTest::TearDown();
-    }
-    // Whether the dispatcher ran the message.
-    bool runs(PacketID id, const std::string& body) {
-        RunCounter counter(id);
-        const std::string payload = testsupport::GameServerPeer::payload(id, body);
-        CCNetDataCenter::getInstance()->analyticalData(payload.data(), static_cast<int>(payload.size()));
-        return counter.runs == 1;
-    }
-};
 
 } // namespace
 

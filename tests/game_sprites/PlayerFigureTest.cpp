@@ -171,6 +171,8 @@ TEST_F(PlayerTest, DeathRunsOnceAndStaysOnItsLastFrame) {
 TEST_F(PlayerTest, AnAttackPlaysItsFollowThroughThenStands) {
     Player* player = playerOnStage();
     player->setDirAndLoop(SPRITE_DIRECTION_RIGHT, SPRITE_STATE_STAND, true);
+    // The follow-through ends the own player's walk, which only clears a cut-short mark.
+    GameMap::getInstance()->setIsCutShort(true);
     player->setAttack();
     std::vector<std::string> seen;
     for (int i = 0; i < 20; ++i) {
@@ -183,7 +185,7 @@ TEST_F(PlayerTest, AnAttackPlaysItsFollowThroughThenStands) {
                                             body(0, 6, 2, 6), body(0, 6, 2, 7), body(0, 4, 2, 0)};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(player->getState(), SPRITE_STATE_STAND);
-    EXPECT_EQ(GameMap::getInstance()->getStopPlayerMoveCount(), 1);
+    EXPECT_FALSE(GameMap::getInstance()->getIsCutShort());
 
     // Without the follow-through no attack plays: the stand goes on.
     player->getActionDic()->objectForKeyAs<engine::IntDictionary>(6)->removeObjectForKey(12);

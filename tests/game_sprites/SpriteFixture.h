@@ -58,7 +58,7 @@ protected:
 
     static void resetGameState() {
         EffectLayer::purgeSharedEffectLayer();
-        GameMap::purgeInstance();
+        GameMap::purgeSharedGameMap();
         SkillPlayManager::destroyInstance();
         CustomAssetManager::purgeSharedAssetManager();
         DataManager::purgeSharedDataManager();

@@ -27,6 +27,14 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/analogyanimation/CGAnalogyAnimation.h"
+#include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
+#include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/GCPlayerUpdate.h"
+#include "Packets/scene/TOC/GCJump.h"
+#include "Packets/scene/TOC/GCPlayerAttributeInfo.h"
+#include "Packets/scene/TOC/GCSyncRosPos.h"
 
 namespace Packets {
 
@@ -144,9 +152,12 @@ const PacketRow kRows[] = {
     {85390, "GCZhenmotaDamageRanking", "Packets/ActivityScene", nullptr},
     {85394, "GCZhenmotaMyDamage", "Packets/ActivityScene", nullptr},
     // Packets/analogyanimation
-    {54001, "CGAnalogyAnimation", "Packets/analogyanimation", nullptr},
-    {54002, "GCAnalogyAnimation", "Packets/analogyanimation", nullptr},
-    {54003, "CGAnalogyAnimationEnd", "Packets/analogyanimation", nullptr},
+    {54001, "CGAnalogyAnimation", "Packets/analogyanimation",
+     makeFactory<Packets::CGAnalogyAnimationFactory>},
+    {54002, "GCAnalogyAnimation", "Packets/analogyanimation",
+     makeFactory<Packets::GCAnalogyAnimationFactory>},
+    {54003, "CGAnalogyAnimationEnd", "Packets/analogyanimation",
+     makeFactory<Packets::CGAnalogyAnimationEndFactory>},
     // Packets/Arena
     {53251, "CGJJCShengWangList", "Packets/Arena", nullptr},
     {53252, "GCJJCShengWangList", "Packets/Arena", nullptr},
@@ -651,14 +662,14 @@ const PacketRow kRows[] = {
     {50911, "CGDemonPotResult", "Packets/RefiningMonsterPot/TOS", nullptr},
     {50912, "GCDemonPotResult", "Packets/RefiningMonsterPot/TOS", nullptr},
     // Packets/scene
-    {10020, "GCEntrySceneStatus", "Packets/scene", nullptr},
+    {10020, "GCEntrySceneStatus", "Packets/scene", makeFactory<Packets::GCEntrySceneStatusFactory>},
     {10132, "GCInquireMap", "Packets/scene", nullptr},
     {10134, "GCTransmitMap", "Packets/scene", nullptr},
-    {10502, "GCPlayerUpdate", "Packets/scene", nullptr},
+    {10502, "GCPlayerUpdate", "Packets/scene", makeFactory<Packets::GCPlayerUpdateFactory>},
     // Packets/scene/TOC
-    {10064, "GCJump", "Packets/scene/TOC", nullptr},
-    {20108, "GCPlayerAttributeInfo", "Packets/scene/TOC", nullptr},
-    {30000, "GCSyncRosPos", "Packets/scene/TOC", nullptr},
+    {10064, "GCJump", "Packets/scene/TOC", makeFactory<Packets::GCJumpFactory>},
+    {20108, "GCPlayerAttributeInfo", "Packets/scene/TOC", makeFactory<Packets::GCPlayerAttributeInfoFactory>},
+    {30000, "GCSyncRosPos", "Packets/scene/TOC", makeFactory<Packets::GCSyncRosPosFactory>},
     // Packets/Setting
     {27001, "CGSetting", "Packets/Setting", nullptr},
     // Packets/Shop

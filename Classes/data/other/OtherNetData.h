@@ -45,7 +45,8 @@ public:
     engine::IntDictionary* m_dicEquip = nullptr;
     uint8_t m_bOnHorse = 0;
     int32_t m_nSpouseID = 0;
-    uint8_t m_nSheetBytes[13] = {};
+    // The view message's flag group, each byte in its own slot in wire order.
+    uint8_t m_nSheetBytes[14] = {};
     int32_t m_nSheetValue7 = 0;
     int32_t m_nSheetValue8 = 0;
     int32_t m_nSheetValue9 = 0;

@@ -51,6 +51,8 @@ public:
     std::string m_strSitPartnerName;
 
     int32_t m_nPlayerID = 0;
+    // The scene the player is in, as the server last said.
+    int32_t m_nSceneID = 0;
     bool m_bRoleFlag = false;
     std::string m_strPlayerName;
     uint8_t m_nHeadID = 0;

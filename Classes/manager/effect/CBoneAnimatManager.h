@@ -23,6 +23,8 @@ public:
     engine::Node* getBoneAnimat(int animationId, bool pooled);
 
     void setBuilder(Builder builder) { m_builder = std::move(builder); }
+    // Empties the pool on each map entry; the pool keeps nothing yet.
+    void reSet() {}
 
 private:
     CBoneAnimatManager() = default;

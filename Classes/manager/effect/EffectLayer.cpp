@@ -1,5 +1,8 @@
 #include "manager/effect/EffectLayer.h"
 
+#include <vector>
+
+#include "engine/base/Array.h"
 #include "manager/effect/FigureEffect.h"
 
 namespace {
@@ -29,4 +32,17 @@ void EffectLayer::addEffect(FigureEffect* figure, bool onStage) {
         return;
     addChild(figure);
     figure->play();
+}
+
+void EffectLayer::removeTag(engine::Node* sprite) {
+    if (!sprite)
+        return;
+    std::vector<FigureEffect*> over;
+    engine::Array* children = getChildren();
+    for (std::size_t i = 0; i < children->count(); ++i)
+        if (auto* figure = dynamic_cast<FigureEffect*>(children->objectAtIndex(i));
+            figure && figure->getTagSprite() == sprite)
+            over.push_back(figure);
+    for (FigureEffect* figure : over)
+        figure->removeFromParentAndCleanup(true);
 }

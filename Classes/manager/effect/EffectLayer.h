@@ -16,4 +16,6 @@ public:
 
     // Adds the figure and plays it.
     void addEffect(FigureEffect* figure, bool onStage);
+    // Removes every figure over that sprite (a sprite leaving the map).
+    void removeTag(engine::Node* sprite);
 };

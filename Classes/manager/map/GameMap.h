@@ -1,24 +1,350 @@
 #pragma once
-// The node of the visible world. For now it only takes the two calls the
-// player figure makes when an attack or a hop ends, and remembers them; the
-// map node completes the walk and jump bookkeeping behind them.
-#include "engine/scene/Layer.h"
+// The one node that holds the visible world: the whole-map picture and the
+// tiles, the own player, other players, monsters, NPCs, magic weapons,
+// portals, loot and the skill effects on the map, each at a z order that
+// follows its row so that sprites lower on the screen cover those above.
+//
+// It survives map changes: the loading scene rebuilds it for each map
+// (initData), the game scene adds and removes entities through it and drives
+// the own player's walk every frame (moveSprite). It owns the map's walk grid
+// and answers every grid query and search under its own name.
+//
+// Map points are pixels with y up; the camera point is the map point at the
+// screen's lower-left corner, so map point = screen point + camera point.
+#include <string>
 
-class GameMap : public engine::Layer {
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
+#include "engine/graphics/SpriteBatchNode.h"
+#include "manager/map/CTiledManager.h"
+#include "manager/map/WalkGrid.h"
+#include "manager/scene/BaseLayer.h"
+#include "manager/sprite/player/MyPlayer.h"
+
+namespace engine {
+class ColourLayer;
+class ParticleBatchNode;
+} // namespace engine
+
+class BaseSprite;
+class CMagicWeapon;
+class GeneralMonster;
+class NPC;
+class OtherPlayer;
+class RouteSet;
+
+class GameMap : public BaseLayer {
 public:
-    // Created on first use and kept with one reference.
+    // Result codes of a search (the walk grid's).
+    static constexpr int kNotStarted = WalkGrid::notStarted;
+    static constexpr int kFound = WalkGrid::found;
+    static constexpr int kNonexistent = WalkGrid::nonexistent;
+    // The own player's pathfinder.
+    static constexpr int kPlayerPathfinder = 1;
+    // Steps announced per walk message.
+    static constexpr int kStepsPerChunk = 10;
+    // The step code of two equal cells.
+    static constexpr int kSameCell = 255;
+    static constexpr int kPictureZ = -101;
+    static constexpr int kGreyLayerZ = -1;
+    static constexpr int kSkillBatchZ = 1000;
+    static constexpr int kTileSide = 256;
+    // The message shown when a walk finds no path.
+    static constexpr int kCannotReachText = 5561;
+    // The buff that roots the own player.
+    static constexpr int kRootedBuff = 26;
+
+    // Results of movePlayerTo (point, bool), for the link router.
+    enum WalkResult { kWalkStarted = 0, kWalkRefused = 1, kWalkNoPath = 2 };
+
+    // A callback of the scene the map serves, with a raw network buffer.
+    using SceneCallback = void (engine::Ref::*)(const std::string& buffer);
+    // The walk-finished callback.
+    using MoveFinished = void (engine::Ref::*)();
+
+    // ---- Lifetime ----
+
+    // Created on first use with one reference, the grey layer and the camera.
     static GameMap* getInstance();
-    static void purgeInstance();
+    // Null until getInstance made one.
+    static GameMap* getExistingInstance();
+    static void purgeSharedGameMap();
+    static GameMap* create() { return engine::createNode<GameMap>(); }
+    ~GameMap() override;
+    bool init() override;
 
-    // Ends the own player's walk.
+    // Builds one map: children, walk grid, content size, picture, tiles.
+    // The map file is not used.
+    void initData(int mapId, const std::string& mapFile, const std::string& walkGridFile,
+                  const engine::Point& playerPoint);
+    // Empties the map when the game scene goes.
+    void resetMap();
+
+    virtual bool getIsCutShort() const { return m_bIsCutShort; }
+    virtual void setIsCutShort(bool on) { m_bIsCutShort = on; }
+    virtual bool getAutoSick() const { return m_bAutoSick; }
+    virtual void setAutoSick(bool on) { m_bAutoSick = on; }
+    virtual bool getPlayerTopShow() const { return m_bPlayerTopShow; }
+    virtual void setPlayerTopShow(bool on) { m_bPlayerTopShow = on; }
+    virtual bool getPlayerStop() const { return m_bPlayerStop; }
+    virtual void setPlayerStop(bool on) { m_bPlayerStop = on; }
+
+    // ---- Entities ----
+
+    void addPlayer(MyPlayer* player, const engine::Point& mapPoint);
+    MyPlayer* getMyPlayer() const { return m_pMyPlayer.get(); }
+    const engine::Point& getPlayerStartPoint() const { return m_playerStartPoint; }
+    void addGeneralMonster(GeneralMonster* monster, const engine::Point& netPoint);
+    void removeMonster(GeneralMonster* monster);
+    void removeMonster(int id);
+    void removeAllMonster();
+    GeneralMonster* getMonster(int id) const;
+    void addNPC(NPC* npc);
+    NPC* getNPC(int id) const;
+    NPC* getNPCWithID(int id) const { return getNPC(id); }
+    NPC* getNPCByKey(int id) const { return getNPC(id); }
+    engine::IntDictionary* getNPCDictionary() const { return m_pNPCs.get(); }
+    int getNPCCount() const { return static_cast<int>(m_pNPCs->count()); }
+    std::vector<int> getNPCAllKeys() const { return m_pNPCs->allKeys(); }
+    void setVisibleNPCs(bool visible);
+    // Re-checks which NPCs are shown around the player; nothing yet, the
+    // distance rule comes with the other entities' movement.
+    void setNPCRender() {}
+    void addOtherPlayer(OtherPlayer* player, const engine::Point& netPoint, int id);
+    void removeOtherPlayer(int id);
+    void removeAllOtherPlayer();
+    OtherPlayer* getOtherPlayer(int id) const;
+    void addMagic(CMagicWeapon* weapon, const engine::Point& netPoint);
+    void removeMagic(int id);
+    void removeAllMagic();
+    CMagicWeapon* getMagic(int id) const;
+    void addDropGoods(engine::Node* loot, const engine::Point& mapPoint);
+    void addCSPoint(engine::Node* portal, const engine::Point& netPoint);
+    void updateAllNPCTaskStatus();
+    void updateAllMonsterStatus();
+    engine::Array* getSkills() const { return m_pSkills.get(); }
+    engine::IntDictionary* getMonsters() const { return m_pMonsters.get(); }
+    engine::IntDictionary* getOtherPlayers() const { return m_pOtherPlayers.get(); }
+    engine::IntDictionary* getMagics() const { return m_pMagics.get(); }
+    RouteSet* getMonsterRoute(int id) const;
+    RouteSet* getOtherPlayerRoute(int id) const;
+    RouteSet* getMagicRoute(int id) const;
+    // The z order of a map sprite at that y: rows - trunc(y / cell size) + 1.
+    int zOrderForY(float y) const;
+
+    // ---- Player-top mode ----
+
+    void setPlayerTop(bool on);
+    void setSelector(engine::Ref* target, SceneCallback callback);
+    void testWalkSend(int column, int row);
+    void initJiayuanchengMap() {}
+    engine::ColourLayer* getGreyLayer() const { return m_pGreyLayer.get(); }
+
+    // ---- Coordinates and sizes ----
+
+    engine::Point getMapPoint() const { return getPosition(); }
+    engine::Point getMapToUI(const engine::Point& mapPoint) const;
+    engine::Point getUIToMap(const engine::Point& screenPoint) const;
+    engine::Point transformationMapToUI(const engine::Point& point) const { return point; }
+    int getPlayerAttackDistance() const { return 16 * getSquareSize(); }
+    float getMapScale() const { return m_fMapScale; }
+    void mapAdapter();
+    void setMinMapSize(const engine::Size& size) {
+        m_minMapSize = engine::Rect(0, 0, size.width, size.height);
+    }
+    void setMapAdaptPhone(float scale) { m_fMapScale = scale; }
+    engine::Size getAdaptPhoneSize() const { return m_visibleSize; }
+    void reSetNode(engine::Node* node);
+
+    // ---- Camera and tiles ----
+
+    // Re-centres the view on the own player (the vector is not used).
+    void moveMap(const engine::Point& vector);
+    // The same centred on a map point, also during the opening battle.
+    void moveMap1(const engine::Point& point);
+    // The camera point that keeps that map point in view.
+    engine::Point cameraPointFor(const engine::Point& mapPoint) const;
+    // Moves the map node itself to follow the own player inside the map.
+    void setCameraFollow();
+    CTiledManager* getTiledManager() const { return m_pTiledManager.get(); }
+
+    // ---- Walk grid (forwarded) ----
+
+    int loadMapData(const char* fileName) { return m_grid.loadMapData(fileName); }
+    void initAStarLibrary(int columns, int rows, int squareSize, int pathfinders) {
+        m_grid.initAStarLibrary(columns, rows, squareSize, pathfinders);
+    }
+    void initializePathfinder() { m_grid.initializePathfinder(); }
+    void endAstarLibrary() { m_grid.endAstarLibrary(); }
+    void endPathfinder() { m_grid.endPathfinder(); }
+    int findPath(int id, int startX, int startY, int targetX, int targetY) {
+        return m_grid.findPath(id, startX, startY, targetX, targetY);
+    }
+    void readPath(int id, int x, int y, float tolerance) { m_grid.readPath(id, x, y, tolerance); }
+    int readPathX(int id, int location) const { return m_grid.readPathX(id, location); }
+    int readPathY(int id, int location) const { return m_grid.readPathY(id, location); }
+    // A monster's search over its route set (looked up by the monster's id).
+    int findMonsterPath(GeneralMonster* monster, int startX, int startY, int targetX, int targetY);
+    void readMonsterPath(GeneralMonster* monster, int x, int y, float tolerance);
+    int readMonsterPathX(GeneralMonster* monster, int location) const;
+    int readMonsterPathY(GeneralMonster* monster, int location) const;
+    void readOtherPlayerPath(RouteSet* route, int x, int y, float tolerance) const {
+        m_grid.readRoutePath(route, x, y, tolerance, WalkGrid::Arrival::Squared);
+    }
+    int readOtherPlayerPathX(const RouteSet* route, int location) const {
+        return m_grid.readRoutePathX(route, location);
+    }
+    int readOtherPlayerPathY(const RouteSet* route, int location) const {
+        return m_grid.readRoutePathY(route, location);
+    }
+    void readMagicPath(RouteSet* route, int x, int y, float tolerance) const {
+        readOtherPlayerPath(route, x, y, tolerance);
+    }
+    int readMagicPathX(const RouteSet* route, int location) const {
+        return m_grid.readRoutePathX(route, location);
+    }
+    int readMagicPathY(const RouteSet* route, int location) const {
+        return m_grid.readRoutePathY(route, location);
+    }
+    bool checkPoint(float x, float y) const { return m_grid.checkPoint(x, y); }
+    int isNoWalk(const engine::Point& point) const { return m_grid.isNoWalk(point); }
+    bool checkPoint(const engine::Point& point) const { return m_grid.checkPoint(point); }
+    bool isTran(const engine::Point& point) const { return m_grid.isTran(point); }
+    bool isPalyerArrive(const engine::Point& point) const { return m_grid.isPalyerArrive(point); }
+    // The same for the own player's position; false without one.
+    bool isPalyerArrive() const;
+    int getYPath(const engine::Point& point) const { return m_grid.getYPath(point); }
+    int getSquareSize() const { return m_grid.getSquareSize(); }
+    engine::Size getMapSize() const { return m_grid.getMapSize(); }
+    engine::Point ChangeMapPoint(const engine::Point& netPoint) const {
+        return m_grid.ChangeMapPoint(netPoint);
+    }
+    engine::Point convertNetPointToLocalPoint(const engine::Point& netPoint) const {
+        return m_grid.convertNetPointToLocalPoint(netPoint);
+    }
+    // The own player's server grid point; (0, 0) without one.
+    engine::Point getPlayerNetPoint() const;
+    engine::Point getCircumferencePoint(const engine::Point& centre, int radius, int value) const {
+        return m_grid.getCircumferencePoint(centre, radius, value);
+    }
+    engine::Point getShortThroughSquare(const engine::Point& cell, int value) const {
+        return m_grid.getShortThroughSquare(cell, value);
+    }
+    engine::Point correctionPoint(const engine::Point& point, int walkClass) const {
+        return m_grid.correctionPoint(point, walkClass);
+    }
+    WalkGrid& getWalkGrid() { return m_grid; }
+    const WalkGrid& getWalkGrid() const { return m_grid; }
+
+    // ---- The own player's walking ----
+
+    // The touch entry: in double-jump mode the point becomes the jump target;
+    // otherwise the walk shows the target marker.
+    void movePlayerTo(const engine::Point& screenPoint, int touch);
+    // The walk request to a screen point.
+    void movePlayerTo(const engine::Point& screenPoint);
+    // A grid cell (true) or a server grid point (false); the result tells the
+    // link router whether the walk started.
+    int movePlayerTo(const engine::Point& point, bool gridCell);
+    // The walk request to a map point.
+    void movePlayerTo_InMap(const engine::Point& mapPoint);
+    void correctPlayerPostion();
+    engine::Point getTargetPoint() const;
     void setStopPlayerMove();
-    // Ends the jump of the player of that id.
-    void setPlayerJumpEnd(int playerId);
-
-    int getStopPlayerMoveCount() const { return m_nStopPlayerMoveCount; }
+    void stopPlayerMoveAndAutoPath();
+    void moveFinishCallBack(engine::Ref* target, MoveFinished callback);
+    void moveFinish();
+    void moveFinishCancel();
+    bool hasMoveFinishCallBack() const { return m_pMoveFinishTarget != nullptr; }
+    void moveSprite(float dt);
+    void setPanPoint(const engine::Point& origin, const engine::Point& current);
+    bool isRocker() const { return !(m_joystickOrigin == m_joystickCurrent); }
+    void rePlayerTo();
+    engine::Point getTwoPointPostion(const engine::Point& from, const engine::Point& to) const;
+    engine::Point getPlayerNextPoint() const;
+    int getDirTwoPoint(const engine::Point& from, const engine::Point& to) const;
+    void setPlayerPoint(const engine::Point& mapPoint);
+    void setPalyerPostion(const engine::Point& netPoint);
+    void reviseMapPostion(const engine::Point& netPoint);
+    // The own player holds the rooting buff.
+    bool isDianXue() const;
+    // Ends the jump of the player of that id. For now it only remembers the
+    // id; the landing comes with jumps.
+    void setPlayerJumpEnd(int playerId) { m_nLastJumpEndId = playerId; }
     int getLastJumpEndId() const { return m_nLastJumpEndId; }
+    // Double-jump mode and the jump key.
+    void setDoubleJump(bool on) { m_bDoubleJump = on; }
+    bool getDoubleJump() const { return m_bDoubleJump; }
+    const engine::Point& getDoubleJumpPoint() const { return m_doubleJumpPoint; }
+    void setJumpKeyState(bool held) { m_bJumpKeyState = held; }
+    const engine::Point& getWalkTarget() const { return m_walkTarget; }
+    int getStepsAnnounced() const { return m_nStepsAnnounced; }
+    engine::Node* getTargetMarker() const { return m_pTargetMarker.get(); }
+    bool getJoystickBlocked() const { return m_bJoystickBlocked; }
 
 private:
-    int m_nStopPlayerMoveCount = 0;
+    // Sends the next chunk of the own player's path.
+    void preparePlayerWalkNetData();
+    // Sends a stop: the player's cell, no step.
+    void sendStopWalk();
+    // The step code between two cells (rows growing upward), 255 when equal.
+    static int directionForTwoPoint(int fromColumn, int fromRow, int toColumn, int toRow);
+    // The shared walk request once the target is a map point.
+    int requestWalk(const engine::Point& mapPoint);
+    // The player's z order from its row, unless player-top mode holds it.
+    void orderPlayer();
+    // The map window's logic, when the HUD hosts one.
+    static class UIMapLogic* mapWindowLogic();
+    // Removes a monster's entry after its bookkeeping.
+    void dropMonster(GeneralMonster* monster);
+    void removeSkillsOf(BaseSprite* sprite);
+    // The node of an entry of a dictionary of nodes.
+    template <class T> T* entry(const engine::IntDictionary* dictionary, int id) const;
+
+    WalkGrid m_grid;
+    bool m_bIsCutShort = false;
+    bool m_bAutoSick = false;
+    bool m_bPlayerTopShow = false;
+    bool m_bPlayerStop = false;
+    engine::RefPtr<CTiledManager> m_pTiledManager;
+    engine::RefPtr<engine::Node> m_pTargetMarker;
+    engine::Size m_visibleSize;
+    float m_fMapScale = 1.0f;
+    engine::Rect m_minMapSize;
+    engine::RefPtr<engine::IntDictionary> m_pMonsters;
+    engine::RefPtr<engine::IntDictionary> m_pMonsterRoutes;
+    engine::RefPtr<engine::IntDictionary> m_pOtherPlayers;
+    engine::RefPtr<engine::IntDictionary> m_pOtherPlayerRoutes;
+    engine::RefPtr<engine::IntDictionary> m_pMagics;
+    engine::RefPtr<engine::IntDictionary> m_pMagicRoutes;
+    engine::RefPtr<engine::IntDictionary> m_pNPCs;
+    engine::RefPtr<MyPlayer> m_pMyPlayer;
+    engine::Point m_playerStartPoint;
+    engine::RefPtr<engine::Array> m_pSkills;
+    engine::RefPtr<engine::Array> m_pQueuedSkills;
+    engine::RefPtr<engine::IntDictionary> m_pScriptedAnimations;
+    engine::ParticleBatchNode* m_pParticleBatch = nullptr;
+    engine::RefPtr<engine::SpriteBatchNode> m_pSkillBatches[4];
+    engine::RefPtr<engine::ColourLayer> m_pGreyLayer;
+    engine::Ref* m_pSceneTarget = nullptr;
+    SceneCallback m_sceneCallback = nullptr;
+
+    // Walking.
+    engine::Point m_walkTarget;
+    int m_nStepsAnnounced = 0;
+    bool m_bShowTargetMarker = false;
+    // Not retained: the link router that sets it outlives the walk.
+    engine::Ref* m_pMoveFinishTarget = nullptr;
+    MoveFinished m_moveFinished = nullptr;
+    engine::Point m_joystickOrigin;
+    engine::Point m_joystickCurrent;
+    engine::Point m_joystickLatest;
+    bool m_bJoystickTurned = false;
+    bool m_bJoystickBlocked = false;
+    bool m_bJumpKeyHeld = false;
+    bool m_bJumpKeyState = false;
+    bool m_bDoubleJump = false;
+    engine::Point m_doubleJumpPoint;
     int m_nLastJumpEndId = 0;
 };

@@ -17,6 +17,7 @@
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "common/custom/ui/CustomTableView.h"
 #include "common/custom/ui/CustomVerticalTextControlButton.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
@@ -505,7 +506,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {466, "UIItemUnite", nullptr},
         {467, "UIGemSynthesisBoth", nullptr},
         {468, "CheckScene", nullptr},
-        {469, "LoadingGameScene", nullptr},
+        {469, "LoadingGameScene", layoutLoaderMaker<LoadingGameSceneLoader>},
         {470, "PKStateNode", nullptr},
         {471, "XinshoulibaoEffect", nullptr},
         {472, "CountdownReward", nullptr},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/Colour.h"
+#include "data/other/OtherNetData.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 
@@ -17,6 +18,8 @@ class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
 class UIBaseLogic;
+class UIMapLogic;
+class OtherNetData;
 
 class UIMainLogic : public engine::Ref {
 public:
@@ -113,8 +116,27 @@ public:
     const std::vector<std::string>& getSystemNotifications() const { return m_vecSystemNotification; }
     const std::vector<std::string>& getSystemNotifications2() const { return m_vecSystemNotification2; }
     const std::vector<Notice>& getSpecialNotifications() const { return m_vecSpecialNotification; }
+    // Hides the NPC dialog and the NPC shop window; every walk request of the
+    // own player calls it first. Neither window exists yet, so it hides nothing.
+    void closeDialog() {}
+    // The HUD's set-up steps the loading scene runs on the first entry. The
+    // HUD's windows are not built yet, so there is nothing to set up.
+    void initUIPackage() {}
+    void initUIStoreHouse() {}
+    void initUIHook() {}
+    void initOthers() {}
+    void openLeftLayer_guide() {}
+    // Shows another player's attribute sheet. The view window is not built
+    // yet, so the sheet is only kept (retained) as the one shown.
+    void updataOtherAttribute(OtherNetData* record);
+    OtherNetData* getOtherAttribute() const { return m_pOtherAttribute.get(); }
+    // The map window's logic; null until the map window is hosted. Not retained.
+    UIMapLogic* getUIMapLogic() const { return m_pUIMapLogic; }
+    void setUIMapLogic(UIMapLogic* logic) { m_pUIMapLogic = logic; }
 
 private:
+    UIMapLogic* m_pUIMapLogic = nullptr;
+    engine::RefPtr<OtherNetData> m_pOtherAttribute;
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;

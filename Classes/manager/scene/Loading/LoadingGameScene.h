@@ -1,0 +1,107 @@
+#pragma once
+// The scene between the login and the first map and between two maps: a
+// layout with a progress bar that loads the new map's art and walk grid over
+// several frames, sets up the HUD on the first entry and then hands over to
+// the game scene at the player's point.
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/layout/LayerLoaders.h"
+#include "manager/scene/Loading/BaseLoading.h"
+#include "manager/ui/UILayoutLoader.h"
+#include "manager/ui/UILayoutWindow.h"
+
+namespace engine {
+class Scene;
+}
+
+class LoadingGameScene : public UILayoutWindow<LoadingGameScene, UIBaseLogic, BaseLoading> {
+public:
+    static constexpr const char* kLayout = "20130603/Files/Login/LoadingGameScene.ccbi";
+    // Seconds the frame step waits for the server's opening-battle answer.
+    static constexpr float kNetWait = 8.0f;
+    // Seconds the end waits for the guide mounts.
+    static constexpr float kMountWait = 2.0f;
+    // Stages of the frame step.
+    enum Stage {
+        kStageData = 0,
+        kStageDb = 1,
+        kStageMap = 2,
+        kStageUi = 3,
+        kStagePlayers = 28,
+        kStageEnd = 29
+    };
+
+    UI_LAYOUT_CREATOR(LoadingGameScene)
+    LoadingGameScene() = default;
+    ~LoadingGameScene() override;
+    bool init() override;
+    void onEnter() override;
+
+    // An engine scene with the loading layout for the scene id and grid point;
+    // empty when the layout yields no loading scene.
+    static engine::Scene* scene(int sceneId, const engine::Point& playerPoint);
+    static const UILayoutMembers<LoadingGameScene>& layoutMembers();
+    static const UILayoutButtons<LoadingGameScene>& layoutButtons();
+
+    void initLoading(int sceneId, const engine::Point& playerPoint);
+    void setPalyerPosition(const engine::Point& playerPoint) { m_playerPoint = playerPoint; }
+    // Only forward, and at most 100.
+    void setProgressValue(int percent);
+    void toNextScene();
+    void loadMap(int sceneId);
+    void clearSceneMonsterAndPlayer();
+    void loadAssetAsyncCallBack(engine::Ref* object) override;
+    // The frame step.
+    void updateLoading(float dt);
+    void loadResCallBack(engine::Ref* object);
+
+    // The walk-grid file and tile-map name of a scene id.
+    struct MapFiles {
+        const char* walkGrid;
+        const char* tileMap;
+    };
+    static MapFiles mapFilesFor(int sceneId);
+    // The preload sheets of a scene id, in queueing order.
+    static std::vector<std::string> preloadSheets(int sceneId);
+
+    int getStage() const { return m_nStage; }
+    int getSceneId() const { return m_nSceneId; }
+    engine::ProgressTimer* getProgressBar() const { return m_pProgressBar.get(); }
+    engine::Sprite* getLoadingBar() const { return m_pLoadingBar.get(); }
+    engine::Sprite* getLogo1() const { return m_pLogo1.get(); }
+    engine::Sprite* getLogo2() const { return m_pLogo2.get(); }
+    float getNetWait() const { return m_fNetWait; }
+
+private:
+    void prepareAssetRes();
+    void checkDB();
+    void checkMap();
+    void checkUI();
+    void loadPlayerSheet();
+    void enDing();
+    void end();
+
+    int m_nStage = kStageData;
+    int m_nPlayerSheetIndex = 0;
+    int m_nPlayerSheetIndexHd = 0;
+    engine::RefPtr<engine::Sprite> m_pLoadingBar;
+    engine::RefPtr<engine::Sprite> m_pLogo1;
+    engine::RefPtr<engine::Sprite> m_pLogo2;
+    int m_nSceneId = 20223;
+    engine::Point m_playerPoint;
+    engine::RefPtr<engine::ProgressTimer> m_pProgressBar;
+    float m_fNetWait = 0;
+    int m_nMountLoadsExpected = 0;
+    int m_nMountLoadsDone = 0;
+    float m_fEndWait = 0;
+    int m_nUiStep = 0;
+    // Queued names loaded by the frame step so far.
+    int m_nPreloaded = 0;
+    bool m_bEnded = false;
+};
+
+UI_LAYOUT_LOADER(LoadingGameScene, engine::LayerLoader)
