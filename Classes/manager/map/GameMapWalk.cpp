@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Packets/Player/CGWalk.h"
+#include "common/UIShowMsg/UIShowMsg.h"
 #include "common/custom/ui/CustomLabelLinkManage.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -28,8 +29,10 @@ UIMainLogic* hudLogic() {
 // Shows a message text as a floating notice (display kind 5).
 void showNotice(int textId) {
     constexpr int kFloatingNotice = 5;
-    const std::string text = DBManager::getInstance()->queryShowMsg(textId);
-    engine::log("UIShowMsg %d kind %d: %s", textId, kFloatingNotice, text.c_str());
+    engine::log("UIShowMsg %d kind %d", textId, kFloatingNotice);
+    UIShowMsg msg(textId);
+    msg.m_nShowType = kFloatingNotice;
+    msg << UIShowMsg::SHOWMSG;
 }
 
 int sign(int v) {

@@ -207,6 +207,8 @@ void UIMainLogic::onClickButtonCallBack_Tips07Btn2(engine::Ref* /*sender*/, unsi
 
 void UIMainLogic::onClickButtonCallBack_Tips07CloseBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     hideTip(m_pUITips07.get());
+}
+
 void UIMainLogic::updataOtherAttribute(OtherNetData* record) {
     m_pOtherAttribute = record;
 }
