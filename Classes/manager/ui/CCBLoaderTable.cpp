@@ -20,6 +20,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/uimain/Action/UIItemAction.h"
 
 namespace {
 // The generic panel's rows.
@@ -197,11 +198,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {167, "TGCFTips", kPanel},
         {168, "DDDXTips", kPanel},
         {169, "GRHSTips", kPanel},
-        {170, "UIItemAction", nullptr},
-        {171, "UIItemAction1", nullptr},
-        {172, "UIItemActionClick", nullptr},
-        {173, "UIItemActionClick1", nullptr},
-        {174, "UIItemActionClick2", nullptr},
+        {170, "UIItemAction", layoutLoaderMaker<UIItemActionLoader>},
+        {171, "UIItemAction1", layoutLoaderMaker<UIItemActionLoader>},
+        {172, "UIItemActionClick", layoutLoaderMaker<UIItemActionClickLoader>},
+        {173, "UIItemActionClick1", layoutLoaderMaker<UIItemActionClickLoader>},
+        {174, "UIItemActionClick2", layoutLoaderMaker<UIItemActionClickLoader>},
         {175, "UIScrollPackage", nullptr},
         {176, "UIPackageActive", nullptr},
         {177, "UIPackage", nullptr},
