@@ -8,6 +8,7 @@
 #include "common/custom/ui/CCSpriteButton.h"
 #include "common/custom/ui/CustomBlockButton.h"
 #include "common/custom/ui/CustomControlButton.h"
+#include "common/custom/ui/CustomEditBox.h"
 #include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/CustomMenuView.h"
 #include "common/custom/ui/CustomScrollControlButton.h"
@@ -21,6 +22,7 @@
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/mall/UICalculators.h"
 
 namespace {
 // The generic panel's rows.
@@ -40,7 +42,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {9, "CustomBlockButton", layoutLoaderMaker<CustomBlockButtonLoader>},
         {10, "CustomVerticalTextControlButton", layoutLoaderMaker<CustomVerticalTextControlButtonLoader>},
         {11, "CustomScrollControlButton", layoutLoaderMaker<CustomScrollControlButtonLoader>},
-        {12, "CustomEditBox", nullptr},
+        {12, "CustomEditBox", layoutLoaderMaker<CustomEditBoxLoader>},
         {13, "CustomTableView", layoutLoaderMaker<CustomTableViewLoader>},
         {14, "CustomTableViewGroup", layoutLoaderMaker<CustomTableViewGroupLoader>},
         {15, "CustomMenuView", layoutLoaderMaker<CustomMenuViewLoader>},
@@ -460,7 +462,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {429, "UIMallXJFYNode", nullptr},
         {430, "UIMallXJFYTips", nullptr},
         {431, "UIMallXJFYScroll", nullptr},
-        {432, "UICalculators", nullptr},
+        {432, "UICalculators", layoutLoaderMaker<UICalculatorsLoader>},
         {433, "UIAchievement", nullptr},
         {434, "UIAchievementBar", nullptr},
         {435, "UIAchievementLayer1", nullptr},
