@@ -167,6 +167,20 @@ TEST_F(EditBoxTest, TheKeypadWritesBackIntoTheBox) {
     EXPECT_EQ(delegate.calls.size(), 3u);
 }
 
+TEST_F(EditBoxTest, AKeypadLetGoByItsParentIsBuiltAgain) {
+    runLoginScene();
+    CustomEditBox* box = loadBox(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(box, nullptr);
+    tap(box);
+    ASSERT_NE(box->getCalculators(), nullptr);
+    box->getCalculators()->removeFromParent();
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(box->getCalculators(), nullptr);
+    tap(box);
+    ASSERT_NE(box->getCalculators(), nullptr);
+    EXPECT_EQ(box->getCalculators()->getNumberLabel()->getString(), "100");
+}
+
 TEST_F(EditBoxTest, ABoxWithoutAParentOpensNothing) {
     runLoginScene();
     CustomEditBox* box = CustomEditBox::create();

@@ -84,9 +84,9 @@ void CustomEditBox::addCutLayer() {
 
 void CustomEditBox::openCustomNumEditBox() {
     UICalculatorsLogic* logic = nullptr;
-    if (m_pCalculators) {
-        m_pCalculators->setIsClickAndVisible(true, true);
-        logic = m_pCalculators->getLogic();
+    if (UICalculators* keypad = m_pCalculators.get()) {
+        keypad->setIsClickAndVisible(true, true);
+        logic = keypad->getLogic();
     } else {
         engine::Node* parent = getParent();
         if (!parent)

@@ -9,6 +9,7 @@
 
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/WeakRef.h"
 #include "engine/layout/ControlLoaders.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/ui/EditBox.h"
@@ -55,7 +56,7 @@ public:
     virtual engine::SpriteFrame* getCustomSpriteFrame() const { return m_pSpriteFrame; }
     virtual void setCustomSpriteFrame(engine::SpriteFrame* frame) { m_pSpriteFrame = frame; }
 
-    UICalculators* getCalculators() const { return m_pCalculators; }
+    UICalculators* getCalculators() const { return m_pCalculators.get(); }
     CustomCutLayer* getCutLayer() const { return m_pCutLayer; }
 
 private:
@@ -66,8 +67,9 @@ private:
     engine::Point m_labelAnchorPoint;
     engine::Size m_preferredSize;
     engine::SpriteFrame* m_pSpriteFrame = nullptr; // only used while the node is completed
-    UICalculators* m_pCalculators = nullptr;       // its parent owns it
-    CustomCutLayer* m_pCutLayer = nullptr;         // a child
+    // Its parent owns it, and may let it go first (the HUD is rebuilt).
+    engine::WeakRef<UICalculators> m_pCalculators;
+    CustomCutLayer* m_pCutLayer = nullptr; // a child
 };
 
 // Captures the button properties into the box and ignores every other
