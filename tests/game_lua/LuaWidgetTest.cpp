@@ -139,6 +139,9 @@ TEST_F(LuaWidgetTest, WindowsLabelsAndHudFunctions) {
     auto* clock = object<CustomTime>("clock");
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->getTime(), 12.0);
+    // A countdown clock whose font size is cut to a whole number.
+    EXPECT_EQ(clock->getString(), "00:00:12");
+    EXPECT_EQ(clock->getFontSize(), 16.0f);
     EXPECT_EQ(object<EffectEquipColor>("frame")->getEquipColor(), 0);
     EXPECT_EQ(UIMain_0316::getInstance()->getUIMainLogic()->getActivityRewardNum(), 4);
     EXPECT_TRUE(capture.contains("linkHandler****************************,10__20__0__5"));

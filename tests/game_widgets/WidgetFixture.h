@@ -11,12 +11,15 @@
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/graphics/LabelFixedMetrics.h"
 #include "engine/graphics/LabelFont.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "game_state/GameStateFixture.h"
 #include "manager/ui/CCBLoader.h"
 #include "support/FrameStepper.h"
+#include "support/ImageFixtures.h"
 #include "support/LayoutSource.h"
 #include "support/TouchInjector.h"
 #include "ui/UiFixture.h"
@@ -73,6 +76,15 @@ protected:
     std::string put(const std::string& path, const std::string& source) {
         testsupport::writeLayoutSource(temp, "package/" + path, source);
         return path;
+    }
+
+    // A white picture of the size in the frame cache under `name`.
+    void addFrame(const std::string& name, int width, int height) {
+        temp.write("package/frames/" + name, testsupport::asText(testsupport::makePng(width, height)));
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("frames/" + name);
+        ASSERT_NE(texture, nullptr);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, width, height)), name);
     }
 
     engine::Scene* scene = nullptr;

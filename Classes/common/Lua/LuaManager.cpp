@@ -22,7 +22,7 @@ const ProgramType kProgramTypes[] = {
     {"SocketOutputStream", "NetIO"},
     {"LuaPacket", engine::luatype::Ref},
     {"SocketInputStream", "NetIO"},
-    {"CustomTime", engine::luatype::Node},
+    {"CustomTime", engine::luatype::LabelTTF},
     {"EVENTPARAM", ""},
     {"CustomScrollView", engine::luatype::Layer},
     {"CustomControlButton", engine::luatype::ControlButton},

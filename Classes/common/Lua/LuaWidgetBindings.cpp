@@ -53,8 +53,8 @@ const Binding kCustomTimeFunctions[] = {
      {classTable, number, text, number},
      kCreateError,
      [](lua_State* L) {
-         CustomTime* time =
-             CustomTime::create(lua_tonumber(L, 2), argText(L, 3), argInt(L, 4), TimeUIType_Default);
+         CustomTime* time = CustomTime::create(lua_tonumber(L, 2), argText(L, 3),
+                                               static_cast<float>(argInt(L, 4)), TimeUIType_Default);
          return returnTracked(L, time, "CustomTime");
      }},
     {"setTime",
@@ -351,7 +351,7 @@ void registerBaseLayer(lua_State* L) {
     bindClass(L, "UIBaseLayer", engine::luatype::Layer, engine::collectByRelease, kBaseLayerFunctions);
 }
 void registerCustomTime(lua_State* L) {
-    bindClass(L, "CustomTime", engine::luatype::Node, engine::collectByRelease, kCustomTimeFunctions);
+    bindClass(L, "CustomTime", engine::luatype::LabelTTF, engine::collectByRelease, kCustomTimeFunctions);
 }
 void registerControlButton(lua_State* L) {
     bindClass(L, "CustomControlButton", engine::luatype::ControlButton, engine::collectByRelease,

@@ -8,6 +8,7 @@
 #include "common/custom/ui/CCSpriteButton.h"
 #include "common/custom/ui/CustomBlockButton.h"
 #include "common/custom/ui/CustomControlButton.h"
+#include "common/custom/ui/CustomEditBox.h"
 #include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/CustomMenuView.h"
 #include "common/custom/ui/CustomScrollControlButton.h"
@@ -30,6 +31,8 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/mall/UICalculators.h"
 
 namespace {
 // The generic panel's rows.
@@ -49,7 +52,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {9, "CustomBlockButton", layoutLoaderMaker<CustomBlockButtonLoader>},
         {10, "CustomVerticalTextControlButton", layoutLoaderMaker<CustomVerticalTextControlButtonLoader>},
         {11, "CustomScrollControlButton", layoutLoaderMaker<CustomScrollControlButtonLoader>},
-        {12, "CustomEditBox", nullptr},
+        {12, "CustomEditBox", layoutLoaderMaker<CustomEditBoxLoader>},
         {13, "CustomTableView", layoutLoaderMaker<CustomTableViewLoader>},
         {14, "CustomTableViewGroup", layoutLoaderMaker<CustomTableViewGroupLoader>},
         {15, "CustomMenuView", layoutLoaderMaker<CustomMenuViewLoader>},
@@ -207,11 +210,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {167, "TGCFTips", kPanel},
         {168, "DDDXTips", kPanel},
         {169, "GRHSTips", kPanel},
-        {170, "UIItemAction", nullptr},
-        {171, "UIItemAction1", nullptr},
-        {172, "UIItemActionClick", nullptr},
-        {173, "UIItemActionClick1", nullptr},
-        {174, "UIItemActionClick2", nullptr},
+        {170, "UIItemAction", layoutLoaderMaker<UIItemActionLoader>},
+        {171, "UIItemAction1", layoutLoaderMaker<UIItemActionLoader>},
+        {172, "UIItemActionClick", layoutLoaderMaker<UIItemActionClickLoader>},
+        {173, "UIItemActionClick1", layoutLoaderMaker<UIItemActionClickLoader>},
+        {174, "UIItemActionClick2", layoutLoaderMaker<UIItemActionClickLoader>},
         {175, "UIScrollPackage", nullptr},
         {176, "UIPackageActive", nullptr},
         {177, "UIPackage", nullptr},
@@ -469,7 +472,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {429, "UIMallXJFYNode", nullptr},
         {430, "UIMallXJFYTips", nullptr},
         {431, "UIMallXJFYScroll", nullptr},
-        {432, "UICalculators", nullptr},
+        {432, "UICalculators", layoutLoaderMaker<UICalculatorsLoader>},
         {433, "UIAchievement", nullptr},
         {434, "UIAchievementBar", nullptr},
         {435, "UIAchievementLayer1", nullptr},

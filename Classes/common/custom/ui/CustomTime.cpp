@@ -1,10 +1,74 @@
 #include "common/custom/ui/CustomTime.h"
 
-#include "engine/graphics/LabelTTF.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
 
-CustomTime* CustomTime::create(double seconds, const std::string& fontName, int fontSize, TimeUIType type) {
+#include "common/utils/Language.h"
+
+namespace {
+
+// Whole seconds of a time, never below zero. The hours a clock can show are
+// held to the 32-bit range, so a huge time never overflows the formats.
+constexpr double kMaxClockSeconds = static_cast<double>(std::numeric_limits<int32_t>::max()) * 3600.0;
+
+double clampedSeconds(double seconds) {
+    if (!(seconds > 0)) // negative and NaN alike
+        return 0;
+    return std::min(seconds, kMaxClockSeconds);
+}
+
+std::string clockText(double seconds, const char* format) {
+    const double s = clampedSeconds(seconds);
+    const auto hours = static_cast<long long>(s / 3600);
+    const auto minutes = static_cast<int>(std::fmod(s, 3600) / 60);
+    const auto secs = static_cast<int>(std::fmod(s, 60));
+    char text[64];
+    std::snprintf(text, sizeof text, format, hours, minutes, secs);
+    return text;
+}
+
+// Unit words of the elapsed form, by their text ids.
+constexpr LanguageID kMinutesText = 405;
+constexpr LanguageID kHoursText = 2418;
+constexpr LanguageID kDaysText = 2374;
+constexpr LanguageID kMonthsText = 2749;
+constexpr LanguageID kYearsText = 2485;
+
+std::string elapsedText(double seconds) {
+    const auto s = static_cast<long long>(clampedSeconds(seconds));
+    long long value = 0;
+    LanguageID unit = kMinutesText;
+    if (s < 3600) {
+        value = std::max(s / 60, 1LL);
+    } else if (const long long hours = s / 3600; hours < 24) {
+        value = hours;
+        unit = kHoursText;
+    } else if (const long long days = hours / 24; days < 30) {
+        value = days;
+        unit = kDaysText;
+    } else if (const long long months = days / 30; months < 12) {
+        value = months;
+        unit = kMonthsText;
+    } else {
+        value = months / 12;
+        unit = kYearsText;
+    }
+    return std::to_string(value) + Language::GetText(unit);
+}
+
+} // namespace
+
+CustomTime* CustomTime::create(double seconds, const std::string& fontName, float fontSize,
+                               const engine::Size& dimensions, engine::TextHAlignment hAlignment,
+                               engine::TextVAlignment vAlignment, TimeUIType type) {
     auto* time = new CustomTime();
-    if (!time->initWithTime(seconds, fontName, fontSize, type)) {
+    time->m_type = type;
+    time->m_dTime = seconds;
+    if (!time->initWithString(time->timeFormatting(seconds), fontName, fontSize, dimensions, hAlignment,
+                              vAlignment)) {
         delete time;
         return nullptr;
     }
@@ -12,20 +76,103 @@ CustomTime* CustomTime::create(double seconds, const std::string& fontName, int 
     return time;
 }
 
-bool CustomTime::initWithTime(double seconds, const std::string& fontName, int fontSize, TimeUIType type) {
-    if (!init())
-        return false;
-    m_type = type;
-    m_pLabel = engine::LabelTTF::create("", fontName, static_cast<float>(fontSize));
-    if (!m_pLabel)
-        return false;
-    addChild(m_pLabel);
-    setTime(seconds);
-    return true;
+CustomTime* CustomTime::create(double seconds, const std::string& fontName, float fontSize,
+                               const engine::Size& dimensions, engine::TextHAlignment hAlignment,
+                               TimeUIType type) {
+    return create(seconds, fontName, fontSize, dimensions, hAlignment, engine::kVerticalTextAlignmentTop,
+                  type);
+}
+
+CustomTime* CustomTime::create(double seconds, const std::string& fontName, float fontSize, TimeUIType type) {
+    return create(seconds, fontName, fontSize, engine::Size(0, 0), engine::kTextAlignmentCenter, type);
+}
+
+CustomTime::~CustomTime() = default;
+
+void CustomTime::onEnter() {
+    engine::LabelTTF::onEnter();
+    schedule(&CustomTime::onUpdate, m_type == TimeUIType_Default ? 1.0f : 60.0f);
 }
 
 void CustomTime::setTime(double seconds) {
-    m_dTime = seconds;
-    if (m_pLabel)
-        m_pLabel->setString(std::to_string(static_cast<long long>(seconds)));
+    m_dTime = seconds < 0 ? 0 : seconds;
+    setString(timeFormatting(m_dTime));
+}
+
+std::string CustomTime::timeFormatting(double seconds) const {
+    if (m_type == TimeUIType_Default)
+        return clockText(seconds, "%02lld:%02d:%02d");
+    return elapsedText(seconds);
+}
+
+void CustomTime::onUpdate(float dt) {
+    if (m_type == TimeUIType_Default)
+        m_dTime -= dt;
+    else
+        m_dTime += dt;
+    setString(timeFormatting(m_dTime));
+}
+
+CustomTimeLabel* CustomTimeLabel::create(int seconds, const std::string& fontName, float fontSize) {
+    if (seconds < 0)
+        return nullptr;
+    CustomTimeLabel* label = create(
+        seconds == 0 ? std::string() : timeFormatting(static_cast<float>(seconds)), fontName, fontSize);
+    if (label)
+        label->m_fRemaining = static_cast<float>(seconds);
+    return label;
+}
+
+CustomTimeLabel* CustomTimeLabel::create(const std::string& text, const std::string& fontName,
+                                         float fontSize) {
+    auto* label = new CustomTimeLabel();
+    if (!label->init(text, fontName, fontSize)) {
+        delete label;
+        return nullptr;
+    }
+    label->autorelease();
+    return label;
+}
+
+CustomTimeLabel::~CustomTimeLabel() {
+    unscheduleAllSelectors();
+}
+
+bool CustomTimeLabel::init(const std::string& text, const std::string& fontName, float fontSize) {
+    return initWithString(text, fontName, fontSize);
+}
+
+void CustomTimeLabel::setTime(int seconds) {
+    m_fRemaining = static_cast<float>(seconds < 0 ? 0 : seconds);
+}
+
+void CustomTimeLabel::onVisible(bool show) {
+    if (!(m_fRemaining > 0))
+        return;
+    if (show && !m_bRunning) {
+        setString(timeFormatting(m_fRemaining));
+        setVisible(true);
+        schedule(&CustomTimeLabel::updateTime, 1.0f);
+        m_bRunning = true;
+    } else if (!show && m_bRunning) {
+        setString("");
+        unschedule(&CustomTimeLabel::updateTime);
+        m_bRunning = false;
+        setVisible(false);
+    }
+}
+
+void CustomTimeLabel::updateTime(float dt) {
+    m_fRemaining -= std::trunc(dt);
+    if (m_fRemaining <= 0) {
+        unschedule(&CustomTimeLabel::updateTime);
+        m_bRunning = false;
+        setString("");
+        return;
+    }
+    setString(timeFormatting(m_fRemaining));
+}
+
+std::string CustomTimeLabel::timeFormatting(float seconds) {
+    return clockText(seconds, "%02lld: %02d: %02d");
 }

@@ -1,0 +1,79 @@
+#include "manager/ui/uimain/mall/UICalculatorsLogic.h"
+
+#include "common/custom/ui/CustomEditBox.h"
+#include "common/utils/Utils.h"
+#include "manager/ui/uimain/mall/UICalculators.h"
+
+UICalculatorsLogic* UICalculatorsLogic::createUICalculatorsLogic() {
+    auto* logic = new UICalculatorsLogic();
+    logic->autorelease();
+    return logic;
+}
+
+void UICalculatorsLogic::initView(UICalculators* window, CustomEditBox* editBox) {
+    m_pWindow = window;
+    m_pEditBox = editBox;
+}
+
+void UICalculatorsLogic::initData() {
+    if (CustomEditBox* box = m_pEditBox.get()) {
+        m_strText = box->getText();
+        m_nMaxLength = box->getMaxLength();
+    }
+    show();
+}
+
+void UICalculatorsLogic::show() {
+    if (m_pWindow && m_pWindow->getNumberLabel())
+        m_pWindow->getNumberLabel()->setString(m_strText);
+}
+
+void UICalculatorsLogic::hide() {
+    if (m_pWindow)
+        m_pWindow->setIsClickAndVisible(false, true);
+}
+
+void UICalculatorsLogic::addString(const std::string& text) {
+    if (Utils::getPutinLeng(m_strText) >= m_nMaxLength)
+        return;
+    m_strText += text;
+    show();
+}
+
+void UICalculatorsLogic::cutString() {
+    // A lead byte 0xE0 to 0xEF starts a character of three bytes; any other byte is one.
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < m_strText.size();) {
+        last = i;
+        const auto lead = static_cast<unsigned char>(m_strText[i]);
+        i += (lead >= 0xE0 && lead <= 0xEF) ? 3 : 1;
+    }
+    m_strText.erase(last);
+    show();
+}
+
+void UICalculatorsLogic::onClickButtonCallBack_UICalculatorsNumBtn10(engine::Ref*, engine::ControlEvent) {
+    if (!m_strText.empty())
+        addString("0");
+}
+
+void UICalculatorsLogic::onClickButtonCallBack_UICalculatorsNumBtn12(engine::Ref*, engine::ControlEvent) {
+    engine::RefPtr<UICalculatorsLogic> keep(this);
+    hide();
+    const std::string text = m_strText;
+    m_strText.clear();
+    CustomEditBox* box = m_pEditBox.get();
+    if (!box)
+        return;
+    box->setText(text);
+    if (engine::EditBoxDelegate* delegate = box->getDelegate()) {
+        delegate->editBoxTextChanged(box, text);
+        delegate->editBoxEditingDidEnd(box);
+        delegate->editBoxReturn(box);
+    }
+}
+
+void UICalculatorsLogic::onClickButtonCallBack_UICalculatorsCloseBtn(engine::Ref*, engine::ControlEvent) {
+    hide();
+    m_strText.clear();
+}

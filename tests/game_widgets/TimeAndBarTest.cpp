@@ -1,0 +1,158 @@
+// Countdown and elapsed-time labels, and the progress bar with its background.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "WidgetFixture.h"
+#include "common/custom/CustomProgressBar.h"
+#include "common/custom/ui/CustomTime.h"
+#include "engine/graphics/Sprite.h"
+
+namespace {
+
+using engine::Point;
+
+class TimeAndBarTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        packageDb(
+            "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (405, 'a', 'min'), (2418, 'b', 'h'),"
+            " (2374, 'c', 'd'), (2749, 'e', 'mo'), (2485, 'f', 'y');");
+        ASSERT_NE(DBManager::getInstance(), nullptr);
+    }
+};
+
+TEST_F(TimeAndBarTest, CustomTimeFormatsBothKinds) {
+    struct Case {
+        int kind;
+        double seconds;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, 59.9, "00:00:59"},
+        {1, 86399, "23:59:59"},
+        {1, 360000, "100:00:00"},
+        {1, 3725, "01:02:05"},
+        {1, -3, "00:00:00"},
+        {0, 0, "1min"},
+        {0, 3599, "59min"},
+        {0, 3600, "1h"},
+        {0, 86400, "1d"},
+        {0, 2592000, "1mo"},
+        {0, 31104000, "1y"},
+        {0, -100, "1min"},
+        // Hours are held to the 32-bit range, so a huge time never overflows.
+        {1, 1e300, "2147483647:00:00"},
+    };
+    for (const Case& c : cases) {
+        CustomTime* time = CustomTime::create(c.seconds, "Arial", 20, static_cast<TimeUIType>(c.kind));
+        ASSERT_NE(time, nullptr);
+        EXPECT_EQ(time->getString(), c.text) << c.kind << " " << c.seconds;
+    }
+    CustomTime* time = CustomTime::create(100, "Arial", 20, TimeUIType_Default);
+    time->setTime(-5);
+    EXPECT_EQ(time->getTime(), 0.0);
+    EXPECT_EQ(time->getString(), "00:00:00");
+    EXPECT_EQ(time->getHorizontalAlignment(), engine::kTextAlignmentCenter);
+    EXPECT_EQ(time->getVerticalAlignment(), engine::kVerticalTextAlignmentTop);
+}
+
+TEST_F(TimeAndBarTest, CustomTimeTicksOnStageEverySecondOrMinute) {
+    CustomTime* clock = CustomTime::create(2, "Arial", 20, TimeUIType_Default);
+    CustomTime* elapsed = CustomTime::create(3590, "Arial", 20, static_cast<TimeUIType>(0));
+    scene->addChild(clock);
+    scene->addChild(elapsed);
+    frame(1.0f);
+    EXPECT_EQ(clock->getString(), "00:00:01");
+    EXPECT_EQ(elapsed->getString(), "59min");
+    frame(1.0f);
+    frame(1.0f);
+    // At zero the clock keeps ticking, its time going below zero while it shows zero.
+    EXPECT_EQ(clock->getString(), "00:00:00");
+    EXPECT_LT(clock->getTime(), 0.0);
+    for (int i = 0; i < 57; ++i)
+        frame(1.0f);
+    EXPECT_EQ(elapsed->getString(), "1h");
+}
+
+TEST_F(TimeAndBarTest, CustomTimeLabelTicksOnlyWhileShown) {
+    EXPECT_EQ(CustomTimeLabel::create(-1, "Arial", 20), nullptr);
+
+    CustomTimeLabel* empty = CustomTimeLabel::create(0, "Arial", 20);
+    ASSERT_NE(empty, nullptr);
+    scene->addChild(empty);
+    empty->onVisible(true);
+    EXPECT_EQ(empty->getString(), "");
+    EXPECT_FALSE(empty->isRunning());
+
+    CustomTimeLabel* label = CustomTimeLabel::create(3, "Arial", 20);
+    scene->addChild(label);
+    frame(1.0f);
+    EXPECT_EQ(label->getRemaining(), 3.0f) << "not running before it is shown";
+    label->onVisible(true);
+    EXPECT_EQ(label->getString(), "00: 00: 03");
+    EXPECT_TRUE(label->isRunning());
+    frame(1.0f);
+    EXPECT_EQ(label->getString(), "00: 00: 02");
+    frame(1.0f);
+    EXPECT_EQ(label->getString(), "00: 00: 01");
+    frame(1.0f);
+    EXPECT_EQ(label->getString(), "");
+    EXPECT_FALSE(label->isRunning());
+    frame(1.0f);
+    EXPECT_EQ(label->getString(), "");
+
+    // Hiding stops the tick and keeps the remaining time.
+    label->setTime(10);
+    label->onVisible(true);
+    label->onVisible(false);
+    EXPECT_FALSE(label->isVisible());
+    EXPECT_EQ(label->getString(), "");
+    frame(1.0f);
+    EXPECT_EQ(label->getRemaining(), 10.0f);
+}
+
+TEST_F(TimeAndBarTest, ProgressBarBackgroundSitsBehindAndCentred) {
+    addFrame("bar", 40, 10);
+    CustomProgressBar* bare =
+        CustomProgressBar::createCustomProgressBar(engine::Sprite::createWithSpriteFrameName("bar"), nullptr);
+    ASSERT_NE(bare, nullptr);
+    EXPECT_EQ(bare->getChildrenCount(), 0u);
+
+    CustomProgressBar* bar = CustomProgressBar::createCustomProgressBarForFrameName("bar", nullptr);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->getChildrenCount(), 1u);
+    auto* background = dynamic_cast<engine::Sprite*>(bar->getChildren()->objectAtIndex(0));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getZOrder(), -1);
+    EXPECT_EQ(background->getPosition(), Point(20, 5));
+    EXPECT_EQ(background->getTexture(), bar->getSprite()->getTexture());
+
+    EXPECT_EQ(CustomProgressBar::createCustomProgressBarForFrameName(nullptr, "bar"), nullptr);
+    EXPECT_TRUE(capture.contains("Assert failed: fgFrameName == NULL"));
+}
+
+TEST_F(TimeAndBarTest, ProgressBarLetsTouchesThrough) {
+    addFrame("bar", 40, 10);
+    struct Claim : engine::Layer {
+        int began = 0;
+        bool ccTouchBegan(engine::Touch*, engine::Event*) override { return ++began, true; }
+    };
+    auto* claim = new Claim();
+    claim->init();
+    claim->autorelease();
+    claim->setTouchMode(engine::TouchMode::OneByOne);
+    claim->setTouchPriority(10);
+    claim->setTouchEnabled(true);
+    scene->addChild(claim);
+    CustomProgressBar* bar = CustomProgressBar::createCustomProgressBarForFrameName("bar", "bar");
+    bar->setPosition(Point(100, 100));
+    scene->addChild(bar);
+    frame();
+    testsupport::touchBegan(1, Point(100, 100));
+    testsupport::touchEnded(1, Point(100, 100));
+    EXPECT_EQ(claim->began, 1);
+}
+
+} // namespace
