@@ -24,12 +24,11 @@ public:
                 v(m_strReason);
         }
     }
-    // Only statuses 1 and 0 have a size; any other makes the read and the
-    // size disagree, so the message is dropped.
-    int GetPacketSize() override {
-        if (m_nStatus != 0 && m_nStatus != 1)
-            return -1;
-        return fieldsSize(*this);
+    // Only statuses 1 and 0 have a layout: any other is refused after its
+    // read, so the message is dropped before its handler.
+    bool Reads(SocketInputStream& in) override {
+        return ServerPacket<GCEntrySceneStatus, 10020, GCEntrySceneStatusHandler>::Reads(in) &&
+               (m_nStatus == 0 || m_nStatus == 1);
     }
 
     // 1 enter the scene, 0 refused.
