@@ -8,6 +8,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "manager/ui/UILogicTable.h"
 
 namespace engine {
 class ColourLayer;
@@ -63,10 +64,23 @@ public:
     // that its listeners run first); a second call does nothing.
     virtual void initInterfaceState();
 
-    // The feature logic of a slot; null for an empty slot or one outside the registry.
-    UIBaseLogic* getUILogic(int type) const;
-    // Puts a logic (retained) in a slot; the slot's earlier logic is released.
-    void setUILogic(int type, UIBaseLogic* logic);
+    // Fills the registry from its rows in slot order, each attached row's
+    // creator once; a row not attached, or a creator that fails, leaves its
+    // slot null. A second call does nothing.
+    void initUILogic();
+    void initUILogic(const std::vector<UILogicRow>& rows);
+    // Releases each held logic once, in slot order, and empties its slot.
+    void releaseUILogic();
+    // Runs the reset, respectively close, hook of each row on its slot's
+    // object when the object is of the row's class.
+    void resetUILogics();
+    void closeUILogics();
+    // The object of a slot (a logic, or for slots 57 and 62 another
+    // reference-counted object: check the class before a cast); null for an
+    // empty slot or one outside the registry.
+    engine::Ref* getUILogic(int type) const;
+    // Puts an object (retained) in a slot; the slot's earlier object is released.
+    void setUILogic(int type, engine::Ref* logic);
     // The logic slot of a registry window; -1 with a report for an id outside the table.
     static int convertWindowIDToUILogicType(int windowId);
 
@@ -122,7 +136,10 @@ private:
     int m_nActivityRewardNum = 0;
     UIBaseLayer* m_pUIActivity = nullptr;
     engine::ColourLayer* m_pUILayerGray = nullptr; // retained
-    engine::RefPtr<UIBaseLogic> m_arrUILogic[kUILogicCount];
+    engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
+    // The rows initUILogic filled the slots from, for the hooks.
+    std::vector<UILogicRow> m_vecUILogicRows;
+    bool m_bUILogicFilled = false;
     bool m_bInterfaceState = false;
     engine::RefPtr<UIBaseLayer> m_pUITips07;
     std::vector<Notice> m_vecTipLabel5;
