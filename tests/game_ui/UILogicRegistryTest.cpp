@@ -165,7 +165,7 @@ TEST_F(UILogicRegistryTest, FillsInSlotOrderRunsHooksOnMatchingClassesAndRelease
     controller->setUILogic(57, other);
     other->release();
     g_events.clear();
-    controller->resetUILogics();
+    controller->resetAllUI();
     controller->closeUILogics();
     EXPECT_EQ(g_events, (std::vector<std::string>{"reset First", "close First"}));
 
@@ -173,6 +173,26 @@ TEST_F(UILogicRegistryTest, FillsInSlotOrderRunsHooksOnMatchingClassesAndRelease
     UIMain_0316::purgeSharedUIMain();
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(g_events, (std::vector<std::string>{"~FirstLogic", "~FirstLogic"}));
+}
+
+TEST_F(UILogicRegistryTest, InitWithoutLayoutOrTwiceWritesItsCheckLineAndKeepsTheLayout) {
+    UIMain_0316* hud = UIMain_0316::getInstance();
+    ASSERT_NE(hud, nullptr);
+    UIMainLogic* controller = hud->getUIMainLogic();
+    engine::ColourLayer* gray = controller->getUILayerGray();
+    capture.clear();
+    EXPECT_TRUE(controller->init(hud));
+    EXPECT_TRUE(capture.contains("function:init line:"));
+    EXPECT_EQ(controller->getUIMain(), hud);
+    EXPECT_EQ(controller->getUILayerGray(), gray); // one cover
+
+    auto* bare = new UIMainLogic();
+    capture.clear();
+    EXPECT_TRUE(bare->init(nullptr));
+    EXPECT_TRUE(capture.contains("function:init line:"));
+    EXPECT_EQ(bare->getUIMain(), nullptr);
+    EXPECT_EQ(bare->getGameScene(), nullptr);
+    bare->release();
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -48,7 +49,12 @@ UIMainLogic::~UIMainLogic() {
 }
 
 bool UIMainLogic::init(UIMain_0316* layer) {
+    if (!layer || m_pUIMain)
+        engine::checkLine("Classes/manager/ui/UIMainLogic.cpp", "init", __LINE__);
     m_pUIMain = layer;
+    // A second call keeps the cover it already made.
+    if (m_pUILayerGray)
+        return true;
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     m_pUILayerGray = engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height);
     if (!m_pUILayerGray)
@@ -58,6 +64,14 @@ bool UIMainLogic::init(UIMain_0316* layer) {
     if (m_pUIMain)
         m_pUIMain->addChild(m_pUILayerGray);
     return true;
+}
+
+void UIMainLogic::resetAllUI() {
+    OnReset();
+}
+
+void UIMainLogic::OnReset() {
+    resetUILogics();
 }
 
 void UIMainLogic::onShow_Tip(int tip, const std::string& /*text*/) {

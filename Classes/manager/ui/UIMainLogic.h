@@ -12,7 +12,8 @@
 
 namespace engine {
 class ColourLayer;
-}
+class Node;
+} // namespace engine
 
 class UIMain_0316;
 class UIBuyingbusiness;
@@ -30,7 +31,25 @@ public:
     // Auto-released; null when init fails.
     static UIMainLogic* create(UIMain_0316* layer);
     ~UIMainLogic() override;
+    // Stores the layout; a null layout or a second call writes the "init"
+    // check line (and still stores it). Always true once the gray cover exists.
     virtual bool init(UIMain_0316* layer);
+
+    // The game scene the skill buttons report to; null until the scene sets it.
+    engine::Node* getGameScene() const { return m_pGameScene; }
+    // Clears what the player's data left in the HUD (a return to login).
+    void resetAllUI();
+    // Resets the feature logics through their rows' reset hooks. The bag,
+    // warehouse, guide and task-track resets come with their windows.
+    virtual void OnReset();
+    // Provisional: the mount clean-up and the tip icons come with their HUD parts.
+    void cleanUI() {}
+    // Provisional: the target head and social strip come with the heads.
+    void releaseUI() {}
+    // Provisional: the quick layer's slide comes with the function menu.
+    void lockLayer() {}
+    // Ids waiting for the next map load (event 478 appends, a map load empties).
+    std::vector<int>& getPendingIds() { return m_vecPendingIds; }
 
     // The HUD layer that holds the controller.
     UIMain_0316* getUIMain() const { return m_pUIMain; }
@@ -131,6 +150,8 @@ public:
 private:
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
+    engine::Node* m_pGameScene = nullptr;
+    std::vector<int> m_vecPendingIds;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
     int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
