@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchHandler.h"
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UILogicTable.h"
 
@@ -193,6 +195,44 @@ TEST_F(UILogicRegistryTest, InitWithoutLayoutOrTwiceWritesItsCheckLineAndKeepsTh
     EXPECT_EQ(bare->getUIMain(), nullptr);
     EXPECT_EQ(bare->getGameScene(), nullptr);
     bare->release();
+}
+
+class TouchRecordingHud : public UIMainLogic {
+public:
+    void ccTouchesBegan(engine::TouchSet* touches, engine::Event*) override {
+        seen.push_back(touches->count());
+    }
+    void ccTouchesMoved(engine::TouchSet* touches, engine::Event*) override {
+        seen.push_back(10 + touches->count());
+    }
+    void ccTouchesEnded(engine::TouchSet* touches, engine::Event*) override {
+        seen.push_back(20 + touches->count());
+    }
+    std::vector<std::size_t> seen;
+};
+
+TEST_F(UILogicRegistryTest, TheLayerIsAStandardTouchHandlerBelowAllAndHandsTouchSetsOn) {
+    UIMain_0316* hud = runGameScene();
+    ASSERT_NE(hud, nullptr);
+    engine::Director::getInstance()->getRunningScene()->addChild(hud); // registers on entering
+    auto* controller = new TouchRecordingHud();
+    controller->init(hud);
+    hud->setUIMainLogic(controller);
+    controller->release();
+
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    engine::TouchHandler* handler = dispatcher->findHandler<engine::StandardTouchDelegate>(hud);
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->getPriority(), -9999);
+    EXPECT_TRUE(dispatcher->getStandardHandlers()->containsObject(handler));
+
+    engine::Touch a, b;
+    engine::TouchSet two({&a, &b});
+    engine::TouchSet one({&a});
+    dispatcher->touchesBegan(&two, nullptr);
+    dispatcher->touchesMoved(&one, nullptr);
+    dispatcher->touchesEnded(&two, nullptr);
+    EXPECT_EQ(controller->seen, (std::vector<std::size_t>{2, 11, 22}));
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 
 namespace engine {
 class ColourLayer;
+class Event;
 class Node;
+class TouchSet;
 } // namespace engine
 
 class UIMain_0316;
@@ -48,6 +50,13 @@ public:
     void releaseUI() {}
     // Provisional: the quick layer's slide comes with the function menu.
     void lockLayer() {}
+    // Called by the HUD layer. Provisional: the guide's exit comes with the guide.
+    virtual void onEnter() {}
+    virtual void onExit() {}
+    // The HUD layer's touch sets; the HUD acts on its buttons' callbacks instead.
+    virtual void ccTouchesBegan(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
+    virtual void ccTouchesMoved(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
+    virtual void ccTouchesEnded(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
     // Ids waiting for the next map load (event 478 appends, a map load empties).
     std::vector<int>& getPendingIds() { return m_vecPendingIds; }
 

@@ -1,5 +1,7 @@
 #include "manager/ui/UIMain_0316.h"
 
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
 #include "manager/ui/UIMainLogic.h"
 
 namespace {
@@ -43,4 +45,47 @@ void UIMain_0316::initUIMainLayer() {
 void UIMain_0316::setUIMainLogic(UIMainLogic* logic) {
     if (logic)
         engine::assignRetained(m_pUIMainLogic, logic);
+}
+
+bool UIMain_0316::init() {
+    if (!engine::Layer::init())
+        return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void UIMain_0316::registerWithTouchDispatcher() {
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    if (dispatcher)
+        dispatcher->addStandardDelegate(this, kTouchPriority);
+}
+
+void UIMain_0316::onEnter() {
+    engine::Layer::onEnter();
+    if (m_pUIMainLogic)
+        m_pUIMainLogic->onEnter();
+}
+
+void UIMain_0316::onExit() {
+    engine::Layer::onExit();
+    if (m_pUIMainLogic)
+        m_pUIMainLogic->onExit();
+}
+
+void UIMain_0316::ccTouchesBegan(engine::TouchSet* touches, engine::Event* event) {
+    engine::Layer::ccTouchesBegan(touches, event);
+    if (m_pUIMainLogic)
+        m_pUIMainLogic->ccTouchesBegan(touches, event);
+}
+
+void UIMain_0316::ccTouchesMoved(engine::TouchSet* touches, engine::Event* event) {
+    engine::Layer::ccTouchesMoved(touches, event);
+    if (m_pUIMainLogic)
+        m_pUIMainLogic->ccTouchesMoved(touches, event);
+}
+
+void UIMain_0316::ccTouchesEnded(engine::TouchSet* touches, engine::Event* event) {
+    engine::Layer::ccTouchesEnded(touches, event);
+    if (m_pUIMainLogic)
+        m_pUIMainLogic->ccTouchesEnded(touches, event);
 }

@@ -17,11 +17,25 @@ public:
 
     ~UIMain_0316() override;
 
+    // The layer's own set-up, then touches on.
+    bool init() override;
+    // A standard (multi-touch) delegate below every window, so that the HUD
+    // sees each touch set whatever claimed it.
+    void registerWithTouchDispatcher() override;
+    // The layer's own handling, then the controller's.
+    void onEnter() override;
+    void onExit() override;
+    void ccTouchesBegan(engine::TouchSet* touches, engine::Event* event) override;
+    void ccTouchesMoved(engine::TouchSet* touches, engine::Event* event) override;
+    void ccTouchesEnded(engine::TouchSet* touches, engine::Event* event) override;
+
     // Creates the controller when none is set.
     void initUIMainLayer();
     // Ignores null.
     void setUIMainLogic(UIMainLogic* logic);
     UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic; }
+
+    static constexpr int kTouchPriority = -9999;
 
 private:
     UIMainLogic* m_pUIMainLogic = nullptr;
