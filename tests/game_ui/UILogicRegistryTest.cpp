@@ -197,6 +197,40 @@ TEST_F(UILogicRegistryTest, InitWithoutLayoutOrTwiceWritesItsCheckLineAndKeepsTh
     bare->release();
 }
 
+// A controller listening to an event; its destruction must leave no
+// listener behind, even with its logics still to release.
+class ListeningHud : public UIMainLogic {
+public:
+    int onEvent(Events::EventInfo&) {
+        ++heard;
+        return 1;
+    }
+    inline static int heard = 0;
+};
+
+TEST_F(UILogicRegistryTest, DestructionRemovesTheControllersListenersBeforeItsLogicsGo) {
+    UIMain_0316* hud = UIMain_0316::getInstance();
+    ASSERT_NE(hud, nullptr);
+    auto* controller = new ListeningHud();
+    controller->init(hud);
+    hud->setUIMainLogic(controller);
+    controller->release();
+    controller->initUILogic(testRows());
+    Events::EventInterface::PushCallbackEvent(901, controller,
+                                              static_cast<Events::EVENT_EXE>(&ListeningHud::onEvent));
+    Events::EventInterface::ExecuteCallbackEvent(901);
+    tick();
+    const int heard = ListeningHud::heard;
+    EXPECT_GE(heard, 1);
+    g_events.clear();
+    UIMain_0316::purgeSharedUIMain();
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"~FirstLogic", "~PlainLogic"}));
+    Events::EventInterface::ExecuteCallbackEvent(901);
+    tick();
+    EXPECT_EQ(ListeningHud::heard, heard);
+}
+
 class TouchRecordingHud : public UIMainLogic {
 public:
     void ccTouchesBegan(engine::TouchSet* touches, engine::Event*) override {

@@ -32,6 +32,9 @@ UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
 }
 
 UIMainLogic::~UIMainLogic() {
+    // No event reaches the controller while its parts go.
+    Events::EventInterface::DelCallbackEventByObject_Packet(this);
+    Events::EventInterface::DelCallbackEventByObject(this);
     // The registry windows hold plain pointers to the logics: they go first.
     UIFirstLoad::destroyInstance();
     UIWindowManager::destroyInstance();

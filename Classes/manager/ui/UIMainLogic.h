@@ -8,6 +8,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UILogicTable.h"
 
 namespace engine {
@@ -20,9 +21,8 @@ class TouchSet;
 class UIMain_0316;
 class UIBuyingbusiness;
 class UIBaseLayer;
-class UIBaseLogic;
 
-class UIMainLogic : public engine::Ref {
+class UIMainLogic : public UIBaseLogic {
 public:
     // Slots of the feature-logic registry.
     static constexpr int kUILogicCount = 66;
