@@ -231,6 +231,56 @@ TEST_F(UILogicRegistryTest, DestructionRemovesTheControllersListenersBeforeItsLo
     EXPECT_EQ(ListeningHud::heard, heard);
 }
 
+class ButtonRecordingHud : public UIMainLogic {
+public:
+    void closeAction() override { calls.push_back("closeAction"); }
+    void onClickButtonCallBack_quickbutton1(engine::Ref*, unsigned int event) override {
+        calls.push_back("quickbutton1 " + std::to_string(event));
+    }
+    void onClickButtonCallBack_qiehuananniuskill(engine::Ref*, unsigned int) override {
+        calls.push_back("qiehuananniuskill");
+    }
+    void onClickButtonCallBack_InterfaceShieldBtn2(engine::Ref*, unsigned int) override {
+        calls.push_back("InterfaceShieldBtn2");
+    }
+    std::vector<std::string> calls;
+};
+
+TEST_F(UILogicRegistryTest, EachButtonSelectorResolvesForTheLayerAndForwardsToTheController) {
+    engine::RefPtr<UIMain_0316> layer(engine::createNode<UIMain_0316>());
+    ASSERT_NE(layer, nullptr);
+    std::vector<std::string> selectors;
+#define UIMAIN_TEST_SELECTOR(Name, Selector, Collapses) selectors.push_back(Selector);
+    UIMAIN_BUTTONS(UIMAIN_TEST_SELECTOR)
+#undef UIMAIN_TEST_SELECTOR
+    EXPECT_EQ(selectors.size(), 64u);
+    for (const std::string& selector : selectors)
+        EXPECT_NE(layer->onResolveCCBCCControlSelector(layer.get(), selector), nullptr) << selector;
+    auto* other = engine::Node::create();
+    EXPECT_EQ(layer->onResolveCCBCCControlSelector(other, "quickbutton1:"), nullptr);
+    EXPECT_EQ(layer->onResolveCCBCCControlSelector(layer.get(), "quickbutton9:"), nullptr);
+    EXPECT_EQ(layer->onResolveCCBCCMenuItemSelector(layer.get(), "quickbutton1:"), nullptr);
+
+    auto press = [&](const char* selector) {
+        engine::SelControlHandler handler = layer->onResolveCCBCCControlSelector(layer.get(), selector);
+        ASSERT_NE(handler, nullptr);
+        (layer.get()->*handler)(nullptr, engine::kControlEventTouchUpInside);
+    };
+    press("quickbutton1:"); // no controller: nothing happens
+    auto* controller = new ButtonRecordingHud();
+    controller->init(layer.get());
+    layer->setUIMainLogic(controller);
+    controller->release();
+    press("quickbutton1:");
+    press("onclickqiehuananniuskill:");
+    press("onClickInterfaceShieldBtn2:");
+    press("onClickSignBtn:");
+    const std::string up = std::to_string(engine::kControlEventTouchUpInside);
+    EXPECT_EQ(controller->calls,
+              (std::vector<std::string>{"closeAction", "quickbutton1 " + up, "qiehuananniuskill",
+                                        "InterfaceShieldBtn2", "closeAction"}));
+}
+
 class TouchRecordingHud : public UIMainLogic {
 public:
     void ccTouchesBegan(engine::TouchSet* touches, engine::Event*) override {

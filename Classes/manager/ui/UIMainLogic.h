@@ -10,6 +10,7 @@
 #include "engine/base/RefPtr.h"
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UILogicTable.h"
+#include "manager/ui/UIMainButtons.h"
 
 namespace engine {
 class ColourLayer;
@@ -57,33 +58,53 @@ public:
     virtual void ccTouchesBegan(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
     virtual void ccTouchesMoved(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
     virtual void ccTouchesEnded(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
+    // The HUD layout's buttons (the layer forwards each press). Provisional:
+    // each does nothing until the HUD part that owns the button fills it in.
+#define UIMAINLOGIC_DECLARE_BUTTON(Name, Selector, Collapses)                                                \
+    virtual void onClickButtonCallBack_##Name(engine::Ref* /*sender*/, unsigned int /*event*/) {}
+    UIMAIN_BUTTONS(UIMAINLOGIC_DECLARE_BUTTON)
+#undef UIMAINLOGIC_DECLARE_BUTTON
     // Ids waiting for the next map load (event 478 appends, a map load empties).
-    std::vector<int>& getPendingIds() { return m_vecPendingIds; }
+    std::vector<int>& getPendingIds() {
+        return m_vecPendingIds;
+    }
 
     // The HUD layer that holds the controller.
-    UIMain_0316* getUIMain() const { return m_pUIMain; }
+    UIMain_0316* getUIMain() const {
+        return m_pUIMain;
+    }
     // The gray full-screen cover that covering windows put beneath themselves;
     // a hidden child of the HUD layer while no covering window is open.
-    engine::ColourLayer* getUILayerGray() const { return m_pUILayerGray; }
+    engine::ColourLayer* getUILayerGray() const {
+        return m_pUILayerGray;
+    }
 
     // Hides both connection tips first; then 1 shows the reconnecting wait
     // tip, 2 the connection-lost box, 3 the text with a leave button.
     void onShow_Tip(int tip, const std::string& text);
-    int getShownTip() const { return m_nShownTip; }
+    int getShownTip() const {
+        return m_nShownTip;
+    }
 
     // Builds the trade window when there is none: on the HUD layer, hidden.
     void createUITrade();
     // Removes the trade window from its parent and forgets it.
     void releaseUIBuyingbusiness();
-    UIBuyingbusiness* getUIBuyingbusiness() const { return m_pUIBuyingbusiness; }
+    UIBuyingbusiness* getUIBuyingbusiness() const {
+        return m_pUIBuyingbusiness;
+    }
 
     // The activity buttons' particles and the reward number the HUD shows;
     // the flag is not used.
     void isShowActivityPar(bool flag, int number);
-    int getActivityRewardNum() const { return m_nActivityRewardNum; }
+    int getActivityRewardNum() const {
+        return m_nActivityRewardNum;
+    }
     // The script-built activity window (retained), made by the main script.
     void setUIActivity(UIBaseLayer* window);
-    UIBaseLayer* getUIActivity() const { return m_pUIActivity; }
+    UIBaseLayer* getUIActivity() const {
+        return m_pUIActivity;
+    }
     // Removes the activity window from its parent, releases and forgets it,
     // then unloads its sprite sheets.
     void releaseUIActivity();
@@ -126,7 +147,9 @@ public:
     virtual void closeAction() {}
     // The tip whose three buttons the controller handles (retained).
     void setUITips07(UIBaseLayer* tip);
-    UIBaseLayer* getUITips07() const { return m_pUITips07.get(); }
+    UIBaseLayer* getUITips07() const {
+        return m_pUITips07.get();
+    }
     // Above level 9 the realm window opens (event 281), else a notice says
     // why not; then the tip hides.
     virtual void onClickButtonCallBack_Tips07Btn1(engine::Ref* sender, unsigned int event);
@@ -149,12 +172,24 @@ public:
     void setSystemNotification2(const std::string& text);
     // Queues a special notice of the game scene in that colour.
     void setSpecialNotification(const std::string& text, const engine::Colour3B& colour);
-    const std::vector<Notice>& getTipLabel5Queue() const { return m_vecTipLabel5; }
-    const std::string& getTipLabel7() const { return m_strTipLabel7; }
-    const std::string& getTipLabel8() const { return m_strTipLabel8; }
-    const std::vector<std::string>& getSystemNotifications() const { return m_vecSystemNotification; }
-    const std::vector<std::string>& getSystemNotifications2() const { return m_vecSystemNotification2; }
-    const std::vector<Notice>& getSpecialNotifications() const { return m_vecSpecialNotification; }
+    const std::vector<Notice>& getTipLabel5Queue() const {
+        return m_vecTipLabel5;
+    }
+    const std::string& getTipLabel7() const {
+        return m_strTipLabel7;
+    }
+    const std::string& getTipLabel8() const {
+        return m_strTipLabel8;
+    }
+    const std::vector<std::string>& getSystemNotifications() const {
+        return m_vecSystemNotification;
+    }
+    const std::vector<std::string>& getSystemNotifications2() const {
+        return m_vecSystemNotification2;
+    }
+    const std::vector<Notice>& getSpecialNotifications() const {
+        return m_vecSpecialNotification;
+    }
 
 private:
     // The layer owns the controller, so it is not retained here.

@@ -89,3 +89,39 @@ void UIMain_0316::ccTouchesEnded(engine::TouchSet* touches, engine::Event* event
     if (m_pUIMainLogic)
         m_pUIMainLogic->ccTouchesEnded(touches, event);
 }
+
+engine::SelMenuHandler UIMain_0316::onResolveCCBCCMenuItemSelector(engine::Ref* /*target*/,
+                                                                   const std::string& /*selectorName*/) {
+    return nullptr;
+}
+
+namespace {
+struct ButtonRow {
+    const char* selector;
+    void (UIMain_0316::*handler)(engine::Ref*, engine::ControlEvent);
+};
+#define UIMAIN_BUTTON_ROW(Name, Selector, Collapses) {Selector, &UIMain_0316::onClickButtonCallBack_##Name},
+const ButtonRow kButtonRows[] = {UIMAIN_BUTTONS(UIMAIN_BUTTON_ROW)};
+#undef UIMAIN_BUTTON_ROW
+} // namespace
+
+engine::SelControlHandler UIMain_0316::onResolveCCBCCControlSelector(engine::Ref* target,
+                                                                     const std::string& selectorName) {
+    if (target != this)
+        return nullptr;
+    for (const ButtonRow& row : kButtonRows)
+        if (selectorName == row.selector)
+            return engine::controlSelector(row.handler);
+    return nullptr;
+}
+
+#define UIMAIN_DEFINE_BUTTON(Name, Selector, Collapses)                                                      \
+    void UIMain_0316::onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event) {        \
+        if (!m_pUIMainLogic)                                                                                 \
+            return;                                                                                          \
+        if (Collapses)                                                                                       \
+            m_pUIMainLogic->closeAction();                                                                   \
+        m_pUIMainLogic->onClickButtonCallBack_##Name(sender, event);                                         \
+    }
+UIMAIN_BUTTONS(UIMAIN_DEFINE_BUTTON)
+#undef UIMAIN_DEFINE_BUTTON

@@ -2,11 +2,16 @@
 // The in-game heads-up display layer, one for the process, with its controller
 // UIMainLogic. For now the layer has no layout: it exists so that the HUD's
 // controller can be reached.
+#include <string>
+
+#include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/Control.h"
+#include "manager/ui/UIMainButtons.h"
 
 class UIMainLogic;
 
-class UIMain_0316 : public engine::Layer {
+class UIMain_0316 : public engine::Layer, public engine::SelectorResolver {
 public:
     // Built on first use with its controller; kept until purgeSharedUIMain.
     static UIMain_0316* getInstance();
@@ -36,6 +41,22 @@ public:
     UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic; }
 
     static constexpr int kTouchPriority = -9999;
+
+    // Resolves nothing.
+    engine::SelMenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* target,
+                                                          const std::string& selectorName) override;
+    // For this layer as owner, the button callback of a selector of the
+    // button table; anything else resolves to nothing.
+    engine::SelControlHandler onResolveCCBCCControlSelector(engine::Ref* target,
+                                                            const std::string& selectorName) override;
+
+    // The button callbacks: nothing without a controller; otherwise the
+    // quick layer collapses first (except where the table says not) and the
+    // controller's operation of the same name runs.
+#define UIMAIN_DECLARE_BUTTON(Name, Selector, Collapses)                                                     \
+    void onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event);
+    UIMAIN_BUTTONS(UIMAIN_DECLARE_BUTTON)
+#undef UIMAIN_DECLARE_BUTTON
 
 private:
     UIMainLogic* m_pUIMainLogic = nullptr;
