@@ -4,6 +4,7 @@
 #include "common/UIWindow/UIWindowFactoryManager.h"
 #include "common/UIWindow/UIWindowManager.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -91,7 +92,8 @@ UIWindow* UIWindowCreateInterface::Create(WindowID id, const std::string& path, 
         layer->setVisible(false);
         UIMainLogic* hud = parent ? parent->getUIMainLogic() : nullptr;
         if (hud)
-            layer->setUILogic(hud->getUILogic(UIMainLogic::convertWindowIDToUILogicType(id)));
+            layer->setUILogic(
+                dynamic_cast<UIBaseLogic*>(hud->getUILogic(UIMainLogic::convertWindowIDToUILogicType(id))));
         return layer;
     });
 }

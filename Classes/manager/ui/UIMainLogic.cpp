@@ -9,6 +9,7 @@
 #include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -31,9 +32,13 @@ UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
 }
 
 UIMainLogic::~UIMainLogic() {
+    // No event reaches the controller while its parts go.
+    Events::EventInterface::DelCallbackEventByObject_Packet(this);
+    Events::EventInterface::DelCallbackEventByObject(this);
     // The registry windows hold plain pointers to the logics: they go first.
     UIFirstLoad::destroyInstance();
     UIWindowManager::destroyInstance();
+    releaseUILogic();
     releaseUIBuyingbusiness();
     if (m_pUIActivity)
         m_pUIActivity->release();
@@ -47,7 +52,12 @@ UIMainLogic::~UIMainLogic() {
 }
 
 bool UIMainLogic::init(UIMain_0316* layer) {
+    if (!layer || m_pUIMain)
+        engine::checkLine("Classes/manager/ui/UIMainLogic.cpp", "init", __LINE__);
     m_pUIMain = layer;
+    // A second call keeps the cover it already made.
+    if (m_pUILayerGray)
+        return true;
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     m_pUILayerGray = engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height);
     if (!m_pUILayerGray)
@@ -57,6 +67,14 @@ bool UIMainLogic::init(UIMain_0316* layer) {
     if (m_pUIMain)
         m_pUIMain->addChild(m_pUILayerGray);
     return true;
+}
+
+void UIMainLogic::resetAllUI() {
+    OnReset();
+}
+
+void UIMainLogic::OnReset() {
+    resetUILogics();
 }
 
 void UIMainLogic::onShow_Tip(int tip, const std::string& /*text*/) {
@@ -121,17 +139,66 @@ void UIMainLogic::initInterfaceState() {
     UIFirstLoad* loader = UIFirstLoad::getInstance();
     if (loader)
         loader->registerEvent();
+    initUILogic();
 }
 
-UIBaseLogic* UIMainLogic::getUILogic(int type) const {
+engine::Ref* UIMainLogic::getUILogic(int type) const {
     if (type < 0 || type >= kUILogicCount)
         return nullptr;
     return m_arrUILogic[type].get();
 }
 
-void UIMainLogic::setUILogic(int type, UIBaseLogic* logic) {
+void UIMainLogic::setUILogic(int type, engine::Ref* logic) {
     if (type >= 0 && type < kUILogicCount)
         m_arrUILogic[type].reset(logic);
+}
+
+void UIMainLogic::initUILogic() {
+    initUILogic(uiLogicRows());
+}
+
+void UIMainLogic::initUILogic(const std::vector<UILogicRow>& rows) {
+    if (m_bUILogicFilled)
+        return;
+    m_bUILogicFilled = true;
+    m_vecUILogicRows = rows;
+    for (const UILogicRow& row : m_vecUILogicRows) {
+        if (row.slot < 0 || row.slot >= kUILogicCount || !row.attached())
+            continue;
+        engine::Ref* logic = row.create();
+        if (!logic)
+            continue;
+        m_arrUILogic[row.slot].reset(logic);
+        // The creator handed over its own reference.
+        logic->release();
+    }
+}
+
+void UIMainLogic::releaseUILogic() {
+    for (auto& slot : m_arrUILogic)
+        slot.reset();
+}
+
+namespace {
+void runUILogicHooks(const std::vector<UILogicRow>& rows, const engine::RefPtr<engine::Ref>* slots,
+                     void (*UILogicRow::*hook)(engine::Ref*)) {
+    for (const UILogicRow& row : rows) {
+        if (row.slot < 0 || row.slot >= UIMainLogic::kUILogicCount || !(row.*hook) || !row.isClass)
+            continue;
+        // Held for the hook, which may empty its own slot.
+        engine::RefPtr<engine::Ref> logic = slots[row.slot];
+        if (logic && row.isClass(logic.get()))
+            (row.*hook)(logic.get());
+    }
+}
+} // namespace
+
+void UIMainLogic::resetUILogics() {
+    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::reset);
+}
+
+void UIMainLogic::closeUILogics() {
+    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::close);
 }
 
 int UIMainLogic::convertWindowIDToUILogicType(int windowId) {
@@ -200,7 +267,7 @@ void UIMainLogic::onClickButtonCallBack_Tips07Btn1(engine::Ref* /*sender*/, unsi
 }
 
 void UIMainLogic::onClickButtonCallBack_Tips07Btn2(engine::Ref* /*sender*/, unsigned int /*event*/) {
-    if (getUILogic(kSkillLogicSlot))
+    if (dynamic_cast<UIBaseLogic*>(getUILogic(kSkillLogicSlot)))
         Events::EventInterface::ExecuteCallbackEvent(kSkillEvent);
     hideTip(m_pUITips07.get());
 }

@@ -9,10 +9,16 @@
 #include "data/other/OtherNetData.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/UILogicTable.h"
+#include "manager/ui/UIMainButtons.h"
 
 namespace engine {
 class ColourLayer;
-}
+class Event;
+class Node;
+class TouchSet;
+} // namespace engine
 
 class UIMain_0316;
 class UIBuyingbusiness;
@@ -21,7 +27,7 @@ class UIBaseLogic;
 class UIMapLogic;
 class OtherNetData;
 
-class UIMainLogic : public engine::Ref {
+class UIMainLogic : public UIBaseLogic {
 public:
     // Slots of the feature-logic registry.
     static constexpr int kUILogicCount = 66;
@@ -32,32 +38,77 @@ public:
     // Auto-released; null when init fails.
     static UIMainLogic* create(UIMain_0316* layer);
     ~UIMainLogic() override;
+    // Stores the layout; a null layout or a second call writes the "init"
+    // check line (and still stores it). Always true once the gray cover exists.
     virtual bool init(UIMain_0316* layer);
 
+    // The game scene the skill buttons report to; null until the scene sets it.
+    engine::Node* getGameScene() const { return m_pGameScene; }
+    // Clears what the player's data left in the HUD (a return to login).
+    void resetAllUI();
+    // Resets the feature logics through their rows' reset hooks. The bag,
+    // warehouse, guide and task-track resets come with their windows.
+    virtual void OnReset();
+    // Provisional: the mount clean-up and the tip icons come with their HUD parts.
+    void cleanUI() {}
+    // Provisional: the target head and social strip come with the heads.
+    void releaseUI() {}
+    // Provisional: the quick layer's slide comes with the function menu.
+    void lockLayer() {}
+    // Called by the HUD layer. Provisional: the guide's exit comes with the guide.
+    virtual void onEnter() {}
+    virtual void onExit() {}
+    // The HUD layer's touch sets; the HUD acts on its buttons' callbacks instead.
+    virtual void ccTouchesBegan(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
+    virtual void ccTouchesMoved(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
+    virtual void ccTouchesEnded(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
+    // The HUD layout's buttons (the layer forwards each press). Provisional:
+    // each does nothing until the HUD part that owns the button fills it in.
+#define UIMAINLOGIC_DECLARE_BUTTON(Name, Selector, Collapses)                                                \
+    virtual void onClickButtonCallBack_##Name(engine::Ref* /*sender*/, unsigned int /*event*/) {}
+    UIMAIN_BUTTONS(UIMAINLOGIC_DECLARE_BUTTON)
+#undef UIMAINLOGIC_DECLARE_BUTTON
+    // Ids waiting for the next map load (event 478 appends, a map load empties).
+    std::vector<int>& getPendingIds() {
+        return m_vecPendingIds;
+    }
+
     // The HUD layer that holds the controller.
-    UIMain_0316* getUIMain() const { return m_pUIMain; }
+    UIMain_0316* getUIMain() const {
+        return m_pUIMain;
+    }
     // The gray full-screen cover that covering windows put beneath themselves;
     // a hidden child of the HUD layer while no covering window is open.
-    engine::ColourLayer* getUILayerGray() const { return m_pUILayerGray; }
+    engine::ColourLayer* getUILayerGray() const {
+        return m_pUILayerGray;
+    }
 
     // Hides both connection tips first; then 1 shows the reconnecting wait
     // tip, 2 the connection-lost box, 3 the text with a leave button.
     void onShow_Tip(int tip, const std::string& text);
-    int getShownTip() const { return m_nShownTip; }
+    int getShownTip() const {
+        return m_nShownTip;
+    }
 
     // Builds the trade window when there is none: on the HUD layer, hidden.
     void createUITrade();
     // Removes the trade window from its parent and forgets it.
     void releaseUIBuyingbusiness();
-    UIBuyingbusiness* getUIBuyingbusiness() const { return m_pUIBuyingbusiness; }
+    UIBuyingbusiness* getUIBuyingbusiness() const {
+        return m_pUIBuyingbusiness;
+    }
 
     // The activity buttons' particles and the reward number the HUD shows;
     // the flag is not used.
     void isShowActivityPar(bool flag, int number);
-    int getActivityRewardNum() const { return m_nActivityRewardNum; }
+    int getActivityRewardNum() const {
+        return m_nActivityRewardNum;
+    }
     // The script-built activity window (retained), made by the main script.
     void setUIActivity(UIBaseLayer* window);
-    UIBaseLayer* getUIActivity() const { return m_pUIActivity; }
+    UIBaseLayer* getUIActivity() const {
+        return m_pUIActivity;
+    }
     // Removes the activity window from its parent, releases and forgets it,
     // then unloads its sprite sheets.
     void releaseUIActivity();
@@ -66,10 +117,23 @@ public:
     // that its listeners run first); a second call does nothing.
     virtual void initInterfaceState();
 
-    // The feature logic of a slot; null for an empty slot or one outside the registry.
-    UIBaseLogic* getUILogic(int type) const;
-    // Puts a logic (retained) in a slot; the slot's earlier logic is released.
-    void setUILogic(int type, UIBaseLogic* logic);
+    // Fills the registry from its rows in slot order, each attached row's
+    // creator once; a row not attached, or a creator that fails, leaves its
+    // slot null. A second call does nothing.
+    void initUILogic();
+    void initUILogic(const std::vector<UILogicRow>& rows);
+    // Releases each held logic once, in slot order, and empties its slot.
+    void releaseUILogic();
+    // Runs the reset, respectively close, hook of each row on its slot's
+    // object when the object is of the row's class.
+    void resetUILogics();
+    void closeUILogics();
+    // The object of a slot (a logic, or for slots 57 and 62 another
+    // reference-counted object: check the class before a cast); null for an
+    // empty slot or one outside the registry.
+    engine::Ref* getUILogic(int type) const;
+    // Puts an object (retained) in a slot; the slot's earlier object is released.
+    void setUILogic(int type, engine::Ref* logic);
     // The logic slot of a registry window; -1 with a report for an id outside the table.
     static int convertWindowIDToUILogicType(int windowId);
 
@@ -87,7 +151,9 @@ public:
     virtual void closeAction() {}
     // The tip whose three buttons the controller handles (retained).
     void setUITips07(UIBaseLayer* tip);
-    UIBaseLayer* getUITips07() const { return m_pUITips07.get(); }
+    UIBaseLayer* getUITips07() const {
+        return m_pUITips07.get();
+    }
     // Above level 9 the realm window opens (event 281), else a notice says
     // why not; then the tip hides.
     virtual void onClickButtonCallBack_Tips07Btn1(engine::Ref* sender, unsigned int event);
@@ -139,12 +205,17 @@ private:
     engine::RefPtr<OtherNetData> m_pOtherAttribute;
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
+    engine::Node* m_pGameScene = nullptr;
+    std::vector<int> m_vecPendingIds;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
     int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
     UIBaseLayer* m_pUIActivity = nullptr;
     engine::ColourLayer* m_pUILayerGray = nullptr; // retained
-    engine::RefPtr<UIBaseLogic> m_arrUILogic[kUILogicCount];
+    engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
+    // The rows initUILogic filled the slots from, for the hooks.
+    std::vector<UILogicRow> m_vecUILogicRows;
+    bool m_bUILogicFilled = false;
     bool m_bInterfaceState = false;
     engine::RefPtr<UIBaseLayer> m_pUITips07;
     std::vector<Notice> m_vecTipLabel5;
