@@ -1,5 +1,6 @@
 #include "engine/graphics/ClippingNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/GraphicsRenderer.h"
 
@@ -14,11 +15,7 @@ ClippingNode* ClippingNode::create() {
 }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* node = new ClippingNode();
-    if (node->init(stencil))
-        return static_cast<ClippingNode*>(node->autorelease());
-    node->release();
-    return nullptr;
+    return createRefWith<ClippingNode>([&](ClippingNode* node) { return node->init(stencil); });
 }
 
 bool ClippingNode::init() {

@@ -1,5 +1,6 @@
 #include "engine/graphics/MotionStreak.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -29,11 +30,8 @@ MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const
 
 MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Colour3B& colour,
                                    Texture2D* texture) {
-    auto* streak = new MotionStreak();
-    if (streak->initWithFade(fade, minSeg, stroke, colour, texture))
-        return static_cast<MotionStreak*>(streak->autorelease());
-    streak->release();
-    return nullptr;
+    return createRefWith<MotionStreak>(
+        [&](MotionStreak* streak) { return streak->initWithFade(fade, minSeg, stroke, colour, texture); });
 }
 
 bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Colour3B& colour,

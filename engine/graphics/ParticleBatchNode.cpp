@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleBatchNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/Texture2D.h"
@@ -10,11 +11,8 @@ namespace engine {
 namespace {
 
 ParticleBatchNode* make(Texture2D* texture, unsigned int capacity) {
-    auto* batch = new ParticleBatchNode();
-    if (batch->initWithTexture(texture, capacity))
-        return static_cast<ParticleBatchNode*>(batch->autorelease());
-    batch->release();
-    return nullptr;
+    return createRefWith<ParticleBatchNode>(
+        [&](ParticleBatchNode* batch) { return batch->initWithTexture(texture, capacity); });
 }
 
 void leaveBatch(Ref* child) {

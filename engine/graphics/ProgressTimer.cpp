@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 
@@ -22,11 +23,7 @@ ProgressTimer::~ProgressTimer() {
 }
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    if (timer->initWithSprite(sprite))
-        return static_cast<ProgressTimer*>(timer->autorelease());
-    timer->release();
-    return nullptr;
+    return createRefWith<ProgressTimer>([&](ProgressTimer* timer) { return timer->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteBatchNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
@@ -12,19 +13,13 @@ SpriteBatchNode::~SpriteBatchNode() {
 }
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned int capacity) {
-    auto* batch = new SpriteBatchNode();
-    if (batch->initWithFile(file, capacity))
-        return static_cast<SpriteBatchNode*>(batch->autorelease());
-    batch->release();
-    return nullptr;
+    return createRefWith<SpriteBatchNode>(
+        [&](SpriteBatchNode* batch) { return batch->initWithFile(file, capacity); });
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned int capacity) {
-    auto* batch = new SpriteBatchNode();
-    if (batch->initWithTexture(texture, capacity))
-        return static_cast<SpriteBatchNode*>(batch->autorelease());
-    batch->release();
-    return nullptr;
+    return createRefWith<SpriteBatchNode>(
+        [&](SpriteBatchNode* batch) { return batch->initWithTexture(texture, capacity); });
 }
 
 bool SpriteBatchNode::initWithFile(const std::string& file, unsigned int capacity) {

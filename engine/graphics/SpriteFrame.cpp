@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteFrame.h"
 
+#include "engine/base/Create.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 
@@ -15,13 +16,9 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                             const Point& offset, const Size& originalSize) {
-    SpriteFrame* frame = new SpriteFrame();
-    if (!frame->initWithTexture(texture, rect, rotated, offset, originalSize)) {
-        frame->release();
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return createRefWith<SpriteFrame>([&](SpriteFrame* frame) {
+        return frame->initWithTexture(texture, rect, rotated, offset, originalSize);
+    });
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rect) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Array.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
@@ -13,13 +14,8 @@ namespace engine {
 
 TileMapLayer* TileMapLayer::create(TmxTilesetInfo* tileset, const TmxLayerInfo& layer,
                                    const TmxMapInfo& map) {
-    auto* node = new TileMapLayer();
-    if (!node->initWithTilesetInfo(tileset, layer, map)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createRefWith<TileMapLayer>(
+        [&](TileMapLayer* node) { return node->initWithTilesetInfo(tileset, layer, map); });
 }
 
 TileMapLayer::~TileMapLayer() {
@@ -119,13 +115,7 @@ Point TileMapLayer::positionAt(const Point& tile) const {
 // ---- TileMap ----
 
 TileMap* TileMap::create(const std::string& tmxFile) {
-    auto* map = new TileMap();
-    if (!map->initWithTMXFile(tmxFile)) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return createRefWith<TileMap>([&](TileMap* map) { return map->initWithTMXFile(tmxFile); });
 }
 
 bool TileMap::initWithTMXFile(const std::string& tmxFile) {

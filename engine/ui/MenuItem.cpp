@@ -1,5 +1,6 @@
 #include "engine/ui/MenuItem.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/graphics/LabelTTF.h"
@@ -11,11 +12,7 @@ namespace {
 
 // Allocates, runs the initialiser, autoreleases; null when it fails.
 template <class T, class Init> T* makeItem(Init init) {
-    T* item = new T();
-    if (init(item))
-        return static_cast<T*>(item->autorelease());
-    item->release();
-    return nullptr;
+    return createRefWith<T>(init);
 }
 
 std::string& defaultFontName() {
