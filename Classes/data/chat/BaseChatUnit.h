@@ -7,6 +7,7 @@
 #include "data/RecordField.h"
 #include "data/chat/ChatInfo.h"
 #include "engine/base/Colour.h"
+#include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Layer.h"
@@ -25,13 +26,8 @@ template <class T> SelChatUnitHandler chatUnitSelector(void (T::*handler)(BaseCh
 
 // Allocates a piece, runs the initialiser and auto-releases it; null when it fails.
 template <class Unit, class... Args> Unit* makeChatUnit(Args&&... args) {
-    Unit* unit = new Unit();
-    if (unit->initChatUnit(std::forward<Args>(args)...)) {
-        unit->autorelease();
-        return unit;
-    }
-    unit->release();
-    return nullptr;
+    return engine::createRefWith<Unit>(
+        [&](Unit* unit) { return unit->initChatUnit(std::forward<Args>(args)...); });
 }
 
 // The three create forms of the text pieces: zero dimensions, centred and top;

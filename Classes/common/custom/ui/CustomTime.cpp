@@ -1,15 +1,11 @@
 #include "common/custom/ui/CustomTime.h"
 
+#include "engine/base/Create.h"
 #include "engine/graphics/LabelTTF.h"
 
 CustomTime* CustomTime::create(double seconds, const std::string& fontName, int fontSize, TimeUIType type) {
-    auto* time = new CustomTime();
-    if (!time->initWithTime(seconds, fontName, fontSize, type)) {
-        delete time;
-        return nullptr;
-    }
-    time->autorelease();
-    return time;
+    return engine::createRefWith<CustomTime>(
+        [&](CustomTime* time) { return time->initWithTime(seconds, fontName, fontSize, type); });
 }
 
 bool CustomTime::initWithTime(double seconds, const std::string& fontName, int fontSize, TimeUIType type) {
