@@ -6,9 +6,7 @@
 
 namespace engine {
 
-ClippingNode::~ClippingNode() {
-    releaseIf(m_stencil);
-}
+ClippingNode::~ClippingNode() {}
 
 ClippingNode* ClippingNode::create() {
     return createNode<ClippingNode>();
@@ -30,13 +28,13 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil == m_stencil)
+    if (stencil == m_stencil.get())
         return;
     if (m_stencil && m_running) {
         m_stencil->onExitTransitionDidStart();
         m_stencil->onExit();
     }
-    assignRetained(m_stencil, stencil);
+    m_stencil.reset(stencil);
     if (m_stencil && m_running) {
         m_stencil->onEnter();
         m_stencil->onEnterTransitionDidFinish();

@@ -19,9 +19,7 @@ float distanceSquared(const Point& a, const Point& b) {
 
 MotionStreak::MotionStreak() = default;
 
-MotionStreak::~MotionStreak() {
-    releaseIf(m_texture);
-}
+MotionStreak::~MotionStreak() {}
 
 MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Colour3B& colour,
                                    const std::string& imagePath) {
@@ -64,7 +62,7 @@ void MotionStreak::setPosition(const Point& position) {
 }
 
 void MotionStreak::setTexture(Texture2D* texture) {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
 }
 
 void MotionStreak::reset() {

@@ -18,9 +18,7 @@ float clamp(float v, float low, float high) {
 
 ProgressTimer::ProgressTimer() = default;
 
-ProgressTimer::~ProgressTimer() {
-    releaseIf(m_sprite);
-}
+ProgressTimer::~ProgressTimer() {}
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return createRefWith<ProgressTimer>([&](ProgressTimer* timer) { return timer->initWithSprite(sprite); });
@@ -44,9 +42,9 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
-    if (sprite == m_sprite)
+    if (sprite == m_sprite.get())
         return;
-    assignRetained(m_sprite, sprite);
+    m_sprite.reset(sprite);
     setContentSize(m_sprite ? m_sprite->getContentSize() : Size());
 }
 

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-SpriteFrame::~SpriteFrame() {
-    releaseIf(m_texture);
-}
+SpriteFrame::~SpriteFrame() {}
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
     return createWithTexture(texture, rect, false, Point(), rect.size);
@@ -39,11 +37,11 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
 }
 
 void SpriteFrame::setTexture(Texture2D* texture) {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
 }
 
 SpriteFrame* SpriteFrame::clone() const {
-    SpriteFrame* copy = createWithTexture(m_texture, m_rect, m_rotated, m_offset, m_originalSize);
+    SpriteFrame* copy = createWithTexture(m_texture.get(), m_rect, m_rotated, m_offset, m_originalSize);
     if (copy)
         copy->m_name = m_name;
     return copy;

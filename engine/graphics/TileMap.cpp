@@ -18,9 +18,7 @@ TileMapLayer* TileMapLayer::create(TmxTilesetInfo* tileset, const TmxLayerInfo& 
         [&](TileMapLayer* node) { return node->initWithTilesetInfo(tileset, layer, map); });
 }
 
-TileMapLayer::~TileMapLayer() {
-    releaseIf(m_tileset);
-}
+TileMapLayer::~TileMapLayer() {}
 
 bool TileMapLayer::initWithTilesetInfo(TmxTilesetInfo* tileset, const TmxLayerInfo& layer,
                                        const TmxMapInfo& map) {
@@ -38,7 +36,7 @@ bool TileMapLayer::initWithTilesetInfo(TmxTilesetInfo* tileset, const TmxLayerIn
     m_opacity = layer.opacity;
     m_properties = layer.properties;
     m_tiles = layer.tiles;
-    assignRetained(m_tileset, tileset);
+    m_tileset.reset(tileset);
     setContentSize(Size(m_layerSize.width * m_mapTileSize.width, m_layerSize.height * m_mapTileSize.height));
     return true;
 }
