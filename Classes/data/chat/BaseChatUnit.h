@@ -9,6 +9,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Layer.h"
 
@@ -89,7 +90,7 @@ protected:
     // Adds the content and sizes the piece by it.
     bool showContent(engine::Node* content);
 
-    engine::Ref* m_pClickTarget = nullptr;
+    engine::RefPtr<engine::Ref> m_pClickTarget;
     SelChatUnitHandler m_pClickHandler = nullptr;
     engine::Node* m_pContent = nullptr;
 };
