@@ -302,9 +302,7 @@ void MenuItemImage::setDisabledSpriteFrame(SpriteFrame* frame) {
 
 MenuItemToggle::MenuItemToggle() = default;
 
-MenuItemToggle::~MenuItemToggle() {
-    releaseIf(m_subItems);
-}
+MenuItemToggle::~MenuItemToggle() {}
 
 MenuItemToggle* MenuItemToggle::create() {
     return createWithTarget(nullptr, nullptr, nullptr);
@@ -330,7 +328,7 @@ bool MenuItemToggle::init() {
 
 bool MenuItemToggle::initWithTarget(Ref* target, SelMenuHandler selector, Array* items) {
     MenuItem::initWithTarget(target, selector);
-    assignRetained(m_subItems, Array::create());
+    m_subItems.reset(Array::create());
     if (items)
         for (Ref* object : items->data())
             if (auto* item = dynamic_cast<MenuItem*>(object))
