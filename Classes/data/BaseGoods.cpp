@@ -1,16 +1,7 @@
 #include "data/BaseGoods.h"
 
 #include "data/equip/EquipDynamicInfo.h"
-
-namespace {
-
-// Goods records have no init step: made, then handed out auto-released.
-template <class Goods> Goods* autoreleased(Goods* goods) {
-    goods->autorelease();
-    return goods;
-}
-
-} // namespace
+#include "engine/base/Create.h"
 
 BaseGoods::~BaseGoods() {
     engine::releaseIf(m_pEquipDynamicInfo);
@@ -23,13 +14,13 @@ void BaseGoods::setEquipDynamicInfo(EquipDynamicInfo* info) {
 }
 
 BodyGoods* BodyGoods::createGoods() {
-    return autoreleased(new BodyGoods());
+    return engine::createRefWith<BodyGoods>(engine::noInit);
 }
 
 PackageGoods* PackageGoods::createGoods() {
-    return autoreleased(new PackageGoods());
+    return engine::createRefWith<PackageGoods>(engine::noInit);
 }
 
 BoothGoods* BoothGoods::createGoods() {
-    return autoreleased(new BoothGoods());
+    return engine::createRefWith<BoothGoods>(engine::noInit);
 }

@@ -38,6 +38,7 @@
 #include "data/vip/VipData.h"
 #include "db/CLanguageData.h"
 #include "db/CSkillData.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/jni/Jni.h"
@@ -113,13 +114,14 @@ DataManager* DataManager::getInstance() {
 }
 
 DataManager* DataManager::create() {
-    auto* manager = new DataManager();
-    manager->createRecords();
-    manager->readDeviceMemory();
-    manager->createTablesAndStores();
-    manager->activityRewardCount = 0;
-    manager->newcomerGiftId = -1;
-    return static_cast<DataManager*>(manager->autorelease());
+    return engine::adoptCreated(new (std::nothrow) DataManager(), [](DataManager* manager) {
+        manager->createRecords();
+        manager->readDeviceMemory();
+        manager->createTablesAndStores();
+        manager->activityRewardCount = 0;
+        manager->newcomerGiftId = -1;
+        return true;
+    });
 }
 
 void DataManager::purgeSharedDataManager() {

@@ -1,7 +1,7 @@
 #include "data/GoodsItem.h"
 
+#include "engine/base/Create.h"
+
 GoodsItem* GoodsItem::createGoods() {
-    auto* goods = new GoodsItem();
-    goods->autorelease();
-    return goods;
+    return engine::createRefWith<GoodsItem>(engine::noInit);
 }

@@ -4,27 +4,15 @@
 // the record was destroyed because init refused.
 #include <new>
 
+#include "engine/base/Create.h"
+
 // The same through another initialiser: `init(record)` answers whether it worked.
 template <class Record, class Init> Record* createRecordWith(Init init) {
-    Record* record = new (std::nothrow) Record();
-    if (!record)
-        return nullptr;
-    if (!init(record)) {
-        record->release();
-        return nullptr;
-    }
-    record->autorelease();
-    return record;
+    return engine::createRefWith<Record>(init);
 }
 
+// Allocated here rather than in the engine's template, so that a record may
+// befriend this function and keep its constructor to itself.
 template <class Record> Record* createRecord() {
-    Record* record = new (std::nothrow) Record();
-    if (!record)
-        return nullptr;
-    if (!record->init()) {
-        record->release();
-        return nullptr;
-    }
-    record->autorelease();
-    return record;
+    return engine::adoptCreated(new (std::nothrow) Record(), [](Record* record) { return record->init(); });
 }

@@ -3,14 +3,13 @@
 // state's cache.
 #include <string>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 
 class CLanguageData : public engine::Ref {
 public:
     // Id 0, an empty text and zeros; auto-released.
-    static CLanguageData* create() {
-        return static_cast<CLanguageData*>((new CLanguageData())->autorelease());
-    }
+    static CLanguageData* create() { return engine::createRefWith<CLanguageData>(engine::noInit); }
 
     int m_nID = 0;
     std::string m_strText;

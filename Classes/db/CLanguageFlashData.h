@@ -3,14 +3,13 @@
 // client state's cache, by id or by key.
 #include <string>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 
 class CLanguageFlashData : public engine::Ref {
 public:
     // Id 0 and two empty texts; auto-released.
-    static CLanguageFlashData* create() {
-        return static_cast<CLanguageFlashData*>((new CLanguageFlashData())->autorelease());
-    }
+    static CLanguageFlashData* create() { return engine::createRefWith<CLanguageFlashData>(engine::noInit); }
 
     // 0 for a text looked up by key.
     int m_nID = 0;

@@ -1,6 +1,7 @@
 #include "db/CSkillData.h"
 
 #include "db/TableRead.h"
+#include "engine/base/Create.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ float integerAsFloat(TableRead& in) {
 } // namespace
 
 CSkillData* CSkillData::create() {
-    return static_cast<CSkillData*>((new CSkillData())->autorelease());
+    return engine::createRefWith<CSkillData>(engine::noInit);
 }
 
 void CSkillData::read(TableRead& in) {

@@ -4,6 +4,7 @@
 
 #include "common/utils/MyAssert.h"
 #include "db/Sqlite3Helper.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -56,17 +57,8 @@ DBManager* DBManager::getInstance() {
 }
 
 DBManager* DBManager::create() {
-    DBManager* manager = new DBManager();
-    try {
-        if (!manager->init()) {
-            manager->release();
-            return nullptr;
-        }
-    } catch (...) {
-        manager->release();
-        throw;
-    }
-    return static_cast<DBManager*>(manager->autorelease());
+    return engine::adoptCreated(new (std::nothrow) DBManager(),
+                                [](DBManager* manager) { return manager->init(); });
 }
 
 void DBManager::purgeSharedDBManager() {

@@ -9,6 +9,7 @@
 #include "common/utils/MyAssert.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Utils.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/io/DiskFile.h"
 #include "engine/io/FileUtils.h"
@@ -112,7 +113,7 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<SqlValue> va
 } // namespace
 
 Sqlite3Helper* Sqlite3Helper::createSqliteHellper() {
-    return static_cast<Sqlite3Helper*>((new Sqlite3Helper())->autorelease());
+    return engine::adoptCreated(new (std::nothrow) Sqlite3Helper(), engine::noInit);
 }
 
 Sqlite3Helper::~Sqlite3Helper() {

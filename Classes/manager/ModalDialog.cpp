@@ -3,6 +3,7 @@
 #include <new>
 
 #include "common/utils/Language.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
@@ -20,15 +21,8 @@ const char kWaitingImage[] = "20130603/Resources/WAITING.png";
 } // namespace
 
 ModalDialog* ModalDialog::createWithLogicLogic(LoginLogic* logic) {
-    auto* dialog = new (std::nothrow) ModalDialog();
-    if (!dialog)
-        return nullptr;
-    if (!dialog->initWithLoginLogic(logic)) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return engine::createRefWith<ModalDialog>(
+        [&](ModalDialog* dialog) { return dialog->initWithLoginLogic(logic); });
 }
 
 bool ModalDialog::initWithLoginLogic(LoginLogic* logic) {

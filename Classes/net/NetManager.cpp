@@ -18,6 +18,7 @@
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
@@ -100,15 +101,8 @@ void sendHttp(const std::string& url, bool post, const char* tag, int timeout, N
 } // namespace
 
 NetManager* NetManager::create() {
-    auto* manager = new (std::nothrow) NetManager;
-    if (!manager)
-        return nullptr;
-    if (!manager->init()) {
-        delete manager;
-        return nullptr;
-    }
-    manager->autorelease();
-    return manager;
+    return engine::adoptCreated(new (std::nothrow) NetManager,
+                                [](NetManager* manager) { return manager->init(); });
 }
 
 NetManager* NetManager::getInstance() {

@@ -2,14 +2,8 @@
 
 #include <new>
 
+#include "engine/base/Create.h"
+
 ServerItem* ServerItem::create() {
-    auto* item = new (std::nothrow) ServerItem;
-    if (!item)
-        return nullptr;
-    if (!item->init()) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return engine::createRef<ServerItem>();
 }

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
-Array* Array::create() { return static_cast<Array*>((new Array())->autorelease()); }
+Array* Array::create() { return createRefWith<Array>(noInit); }
 
 Array* Array::createWithCapacity(std::size_t capacity) {
-    Array* a = new Array();
-    a->m_data.reserve(capacity);
-    return static_cast<Array*>(a->autorelease());
+    return createRefWith<Array>([&](Array* a) {
+        a->m_data.reserve(capacity);
+        return true;
+    });
 }
 
 Array::~Array() { removeAllObjects(); }

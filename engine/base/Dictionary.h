@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ template <class Key> class DictionaryOf : public Ref {
 public:
     using Entry = std::pair<Key, Ref*>;
 
-    static DictionaryOf* create() { return static_cast<DictionaryOf*>((new DictionaryOf())->autorelease()); }
+    static DictionaryOf* create() { return createRefWith<DictionaryOf>(noInit); }
     ~DictionaryOf() override { removeAllObjects(); }
 
     void setObject(Ref* object, const Key& key) {

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "engine/base/Create.h"
+
 namespace engine {
 
-String* String::create(const std::string& s) { return static_cast<String*>((new String(s))->autorelease()); }
+String* String::create(const std::string& s) { return createRefWith<String>(noInit, s); }
 
 int String::intValue() const { return std::atoi(m_string.c_str()); }
 float String::floatValue() const { return static_cast<float>(std::atof(m_string.c_str())); }
@@ -20,12 +22,12 @@ bool String::isEqual(const Ref* other) const {
     return s && s->m_string == m_string;
 }
 
-Integer* Integer::create(int v) { return static_cast<Integer*>((new Integer(v))->autorelease()); }
-Double* Double::create(double v) { return static_cast<Double*>((new Double(v))->autorelease()); }
-Float* Float::create(float v) { return static_cast<Float*>((new Float(v))->autorelease()); }
-Bool* Bool::create(bool v) { return static_cast<Bool*>((new Bool(v))->autorelease()); }
+Integer* Integer::create(int v) { return createRefWith<Integer>(noInit, v); }
+Double* Double::create(double v) { return createRefWith<Double>(noInit, v); }
+Float* Float::create(float v) { return createRefWith<Float>(noInit, v); }
+Bool* Bool::create(bool v) { return createRefWith<Bool>(noInit, v); }
 Colour3Object* Colour3Object::create(const Colour3B& v) {
-    return static_cast<Colour3Object*>((new Colour3Object(v))->autorelease());
+    return createRefWith<Colour3Object>(noInit, v);
 }
 
 } // namespace engine

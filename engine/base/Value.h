@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Colour.h"
+#include "engine/base/Create.h"
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ private:
 template <class T> class Boxed : public Ref {
 public:
     explicit Boxed(T v = T()) : m_value(v) {}
-    static Boxed* create(T v) { return static_cast<Boxed*>((new Boxed(v))->autorelease()); }
+    static Boxed* create(T v) { return createRefWith<Boxed>(noInit, v); }
     T getValue() const { return m_value; }
     void setValue(T v) { m_value = v; }
 

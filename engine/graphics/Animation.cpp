@@ -1,5 +1,6 @@
 #include "engine/graphics/Animation.h"
 
+#include "engine/base/Create.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -13,7 +14,7 @@ Animation::~Animation() {
 }
 
 Animation* Animation::create() {
-    return static_cast<Animation*>((new Animation())->autorelease());
+    return adoptCreated(new (std::nothrow) Animation(), noInit);
 }
 
 Animation* Animation::createWithSpriteFrames(Array* frames, float delayPerUnit) {

@@ -1,24 +1,19 @@
 #include "engine/graphics/ClippingNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/GraphicsRenderer.h"
 
 namespace engine {
 
-ClippingNode::~ClippingNode() {
-    releaseIf(m_stencil);
-}
+ClippingNode::~ClippingNode() {}
 
 ClippingNode* ClippingNode::create() {
     return createNode<ClippingNode>();
 }
 
 ClippingNode* ClippingNode::create(Node* stencil) {
-    auto* node = new ClippingNode();
-    if (node->init(stencil))
-        return static_cast<ClippingNode*>(node->autorelease());
-    node->release();
-    return nullptr;
+    return createRefWith<ClippingNode>([&](ClippingNode* node) { return node->init(stencil); });
 }
 
 bool ClippingNode::init() {
@@ -33,13 +28,13 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil == m_stencil)
+    if (stencil == m_stencil.get())
         return;
     if (m_stencil && m_running) {
         m_stencil->onExitTransitionDidStart();
         m_stencil->onExit();
     }
-    assignRetained(m_stencil, stencil);
+    m_stencil.reset(stencil);
     if (m_stencil && m_running) {
         m_stencil->onEnter();
         m_stencil->onEnterTransitionDidFinish();

@@ -3,6 +3,7 @@
 // node draws (with alpha above the threshold), or only where it does not
 // when inverted. The stencil is not a child; it is drawn in this node's space
 // and enters and leaves the running scene with this node.
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ public:
     bool init() override;
     virtual bool init(Node* stencil);
 
-    Node* getStencil() const { return m_stencil; }
+    Node* getStencil() const { return m_stencil.get(); }
     // Retained.
     virtual void setStencil(Node* stencil);
     // 1 at start: every pixel the stencil draws counts.
@@ -32,7 +33,7 @@ public:
     void visit() override;
 
 private:
-    Node* m_stencil = nullptr;
+    RefPtr<Node> m_stencil;
     float m_alphaThreshold = 1;
     bool m_inverted = false;
 };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/graphics/Sprite.h"
@@ -104,13 +105,7 @@ private:
 // Allocates a label of type T, runs the initialiser on it and autoreleases it;
 // null when the initialiser fails.
 template <class T, class Init> T* makeLabel(Init init) {
-    T* label = new T();
-    if (init(label)) {
-        label->autorelease();
-        return label;
-    }
-    label->release();
-    return nullptr;
+    return createRefWith<T>(init);
 }
 
 } // namespace engine

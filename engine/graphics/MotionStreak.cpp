@@ -1,5 +1,6 @@
 #include "engine/graphics/MotionStreak.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
@@ -18,9 +19,7 @@ float distanceSquared(const Point& a, const Point& b) {
 
 MotionStreak::MotionStreak() = default;
 
-MotionStreak::~MotionStreak() {
-    releaseIf(m_texture);
-}
+MotionStreak::~MotionStreak() {}
 
 MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Colour3B& colour,
                                    const std::string& imagePath) {
@@ -29,11 +28,8 @@ MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const
 
 MotionStreak* MotionStreak::create(float fade, float minSeg, float stroke, const Colour3B& colour,
                                    Texture2D* texture) {
-    auto* streak = new MotionStreak();
-    if (streak->initWithFade(fade, minSeg, stroke, colour, texture))
-        return static_cast<MotionStreak*>(streak->autorelease());
-    streak->release();
-    return nullptr;
+    return createRefWith<MotionStreak>(
+        [&](MotionStreak* streak) { return streak->initWithFade(fade, minSeg, stroke, colour, texture); });
 }
 
 bool MotionStreak::initWithFade(float fade, float minSeg, float stroke, const Colour3B& colour,
@@ -66,7 +62,7 @@ void MotionStreak::setPosition(const Point& position) {
 }
 
 void MotionStreak::setTexture(Texture2D* texture) {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
 }
 
 void MotionStreak::reset() {

@@ -13,6 +13,7 @@
 
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/NodeRGBA.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ public:
     float getMinSeg() const { return m_minSeg; }
     float getStroke() const { return m_stroke; }
     void setStroke(float stroke) { m_stroke = stroke; }
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     void setTexture(Texture2D* texture);
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
     void setBlendFunc(const BlendFunc& blend) { m_blendFunc = blend; }
@@ -58,7 +59,7 @@ private:
     float m_fade = 0;
     float m_minSeg = 0;
     float m_stroke = 0;
-    Texture2D* m_texture = nullptr;
+    RefPtr<Texture2D> m_texture;
     BlendFunc m_blendFunc{GL_FACTOR_SRC_ALPHA, GL_FACTOR_ONE_MINUS_SRC_ALPHA};
     bool m_positionSet = false;
     std::vector<StreakPoint> m_points;

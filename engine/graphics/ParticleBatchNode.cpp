@@ -1,5 +1,6 @@
 #include "engine/graphics/ParticleBatchNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/Texture2D.h"
@@ -10,11 +11,8 @@ namespace engine {
 namespace {
 
 ParticleBatchNode* make(Texture2D* texture, unsigned int capacity) {
-    auto* batch = new ParticleBatchNode();
-    if (batch->initWithTexture(texture, capacity))
-        return static_cast<ParticleBatchNode*>(batch->autorelease());
-    batch->release();
-    return nullptr;
+    return createRefWith<ParticleBatchNode>(
+        [&](ParticleBatchNode* batch) { return batch->initWithTexture(texture, capacity); });
 }
 
 void leaveBatch(Ref* child) {
@@ -28,7 +26,6 @@ ParticleBatchNode::~ParticleBatchNode() {
     // Systems kept alive elsewhere must not point at a batch that is gone.
     for (Ref* child : m_children->data())
         leaveBatch(child);
-    releaseIf(m_texture);
 }
 
 ParticleBatchNode* ParticleBatchNode::create(unsigned int capacity) {
@@ -53,7 +50,7 @@ bool ParticleBatchNode::initWithTexture(Texture2D* texture, unsigned int capacit
 }
 
 void ParticleBatchNode::setTexture(Texture2D* texture) {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     if (texture && !texture->hasPremultipliedAlpha())
         m_blendFunc = BlendFunc{GL_FACTOR_SRC_ALPHA, GL_FACTOR_ONE_MINUS_SRC_ALPHA};
 }
@@ -66,7 +63,7 @@ void ParticleBatchNode::addChild(Node* child, int zOrder, int tag) {
         return;
     if (!m_texture)
         setTexture(system->getTexture());
-    if (!engineAssert(system->getTexture() == m_texture,
+    if (!engineAssert(system->getTexture() == m_texture.get(),
                       "a particle system must use the texture of its batch"))
         return;
     Node::addChild(child, zOrder, tag);

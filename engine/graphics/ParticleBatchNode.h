@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/Colour.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ public:
     static ParticleBatchNode* createWithTexture(Texture2D* texture, unsigned int capacity = kDefaultCapacity);
     bool initWithTexture(Texture2D* texture, unsigned int capacity);
 
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     // Retained.
     void setTexture(Texture2D* texture);
     unsigned int getCapacity() const { return m_capacity; }
@@ -50,7 +51,7 @@ public:
     void removeAllChildrenWithCleanup(bool cleanup) override;
 
 private:
-    Texture2D* m_texture = nullptr;
+    RefPtr<Texture2D> m_texture;
     unsigned int m_capacity = kDefaultCapacity;
     BlendFunc m_blendFunc;
 };

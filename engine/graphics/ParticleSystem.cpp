@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/base/RefPtr.h"
@@ -117,12 +118,9 @@ Texture2D* textureFromEmbeddedData(const std::string& data, const std::string& s
                  why.c_str());
         return nullptr;
     }
-    auto* texture = new Texture2D();
-    if (!texture->initWithImage(image, Texture2D::defaultAlphaPixelFormat())) {
-        texture->release();
-        return nullptr;
-    }
-    return static_cast<Texture2D*>(texture->autorelease());
+    return createRefWith<Texture2D>([&](Texture2D* texture) {
+        return texture->initWithImage(image, Texture2D::defaultAlphaPixelFormat());
+    });
 }
 
 // The texture file lies next to the particle file; a folder written in the

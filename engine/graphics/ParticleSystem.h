@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/Colour.h"
+#include "engine/base/Create.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/graphics/ParticleBatchNode.h"
@@ -260,13 +261,7 @@ protected:
 // Allocates a system of type T, runs the initialiser and autoreleases it;
 // null when the initialiser fails.
 template <class T, class Init> T* makeParticleSystem(Init init) {
-    T* system = new T();
-    if (init(system)) {
-        system->autorelease();
-        return system;
-    }
-    system->release();
-    return nullptr;
+    return createRefWith<T>(init);
 }
 
 } // namespace engine

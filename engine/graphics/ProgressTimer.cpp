@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 
@@ -17,16 +18,10 @@ float clamp(float v, float low, float high) {
 
 ProgressTimer::ProgressTimer() = default;
 
-ProgressTimer::~ProgressTimer() {
-    releaseIf(m_sprite);
-}
+ProgressTimer::~ProgressTimer() {}
 
 ProgressTimer* ProgressTimer::create(Sprite* sprite) {
-    auto* timer = new ProgressTimer();
-    if (timer->initWithSprite(sprite))
-        return static_cast<ProgressTimer*>(timer->autorelease());
-    timer->release();
-    return nullptr;
+    return createRefWith<ProgressTimer>([&](ProgressTimer* timer) { return timer->initWithSprite(sprite); });
 }
 
 bool ProgressTimer::initWithSprite(Sprite* sprite) {
@@ -47,9 +42,9 @@ bool ProgressTimer::initWithSprite(Sprite* sprite) {
 }
 
 void ProgressTimer::setSprite(Sprite* sprite) {
-    if (sprite == m_sprite)
+    if (sprite == m_sprite.get())
         return;
-    assignRetained(m_sprite, sprite);
+    m_sprite.reset(sprite);
     setContentSize(m_sprite ? m_sprite->getContentSize() : Size());
 }
 

@@ -9,6 +9,7 @@
 // from the other side. Radial: a sweep of percentage x 3.6 degrees around the
 // midpoint, clockwise from twelve o'clock, counter-clockwise when reversed.
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/NodeRGBA.h"
 
 namespace engine {
@@ -30,7 +31,7 @@ public:
     // Radial, 0 %, midpoint (0.5, 0.5), change rate (1, 1), anchor (0.5, 0.5).
     virtual bool initWithSprite(Sprite* sprite);
 
-    Sprite* getSprite() const { return m_sprite; }
+    Sprite* getSprite() const { return m_sprite.get(); }
     // Retained; the content size becomes the sprite's.
     virtual void setSprite(Sprite* sprite);
 
@@ -58,7 +59,7 @@ public:
     void setOpacity(uint8_t opacity) override;
 
 private:
-    Sprite* m_sprite = nullptr;
+    RefPtr<Sprite> m_sprite;
     ProgressTimerType m_type = kProgressTimerTypeRadial;
     float m_percentage = 0;
     Point m_midpoint{0.5f, 0.5f};

@@ -1,5 +1,6 @@
 #include "engine/graphics/RenderTexture.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/GraphicsRenderer.h"
 #include "engine/graphics/Sprite.h"
@@ -17,11 +18,8 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 RenderTexture* RenderTexture::create(int width, int height, PixelFormat format) {
-    auto* rt = new RenderTexture();
-    if (rt->initWithWidthAndHeight(width, height, format))
-        return static_cast<RenderTexture*>(rt->autorelease());
-    rt->release();
-    return nullptr;
+    return createRefWith<RenderTexture>(
+        [&](RenderTexture* rt) { return rt->initWithWidthAndHeight(width, height, format); });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat format) {

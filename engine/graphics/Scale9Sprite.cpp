@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/Sprite.h"
@@ -15,11 +16,7 @@ namespace engine {
 namespace {
 
 template <class Init> Scale9Sprite* make(Init init) {
-    auto* sprite = new Scale9Sprite();
-    if (init(sprite))
-        return static_cast<Scale9Sprite*>(sprite->autorelease());
-    sprite->release();
-    return nullptr;
+    return createRefWith<Scale9Sprite>(init);
 }
 
 bool isZero(const Rect& r) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/GpuRelease.h"
 #include "engine/io/FileUtils.h"
@@ -96,7 +97,7 @@ ShaderProgram::~ShaderProgram() {
 }
 
 ShaderProgram* ShaderProgram::create() {
-    return static_cast<ShaderProgram*>((new ShaderProgram())->autorelease());
+    return createRefWith<ShaderProgram>(noInit);
 }
 
 bool ShaderProgram::initWithVertexShaderByteArray(const char* vertexSource, const char* fragmentSource) {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/ShaderCache.h"
@@ -18,13 +19,7 @@ namespace {
 
 // Allocates, runs the given initialiser and autoreleases; null when it fails.
 template <class Init> Sprite* makeSprite(Init init) {
-    Sprite* sprite = new Sprite();
-    if (init(sprite)) {
-        sprite->autorelease();
-        return sprite;
-    }
-    sprite->release();
-    return nullptr;
+    return createRefWith<Sprite>(init);
 }
 
 Rect wholeTexture(const Texture2D* texture) {

@@ -1,5 +1,6 @@
 #include "engine/graphics/SpriteBatchNode.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
@@ -7,24 +8,16 @@
 
 namespace engine {
 
-SpriteBatchNode::~SpriteBatchNode() {
-    releaseIf(m_texture);
-}
+SpriteBatchNode::~SpriteBatchNode() {}
 
 SpriteBatchNode* SpriteBatchNode::create(const std::string& file, unsigned int capacity) {
-    auto* batch = new SpriteBatchNode();
-    if (batch->initWithFile(file, capacity))
-        return static_cast<SpriteBatchNode*>(batch->autorelease());
-    batch->release();
-    return nullptr;
+    return createRefWith<SpriteBatchNode>(
+        [&](SpriteBatchNode* batch) { return batch->initWithFile(file, capacity); });
 }
 
 SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned int capacity) {
-    auto* batch = new SpriteBatchNode();
-    if (batch->initWithTexture(texture, capacity))
-        return static_cast<SpriteBatchNode*>(batch->autorelease());
-    batch->release();
-    return nullptr;
+    return createRefWith<SpriteBatchNode>(
+        [&](SpriteBatchNode* batch) { return batch->initWithTexture(texture, capacity); });
 }
 
 bool SpriteBatchNode::initWithFile(const std::string& file, unsigned int capacity) {
@@ -43,7 +36,7 @@ bool SpriteBatchNode::initWithTexture(Texture2D* texture, unsigned int capacity)
 }
 
 void SpriteBatchNode::setTexture(Texture2D* texture) {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     m_blendFunc = texture && texture->hasPremultipliedAlpha()
                       ? BlendFunc{GL_FACTOR_ONE, GL_FACTOR_ONE_MINUS_SRC_ALPHA}
                       : BlendFunc{GL_FACTOR_SRC_ALPHA, GL_FACTOR_ONE_MINUS_SRC_ALPHA};
@@ -55,7 +48,7 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
     Sprite* sprite = dynamic_cast<Sprite*>(child);
     if (!engineAssert(sprite != nullptr, "a sprite batch only takes sprites"))
         return;
-    if (!engineAssert(sprite->getTexture() == m_texture, "a sprite must use the texture of its batch"))
+    if (!engineAssert(sprite->getTexture() == m_texture.get(), "a sprite must use the texture of its batch"))
         return;
     Node::addChild(child, zOrder, tag);
 }

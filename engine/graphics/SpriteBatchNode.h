@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Colour.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ public:
     bool initWithFile(const std::string& file, unsigned int capacity);
     bool initWithTexture(Texture2D* texture, unsigned int capacity);
 
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     // Retained.
     void setTexture(Texture2D* texture);
     unsigned int getCapacity() const { return m_capacity; }
@@ -34,7 +35,7 @@ public:
     void addChild(Node* child, int zOrder, int tag) override;
 
 private:
-    Texture2D* m_texture = nullptr;
+    RefPtr<Texture2D> m_texture;
     unsigned int m_capacity = kDefaultCapacity;
     BlendFunc m_blendFunc;
 };

@@ -1,13 +1,12 @@
 #include "engine/graphics/SpriteFrame.h"
 
+#include "engine/base/Create.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
 
 namespace engine {
 
-SpriteFrame::~SpriteFrame() {
-    releaseIf(m_texture);
-}
+SpriteFrame::~SpriteFrame() {}
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
     return createWithTexture(texture, rect, false, Point(), rect.size);
@@ -15,13 +14,9 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                             const Point& offset, const Size& originalSize) {
-    SpriteFrame* frame = new SpriteFrame();
-    if (!frame->initWithTexture(texture, rect, rotated, offset, originalSize)) {
-        frame->release();
-        return nullptr;
-    }
-    frame->autorelease();
-    return frame;
+    return createRefWith<SpriteFrame>([&](SpriteFrame* frame) {
+        return frame->initWithTexture(texture, rect, rotated, offset, originalSize);
+    });
 }
 
 SpriteFrame* SpriteFrame::create(const std::string& textureFile, const Rect& rect) {
@@ -42,11 +37,11 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
 }
 
 void SpriteFrame::setTexture(Texture2D* texture) {
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
 }
 
 SpriteFrame* SpriteFrame::clone() const {
-    SpriteFrame* copy = createWithTexture(m_texture, m_rect, m_rotated, m_offset, m_originalSize);
+    SpriteFrame* copy = createWithTexture(m_texture.get(), m_rect, m_rotated, m_offset, m_originalSize);
     if (copy)
         copy->m_name = m_name;
     return copy;

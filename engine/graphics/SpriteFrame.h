@@ -10,6 +10,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ public:
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
                          const Size& originalSize);
 
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     // Retained.
     void setTexture(Texture2D* texture);
     const Rect& getRect() const { return m_rect; }
@@ -52,7 +53,7 @@ public:
     SpriteFrame* clone() const;
 
 private:
-    Texture2D* m_texture = nullptr;
+    RefPtr<Texture2D> m_texture;
     Rect m_rect;
     bool m_rotated = false;
     Point m_offset;

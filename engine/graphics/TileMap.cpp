@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Array.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/TextureCache.h"
@@ -13,18 +14,11 @@ namespace engine {
 
 TileMapLayer* TileMapLayer::create(TmxTilesetInfo* tileset, const TmxLayerInfo& layer,
                                    const TmxMapInfo& map) {
-    auto* node = new TileMapLayer();
-    if (!node->initWithTilesetInfo(tileset, layer, map)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return createRefWith<TileMapLayer>(
+        [&](TileMapLayer* node) { return node->initWithTilesetInfo(tileset, layer, map); });
 }
 
-TileMapLayer::~TileMapLayer() {
-    releaseIf(m_tileset);
-}
+TileMapLayer::~TileMapLayer() {}
 
 bool TileMapLayer::initWithTilesetInfo(TmxTilesetInfo* tileset, const TmxLayerInfo& layer,
                                        const TmxMapInfo& map) {
@@ -42,7 +36,7 @@ bool TileMapLayer::initWithTilesetInfo(TmxTilesetInfo* tileset, const TmxLayerIn
     m_opacity = layer.opacity;
     m_properties = layer.properties;
     m_tiles = layer.tiles;
-    assignRetained(m_tileset, tileset);
+    m_tileset.reset(tileset);
     setContentSize(Size(m_layerSize.width * m_mapTileSize.width, m_layerSize.height * m_mapTileSize.height));
     return true;
 }
@@ -119,13 +113,7 @@ Point TileMapLayer::positionAt(const Point& tile) const {
 // ---- TileMap ----
 
 TileMap* TileMap::create(const std::string& tmxFile) {
-    auto* map = new TileMap();
-    if (!map->initWithTMXFile(tmxFile)) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return createRefWith<TileMap>([&](TileMap* map) { return map->initWithTMXFile(tmxFile); });
 }
 
 bool TileMap::initWithTMXFile(const std::string& tmxFile) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/io/TmxReader.h"
 #include "engine/scene/Node.h"
 
@@ -31,7 +32,7 @@ public:
     const std::string& getLayerName() const { return m_name; }
     const Size& getLayerSize() const { return m_layerSize; }
     const Size& getMapTileSize() const { return m_mapTileSize; }
-    TmxTilesetInfo* getTileSet() const { return m_tileset; }
+    TmxTilesetInfo* getTileSet() const { return m_tileset.get(); }
     const TmxProperties& getProperties() const { return m_properties; }
     // The id at a tile coordinate (column, row from the top); 0 outside.
     uint32_t tileGIDAt(const Point& tile) const;
@@ -49,7 +50,7 @@ private:
     TmxProperties m_properties;
     // A copy: the layer information keeps its own array.
     std::vector<uint32_t> m_tiles;
-    TmxTilesetInfo* m_tileset = nullptr;
+    RefPtr<TmxTilesetInfo> m_tileset;
 };
 
 class TileMap : public Node {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <tinyxml2.h>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/io/DiskFile.h"
@@ -139,7 +140,7 @@ T* readAs(const char* data, unsigned long size, const std::string& source, std::
             *refusal = reader.error.empty() ? "not a property list" : reader.error;
         else
             errorLog("property list %s refused: %s", source.c_str(), reader.error.c_str());
-        result = new T();
+        return createRefWith<T>(noInit);
     }
     result->autorelease();
     return result;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -322,9 +323,7 @@ LayoutAnimationManager::~LayoutAnimationManager() {
 }
 
 LayoutAnimationManager* LayoutAnimationManager::create() {
-    auto* manager = new LayoutAnimationManager();
-    manager->autorelease();
-    return manager;
+    return createRefWith<LayoutAnimationManager>(noInit);
 }
 
 void LayoutAnimationManager::addSequence(LayoutSequence sequence) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/SpriteFrame.h"
@@ -85,9 +86,7 @@ struct LayoutReader::Shared {
 
 LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, MemberVariableAssigner* assigner,
                                    SelectorResolver* resolver, NodeLoaderListener* listener) {
-    auto* reader = new LayoutReader(library, assigner, resolver, listener);
-    reader->autorelease();
-    return reader;
+    return createRefWith<LayoutReader>(noInit, library, assigner, resolver, listener);
 }
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner,

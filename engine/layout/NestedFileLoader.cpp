@@ -4,12 +4,10 @@
 
 namespace engine {
 
-LayoutFileNode::~LayoutFileNode() {
-    releaseIf(m_fileRoot);
-}
+LayoutFileNode::~LayoutFileNode() {}
 
 void LayoutFileNode::setFileRoot(Node* root, std::vector<std::string> customNames) {
-    assignRetained(m_fileRoot, root);
+    m_fileRoot.reset(root);
     m_customNames = std::move(customNames);
 }
 

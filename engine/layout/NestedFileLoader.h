@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/scene/Node.h"
 
@@ -18,11 +19,11 @@ public:
     // The root of the nested file (retained), and the custom property names
     // that root declared: only those of the placeholder are handed on to it.
     void setFileRoot(Node* root, std::vector<std::string> customNames);
-    Node* getFileRoot() const { return m_fileRoot; }
+    Node* getFileRoot() const { return m_fileRoot.get(); }
     const std::vector<std::string>& getFileRootCustomNames() const { return m_customNames; }
 
 private:
-    Node* m_fileRoot = nullptr;
+    RefPtr<Node> m_fileRoot;
     std::vector<std::string> m_customNames;
 };
 

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "engine/base/Colour.h"
+#include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -129,9 +130,7 @@ protected:
 
 // Allocates, autoreleases and returns a loader of the given class.
 template <class T, class... Args> T* makeNodeLoader(Args&&... args) {
-    T* loader = new T(std::forward<Args>(args)...);
-    loader->autorelease();
-    return loader;
+    return createRefWith<T>(noInit, std::forward<Args>(args)...);
 }
 
 // The node a handler receives, as the class a kind works on; null (logged) when

@@ -1,5 +1,6 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 
+#include "engine/base/Create.h"
 #include "engine/layout/StandardLoaders.h"
 
 namespace engine {
@@ -20,9 +21,7 @@ const char* const NodeLoaderLibrary::kParticleSystemQuadClass = "CCParticleSyste
 const char* const NodeLoaderLibrary::kNestedFileClass = "CCBFile";
 
 NodeLoaderLibrary* NodeLoaderLibrary::create() {
-    auto* library = new NodeLoaderLibrary();
-    library->autorelease();
-    return library;
+    return createRefWith<NodeLoaderLibrary>(noInit);
 }
 
 NodeLoaderLibrary* NodeLoaderLibrary::createDefault() {

@@ -1,5 +1,6 @@
 #include "engine/scene/Layer.h"
 
+#include "engine/base/Create.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
@@ -146,19 +147,12 @@ ColourLayer* ColourLayer::create() {
 }
 
 ColourLayer* ColourLayer::create(const Colour4B& colour) {
-    auto* layer = new ColourLayer();
-    if (layer->initWithColor(colour))
-        return static_cast<ColourLayer*>(layer->autorelease());
-    layer->release();
-    return nullptr;
+    return createRefWith<ColourLayer>([&](ColourLayer* layer) { return layer->initWithColor(colour); });
 }
 
 ColourLayer* ColourLayer::create(const Colour4B& colour, float width, float height) {
-    auto* layer = new ColourLayer();
-    if (layer->initWithColor(colour, width, height))
-        return static_cast<ColourLayer*>(layer->autorelease());
-    layer->release();
-    return nullptr;
+    return createRefWith<ColourLayer>(
+        [&](ColourLayer* layer) { return layer->initWithColor(colour, width, height); });
 }
 
 bool ColourLayer::init() {
@@ -203,11 +197,8 @@ GradientLayer* GradientLayer::create(const Colour4B& start, const Colour4B& end)
 }
 
 GradientLayer* GradientLayer::create(const Colour4B& start, const Colour4B& end, const Point& vector) {
-    auto* layer = new GradientLayer();
-    if (layer->initWithColor(start, end, vector))
-        return static_cast<GradientLayer*>(layer->autorelease());
-    layer->release();
-    return nullptr;
+    return createRefWith<GradientLayer>(
+        [&](GradientLayer* layer) { return layer->initWithColor(start, end, vector); });
 }
 
 bool GradientLayer::init() {

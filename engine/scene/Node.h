@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "engine/base/Array.h"
+#include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Camera.h"
@@ -246,13 +247,7 @@ protected:
 
 // Allocates, runs init and autoreleases; destroys and returns null when init fails.
 template <class T, class... Args> T* createNode(Args&&... args) {
-    T* node = new T();
-    if (node->init(std::forward<Args>(args)...)) {
-        node->autorelease();
-        return node;
-    }
-    node->release();
-    return nullptr;
+    return createRef<T>(std::forward<Args>(args)...);
 }
 
 } // namespace engine

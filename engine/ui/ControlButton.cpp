@@ -1,5 +1,6 @@
 #include "engine/ui/ControlButton.h"
 
+#include "engine/base/Create.h"
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 
@@ -10,27 +11,20 @@ ControlButton* ControlButton::create() {
 }
 
 ControlButton* ControlButton::create(Scale9Sprite* backgroundSprite) {
-    auto* button = new ControlButton();
-    if (button->initWithBackgroundSprite(backgroundSprite))
-        return static_cast<ControlButton*>(button->autorelease());
-    button->release();
-    return nullptr;
+    return createRefWith<ControlButton>(
+        [&](ControlButton* button) { return button->initWithBackgroundSprite(backgroundSprite); });
 }
 
 ControlButton* ControlButton::create(Node* label, Scale9Sprite* backgroundSprite) {
-    auto* button = new ControlButton();
-    if (button->initWithLabelAndBackgroundSprite(label, backgroundSprite))
-        return static_cast<ControlButton*>(button->autorelease());
-    button->release();
-    return nullptr;
+    return createRefWith<ControlButton>([&](ControlButton* button) {
+        return button->initWithLabelAndBackgroundSprite(label, backgroundSprite);
+    });
 }
 
 ControlButton* ControlButton::create(const std::string& title, const std::string& fontName, float fontSize) {
-    auto* button = new ControlButton();
-    if (button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize))
-        return static_cast<ControlButton*>(button->autorelease());
-    button->release();
-    return nullptr;
+    return createRefWith<ControlButton>([&](ControlButton* button) {
+        return button->initWithTitleAndFontNameAndFontSize(title, fontName, fontSize);
+    });
 }
 
 void ControlButton::setBackgroundTextureForState(Texture2D* texture, ControlState state) {

@@ -1,5 +1,6 @@
 #include "engine/ui/EditBox.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Scale9Sprite.h"
@@ -20,11 +21,8 @@ EditBox::~EditBox() {
 }
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* normalBackground) {
-    auto* box = new EditBox();
-    if (box->initWithSizeAndBackgroundSprite(size, normalBackground))
-        return static_cast<EditBox*>(box->autorelease());
-    box->release();
-    return nullptr;
+    return createRefWith<EditBox>(
+        [&](EditBox* box) { return box->initWithSizeAndBackgroundSprite(size, normalBackground); });
 }
 
 bool EditBox::init() {

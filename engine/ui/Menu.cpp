@@ -1,5 +1,6 @@
 #include "engine/ui/Menu.h"
 
+#include "engine/base/Create.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
@@ -30,11 +31,7 @@ Menu* Menu::createWithItem(MenuItem* item) {
 }
 
 Menu* Menu::createWithArray(Array* items) {
-    auto* menu = new Menu();
-    if (menu->initWithArray(items))
-        return static_cast<Menu*>(menu->autorelease());
-    menu->release();
-    return nullptr;
+    return createRefWith<Menu>([&](Menu* menu) { return menu->initWithArray(items); });
 }
 
 bool Menu::init() {

@@ -1,5 +1,6 @@
 #include "engine/ui/MenuItem.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/graphics/LabelTTF.h"
@@ -11,11 +12,7 @@ namespace {
 
 // Allocates, runs the initialiser, autoreleases; null when it fails.
 template <class T, class Init> T* makeItem(Init init) {
-    T* item = new T();
-    if (init(item))
-        return static_cast<T*>(item->autorelease());
-    item->release();
-    return nullptr;
+    return createRefWith<T>(init);
 }
 
 std::string& defaultFontName() {
@@ -305,9 +302,7 @@ void MenuItemImage::setDisabledSpriteFrame(SpriteFrame* frame) {
 
 MenuItemToggle::MenuItemToggle() = default;
 
-MenuItemToggle::~MenuItemToggle() {
-    releaseIf(m_subItems);
-}
+MenuItemToggle::~MenuItemToggle() {}
 
 MenuItemToggle* MenuItemToggle::create() {
     return createWithTarget(nullptr, nullptr, nullptr);
@@ -333,7 +328,7 @@ bool MenuItemToggle::init() {
 
 bool MenuItemToggle::initWithTarget(Ref* target, SelMenuHandler selector, Array* items) {
     MenuItem::initWithTarget(target, selector);
-    assignRetained(m_subItems, Array::create());
+    m_subItems.reset(Array::create());
     if (items)
         for (Ref* object : items->data())
             if (auto* item = dynamic_cast<MenuItem*>(object))

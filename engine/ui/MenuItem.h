@@ -13,6 +13,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/NodeRGBA.h"
 
 namespace engine {
@@ -170,7 +171,7 @@ public:
     virtual bool initWithTarget(Ref* target, SelMenuHandler selector, Array* items);
 
     void addSubItem(MenuItem* item);
-    Array* getSubItems() const { return m_subItems; }
+    Array* getSubItems() const { return m_subItems.get(); }
     unsigned int getSelectedIndex() const { return m_selectedIndex; }
     virtual void setSelectedIndex(unsigned int index);
     MenuItem* selectedItem() const;
@@ -183,7 +184,7 @@ public:
     static constexpr int kCurrentItemTag = static_cast<int>(0xC0C05001u);
 
 protected:
-    Array* m_subItems = nullptr;
+    RefPtr<Array> m_subItems;
     unsigned int m_selectedIndex = static_cast<unsigned int>(-1);
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Create.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
@@ -68,13 +69,8 @@ ScrollView* ScrollView::create() {
 }
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    if (view->initWithViewSize(viewSize, container)) {
-        view->autorelease();
-        return view;
-    }
-    view->release();
-    return nullptr;
+    return createRefWith<ScrollView>(
+        [&](ScrollView* view) { return view->initWithViewSize(viewSize, container); });
 }
 
 bool ScrollView::init() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/Create.h"
 #include "engine/scene/Touch.h"
 
 namespace engine {
@@ -11,12 +12,10 @@ TableView::TableView() : m_cellsUsed(Array::create()), m_cellsFreed(Array::creat
 TableView::~TableView() = default;
 
 TableView* TableView::create(TableViewDataSource* dataSource, const Size& viewSize, Node* container) {
-    auto* table = new TableView();
-    if (!table->initWithViewSize(viewSize, container)) {
-        table->release();
+    auto* table =
+        createRefWith<TableView>([&](TableView* t) { return t->initWithViewSize(viewSize, container); });
+    if (!table)
         return nullptr;
-    }
-    table->autorelease();
     table->setDataSource(dataSource);
     table->updateCellPositions();
     table->updateContentSize();

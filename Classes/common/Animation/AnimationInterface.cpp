@@ -1,5 +1,6 @@
 #include "common/Animation/AnimationInterface.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutReader.h"
@@ -25,9 +26,7 @@ template <class T> void replaceRetained(T*& member, T* value) {
 } // namespace
 
 AnimationInterface::CCBAnimationRet* AnimationInterface::CCBAnimationRet::create() {
-    auto* record = new CCBAnimationRet();
-    record->autorelease();
-    return record;
+    return engine::createRefWith<CCBAnimationRet>(engine::noInit);
 }
 
 AnimationInterface::CCBAnimationRet::~CCBAnimationRet() {

@@ -8,6 +8,7 @@
 #include "common/utils/LanguageConfig.h"
 #include "common/utils/MyAssert.h"
 #include "data/StaticVariable.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/jni/Jni.h"
@@ -29,12 +30,10 @@ constexpr const char* kPlatformClass = "com/vkrm/platform/VkPlatform";
 
 DownloadAssetsUrl* DownloadAssetsUrl::createDownloadAssetsManager(engine::Node* caller,
                                                                   Utils::SelCallFuncO completion) {
-    auto* query = new (std::nothrow) DownloadAssetsUrl;
-    if (!query)
-        return nullptr;
-    query->initData(caller, completion);
-    query->autorelease();
-    return query;
+    return engine::adoptCreated(new (std::nothrow) DownloadAssetsUrl, [&](DownloadAssetsUrl* query) {
+        query->initData(caller, completion);
+        return true;
+    });
 }
 
 bool DownloadAssetsUrl::initData(engine::Node* caller, Utils::SelCallFuncO completion) {

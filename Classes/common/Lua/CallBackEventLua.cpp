@@ -2,6 +2,7 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/Lua/EventInfoLua.h"
+#include "engine/base/Create.h"
 #include "engine/script/LuaEngine.h"
 
 namespace {
@@ -11,10 +12,10 @@ Events::EVENT_EXE onEventFunc() {
 } // namespace
 
 CallBackEventLua* CallBackEventLua::create(const std::string& name) {
-    auto* listener = new CallBackEventLua();
-    listener->m_strLuaName = name;
-    listener->autorelease();
-    return listener;
+    return engine::createRefWith<CallBackEventLua>([&](CallBackEventLua* listener) {
+        listener->m_strLuaName = name;
+        return true;
+    });
 }
 
 CallBackEventLua::~CallBackEventLua() {

@@ -1,5 +1,6 @@
 #include "common/Lua/CustomCCBProxy.h"
 
+#include "engine/base/Create.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/LabelTTF.h"
@@ -56,13 +57,7 @@ const NodeTypeRow kNodeTypes[] = {
 } // namespace
 
 CustomCCBProxy* CustomCCBProxy::create() {
-    auto* proxy = new CustomCCBProxy();
-    if (!proxy->init()) {
-        delete proxy;
-        return nullptr;
-    }
-    proxy->autorelease();
-    return proxy;
+    return engine::createRef<CustomCCBProxy>();
 }
 
 engine::LayoutReader* CustomCCBProxy::createCCBReader() {

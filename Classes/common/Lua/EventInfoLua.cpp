@@ -1,9 +1,9 @@
 #include "common/Lua/EventInfoLua.h"
 
+#include "engine/base/Create.h"
+
 EventInfoLua* EventInfoLua::create() {
-    auto* info = new EventInfoLua();
-    info->autorelease();
-    return info;
+    return engine::createRefWith<EventInfoLua>(engine::noInit);
 }
 
 void EventInfoLua::setEVENTPARAM(int k, const Events::EVENTPARAM& param) {

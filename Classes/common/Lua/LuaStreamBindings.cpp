@@ -5,6 +5,7 @@
 #include "common/Lua/LuaStreamValues.h"
 #include "common/Packet/LuaPacket.h"
 #include "common/Packet/SocketIOStream.h"
+#include "engine/base/Create.h"
 #include "engine/script/LuaPush.h"
 #include "engine/script/LuaTypes.h"
 
@@ -86,8 +87,7 @@ const Binding kLuaPacketFunctions[] = {
      {classTable},
      "'.",
      [](lua_State* L) {
-         auto* packet = new Packets::LuaPacket();
-         packet->autorelease();
+         auto* packet = engine::createRefWith<Packets::LuaPacket>(engine::noInit);
          return returnTracked(L, packet, "LuaPacket");
      }},
 };

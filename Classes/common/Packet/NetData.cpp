@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -52,17 +53,11 @@ NetData* NetData::create() {
 }
 
 NetData* NetData::create(int size) {
-    NetData* data = createOwned(size);
-    if (data)
-        data->autorelease();
-    return data;
+    return engine::adoptCreated(createOwned(size), engine::noInit);
 }
 
 NetData* NetData::create(const char* bytes, int length) {
-    NetData* data = createOwned(bytes, length);
-    if (data)
-        data->autorelease();
-    return data;
+    return engine::adoptCreated(createOwned(bytes, length), engine::noInit);
 }
 
 NetData* NetData::createOwned(int size) {
@@ -70,7 +65,7 @@ NetData* NetData::createOwned(int size) {
     if (!data)
         return nullptr;
     if (!data->init(size)) {
-        delete data;
+        data->release();
         return nullptr;
     }
     return data;
@@ -81,7 +76,7 @@ NetData* NetData::createOwned(const char* bytes, int length) {
     if (!data)
         return nullptr;
     if (!data->initWithData(bytes, length)) {
-        delete data;
+        data->release();
         return nullptr;
     }
     return data;

@@ -1,5 +1,7 @@
 #include "data/OpenServer/OpenServerDB.h"
 
+#include "engine/base/Create.h"
+
 void OpenServerDB::updateData(const OpenServerDB* other) {
     if (!other)
         return;
@@ -38,14 +40,11 @@ template class OpenServerRankingDB<MenPaiDB>;
 template class OpenServerRankingDB<BPRankDB>;
 
 OpenServerDB* createOpenServerContent(int type) {
-    OpenServerDB* record = nullptr;
     if (type == 1)
-        record = new OpenServerType1DB();
-    else if (type >= 2 && type <= 6)
-        record = new OpenServerType2DB();
-    else if (type == 7)
-        record = new OpenServerType3DB();
-    else
-        record = new OpenServerDB();
-    return static_cast<OpenServerDB*>(record->autorelease());
+        return engine::createRefWith<OpenServerType1DB>(engine::noInit);
+    if (type >= 2 && type <= 6)
+        return engine::createRefWith<OpenServerType2DB>(engine::noInit);
+    if (type == 7)
+        return engine::createRefWith<OpenServerType3DB>(engine::noInit);
+    return engine::createRefWith<OpenServerDB>(engine::noInit);
 }

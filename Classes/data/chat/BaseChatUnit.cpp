@@ -5,9 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
 
-BaseChatUnit::~BaseChatUnit() {
-    engine::releaseIf(m_pClickTarget);
-}
+BaseChatUnit::~BaseChatUnit() {}
 
 bool BaseChatUnit::initChatUnit(const std::string& text, const std::string& fontName, float fontSize,
                                 const engine::Size& dimensions, engine::TextHAlignment hAlignment,
@@ -57,7 +55,7 @@ bool BaseChatUnit::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const int height = static_cast<int>(getContentSize().height);
     if (!(point.x > 0 && point.x < width && point.y > 0 && point.y < height))
         return false;
-    (m_pClickTarget->*m_pClickHandler)(this);
+    (m_pClickTarget.get()->*m_pClickHandler)(this);
     return true;
 }
 
@@ -67,9 +65,9 @@ void BaseChatUnit::registerWithTouchDispatcher() {
 }
 
 void BaseChatUnit::setClickCallBack(engine::Ref* target, SelChatUnitHandler handler) {
-    if (target == m_pClickTarget)
+    if (target == m_pClickTarget.get())
         return;
-    engine::assignRetained(m_pClickTarget, target);
+    m_pClickTarget.reset(target);
     m_pClickHandler = handler;
 }
 

@@ -7,7 +7,9 @@
 #include "data/RecordField.h"
 #include "data/chat/ChatInfo.h"
 #include "engine/base/Colour.h"
+#include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Layer.h"
 
@@ -25,13 +27,8 @@ template <class T> SelChatUnitHandler chatUnitSelector(void (T::*handler)(BaseCh
 
 // Allocates a piece, runs the initialiser and auto-releases it; null when it fails.
 template <class Unit, class... Args> Unit* makeChatUnit(Args&&... args) {
-    Unit* unit = new Unit();
-    if (unit->initChatUnit(std::forward<Args>(args)...)) {
-        unit->autorelease();
-        return unit;
-    }
-    unit->release();
-    return nullptr;
+    return engine::createRefWith<Unit>(
+        [&](Unit* unit) { return unit->initChatUnit(std::forward<Args>(args)...); });
 }
 
 // The three create forms of the text pieces: zero dimensions, centred and top;
@@ -93,7 +90,7 @@ protected:
     // Adds the content and sizes the piece by it.
     bool showContent(engine::Node* content);
 
-    engine::Ref* m_pClickTarget = nullptr;
+    engine::RefPtr<engine::Ref> m_pClickTarget;
     SelChatUnitHandler m_pClickHandler = nullptr;
     engine::Node* m_pContent = nullptr;
 };

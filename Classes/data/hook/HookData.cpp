@@ -2,10 +2,11 @@
 
 #include <new>
 
+#include "engine/base/Create.h"
+
 // Out of line: the list message's constructor runs it.
 HookListDB::HookListDB() = default;
 
 HookData* HookData::create() {
-    auto* data = new (std::nothrow) HookData();
-    return data ? static_cast<HookData*>(data->autorelease()) : nullptr;
+    return engine::adoptCreated(new (std::nothrow) HookData(), engine::noInit);
 }

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "data/RecordCreate.h"
+#include "engine/base/Create.h"
 
 MonsterItem* MonsterItem::create(int monsterID, int value2, int value3) {
     MonsterItem* item = createRecord<MonsterItem>();
@@ -21,14 +22,8 @@ bool MonsterItem::init() {
 MonsterData::MonsterData() : m_arrMonsters(engine::Array::create()) {}
 
 MonsterData* MonsterData::createMonsterData(int sceneID) {
-    auto* data = new (std::nothrow) MonsterData();
-    if (!data)
-        return nullptr;
-    if (!data->loadMonsterData(sceneID)) {
-        data->release();
-        return nullptr;
-    }
-    return static_cast<MonsterData*>(data->autorelease());
+    return engine::createRefWith<MonsterData>(
+        [&](MonsterData* data) { return data->loadMonsterData(sceneID); });
 }
 
 bool MonsterData::loadMonsterData(int) {

@@ -9,14 +9,10 @@
 #include "data/HeldContainer.h"
 #include "data/npc/NpcData.h"
 #include "db/DBManager.h"
+#include "engine/base/Create.h"
 
 NpcShop* NpcShop::createNpcShop(NpcItem* item) {
-    auto* shop = new NpcShop();
-    if (!shop->initdate(item)) {
-        shop->release();
-        return nullptr;
-    }
-    return static_cast<NpcShop*>(shop->autorelease());
+    return engine::createRefWith<NpcShop>([&](NpcShop* shop) { return shop->initdate(item); });
 }
 
 NpcShop::~NpcShop() {

@@ -6,6 +6,7 @@
 #include "data/HeldContainer.h"
 #include "data/npc/NPCFuncDate.h"
 #include "db/DBManager.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 
@@ -26,7 +27,7 @@ std::vector<int> idList(const std::string& text, bool skipZero) {
 } // namespace
 
 NpcItem* NpcItem::createNPCItem() {
-    return static_cast<NpcItem*>((new NpcItem())->autorelease());
+    return engine::createRefWith<NpcItem>(engine::noInit);
 }
 
 std::vector<int> NpcItem::getFunction() const {
@@ -38,7 +39,7 @@ std::vector<int> NpcItem::getTaskFunction() const {
 }
 
 NpcData* NpcData::createNpcData() {
-    return static_cast<NpcData*>((new NpcData())->autorelease());
+    return engine::createRefWith<NpcData>(engine::noInit);
 }
 
 NpcData::~NpcData() {
@@ -62,5 +63,5 @@ bool NpcData::loadNpcData(int sceneId) {
 }
 
 NPCTaskFuncDate* NPCTaskFuncDate::createNPCTaskFuncDate() {
-    return static_cast<NPCTaskFuncDate*>((new NPCTaskFuncDate())->autorelease());
+    return engine::createRefWith<NPCTaskFuncDate>(engine::noInit);
 }

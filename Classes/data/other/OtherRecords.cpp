@@ -4,6 +4,7 @@
 #include "data/other/OtherNetData.h"
 #include "data/other/OtherPlayerData.h"
 #include "data/other/OtherSitData.h"
+#include "engine/base/Create.h"
 
 OtherPlayerData* OtherPlayerData::create() {
     return createRecord<OtherPlayerData>();
@@ -42,7 +43,7 @@ bool OtherSitData::init() {
 }
 
 OtherPlayStallListItem* OtherPlayStallListItem::create() {
-    return static_cast<OtherPlayStallListItem*>((new OtherPlayStallListItem())->autorelease());
+    return engine::createRefWith<OtherPlayStallListItem>(engine::noInit);
 }
 
 OtherPlayStallListItem::OtherPlayStallListItem() {
@@ -54,7 +55,7 @@ OtherPlayStallListItem::~OtherPlayStallListItem() {
 }
 
 NetOtherPlayerStallList* NetOtherPlayerStallList::create() {
-    return static_cast<NetOtherPlayerStallList*>((new NetOtherPlayerStallList())->autorelease());
+    return engine::createRefWith<NetOtherPlayerStallList>(engine::noInit);
 }
 
 NetOtherPlayerStallList::NetOtherPlayerStallList() {

@@ -3,11 +3,12 @@
 #include "data/DataManager.h"
 #include "data/HeldContainer.h"
 #include "data/RecordCreate.h"
+#include "engine/base/Create.h"
 
 namespace {
 
 template <class Entry> Entry* createEntry() {
-    return static_cast<Entry*>((new Entry())->autorelease());
+    return engine::createRefWith<Entry>(engine::noInit);
 }
 
 void store(engine::IntDictionary* list, SocialBaseData* entry) {

@@ -2,6 +2,7 @@
 
 #include "data/HeldContainer.h"
 #include "data/RecordCreate.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 TeamItem* TeamItem::create() {
@@ -64,7 +65,7 @@ void TeamInformationData::setNewCaptain(int roleId) {
 }
 
 TeamServerDuelData* TeamServerDuelData::createTeamServerDuelData() {
-    return static_cast<TeamServerDuelData*>((new TeamServerDuelData())->autorelease());
+    return engine::createRefWith<TeamServerDuelData>(engine::noInit);
 }
 
 TeamServerDuelData::TeamServerDuelData() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/utils/Utils.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/actions/CompositeActions.h"
@@ -37,16 +38,16 @@ BarrageGroup* BarrageGroup::createGroup(const engine::Point& from, const engine:
         engine::log("error : parentNode == NULL pSprites == NULL");
         return nullptr;
     }
-    auto* group = new BarrageGroup();
-    group->m_kStart = from + engine::Point(0, kLift);
-    group->m_kEnd = to + engine::Point(0, kLift);
-    group->m_fDuration = duration;
-    group->m_pListener = listener;
-    group->m_pCallback = callback;
-    group->m_pParent = parent;
-    group->m_pSprites = sprites;
-    group->autorelease();
-    return group;
+    return engine::adoptCreated(new (std::nothrow) BarrageGroup(), [&](BarrageGroup* group) {
+        group->m_kStart = from + engine::Point(0, kLift);
+        group->m_kEnd = to + engine::Point(0, kLift);
+        group->m_fDuration = duration;
+        group->m_pListener = listener;
+        group->m_pCallback = callback;
+        group->m_pParent = parent;
+        group->m_pSprites = sprites;
+        return true;
+    });
 }
 
 engine::BezierConfig BarrageGroup::getBezierConfig(int index) const {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "manager/map/CMapSprite.h"
@@ -15,9 +16,7 @@ int max0(int v) {
 } // namespace
 
 CTiledManager* CTiledManager::create() {
-    auto* manager = new CTiledManager();
-    manager->autorelease();
-    return manager;
+    return engine::createRefWith<CTiledManager>(engine::noInit);
 }
 
 CTiledManager::CTiledManager()

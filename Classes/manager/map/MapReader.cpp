@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
@@ -23,13 +24,8 @@ double secondsNow() {
 } // namespace
 
 MapReader* MapReader::createTMXMap(const char* file) {
-    auto* map = new MapReader();
-    if (!map->initWithTMXFile(file ? file : "")) {
-        delete map;
-        return nullptr;
-    }
-    map->autorelease();
-    return map;
+    return engine::adoptCreated(new (std::nothrow) MapReader(),
+                                [&](MapReader* map) { return map->initWithTMXFile(file ? file : ""); });
 }
 
 MapReader::~MapReader() {

@@ -3,16 +3,11 @@
 #include <string>
 
 #include "engine/base/Array.h"
+#include "engine/base/Create.h"
 #include "engine/base/Value.h"
 
 RouteSet* RouteSet::create() {
-    RouteSet* route = new RouteSet();
-    if (!route->init()) {
-        delete route;
-        return nullptr;
-    }
-    route->autorelease();
-    return route;
+    return engine::adoptCreated(new (std::nothrow) RouteSet(), [](RouteSet* route) { return route->init(); });
 }
 
 RouteSet::~RouteSet() {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/base/Create.h"
 #include "engine/graphics/ParticleSystemQuad.h"
 
 namespace {
@@ -28,14 +29,12 @@ std::string RemoteSkillPartice::descriptionFile(int effectId) {
 }
 
 RemoteSkillPartice* RemoteSkillPartice::createWithFile(const std::string& file) {
-    auto* layer = new RemoteSkillPartice();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->m_strFileName = file;
-    layer->autorelease();
-    return layer;
+    return engine::createRefWith<RemoteSkillPartice>([&](RemoteSkillPartice* layer) {
+        if (!layer->init())
+            return false;
+        layer->m_strFileName = file;
+        return true;
+    });
 }
 
 RemoteSkillPartice* RemoteSkillPartice::createRemoteSkillPartice(int effectId) {

@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/Log.h"
+#include "engine/base/Create.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -20,15 +21,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
 UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
-    auto* logic = new (std::nothrow) UIMainLogic;
-    if (!logic)
-        return nullptr;
-    if (!logic->init(layer)) {
-        delete logic;
-        return nullptr;
-    }
-    logic->autorelease();
-    return logic;
+    return engine::createRefWith<UIMainLogic>([&](UIMainLogic* logic) { return logic->init(layer); });
 }
 
 UIMainLogic::~UIMainLogic() {

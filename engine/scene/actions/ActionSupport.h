@@ -2,6 +2,7 @@
 // Helpers shared by the concrete actions.
 #include <utility>
 
+#include "engine/base/Create.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Action.h"
 
@@ -9,13 +10,7 @@ namespace engine {
 
 // Allocates, runs init and autoreleases; destroys and returns null when init fails.
 template <class T, class... Args> T* createAction(Args&&... args) {
-    T* action = new T();
-    if (action->init(std::forward<Args>(args)...)) {
-        action->autorelease();
-        return action;
-    }
-    action->release();
-    return nullptr;
+    return createRef<T>(std::forward<Args>(args)...);
 }
 
 // Implemented by actions that place children on a time line (sequence, spawn,

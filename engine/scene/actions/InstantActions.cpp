@@ -104,9 +104,7 @@ CallFunc* CallFunc::create(std::function<void()> fn, Ref* keepAlive) {
     return createAction<CallFunc>(std::move(fn), keepAlive);
 }
 
-CallFunc::~CallFunc() {
-    releaseIf(m_keepAlive);
-}
+CallFunc::~CallFunc() {}
 
 bool CallFunc::init(std::function<void()> fn, Ref* keepAlive) {
     m_fn = std::move(fn);
@@ -115,7 +113,7 @@ bool CallFunc::init(std::function<void()> fn, Ref* keepAlive) {
 }
 
 void CallFunc::keep(Ref* object) {
-    assignRetained(m_keepAlive, object);
+    m_keepAlive.reset(object);
 }
 
 void CallFunc::update(float) {
@@ -124,7 +122,7 @@ void CallFunc::update(float) {
 }
 
 CallFunc* CallFunc::clone() const {
-    return create(m_fn, m_keepAlive);
+    return create(m_fn, m_keepAlive.get());
 }
 
 CallFunc* CallFunc::reverse() const {
@@ -147,7 +145,7 @@ void CallFuncN::update(float) {
 }
 
 CallFuncN* CallFuncN::clone() const {
-    return create(m_fnNode, m_keepAlive);
+    return create(m_fnNode, m_keepAlive.get());
 }
 
 CallFuncN* CallFuncN::reverse() const {
@@ -176,7 +174,7 @@ bool CallFuncND::init(std::function<void(Node*)> fn, Ref* keepAlive, Ref* data) 
 }
 
 CallFuncND* CallFuncND::clone() const {
-    return make(m_fnNode, m_keepAlive, m_data);
+    return make(m_fnNode, m_keepAlive.get(), m_data);
 }
 
 CallFuncND* CallFuncND::reverse() const {

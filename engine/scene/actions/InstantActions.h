@@ -6,6 +6,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Action.h"
 // Complete, so a call may take the node as one of its bases.
 #include "engine/scene/Node.h"
@@ -90,7 +91,7 @@ protected:
     void keep(Ref* object);
 
     std::function<void()> m_fn;
-    Ref* m_keepAlive = nullptr;
+    RefPtr<Ref> m_keepAlive;
 };
 
 // Calls with the node the action runs on. The member function may take the

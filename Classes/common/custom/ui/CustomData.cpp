@@ -1,8 +1,11 @@
 #include "common/custom/ui/CustomData.h"
 
+#include "engine/base/Create.h"
+
 CustomData* CustomData::createData(const engine::Point& begin, const engine::Point& end) {
-    auto* data = new CustomData();
-    data->m_begin = begin;
-    data->m_end = end;
-    return static_cast<CustomData*>(data->autorelease());
+    return engine::createRefWith<CustomData>([&](CustomData* data) {
+        data->m_begin = begin;
+        data->m_end = end;
+        return true;
+    });
 }

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "common/utils/Language.h"
+#include "engine/base/Create.h"
 
 namespace {
 
@@ -64,16 +65,12 @@ std::string elapsedText(double seconds) {
 CustomTime* CustomTime::create(double seconds, const std::string& fontName, float fontSize,
                                const engine::Size& dimensions, engine::TextHAlignment hAlignment,
                                engine::TextVAlignment vAlignment, TimeUIType type) {
-    auto* time = new CustomTime();
-    time->m_type = type;
-    time->m_dTime = seconds;
-    if (!time->initWithString(time->timeFormatting(seconds), fontName, fontSize, dimensions, hAlignment,
-                              vAlignment)) {
-        delete time;
-        return nullptr;
-    }
-    time->autorelease();
-    return time;
+    return engine::createRefWith<CustomTime>([&](CustomTime* time) {
+        time->m_type = type;
+        time->m_dTime = seconds;
+        return time->initWithString(time->timeFormatting(seconds), fontName, fontSize, dimensions, hAlignment,
+                                    vAlignment);
+    });
 }
 
 CustomTime* CustomTime::create(double seconds, const std::string& fontName, float fontSize,
@@ -125,13 +122,7 @@ CustomTimeLabel* CustomTimeLabel::create(int seconds, const std::string& fontNam
 
 CustomTimeLabel* CustomTimeLabel::create(const std::string& text, const std::string& fontName,
                                          float fontSize) {
-    auto* label = new CustomTimeLabel();
-    if (!label->init(text, fontName, fontSize)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::createRef<CustomTimeLabel>(text, fontName, fontSize);
 }
 
 CustomTimeLabel::~CustomTimeLabel() {

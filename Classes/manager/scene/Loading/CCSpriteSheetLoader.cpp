@@ -1,17 +1,13 @@
 #include "manager/scene/Loading/CCSpriteSheetLoader.h"
 
+#include "engine/base/Create.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "manager/scene/Loading/BaseLoading.h"
 
 CCSpriteSheetLoader* CCSpriteSheetLoader::create(const std::string& sheetName, BaseLoading* owner) {
-    auto* loader = new CCSpriteSheetLoader();
-    if (!loader->init(sheetName, owner)) {
-        loader->release();
-        return nullptr;
-    }
-    loader->autorelease();
-    return loader;
+    return engine::adoptCreated(new (std::nothrow) CCSpriteSheetLoader(),
+                                [&](CCSpriteSheetLoader* loader) { return loader->init(sheetName, owner); });
 }
 
 bool CCSpriteSheetLoader::init(const std::string& sheetName, BaseLoading* owner) {

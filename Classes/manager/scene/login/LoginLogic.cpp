@@ -2,18 +2,11 @@
 
 #include <new>
 
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 
 LoginLogic* LoginLogic::createWithScene(engine::Node* scene) {
-    auto* logic = new (std::nothrow) LoginLogic;
-    if (!logic)
-        return nullptr;
-    if (!logic->init(scene)) {
-        delete logic;
-        return nullptr;
-    }
-    logic->autorelease();
-    return logic;
+    return engine::createRefWith<LoginLogic>([&](LoginLogic* logic) { return logic->init(scene); });
 }
 
 bool LoginLogic::init(engine::Node* scene) {

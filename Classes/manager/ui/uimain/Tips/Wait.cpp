@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 
+#include "engine/base/Create.h"
 #include "engine/scene/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/actions/CompositeActions.h"
@@ -13,11 +14,11 @@ namespace {
 class TurnBy : public engine::ActionInterval {
 public:
     static TurnBy* create(float duration, float degrees) {
-        auto* turn = new TurnBy();
-        turn->initWithDuration(duration);
-        turn->m_degrees = degrees;
-        turn->autorelease();
-        return turn;
+        return engine::createRefWith<TurnBy>([&](TurnBy* turn) {
+            turn->initWithDuration(duration);
+            turn->m_degrees = degrees;
+            return true;
+        });
     }
     void startWithTarget(engine::Node* target) override {
         engine::ActionInterval::startWithTarget(target);

@@ -3,21 +3,15 @@
 #include <new>
 
 #include "common/Event/EventInterface.h"
+#include "engine/base/Create.h"
 
 namespace {
 const Events::CallbackEventID kTradeEvents[] = {245, 246, 247, 248, 211};
 }
 
 UIBuyingbusinessLogic* UIBuyingbusinessLogic::create(UIBuyingbusiness* window) {
-    auto* logic = new (std::nothrow) UIBuyingbusinessLogic;
-    if (!logic)
-        return nullptr;
-    if (!logic->init(window)) {
-        delete logic;
-        return nullptr;
-    }
-    logic->autorelease();
-    return logic;
+    return engine::createRefWith<UIBuyingbusinessLogic>(
+        [&](UIBuyingbusinessLogic* logic) { return logic->init(window); });
 }
 
 bool UIBuyingbusinessLogic::init(UIBuyingbusiness* window) {

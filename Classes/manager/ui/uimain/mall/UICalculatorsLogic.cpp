@@ -2,12 +2,11 @@
 
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/Utils.h"
+#include "engine/base/Create.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 
 UICalculatorsLogic* UICalculatorsLogic::createUICalculatorsLogic() {
-    auto* logic = new UICalculatorsLogic();
-    logic->autorelease();
-    return logic;
+    return engine::createRefWith<UICalculatorsLogic>(engine::noInit);
 }
 
 void UICalculatorsLogic::initView(UICalculators* window, CustomEditBox* editBox) {
