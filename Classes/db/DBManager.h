@@ -288,8 +288,8 @@ public:
     void querySkillUI(int nSkillID, std::string& name, int& iconID);
     void querySkillUI(int nSkillID, std::string& name, std::string& desc, int& coolTime, int& iconID);
     // kindTextID is the interface text that names the skill's kind.
-    void querySkillUI(int nSkillID, int& linLi, int& reach, int& kindTextID, int& value12, std::string& text38,
-                      std::string& name, std::string& desc, int& coolTime);
+    void querySkillUI(int nSkillID, int& linLi, int& reach, int& kindTextID, int& value12,
+                      std::string& text38, std::string& name, std::string& desc, int& coolTime);
     int querySkillUseWay(int nSkillID);
     int queryIsgeneralSkill(int nSkillID);
     void querySkillIcon(int nSkillID, int& iconID);
@@ -309,8 +309,8 @@ public:
     // The preview of a skill: the appended point texts (engine strings) and
     // directions (engine integers) number at most the row's four pairs. These
     // four leave their statement open until the next query.
-    void querySkillPreview(int nSkillID, int& extra, int& count, std::string& standPoint, engine::Array* pointTexts,
-                           int& direction, engine::Array* directions);
+    void querySkillPreview(int nSkillID, int& extra, int& count, std::string& standPoint,
+                           engine::Array* pointTexts, int& direction, engine::Array* directions);
     // Whether the previewed hit is fatal.
     bool querySkillPreviewHurt(int nSkillID, int& factor, bool& fatal);
     int querySkillPreviewRepeatTime(int nSkillID, int& seconds);

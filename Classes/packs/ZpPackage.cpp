@@ -401,7 +401,8 @@ void Package::dropEntry(int index) {
 
 bool Package::readAt(uint64_t offset, void* buffer, std::size_t size) {
     // No stream after a defrag that could not reopen the pack.
-    return m_stream && seekTo(m_stream, offset) && (size == 0 || std::fread(buffer, 1, size, m_stream) == size);
+    return m_stream && seekTo(m_stream, offset) &&
+           (size == 0 || std::fread(buffer, 1, size, m_stream) == size);
 }
 
 bool Package::writeAt(uint64_t offset, const void* buffer, std::size_t size) {

@@ -11,12 +11,15 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { m_objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    m_objects.push_back(object);
+}
 
 void AutoreleasePool::drain() {
     std::vector<Ref*> batch;
     batch.swap(m_objects);
-    for (Ref* r : batch) r->release();
+    for (Ref* r : batch)
+        r->release();
 }
 
 bool AutoreleasePool::contains(const Ref* object) const {

@@ -21,7 +21,8 @@ public:
     ~DictionaryOf() override { removeAllObjects(); }
 
     void setObject(Ref* object, const Key& key) {
-        if (!object) return;
+        if (!object)
+            return;
         object->retain(); // before the old value goes: it may be the same object
         auto it = m_index.find(key);
         if (it != m_index.end()) {
@@ -43,7 +44,8 @@ public:
 
     void removeObjectForKey(const Key& key) {
         auto it = m_index.find(key);
-        if (it == m_index.end()) return;
+        if (it == m_index.end())
+            return;
         Ref* old = it->second->second;
         m_entries.erase(it->second);
         m_index.erase(it);
@@ -54,7 +56,8 @@ public:
         std::list<Entry> old;
         old.swap(m_entries);
         m_index.clear();
-        for (auto& e : old) e.second->release();
+        for (auto& e : old)
+            e.second->release();
     }
 
     std::size_t count() const { return m_entries.size(); }
@@ -62,7 +65,8 @@ public:
     std::vector<Key> allKeys() const {
         std::vector<Key> keys;
         keys.reserve(m_entries.size());
-        for (auto& e : m_entries) keys.push_back(e.first);
+        for (auto& e : m_entries)
+            keys.push_back(e.first);
         return keys;
     }
     const std::list<Entry>& entries() const { return m_entries; }

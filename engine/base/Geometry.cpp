@@ -7,7 +7,9 @@
 
 namespace engine {
 
-float Point::length() const { return std::sqrt(x * x + y * y); }
+float Point::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 bool Point::fuzzyEquals(const Point& o, float eps) const {
     return std::fabs(x - o.x) <= eps && std::fabs(y - o.y) <= eps;
@@ -46,7 +48,8 @@ AffineTransform AffineTransform::concat(const AffineTransform& t2) const {
 
 AffineTransform AffineTransform::invert() const {
     float det = a * d - b * c;
-    if (det == 0) return *this;
+    if (det == 0)
+        return *this;
     float k = 1.0f / det;
     return make(k * d, -k * b, -k * c, k * a, k * (c * ty - d * tx), k * (b * tx - a * ty));
 }
@@ -69,7 +72,8 @@ namespace {
 bool numbersOf(const std::string& text, std::size_t expected, std::vector<float>& out) {
     out.clear();
     std::string cleaned;
-    for (char ch : text) cleaned += (ch == '{' || ch == '}') ? ' ' : ch;
+    for (char ch : text)
+        cleaned += (ch == '{' || ch == '}') ? ' ' : ch;
     std::size_t pos = 0;
     while (pos <= cleaned.size()) {
         std::size_t comma = cleaned.find(',', pos);
@@ -77,11 +81,15 @@ bool numbersOf(const std::string& text, std::size_t expected, std::vector<float>
         const char* s = part.c_str();
         char* end = nullptr;
         float v = std::strtof(s, &end);
-        if (end == s) return false;
-        while (*end == ' ' || *end == '\t') ++end;
-        if (*end != '\0') return false;
+        if (end == s)
+            return false;
+        while (*end == ' ' || *end == '\t')
+            ++end;
+        if (*end != '\0')
+            return false;
         out.push_back(v);
-        if (comma == std::string::npos) break;
+        if (comma == std::string::npos)
+            break;
         pos = comma + 1;
     }
     return out.size() == expected && text.find('{') != std::string::npos;

@@ -18,7 +18,8 @@ std::size_t PostQueue::drain() {
         std::lock_guard<std::mutex> lock(m_mutex);
         batch.swap(m_queue);
     }
-    for (auto& fn : batch) fn();
+    for (auto& fn : batch)
+        fn();
     return batch.size();
 }
 

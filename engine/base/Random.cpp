@@ -11,10 +11,16 @@ std::mt19937& generator() {
 }
 } // namespace
 
-void seedRandom(uint32_t seed) { generator().seed(seed); }
+void seedRandom(uint32_t seed) {
+    generator().seed(seed);
+}
 
-float random0To1() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator()); }
+float random0To1() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator());
+}
 
-float randomMinus1To1() { return random0To1() * 2.0f - 1.0f; }
+float randomMinus1To1() {
+    return random0To1() * 2.0f - 1.0f;
+}
 
 } // namespace engine

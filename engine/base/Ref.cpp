@@ -18,11 +18,14 @@ std::vector<Ref::DestroyHook>& hooks() {
 }
 } // namespace
 
-Ref::Ref() : m_uID(g_nextId++) { ++g_live; }
+Ref::Ref() : m_uID(g_nextId++) {
+    ++g_live;
+}
 
 Ref::~Ref() {
     expireWeakRefs();
-    for (DestroyHook hook : hooks()) hook(this);
+    for (DestroyHook hook : hooks())
+        hook(this);
     --g_live;
 }
 
@@ -33,7 +36,8 @@ void Ref::retain() {
 
 void Ref::release() {
     engineAssert(m_referenceCount > 0, "reference count should be greater than 0");
-    if (m_referenceCount == 0) return;
+    if (m_referenceCount == 0)
+        return;
     if (--m_referenceCount == 0) {
         expireWeakRefs();
         delete this;
@@ -61,11 +65,14 @@ void Ref::expireWeakRefs() {
     dropWeakRefBlock(block);
 }
 
-std::size_t Ref::liveCount() { return g_live.load(); }
+std::size_t Ref::liveCount() {
+    return g_live.load();
+}
 
 void Ref::addDestroyHook(DestroyHook hook) {
     for (DestroyHook h : hooks())
-        if (h == hook) return;
+        if (h == hook)
+            return;
     hooks().push_back(hook);
 }
 

@@ -58,19 +58,23 @@ private:
 };
 
 template <class T> inline T* retainIf(T* p) {
-    if (p) p->retain();
+    if (p)
+        p->retain();
     return p;
 }
 
 template <class T> inline void releaseIf(T* p) {
-    if (p) p->release();
+    if (p)
+        p->release();
 }
 
 // Stores `value` in `slot`, retaining the new value before releasing the old one
 // so that assigning the object already held never frees it.
 template <class T, class U> inline void assignRetained(T*& slot, U* value) {
-    if (value) value->retain();
-    if (slot) slot->release();
+    if (value)
+        value->retain();
+    if (slot)
+        slot->release();
     slot = value;
 }
 

@@ -8,12 +8,14 @@ template <class T> class RefPtr {
 public:
     RefPtr() = default;
     RefPtr(T* p) : m_p(p) { // NOLINT: implicit by design, like a raw pointer
-        if (m_p) m_p->retain();
+        if (m_p)
+            m_p->retain();
     }
     RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
     RefPtr(RefPtr&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
     ~RefPtr() {
-        if (m_p) m_p->release();
+        if (m_p)
+            m_p->release();
     }
     RefPtr& operator=(const RefPtr& o) {
         reset(o.m_p);
@@ -24,7 +26,8 @@ public:
             T* old = m_p;
             m_p = o.m_p;
             o.m_p = nullptr;
-            if (old) old->release();
+            if (old)
+                old->release();
         }
         return *this;
     }
@@ -33,10 +36,12 @@ public:
         return *this;
     }
     void reset(T* p = nullptr) {
-        if (p) p->retain();
+        if (p)
+            p->retain();
         T* old = m_p;
         m_p = p;
-        if (old) old->release();
+        if (old)
+            old->release();
     }
     T* get() const { return m_p; }
     T* operator->() const { return m_p; }

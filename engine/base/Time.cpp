@@ -12,12 +12,15 @@ TimeSource& source() {
 } // namespace
 
 TimeOfDay timeOfDay() {
-    if (source()) return source()();
+    if (source())
+        return source()();
     timeval tv{};
     gettimeofday(&tv, nullptr);
     return {static_cast<int64_t>(tv.tv_sec), static_cast<int64_t>(tv.tv_usec)};
 }
 
-void setTimeSource(TimeSource s) { source() = std::move(s); }
+void setTimeSource(TimeSource s) {
+    source() = std::move(s);
+}
 
 } // namespace engine

@@ -6,14 +6,23 @@
 
 namespace engine {
 
-String* String::create(const std::string& s) { return createRefWith<String>(noInit, s); }
+String* String::create(const std::string& s) {
+    return createRefWith<String>(noInit, s);
+}
 
-int String::intValue() const { return std::atoi(m_string.c_str()); }
-float String::floatValue() const { return static_cast<float>(std::atof(m_string.c_str())); }
-double String::doubleValue() const { return std::atof(m_string.c_str()); }
+int String::intValue() const {
+    return std::atoi(m_string.c_str());
+}
+float String::floatValue() const {
+    return static_cast<float>(std::atof(m_string.c_str()));
+}
+double String::doubleValue() const {
+    return std::atof(m_string.c_str());
+}
 
 bool String::boolValue() const {
-    if (m_string == "true") return true;
+    if (m_string == "true")
+        return true;
     return std::atof(m_string.c_str()) != 0.0;
 }
 
@@ -22,10 +31,18 @@ bool String::isEqual(const Ref* other) const {
     return s && s->m_string == m_string;
 }
 
-Integer* Integer::create(int v) { return createRefWith<Integer>(noInit, v); }
-Double* Double::create(double v) { return createRefWith<Double>(noInit, v); }
-Float* Float::create(float v) { return createRefWith<Float>(noInit, v); }
-Bool* Bool::create(bool v) { return createRefWith<Bool>(noInit, v); }
+Integer* Integer::create(int v) {
+    return createRefWith<Integer>(noInit, v);
+}
+Double* Double::create(double v) {
+    return createRefWith<Double>(noInit, v);
+}
+Float* Float::create(float v) {
+    return createRefWith<Float>(noInit, v);
+}
+Bool* Bool::create(bool v) {
+    return createRefWith<Bool>(noInit, v);
+}
 Colour3Object* Colour3Object::create(const Colour3B& v) {
     return createRefWith<Colour3Object>(noInit, v);
 }

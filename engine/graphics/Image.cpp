@@ -1,7 +1,7 @@
 #include "engine/graphics/Image.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <csetjmp>
 #include <cstdarg>
 #include <cstdio>

@@ -28,7 +28,9 @@ void Camera::setEyeXYZ(float x, float y, float z) {
     m_dirty = true;
 }
 
-void Camera::getEyeXYZ(float* x, float* y, float* z) const { copyOut(m_eyeX, m_eyeY, m_eyeZ, x, y, z); }
+void Camera::getEyeXYZ(float* x, float* y, float* z) const {
+    copyOut(m_eyeX, m_eyeY, m_eyeZ, x, y, z);
+}
 
 void Camera::setCenterXYZ(float x, float y, float z) {
     m_centerX = x, m_centerY = y, m_centerZ = z;
@@ -44,6 +46,8 @@ void Camera::setUpXYZ(float x, float y, float z) {
     m_dirty = true;
 }
 
-void Camera::getUpXYZ(float* x, float* y, float* z) const { copyOut(m_upX, m_upY, m_upZ, x, y, z); }
+void Camera::getUpXYZ(float* x, float* y, float* z) const {
+    copyOut(m_upX, m_upY, m_upZ, x, y, z);
+}
 
 } // namespace engine

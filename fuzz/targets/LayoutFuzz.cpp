@@ -4,4 +4,6 @@
 #include "engine/layout/LayoutFuzz.h"
 #include "fuzz/FuzzTarget.h"
 
-FUZZ_TARGET(layout) { return engine::fuzzReadLayout(data, size); }
+FUZZ_TARGET(layout) {
+    return engine::fuzzReadLayout(data, size);
+}

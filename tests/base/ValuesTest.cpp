@@ -10,8 +10,8 @@ TEST(Values, StringConversionsFollowAtoiAndTruthRules) {
         const char* text;
         int i;
         bool b;
-    } cases[] = {{"42abc", 42, true}, {"", 0, false}, {"true", 0, true}, {"0", 0, false}, {"-3", -3, true},
-                 {"0.5", 0, true}, {"false", 0, false}};
+    } cases[] = {{"42abc", 42, true}, {"", 0, false},   {"true", 0, true},  {"0", 0, false},
+                 {"-3", -3, true},    {"0.5", 0, true}, {"false", 0, false}};
     for (auto& c : cases) {
         String s(c.text);
         EXPECT_EQ(s.intValue(), c.i) << c.text;
@@ -23,7 +23,8 @@ TEST(Geometry, ParsesBracedTextAndGivesZerosWhenMalformed) {
     EXPECT_EQ(pointFromString("{3,-4.5}"), Point(3, -4.5f));
     EXPECT_EQ(sizeFromString("{ 10 , 20 }"), Size(10, 20));
     EXPECT_EQ(rectFromString("{{1,2},{3,4}}"), Rect(1, 2, 3, 4));
-    for (const char* bad : {"", "{1}", "{a,b}", "{1,2,3}", "1,2x"}) EXPECT_EQ(pointFromString(bad), Point()) << bad;
+    for (const char* bad : {"", "{1}", "{a,b}", "{1,2,3}", "1,2x"})
+        EXPECT_EQ(pointFromString(bad), Point()) << bad;
     EXPECT_EQ(rectFromString("{{1,2},{3}}"), Rect());
 }
 

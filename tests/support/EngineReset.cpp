@@ -1,8 +1,8 @@
 #include "support/EngineReset.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/PostQueue.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/graphics/GraphicsReset.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/io/IoReset.h"

@@ -10,7 +10,8 @@ namespace testsupport {
 
 TempDir::TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "gametest-XXXXXX").string();
-    if (!mkdtemp(&tmpl[0])) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(&tmpl[0]))
+        throw std::runtime_error("mkdtemp failed");
     m_path = tmpl + "/";
 }
 

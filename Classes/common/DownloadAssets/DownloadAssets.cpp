@@ -230,6 +230,10 @@ void DownloadAssets::update(bool resume) {
         m_worker.join();
     m_resume = resume;
     m_stopping = false;
+    // The settings are read here, on the GL thread: reading them makes engine
+    // objects and goes through the file utilities, neither of which the worker
+    // may touch. The worker then only reads the loaded values.
+    ServiceSettings::get();
     m_worker = std::thread([this] { downloadAndUncompress(); });
 }
 

@@ -22,6 +22,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -31,7 +32,6 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
-#include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 
 namespace {

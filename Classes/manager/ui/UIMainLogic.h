@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Colour.h"
 #include "data/other/OtherNetData.h"
+#include "engine/base/Colour.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "manager/ui/UIBaseLogic.h"
@@ -176,12 +176,24 @@ public:
     void setSystemNotification2(const std::string& text);
     // Queues a special notice of the game scene in that colour.
     void setSpecialNotification(const std::string& text, const engine::Colour3B& colour);
-    const std::vector<Notice>& getTipLabel5Queue() const { return m_vecTipLabel5; }
-    const std::string& getTipLabel7() const { return m_strTipLabel7; }
-    const std::string& getTipLabel8() const { return m_strTipLabel8; }
-    const std::vector<std::string>& getSystemNotifications() const { return m_vecSystemNotification; }
-    const std::vector<std::string>& getSystemNotifications2() const { return m_vecSystemNotification2; }
-    const std::vector<Notice>& getSpecialNotifications() const { return m_vecSpecialNotification; }
+    const std::vector<Notice>& getTipLabel5Queue() const {
+        return m_vecTipLabel5;
+    }
+    const std::string& getTipLabel7() const {
+        return m_strTipLabel7;
+    }
+    const std::string& getTipLabel8() const {
+        return m_strTipLabel8;
+    }
+    const std::vector<std::string>& getSystemNotifications() const {
+        return m_vecSystemNotification;
+    }
+    const std::vector<std::string>& getSystemNotifications2() const {
+        return m_vecSystemNotification2;
+    }
+    const std::vector<Notice>& getSpecialNotifications() const {
+        return m_vecSpecialNotification;
+    }
     // Hides the NPC dialog and the NPC shop window; every walk request of the
     // own player calls it first. Neither window exists yet, so it hides nothing.
     void closeDialog() {}
@@ -195,10 +207,16 @@ public:
     // Shows another player's attribute sheet. The view window is not built
     // yet, so the sheet is only kept (retained) as the one shown.
     void updataOtherAttribute(OtherNetData* record);
-    OtherNetData* getOtherAttribute() const { return m_pOtherAttribute.get(); }
+    OtherNetData* getOtherAttribute() const {
+        return m_pOtherAttribute.get();
+    }
     // The map window's logic; null until the map window is hosted. Not retained.
-    UIMapLogic* getUIMapLogic() const { return m_pUIMapLogic; }
-    void setUIMapLogic(UIMapLogic* logic) { m_pUIMapLogic = logic; }
+    UIMapLogic* getUIMapLogic() const {
+        return m_pUIMapLogic;
+    }
+    void setUIMapLogic(UIMapLogic* logic) {
+        m_pUIMapLogic = logic;
+    }
 
 private:
     UIMapLogic* m_pUIMapLogic = nullptr;
