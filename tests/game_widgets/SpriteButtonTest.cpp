@@ -12,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Layer.h"
+#include "support/TouchClaim.h"
 
 using engine::Point;
 using engine::Size;
@@ -189,16 +190,7 @@ TEST_F(SpriteButtonTest, TouchEventsAndTheClickSound) {
 
 TEST_F(SpriteButtonTest, OutOfViewTheTouchReachesTheHandlerBelow) {
     engine::Layer* below = engine::Layer::create();
-    struct Claim : engine::Layer {
-        int began = 0;
-        bool ccTouchBegan(engine::Touch*, engine::Event*) override { return ++began, true; }
-    };
-    auto* claim = new Claim();
-    claim->init();
-    claim->autorelease();
-    claim->setTouchMode(engine::TouchMode::OneByOne);
-    claim->setTouchPriority(10);
-    claim->setTouchEnabled(true);
+    testsupport::TouchClaim* claim = testsupport::TouchClaim::create(10);
     below->addChild(claim);
     scene->addChild(below);
     CCSpriteButton* button = addButton();

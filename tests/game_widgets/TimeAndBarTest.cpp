@@ -7,6 +7,7 @@
 #include "common/custom/CustomProgressBar.h"
 #include "common/custom/ui/CustomTime.h"
 #include "engine/graphics/Sprite.h"
+#include "support/TouchClaim.h"
 
 namespace {
 
@@ -135,16 +136,7 @@ TEST_F(TimeAndBarTest, ProgressBarBackgroundSitsBehindAndCentred) {
 
 TEST_F(TimeAndBarTest, ProgressBarLetsTouchesThrough) {
     addFrame("bar", 40, 10);
-    struct Claim : engine::Layer {
-        int began = 0;
-        bool ccTouchBegan(engine::Touch*, engine::Event*) override { return ++began, true; }
-    };
-    auto* claim = new Claim();
-    claim->init();
-    claim->autorelease();
-    claim->setTouchMode(engine::TouchMode::OneByOne);
-    claim->setTouchPriority(10);
-    claim->setTouchEnabled(true);
+    testsupport::TouchClaim* claim = testsupport::TouchClaim::create(10);
     scene->addChild(claim);
     CustomProgressBar* bar = CustomProgressBar::createCustomProgressBarForFrameName("bar", "bar");
     bar->setPosition(Point(100, 100));
