@@ -14,6 +14,7 @@
 #include "common/DownloadAssets/UpdateManifest.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/io/DiskFile.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/ZipReader.h"
 #include "engine/net/HttpClient.h"
@@ -346,14 +347,8 @@ void DownloadAssets::readFileList(const std::vector<std::string>& newNames) {
         joined += name;
     }
     const std::string path = Utils::getSaveFilePath() + kPlainFileList;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
+    if (!engine::writeDiskFile(path, joined.data(), joined.size()))
         engine::errorLog("can not write %s", path.c_str());
-        return;
-    }
-    if (!joined.empty())
-        std::fwrite(joined.data(), 1, joined.size(), file);
-    std::fclose(file);
 }
 
 // ---- the worker ----
@@ -607,12 +602,7 @@ bool DownloadAssets::verify(const UpdateManifest& manifest, int* errorCode) {
     // Kept beside a plain file, so that whoever runs or loads it later can
     // check it again.
     if (!contains(m_packageUrl, ".zip")) {
-        FILE* file = std::fopen((target + ".manifest").c_str(), "wb");
-        const bool kept = file && std::fwrite(m_manifestBytes.data(), 1, m_manifestBytes.size(), file) ==
-                                      m_manifestBytes.size();
-        if (file)
-            std::fclose(file);
-        if (!kept) {
+        if (!engine::writeDiskFile(target + ".manifest", m_manifestBytes.data(), m_manifestBytes.size())) {
             engine::errorLog("can not keep the manifest of %s", target.c_str());
             *errorCode = kCreateFile;
             return false;
