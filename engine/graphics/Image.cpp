@@ -86,17 +86,23 @@ extern "C" void jpegQuietMessage(j_common_ptr info, int level) {
         err->truncated = true;
 }
 
+// Routes the library's errors and warnings to err, for either direction.
+jpeg_error_mgr* installJpegError(JpegError* err) {
+    jpeg_error_mgr* base = jpeg_std_error(&err->base);
+    base->error_exit = jpegErrorExit;
+    base->emit_message = jpegQuietMessage;
+    err->message[0] = '\0';
+    err->truncated = false;
+    return base;
+}
+
 // Kept free of objects with destructors between setjmp and the last libjpeg
 // call: a longjmp out of the library must not skip any.
 bool decodeJpegInto(const unsigned char* data, std::size_t size, std::vector<uint8_t>* pixels, int* width,
                     int* height, char* message) {
     jpeg_decompress_struct info;
     JpegError err;
-    info.err = jpeg_std_error(&err.base);
-    err.base.error_exit = jpegErrorExit;
-    err.base.emit_message = jpegQuietMessage;
-    err.message[0] = '\0';
-    err.truncated = false;
+    info.err = installJpegError(&err);
     if (setjmp(err.jump)) {
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
         jpeg_destroy_decompress(&info);
@@ -325,11 +331,7 @@ bool encodePng(const Image& image, std::vector<unsigned char>* out, std::string*
 bool encodeJpegInto(const Image& image, unsigned char** buffer, unsigned long* size, char* message) {
     jpeg_compress_struct info;
     JpegError err;
-    info.err = jpeg_std_error(&err.base);
-    err.base.error_exit = jpegErrorExit;
-    err.base.emit_message = jpegQuietMessage;
-    err.message[0] = '\0';
-    err.truncated = false;
+    info.err = installJpegError(&err);
     if (setjmp(err.jump)) {
         std::snprintf(message, JMSG_LENGTH_MAX, "%s", err.message);
         jpeg_destroy_compress(&info);
