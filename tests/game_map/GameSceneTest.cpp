@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Handler/scene/GCEntrySceneStatusHandler.h"
+#include "Packets/scene/GCEntrySceneStatus.h"
 #include "WorldFixture.h"
 #include "common/Event/EventInterface.h"
 #include "common/utils/SDK_Tlatform.h"
@@ -341,4 +343,23 @@ TEST_F(GameSceneTest, TheMapsSendHookFramesTheMessageForTheServer) {
     // Column 2, row 3 of 20 is server row 16.
     EXPECT_EQ(server.bodies(10000), std::vector<std::string>{std::string("\x00\x02\x00\x10", 4)});
     EXPECT_TRUE(capture.contains("GameScene send data .....++++"));
+}
+
+TEST_F(GameSceneTest, ARefusedEntryShowsItsTextAndLogsTheReason) {
+    openDb("INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (77, 'k', 'The map is full', "
+           "0, 0);");
+    GameScene* game = run(20220);
+    ASSERT_NE(game, nullptr);
+    UIMainLogic* hud = game->getUIMainLogic();
+    ASSERT_NE(hud, nullptr);
+    Packets::GCEntrySceneStatus refused;
+    refused.m_nStatus = 0;
+    refused.m_nTextID = 77;
+    refused.m_nHasReason = 1;
+    refused.m_strReason = "no room";
+    EXPECT_EQ(Packets::GCEntrySceneStatusHandler::ExecuteHandler(&refused), 0);
+    ASSERT_EQ(hud->getTipLabel5Queue().size(), 1u);
+    EXPECT_EQ(hud->getTipLabel5Queue()[0].text, "The map is full");
+    EXPECT_TRUE(capture.contains("Replace scene FailMsg : no room"));
+    EXPECT_EQ(GameScene::getRunningGameScene(), game) << "the player stays in the scene";
 }
