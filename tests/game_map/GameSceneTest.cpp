@@ -6,11 +6,13 @@
 
 #include "Packets/Handler/scene/GCEntrySceneStatusHandler.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/GCPlayerUpdate.h"
 #include "WorldFixture.h"
 #include "common/Event/EventInterface.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/TouchDispatcher.h"
@@ -20,6 +22,7 @@
 #include "manager/scene/game/EvenCut.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/player/OtherPlayer.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -41,7 +44,11 @@ public:
     void updateTipIconTimer() override { ++tipTicks; }
     void updateDrop() override { ++drops; }
     void closeAllAniAndParticle() override { ++closed; }
+    void refreshUIAttribute() override { ++attributeRefreshes; }
+    void refreshPlayerHead() override { ++headRefreshes; }
     int backKeys = 0;
+    int attributeRefreshes = 0;
+    int headRefreshes = 0;
     int tipTicks = 0;
     int drops = 0;
     int closed = 0;
@@ -87,6 +94,7 @@ protected:
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         frames.step(kStep);
         UIMain_0316::purgeSharedUIMain();
+        UIGuideLogic::destroyInstance();
         SDK_Tlatform::getTlatform()->m_nChannelId = 0;
         WorldTest::TearDown();
     }
@@ -362,4 +370,39 @@ TEST_F(GameSceneTest, ARefusedEntryShowsItsTextAndLogsTheReason) {
     EXPECT_EQ(hud->getTipLabel5Queue()[0].text, "The map is full");
     EXPECT_TRUE(capture.contains("Replace scene FailMsg : no room"));
     EXPECT_EQ(GameScene::getRunningGameScene(), game) << "the player stays in the scene";
+}
+
+TEST_F(GameSceneTest, AnOwnLevelUpRefreshesTheHudAndOpensTheGuideStepOfItsLevel) {
+    GameScene* game = run(20220);
+    ASSERT_NE(game, nullptr);
+    RecordingHud* hud = RecordingHud::install();
+    MyPlayer* own = game->getGameMap()->getMyPlayer();
+    ASSERT_NE(own, nullptr);
+    DataManager* state = DataManager::getInstance();
+    struct Case {
+        const char* name;
+        bool guideOff;
+        int level;
+        int opened;
+    };
+    const Case cases[] = {
+        {"level 30", false, 30, UIGuideLogic::kInstance2},
+        {"level 50", false, 50, UIGuideLogic::kInstance3},
+        {"another level", false, 31, UIGuideLogic::kNone},
+        {"guide off", true, 30, UIGuideLogic::kNone},
+    };
+    int ups = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UIGuideLogic::destroyInstance();
+        state->guideOff = c.guideOff;
+        state->getPlayerBaseAttribute()->m_nLevel = static_cast<int16_t>(c.level);
+        Packets::GCPlayerUpdate up;
+        up.m_nPlayerID = own->getID();
+        EXPECT_EQ(Packets::GCPlayerUpdateHandler::ExecuteHandler(&up), 0);
+        ++ups;
+        EXPECT_EQ(UIGuideLogic::getInstance()->getOpenedSystem(), c.opened);
+        EXPECT_EQ(hud->attributeRefreshes, ups);
+        EXPECT_EQ(hud->headRefreshes, ups);
+    }
 }

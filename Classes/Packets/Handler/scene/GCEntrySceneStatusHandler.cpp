@@ -10,6 +10,7 @@
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
+#include "data/task/TaskAI.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
@@ -69,6 +70,7 @@ int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
             Events::EventInterface::ExecuteCallbackEvent(kResourceCheckRefused);
             return 0;
         }
+        onAutoOnceTaskAI(packet->m_nSceneID);
         if (GameScene* scene = GameScene::getRunningGameScene())
             scene->resetPlayerAndMonster();
         DataManager* state = DataManager::getInstance();
