@@ -21,11 +21,14 @@
 #include "manager/effect/ShenTongEffect.h"
 #include "manager/scene/game/EvenCut.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/LoginGameScene.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
+#include "net/socket/SocketClient.h"
 
 using engine::Point;
 
@@ -46,9 +49,11 @@ public:
     void closeAllAniAndParticle() override { ++closed; }
     void refreshUIAttribute() override { ++attributeRefreshes; }
     void refreshPlayerHead() override { ++headRefreshes; }
+    void resetQuickButtonPosition() override { ++quickButtonResets; }
     int backKeys = 0;
     int attributeRefreshes = 0;
     int headRefreshes = 0;
+    int quickButtonResets = 0;
     int tipTicks = 0;
     int drops = 0;
     int closed = 0;
@@ -113,9 +118,13 @@ TEST_F(GameSceneTest, InitAttachesTheSingletonsAndBuildsItsStripsAndMarks) {
     state->m_pNetPlayerData.hold(NetPlayerData::create());
     state->m_pNetPlayerData->m_nSceneID = 20219;
     state->setInstanceGuide(true);
+    engine::RefPtr<UIMapLogic> mapWindow(new UIMapLogic);
+    mapWindow->release();
+    UIMain_0316::getInstance()->getUIMainLogic()->setUIMapLogic(mapWindow.get());
     Raised raised({363});
     GameScene* game = run(20220);
     ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(mapWindow->getJump());
     EXPECT_EQ(game->getTag(), GAME_SCENE_TAG);
     EXPECT_EQ(state->previousSceneId, 20219);
     EXPECT_EQ(state->currentSceneId, 20220);
@@ -164,6 +173,7 @@ TEST_F(GameSceneTest, InitAttachesTheSingletonsAndBuildsItsStripsAndMarks) {
         static_cast<engine::TargetedTouchDelegate*>(game));
     ASSERT_NE(touch, nullptr);
     EXPECT_EQ(touch->getPriority(), 3);
+    game->getUIMainLogic()->setUIMapLogic(nullptr);
 }
 
 TEST_F(GameSceneTest, AStepThatYieldsNothingEndsInitWithTheSceneKept) {
@@ -405,4 +415,25 @@ TEST_F(GameSceneTest, AnOwnLevelUpRefreshesTheHudAndOpensTheGuideStepOfItsLevel)
         EXPECT_EQ(hud->attributeRefreshes, ups);
         EXPECT_EQ(hud->headRefreshes, ups);
     }
+}
+
+TEST_F(GameSceneTest, LeavingForTheLoginWaitsForTheCounterThenClosesTheConnection) {
+    WalkServer server;
+    GameScene* game = run(20220);
+    ASSERT_NE(game, nullptr);
+    RecordingHud* hud = RecordingHud::install();
+    Raised raised({207});
+    ASSERT_TRUE(SocketClient::getInstance()->isConnected());
+    game->replaceNext(nullptr);
+    frames.step(0.2f);
+    EXPECT_TRUE(raised.counts.empty()) << "0.3 s after the call";
+    frames.step(0.2f);
+    EXPECT_EQ(raised.counts[207], 1);
+    EXPECT_FALSE(SocketClient::getInstance()->isConnected());
+    frames.step(kStep);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
+    EXPECT_NE(dynamic_cast<LoginGameScene*>(running->getChildren()->objectAtIndex(0)), nullptr);
+    EXPECT_EQ(hud->quickButtonResets, 1);
 }

@@ -33,6 +33,7 @@
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "net/NetManager.h"
 
 namespace {
@@ -117,6 +118,9 @@ engine::Scene* GameScene::scene(int sceneId, const engine::Point& playerPoint) {
     if (GameMap* map = layer->getGameMap()) {
         map->reviseMapPostion(playerPoint);
         map->moveFinish();
+        UIMainLogic* logic = layer->getUIMainLogic();
+        if (UIMapLogic* mapWindow = logic ? logic->getUIMapLogic() : nullptr)
+            mapWindow->setJump(true);
     }
     return scene;
 }
