@@ -242,4 +242,37 @@ private:
     std::vector<std::string> m_vecSystemNotification;
     std::vector<std::string> m_vecSystemNotification2;
     std::vector<Notice> m_vecSpecialNotification;
+
+public:
+    // Called by the game scene; filled by the HUD's own work.
+    // The scene's hooks for the skill buttons and the world-map button.
+    using SceneCallback = void (engine::Ref::*)(engine::Ref* object);
+    virtual void setSelectorSkill(engine::Ref* target, SceneCallback callback);
+    virtual void setSelectorWorldMap(engine::Ref* target, SceneCallback callback);
+    virtual void refreshUIForUIMain();
+    virtual void setIsInstanceUI(int instanceKind);
+    virtual void setTopStateBarPlayerPosition(int x, int y);
+    virtual void hideUIDuelTips();
+    virtual void showJingJiChangCutDown();
+    virtual void showSenceName();
+    virtual void updateTipIcon();
+    // Counts every tip icon's remaining time down by one second.
+    virtual void updateTipIconTimer();
+    // The game pad's per-frame poll (one channel only).
+    virtual void ShouBingGame(float dt);
+    // The HUD's back-key handler.
+    virtual void keyBackClicked();
+    virtual void resetQuickButtonPosition();
+    virtual void updateDrop();
+    virtual void updateWeapon();
+    virtual void updateAchieve();
+    virtual void updateTopState();
+    virtual void closeAllAniAndParticle();
+    virtual void initUIFunctionAnimtion_NULL();
+    virtual void refreshUIAttribute();
+    virtual void refreshPlayerHead();
+    // The automatic-fighting button of the HUD layout; null until the layout binds it.
+    virtual engine::Node* getLXGJbutton() const;
+    // Seconds the HUD has run, advanced by the game scene's accumulated pass.
+    float m_fRunningTime = 0;
 };

@@ -1,0 +1,28 @@
+// The HUD operations the game scene calls. The HUD parts they refresh are not
+// laid out yet, so each does nothing until the HUD's own work fills it in.
+#include "manager/ui/UIMainLogic.h"
+
+void UIMainLogic::setSelectorSkill(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
+void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
+void UIMainLogic::refreshUIForUIMain() {}
+void UIMainLogic::setIsInstanceUI(int /*instanceKind*/) {}
+void UIMainLogic::setTopStateBarPlayerPosition(int /*x*/, int /*y*/) {}
+void UIMainLogic::hideUIDuelTips() {}
+void UIMainLogic::showJingJiChangCutDown() {}
+void UIMainLogic::showSenceName() {}
+void UIMainLogic::updateTipIcon() {}
+void UIMainLogic::updateTipIconTimer() {}
+void UIMainLogic::ShouBingGame(float /*dt*/) {}
+void UIMainLogic::keyBackClicked() {}
+void UIMainLogic::resetQuickButtonPosition() {}
+void UIMainLogic::updateDrop() {}
+void UIMainLogic::updateWeapon() {}
+void UIMainLogic::updateAchieve() {}
+void UIMainLogic::updateTopState() {}
+void UIMainLogic::closeAllAniAndParticle() {}
+void UIMainLogic::initUIFunctionAnimtion_NULL() {}
+void UIMainLogic::refreshUIAttribute() {}
+void UIMainLogic::refreshPlayerHead() {}
+engine::Node* UIMainLogic::getLXGJbutton() const {
+    return nullptr;
+}
