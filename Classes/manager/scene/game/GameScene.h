@@ -35,6 +35,10 @@ public:
     // Clears the scene's other players, monsters and magic weapons from the
     // map before the server fills the scene again.
     void resetPlayerAndMonster();
+    // Back to the login scene 0.3 s later.
+    void replaceNext();
+    // The back key 0.1 s later, through the HUD.
+    void keyBackClicked2();
     // Another player's jump between two grid points. For now it does nothing:
     // the map plays other players' jumps once jumps are built.
     void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
