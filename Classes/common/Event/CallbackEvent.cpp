@@ -80,6 +80,15 @@ int CallbackEvent::GetEventCount(int eventID) {
     return count;
 }
 
+std::vector<const CallbackEvent::CUSTOMEVENT*>
+CallbackEvent::GetEventsByObject(const engine::Ref* target) const {
+    std::vector<const CUSTOMEVENT*> records;
+    for (const CUSTOMEVENT* record : m_records)
+        if (record->valid && record->target == target)
+            records.push_back(record);
+    return records;
+}
+
 int CallbackEvent::GetEventCountByMemberFunc(int eventID, engine::Ref* target, EVENT_EXE function) {
     int count = 0;
     for (CUSTOMEVENT* record : m_records)

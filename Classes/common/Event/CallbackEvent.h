@@ -66,6 +66,8 @@ public:
     virtual int Execute(CUSTOMEVENT* record, EVENTPARAM* param);
 
     int GetDispatchDepth() const { return m_nDispatchDepth; }
+    // The live records of a target, in registration order.
+    std::vector<const CUSTOMEVENT*> GetEventsByObject(const engine::Ref* target) const;
 
 protected:
     // True when every record is heard only by raises of its own id (the

@@ -5,11 +5,14 @@
 
 #include "Packets/Activity/CGActivityOpenServerAwardReq.h"
 #include "Packets/Activity/CGActivityOpenServerReq.h"
+#include "Packets/Activity/CGActivityUpdate_57071.h"
+#include "Packets/Activity/CGShare.h"
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
+#include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
 #include "Packets/Item/CGItemDestroy.h"
@@ -30,6 +33,9 @@
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/deal/CGZelqMall.h"
+#include "Packets/instance/CGInstance.h"
+#include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCPlayerUpdate.h"
 #include "Packets/scene/TOC/GCJump.h"
@@ -81,7 +87,7 @@ const PacketRow kRows[] = {
     {50374, "GCActivityRankLVData", "Packets/Activity", nullptr},
     {50714, "GCActivityLvUper", "Packets/Activity", nullptr},
     {50716, "GCActivityLvUperEnd", "Packets/Activity", nullptr},
-    {51017, "CGShare", "Packets/Activity", nullptr},
+    {51017, "CGShare", "Packets/Activity", makeFactory<Packets::CGShareFactory>},
     {51018, "GCShare", "Packets/Activity", nullptr},
     {51019, "CGShareSpace", "Packets/Activity", nullptr},
     {51020, "GCShareSpace", "Packets/Activity", nullptr},
@@ -119,7 +125,8 @@ const PacketRow kRows[] = {
     {57010, "GCLoginGift", "Packets/Activity", nullptr},
     {57062, "GCLoginGiftGet", "Packets/Activity", nullptr},
     {57070, "GCActivityUpdate_57070", "Packets/Activity", nullptr},
-    {57071, "CGActivityUpdate_57071", "Packets/Activity", nullptr},
+    {57071, "CGActivityUpdate_57071", "Packets/Activity",
+     makeFactory<Packets::CGActivityUpdate_57071Factory>},
     {57072, "GCActivityUpdate_57072", "Packets/Activity", nullptr},
     {57076, "GCActivityUpdate_57076", "Packets/Activity", nullptr},
     {57082, "GCActivitySevenDay", "Packets/Activity", nullptr},
@@ -248,7 +255,7 @@ const PacketRow kRows[] = {
     {59101, "CGDeal", "Packets/deal", nullptr},
     {59102, "GCDeal", "Packets/deal", nullptr},
     {59113, "CGZelqSel", "Packets/deal", nullptr},
-    {59115, "CGZelqMall", "Packets/deal", nullptr},
+    {59115, "CGZelqMall", "Packets/deal", makeFactory<Packets::CGZelqMallFactory>},
     {59136, "GCZelqSel", "Packets/deal", nullptr},
     {59138, "GCZelqMall", "Packets/deal", nullptr},
     // Packets/dialog
@@ -405,7 +412,7 @@ const PacketRow kRows[] = {
     {11212, "GCGetGoods", "Packets/Goods", nullptr},
     {11214, "GCLoseGoods", "Packets/Goods", nullptr},
     // Packets/Helper
-    {40031, "CGHelperProfitReq", "Packets/Helper", nullptr},
+    {40031, "CGHelperProfitReq", "Packets/Helper", makeFactory<Packets::CGHelperProfitFactory>},
     {40032, "GCHelperProfitResp", "Packets/Helper", nullptr},
     {40037, "CGHelperNeedReq", "Packets/Helper", nullptr},
     {40038, "GCHelperNeedResp", "Packets/Helper", nullptr},
@@ -446,7 +453,7 @@ const PacketRow kRows[] = {
     {10706, "GCInstanceTeamConfirm", "Packets/instance", nullptr},
     {10708, "GCInstanceTeamPutInSucceed", "Packets/instance", nullptr},
     {10710, "GCInstanceTeamPutinFile", "Packets/instance", nullptr},
-    {10711, "CGInstance", "Packets/instance", nullptr},
+    {10711, "CGInstance", "Packets/instance", makeFactory<Packets::CGInstanceFactory>},
     {10712, "GCInstance", "Packets/instance", nullptr},
     {10722, "GCInstanceBoshu", "Packets/instance", nullptr},
     {10724, "GCInstanceTime", "Packets/instance", nullptr},
@@ -530,7 +537,7 @@ const PacketRow kRows[] = {
     {50532, "GCMonthCar", "Packets/mall", nullptr},
     {50533, "CGBuyMonthCar", "Packets/mall", nullptr},
     {50535, "CGMonthCarGet", "Packets/mall", nullptr},
-    {57101, "CGRechargeFrist", "Packets/mall", nullptr},
+    {57101, "CGRechargeFrist", "Packets/mall", makeFactory<Packets::CGRechargeFristFactory>},
     {57102, "GCRechargeFrist", "Packets/mall", nullptr},
     {57103, "CGRechargeFristGet", "Packets/mall", nullptr},
     {57104, "GCRechargeFristType", "Packets/mall", nullptr},

@@ -2,9 +2,11 @@
 // The controller of the heads-up display. For now it keeps which connection
 // tip the HUD shows and owns the trade window; the HUD's other duties come
 // with the main screen.
+#include <map>
 #include <string>
 #include <vector>
 
+#include "common/Event/EventDefine.h"
 #include "data/other/OtherNetData.h"
 #include "engine/base/Colour.h"
 #include "engine/base/Ref.h"
@@ -218,12 +220,159 @@ public:
         m_pUIMapLogic = logic;
     }
 
+    // Event dispatch, back key and connection prompts.
+    // Subscribes onEvent to the HUD's callback events, in the dispatch
+    // table's order; the last one carries a zeroed registration payload.
+    void registerEvent();
+    // Removes the subscriptions of the events other windows take over.
+    void cancelEvent();
+    // Runs the dispatch table's case of the event; an id without a case
+    // writes the "onEvent" check line and keeps its registration.
+    int onEvent(Events::EventInfo& info);
+    // The back key: the platform's own exit dialog on the channels that have
+    // one, the quit box otherwise.
+    virtual void keyBackClicked();
+    // Loads the quit box on first use, then shows it when hidden and hides it when shown.
+    void quit();
+    UIBaseLayer* getUIQuitTips() const {
+        return m_pUIQuitTips.get();
+    }
+    // Timed forms: each unschedules itself, then asks whether to log in again.
+    void onUNBuyNeetLogin(float dt);
+    void onUNBuyNeetLogin2(float dt);
+    void onUNBuyNeetLogin3(float dt);
+    // The boxes' buttons: back to the login scene when the game scene is known.
+    void onUNBuyNeetLogin(engine::Ref* sender);
+    void oncallbackHandler_connectNetwork(engine::Ref* sender);
+    void oncallbackHandler_BreakGame(engine::Ref* sender);
+    // The retry of the network error box.
+    void ConnectNetWork(engine::Ref* sender = nullptr);
+    // Asks whether to switch the display mode; confirming stores the choice.
+    void setHDPrompt(bool flag);
+    void setHDSuccess(engine::Ref* sender);
+    // The map-resource question: an integer object with the target scene id
+    // downloads (0.5 s later), 0 ends the application.
+    void downLoadAssetsHandler(engine::Ref* sender);
+    void downLoadAssets(engine::Ref* sender);
+    // A one-shot listener that only ends its registration.
+    int resetPlayerAndMonster(Events::EventInfo& info);
+    // The play time the HUD counts up (event 330), in seconds.
+    float getCumulativeTime() const {
+        return m_fCumulativeTime;
+    }
+
+    // Provisional: operations of the HUD's other parts that the dispatch
+    // calls; each does nothing (a getter answers none) until its part lands.
+    engine::Node* getUIMainMember(const std::string& name) const;
+    void setUIMainMember(const std::string& name, engine::Node* node);
+    bool getInterfaceShield() const {
+        return m_bInterfaceShield;
+    }
+    bool getIsShowUI() const {
+        return m_bIsShowUI;
+    }
+    void showFactionWarEnd(const std::string& text, int result, int rank, int reward);
+    void showMonthCar(int open, int days, int state, int show, int value);
+    void showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
+    void setUIButtionShowOrHide(int button, bool show);
+    void refreshXinshouLiBaoEffect(int itemId, int value, int show);
+    void updateTipIcon();
+    void updateAutoFindTaskTarget(int taskId, int target, int count);
+    void updateTaskTrack(int taskId);
+    void initTips07();
+    void initWait();
+    void showWait();
+    void hideWait();
+    void refreshUITeam();
+    void closeAllUI();
+    void showUIChat();
+    void refreshUIPackageXinshou(Events::EventInfo& info);
+    void refreshUIPackagechengjiu(Events::EventInfo& info);
+    void showUIRechargeFrist(void* data);
+    void releaseUIAchievement();
+    void openUIAchievementNew(Events::EventInfo& info);
+    void refreshUITrade(Events::EventInfo& info);
+    void lookEquip(Events::EventInfo& info);
+    void chengZhangPrompt(Events::EventInfo& info);
+    void showUINPCFunctionJJC();
+    void showUITeamServerDuel(void* data = nullptr);
+    void showEquipStength();
+    void openLeftLayer();
+    void setLine();
+    void createUIInstance();
+    void showHorseStrengthen();
+    void createUIMall();
+    UIBaseLayer* getUIMall() const;
+    void initUIMallXJFY();
+    void initUIMallXJFYTips();
+    void initActivityLoginLayer();
+    void initActivityLvuperLayer();
+    void initActivityTips();
+    void refreshActivityRewardNum();
+    void initUIshareActivity();
+    void showUIShareActivity();
+    void refreshUIAchievement();
+    void refreshCumulativeTime(float dt);
+    void showUIInvite();
+    void sendUIRecharge();
+    void createUIRecharge();
+    void showUIRecharge2();
+    void flashPP(bool flash);
+    void flashMP(bool flash);
+    void initUIActivitySevenDay();
+    void refreshUIActivitySevenDay();
+    void refreshLianzhanBuff();
+    void openUISit();
+    void closeUISit();
+    void showDDDXDescribe();
+    void saveChatData(Events::EVENTPARAM* data);
+    void guideGamePlayRIChang();
+    void guideGamePlayRIBOSS();
+    void guideGamePlayBIZUO();
+    void guideGamePlayBIZUO_right1();
+    void openUIAssistatBtn();
+    void refreshShieldBtn();
+    void startEmailAnimation();
+    void createUINPCShopBuying();
+    void createUIMail();
+    void refreshFirstRechargeBtn();
+    void sendOpenUIUpdateBulletin();
+    void createUIActivityLuckWheel();
+    void showUIMapDeliver1(int sceneId);
+    void refreshVIPBtn(int level);
+    void createUIActivityCDKey();
+    void createUIActivityCDKeyReward();
+    void showSignList(void* message);
+    void showFirstTask();
+    void showMallXJFYTips();
+    void showCountdownReward();
+    void closeStopActionHandler();
+    void InitRiseOrderEntry();
+
 private:
+    friend struct UIMainEventCases;
+    // The enter-scene, ranking and payment rules of the dispatch.
+    void onEnterScene(const Events::EVENTPARAM& param);
+    void onPaymentOrder(const Events::EVENTPARAM& param);
+    // The one-shot answers of an equipment look-up.
+    int onEquipLook(Events::EventInfo& info);
+    int onEquipLookMy(Events::EventInfo& info);
+    // Event 330: the play time and its timer label.
+    void showCumulativeTime(int seconds);
+
+    float m_fCumulativeTime = 0.0f;
+    engine::RefPtr<UIBaseLayer> m_pUIQuitTips;
+    // Provisional: the HUD states' flags and the layout's bound members.
+    bool m_bInterfaceShield = true;
+    bool m_bIsShowUI = true;
+    std::map<std::string, engine::RefPtr<engine::Node>> m_mapUIMainMembers;
+
     UIMapLogic* m_pUIMapLogic = nullptr;
     engine::RefPtr<OtherNetData> m_pOtherAttribute;
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
     engine::Node* m_pGameScene = nullptr;
+    void (engine::Ref::*m_pSkillSelector)(engine::Ref* object) = nullptr;
     std::vector<int> m_vecPendingIds;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
     int m_nShownTip = kTipNone;
@@ -255,13 +404,10 @@ public:
     virtual void hideUIDuelTips();
     virtual void showJingJiChangCutDown();
     virtual void showSenceName();
-    virtual void updateTipIcon();
     // Counts every tip icon's remaining time down by one second.
     virtual void updateTipIconTimer();
     // The game pad's per-frame poll (one channel only).
     virtual void ShouBingGame(float dt);
-    // The HUD's back-key handler.
-    virtual void keyBackClicked();
     virtual void resetQuickButtonPosition();
     virtual void updateDrop();
     virtual void updateWeapon();

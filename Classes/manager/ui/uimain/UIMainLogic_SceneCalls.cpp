@@ -2,7 +2,14 @@
 // laid out yet, so each does nothing until the HUD's own work fills it in.
 #include "manager/ui/UIMainLogic.h"
 
-void UIMainLogic::setSelectorSkill(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
+#include "engine/scene/Node.h"
+
+// Skill presses call the scene's operation; the scene is also what
+// getGameScene answers.
+void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) {
+    m_pGameScene = dynamic_cast<engine::Node*>(target);
+    m_pSkillSelector = callback;
+}
 void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
 void UIMainLogic::refreshUIForUIMain() {}
 void UIMainLogic::setIsInstanceUI(int /*instanceKind*/) {}
@@ -10,10 +17,8 @@ void UIMainLogic::setTopStateBarPlayerPosition(int /*x*/, int /*y*/) {}
 void UIMainLogic::hideUIDuelTips() {}
 void UIMainLogic::showJingJiChangCutDown() {}
 void UIMainLogic::showSenceName() {}
-void UIMainLogic::updateTipIcon() {}
 void UIMainLogic::updateTipIconTimer() {}
 void UIMainLogic::ShouBingGame(float /*dt*/) {}
-void UIMainLogic::keyBackClicked() {}
 void UIMainLogic::resetQuickButtonPosition() {}
 void UIMainLogic::updateDrop() {}
 void UIMainLogic::updateWeapon() {}
