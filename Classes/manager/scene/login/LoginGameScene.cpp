@@ -84,7 +84,7 @@ bool LoginGameScene::init() {
         assets->loadAssetToSpriteFrameCache(sheet, kLoginAssetGroup);
 
     m_fScrollDuration = kScrollDuration;
-    m_pLoginLogic = LoginLogic::createWithScene(this);
+    m_pLoginLogic = createLoginLogic();
     if (!m_pLoginLogic)
         return false;
     m_pLoginLogic->retain();
@@ -97,6 +97,10 @@ bool LoginGameScene::init() {
     return true;
 }
 
+LoginLogic* LoginGameScene::createLoginLogic() {
+    return LoginLogic::createWithScene(this);
+}
+
 void LoginGameScene::scrollPicture(engine::Node* picture, float duration) {
     const float w = picture->getContentSize().width;
     const float y = picture->getPositionY();
@@ -107,7 +111,13 @@ void LoginGameScene::scrollPicture(engine::Node* picture, float duration) {
 void LoginGameScene::moveEnd(engine::Node* picture) {
     if (!picture)
         return;
-    picture->setPositionX(picture->getContentSize().width);
+    // Behind the other picture's right edge, which is one picture width in
+    // from the start; placing it there keeps the frame steps from opening a
+    // gap over the rounds.
+    engine::Node* other = picture == m_pBg1 ? m_pBg2 : m_pBg1;
+    const float x =
+        other ? other->getPositionX() + other->getContentSize().width : picture->getContentSize().width;
+    picture->setPositionX(x);
     scrollPicture(picture, m_fScrollDuration);
 }
 

@@ -45,6 +45,10 @@ public:
     bool isAutoLogin() const { return m_bAutoLogin; }
     engine::Sprite* getBackground(int index) const { return index == 0 ? m_pBg1 : m_pBg2; }
 
+protected:
+    // The controller of this scene; null fails the scene's creation.
+    virtual LoginLogic* createLoginLogic();
+
 private:
     static engine::Scene* makeScene(bool autoLogin);
     void scrollPicture(engine::Node* picture, float duration);

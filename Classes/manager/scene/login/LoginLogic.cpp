@@ -74,10 +74,6 @@ LoginLogic::~LoginLogic() {
         for (int frame = 0; frame <= 1; ++frame)
             textures->removeTextureForKey(figurePicture(job, frame));
     m_roleList.clear();
-    // The window and the dialogs outlive the controller only as long as the
-    // scene holds them; they must not call back into it.
-    if (m_pModalDialog && m_pModalDialog->getLoginLogic() == this)
-        m_pModalDialog->closeUI();
 }
 
 LoginLogic* LoginLogic::createWithScene(engine::Node* scene) {
