@@ -18,7 +18,6 @@ class EvenCut;
 class GameMap;
 class MyPlayer;
 class NetData;
-class NPC;
 class ShenTongEffect;
 class UIMain_0316;
 class UIMainLogic;
