@@ -437,3 +437,15 @@ TEST_F(GameSceneTest, LeavingForTheLoginWaitsForTheCounterThenClosesTheConnectio
     EXPECT_NE(dynamic_cast<LoginGameScene*>(running->getChildren()->objectAtIndex(0)), nullptr);
     EXPECT_EQ(hud->quickButtonResets, 1);
 }
+
+TEST_F(GameSceneTest, TheOpeningBattleOfferedOnTheFirstMapIsReportedFinishedAtOnce) {
+    WalkServer server;
+    DataManager* state = DataManager::getInstance();
+    state->setIsAnalogyAnimation(true);
+    ASSERT_NE(run(20219), nullptr);
+    EXPECT_TRUE(state->getIsAnalogyAnimation()) << "only the first map offers it";
+    EXPECT_TRUE(server.bodies(54003).empty());
+    ASSERT_NE(run(20218), nullptr);
+    EXPECT_FALSE(state->getIsAnalogyAnimation());
+    EXPECT_EQ(server.bodies(54003), std::vector<std::string>{testsupport::GameServerPeer::int32(1)});
+}

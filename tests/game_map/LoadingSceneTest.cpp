@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "engine/base/Value.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/io/FileUtils.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMain_0316.h"
@@ -204,7 +206,10 @@ TEST_F(LoadingSceneTest, AnEntryIntoANewSceneRunsTheLoadingIntoAGameSceneWhereTh
     entry.m_nSceneID = 20322;
     entry.m_nX = 3;
     entry.m_nY = 4;
+    const std::string config = engine::FileUtils::getInstance().getWritablePath() + "res_config.plist";
+    std::remove(config.c_str());
     Packets::GCEntrySceneStatusHandler::ExecuteHandler(&entry);
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(config)) << "the configuration is saved first";
     EXPECT_EQ(leaving.count, 1);
     EXPECT_FALSE(state->forceSceneReload);
     EXPECT_EQ(state->getIsAnalogyAnimationNet(), 1);

@@ -79,10 +79,10 @@ template <class Message> void sendMessage(Message& message) {
     out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
 }
 
-// A step of init that yielded nothing: reported, and init ends there.
-bool missing(int line, const char* what) {
+// A step of init that yielded nothing: reported; false ends the build there.
+bool reportMissing(int line, const char* what) {
     MyAssert(kFile, line, "init", what, "");
-    return true;
+    return false;
 }
 
 void logTime(const char* format) {
@@ -130,57 +130,90 @@ bool GameScene::init() {
         return false;
     setTag(GAME_SCENE_TAG);
     m_pPendingPlayers = engine::RefPtr<engine::Array>(engine::Array::create());
+    enterSceneRecords();
+    // A step that yields nothing ends the build there; the scene is kept and
+    // every later use of what is missing checks for it.
+    if (!attachMap() || !attachEffectLayer() || !attachHud() || !addComboCounter() || !addDivinePowerEffect())
+        return true;
+    addMessageStrips();
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+    schedule(&GameScene::updateGame);
+    schedule(&GameScene::updateTipIconTimer, kTipIconInterval);
+    m_nPortalCheckArmed = 0;
+    if (!addMarks())
+        return true;
+    settleOnMap();
+    announceScene();
+    createFlower("images/flower/flower_%d.png", 6);
+    if (!addMagicWeaponFlash())
+        return true;
+    DataManager* state = DataManager::getInstance();
+    if (state->getIsAnalogyAnimation() && m_nSceneId == kOpeningBattleScene) {
+        state->setIsAnalogyAnimation(false);
+        initAnalogyAnimation(1);
+    }
+    return true;
+}
 
+void GameScene::enterSceneRecords() {
     DataManager* state = DataManager::getInstance();
     NetPlayerData* record = state->m_pNetPlayerData.get();
     state->previousSceneId = record ? record->m_nSceneID : state->currentSceneId;
     if (record)
         record->m_nSceneID = m_nSceneId;
     state->currentSceneId = m_nSceneId;
-    if (state->previousSceneId == kArenaScene) {
-        if (!state->getFrontDuelGuide()) {
-            const int back =
-                state->getTeamServerDuelInto() == kTeamDuelInside ? kTeamDuelReturn : kArenaReturn;
-            if (engine::Array* queue = state->getUIOpenActions())
-                queue->addObject(engine::Integer::create(back));
-        } else {
-            state->setFrontDuelGuide(false);
-        }
+    if (state->previousSceneId != kArenaScene)
+        return;
+    if (state->getFrontDuelGuide()) {
+        state->setFrontDuelGuide(false);
+        return;
     }
+    // The arena's way back opens once the new scene has its figures.
+    const int back = state->getTeamServerDuelInto() == kTeamDuelInside ? kTeamDuelReturn : kArenaReturn;
+    if (engine::Array* queue = state->getUIOpenActions())
+        queue->addObject(engine::Integer::create(back));
+}
 
-    // The singletons outlive the scene; one still attached elsewhere moves here.
+// The singletons outlive the scene; one still attached elsewhere moves here.
+template <class T> void GameScene::attach(T* node, int zOrder) {
+    if (node->getParent())
+        node->removeFromParentAndCleanup(false);
+    addChild(node, zOrder);
+}
+
+bool GameScene::attachMap() {
     GameMap* map = GameMap::getInstance();
     if (!map)
-        return missing(__LINE__, "map");
-    if (map->getParent())
-        map->removeFromParentAndCleanup(false);
+        return reportMissing(__LINE__, "map");
     m_pGameMap = map;
-    addChild(map);
+    attach(map, 0);
     map->setSelector(this,
                      static_cast<GameMap::SceneCallback>(
                          static_cast<void (GameScene::*)(const std::string&)>(&GameScene::sendNetData)));
-
     initScenePlayer();
     initSceneNPC();
     NetManager::getInstance();
     initSCpoint();
+    return true;
+}
 
+bool GameScene::attachEffectLayer() {
     EffectLayer* effects = EffectLayer::getInstance();
     if (!effects)
-        return missing(__LINE__, "effect layer");
-    if (effects->getParent())
-        effects->removeFromParentAndCleanup(false);
+        return reportMissing(__LINE__, "effect layer");
     m_pEffectLayer = effects;
-    addChild(effects, kEffectLayerZ);
+    attach(effects, kEffectLayerZ);
+    return true;
+}
 
+bool GameScene::attachHud() {
     UIMain_0316* hud = UIMain_0316::getInstance();
     if (!hud)
-        return missing(__LINE__, "HUD");
-    if (hud->getParent())
-        hud->removeFromParentAndCleanup(false);
+        return reportMissing(__LINE__, "HUD");
     m_pHud = hud;
     hud->setTag(kHudTag);
-    addChild(hud, kHudZ);
+    attach(hud, kHudZ);
     UIMainLogic* logic = hud->getUIMainLogic();
     if (logic) {
         logic->setSelectorSkill(this,
@@ -191,94 +224,86 @@ bool GameScene::init() {
     initSkills(0);
     if (logic) {
         logic->refreshUIForUIMain();
-        logic->setIsInstanceUI(state->nowScenceIsInstance());
-        const engine::Point grid = map->getPlayerNetPoint();
+        logic->setIsInstanceUI(DataManager::getInstance()->nowScenceIsInstance());
+        const engine::Point grid = m_pGameMap->getPlayerNetPoint();
         logic->setTopStateBarPlayerPosition(static_cast<int>(grid.x), static_cast<int>(grid.y));
     }
+    return true;
+}
 
+bool GameScene::addComboCounter() {
     EvenCut* counter = EvenCut::create();
     if (!counter)
-        return missing(__LINE__, "combo counter");
+        return reportMissing(__LINE__, "combo counter");
     m_pEvenCut = counter;
-    effects->addChild(counter, kEvenCutZ);
+    m_pEffectLayer->addChild(counter, kEvenCutZ);
     counter->addSelector(this, static_cast<EvenCut::Callback>(&GameScene::evenCutCallBack));
+    UIMainLogic* logic = getUIMainLogic();
     engine::Node* fightButton = logic ? logic->getLXGJbutton() : nullptr;
     const engine::Point buttonAt = fightButton ? fightButton->getPosition() : engine::Point();
     counter->setPosition(buttonAt + engine::Point(150, 0));
     counter->setCutNum(1);
     counter->setCutTime(kComboTime);
     counter->setVisible(false);
+    return true;
+}
 
+bool GameScene::addDivinePowerEffect() {
     ShenTongEffect* divine = ShenTongEffect::createShenTongEffect();
     if (!divine)
-        return missing(__LINE__, "divine-power effect");
+        return reportMissing(__LINE__, "divine-power effect");
     m_pShenTongEffect = divine;
     addChild(divine, kShenTongZ);
     divine->setPosition(winSize.width / 2, winSize.height / 2 - 120);
+    return true;
+}
 
-    addMessageStrips();
-
-    setTouchEnabled(true);
-    setKeypadEnabled(true);
-    schedule(&GameScene::updateGame);
-    schedule(&GameScene::updateTipIconTimer, kTipIconInterval);
-
-    m_nPortalCheckArmed = 0;
-    m_pAutoFightMark = engine::Sprite::createWithSpriteFrameName("effect_zidongzhandou.png");
-    m_pAutoPathMark = engine::Sprite::createWithSpriteFrameName("effect_zidongxulu.png");
-    if (!m_pAutoFightMark || !m_pAutoPathMark)
-        return missing(__LINE__, "mark sprite");
-    addMarks();
-
+void GameScene::settleOnMap() {
     CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
     assets->disposeAssets(kLoadingGroup);
     assets->disposeAssets(kSceneGroup);
     clearTarget();
-    map->setDoubleJump(false);
+    m_pGameMap->setDoubleJump(false);
     if (m_pMyPlayer)
         m_pMyPlayer->setDoubleJumpAttack(true);
-
     schedule(&GameScene::heartBeat, kHeartBeatInterval);
+    // The figures announced while the map loaded.
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0f),
                                        engine::CallFunc::create(this, &GameScene::addSceneCache)));
+}
 
+void GameScene::announceScene() {
+    DataManager* state = DataManager::getInstance();
+    UIMainLogic* logic = getUIMainLogic();
     if (m_nSceneId == kArenaScene && logic)
         logic->hideUIDuelTips();
-    if (m_nSceneId == kArenaScene && !state->getDuelGuide()) {
-        map->setPlayerStop(true);
-        if (logic)
+    // The arena holds the player until its countdown ends, unless the duel guide plays it.
+    const bool arenaCountdown = m_nSceneId == kArenaScene && !state->getDuelGuide();
+    m_pGameMap->setPlayerStop(arenaCountdown);
+    if (logic) {
+        if (arenaCountdown)
             logic->showJingJiChangCutDown();
-    } else {
-        map->setPlayerStop(false);
-        if (logic)
+        else
             logic->showSenceName();
-    }
-    if (logic)
         logic->updateTipIcon();
-
+    }
     if (m_nSceneId != kInstanceGuideScene)
         state->setInstanceGuide(false);
     Events::EventInterface::ExecuteCallbackEvent(kSceneBuilt);
-
     m_pDirAnchor = engine::Sprite::create();
     if (m_pDirAnchor)
         addChild(m_pDirAnchor.get());
     logTime("---------------------%d--%d");
+}
 
-    createFlower("images/flower/flower_%d.png", 6);
-
+bool GameScene::addMagicWeaponFlash() {
     m_pMagicWeaponFlash = engine::Sprite::create("images/fabao_zhimang.png");
     if (!m_pMagicWeaponFlash)
-        return missing(__LINE__, "flash sprite");
+        return reportMissing(__LINE__, "flash sprite");
     addChild(m_pMagicWeaponFlash.get());
     m_pMagicWeaponFlash->setPosition(winSize.width / 2, winSize.height / 2);
     m_pMagicWeaponFlash->setScale(winSize.width / 50);
     setVlibleZhiMang(false);
-
-    if (state->getIsAnalogyAnimation() && m_nSceneId == kOpeningBattleScene) {
-        state->setIsAnalogyAnimation(false);
-        initAnalogyAnimation(1);
-    }
     return true;
 }
 
@@ -309,7 +334,11 @@ void GameScene::addMessageStrips() {
     m_pSpecialMessageNodes->addObject(node);
 }
 
-void GameScene::addMarks() {
+bool GameScene::addMarks() {
+    m_pAutoFightMark = engine::Sprite::createWithSpriteFrameName("effect_zidongzhandou.png");
+    m_pAutoPathMark = engine::Sprite::createWithSpriteFrameName("effect_zidongxulu.png");
+    if (!m_pAutoFightMark || !m_pAutoPathMark)
+        return reportMissing(__LINE__, "mark sprite");
     const engine::Point at(winSize.width / 2, winSize.height * 0.7f);
     addChild(m_pAutoFightMark.get());
     addChild(m_pAutoPathMark.get());
@@ -317,6 +346,7 @@ void GameScene::addMarks() {
     m_pAutoPathMark->setPosition(at);
     m_pAutoFightMark->setVisible(false);
     m_pAutoPathMark->setVisible(m_bAutoPath);
+    return true;
 }
 
 GameScene::~GameScene() {

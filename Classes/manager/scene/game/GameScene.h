@@ -18,7 +18,6 @@ class EvenCut;
 class GameMap;
 class MyPlayer;
 class NetData;
-class NPC;
 class ShenTongEffect;
 class UIMain_0316;
 class UIMainLogic;
@@ -151,8 +150,19 @@ public:
     float getLastPassTime() const { return m_fLastPassTime; }
 
 private:
+    // The steps of init; false when a step yielded nothing.
+    void enterSceneRecords();
+    template <class T> void attach(T* node, int zOrder);
+    bool attachMap();
+    bool attachEffectLayer();
+    bool attachHud();
+    bool addComboCounter();
+    bool addDivinePowerEffect();
     void addMessageStrips();
-    void addMarks();
+    bool addMarks();
+    void settleOnMap();
+    void announceScene();
+    bool addMagicWeaponFlash();
 
     float m_fTopBarTimer = 10.0f;
     float m_fFrameAccumulator = 0;
