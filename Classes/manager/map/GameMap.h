@@ -168,6 +168,10 @@ public:
     // Moves the map node itself to follow the own player inside the map.
     void setCameraFollow();
     CTiledManager* getTiledManager() const { return m_pTiledManager.get(); }
+    // Shakes the view with that strength. For now the strength is only kept;
+    // the shake comes with the map's skill effects.
+    void vibration(int strength) { m_nLastVibration = strength; }
+    int getLastVibration() const { return m_nLastVibration; }
 
     // ---- Walk grid (forwarded) ----
 
@@ -347,4 +351,5 @@ private:
     bool m_bDoubleJump = false;
     engine::Point m_doubleJumpPoint;
     int m_nLastJumpEndId = 0;
+    int m_nLastVibration = 0;
 };

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "manager/map/GameMap.h"
 #include "manager/ui/UIMain_0316.h"
 
 bool GameScene::init() {
@@ -20,25 +19,6 @@ UIMain_0316* GameScene::getUIMain() {
 GameScene* GameScene::getRunningGameScene() {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     return scene ? dynamic_cast<GameScene*>(scene->getChildByTag(GAME_SCENE_TAG)) : nullptr;
-}
-
-void GameScene::setRolePos(int id, int x, int y) {
-    (void)id;
-    engine::log("+++++++++++++++++setRolePos:x=%d,y=%d+++++++++++++++++++++", x, y);
-    GameMap* map = GameMap::getExistingInstance();
-    if (!map || !map->getMyPlayer())
-        return;
-    map->setPalyerPostion(engine::Point(static_cast<float>(x), static_cast<float>(y)));
-    map->correctPlayerPostion();
-}
-
-void GameScene::resetPlayerAndMonster() {
-    GameMap* map = GameMap::getExistingInstance();
-    if (!map)
-        return;
-    map->removeAllOtherPlayer();
-    map->removeAllMonster();
-    map->removeAllMagic();
 }
 
 engine::Scene* GameScene::scene(int sceneId, const engine::Point& playerPoint) {

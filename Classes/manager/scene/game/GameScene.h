@@ -6,6 +6,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
+class BaseSprite;
 class UIMain_0316;
 namespace engine {
 class Scene;
@@ -29,15 +30,26 @@ public:
     // The game scene when it is the running scene's root layer; null otherwise
     // (the login scene, or a map still loading).
     static GameScene* getRunningGameScene();
+
+    // Figures entering and leaving, touch and targets.
     // The server placed the own player at a grid point: the map puts it there
     // and walks it on to the end of its current path.
     void setRolePos(int id, int x, int y);
-    // Clears the scene's other players, monsters and magic weapons from the
-    // map before the server fills the scene again.
+    // Clears the target, then every other player, monster and companion from
+    // the registry and the map.
     void resetPlayerAndMonster();
-    // Another player's jump between two grid points. For now it does nothing:
-    // the map plays other players' jumps once jumps are built.
-    void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
-        (void)id, (void)from, (void)to;
-    }
+    // Another player's jump between two grid points.
+    void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to);
+    // The target the player walks to and fights (kind 1 another player, 2 a
+    // monster); none when the sprite is gone.
+    BaseSprite* getTargetSprite();
+    // Selects a sprite that was touched or chosen and walks into range.
+    void pursueTarget(BaseSprite* sprite);
+    // The own player attacks this sprite: it becomes the displayed target
+    // when none is shown.
+    void setTagertAttack(BaseSprite* sprite);
+
+private:
+    int m_nTargetId = 0;
+    int m_nTargetKind = 0;
 };
