@@ -238,3 +238,20 @@ TEST_F(SceneTouchTest, ATapWalksASwipeJumpsAndThePadAreaDoesNeither) {
     EXPECT_EQ(map->getJumpRequests(), jumps + 1);
     EXPECT_FALSE(server.walks().empty());
 }
+
+TEST_F(SceneFiguresTest, ACompanionEntersOnlyWithItsOwnerInViewAndLeavesTheRegistryAndTheMap) {
+    game->playerIntoScene(playerRecord(30));
+    const struct {
+        int magicId, ownerId;
+        bool entered;
+    } cases[] = {{500, 99, false}, {501, 30, true}, {502, own->getID(), true}, {0, 99, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.magicId);
+        game->magicIntoScene(c.magicId, c.ownerId, "", 1, 5, 5, 100, 1);
+        EXPECT_EQ(registry->getMagic(c.magicId) != nullptr, c.entered);
+        EXPECT_EQ(map->getMagic(c.magicId) != nullptr, c.entered);
+    }
+    game->magicLeaveScene(501);
+    EXPECT_EQ(registry->getMagic(501), nullptr);
+    EXPECT_EQ(map->getMagic(501), nullptr);
+}
