@@ -255,3 +255,43 @@ TEST_F(SceneFiguresTest, ACompanionEntersOnlyWithItsOwnerInViewAndLeavesTheRegis
     EXPECT_EQ(registry->getMagic(501), nullptr);
     EXPECT_EQ(map->getMagic(501), nullptr);
 }
+
+TEST_F(SceneFiguresTest, PursuingAMonsterWalksOnlyWhenOutOfRange) {
+    // The default battle distance is 40: in range while distance / 20 is at most 2.
+    const struct {
+        const char* name;
+        float distance;
+        int kind;
+        bool walks;
+    } cases[] = {
+        {"in range", 40, 2, false}, {"just out of range", 41, 2, true}, {"gatherable", 10, 14, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        map->setStopPlayerMove();
+        const engine::Point before = map->getWalkTarget();
+        RecordingMonster* monster = monsterAway(60, c.distance, c.kind);
+        own->setAutomatic(true);
+        game->pursueTarget(monster);
+        EXPECT_EQ(game->getTargetId(), 60);
+        EXPECT_EQ(game->getLockedTargetId(), 60);
+        EXPECT_EQ(own->getEnemy(), monster);
+        EXPECT_EQ(!(map->getWalkTarget() == before), c.walks);
+        game->clearTarget();
+    }
+}
+
+TEST_F(SceneFiguresTest, PursuingAnotherPlayerSetsTheKillButtonByWhetherItMayBeFought) {
+    NetPlayerData* record = DataManager::getInstance()->m_pNetPlayerData.get();
+    game->playerIntoScene(playerRecord(30));
+    OtherPlayer* player = registry->getOtherPlayer(30);
+    player->setGrade(30);
+    for (int mode : {0, 3}) {
+        SCOPED_TRACE(mode);
+        record->m_nPKMode = mode;
+        game->clickOtherPlayercallBack(player);
+        EXPECT_EQ(game->getTargetCacheKind(), 1);
+        EXPECT_TRUE(hud->getTargetHeadWithStamina());
+        EXPECT_EQ(hud->getKillFunction(), mode == 3 ? 1 : 3);
+        EXPECT_EQ(own->getAutomatic(), mode == 3);
+    }
+}

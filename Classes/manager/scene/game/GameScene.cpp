@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "manager/map/GameMap.h"
 #include "manager/ui/UIMain_0316.h"
 
 bool GameScene::init() {
