@@ -202,3 +202,20 @@ TEST_F(FightTest, CompanionVisibilityFollowsThePlayersSwitchUnlessOwn) {
     EXPECT_TRUE(registry->createMagic(402, kOwn, "", 1, 0, 0, 0, 1)->isVisible());
     EXPECT_FALSE(other->getShowFigure());
 }
+
+TEST_F(FightTest, ALocalAttackHitsTheGivenTargetOrPicksTheNearestEnemy) {
+    own->setPosition(engine::Point(100, 100));
+    monster->setPosition(engine::Point(400, 100));
+    monster2->setPosition(engine::Point(150, 100));
+    registry->analogAttack(50000, 1, kMonster, 2);
+    registry->analogAttack(50000, 1, -1, -1);
+    EXPECT_EQ(calls, CallLog({"player 1 attack 50 skill 50000", "player 1 attack 51 skill 50000"}));
+    // Nothing to pick: the given -1 and -1 stand, and only the log line is written.
+    monster->setDeath();
+    monster2->setDeath();
+    calls.clear();
+    engine::LogCapture log;
+    registry->analogAttack(50000, 1, -1, -1);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(log.contains(kNoTargetLine));
+}
