@@ -245,11 +245,12 @@ TEST(PathList, StepsTravelTwoToAByteAndOversizedPathsAreRefused) {
 
 TEST_F(WalkingTest, AServerPositionMovesOnlyTheOwnPlayer) {
     GameMap* map = world(open(20, 20));
+    // The scene first: it puts its own player on the map, which this one replaces.
+    scene->addChild(GameScene::create());
     MyPlayer* player = ownPlayer(map, 2, 2);
     engine::RefPtr<NetPlayerData> record(NetPlayerData::create());
     record->m_nPlayerID = 77;
     player->initPlayer(record.get(), attributes.get());
-    scene->addChild(GameScene::create());
 
     Packets::GCSyncRosPos other;
     other.m_nPlayerID = 78;
@@ -289,10 +290,10 @@ public:
 TEST_F(WalkingTest, AnEntryIntoTheCurrentSceneOnlyPlacesThePlayerAgain) {
     WalkServer server;
     GameMap* map = world(open(20, 20));
+    scene->addChild(GameScene::create());
     MyPlayer* player = ownPlayer(map, 2, 2);
     engine::RefPtr<OtherPlayer> other(OtherPlayer::createPlayer());
     map->addOtherPlayer(other.get(), Point(1, 1), 5);
-    scene->addChild(GameScene::create());
     DataManager* state = DataManager::getInstance();
     state->m_pNetPlayerData.hold(NetPlayerData::create());
     state->m_pNetPlayerData->m_nSceneID = 20220;

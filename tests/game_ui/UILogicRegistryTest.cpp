@@ -298,6 +298,9 @@ public:
 TEST_F(UILogicRegistryTest, TheLayerIsAStandardTouchHandlerBelowAllAndHandsTouchSetsOn) {
     UIMain_0316* hud = runGameScene();
     ASSERT_NE(hud, nullptr);
+    // The game scene claims touches before any standard handler: out of the way here.
+    if (GameScene* game = GameScene::getRunningGameScene())
+        game->setTouchEnabled(false);
     engine::Director::getInstance()->getRunningScene()->addChild(hud); // registers on entering
     auto* controller = new TouchRecordingHud();
     controller->init(hud);

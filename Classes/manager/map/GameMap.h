@@ -12,6 +12,7 @@
 // Map points are pixels with y up; the camera point is the map point at the
 // screen's lower-left corner, so map point = screen point + camera point.
 #include <string>
+#include <utility>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -31,6 +32,7 @@ class BaseSprite;
 class CMagicWeapon;
 class GeneralMonster;
 class NPC;
+class NetPathStructure;
 class OtherPlayer;
 class RouteSet;
 
@@ -133,6 +135,30 @@ public:
     // The z order of a map sprite at that y: rows - trunc(y / cell size) + 1.
     int zOrderForY(float y) const;
 
+    // The walks of other figures along server paths, their per-frame steps,
+    // other players' jumps and the flight of skill effects. For now they do
+    // nothing: the movement of other figures comes with their movement.
+    void moveOtherPlayerTo(NetPathStructure* path) { (void)path; }
+    void moveMonsterTo(NetPathStructure* path) { (void)path; }
+    void moveMagicTo(NetPathStructure* path) { (void)path; }
+    void walkMonster(GeneralMonster* monster, float dt) { (void)monster, (void)dt; }
+    void walkOtherPlayer(int id, float dt) { (void)id, (void)dt; }
+    void jumpOtherPlayer(int id) { (void)id; }
+    void walkMagic(CMagicWeapon* magic, float dt) { (void)magic, (void)dt; }
+    void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
+        (void)id, (void)from, (void)to;
+    }
+    void moveSkill(float dt) { (void)dt; }
+    // The own player's jump between two screen points over a distance. For
+    // now the request is only kept; the jump comes with jumps.
+    void jumpPlayerTo(const engine::Point& from, const engine::Point& to, float distance) {
+        m_lastJumpRequest = {from, to};
+        (void)distance;
+        ++m_nJumpRequests;
+    }
+    int getJumpRequests() const { return m_nJumpRequests; }
+    const std::pair<engine::Point, engine::Point>& getLastJumpRequest() const { return m_lastJumpRequest; }
+
     // ---- Player-top mode ----
 
     void setPlayerTop(bool on);
@@ -168,6 +194,10 @@ public:
     // Moves the map node itself to follow the own player inside the map.
     void setCameraFollow();
     CTiledManager* getTiledManager() const { return m_pTiledManager.get(); }
+    // Shakes the view with that strength. For now the strength is only kept;
+    // the shake comes with the map's skill effects.
+    void vibration(int strength) { m_nLastVibration = strength; }
+    int getLastVibration() const { return m_nLastVibration; }
 
     // ---- Walk grid (forwarded) ----
 
@@ -347,4 +377,7 @@ private:
     bool m_bDoubleJump = false;
     engine::Point m_doubleJumpPoint;
     int m_nLastJumpEndId = 0;
+    int m_nLastVibration = 0;
+    int m_nJumpRequests = 0;
+    std::pair<engine::Point, engine::Point> m_lastJumpRequest;
 };

@@ -9,6 +9,7 @@
 #include "common/Event/EventDefine.h"
 #include "data/other/OtherNetData.h"
 #include "engine/base/Colour.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "manager/ui/UIBaseLogic.h"
@@ -421,4 +422,68 @@ public:
     virtual engine::Node* getLXGJbutton() const;
     // Seconds the HUD has run, advanced by the game scene's accumulated pass.
     float m_fRunningTime = 0;
+    // Called by the game scene's figures and targets; filled by the HUD's own work.
+    // For now each keeps what it was told, for the HUD parts to show.
+    // The kill-function button's mode (-1 reset, 1 attack, 2 talk, 3 no attack).
+    void refreshKillFuctionmain(int mode) {
+        m_nKillFunction = mode;
+    }
+    int getKillFunction() const {
+        return m_nKillFunction;
+    }
+    // The target head: shown or hidden, with (TILI) or without a stamina bar,
+    // and its drop mark.
+    void setTargetVisible(bool visible) {
+        m_bTargetVisible = visible;
+    }
+    bool getTargetVisible() const {
+        return m_bTargetVisible;
+    }
+    void refreshTagtetHead_NO_TILI();
+    void refreshTagtetHead_TILI();
+    bool getTargetHeadWithStamina() const {
+        return m_bTargetHeadStamina;
+    }
+    void refreshTagtetDuXiang(bool shown) {
+        m_bTargetDropMark = shown;
+    }
+    bool getTargetDropMark() const {
+        return m_bTargetDropMark;
+    }
+    // The direction pad: placed at a world point (zero hides it), its knob
+    // moved, the touch cancelled or ended there.
+    void setDirPosition(const engine::Point& point) {
+        m_dirPosition = point;
+    }
+    const engine::Point& getDirPosition() const {
+        return m_dirPosition;
+    }
+    void setDirMoved(const engine::Point& point) {
+        m_dirKnob = point;
+    }
+    void setDirCaled(const engine::Point& point) {
+        m_dirKnob = point;
+    }
+    void setDirEnded(const engine::Point& point) {
+        m_dirKnob = point;
+    }
+    const engine::Point& getDirKnob() const {
+        return m_dirKnob;
+    }
+    // Collapses the quick-function panel.
+    void closeQuickFunction() {
+        ++m_nQuickFunctionCloses;
+    }
+    int getQuickFunctionCloses() const {
+        return m_nQuickFunctionCloses;
+    }
+
+private:
+    int m_nKillFunction = -1;
+    bool m_bTargetVisible = false;
+    bool m_bTargetHeadStamina = false;
+    bool m_bTargetDropMark = false;
+    engine::Point m_dirPosition;
+    engine::Point m_dirKnob;
+    int m_nQuickFunctionCloses = 0;
 };

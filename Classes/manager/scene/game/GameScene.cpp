@@ -363,7 +363,7 @@ GameScene::~GameScene() {
             (*list)->removeAllObjects();
         *list = nullptr;
     }
-    m_pSelectRing = nullptr;
+    m_pSelectEff = nullptr;
     // The map outlives the scene: it must not call back into it.
     if (m_pGameMap) {
         m_pGameMap->setSelector(nullptr, nullptr);
@@ -466,15 +466,6 @@ void GameScene::sendNetData(const std::string& buffer) {
     for (char byte : buffer)
         data->putChar(byte);
     sendNetData(data);
-}
-
-void GameScene::setRolePos(int id, int x, int y) {
-    (void)id;
-    engine::log("+++++++++++++++++setRolePos:x=%d,y=%d+++++++++++++++++++++", x, y);
-    if (!m_pGameMap || !m_pGameMap->getMyPlayer())
-        return;
-    m_pGameMap->setPalyerPostion(engine::Point(static_cast<float>(x), static_cast<float>(y)));
-    m_pGameMap->correctPlayerPostion();
 }
 
 // ---- The scheduled callbacks ----

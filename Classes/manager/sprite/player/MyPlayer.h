@@ -2,6 +2,8 @@
 // The own player's figure. For now it marks itself as the own player and
 // reads its id and move speed from the two client-state records it holds;
 // the own-player behaviour comes with the own and other players.
+#include <vector>
+
 #include "engine/base/RefPtr.h"
 #include "manager/sprite/player/Player.h"
 
@@ -16,8 +18,22 @@ public:
     int getMoveSpeed() const override;
     NetPlayerData* getNetPlayerData() const { return m_pRecord.get(); }
     PlayerBaseAttribute* getPlayerBaseAttribute() const { return m_pAttributes.get(); }
+    // Refreshes what the own player shows from its records; nothing yet.
+    virtual void initMyplayerData() {}
+
+    // Who hits the own player: the ids of the players and of the monsters,
+    // in the order they struck.
+    void setAttacked(BaseSprite* attacker);
+    // Kind 1 forgets every entry of the id among the players, kind 2 among
+    // the monsters; other kinds do nothing.
+    void removeAttacked(int kind, int id);
+    void removeAttackedAll();
+    const std::vector<int>& getPlayerAttackers() const { return m_vecPlayerAttackers; }
+    const std::vector<int>& getMonsterAttackers() const { return m_vecMonsterAttackers; }
 
 private:
     engine::RefPtr<NetPlayerData> m_pRecord;
     engine::RefPtr<PlayerBaseAttribute> m_pAttributes;
+    std::vector<int> m_vecPlayerAttackers;
+    std::vector<int> m_vecMonsterAttackers;
 };

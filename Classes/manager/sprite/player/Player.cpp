@@ -21,11 +21,13 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/EffectFrame.h"
+#include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/Beast.h"
 #include "manager/sprite/Weapon.h"
 #include "manager/sprite/Wing.h"
+#include "manager/sprite/ai/GeneralMonster.h"
 
 namespace {
 
@@ -923,6 +925,31 @@ bool Player::setDoubleSit(Player* partner) {
                                      engine::MoveBy::create(kBobSeconds, engine::Point(0, -kBob)))));
     }
     return true;
+}
+
+// ---- enemy ----
+
+void Player::setEnemy(BaseSprite* enemy) {
+    if (!enemy) {
+        m_nEnemyType = -1;
+        m_nEnemyID = -1;
+    } else if (dynamic_cast<GeneralMonster*>(enemy)) {
+        m_nEnemyType = 2;
+        m_nEnemyID = enemy->getID();
+    } else if (dynamic_cast<Player*>(enemy)) {
+        m_nEnemyType = 1;
+        m_nEnemyID = enemy->getID();
+    }
+    setAutomatic(true);
+}
+
+BaseSprite* Player::getEnemy() const {
+    FightManager* registry = FightManager::getInstance();
+    if (m_nEnemyType == 1)
+        return registry->getCurrentPlayer(m_nEnemyID);
+    if (m_nEnemyType == 2)
+        return registry->getCurrentMonster(m_nEnemyID);
+    return nullptr;
 }
 
 // ---- touch ----

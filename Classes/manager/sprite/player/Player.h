@@ -23,6 +23,7 @@ class Beast;
 class EffectFrame;
 class NetPlayerData;
 class PlayerBaseAttribute;
+class Skill;
 class Weapon;
 class Wing;
 
@@ -87,6 +88,25 @@ public:
     virtual void initPlayer(NetPlayerData* record, PlayerBaseAttribute* attributes);
     virtual void attack() {}
     virtual void hurt(int value) { (void)value; }
+    // The combat registry's entry points: an attack on the main target with
+    // the whole target lists, a hit taken from an attacker (a result other
+    // than 0 comes with HP -1 of -1), and a skill's hit effect. The playing
+    // of each comes with the player attacks.
+    virtual void attack(BaseSprite* target, engine::Array* targetIds, engine::Array* targetKinds, int skillId,
+                        int skillLevel, bool flag) {
+        (void)target, (void)targetIds, (void)targetKinds, (void)skillId, (void)skillLevel, (void)flag;
+    }
+    virtual void hurt(BaseSprite* attacker, int result, int hp, int maxHp, bool flag, int skillId) {
+        (void)attacker, (void)result, (void)hp, (void)maxHp, (void)flag, (void)skillId;
+    }
+    virtual void attackedFoEffect(Skill* skill) { (void)skill; }
+    // The remembered enemy: a monster is kind 2, a player kind 1, null kind
+    // and id -1; any other sprite leaves it. Automatic mode goes on in every case.
+    virtual void setEnemy(BaseSprite* enemy);
+    // Looked up again through the combat registry; null when gone.
+    virtual BaseSprite* getEnemy() const;
+    // The reach within which the player attacks, a whole number.
+    virtual int getBattleDisTance() const { return static_cast<int>(m_fBattleDistance); }
     using BaseSprite::initAction;
     // Builds the layers on first use and the action dictionary for the job.
     virtual bool initAction(int level, bool reloadWeapon);
