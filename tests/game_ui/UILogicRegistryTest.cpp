@@ -3,6 +3,7 @@
 // logic, and the rows still waiting for their logic class.
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -137,6 +138,17 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
         if (row.logicClass && !row.attached())
             missing.push_back(row.logicClass);
     EXPECT_EQ(missing, expected);
+}
+
+TEST(UILogicTable, WindowIdsConvertToTheirSlots) {
+    // The two donation windows share one slot; later ids sit one below.
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {13, 13}, {14, 14}, {15, 14}, {16, 15}, {43, 42}};
+    for (const auto& [windowId, slot] : cases) {
+        EXPECT_EQ(UIMainLogic::convertWindowIDToUILogicType(windowId), slot) << windowId;
+        if (windowId != 15) {
+            EXPECT_EQ(uiLogicRows()[slot].windowId, windowId);
+        }
+    }
 }
 
 TEST_F(UILogicRegistryTest, EverySlotIsEmptyBeforeFillingAndOutsideTheTable) {

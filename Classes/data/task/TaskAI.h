@@ -1,0 +1,26 @@
+#pragma once
+// The automatic task walking: which task the auto-run follows. Provisional:
+// it keeps the followed task only; the walking, its events and its targets
+// come with the quest engine.
+#include "engine/base/Ref.h"
+
+class TaskAI : public engine::Ref {
+public:
+    // Created on first use.
+    static TaskAI* getInstance();
+    static void destroyInstance();
+    // Whether the singleton exists, without creating it.
+    static bool hasInstance();
+
+    virtual bool init() { return true; }
+    // Follows no task (a return to login).
+    virtual void OnReset();
+    // The auto-run listens to no event yet.
+    void registerEvent() {}
+
+    // -1 while no task is followed.
+    int getCurrentTaskID() const { return m_nCurrentTaskID; }
+
+protected:
+    int m_nCurrentTaskID = -1;
+};

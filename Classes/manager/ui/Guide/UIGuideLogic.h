@@ -1,0 +1,19 @@
+#pragma once
+// The new-player guide's controller, the one logic singleton. Provisional:
+// it exists so that the HUD can create, reset and leave it; the guide's
+// steps come with the guide.
+#include "manager/ui/UIBaseLogic.h"
+
+class UIGuideLogic : public UIBaseLogic {
+public:
+    // Created on first use.
+    static UIGuideLogic* getInstance();
+    static void destroyInstance();
+    static bool hasInstance();
+
+    virtual bool init() { return true; }
+    // Back to no guide (a return to login).
+    virtual void OnReset() {}
+    // The HUD left the scene while the guide runs.
+    void onExit() {}
+};
