@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "common/UIWindow/UIWindowManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchHandler.h"
 #include "manager/ui/UIBaseLogic.h"
@@ -187,6 +188,24 @@ TEST_F(UILogicRegistryTest, FillsInSlotOrderRunsHooksOnMatchingClassesAndRelease
     UIMain_0316::purgeSharedUIMain();
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(g_events, (std::vector<std::string>{"~FirstLogic", "~FirstLogic"}));
+}
+
+TEST_F(UILogicRegistryTest, TaskLogLogicResetsOnlyWhileItsWindowExists) {
+    UIMain_0316* hud = UIMain_0316::getInstance();
+    ASSERT_NE(hud, nullptr);
+    std::vector<UILogicRow> rows = uiLogicRows();
+    rows[33].create = createRecorded<FirstLogic>;
+    rows[33].isClass = isUILogicClass<FirstLogic>;
+    rows[33].reset = [](engine::Ref*) { g_events.push_back("reset TaskLog"); };
+    hud->getUIMainLogic()->initUILogic(rows);
+    g_events.clear();
+    hud->getUIMainLogic()->resetAllUI();
+    EXPECT_TRUE(g_events.empty());
+    engine::RefPtr<TestWindow> window(makeWindow<TestWindow>());
+    ASSERT_TRUE(UIWindowManager::getInstance()->addUI(34, window.get()));
+    hud->getUIMainLogic()->resetAllUI();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"reset TaskLog"}));
+    UIWindowManager::getInstance()->removeUI(34, window.get());
 }
 
 TEST_F(UILogicRegistryTest, InitWithoutLayoutOrTwiceWritesItsCheckLineAndKeepsTheLayout) {

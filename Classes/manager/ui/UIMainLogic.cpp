@@ -353,10 +353,15 @@ void UIMainLogic::releaseUILogic() {
 }
 
 namespace {
+// The task log's logic resets only while its window exists.
+constexpr int kTaskLogSlot = 33;
+constexpr WindowID kTaskLogWindow = 34;
+
 void runUILogicHooks(const std::vector<UILogicRow>& rows, const engine::RefPtr<engine::Ref>* slots,
-                     void (*UILogicRow::*hook)(engine::Ref*)) {
+                     void (*UILogicRow::*hook)(engine::Ref*), int skippedSlot = -1) {
     for (const UILogicRow& row : rows) {
-        if (row.slot < 0 || row.slot >= UIMainLogic::kUILogicCount || !(row.*hook) || !row.isClass)
+        if (row.slot < 0 || row.slot >= UIMainLogic::kUILogicCount || !(row.*hook) || !row.isClass ||
+            row.slot == skippedSlot)
             continue;
         // Held for the hook, which may empty its own slot.
         engine::RefPtr<engine::Ref> logic = slots[row.slot];
@@ -367,7 +372,8 @@ void runUILogicHooks(const std::vector<UILogicRow>& rows, const engine::RefPtr<e
 } // namespace
 
 void UIMainLogic::resetUILogics() {
-    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::reset);
+    const bool taskLogOpen = UIWindowManager::getInstance()->getUI(kTaskLogWindow) != nullptr;
+    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::reset, taskLogOpen ? -1 : kTaskLogSlot);
 }
 
 void UIMainLogic::closeUILogics() {

@@ -165,7 +165,8 @@ public:
     // Releases each held logic once, in slot order, and empties its slot.
     void releaseUILogic();
     // Runs the reset, respectively close, hook of each row on its slot's
-    // object when the object is of the row's class.
+    // object when the object is of the row's class (the task log's reset
+    // only while its window exists).
     void resetUILogics();
     void closeUILogics();
     // The object of a slot (a logic, or for slots 57 and 62 another
