@@ -183,6 +183,7 @@ TEST_F(UILogicRegistryTest, FillsInSlotOrderRunsHooksOnMatchingClassesAndRelease
     controller->resetAllUI();
     controller->closeUILogics();
     EXPECT_EQ(g_events, (std::vector<std::string>{"reset First", "close First"}));
+    EXPECT_EQ(controller->getUILogic(3), first); // a reset keeps the logics
 
     g_events.clear();
     UIMain_0316::purgeSharedUIMain();
