@@ -21,6 +21,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "net/NetManager.h"
 #include "net/socket/SocketClient.h"
+#include "support/GameFixture.h"
 
 using nettest::byte;
 using nettest::EventLog;
@@ -89,6 +90,7 @@ TEST_F(ConnectionTest, CountdownAndLostConnectionShowTheScenesTips) {
         SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.event));
         testsupport::resetEngine();
         resetGameCore();
+        testsupport::useGameFolders(temp); // the HUD is read from the package
         LoginLogic* login = std::string(c.scene) == "login" ? runLoginScene() : nullptr;
         UIMainLogic* hud = std::string(c.scene) == "game" ? runGameScene() : nullptr;
         net();

@@ -292,7 +292,12 @@ TEST_F(HudEventsTest, CasesChangeTheHudState) {
     raise(478, &value);
     value.nParam1[0] = 9;
     raise(478, &value);
-    EXPECT_EQ(logic->getPendingIds(), (std::vector<int>{3, 9}));
+    std::vector<int> pending;
+    if (engine::Array* ids = logic->getPendingIds())
+        for (std::size_t i = 0; i < ids->count(); ++i)
+            if (auto* id = dynamic_cast<engine::Integer*>(ids->objectAtIndex(i)))
+                pending.push_back(id->getValue());
+    EXPECT_EQ(pending, (std::vector<int>{3, 9}));
 
     engine::RefPtr<engine::Node> reward(engine::Node::create());
     engine::RefPtr<engine::Node> social(engine::Node::create());

@@ -163,6 +163,8 @@ TEST_F(LayoutLoaderTest, PanelLoadsWholeAndBindsNothing) {
 }
 
 TEST_F(LayoutLoaderTest, NestedPanelIsAWindowOfItsOwn) {
+    // The HUD is read with the game's own rows, before they are replaced.
+    UIMain_0316* hud = runGameScene();
     loader().Init({{1, "PanelHost", layoutLoaderMaker<PanelHostLoader>},
                    {2, "jinengtisheng", layoutLoaderMaker<UIDefaultPanelLoader>}});
     const std::string path = put("host.ccbi", "node PanelHost\n  node jinengtisheng root m_pPanel\n");
@@ -173,7 +175,6 @@ TEST_F(LayoutLoaderTest, NestedPanelIsAWindowOfItsOwn) {
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(static_cast<engine::Node*>(panel), root.get());
 
-    UIMain_0316* hud = runGameScene();
     host->removeFromParent();
     hud->addChild(host);
     panel->setVisible(false);

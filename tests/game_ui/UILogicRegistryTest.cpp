@@ -3,9 +3,11 @@
 // logic, and the rows still waiting for their logic class.
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
+#include "common/UIWindow/UIWindowManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchHandler.h"
 #include "manager/ui/UIBaseLogic.h"
@@ -139,6 +141,17 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     EXPECT_EQ(missing, expected);
 }
 
+TEST(UILogicTable, WindowIdsConvertToTheirSlots) {
+    // The two donation windows share one slot; later ids sit one below.
+    const std::vector<std::pair<int, int>> cases = {{0, 0}, {13, 13}, {14, 14}, {15, 14}, {16, 15}, {43, 42}};
+    for (const auto& [windowId, slot] : cases) {
+        EXPECT_EQ(UIMainLogic::convertWindowIDToUILogicType(windowId), slot) << windowId;
+        if (windowId != 15) {
+            EXPECT_EQ(uiLogicRows()[slot].windowId, windowId);
+        }
+    }
+}
+
 TEST_F(UILogicRegistryTest, EverySlotIsEmptyBeforeFillingAndOutsideTheTable) {
     UIMain_0316* hud = UIMain_0316::getInstance();
     ASSERT_NE(hud, nullptr);
@@ -170,11 +183,30 @@ TEST_F(UILogicRegistryTest, FillsInSlotOrderRunsHooksOnMatchingClassesAndRelease
     controller->resetAllUI();
     controller->closeUILogics();
     EXPECT_EQ(g_events, (std::vector<std::string>{"reset First", "close First"}));
+    EXPECT_EQ(controller->getUILogic(3), first); // a reset keeps the logics
 
     g_events.clear();
     UIMain_0316::purgeSharedUIMain();
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(g_events, (std::vector<std::string>{"~FirstLogic", "~FirstLogic"}));
+}
+
+TEST_F(UILogicRegistryTest, TaskLogLogicResetsOnlyWhileItsWindowExists) {
+    UIMain_0316* hud = UIMain_0316::getInstance();
+    ASSERT_NE(hud, nullptr);
+    std::vector<UILogicRow> rows = uiLogicRows();
+    rows[33].create = createRecorded<FirstLogic>;
+    rows[33].isClass = isUILogicClass<FirstLogic>;
+    rows[33].reset = [](engine::Ref*) { g_events.push_back("reset TaskLog"); };
+    hud->getUIMainLogic()->initUILogic(rows);
+    g_events.clear();
+    hud->getUIMainLogic()->resetAllUI();
+    EXPECT_TRUE(g_events.empty());
+    engine::RefPtr<TestWindow> window(makeWindow<TestWindow>());
+    ASSERT_TRUE(UIWindowManager::getInstance()->addUI(34, window.get()));
+    hud->getUIMainLogic()->resetAllUI();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"reset TaskLog"}));
+    UIWindowManager::getInstance()->removeUI(34, window.get());
 }
 
 TEST_F(UILogicRegistryTest, InitWithoutLayoutOrTwiceWritesItsCheckLineAndKeepsTheLayout) {

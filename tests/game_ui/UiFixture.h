@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/Event/EventInterface.h"
+#include "data/task/TaskAI.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Director.h"
@@ -15,6 +16,7 @@
 #include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -53,6 +55,8 @@ protected:
     static void resetUi() {
         UIManager::purgeSharedUIManager();
         UIMain_0316::purgeSharedUIMain();
+        UIGuideLogic::destroyInstance();
+        TaskAI::destroyInstance();
         CoverManager::coverClassTable().reset();
         UIBaseLayer::hudReleaseTable().reset();
         CCBLoader::Release();

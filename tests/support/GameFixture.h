@@ -8,6 +8,7 @@
 #include "common/utils/LogSystem.h"
 #include "common/utils/Utils.h"
 #include "engine/io/FileUtils.h"
+#include "support/HudLayout.h"
 #include "support/TempDir.h"
 
 namespace testsupport {
@@ -20,6 +21,8 @@ inline void useGameFolders(const TempDir& temp) {
     Utils::m_strSDcardPath = temp.file("sdcard/");
     Utils::m_strPackageName = "com.example.game";
     LogSystem::SetExternalStorageRoot(temp.path());
+    // Every game scene holds the HUD, which is read from its layout.
+    writeHudLayout(temp);
 }
 
 // Back to the roots a run without a test would have.

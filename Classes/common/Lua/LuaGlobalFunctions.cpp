@@ -128,7 +128,8 @@ const Binding kGlobalFunctions[] = {
      {},
      kCreateError,
      [](lua_State*) {
-         if (UIMainLogic* logic = UIMain_0316::getInstance()->getUIMainLogic())
+         UIMain_0316* hud = UIMain_0316::getInstance();
+         if (UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr)
              logic->releaseUIActivity();
          return 0;
      }},

@@ -65,8 +65,10 @@ const Binding kUIMainLogicFunctions[] = {
      {classTable},
      "#ferror in function 'UIMainLogic.create'.",
      [](lua_State* L) {
-         // The HUD layer's own controller; nothing is created here.
-         return returnPlain(L, UIMain_0316::getInstance()->getUIMainLogic(), "UIMainLogic");
+         // The HUD layer's own controller; nothing is created here (nil
+         // while the HUD's layout cannot be read).
+         UIMain_0316* hud = UIMain_0316::getInstance();
+         return returnPlain(L, hud ? hud->getUIMainLogic() : nullptr, "UIMainLogic");
      }},
     {"setIsActivityBtnParticleShow",
      {self, flag, number},

@@ -1,6 +1,29 @@
 #pragma once
-// The quest engine's automatic runs. For now only the scene-entry hook
-// exists; the tracked task and its walks come with the quests.
+// The automatic task walking: which task the auto-run follows. Provisional:
+// it keeps the followed task only; the walking, its events and its targets
+// come with the quest engine.
+#include "engine/base/Ref.h"
+
+class TaskAI : public engine::Ref {
+public:
+    // Created on first use.
+    static TaskAI* getInstance();
+    static void destroyInstance();
+    // Whether the singleton exists, without creating it.
+    static bool hasInstance();
+
+    virtual bool init() { return true; }
+    // Follows no task (a return to login).
+    virtual void OnReset();
+    // The auto-run listens to no event yet.
+    void registerEvent() {}
+
+    // -1 while no task is followed.
+    int getCurrentTaskID() const { return m_nCurrentTaskID; }
+
+protected:
+    int m_nCurrentTaskID = -1;
+};
 
 // After a scene entry, before the scene is rebuilt: the guide quests whose
 // first target lies in the entered scene become the tracked task.

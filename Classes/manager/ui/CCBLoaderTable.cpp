@@ -23,6 +23,7 @@
 #include "manager/scene/login/UILoginDeleteRole.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
+#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -436,7 +437,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {391, "UIScrollNPCFunctionItem02", nullptr},
         {392, "UIScrollNPCFunctionTask", nullptr},
         {393, "UISetting", nullptr},
-        {394, "UIMain_0316", nullptr},
+        {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
         {395, "UIMainTaskTrack", nullptr},
         {396, "UIInstance", nullptr},
         {397, "UIScrollInstance", nullptr},

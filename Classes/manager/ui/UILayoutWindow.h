@@ -103,6 +103,21 @@ namespace uilayout {
 std::string buttonNameOfSelector(const std::string& selector);
 // The check line of a member whose node is of the wrong class.
 void reportWrongMemberClass(const std::string& memberName);
+
+// Binds the node to the row of that name (the check line for a node of the
+// wrong class); answers whether the name is one of the rows.
+template <class W>
+bool assignMember(W& window, const UILayoutMembers<W>& rows, const std::string& memberName,
+                  engine::Node* node) {
+    for (const UILayoutMember<W>& row : rows) {
+        if (memberName != row.name)
+            continue;
+        if (!row.assign(window, node))
+            reportWrongMemberClass(memberName);
+        return true;
+    }
+    return false;
+}
 } // namespace uilayout
 
 template <class W, class Logic = UIBaseLogic, class Base = UIBaseLayer>
@@ -112,14 +127,7 @@ public:
                                    engine::Node* node) override {
         if (target != static_cast<W*>(this))
             return false;
-        for (const UILayoutMember<W>& row : W::layoutMembers()) {
-            if (memberName != row.name)
-                continue;
-            if (!row.assign(static_cast<W&>(*this), node))
-                uilayout::reportWrongMemberClass(memberName);
-            return true;
-        }
-        return false;
+        return uilayout::assignMember(static_cast<W&>(*this), W::layoutMembers(), memberName, node);
     }
 
     engine::SelMenuHandler onResolveCCBCCMenuItemSelector(engine::Ref* /*target*/,

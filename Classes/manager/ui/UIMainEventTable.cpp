@@ -811,7 +811,9 @@ return addTipIcon(hud, 20170);
 }
 }
 , {478, "", "appends int0 to the pending ids", nullptr, CASE{PAYLOAD(p);
-hud.getPendingIds().push_back(p->nParam1[0]);
+if (engine::Array* ids = hud.getPendingIds())
+    if (engine::Integer* id = engine::Integer::create(p->nParam1[0]))
+        ids->addObject(id);
 return 1;
 }
 }

@@ -9,20 +9,47 @@
 #include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "data/task/EventLogicManager.h"
+#include "data/task/TaskAI.h"
+#include "engine/base/Array.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ParticleBatchNode.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "manager/UIManager.h"
+#include "manager/effect/EffectEquipColor.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UIFirstLoad.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
 UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
     return engine::createRefWith<UIMainLogic>([&](UIMainLogic* logic) { return logic->init(layer); });
 }
+
+namespace {
+constexpr const char* kSourceFile = "Classes/manager/ui/UIMainLogic.cpp";
+// The particle batch node's capacity and its z-order under its badge.
+constexpr unsigned int kParticleCapacity = 500;
+constexpr int kParticleZ = -100;
+constexpr int kTipLabelZ = -2;
+constexpr float kTipLabelSize = 24;
+constexpr float kSceneNameSize = 30;
+constexpr float kSceneNameDrop = 100;
+
+template <class T> void setShown(const engine::RefPtr<T>& node, bool visible) {
+    if (node)
+        node->setVisible(visible);
+}
+} // namespace
 
 UIMainLogic::~UIMainLogic() {
     // No event reaches the controller while its parts go.
@@ -31,6 +58,7 @@ UIMainLogic::~UIMainLogic() {
     // The registry windows hold plain pointers to the logics: they go first.
     UIFirstLoad::destroyInstance();
     UIWindowManager::destroyInstance();
+    EventLogicManager::cancelEvent();
     releaseUILogic();
     releaseUIBuyingbusiness();
     if (m_pUIActivity)
@@ -42,24 +70,82 @@ UIMainLogic::~UIMainLogic() {
             m_pUILayerGray->removeFromParentAndCleanup(true);
         m_pUILayerGray->release();
     }
+    m_pUIGuideLayer.reset();
+    m_pPendingIds.reset();
 }
 
 bool UIMainLogic::init(UIMain_0316* layer) {
     if (!layer || m_pUIMain)
-        engine::checkLine("Classes/manager/ui/UIMainLogic.cpp", "init", __LINE__);
+        engine::checkLine(kSourceFile, "init", __LINE__);
     m_pUIMain = layer;
-    // A second call keeps the cover it already made.
+    addQuickButton();
+    initMainLayer();
+    for (int id : {4, 5, 6})
+        setUIButtionShowOrHide(id, false);
+    if (m_pUIMain && m_pUIMain->m_pInstanceLayer)
+        m_pUIMain->setIsClickAndVisible(m_pUIMain->m_pInstanceLayer.get(), true, true);
+    UITips2::createAndShowInGameScene();
+    if (!m_pPendingIds)
+        m_pPendingIds = engine::Array::create();
+    return true;
+}
+
+void UIMainLogic::addQuickButton() {
+    recordPosition();
+    m_vecQuickButton.clear();
+    if (!m_pUIMain)
+        return;
+    for (CCSpriteButton* button :
+         {m_pUIMain->m_pquickbutton1.get(), m_pUIMain->m_pquickbutton2.get(),
+          m_pUIMain->m_pquickbutton3.get(), m_pUIMain->m_pquickbutton4.get(),
+          m_pUIMain->m_pquickbutton5.get(), m_pUIMain->m_pquickbutton6.get(),
+          m_pUIMain->m_pquickbutton7.get(), m_pUIMain->m_pquickbutton8.get(),
+          m_pUIMain->m_pquickbuttonBangPai.get(), m_pUIMain->m_pquickbuttonshopx.get()})
+        if (button)
+            m_vecQuickButton.push_back(button);
+}
+
+void UIMainLogic::initMainLayer() {
+    UIManager::getInstance()->setTouchAndShowPriority(10);
+    if (!m_pUIMain)
+        return;
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    const engine::Point place(screen.width / 2, screen.height - kSceneNameDrop);
+    if (!m_pSceneNameLabel) {
+        m_pSceneNameLabel = engine::LabelTTF::create("", "Arial", kSceneNameSize);
+        if (m_pSceneNameLabel) {
+            m_pSceneNameLabel->setPosition(place);
+            m_pSceneNameLabel->setColor(engine::Colour3B(255, 228, 0));
+            m_pUIMain->addChild(m_pSceneNameLabel.get());
+            m_pSceneNameLabel->setVisible(false);
+        }
+    }
+    initUI_Num_ani();
+    if (!m_pSceneNameSprite) {
+        m_pSceneNameSprite = engine::Sprite::create();
+        if (m_pSceneNameSprite) {
+            m_pSceneNameSprite->setScale(2.0f);
+            m_pSceneNameSprite->setPosition(place);
+            m_pUIMain->addChild(m_pSceneNameSprite.get());
+            m_pSceneNameSprite->setVisible(false);
+        }
+    }
+    setShown(m_pUIMain->m_pFarawayIcon01, false);
+    setShown(m_pUIMain->m_pFarawayIcon02, false);
+    setShown(m_pUIMain->m_pFarawayIcon03, false);
+}
+
+void UIMainLogic::initUILayerGray() {
     if (m_pUILayerGray)
-        return true;
+        return;
     const engine::Size screen = engine::Director::getInstance()->getWinSize();
     m_pUILayerGray = engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height);
     if (!m_pUILayerGray)
-        return false;
+        return;
     m_pUILayerGray->retain();
     m_pUILayerGray->setVisible(false);
     if (m_pUIMain)
         m_pUIMain->addChild(m_pUILayerGray);
-    return true;
 }
 
 void UIMainLogic::resetAllUI() {
@@ -67,7 +153,44 @@ void UIMainLogic::resetAllUI() {
 }
 
 void UIMainLogic::OnReset() {
+    if (TaskAI* ai = TaskAI::getInstance())
+        ai->OnReset();
+    if (UIGuideLogic* guide = UIGuideLogic::getInstance())
+        guide->OnReset();
     resetUILogics();
+    if (m_pUIMain) {
+        m_pUIMain->clearTaskTrack();
+        setShown(m_pUIMain->m_pautofindwabaolayer, false);
+    }
+}
+
+void UIMainLogic::cleanUI() {
+    if (m_pUIMain)
+        m_pUIMain->removeAllTipIcon();
+}
+
+void UIMainLogic::releaseUI() {
+    if (!m_pUIMain)
+        return;
+    setShown(m_pUIMain->m_pUIHeadLayer2, false);
+    setShown(m_pUIMain->m_pSocialBtnLayer, false);
+}
+
+void UIMainLogic::lockLayer() {
+    unRestState(true);
+    closeActinCloseLeftLayer();
+    if (!m_pUIMain)
+        return;
+    if (m_pUIMain->m_pquicklayer)
+        m_pUIMain->m_pquicklayer->setPosition(m_ptQuickLayerOpen);
+    if (m_pUIMain->m_pzhengchanglayer)
+        m_pUIMain->m_pzhengchanglayer->setPosition(m_ptZhengchangLayerOpen);
+}
+
+void UIMainLogic::onExit() {
+    if (!DataManager::getInstance()->guideOff)
+        if (UIGuideLogic* guide = UIGuideLogic::getInstance())
+            guide->onExit();
 }
 
 void UIMainLogic::onShow_Tip(int tip, const std::string& /*text*/) {
@@ -129,10 +252,67 @@ void UIMainLogic::initInterfaceState() {
     if (m_bInterfaceState)
         return;
     m_bInterfaceState = true;
+    initSpriteState();
+    if (m_pUIMain) {
+        setShown(m_pUIMain->m_pUIHeadLayer2, false);
+        setShown(m_pUIMain->m_pUIHeadLayer3, false);
+        const engine::Size screen = engine::Director::getInstance()->getWinSize();
+        m_pTipLabel7 = engine::LabelTTF::create("", "Arial", kTipLabelSize);
+        m_pTipLabel8 = engine::LabelTTF::create("", "Arial", kTipLabelSize);
+        if (m_pTipLabel7 && m_pTipLabel8) {
+            m_pTipLabel7->setPosition(engine::Point(screen.width / 2, screen.height / 2));
+            m_pTipLabel8->setPosition(engine::Point(screen.width / 2, screen.height / 2 - kTipLabelSize));
+            m_pUIMain->addChild(m_pTipLabel7.get(), kTipLabelZ);
+            m_pUIMain->addChild(m_pTipLabel8.get(), kTipLabelZ);
+        }
+        // The frame of the direction pad; the pad itself comes with the HUD's controls.
+        m_pInterfaceFrame = engine::Sprite::createWithSpriteFrameName("ui_interface_frame_1.png");
+        if (m_pInterfaceFrame)
+            m_pUIMain->addChild(m_pInterfaceFrame.get());
+        // A layout that fails to load leaves the dialog absent; every user checks.
+        m_pUINPCFunction = dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode(kNPCFunctionLayout, this));
+        if (m_pUINPCFunction) {
+            UIManager::getInstance()->addUI(m_pUIMain, m_pUINPCFunction.get());
+            m_pUINPCFunction->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            m_pUINPCFunction->centerToParentWindow();
+            m_pUINPCFunction->setVisible(false);
+        }
+        setShown(m_pUIMain->m_pautofindwabaolayer, false);
+        setShown(m_pUIMain->m_pautofindwabaoclosebtn, false);
+        setShown(m_pUIMain->m_pautofindwabaobtn, false);
+        m_pParticleBatchNode = engine::ParticleBatchNode::create(kParticleCapacity);
+        if (m_pParticleBatchNode)
+            m_pParticleBatchNode->setContentSize(screen);
+        // Its holder is the demon-pot badge, bound once the badge's class is built.
+    }
     UIFirstLoad* loader = UIFirstLoad::getInstance();
     if (loader)
         loader->registerEvent();
     initUILogic();
+}
+
+void UIMainLogic::initOthers() {
+    if (m_bOthers)
+        return;
+    m_bOthers = true;
+    setAdaptAllPhone();
+    defautState(true);
+    initState();
+    initUIWorldMap();
+    initBottomExpBar();
+    closeChat();
+    UIMainLogic* subscriber = m_pUIMain && m_pUIMain->getUIMainLogic() ? m_pUIMain->getUIMainLogic() : this;
+    subscriber->registerEvent();
+    EventLogicManager::registerEvent();
+    UIGuideLogic::getInstance();
+    if (!m_pUIGuideLayer && m_pUIMain) {
+        engine::Node* guide = CCBLoader::GetMe()->GetNode(kGuideLayout, m_pUIMain);
+        if (guide) {
+            if (EffectEquipColor* effect = EffectEquipColor::createEffectEquipColor())
+                guide->addChild(effect, 2, kGuideEffectTag);
+            m_pUIGuideLayer = guide;
+        }
+    }
 }
 
 engine::Ref* UIMainLogic::getUILogic(int type) const {
@@ -173,10 +353,15 @@ void UIMainLogic::releaseUILogic() {
 }
 
 namespace {
+// The task log's logic resets only while its window exists.
+constexpr int kTaskLogSlot = 33;
+constexpr WindowID kTaskLogWindow = 34;
+
 void runUILogicHooks(const std::vector<UILogicRow>& rows, const engine::RefPtr<engine::Ref>* slots,
-                     void (*UILogicRow::*hook)(engine::Ref*)) {
+                     void (*UILogicRow::*hook)(engine::Ref*), int skippedSlot = -1) {
     for (const UILogicRow& row : rows) {
-        if (row.slot < 0 || row.slot >= UIMainLogic::kUILogicCount || !(row.*hook) || !row.isClass)
+        if (row.slot < 0 || row.slot >= UIMainLogic::kUILogicCount || !(row.*hook) || !row.isClass ||
+            row.slot == skippedSlot)
             continue;
         // Held for the hook, which may empty its own slot.
         engine::RefPtr<engine::Ref> logic = slots[row.slot];
@@ -187,7 +372,8 @@ void runUILogicHooks(const std::vector<UILogicRow>& rows, const engine::RefPtr<e
 } // namespace
 
 void UIMainLogic::resetUILogics() {
-    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::reset);
+    const bool taskLogOpen = UIWindowManager::getInstance()->getUI(kTaskLogWindow) != nullptr;
+    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::reset, taskLogOpen ? -1 : kTaskLogSlot);
 }
 
 void UIMainLogic::closeUILogics() {

@@ -1,17 +1,24 @@
 #pragma once
-// The controller of the heads-up display. For now it keeps which connection
-// tip the HUD shows and owns the trade window; the HUD's other duties come
-// with the main screen.
+// The controller of the heads-up display: made once by the HUD layer and
+// kept across map changes, it owns the registry of the feature logics, is set
+// up in steps by the loading scene, receives the layer's button presses and
+// touch sets and drives the layer's members. Operations marked provisional
+// belong to later parts of the HUD, which fill them in place.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/Event/EventDefine.h"
 #include "data/other/OtherNetData.h"
+#include "engine/base/Array.h"
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ParticleBatchNode.h"
+#include "engine/graphics/Sprite.h"
+#include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UILogicTable.h"
 #include "manager/ui/UIMainButtons.h"
@@ -22,6 +29,8 @@ class Event;
 class Node;
 class TouchSet;
 } // namespace engine
+
+class CCSpriteButton;
 
 class UIMain_0316;
 class UIBuyingbusiness;
@@ -38,29 +47,52 @@ public:
     // Tip kinds of onShow_Tip.
     enum kTip { kTipNone = 0, kTipReconnecting = 1, kTipConnectionLost = 2, kTipServerMessage = 3 };
 
+    // Seconds of the left layer's slide.
+    static constexpr float kLeftLayerSlide = 0.3f;
+    static constexpr const char* kNPCFunctionLayout = "20130603/Files/NPCFunction/UINPCFunction.ccbi";
+    static constexpr const char* kGuideLayout = "20130603/Files/Guide/UIGuide.ccbi";
+    // Tag of the colour effect on the guide layer.
+    static constexpr int kGuideEffectTag = 99;
+
     // Auto-released; null when init fails.
     static UIMainLogic* create(UIMain_0316* layer);
+    // Removes its listeners, destroys the window registry and the quest
+    // listeners, releases the feature logics and then its own windows.
     ~UIMainLogic() override;
-    // Stores the layout; a null layout or a second call writes the "init"
-    // check line (and still stores it). Always true once the gray cover exists.
+    // Stores the layout (a null layout or a second call writes the "init"
+    // check line first), then fills the quick-button list, builds the main
+    // layer's labels, hides function buttons 4 to 6, shows the dungeon layer,
+    // makes the shared two-button box and the pending-ids array. True.
     virtual bool init(UIMain_0316* layer);
+    // The scene-name label and its sprite; the number animation; the far-away
+    // marks of the team hidden.
+    void initMainLayer();
+    // Records the quick-button positions and lists the ten quick buttons in
+    // layout order.
+    void addQuickButton();
+    const std::vector<CCSpriteButton*>& getQuickButtons() const { return m_vecQuickButton; }
 
     // The game scene the skill buttons report to; null until the scene sets it.
     engine::Node* getGameScene() const { return m_pGameScene; }
     // Clears what the player's data left in the HUD (a return to login).
     void resetAllUI();
-    // Resets the feature logics through their rows' reset hooks. The bag,
-    // warehouse, guide and task-track resets come with their windows.
+    // Resets the auto-run and the guide, the feature logics through their
+    // rows' reset hooks, and the task track. The bag and warehouse pages
+    // reset with their windows.
     virtual void OnReset();
-    // Provisional: the mount clean-up and the tip icons come with their HUD parts.
-    void cleanUI() {}
-    // Provisional: the target head and social strip come with the heads.
-    void releaseUI() {}
-    // Provisional: the quick layer's slide comes with the function menu.
-    void lockLayer() {}
-    // Called by the HUD layer. Provisional: the guide's exit comes with the guide.
+    // Removes every tip icon. The mount window's clean-up comes with it.
+    void cleanUI();
+    // Hides the target head and the social buttons.
+    void releaseUI();
+    // The end of the quick layer's opening slide: the left layer closes at
+    // once and both sliding groups go back to their open places.
+    void lockLayer();
+    // Called by the HUD layer; nothing on entering. Leaving runs the guide's
+    // exit unless the guide is off.
     virtual void onEnter() {}
-    virtual void onExit() {}
+    virtual void onExit();
+    virtual void initUI() {}
+    virtual void initUISet() {}
     // The HUD layer's touch sets; the HUD acts on its buttons' callbacks instead.
     virtual void ccTouchesBegan(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
     virtual void ccTouchesMoved(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
@@ -71,9 +103,10 @@ public:
     virtual void onClickButtonCallBack_##Name(engine::Ref* /*sender*/, unsigned int /*event*/) {}
     UIMAIN_BUTTONS(UIMAINLOGIC_DECLARE_BUTTON)
 #undef UIMAINLOGIC_DECLARE_BUTTON
-    // Ids waiting for the next map load (event 478 appends, a map load empties).
-    std::vector<int>& getPendingIds() {
-        return m_vecPendingIds;
+    // Ids (integer objects) waiting for the next map load: event 478 appends,
+    // a map load empties. Null until init.
+    engine::Array* getPendingIds() const {
+        return m_pPendingIds.get();
     }
 
     // The HUD layer that holds the controller.
@@ -116,9 +149,15 @@ public:
     // then unloads its sprite sheets.
     void releaseUIActivity();
 
-    // Registers the lazy window loader (before any feature logic exists, so
-    // that its listeners run first); a second call does nothing.
+    // The HUD's code-built parts, once: the target heads hidden, tip labels 7
+    // and 8, the interface frame, the NPC dialog window, the dig-treasure
+    // route hidden, the effect batch node, then the lazy window loader
+    // (before any feature logic exists, so that its listeners run first) and
+    // the feature logics. A second call does nothing.
     virtual void initInterfaceState();
+    // The second set-up, once: the screen adaptation and default state, the
+    // HUD's event subscription, the quest listeners, the guide and its layer.
+    virtual void initOthers();
 
     // Fills the registry from its rows in slot order, each attached row's
     // creator once; a row not attached, or a creator that fails, leaves its
@@ -128,7 +167,8 @@ public:
     // Releases each held logic once, in slot order, and empties its slot.
     void releaseUILogic();
     // Runs the reset, respectively close, hook of each row on its slot's
-    // object when the object is of the row's class.
+    // object when the object is of the row's class (the task log's reset
+    // only while its window exists).
     void resetUILogics();
     void closeUILogics();
     // The object of a slot (a logic, or for slots 57 and 62 another
@@ -205,7 +245,6 @@ public:
     void initUIPackage() {}
     void initUIStoreHouse() {}
     void initUIHook() {}
-    void initOthers() {}
     void openLeftLayer_guide() {}
     // Shows another player's attribute sheet. The view window is not built
     // yet, so the sheet is only kept (retained) as the one shown.
@@ -224,7 +263,7 @@ public:
     // Event dispatch, back key and connection prompts.
     // Subscribes onEvent to the HUD's callback events, in the dispatch
     // table's order; the last one carries a zeroed registration payload.
-    void registerEvent();
+    virtual void registerEvent();
     // Removes the subscriptions of the events other windows take over.
     void cancelEvent();
     // Runs the dispatch table's case of the event; an id without a case
@@ -275,7 +314,7 @@ public:
     void showFactionWarEnd(const std::string& text, int result, int rank, int reward);
     void showMonthCar(int open, int days, int state, int show, int value);
     void showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
-    void setUIButtionShowOrHide(int button, bool show);
+    virtual void setUIButtionShowOrHide(int button, bool show);
     void refreshXinshouLiBaoEffect(int itemId, int value, int show);
     void updateTipIcon();
     void updateAutoFindTaskTarget(int taskId, int target, int count);
@@ -350,6 +389,80 @@ public:
     void closeStopActionHandler();
     void InitRiseOrderEntry();
 
+    // The set-up steps of other HUD parts. Provisional: each does nothing
+    // until the HUD part that owns it fills it in.
+    virtual void initUILayerGray();
+    virtual void recordPosition() {}
+    virtual void initUI_Num_ani() {}
+    virtual void initSpriteState() {}
+    virtual void setAdaptAllPhone() {}
+    virtual void defautState(bool /*first*/) {}
+    virtual void initState() {}
+    virtual void initUIWorldMap() {}
+    virtual void initBottomExpBar() {}
+    virtual void closeChat() {}
+    virtual void unRestState(bool /*first*/) {}
+    virtual void closeActinCloseLeftLayer() {}
+
+    // What the set-up built (null before it, or when its part failed).
+    engine::LabelTTF* getSceneNameLabel() const {
+        return m_pSceneNameLabel.get();
+    }
+    engine::Sprite* getSceneNameSprite() const {
+        return m_pSceneNameSprite.get();
+    }
+    engine::LabelTTF* getTipLabel7Node() const {
+        return m_pTipLabel7.get();
+    }
+    engine::LabelTTF* getTipLabel8Node() const {
+        return m_pTipLabel8.get();
+    }
+    engine::Sprite* getInterfaceFrame() const {
+        return m_pInterfaceFrame.get();
+    }
+    engine::ParticleBatchNode* getParticleBatchNode() const {
+        return m_pParticleBatchNode.get();
+    }
+    UIBaseLayer* getUINPCFunction() const {
+        return m_pUINPCFunction.get();
+    }
+    engine::Node* getUIGuideLayer() const {
+        return m_pUIGuideLayer.get();
+    }
+
+protected:
+    // The data model of the HUD's own state; the windows the HUD hosts are
+    // added with the parts that build them.
+    int m_nChangeLine = 0;
+    bool m_bTargetHeadShown = false;
+    bool m_bMonsterHeadShown = false;
+    std::string m_strSceneName;
+    int m_nMaskLevel = 100;
+    engine::Point m_ptSkillCenter[5];
+    int m_nSkillCD = 0;
+    bool m_bSkillJump[5] = {true, false, false, false, false};
+    float m_fPlayTime = 0;
+    float m_fLeftLayerSlide = kLeftLayerSlide;
+    // The open places of the sliding groups, recorded by the HUD states.
+    engine::Point m_ptQuickLayerOpen;
+    engine::Point m_ptZhengchangLayerOpen;
+    engine::Point m_ptQuickLayerClosed;
+    engine::Point m_ptZhengchangLayerClosed;
+    int m_nCountdownKind = -1;
+    engine::Point m_ptAdaptOffset;
+    engine::Point m_ptFrameRatio;
+    int m_nInstanceTime = 0;
+    int m_nInstanceTimeMax = 0;
+    bool m_bInstanceHudShown = true;
+    int m_nLineState = 1;
+    engine::Point m_ptQuickButton;
+    engine::Point m_ptDazuoButton;
+    int m_nQuickButtonAnimation = 0;
+    std::vector<std::string> m_vecNoticeQueue;
+    std::vector<std::string> m_vecNoticeQueue2;
+    bool m_bInterfaceShield = true;
+    bool m_bHudShown = true;
+
 private:
     friend struct UIMainEventCases;
     // The enter-scene, ranking and payment rules of the dispatch.
@@ -364,7 +477,6 @@ private:
     float m_fCumulativeTime = 0.0f;
     engine::RefPtr<UIBaseLayer> m_pUIQuitTips;
     // Provisional: the HUD states' flags and the layout's bound members.
-    bool m_bInterfaceShield = true;
     bool m_bIsShowUI = true;
     std::map<std::string, engine::RefPtr<engine::Node>> m_mapUIMainMembers;
 
@@ -374,7 +486,18 @@ private:
     UIMain_0316* m_pUIMain = nullptr;
     engine::Node* m_pGameScene = nullptr;
     void (engine::Ref::*m_pSkillSelector)(engine::Ref* object) = nullptr;
-    std::vector<int> m_vecPendingIds;
+    // Layout members, not retained (the layer keeps them).
+    std::vector<CCSpriteButton*> m_vecQuickButton;
+    engine::RefPtr<engine::Array> m_pPendingIds;
+    engine::RefPtr<engine::LabelTTF> m_pSceneNameLabel;
+    engine::RefPtr<engine::Sprite> m_pSceneNameSprite;
+    engine::RefPtr<engine::LabelTTF> m_pTipLabel7;
+    engine::RefPtr<engine::LabelTTF> m_pTipLabel8;
+    engine::RefPtr<engine::Sprite> m_pInterfaceFrame;
+    engine::RefPtr<engine::ParticleBatchNode> m_pParticleBatchNode;
+    engine::RefPtr<UIBaseLayer> m_pUINPCFunction;
+    engine::RefPtr<engine::Node> m_pUIGuideLayer;
+    bool m_bOthers = false;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
     int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
@@ -486,4 +609,5 @@ private:
     engine::Point m_dirPosition;
     engine::Point m_dirKnob;
     int m_nQuickFunctionCloses = 0;
+    // Operations other parts of the game call on the HUD follow.
 };

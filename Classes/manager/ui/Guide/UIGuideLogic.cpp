@@ -1,14 +1,17 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 
-#include <new>
+#include "data/RecordCreate.h"
 
 namespace {
 UIGuideLogic* s_pGuide = nullptr;
 }
 
 UIGuideLogic* UIGuideLogic::getInstance() {
-    if (!s_pGuide)
-        s_pGuide = new (std::nothrow) UIGuideLogic();
+    if (!s_pGuide) {
+        s_pGuide = createRecord<UIGuideLogic>();
+        if (s_pGuide)
+            s_pGuide->retain();
+    }
     return s_pGuide;
 }
 
@@ -17,4 +20,8 @@ void UIGuideLogic::destroyInstance() {
     s_pGuide = nullptr;
     if (guide)
         guide->release();
+}
+
+bool UIGuideLogic::hasInstance() {
+    return s_pGuide != nullptr;
 }

@@ -1,22 +1,28 @@
 #pragma once
-// The new-player guide. For now it keeps which of its opening steps was asked
-// for last; the guide's windows and steps come with the guide.
-#include "engine/base/Ref.h"
+// The new-player guide's controller, the one logic singleton. Provisional:
+// it exists so that the HUD can create, reset and leave it; the guide's
+// steps come with the guide.
+#include "manager/ui/UIBaseLogic.h"
 
-class UIGuideLogic : public engine::Ref {
+class UIGuideLogic : public UIBaseLogic {
 public:
-    // The guide steps that open the second and third instance systems.
-    enum OpenedSystem { kNone = 0, kInstance2 = 12, kInstance3 = 13 };
-
     // Created on first use.
     static UIGuideLogic* getInstance();
     static void destroyInstance();
+    static bool hasInstance();
 
+    virtual bool init() { return true; }
+    // Back to no guide (a return to login).
+    virtual void OnReset() {}
+    // The HUD left the scene while the guide runs.
+    void onExit() {}
+
+    // The guide steps that open the second and third instance systems.
+    enum OpenedSystem { kNone = 0, kInstance2 = 12, kInstance3 = 13 };
     void openInstance2System() { m_nOpenedSystem = kInstance2; }
     void openInstance3System() { m_nOpenedSystem = kInstance3; }
     int getOpenedSystem() const { return m_nOpenedSystem; }
 
 private:
-    UIGuideLogic() = default;
     int m_nOpenedSystem = kNone;
 };

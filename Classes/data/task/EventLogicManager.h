@@ -1,0 +1,12 @@
+#pragma once
+// Registers and cancels the quest engine's event listeners together.
+// Provisional: of its five listeners only the auto-run exists yet; the task
+// events, the NPC task marks, the task teleport and the treasure digging
+// come with the quest engine.
+class EventLogicManager {
+public:
+    // Makes each listener (on first use) register its events.
+    static void registerEvent();
+    // Removes the listeners' registrations and destroys them.
+    static void cancelEvent();
+};
