@@ -324,6 +324,53 @@ TEST_F(HudEventsTest, CasesChangeTheHudState) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(HudEventsTest, EnteringASceneRunsTheFullSetOnlyForKindZero) {
+    engine::RefPtr<engine::Node> frame(engine::Node::create());
+    engine::Node* messages = engine::Node::create();
+    messages->addChild(engine::Node::create());
+    frame->addChild(messages, 0, 103);
+    engine::RefPtr<engine::Node> frame3(engine::Node::create());
+    logic->setUIMainMember("smallmessagefram", frame.get());
+    logic->setUIMainMember("messagefram3", frame3.get());
+    logic->registerEvent();
+    for (int id : {390, 257, 447})
+        listener->listen(id);
+
+    Param later;
+    later.nParam1[0] = 1;
+    raise(208, &later);
+    EXPECT_EQ(heard, std::vector<std::string>{"447"}) << "the common steps only";
+    EXPECT_TRUE(frame3->isVisible());
+
+    heard.clear();
+    Param first;
+    raise(208, &first);
+    EXPECT_EQ(heard, (std::vector<std::string>{"390", "257", "447"}));
+    EXPECT_FALSE(frame3->isVisible());
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_EQ(messages->getChildrenCount(), 0u);
+    EXPECT_EQ(listener->lastParam.nParam1[1], DataManager::getInstance()->getNotRewardEamilNum());
+}
+
+TEST_F(HudEventsTest, ServerTextShowsInTheOneButtonBoxOnlyAsText) {
+    logic->registerEvent();
+    engine::RefPtr<engine::Integer> notText(engine::Integer::create(3));
+    Param odd;
+    odd.pParam[1] = notText.get();
+    capture.clear();
+    raise(476, &odd);
+    EXPECT_TRUE(UITips1::getShared() == nullptr || !UITips1::getShared()->isVisible());
+    EXPECT_TRUE(capture.contains("function:onEvent line:"));
+
+    engine::RefPtr<engine::String> text(engine::String::create("Server says hi"));
+    Param said;
+    said.pParam[1] = text.get();
+    raise(476, &said);
+    ASSERT_NE(UITips1::getShared(), nullptr);
+    EXPECT_TRUE(UITips1::getShared()->isVisible());
+    EXPECT_EQ(UITips1::getShared()->getLabel()->getString(), "Server says hi");
+}
+
 TEST_F(HudEventsTest, PlayTimeColoursTheTimerAndKeepsOneClock) {
     engine::RefPtr<engine::LabelTTF> timer(engine::LabelTTF::create("", "Arial", 20));
     logic->setUIMainMember("UIMainTimer", timer.get());

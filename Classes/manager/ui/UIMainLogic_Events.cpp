@@ -31,10 +31,6 @@ Events::EVENT_EXE dispatch() {
 constexpr int kTimeGreenUntil = 10800;
 constexpr int kTimeRedFrom = 18000;
 
-engine::String* textObject(void* pointer) {
-    return pointer ? dynamic_cast<engine::String*>(static_cast<engine::Ref*>(pointer)) : nullptr;
-}
-
 } // namespace
 
 void UIMainLogic::registerEvent() {
@@ -129,7 +125,7 @@ void UIMainLogic::onPaymentOrder(const Events::EVENTPARAM& param) {
     // they came: the client grants nothing itself.
     if (param.nParam1[0] <= 0)
         return;
-    engine::String* order = textObject(param.pParam[2]);
+    engine::String* order = UIMainEventCases::textEntry(param.pParam[2]);
     if (!order) {
         engine::checkLine(kSource, "onEvent", __LINE__);
         return;
