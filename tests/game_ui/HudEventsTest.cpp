@@ -448,7 +448,7 @@ TEST_F(HudEventsTest, UnknownIdsWriteTheErrorLineAndStaySubscribed) {
     Events::EventInterface::PushCallbackEvent(999, logic, hudDispatch());
     capture.clear();
     EXPECT_EQ(raise(999), 1);
-    EXPECT_TRUE(capture.contains("Classes/manager/ui/UIMainLogic.cpp function:onEvent line:"));
+    EXPECT_TRUE(capture.contains("Classes/manager/ui/UIMainLogic_Events.cpp function:onEvent line:"));
     EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(999, logic, hudDispatch()), 1);
 }
 

@@ -39,7 +39,7 @@ namespace {
 
 using Param = Events::EVENTPARAM;
 
-constexpr const char* kSource = "Classes/manager/ui/UIMainLogic.cpp";
+constexpr const char* kSource = "Classes/manager/ui/UIMainEventTable.cpp";
 
 // The raise payload; without one the check line is written and the case
 // does nothing.

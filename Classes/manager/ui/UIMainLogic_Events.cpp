@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/UIMainLogic.cpp";
+constexpr const char* kSource = "Classes/manager/ui/UIMainLogic_Events.cpp";
 
 Events::EVENT_EXE dispatch() {
     return static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent);
