@@ -550,6 +550,34 @@ TEST_F(HudEventsTest, LoginResultsPromptToLogInAgain) {
     EXPECT_EQ(heard, std::vector<std::string>{"207"});
 }
 
+TEST_F(HudEventsTest, ConnectionButtonsLeaveForLoginOnlyWithAKnownGameScene) {
+    struct Button {
+        const char* name;
+        std::function<void(UIMainLogic*)> press;
+    };
+    const Button buttons[] = {
+        {"log in again", [](UIMainLogic* hud) { hud->onUNBuyNeetLogin(static_cast<engine::Ref*>(nullptr)); }},
+        {"connect network", [](UIMainLogic* hud) { hud->oncallbackHandler_connectNetwork(nullptr); }},
+        {"break game", [](UIMainLogic* hud) { hud->oncallbackHandler_BreakGame(nullptr); }},
+    };
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.name);
+        runGameScene();
+        logic->setSelectorSkill(nullptr);
+        button.press(logic);
+        frames.steps(2, 0.31f);
+        EXPECT_NE(GameScene::getRunningGameScene(), nullptr);
+
+        logic->setSelectorSkill(GameScene::getRunningGameScene());
+        button.press(logic);
+        frames.step(0.2f);
+        EXPECT_NE(GameScene::getRunningGameScene(), nullptr) << "0.3 s later";
+        frames.step(0.11f);
+        frames.step(0);
+        EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
+    }
+}
+
 TEST_F(HudEventsTest, DisplayModeConfirmationStoresTheChoice) {
     DataManager::getInstance()->setPlayerID(42);
     logic->setHDPrompt(true);
