@@ -12,6 +12,13 @@ public:
             m_p->retain();
     }
     RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
+    // Takes over the reference the caller holds (a fresh `new`), without a
+    // retain of its own.
+    static RefPtr adopt(T* p) {
+        RefPtr held;
+        held.m_p = p;
+        return held;
+    }
     RefPtr(RefPtr&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
     ~RefPtr() {
         if (m_p)
@@ -49,6 +56,8 @@ public:
     explicit operator bool() const { return m_p != nullptr; }
     bool operator==(const T* p) const { return m_p == p; }
     bool operator!=(const T* p) const { return m_p != p; }
+    friend bool operator==(const T* p, const RefPtr& r) { return p == r.m_p; }
+    friend bool operator!=(const T* p, const RefPtr& r) { return p != r.m_p; }
 
 private:
     T* m_p = nullptr;

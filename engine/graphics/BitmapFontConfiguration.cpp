@@ -141,9 +141,8 @@ BitmapFontConfiguration* BitmapFontConfiguration::parse(const std::string& text,
         return nullptr;
     }
 
-    RefPtr<BitmapFontConfiguration> config;
-    config = new BitmapFontConfiguration();
-    config->release(); // the RefPtr holds the only reference
+    RefPtr<BitmapFontConfiguration> config =
+        RefPtr<BitmapFontConfiguration>::adopt(new BitmapFontConfiguration());
     bool haveCommon = false;
     int pages = 1;
     int pageCount = 0;

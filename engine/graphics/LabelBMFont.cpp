@@ -17,10 +17,9 @@ LabelBMFont::LabelBMFont() {
 }
 
 LabelBMFont::~LabelBMFont() {
-    for (Sprite* glyph : m_glyphs)
-        glyph->release();
-    releaseIf(m_configuration);
-    releaseIf(m_texture);
+    m_glyphs.clear();
+    m_configuration.reset();
+    m_texture.reset();
 }
 
 LabelBMFont* LabelBMFont::create(const std::string& text, const std::string& fntFile) {
@@ -63,8 +62,8 @@ bool LabelBMFont::setFntFile(const std::string& fntFile) {
         return false;
     }
     m_fntFile = fntFile;
-    assignRetained(m_configuration, config);
-    assignRetained(m_texture, texture);
+    m_configuration.reset(config);
+    m_texture.reset(texture);
     createGlyphs();
     return true;
 }
@@ -72,16 +71,14 @@ bool LabelBMFont::setFntFile(const std::string& fntFile) {
 void LabelBMFont::setBlendFunc(const BlendFunc& blend) {
     m_blendFunc = blend;
     m_blendSet = true;
-    for (Sprite* glyph : m_glyphs)
+    for (const RefPtr<Sprite>& glyph : m_glyphs)
         glyph->setBlendFunc(blend);
 }
 
 void LabelBMFont::removeGlyphs() {
-    for (Sprite* glyph : m_glyphs) {
+    for (const RefPtr<Sprite>& glyph : m_glyphs)
         if (glyph->getParent() == this)
-            removeChild(glyph, true);
-        glyph->release();
-    }
+            removeChild(glyph.get(), true);
     m_glyphs.clear();
 }
 
@@ -114,7 +111,7 @@ void LabelBMFont::createGlyphs() {
             continue;
         if (hasPrevious)
             penX += float(m_configuration->kerning(uint32_t(previous), uint32_t(c)));
-        Sprite* sprite = Sprite::createWithTexture(m_texture, glyph->rect);
+        Sprite* sprite = Sprite::createWithTexture(m_texture.get(), glyph->rect);
         if (!sprite)
             continue;
         const Size& size = glyph->rect.size;
@@ -123,8 +120,7 @@ void LabelBMFont::createGlyphs() {
         sprite->setPosition(Point(left + size.width / 2, height - (top + size.height / 2)));
         if (m_blendSet)
             sprite->setBlendFunc(m_blendFunc);
-        sprite->retain();
-        m_glyphs.push_back(sprite);
+        m_glyphs.emplace_back(sprite);
         addChild(sprite, 0, int(i));
 
         penX += float(glyph->xAdvance);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/Colour.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/scene/NodeRGBA.h"
 
@@ -42,15 +43,20 @@ public:
     // False, with an error line, when the file cannot be used; the label then keeps its font.
     virtual bool setFntFile(const std::string& fntFile);
     const std::string& getFntFile() const { return m_fntFile; }
-    BitmapFontConfiguration* getConfiguration() const { return m_configuration; }
-    Texture2D* getTexture() const { return m_texture; }
+    BitmapFontConfiguration* getConfiguration() const { return m_configuration.get(); }
+    Texture2D* getTexture() const { return m_texture.get(); }
 
     // Given to every glyph sprite.
     void setBlendFunc(const BlendFunc& blend);
     const BlendFunc& getBlendFunc() const { return m_blendFunc; }
 
     // The glyph sprites in text order.
-    const std::vector<Sprite*>& getGlyphSprites() const { return m_glyphs; }
+    std::vector<Sprite*> getGlyphSprites() const {
+        std::vector<Sprite*> glyphs;
+        for (const RefPtr<Sprite>& glyph : m_glyphs)
+            glyphs.push_back(glyph.get());
+        return glyphs;
+    }
 
 private:
     void createGlyphs();
@@ -58,11 +64,12 @@ private:
 
     std::string m_string;
     std::string m_fntFile;
-    BitmapFontConfiguration* m_configuration = nullptr;
-    Texture2D* m_texture = nullptr;
+    RefPtr<BitmapFontConfiguration> m_configuration;
+    RefPtr<Texture2D> m_texture;
     BlendFunc m_blendFunc{GL_FACTOR_SRC_ALPHA, GL_FACTOR_ONE_MINUS_SRC_ALPHA};
     bool m_blendSet = false;
-    std::vector<Sprite*> m_glyphs; // retained, so a glyph removed by someone else is never a dangling entry
+    std::vector<RefPtr<Sprite>>
+        m_glyphs; // held, so a glyph removed by someone else is never a dangling entry
 };
 
 } // namespace engine

@@ -184,8 +184,7 @@ bool LabelTTF::updateTexture() {
 
     RefPtr<Texture2D> texture;
     if (width > 0 && height > 0) {
-        texture = new Texture2D();
-        texture->release(); // the RefPtr holds it
+        texture = RefPtr<Texture2D>::adopt(new Texture2D());
         const int pixelsWide = int(std::ceil(width)), pixelsHigh = int(std::ceil(height));
         std::vector<uint8_t> pixels;
         // A label far beyond any screen is measured but not drawn, rather than taking gigabytes.

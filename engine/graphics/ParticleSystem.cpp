@@ -138,9 +138,7 @@ std::string texturePath(const std::string& name, const std::string& folder) {
 
 ParticleSystem::ParticleSystem() = default;
 
-ParticleSystem::~ParticleSystem() {
-    releaseIf(m_texture);
-}
+ParticleSystem::~ParticleSystem() = default;
 
 ParticleSystem* ParticleSystem::create(const std::string& plistFile) {
     return makeParticleSystem<ParticleSystem>([&](ParticleSystem* p) { return p->initWithFile(plistFile); });
@@ -430,7 +428,7 @@ void ParticleSystem::update(float dt) {
 void ParticleSystem::setTexture(Texture2D* texture) {
     if (texture == m_texture)
         return;
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     if (!m_texture)
         return;
     m_opacityModifyRGB = false;

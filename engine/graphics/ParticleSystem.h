@@ -21,6 +21,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/ParticleBatchNode.h"
 #include "engine/scene/Node.h"
 
@@ -193,7 +194,7 @@ public:
     float getYCoordFlipped() const { return m_yCoordFlipped; }
 
     // --- look ---
-    Texture2D* getTexture() const override { return m_texture; }
+    Texture2D* getTexture() const override { return m_texture.get(); }
     // Retained; a texture without premultiplied alpha turns the default
     // blend (1, 771) into (770, 771).
     virtual void setTexture(Texture2D* texture);
@@ -252,7 +253,7 @@ protected:
     float m_rotatePerSecond = 0, m_rotatePerSecondVar = 0;
     float m_yCoordFlipped = 1;
 
-    Texture2D* m_texture = nullptr;
+    RefPtr<Texture2D> m_texture;
     BlendFunc m_blendFunc;
     bool m_opacityModifyRGB = false;
     ParticleBatchNode* m_batchNode = nullptr;

@@ -8,10 +8,7 @@
 
 namespace engine {
 
-RenderTexture::~RenderTexture() {
-    releaseIf(m_sprite);
-    releaseIf(m_texture);
-}
+RenderTexture::~RenderTexture() = default;
 
 RenderTexture* RenderTexture::create(int width, int height) {
     return create(width, height, PixelFormat::RGBA8888);
@@ -27,23 +24,18 @@ bool RenderTexture::initWithWidthAndHeight(int width, int height, PixelFormat fo
         errorLog("RenderTexture: invalid size %dx%d", width, height);
         return false;
     }
-    auto* texture = new Texture2D();
-    if (!texture->initWithData(nullptr, format, width, height, Size(float(width), float(height)))) {
-        texture->release();
+    RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D());
+    if (!texture->initWithData(nullptr, format, width, height, Size(float(width), float(height))))
         return false;
-    }
-    Sprite* sprite = Sprite::createWithTexture(texture);
-    if (!sprite) {
-        texture->release();
+    Sprite* sprite = Sprite::createWithTexture(texture.get());
+    if (!sprite)
         return false;
-    }
     if (m_sprite)
-        removeChild(m_sprite, true);
-    releaseIf(m_sprite);
-    releaseIf(m_texture);
-    m_texture = texture;
-    m_sprite = retainIf(sprite);
-    addChild(m_sprite);
+        removeChild(m_sprite.get(), true);
+    m_sprite.reset();
+    m_texture = std::move(texture);
+    m_sprite.reset(sprite);
+    addChild(sprite);
     return true;
 }
 

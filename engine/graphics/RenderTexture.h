@@ -3,6 +3,7 @@
 // between begin and end, shown by its sprite, a child centred on this node.
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Node.h"
@@ -34,14 +35,14 @@ public:
     // error line, when the renderer keeps no pixels or the file cannot be written.
     bool saveToFile(const std::string& path, ImageFormat format);
 
-    Sprite* getSprite() const { return m_sprite; }
-    Texture2D* getTexture() const { return m_texture; }
+    Sprite* getSprite() const { return m_sprite.get(); }
+    Texture2D* getTexture() const { return m_texture.get(); }
 
 private:
     void beginDrawing(bool clear, float r, float g, float b, float a);
 
-    Texture2D* m_texture = nullptr;
-    Sprite* m_sprite = nullptr;
+    RefPtr<Texture2D> m_texture;
+    RefPtr<Sprite> m_sprite;
     int m_drawing = 0;
 };
 

@@ -39,13 +39,7 @@ Scale9Sprite::Scale9Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
-Scale9Sprite::~Scale9Sprite() {
-    for (Sprite*& part : m_parts) {
-        releaseIf(part);
-        part = nullptr;
-    }
-    releaseIf(m_batch);
-}
+Scale9Sprite::~Scale9Sprite() = default;
 
 Scale9Sprite* Scale9Sprite::create() {
     return make([](Scale9Sprite* s) { return s->init(); });
@@ -140,17 +134,14 @@ bool Scale9Sprite::initWithSpriteFrameName(const std::string& name) {
 }
 
 void Scale9Sprite::clearParts() {
-    for (Sprite*& part : m_parts) {
-        releaseIf(part);
-        part = nullptr;
-    }
+    for (RefPtr<Sprite>& part : m_parts)
+        part.reset();
     if (m_batch) {
         m_batch->removeAllChildrenWithCleanup(true);
         if (m_batch->getParent() == this)
-            removeChild(m_batch, true);
+            removeChild(m_batch.get(), true);
     }
-    releaseIf(m_batch);
-    m_batch = nullptr;
+    m_batch.reset();
 }
 
 bool Scale9Sprite::updateWithBatchNode(SpriteBatchNode* batch, const Rect& rect, bool rotated,
@@ -183,18 +174,18 @@ bool Scale9Sprite::updateWithBatchNode(SpriteBatchNode* batch, const Rect& rect,
     const float xs[3] = {0, left, left + centreW}, ws[3] = {left, centreW, right};
     const float ys[3] = {0, top, top + centreH}, hs[3] = {top, centreH, bottom};
 
-    m_batch = retainIf(batch);
+    m_batch.reset(batch);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            auto* part = new Sprite();
+            RefPtr<Sprite>& part = m_parts[row * 3 + col];
+            part = RefPtr<Sprite>::adopt(new Sprite());
             part->initWithTexture(
                 texture, pieceInTexture(m_spriteRect, rotated, xs[col], ys[row], ws[col], hs[row]), rotated);
             part->setAnchorPoint(Point(0, 0));
-            m_parts[row * 3 + col] = part;
-            m_batch->addChild(part);
+            m_batch->addChild(part.get());
         }
     }
-    addChild(m_batch);
+    addChild(m_batch.get());
 
     m_originalSize = m_spriteRect.size;
     m_preferredSize = m_originalSize;
@@ -228,7 +219,7 @@ void Scale9Sprite::layoutParts() {
     const float rowY[3] = {bottom + stretchH, bottom, 0}; // top, middle, bottom rows
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            Sprite* part = m_parts[row * 3 + col];
+            Sprite* part = m_parts[row * 3 + col].get();
             part->setPosition(Point(colX[col], rowY[row]));
             part->setScaleX(col == 1 ? scaleX : 1);
             part->setScaleY(row == 1 ? scaleY : 1);
@@ -247,13 +238,13 @@ void Scale9Sprite::setCapInsets(const Rect& capInsets) {
         m_capInsets = capInsets;
         return;
     }
-    updateWithBatchNode(m_batch, m_spriteRect, m_rotated, capInsets);
+    updateWithBatchNode(m_batch.get(), m_spriteRect, m_rotated, capInsets);
     setContentSize(size);
     m_preferredSize = size;
 }
 
 void Scale9Sprite::colourParts() {
-    for (Sprite* part : m_parts) {
+    for (const RefPtr<Sprite>& part : m_parts) {
         if (!part)
             continue;
         part->setColor(getDisplayedColor());
@@ -273,7 +264,7 @@ void Scale9Sprite::updateDisplayedOpacity(uint8_t parentOpacity) {
 
 void Scale9Sprite::setOpacityModifyRGB(bool modify) {
     NodeRGBA::setOpacityModifyRGB(modify);
-    for (Sprite* part : m_parts)
+    for (const RefPtr<Sprite>& part : m_parts)
         if (part)
             part->setOpacityModifyRGB(modify);
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/NodeRGBA.h"
 
 namespace engine {
@@ -64,9 +65,9 @@ public:
     virtual void setCapInsets(const Rect& capInsets);
     const Size& getOriginalSize() const { return m_originalSize; }
 
-    SpriteBatchNode* getBatchNode() const { return m_batch; }
+    SpriteBatchNode* getBatchNode() const { return m_batch.get(); }
     // Null before the parts are built.
-    Sprite* getPart(Part part) const { return m_parts[part]; }
+    Sprite* getPart(Part part) const { return m_parts[part].get(); }
 
     // The parts show the displayed colour and opacity; the flag, once set, applies to them too.
     void updateDisplayedColor(const Colour3B& parentColour) override;
@@ -78,8 +79,8 @@ private:
     void layoutParts();
     void colourParts();
 
-    SpriteBatchNode* m_batch = nullptr;
-    Sprite* m_parts[PartCount] = {};
+    RefPtr<SpriteBatchNode> m_batch;
+    RefPtr<Sprite> m_parts[PartCount];
     Rect m_spriteRect;
     bool m_rotated = false;
     Rect m_capInsets;

@@ -32,11 +32,7 @@ Sprite::Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
-Sprite::~Sprite() {
-    releaseIf(m_texture);
-    releaseIf(m_displayFrame);
-    releaseIf(m_shaderProgram);
-}
+Sprite::~Sprite() = default;
 
 Sprite* Sprite::create() {
     return makeSprite([](Sprite* s) { return s->init(); });
@@ -87,13 +83,12 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
         engineAssert(false, "a sprite in a batch must use the batch's texture");
         return false;
     }
-    releaseIf(m_displayFrame);
-    m_displayFrame = nullptr;
+    m_displayFrame.reset();
     m_unflippedOffsetPositionFromCenter = Point();
     m_quad = Quad();
 
     setShaderProgram(ShaderCache::getInstance()->programForKey(ShaderCache::kPositionTextureColor));
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     // Also when the texture stays the same: a new start forgets a blend set by hand.
     updateBlendFunc();
     setTextureRect(rect, rotated, rect.size);
@@ -146,7 +141,7 @@ void Sprite::setTexture(Texture2D* texture) {
     }
     if (texture == m_texture)
         return;
-    assignRetained(m_texture, texture);
+    m_texture.reset(texture);
     updateBlendFunc();
 }
 
@@ -230,7 +225,7 @@ void Sprite::setTextureCoords(const Rect& rect) {
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
     if (!frame)
         return;
-    assignRetained(m_displayFrame, frame);
+    m_displayFrame.reset(frame);
     m_unflippedOffsetPositionFromCenter = frame->getOffset();
     setTexture(frame->getTexture());
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
@@ -239,10 +234,10 @@ void Sprite::setDisplayFrame(SpriteFrame* frame) {
 SpriteFrame* Sprite::displayFrame() const {
     if (m_displayFrame && m_displayFrame->getTexture() == m_texture && m_displayFrame->getRect() == m_rect &&
         m_displayFrame->isRotated() == m_rectRotated)
-        return m_displayFrame;
+        return m_displayFrame.get();
     if (!m_texture)
         return nullptr;
-    return SpriteFrame::createWithTexture(m_texture, m_rect, m_rectRotated,
+    return SpriteFrame::createWithTexture(m_texture.get(), m_rect, m_rectRotated,
                                           m_unflippedOffsetPositionFromCenter, getContentSize());
 }
 
@@ -287,7 +282,7 @@ void Sprite::updateBlendFunc() {
 }
 
 void Sprite::setShaderProgram(ShaderProgram* program) {
-    assignRetained(m_shaderProgram, program);
+    m_shaderProgram.reset(program);
 }
 
 // --- colour ---

@@ -15,6 +15,7 @@
 
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/NodeRGBA.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ public:
     virtual bool initWithSpriteFrameName(const std::string& name);
 
     // --- texture and rectangle ---
-    Texture2D* getTexture() const { return m_texture; }
+    Texture2D* getTexture() const { return m_texture.get(); }
     // Retained; a change runs the blend-function update.
     virtual void setTexture(Texture2D* texture);
     // The rectangle in the texture (points); content size becomes its size.
@@ -100,7 +101,7 @@ public:
     // Runs when the texture changes: (1, 771) with opacity modifying colour for
     // premultiplied textures, (770, 771) without for the others.
     virtual void updateBlendFunc();
-    ShaderProgram* getShaderProgram() const { return m_shaderProgram; }
+    ShaderProgram* getShaderProgram() const { return m_shaderProgram.get(); }
     // Retained.
     virtual void setShaderProgram(ShaderProgram* program);
 
@@ -118,9 +119,9 @@ protected:
     void updateQuadPositions();
     void updateColor();
 
-    Texture2D* m_texture = nullptr;
-    SpriteFrame* m_displayFrame = nullptr;
-    ShaderProgram* m_shaderProgram = nullptr;
+    RefPtr<Texture2D> m_texture;
+    RefPtr<SpriteFrame> m_displayFrame;
+    RefPtr<ShaderProgram> m_shaderProgram;
     Rect m_rect;
     bool m_rectRotated = false;
     // The frame's offset before flips.

@@ -15,6 +15,7 @@ struct TextureCache::Request {
     Ref* target = nullptr; // retained until the callback has run
     AsyncCallback callback;
     PixelFormat format = PixelFormat::RGBA8888;
+    bool front = false;
     // Written by the worker under the cache's mutex.
     bool done = false;
     bool ok = false;
@@ -104,12 +105,31 @@ void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCall
 
 void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCallback callback,
                                  PixelFormat format) {
+    addImageAsync(path, target, std::move(callback), format, false);
+}
+
+namespace {
+// Where a request goes in a queue: at the end, or with the front flag behind
+// the front requests already there.
+template <class Queue> void enqueue(Queue& queue, const typename Queue::value_type& request) {
+    if (!request->front) {
+        queue.push_back(request);
+        return;
+    }
+    auto behind = std::find_if(queue.begin(), queue.end(), [](const auto& queued) { return !queued->front; });
+    queue.insert(behind, request);
+}
+} // namespace
+
+void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCallback callback,
+                                 PixelFormat format, bool front) {
     auto request = std::make_shared<Request>();
     request->key = path == kWhiteImageKey ? path : FileUtils::getInstance().fullPathForFilename(path);
     request->target = retainIf(target);
     request->callback = std::move(callback);
     request->format = format;
-    m_requests.push_back(request);
+    request->front = front;
+    enqueue(m_requests, request);
 
     if (path == kWhiteImageKey || findTexture(request->key)) {
         // Nothing to decode, but the callback still waits for its turn and the next frame.
@@ -121,7 +141,7 @@ void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCall
     startWorker();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.push_back(request);
+        enqueue(m_jobs, request);
     }
     m_wake.notify_one();
 }

@@ -5,8 +5,10 @@
 // Asynchronous loads decode on one worker thread; their callbacks run on the
 // GL thread through the posted-function queue, once per request and in the
 // order of the requests, also when the picture was cached already or could
-// not be loaded (the callback then gets null). A request keeps its target
-// alive until its callback has run.
+// not be loaded (the callback then gets null). A request made with the front
+// flag is decoded and answered before the requests still waiting without it
+// (front requests keep their own order among themselves). A request keeps its
+// target alive until its callback has run.
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +43,8 @@ public:
     // The texture gets `format`; without it, the default format at the time of the request.
     void addImageAsync(const std::string& path, Ref* target, AsyncCallback callback);
     void addImageAsync(const std::string& path, Ref* target, AsyncCallback callback, PixelFormat format);
+    void addImageAsync(const std::string& path, Ref* target, AsyncCallback callback, PixelFormat format,
+                       bool front);
     // A member function of the target taking the texture (as Texture2D* or Ref*).
     template <class T, class A> void addImageAsync(const std::string& path, T* target, void (T::*fn)(A*)) {
         addImageAsync(path, target, bindCallback(target, fn));

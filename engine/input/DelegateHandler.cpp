@@ -4,9 +4,7 @@
 
 namespace engine {
 
-DelegateHandler::~DelegateHandler() {
-    releaseIf(m_retained);
-}
+DelegateHandler::~DelegateHandler() = default;
 
 PendingRegistrations::PendingRegistrations() : m_toAdd(Array::create()) {}
 

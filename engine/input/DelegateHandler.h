@@ -31,11 +31,11 @@ public:
 protected:
     template <class D>
     explicit DelegateHandler(D* delegate)
-        : m_key(delegateKey(delegate)), m_retained(retainIf(dynamic_cast<Ref*>(delegate))) {}
+        : m_key(delegateKey(delegate)), m_retained(dynamic_cast<Ref*>(delegate)) {}
 
 private:
     const void* m_key;
-    Ref* m_retained;
+    RefPtr<Ref> m_retained;
 };
 
 // Registration changes asked for during a dispatch wait here until the

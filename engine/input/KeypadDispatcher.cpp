@@ -10,8 +10,7 @@ KeypadDispatcher::~KeypadDispatcher() = default;
 void KeypadDispatcher::addDelegate(KeypadDelegate* delegate) {
     if (!delegate)
         return;
-    RefPtr<KeypadHandler> handler(new KeypadHandler(delegate));
-    handler->release();
+    RefPtr<KeypadHandler> handler = RefPtr<KeypadHandler>::adopt(new KeypadHandler(delegate));
     if (m_pending.isDispatching())
         m_pending.add(handler.get());
     else

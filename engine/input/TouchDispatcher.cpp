@@ -6,13 +6,6 @@ namespace engine {
 
 namespace {
 
-// A new handler starts with one reference, which the caller hands over here.
-template <class T> RefPtr<T> adopt(T* object) {
-    RefPtr<T> owner(object);
-    object->release();
-    return owner;
-}
-
 template <class T> std::vector<RefPtr<T>> snapshot(const Array* handlers) {
     std::vector<RefPtr<T>> copy;
     copy.reserve(handlers->count());
@@ -38,12 +31,14 @@ TouchDispatcher::~TouchDispatcher() = default;
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
     if (delegate)
-        addHandler(adopt(new TargetedTouchHandler(delegate, priority, swallowsTouches)).get());
+        addHandler(
+            RefPtr<TargetedTouchHandler>::adopt(new TargetedTouchHandler(delegate, priority, swallowsTouches))
+                .get());
 }
 
 void TouchDispatcher::addStandardDelegate(StandardTouchDelegate* delegate, int priority) {
     if (delegate)
-        addHandler(adopt(new StandardTouchHandler(delegate, priority)).get());
+        addHandler(RefPtr<StandardTouchHandler>::adopt(new StandardTouchHandler(delegate, priority)).get());
 }
 
 void TouchDispatcher::addHandler(TouchHandler* handler) {

@@ -100,8 +100,7 @@ private:
     bool readTileset(const XmlElement& e) {
         if (e.hasAttribute("source"))
             return fail("external tilesets are not read");
-        RefPtr<TmxTilesetInfo> tileset(new TmxTilesetInfo());
-        tileset->release(); // the pointer holds the only reference
+        RefPtr<TmxTilesetInfo> tileset = RefPtr<TmxTilesetInfo>::adopt(new TmxTilesetInfo());
         if (!parseUnsigned(e.attribute("firstgid"), tileset->firstGid) || tileset->firstGid == 0 ||
             (tileset->firstGid & kTmxFlipMask) != 0)
             return fail("a tileset has no valid \"firstgid\"");

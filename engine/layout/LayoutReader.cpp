@@ -91,14 +91,9 @@ LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, MemberVariableAss
 
 LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner,
                            SelectorResolver* resolver, NodeLoaderListener* listener)
-    : m_assigner(assigner), m_resolver(resolver), m_listener(listener) {
-    assignRetained(m_library, library);
-}
+    : m_library(library), m_assigner(assigner), m_resolver(resolver), m_listener(listener) {}
 
-LayoutReader::~LayoutReader() {
-    releaseIf(m_animationManager);
-    releaseIf(m_library);
-}
+LayoutReader::~LayoutReader() = default;
 
 void LayoutReader::setResolutionScale(float scale) {
     g_resolutionScale = scale;
@@ -124,8 +119,7 @@ void LayoutReader::begin() {
     m_rootContainer = Size();
     m_rootCustomNames.clear();
     m_nestedCustomNames.clear();
-    releaseIf(m_animationManager);
-    m_animationManager = nullptr;
+    m_animationManager.reset();
     if (!m_shared)
         m_shared = std::make_shared<Shared>();
 }
@@ -186,14 +180,14 @@ Node* LayoutReader::readFromData(const uint8_t* data, std::size_t size, Ref* own
         return nullptr;
     }
     // Refused before any node exists, so that no binding reaches the owner for a file that cannot load.
-    if (const LayoutNodeRecord* unknown = unknownClass(m_document.root, m_library)) {
+    if (const LayoutNodeRecord* unknown = unknownClass(m_document.root, m_library.get())) {
         fail("unknown class name '" + unknown->className + "'");
         return nullptr;
     }
 
     m_owner = owner;
     m_rootContainer = parentSize;
-    m_animationManager = new LayoutAnimationManager();
+    m_animationManager = RefPtr<LayoutAnimationManager>::adopt(new LayoutAnimationManager());
     m_animationManager->setOwner(owner);
     m_animationManager->setRootContainerSize(parentSize);
     m_animationManager->setAutoPlaySequenceId(m_document.autoPlaySequenceId);
@@ -214,8 +208,7 @@ Node* LayoutReader::readFromData(const uint8_t* data, std::size_t size, Ref* own
     if (m_failed || !root) {
         if (!m_failed)
             fail("no root node");
-        releaseIf(m_animationManager);
-        m_animationManager = nullptr;
+        m_animationManager.reset();
         return nullptr;
     }
 
@@ -239,7 +232,7 @@ Node* LayoutReader::readFromData(const uint8_t* data, std::size_t size, Ref* own
             cb.handler = handler;
         }
 
-    root->setUserObject(m_animationManager);
+    root->setUserObject(m_animationManager.get());
     if (m_document.autoPlaySequenceId != -1 && !isJSControlled())
         m_animationManager->runSequence(m_document.autoPlaySequenceId, 0);
     return root;
@@ -498,8 +491,8 @@ Node* LayoutReader::readNestedFile(const std::string& path, Node* parent) {
         return nullptr;
     }
 
-    RefPtr<LayoutReader> nested(new LayoutReader(m_library, m_assigner, m_resolver, m_listener));
-    nested->release(); // the RefPtr holds the only reference
+    RefPtr<LayoutReader> nested =
+        RefPtr<LayoutReader>::adopt(new LayoutReader(m_library.get(), m_assigner, m_resolver, m_listener));
     nested->m_rootPath = m_rootPath;
     nested->m_shared = m_shared;
     Node* root = nested->readFile(found, m_owner, parent ? parent->getContentSize() : m_rootContainer);

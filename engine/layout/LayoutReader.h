@@ -27,6 +27,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/NodeLoader.h"
@@ -60,9 +61,9 @@ public:
     Node* readNodeGraphFromData(const uint8_t* data, std::size_t size, Ref* owner, const Size& parentSize);
 
     // The last read's animation manager (also the root's user object); null before a read or after a failure.
-    LayoutAnimationManager* getAnimationManager() const { return m_animationManager; }
+    LayoutAnimationManager* getAnimationManager() const { return m_animationManager.get(); }
     Ref* getOwner() const { return m_owner; }
-    NodeLoaderLibrary* getNodeLoaderLibrary() const { return m_library; }
+    NodeLoaderLibrary* getNodeLoaderLibrary() const { return m_library.get(); }
     MemberVariableAssigner* getMemberVariableAssigner() const { return m_assigner; }
     SelectorResolver* getSelectorResolver() const { return m_resolver; }
     NodeLoaderListener* getNodeLoaderListener() const { return m_listener; }
@@ -125,7 +126,7 @@ private:
     // Where a nested file is looked for, in order.
     std::vector<std::string> nestedFileCandidates(const std::string& path) const;
 
-    NodeLoaderLibrary* m_library = nullptr; // retained
+    RefPtr<NodeLoaderLibrary> m_library;
     MemberVariableAssigner* m_assigner = nullptr;
     SelectorResolver* m_resolver = nullptr;
     NodeLoaderListener* m_listener = nullptr;
@@ -137,7 +138,7 @@ private:
     Ref* m_owner = nullptr;
     Node* m_documentRoot = nullptr;
     Size m_rootContainer;
-    LayoutAnimationManager* m_animationManager = nullptr; // retained
+    RefPtr<LayoutAnimationManager> m_animationManager;
     std::vector<std::string> m_rootCustomNames;
     std::vector<std::string> m_nestedCustomNames;
     bool m_failed = false;

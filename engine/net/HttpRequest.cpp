@@ -2,9 +2,7 @@
 
 namespace engine {
 
-HttpRequest::~HttpRequest() {
-    releaseIf(m_target);
-}
+HttpRequest::~HttpRequest() = default;
 
 void HttpRequest::setRequestData(const char* data, std::size_t size) {
     if (data && size)
@@ -14,15 +12,13 @@ void HttpRequest::setRequestData(const char* data, std::size_t size) {
 }
 
 void HttpRequest::setResponseCallback(Ref* target, Callback callback) {
-    assignRetained(m_target, target);
+    m_target.reset(target);
     m_callback = std::move(callback);
 }
 
 void HttpRequest::clearResponseCallback() {
     m_callback = nullptr;
-    Ref* old = m_target;
-    m_target = nullptr;
-    releaseIf(old);
+    m_target.reset();
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ public:
         });
     }
     void setResponseCallback(Ref* target, Callback callback);
-    Ref* getTarget() const { return m_target; }
+    Ref* getTarget() const { return m_target.get(); }
     const Callback& getCallback() const { return m_callback; }
     // Forgets the handler and gives up the target.
     void clearResponseCallback();
@@ -54,7 +55,7 @@ private:
     Type m_type = Type::Get;
     std::vector<char> m_data;
     std::string m_tag;
-    Ref* m_target = nullptr;
+    RefPtr<Ref> m_target;
     Callback m_callback;
 };
 

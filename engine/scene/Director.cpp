@@ -22,25 +22,27 @@ Director* Director::getInstance() {
 
 Director::Director()
     : m_clock(std::make_shared<RealClock>()), m_renderer(std::make_shared<Renderer>()),
-      m_scheduler(new Scheduler()), m_actionManager(new ActionManager()),
-      m_touchDispatcher(new TouchDispatcher()), m_keypadDispatcher(new KeypadDispatcher()),
+      m_scheduler(RefPtr<Scheduler>::adopt(new Scheduler())),
+      m_actionManager(RefPtr<ActionManager>::adopt(new ActionManager())),
+      m_touchDispatcher(RefPtr<TouchDispatcher>::adopt(new TouchDispatcher())),
+      m_keypadDispatcher(RefPtr<KeypadDispatcher>::adopt(new KeypadDispatcher())),
       m_glThread(std::this_thread::get_id()) {
     bindActionManager();
 }
 
 Director::~Director() {
-    releaseIf(m_runningScene);
-    releaseIf(m_nextScene);
-    releaseIf(m_actionManager);
-    releaseIf(m_scheduler);
-    releaseIf(m_touchDispatcher);
-    releaseIf(m_keypadDispatcher);
+    m_runningScene.reset();
+    m_nextScene.reset();
+    m_actionManager.reset();
+    m_scheduler.reset();
+    m_touchDispatcher.reset();
+    m_keypadDispatcher.reset();
 }
 
 void Director::bindActionManager() {
     if (!m_scheduler || !m_actionManager)
         return;
-    ActionManager* manager = m_actionManager;
+    ActionManager* manager = m_actionManager.get();
     m_scheduler->scheduleUpdate(manager, kPrioritySystem, false,
                                 [manager](float dt) { manager->update(dt); });
 }
@@ -73,23 +75,20 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     if (!engineAssert(scene != nullptr, "the scene should not be null"))
         return;
-    assignRetained(m_nextScene, scene);
+    m_nextScene.reset(scene);
 }
 
 void Director::setNextScene() {
-    Scene* next = m_nextScene; // the pending reference becomes the running one
-    m_nextScene = nullptr;
-    Scene* old = m_runningScene;
-    if (old) {
-        old->onExitTransitionDidStart();
-        old->onExit();
-        old->cleanup();
+    RefPtr<Scene> next = std::move(m_nextScene); // the pending reference becomes the running one
+    if (m_runningScene) {
+        m_runningScene->onExitTransitionDidStart();
+        m_runningScene->onExit();
+        m_runningScene->cleanup();
     }
-    m_runningScene = next;
-    releaseIf(old);
-    if (next) {
-        next->onEnter();
-        next->onEnterTransitionDidFinish();
+    m_runningScene = std::move(next);
+    if (Scene* entering = m_runningScene.get()) {
+        entering->onEnter();
+        entering->onEnterTransitionDidFinish();
     }
 }
 
@@ -140,12 +139,9 @@ void Director::purgeDirector() {
         m_runningScene->onExitTransitionDidStart();
         m_runningScene->onExit();
         m_runningScene->cleanup();
-        Scene* old = m_runningScene;
-        m_runningScene = nullptr;
-        old->release();
+        m_runningScene.reset();
     }
-    releaseIf(m_nextScene);
-    m_nextScene = nullptr;
+    m_nextScene.reset();
     m_scheduler->unscheduleAll();
     m_actionManager->removeAllActions();
     for (auto& hook : m_purgeHooks)
@@ -168,45 +164,40 @@ void Director::setRenderer(std::shared_ptr<Renderer> renderer) {
 void Director::setScheduler(Scheduler* scheduler) {
     if (!scheduler || scheduler == m_scheduler)
         return;
-    m_scheduler->unscheduleUpdate(m_actionManager);
-    assignRetained(m_scheduler, scheduler);
+    m_scheduler->unscheduleUpdate(m_actionManager.get());
+    m_scheduler.reset(scheduler);
     bindActionManager();
 }
 
 void Director::setActionManager(ActionManager* manager) {
     if (!manager || manager == m_actionManager)
         return;
-    m_scheduler->unscheduleUpdate(m_actionManager);
-    assignRetained(m_actionManager, manager);
+    m_scheduler->unscheduleUpdate(m_actionManager.get());
+    m_actionManager.reset(manager);
     bindActionManager();
 }
 
 void Director::setKeypadDispatcher(KeypadDispatcher* dispatcher) {
     if (!engineAssert(dispatcher != nullptr, "the key dispatcher should not be null"))
         return;
-    assignRetained(m_keypadDispatcher, dispatcher);
+    m_keypadDispatcher.reset(dispatcher);
 }
 
 void Director::reset() {
     m_purgeNextFrame = false;
-    if (Scene* running = m_runningScene) {
-        m_runningScene = nullptr;
+    if (RefPtr<Scene> running = std::move(m_runningScene)) {
         if (running->isRunning()) {
             running->onExitTransitionDidStart();
             running->onExit();
         }
         running->cleanup();
-        running->release();
     }
-    releaseIf(m_nextScene);
-    m_nextScene = nullptr;
+    m_nextScene.reset();
     m_scheduler->unscheduleAllWithSystem();
     m_actionManager->removeAllActions();
     bindActionManager();
     m_touchDispatcher->reset();
-    KeypadDispatcher* keypad = new KeypadDispatcher();
-    assignRetained(m_keypadDispatcher, keypad);
-    keypad->release();
+    m_keypadDispatcher = RefPtr<KeypadDispatcher>::adopt(new KeypadDispatcher());
     m_glView = nullptr;
     m_projection = Projection::TwoD;
     m_animationInterval = 1.0 / 60;

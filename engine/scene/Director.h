@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -53,8 +54,8 @@ public:
     void runWithScene(Scene* scene);
     // Applied at the next frame's scene step; the last of several replacements wins.
     void replaceScene(Scene* scene);
-    Scene* getRunningScene() const { return m_runningScene; }
-    Scene* getPendingScene() const { return m_nextScene; }
+    Scene* getRunningScene() const { return m_runningScene.get(); }
+    Scene* getPendingScene() const { return m_nextScene.get(); }
 
     // --- animation ---
     void stopAnimation() { m_animating = false; }
@@ -89,15 +90,15 @@ public:
     Renderer* getRenderer() const { return m_renderer.get(); }
 
     // --- engine services ---
-    Scheduler* getScheduler() const { return m_scheduler; }
+    Scheduler* getScheduler() const { return m_scheduler.get(); }
     void setScheduler(Scheduler* scheduler);
-    ActionManager* getActionManager() const { return m_actionManager; }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
     void setActionManager(ActionManager* manager);
 
     // --- input dispatchers ---
-    TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher; }
+    TouchDispatcher* getTouchDispatcher() const { return m_touchDispatcher.get(); }
     // Layers with keys on register with the dispatcher installed when they enter.
-    KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher; }
+    KeypadDispatcher* getKeypadDispatcher() const { return m_keypadDispatcher.get(); }
     // Retained; null is refused.
     void setKeypadDispatcher(KeypadDispatcher* dispatcher);
 
@@ -120,8 +121,8 @@ private:
     Projection m_projection = Projection::TwoD;
     double m_animationInterval = 1.0 / 60;
     bool m_displayStats = false;
-    Scene* m_runningScene = nullptr;
-    Scene* m_nextScene = nullptr;
+    RefPtr<Scene> m_runningScene;
+    RefPtr<Scene> m_nextScene;
     bool m_animating = true;
     bool m_purgeNextFrame = false;
     bool m_ended = false;
@@ -131,10 +132,10 @@ private:
     std::vector<std::function<void()>> m_purgeHooks;
     std::shared_ptr<FrameClock> m_clock;
     std::shared_ptr<Renderer> m_renderer;
-    Scheduler* m_scheduler = nullptr;
-    ActionManager* m_actionManager = nullptr;
-    TouchDispatcher* m_touchDispatcher = nullptr;
-    KeypadDispatcher* m_keypadDispatcher = nullptr;
+    RefPtr<Scheduler> m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
+    RefPtr<TouchDispatcher> m_touchDispatcher;
+    RefPtr<KeypadDispatcher> m_keypadDispatcher;
     std::thread::id m_glThread;
 };
 

@@ -19,27 +19,24 @@ unsigned int g_globalOrderOfArrival = 0;
 constexpr float kDegreesToRadians = 3.14159265358979323846f / 180.0f;
 } // namespace
 
-Node::Node() : m_children(new Array()) {
-    Director* director = Director::getInstance();
-    m_scheduler = director->getScheduler();
-    m_actionManager = director->getActionManager();
-    retainIf(m_scheduler);
-    retainIf(m_actionManager);
-}
+Node::Node()
+    : m_children(RefPtr<Array>::adopt(new Array())), m_scheduler(Director::getInstance()->getScheduler()),
+      m_actionManager(Director::getInstance()->getActionManager()) {}
 
+// The held objects go in this order, before the members' own destruction:
+// the user object first, then the children (orphaned, so none reaches back to
+// this node), and the managers only once this node's actions and timers are gone.
 Node::~Node() {
-    releaseIf(m_userObject);
-    m_userObject = nullptr;
+    m_userObject.reset();
     for (Ref* r : m_children->data())
         static_cast<Node*>(r)->m_parent = nullptr;
-    m_children->release();
-    m_children = nullptr;
+    m_children.reset();
     if (m_actionManager)
         m_actionManager->removeAllActionsFromTarget(this);
     if (m_scheduler)
         m_scheduler->unscheduleAllForTarget(this);
-    releaseIf(m_actionManager);
-    releaseIf(m_scheduler);
+    m_actionManager.reset();
+    m_scheduler.reset();
 }
 
 Node* Node::create() {
@@ -359,7 +356,7 @@ Rect Node::boundingBox() const {
 // --- slots ---
 
 void Node::setUserObject(Ref* object) {
-    assignRetained(m_userObject, object);
+    m_userObject.reset(object);
 }
 
 // --- drawing ---
@@ -396,7 +393,7 @@ void Node::setScheduler(Scheduler* scheduler) {
         return;
     if (m_scheduler)
         m_scheduler->unscheduleAllForTarget(this);
-    assignRetained(m_scheduler, scheduler);
+    m_scheduler.reset(scheduler);
 }
 
 void Node::scheduleSelector(SelSchedule selector, float interval, unsigned int repeat, float delay) {
@@ -463,7 +460,7 @@ void Node::setActionManager(ActionManager* manager) {
     if (manager == m_actionManager)
         return;
     stopAllActions();
-    assignRetained(m_actionManager, manager);
+    m_actionManager.reset(manager);
 }
 
 Action* Node::runAction(Action* action) {

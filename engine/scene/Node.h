@@ -14,6 +14,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scheduler.h"
 
@@ -41,7 +42,7 @@ public:
     // First match in list order, or null.
     Node* getChildByTag(int tag) const;
     // Never null; the array itself belongs to the node.
-    Array* getChildren() const { return m_children; }
+    Array* getChildren() const { return m_children.get(); }
     std::size_t getChildrenCount() const { return m_children->count(); }
     Node* getChildAt(std::size_t index) const;
     Node* getParent() const { return m_parent; }
@@ -143,7 +144,7 @@ public:
     // --- slots ---
     // Retained.
     virtual void setUserObject(Ref* object);
-    Ref* getUserObject() const { return m_userObject; }
+    Ref* getUserObject() const { return m_userObject.get(); }
     void setUserData(void* data) { m_userData = data; }
     void* getUserData() const { return m_userData; }
 
@@ -161,7 +162,7 @@ public:
 
     // --- timers ---
     virtual void setScheduler(Scheduler* scheduler);
-    Scheduler* getScheduler() const { return m_scheduler; }
+    Scheduler* getScheduler() const { return m_scheduler.get(); }
     // Called every frame once scheduleUpdate has been called.
     virtual void update(float dt) { (void)dt; }
 
@@ -203,7 +204,7 @@ public:
 
     // --- actions ---
     virtual void setActionManager(ActionManager* manager);
-    ActionManager* getActionManager() const { return m_actionManager; }
+    ActionManager* getActionManager() const { return m_actionManager.get(); }
     // Starts the action on this node (paused until the node runs); returns it.
     Action* runAction(Action* action);
     void stopAllActions();
@@ -235,14 +236,14 @@ protected:
     int m_tag = kNodeTagInvalid;
 
     Node* m_parent = nullptr;
-    Array* m_children = nullptr;
-    Ref* m_userObject = nullptr;
+    RefPtr<Array> m_children;
+    RefPtr<Ref> m_userObject;
     void* m_userData = nullptr;
     Camera m_camera;
     AffineTransform m_drawTransform;
 
-    Scheduler* m_scheduler = nullptr;
-    ActionManager* m_actionManager = nullptr;
+    RefPtr<Scheduler> m_scheduler;
+    RefPtr<ActionManager> m_actionManager;
 };
 
 // Allocates, runs init and autoreleases; destroys and returns null when init fails.

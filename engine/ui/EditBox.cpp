@@ -15,10 +15,7 @@ constexpr float kTextPadding = 5;
 
 EditBox::EditBox() = default;
 
-EditBox::~EditBox() {
-    releaseIf(m_label);
-    releaseIf(m_placeholderLabel);
-}
+EditBox::~EditBox() = default;
 
 EditBox* EditBox::create(const Size& size, Scale9Sprite* normalBackground) {
     return createRefWith<EditBox>(
@@ -33,14 +30,14 @@ bool EditBox::initWithSizeAndBackgroundSprite(const Size& size, Scale9Sprite* no
     if (!ControlButton::initWithBackgroundSprite(normalBackground))
         return false;
     if (!m_label) {
-        m_label = retainIf(LabelTTF::create("", m_fontName, m_fontSize));
-        m_placeholderLabel = retainIf(LabelTTF::create("", m_fontName, m_fontSize));
+        m_label.reset(LabelTTF::create("", m_fontName, m_fontSize));
+        m_placeholderLabel.reset(LabelTTF::create("", m_fontName, m_fontSize));
         if (!m_label || !m_placeholderLabel)
             return false;
         m_label->setColor(m_fontColour);
         m_placeholderLabel->setColor(m_placeholderColour);
-        addChild(m_label, 1);
-        addChild(m_placeholderLabel, 1);
+        addChild(m_label.get(), 1);
+        addChild(m_placeholderLabel.get(), 1);
     }
     setZoomOnTouchDown(false);
     setPreferredSize(size);
@@ -62,7 +59,7 @@ void EditBox::setText(const std::string& text) {
 void EditBox::setFont(const std::string& fontName, float fontSize) {
     m_fontName = fontName;
     m_fontSize = fontSize;
-    for (LabelTTF* label : {m_label, m_placeholderLabel}) {
+    for (LabelTTF* label : {m_label.get(), m_placeholderLabel.get()}) {
         if (label) {
             label->setFontName(fontName);
             label->setFontSize(fontSize);
@@ -129,7 +126,7 @@ void EditBox::placeLabels() {
         anchorX = 1;
         x = size.width - kTextPadding;
     }
-    for (LabelTTF* label : {m_label, m_placeholderLabel}) {
+    for (LabelTTF* label : {m_label.get(), m_placeholderLabel.get()}) {
         if (!label)
             continue;
         label->setAnchorPoint(Point(anchorX, 0.5f));

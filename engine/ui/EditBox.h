@@ -14,6 +14,7 @@
 
 #include "engine/base/Colour.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/IMEDelegate.h"
 #include "engine/ui/ControlButton.h"
@@ -104,8 +105,8 @@ public:
     void setDelegate(EditBoxDelegate* delegate) { m_delegate = delegate; }
     EditBoxDelegate* getDelegate() const { return m_delegate; }
 
-    LabelTTF* getTextLabel() const { return m_label; }
-    LabelTTF* getPlaceholderLabel() const { return m_placeholderLabel; }
+    LabelTTF* getTextLabel() const { return m_label.get(); }
+    LabelTTF* getPlaceholderLabel() const { return m_placeholderLabel.get(); }
     bool isEditing() const { return m_editing; }
     // What has been typed since editing began.
     const std::string& getEditingText() const { return m_editingText; }
@@ -133,8 +134,8 @@ protected:
     // The text as shown: masked for password entry.
     std::string displayedText() const;
 
-    LabelTTF* m_label = nullptr; // children, retained
-    LabelTTF* m_placeholderLabel = nullptr;
+    RefPtr<LabelTTF> m_label; // children, also held here
+    RefPtr<LabelTTF> m_placeholderLabel;
     std::string m_text;
     std::string m_placeHolder;
     std::string m_fontName;

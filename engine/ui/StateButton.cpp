@@ -43,15 +43,7 @@ template <> struct ButtonBackground<Sprite> {
 
 template <class B> StateButton<B>::StateButton() = default;
 
-template <class B> StateButton<B>::~StateButton() {
-    releaseIf(m_currentTitle);
-    releaseIf(m_titleLabel);
-    releaseIf(m_backgroundSprite);
-    releaseIf(m_titleDispatchTable);
-    releaseIf(m_titleColorDispatchTable);
-    releaseIf(m_titleLabelDispatchTable);
-    releaseIf(m_backgroundSpriteDispatchTable);
-}
+template <class B> StateButton<B>::~StateButton() = default;
 
 template <class B> bool StateButton<B>::init() {
     return initWithLabelAndBackgroundSprite(LabelTTF::create("", "Helvetica", 12),
@@ -86,7 +78,7 @@ template <class B> bool StateButton<B>::initWithLabelAndBackgroundSprite(Node* l
     setTouchEnabled(true);
     m_isPushed = false;
     m_zoomOnTouchDown = true;
-    assignRetained(m_currentTitle, static_cast<String*>(nullptr));
+    m_currentTitle.reset();
     m_doesAdjustBackgroundImage = true;
     m_preferredSize = Size();
     ignoreAnchorPointForPosition(false);
@@ -146,14 +138,14 @@ template <class B> void StateButton<B>::needsLayout() {
     if (m_titleLabel)
         m_titleLabel->setAnchorPoint(m_labelAnchorPoint);
 
-    assignRetained(m_currentTitle, getTitleForState(m_state));
+    m_currentTitle.reset(getTitleForState(m_state));
     m_currentTitleColor = getTitleColorForState(m_state);
     setTitleLabel(getTitleLabelForState(m_state));
 
     if (m_titleLabel) {
-        if (auto* text = dynamic_cast<LabelProtocol*>(m_titleLabel); text && m_currentTitle)
+        if (auto* text = dynamic_cast<LabelProtocol*>(m_titleLabel.get()); text && m_currentTitle)
             text->setString(m_currentTitle->getString());
-        if (auto* colour = dynamic_cast<RGBAProtocol*>(m_titleLabel))
+        if (auto* colour = dynamic_cast<RGBAProtocol*>(m_titleLabel.get()))
             colour->setColor(m_currentTitleColor);
         m_titleLabel->setPosition(centreOf(getContentSize()));
     }
@@ -165,21 +157,21 @@ template <class B> void StateButton<B>::needsLayout() {
     const Size titleSize = m_titleLabel ? m_titleLabel->boundingBox().size : Size();
     if (m_backgroundSprite) {
         if (m_doesAdjustBackgroundImage) {
-            ButtonBackground<B>::resize(m_backgroundSprite, Size(titleSize.width + m_marginH * 2.0f,
-                                                                 titleSize.height + m_marginV * 2.0f));
+            ButtonBackground<B>::resize(m_backgroundSprite.get(), Size(titleSize.width + m_marginH * 2.0f,
+                                                                       titleSize.height + m_marginV * 2.0f));
         } else {
-            Size preferred = ButtonBackground<B>::size(m_backgroundSprite);
+            Size preferred = ButtonBackground<B>::size(m_backgroundSprite.get());
             if (preferred.width <= 0)
                 preferred.width = titleSize.width;
             if (preferred.height <= 0)
                 preferred.height = titleSize.height;
-            ButtonBackground<B>::resize(m_backgroundSprite, preferred);
+            ButtonBackground<B>::resize(m_backgroundSprite.get(), preferred);
         }
     }
 
     Rect box;
     bool any = false;
-    for (Node* node : {static_cast<Node*>(m_titleLabel), static_cast<Node*>(m_backgroundSprite)}) {
+    for (Node* node : {m_titleLabel.get(), static_cast<Node*>(m_backgroundSprite.get())}) {
         if (!node)
             continue;
         box = any ? box.unionWithRect(node->boundingBox()) : node->boundingBox();
@@ -267,11 +259,11 @@ template <class B> void StateButton<B>::setColor(const Colour3B& colour) {
 // --- what is shown now ---
 
 template <class B> void StateButton<B>::setTitleLabel(Node* label) {
-    assignRetained(m_titleLabel, label);
+    m_titleLabel.reset(label);
 }
 
 template <class B> void StateButton<B>::setBackgroundSprite(B* sprite) {
-    assignRetained(m_backgroundSprite, sprite);
+    m_backgroundSprite.reset(sprite);
 }
 
 // --- sizing ---
@@ -309,19 +301,19 @@ template <class B> void StateButton<B>::setMargins(int marginH, int marginV) {
 // --- tables ---
 
 template <class B> void StateButton<B>::setTitleDispatchTable(IntDictionary* table) {
-    assignRetained(m_titleDispatchTable, table);
+    m_titleDispatchTable.reset(table);
 }
 
 template <class B> void StateButton<B>::setTitleColorDispatchTable(IntDictionary* table) {
-    assignRetained(m_titleColorDispatchTable, table);
+    m_titleColorDispatchTable.reset(table);
 }
 
 template <class B> void StateButton<B>::setTitleLabelDispatchTable(IntDictionary* table) {
-    assignRetained(m_titleLabelDispatchTable, table);
+    m_titleLabelDispatchTable.reset(table);
 }
 
 template <class B> void StateButton<B>::setBackgroundSpriteDispatchTable(IntDictionary* table) {
-    assignRetained(m_backgroundSpriteDispatchTable, table);
+    m_backgroundSpriteDispatchTable.reset(table);
 }
 
 template <class B> bool StateButton<B>::showsEntryOf(IntDictionary* table, ControlState state) const {
@@ -344,7 +336,7 @@ Ref* entryWithFallback(const IntDictionary* table, ControlState state) {
 // --- titles ---
 
 template <class B> String* StateButton<B>::getTitleForState(ControlState state) const {
-    return static_cast<String*>(entryWithFallback(m_titleDispatchTable, state));
+    return static_cast<String*>(entryWithFallback(m_titleDispatchTable.get(), state));
 }
 
 template <class B> void StateButton<B>::setTitleForState(String* title, ControlState state) {
@@ -353,7 +345,7 @@ template <class B> void StateButton<B>::setTitleForState(String* title, ControlS
     m_titleDispatchTable->removeObjectForKey(static_cast<int>(state));
     if (title)
         m_titleDispatchTable->setObject(title, static_cast<int>(state));
-    if (showsEntryOf(m_titleDispatchTable, state))
+    if (showsEntryOf(m_titleDispatchTable.get(), state))
         needsLayout();
 }
 
@@ -362,7 +354,7 @@ template <class B> void StateButton<B>::setTitleForState(const std::string& titl
 }
 
 template <class B> Colour3B StateButton<B>::getTitleColorForState(ControlState state) const {
-    if (auto* colour = static_cast<Colour3Object*>(entryWithFallback(m_titleColorDispatchTable, state)))
+    if (auto* colour = static_cast<Colour3Object*>(entryWithFallback(m_titleColorDispatchTable.get(), state)))
         return colour->getValue();
     return Colour3B::WHITE;
 }
@@ -371,12 +363,12 @@ template <class B> void StateButton<B>::setTitleColorForState(const Colour3B& co
     if (!m_titleColorDispatchTable)
         return;
     m_titleColorDispatchTable->setObject(Colour3Object::create(colour), static_cast<int>(state));
-    if (showsEntryOf(m_titleColorDispatchTable, state))
+    if (showsEntryOf(m_titleColorDispatchTable.get(), state))
         needsLayout();
 }
 
 template <class B> Node* StateButton<B>::getTitleLabelForState(ControlState state) const {
-    return static_cast<Node*>(entryWithFallback(m_titleLabelDispatchTable, state));
+    return static_cast<Node*>(entryWithFallback(m_titleLabelDispatchTable.get(), state));
 }
 
 template <class B> void StateButton<B>::setTitleLabelForState(Node* label, ControlState state) {
@@ -394,7 +386,7 @@ template <class B> void StateButton<B>::setTitleLabelForState(Node* label, Contr
         label->setAnchorPoint(Point(0.5f, 0.5f));
         addChild(label, 1);
     }
-    if (showsEntryOf(m_titleLabelDispatchTable, state))
+    if (showsEntryOf(m_titleLabelDispatchTable.get(), state))
         needsLayout();
 }
 
@@ -435,7 +427,7 @@ template <class B> std::string StateButton<B>::getTitleBMFontForState(ControlSta
 // --- backgrounds ---
 
 template <class B> B* StateButton<B>::getBackgroundSpriteForState(ControlState state) const {
-    return static_cast<B*>(entryWithFallback(m_backgroundSpriteDispatchTable, state));
+    return static_cast<B*>(entryWithFallback(m_backgroundSpriteDispatchTable.get(), state));
 }
 
 template <class B> void StateButton<B>::setBackgroundSpriteForState(B* sprite, ControlState state) {
@@ -453,7 +445,7 @@ template <class B> void StateButton<B>::setBackgroundSpriteForState(B* sprite, C
     addChild(sprite);
     if (m_preferredSize.width != 0 || m_preferredSize.height != 0)
         ButtonBackground<B>::resize(sprite, m_preferredSize);
-    if (showsEntryOf(m_backgroundSpriteDispatchTable, state))
+    if (showsEntryOf(m_backgroundSpriteDispatchTable.get(), state))
         needsLayout();
 }
 

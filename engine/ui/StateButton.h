@@ -24,6 +24,7 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -71,11 +72,11 @@ public:
     void setColor(const Colour3B& colour) override;
 
     // --- what is shown now ---
-    virtual String* getCurrentTitle() const { return m_currentTitle; }
+    virtual String* getCurrentTitle() const { return m_currentTitle.get(); }
     virtual const Colour3B& getCurrentTitleColor() const { return m_currentTitleColor; }
-    virtual Node* getTitleLabel() const { return m_titleLabel; }
+    virtual Node* getTitleLabel() const { return m_titleLabel.get(); }
     virtual void setTitleLabel(Node* label);
-    virtual Background* getBackgroundSprite() const { return m_backgroundSprite; }
+    virtual Background* getBackgroundSprite() const { return m_backgroundSprite.get(); }
     virtual void setBackgroundSprite(Background* sprite);
 
     // --- sizing ---
@@ -95,14 +96,14 @@ public:
     virtual void setMargins(int marginH, int marginV);
 
     // --- the per-state tables (state -> object) ---
-    virtual IntDictionary* getTitleDispatchTable() const { return m_titleDispatchTable; }
+    virtual IntDictionary* getTitleDispatchTable() const { return m_titleDispatchTable.get(); }
     virtual void setTitleDispatchTable(IntDictionary* table);
-    virtual IntDictionary* getTitleColorDispatchTable() const { return m_titleColorDispatchTable; }
+    virtual IntDictionary* getTitleColorDispatchTable() const { return m_titleColorDispatchTable.get(); }
     virtual void setTitleColorDispatchTable(IntDictionary* table);
-    virtual IntDictionary* getTitleLabelDispatchTable() const { return m_titleLabelDispatchTable; }
+    virtual IntDictionary* getTitleLabelDispatchTable() const { return m_titleLabelDispatchTable.get(); }
     virtual void setTitleLabelDispatchTable(IntDictionary* table);
     virtual IntDictionary* getBackgroundSpriteDispatchTable() const {
-        return m_backgroundSpriteDispatchTable;
+        return m_backgroundSpriteDispatchTable.get();
     }
     virtual void setBackgroundSpriteDispatchTable(IntDictionary* table);
 
@@ -143,21 +144,21 @@ protected:
     // Scale to 1.1 or back to 1.0, replacing a running zoom.
     void runZoom();
 
-    String* m_currentTitle = nullptr;
+    RefPtr<String> m_currentTitle;
     Colour3B m_currentTitleColor = Colour3B::WHITE;
     bool m_doesAdjustBackgroundImage = false;
-    Node* m_titleLabel = nullptr;
-    Background* m_backgroundSprite = nullptr;
+    RefPtr<Node> m_titleLabel;
+    RefPtr<Background> m_backgroundSprite;
     Size m_preferredSize;
     bool m_zoomOnTouchDown = false;
     Point m_labelAnchorPoint;
     bool m_isPushed = false;
     // The relayout does nothing until an initialiser has run.
     bool m_parentInited = false;
-    IntDictionary* m_titleDispatchTable = nullptr;
-    IntDictionary* m_titleColorDispatchTable = nullptr;
-    IntDictionary* m_titleLabelDispatchTable = nullptr;
-    IntDictionary* m_backgroundSpriteDispatchTable = nullptr;
+    RefPtr<IntDictionary> m_titleDispatchTable;
+    RefPtr<IntDictionary> m_titleColorDispatchTable;
+    RefPtr<IntDictionary> m_titleLabelDispatchTable;
+    RefPtr<IntDictionary> m_backgroundSpriteDispatchTable;
     int m_marginV = 2;
     int m_marginH = 8;
 };

@@ -60,6 +60,18 @@ TEST(Ref, RefPtrOwnsAndSelfAssignmentKeepsObject) {
     EXPECT_TRUE(gone);
 }
 
+TEST(Ref, RefPtrAdoptTakesOverTheCallersReference) {
+    bool gone = false;
+    {
+        RefPtr<Probe> held = RefPtr<Probe>::adopt(new Probe(&gone));
+        EXPECT_EQ(held->retainCount(), 1u);
+        RefPtr<Probe> moved = std::move(held);
+        EXPECT_FALSE(held);
+        EXPECT_EQ(moved->retainCount(), 1u);
+    }
+    EXPECT_TRUE(gone);
+}
+
 TEST(Ref, LiveCountFollowsObjects) {
     std::size_t before = Ref::liveCount();
     bool gone = false;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,17 @@
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "WorldFixture.h"
 #include "common/Event/EventInterface.h"
+#include "common/custom/CustomAudio.h"
 #include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
+#include "engine/base/Value.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/io/FileUtils.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/ui/UIMain_0316.h"
 #include "support/LayoutSource.h"
 
 using engine::RefPtr;
@@ -19,8 +26,8 @@ using engine::RefPtr;
 class LoadingSceneTest : public WorldTest {
 protected:
     // A loading scene for the id with a bar, on the running scene.
-    LoadingGameScene* loading(int sceneId) {
-        LoadingGameScene* scene = LoadingGameScene::create();
+    template <class Loading = LoadingGameScene> Loading* loading(int sceneId) {
+        Loading* scene = engine::createNode<Loading>();
         engine::Sprite* bar = engine::Sprite::create("art.png");
         scene->addChild(bar);
         scene->onAssignCCBMemberVariable(scene, "UILoginLoadingBar", bar);
@@ -98,6 +105,55 @@ TEST_F(LoadingSceneTest, TheStagesBuildTheMapAndEndInTheGameScene) {
 
 namespace {
 
+// A guide mount whose load never finishes.
+class StuckMountLoading : public LoadingGameScene {
+public:
+    void loadResCallBack(engine::Ref* object) override { (void)object; }
+};
+
+// Frames of stage 29 until the game scene takes over (at most 10 s).
+template <class Loading> int endFrames(Loading* scene, testsupport::FrameStepper& frames, float step) {
+    for (int i = 0; i < 2000 && scene->getStage() != LoadingGameScene::kStageEnd; ++i)
+        frames.step(step);
+    int count = 0;
+    while (!GameScene::getRunningGameScene() && count < 600) {
+        frames.step(step);
+        ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+TEST_F(LoadingSceneTest, TheEndWaitsAtMostTwoSecondsForTheSupremeVipMounts) {
+    temp.write("package/xml/dadaoduxing.xml", mapfixture::gridFile(kCell, open(20, 20)));
+    const std::string music = CustomAudio::shareCustomAudio()->getMusicWithSceneID(20322);
+    temp.write("package/" + music, "music");
+    DataManager* state = DataManager::getInstance();
+    state->setIsHigh(false);
+    state->setZhiZun(true);
+    StuckMountLoading* stuck = loading<StuckMountLoading>(20322);
+    RefPtr<LoadingGameScene> keptStuck(stuck);
+    EXPECT_FALSE(state->getZhiZun()) << "the flag is used once";
+    EXPECT_EQ(stuck->getMountLoadsExpected(), 2);
+    const int waited = endFrames(stuck, frames, kStep);
+    EXPECT_GE(waited, 120);
+    EXPECT_LE(waited, 123) << "2 s of stage 29 and no more";
+    EXPECT_NE(engine::AudioEngine::getInstance()->recorder()->musicFile().find(music), std::string::npos)
+        << "the scene's music starts at the end";
+
+    // A mount that arrives lets the loading end at once.
+    engine::Director::getInstance()->replaceScene(this->scene.get());
+    frames.step(kStep);
+    state->setZhiZun(true);
+    LoadingGameScene* quick = loading(20322);
+    RefPtr<LoadingGameScene> keptQuick(quick);
+    EXPECT_LE(endFrames(quick, frames, kStep), 2);
+    EXPECT_EQ(quick->getMountLoadsDone(), 2);
+}
+
+namespace {
+
 const char kLoadingLayout[] = R"(
 node LoadingGameScene
   size contentSize 1280 720
@@ -131,18 +187,29 @@ LoadingGameScene* runningLoading() {
 
 } // namespace
 
-TEST_F(LoadingSceneTest, AnEntryIntoANewSceneAsksAboutTheOpeningBattleAndRunsTheLoading) {
+TEST_F(LoadingSceneTest, AnEntryIntoANewSceneRunsTheLoadingIntoAGameSceneWhereThePlayerWalks) {
     testsupport::writeLayoutSource(temp, std::string("package/") + LoadingGameScene::kLayout, kLoadingLayout);
+    temp.write("package/xml/dadaoduxing.xml", mapfixture::gridFile(kCell, open(20, 20)));
+    addFrame("effect_zidongzhandou.png");
+    addFrame("effect_zidongxulu.png");
+    picture("images/fabao_zhimang.png", 8, 8);
     WalkServer server;
     DataManager* state = DataManager::getInstance();
+    state->setIsHigh(false);
     state->forceSceneReload = true;
+    // A window asked for before the reload.
+    state->getUIOpenActions()->addObject(engine::Integer::create(250));
     Raises leaving(221);
+    Raises reopened(250);
     Packets::GCEntrySceneStatus entry;
     entry.m_nStatus = 1;
-    entry.m_nSceneID = 20323;
+    entry.m_nSceneID = 20322;
     entry.m_nX = 3;
     entry.m_nY = 4;
+    const std::string config = engine::FileUtils::getInstance().getWritablePath() + "res_config.plist";
+    std::remove(config.c_str());
     Packets::GCEntrySceneStatusHandler::ExecuteHandler(&entry);
+    EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(config)) << "the configuration is saved first";
     EXPECT_EQ(leaving.count, 1);
     EXPECT_FALSE(state->forceSceneReload);
     EXPECT_EQ(state->getIsAnalogyAnimationNet(), 1);
@@ -151,7 +218,7 @@ TEST_F(LoadingSceneTest, AnEntryIntoANewSceneAsksAboutTheOpeningBattleAndRunsThe
     frames.step(kStep);
     LoadingGameScene* loading = runningLoading();
     ASSERT_NE(loading, nullptr);
-    EXPECT_EQ(loading->getSceneId(), 20323);
+    EXPECT_EQ(loading->getSceneId(), 20322);
     ASSERT_NE(loading->getProgressBar(), nullptr);
     EXPECT_NE(loading->getLogo1(), nullptr);
     EXPECT_EQ(loading->getLogo2(), nullptr) << "a member that is not a sprite stays empty";
@@ -167,4 +234,22 @@ TEST_F(LoadingSceneTest, AnEntryIntoANewSceneAsksAboutTheOpeningBattleAndRunsThe
     EXPECT_EQ(state->getIsAnalogyAnimationNet(), 3);
     EXPECT_FALSE(state->getIsAnalogyAnimation());
     EXPECT_EQ(loading->getAsyncCallBackCount(), 1);
+
+    // The stages run into the game scene, which reports itself loaded.
+    GameScene* game = nullptr;
+    for (int i = 0; i < 400 && !game; ++i) {
+        frames.step(kStep);
+        game = GameScene::getRunningGameScene();
+    }
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getSceneId(), 20322);
+    EXPECT_EQ(server.bodies(10021), std::vector<std::string>{""});
+    EXPECT_EQ(reopened.count, 0);
+    frames.advance(1.1, kStep);
+    EXPECT_EQ(reopened.count, 1) << "a second after the build";
+    EXPECT_EQ(state->getUIOpenActions()->count(), 0u);
+
+    ASSERT_NE(GameMap::getInstance()->getMyPlayer(), nullptr);
+    EXPECT_EQ(GameMap::getInstance()->movePlayerTo(engine::Point(8, 8), true), GameMap::kWalkStarted);
+    EXPECT_FALSE(server.walks().empty());
 }

@@ -310,7 +310,8 @@ TEST_F(WalkingTest, AnEntryIntoTheCurrentSceneOnlyPlacesThePlayerAgain) {
     EXPECT_EQ(NetManager::getInstance()->getReconnectStage(), 1);
     EXPECT_EQ(raised.counts[365], 1);
     EXPECT_EQ(raised.counts[210], 1);
-    EXPECT_EQ(server.bodies(10021), std::vector<std::string>{""});
+    // One from the game scene's own entry, one from the handler.
+    EXPECT_EQ(server.bodies(10021), std::vector<std::string>(2, ""));
 
     // A refusal keeps the server's reason to the argument of a fixed line.
     Packets::GCEntrySceneStatus refused;

@@ -92,7 +92,9 @@ TEST_F(ConnectionTest, CountdownAndLostConnectionShowTheScenesTips) {
         LoginLogic* login = std::string(c.scene) == "login" ? runLoginScene() : nullptr;
         UIMainLogic* hud = std::string(c.scene) == "game" ? runGameScene() : nullptr;
         net();
-        EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(c.event), 1) << "handled and kept";
+        // The login controller listens for 227 too.
+        const int listeners = login && c.event == 227 ? 2 : 1;
+        EXPECT_EQ(Events::EventInterface::ExecuteCallbackEvent(c.event), listeners) << "handled and kept";
         if (login) {
             EXPECT_EQ(login->getShownTip(), c.tip);
         }

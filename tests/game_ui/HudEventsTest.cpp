@@ -524,6 +524,7 @@ TEST_F(HudEventsTest, LoginResultsPromptToLogInAgain) {
     EXPECT_EQ(shownTips2(), nullptr) << "shown once";
 
     // Without a known game scene the login screen takes the result over.
+    logic->setSelectorSkill(nullptr, nullptr);
     listener->listen(346);
     Param out;
     out.nParam1[0] = 2;
@@ -532,7 +533,7 @@ TEST_F(HudEventsTest, LoginResultsPromptToLogInAgain) {
     EXPECT_EQ(listener->lastParam.nParam1[0], 2);
 
     heard.clear();
-    logic->setSelectorSkill(GameScene::getRunningGameScene());
+    logic->setSelectorSkill(GameScene::getRunningGameScene(), nullptr);
     raise(339, &out);
     frames.step(0.11f);
     EXPECT_TRUE(heard.empty());
@@ -562,13 +563,14 @@ TEST_F(HudEventsTest, ConnectionButtonsLeaveForLoginOnlyWithAKnownGameScene) {
     };
     for (const Button& button : buttons) {
         SCOPED_TRACE(button.name);
-        runGameScene();
-        logic->setSelectorSkill(nullptr);
+        if (!GameScene::getRunningGameScene())
+            runGameScene();
+        logic->setSelectorSkill(nullptr, nullptr);
         button.press(logic);
         frames.steps(2, 0.31f);
         EXPECT_NE(GameScene::getRunningGameScene(), nullptr);
 
-        logic->setSelectorSkill(GameScene::getRunningGameScene());
+        logic->setSelectorSkill(GameScene::getRunningGameScene(), nullptr);
         button.press(logic);
         frames.step(0.2f);
         EXPECT_NE(GameScene::getRunningGameScene(), nullptr) << "0.3 s later";

@@ -87,7 +87,7 @@ TEST_F(LayoutLoaderTest, GameTableRegistersOnceAndBuildsPanels) {
     }
 
     // Not a row, and a row whose class is not built yet: no loader, nothing built.
-    for (const char* name : {"UIScrollNPCFunctionItem", "UILogin"}) {
+    for (const char* name : {"UIScrollNPCFunctionItem", "UIUpdateBulletinNew"}) {
         SCOPED_TRACE(name);
         capture.clear();
         EXPECT_EQ(loader().GetNode(put(std::string("missing/") + name + ".ccbi", std::string("node ") + name),

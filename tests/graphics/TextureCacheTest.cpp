@@ -252,6 +252,26 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackOncePerRequestInRequestOrder) {
     EXPECT_EQ(calls.size(), 4u);
 }
 
+TEST_F(TextureCacheTest, FrontRequestsAreAnsweredBeforeTheWaitingOnes) {
+    png("a.png", 1, 1);
+    png("b.png", 2, 2);
+    png("c.png", 3, 3);
+    png("d.png", 4, 4);
+    std::vector<std::string> calls;
+    RefPtr<Listener> listener(new Listener(&calls, "x"));
+    listener->release();
+    const auto record = [&](const char* name) {
+        return [&calls, name](Texture2D* t) { calls.push_back(std::string(name) + (t ? "" : ":null")); };
+    };
+    const PixelFormat format = Texture2D::defaultAlphaPixelFormat();
+    cache()->addImageAsync("a.png", listener.get(), record("a"), format, false);
+    cache()->addImageAsync("b.png", listener.get(), record("b"), format, false);
+    cache()->addImageAsync("c.png", listener.get(), record("c"), format, true);
+    cache()->addImageAsync("d.png", listener.get(), record("d"), format, true);
+    cache()->completeAsyncLoads();
+    EXPECT_EQ(calls, (std::vector<std::string>{"c", "d", "a", "b"}));
+}
+
 TEST_F(TextureCacheTest, AsyncLoadsArriveThroughThePostedQueueWithTheirFormat) {
     png("tile.png", 8, 8);
     Texture2D* arrived = nullptr;

@@ -12,9 +12,8 @@ namespace testsupport {
 namespace {
 
 std::string schemaPath() {
-    // Found beside this source, so that no test depends on its working folder.
-    return (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures" / "db" / "schema.sql")
-        .string();
+    // Found in the source tree, so that no test depends on its working folder.
+    return (std::filesystem::path(GAME_TEST_FIXTURES_DIR) / "db" / "schema.sql").string();
 }
 
 void run(sqlite3* db, const std::string& sql, const char* what) {

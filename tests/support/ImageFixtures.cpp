@@ -6,6 +6,7 @@
 
 #include <jpeglib.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <tiffio.h>
 #include <unistd.h>
 
@@ -131,6 +132,42 @@ bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes
         return false;
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     return std::fclose(f) == 0 && ok;
+}
+
+std::string makeSheetPlist(const std::vector<std::string>& frameNames, int frameSize,
+                           const std::string& texture) {
+    const std::string size = std::to_string(frameSize);
+    std::string frames;
+    int x = 0;
+    for (const std::string& name : frameNames) {
+        frames += "<key>" + name + "</key><dict><key>frame</key><string>{{" + std::to_string(x) + ",0},{" +
+                  size + "," + size +
+                  "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+                  "<key>sourceColorRect</key><string>{{0,0},{" +
+                  size + "," + size + "}}</string><key>sourceSize</key><string>{" + size + "," + size +
+                  "}</string></dict>";
+        x += frameSize;
+    }
+    std::string metadata = "<key>metadata</key><dict><key>format</key><integer>2</integer>";
+    if (!texture.empty())
+        metadata += "<key>textureFileName</key><string>" + texture + "</string>";
+    metadata += "</dict>";
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\"><dict><key>frames</key><dict>" +
+           frames + "</dict>" + metadata + "</dict></plist>\n";
+}
+
+bool writeSheet(const std::string& sheetPath, const std::vector<std::string>& frameNames, int frameSize) {
+    const std::size_t dot = sheetPath.rfind(".plist");
+    if (dot == std::string::npos)
+        return false;
+    for (std::size_t slash = sheetPath.find('/', 1); slash != std::string::npos;
+         slash = sheetPath.find('/', slash + 1))
+        mkdir(sheetPath.substr(0, slash).c_str(), 0777);
+    const int width = frameSize * static_cast<int>(frameNames.empty() ? 1 : frameNames.size());
+    const std::string plist = makeSheetPlist(frameNames, frameSize);
+    return writeBytes(sheetPath.substr(0, dot) + ".png", makePng(width, frameSize)) &&
+           writeBytes(sheetPath, std::vector<unsigned char>(plist.begin(), plist.end()));
 }
 
 } // namespace testsupport

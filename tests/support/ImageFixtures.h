@@ -21,6 +21,15 @@ std::vector<unsigned char> makeJpeg(int width, int height, Rgba colour = {});
 // write it; `pixels` row by row from the top, or empty for all white.
 std::vector<unsigned char> makeTiff(int width, int height, const std::vector<Rgba>& pixels = {});
 
+// A sprite-sheet property list (format 2) whose frames, one per name, lie
+// side by side in a row, each `frameSize` pixels square, on the picture
+// `texture` (empty: the sheet's own name with ".png").
+std::string makeSheetPlist(const std::vector<std::string>& frameNames, int frameSize,
+                           const std::string& texture = std::string());
+// Writes the sheet and its PNG (wide enough for the frames) at `sheetPath`, a
+// ".plist" path, and the picture beside it; folders are created. False on failure.
+bool writeSheet(const std::string& sheetPath, const std::vector<std::string>& frameNames, int frameSize = 4);
+
 // Writes the bytes to a file (folders must exist); false on failure.
 bool writeBytes(const std::string& path, const std::vector<unsigned char>& bytes);
 

@@ -150,10 +150,14 @@ UIShowMsg& UIShowMsg::operator<<(UISHOWMSG command) {
 }
 
 std::string UIShowMsg::GetFormat(int id, const char* key) {
+    // No text before the configuration database is open (a server message can come first).
+    DBManager* db = DBManager::getInstance();
+    if (!db)
+        return std::string();
     if (id != -1)
-        return DBManager::getInstance()->queryShowMsg(id);
+        return db->queryShowMsg(id);
     if (key && key[0] != '\0')
-        return DBManager::getInstance()->queryShowMsg(std::string(key));
+        return db->queryShowMsg(std::string(key));
     return std::string();
 }
 

@@ -25,6 +25,8 @@ public:
     void setBuilder(Builder builder) { m_builder = std::move(builder); }
     // Empties the pool on each map entry; the pool keeps nothing yet.
     void reSet() {}
+    // The pool's periodic sweep of idle animations; the pool keeps nothing yet.
+    void tick() {}
 
 private:
     CBoneAnimatManager() = default;

@@ -46,3 +46,7 @@ void EffectLayer::removeTag(engine::Node* sprite) {
     for (FigureEffect* figure : over)
         figure->removeFromParentAndCleanup(true);
 }
+
+void EffectLayer::removeAll() {
+    removeAllChildrenWithCleanup(true);
+}

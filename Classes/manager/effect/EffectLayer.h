@@ -18,4 +18,6 @@ public:
     void addEffect(FigureEffect* figure, bool onStage);
     // Removes every figure over that sprite (a sprite leaving the map).
     void removeTag(engine::Node* sprite);
+    // Removes everything the layer holds (the game scene leaving).
+    void removeAll();
 };

@@ -19,6 +19,8 @@
 #include "common/custom/ui/CustomTableView.h"
 #include "common/custom/ui/CustomVerticalTextControlButton.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
+#include "manager/scene/login/UILogin.h"
+#include "manager/scene/login/UILoginDeleteRole.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UI_Num_ani.h"
@@ -424,8 +426,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {381, "UISHHCarry", nullptr},
         {382, "UISHHActive", nullptr},
         {383, "UIBuying", nullptr},
-        {384, "UILogin", nullptr},
-        {385, "UILoginDeleteRole", nullptr},
+        {384, "UILogin", layoutLoaderMaker<UILoginLoader>},
+        {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},
         {386, "UILoginServerBar", nullptr},
         {387, "UIRegister", nullptr},
         {388, "UINPCFunction", nullptr},

@@ -231,7 +231,7 @@ public:
     int onEvent(Events::EventInfo& info);
     // The back key: the platform's own exit dialog on the channels that have
     // one, the quit box otherwise.
-    void keyBackClicked();
+    virtual void keyBackClicked();
     // Loads the quit box on first use, then shows it when hidden and hides it when shown.
     void quit();
     UIBaseLayer* getUIQuitTips() const {
@@ -263,7 +263,6 @@ public:
 
     // Provisional: operations of the HUD's other parts that the dispatch
     // calls; each does nothing (a getter answers none) until its part lands.
-    void setSelectorSkill(engine::Node* gameScene);
     engine::Node* getUIMainMember(const std::string& name) const;
     void setUIMainMember(const std::string& name, engine::Node* node);
     bool getInterfaceShield() const {
@@ -373,6 +372,7 @@ private:
     // The layer owns the controller, so it is not retained here.
     UIMain_0316* m_pUIMain = nullptr;
     engine::Node* m_pGameScene = nullptr;
+    void (engine::Ref::*m_pSkillSelector)(engine::Ref* object) = nullptr;
     std::vector<int> m_vecPendingIds;
     UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
     int m_nShownTip = kTipNone;
@@ -391,4 +391,34 @@ private:
     std::vector<std::string> m_vecSystemNotification;
     std::vector<std::string> m_vecSystemNotification2;
     std::vector<Notice> m_vecSpecialNotification;
+
+public:
+    // Called by the game scene; filled by the HUD's own work.
+    // The scene's hooks for the skill buttons and the world-map button.
+    using SceneCallback = void (engine::Ref::*)(engine::Ref* object);
+    virtual void setSelectorSkill(engine::Ref* target, SceneCallback callback);
+    virtual void setSelectorWorldMap(engine::Ref* target, SceneCallback callback);
+    virtual void refreshUIForUIMain();
+    virtual void setIsInstanceUI(int instanceKind);
+    virtual void setTopStateBarPlayerPosition(int x, int y);
+    virtual void hideUIDuelTips();
+    virtual void showJingJiChangCutDown();
+    virtual void showSenceName();
+    // Counts every tip icon's remaining time down by one second.
+    virtual void updateTipIconTimer();
+    // The game pad's per-frame poll (one channel only).
+    virtual void ShouBingGame(float dt);
+    virtual void resetQuickButtonPosition();
+    virtual void updateDrop();
+    virtual void updateWeapon();
+    virtual void updateAchieve();
+    virtual void updateTopState();
+    virtual void closeAllAniAndParticle();
+    virtual void initUIFunctionAnimtion_NULL();
+    virtual void refreshUIAttribute();
+    virtual void refreshPlayerHead();
+    // The automatic-fighting button of the HUD layout; null until the layout binds it.
+    virtual engine::Node* getLXGJbutton() const;
+    // Seconds the HUD has run, advanced by the game scene's accumulated pass.
+    float m_fRunningTime = 0;
 };

@@ -106,7 +106,7 @@ void UIMainLogic::onUNBuyNeetLogin3(float /*dt*/) {
 
 void UIMainLogic::onUNBuyNeetLogin(engine::Ref* /*sender*/) {
     if (auto* scene = dynamic_cast<GameScene*>(getGameScene()))
-        scene->replaceNext();
+        scene->replaceNext(nullptr);
 }
 
 void UIMainLogic::oncallbackHandler_connectNetwork(engine::Ref* sender) {

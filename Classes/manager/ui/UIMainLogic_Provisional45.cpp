@@ -5,10 +5,6 @@
 #include "engine/scene/Node.h"
 #include "manager/ui/UIBaseLayer.h"
 
-void UIMainLogic::setSelectorSkill(engine::Node* gameScene) {
-    m_pGameScene = gameScene;
-}
-
 engine::Node* UIMainLogic::getUIMainMember(const std::string& name) const {
     auto it = m_mapUIMainMembers.find(name);
     return it != m_mapUIMainMembers.end() ? it->second.get() : nullptr;

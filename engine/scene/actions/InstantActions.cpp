@@ -163,18 +163,16 @@ CallFuncND* CallFuncND::make(std::function<void(Node*)> fn, Ref* keepAlive, Ref*
     return createAction<CallFuncND>(std::move(fn), keepAlive, data);
 }
 
-CallFuncND::~CallFuncND() {
-    releaseIf(m_data);
-}
+CallFuncND::~CallFuncND() {}
 
 bool CallFuncND::init(std::function<void(Node*)> fn, Ref* keepAlive, Ref* data) {
     CallFuncN::init(std::move(fn), keepAlive);
-    assignRetained(m_data, data);
+    m_data.reset(data);
     return true;
 }
 
 CallFuncND* CallFuncND::clone() const {
-    return make(m_fnNode, m_keepAlive.get(), m_data);
+    return make(m_fnNode, m_keepAlive.get(), m_data.get());
 }
 
 CallFuncND* CallFuncND::reverse() const {

@@ -147,7 +147,7 @@ private:
             return nullptr;
     }
 
-    Ref* m_data = nullptr; // retained when the data is a Ref
+    RefPtr<Ref> m_data; // held when the data is a Ref
 };
 
 } // namespace engine

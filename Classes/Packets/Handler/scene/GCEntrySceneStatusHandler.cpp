@@ -4,11 +4,13 @@
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Event/EventInterface.h"
+#include "common/UIShowMsg/UIShowMsg.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
+#include "data/task/TaskAI.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
@@ -53,6 +55,9 @@ void reenterScene(GCEntrySceneStatus* packet) {
 int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
     try {
         if (packet->m_nStatus == 0) {
+            UIShowMsg refusal(packet->m_nTextID);
+            refusal.m_nShowType = 0;
+            refusal << UIShowMsg::SHOWMSG;
             // The reason is the server's text: it reaches the log only as an argument.
             engine::log("Replace scene FailMsg : %s", packet->m_strReason.c_str());
             return 0;
@@ -65,6 +70,7 @@ int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
             Events::EventInterface::ExecuteCallbackEvent(kResourceCheckRefused);
             return 0;
         }
+        onAutoOnceTaskAI(packet->m_nSceneID);
         if (GameScene* scene = GameScene::getRunningGameScene())
             scene->resetPlayerAndMonster();
         DataManager* state = DataManager::getInstance();

@@ -4,20 +4,39 @@
 #include "common/Event/EventInterface.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/sprite/player/OtherPlayer.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 
 namespace Packets {
 
 namespace {
 constexpr int kGrowthPrompt = 257;
 constexpr int kGradeUpdated = 239;
+constexpr int kInstance2Level = 30;
+constexpr int kInstance3Level = 50;
+
+// The guide opens the second and third instance systems at their levels,
+// while the new-player guide is on.
+void openGuideSteps() {
+    DataManager* state = DataManager::getInstance();
+    PlayerBaseAttribute* attributes = state->getPlayerBaseAttribute();
+    if (state->guideOff || !attributes)
+        return;
+    if (attributes->m_nLevel == kInstance2Level)
+        UIGuideLogic::getInstance()->openInstance2System();
+    else if (attributes->m_nLevel == kInstance3Level)
+        UIGuideLogic::getInstance()->openInstance3System();
+}
 } // namespace
 
 // The players come from the map until the fight registry is built; the
-// level-up effect, the monsters' name colours, the HUD refreshes and the guide
-// steps come with their owners.
+// level-up effect and the monsters' name colours come with their owners.
 int GCPlayerUpdateHandler::ExecuteHandler(GCPlayerUpdate* packet) {
     try {
         GameMap* map = GameMap::getExistingInstance();
@@ -29,7 +48,13 @@ int GCPlayerUpdateHandler::ExecuteHandler(GCPlayerUpdate* packet) {
             own->setGrade(own->getGrade() + 1);
             if (own->getGrade() % 5 == 0)
                 Events::EventInterface::ExecuteCallbackEvent(kGrowthPrompt);
+            UIMain_0316* hud = UIMain_0316::getExistingInstance();
+            if (UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr) {
+                logic->refreshUIAttribute();
+                logic->refreshPlayerHead();
+            }
             Events::EventInterface::ExecuteCallbackEvent(kGradeUpdated);
+            openGuideSteps();
         } else if (OtherPlayer* other = map->getOtherPlayer(packet->m_nPlayerID)) {
             other->setGrade(other->getGrade() + 1);
         }

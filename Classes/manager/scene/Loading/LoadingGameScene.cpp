@@ -426,8 +426,10 @@ void LoadingGameScene::updateLoading(float dt) {
     }
     if (state->getIsAnalogyAnimationNet() == 2) {
         state->setIsAnalogyAnimationNet(3);
-        if (state->getIsAnalogyAnimation())
+        if (state->getIsAnalogyAnimation()) {
             prepareAssetCount(kOpeningBattleSheets, 4, kPreloadType);
+            CustomAudio::shareCustomAudio()->preloadAnalogyMusic();
+        }
     }
     if (m_nAsyncCallBackCount < m_nAssetsCount) {
         engine::log("update %f, m_nAsyncCallBackCount %d:", dt, m_nAsyncCallBackCount);
@@ -481,8 +483,11 @@ void LoadingGameScene::enDing() {
 
 void LoadingGameScene::end() {
     m_bEnded = true;
-    unschedule(&LoadingGameScene::updateLoading);
+    toNextScene();
+    // The opening battle of kind 1 starts its own music.
+    if (DataManager::getInstance()->getAnalogyAnimationType() != 1)
+        CustomAudio::shareCustomAudio()->playBackgroundMusic(m_nSceneId);
     engine::log("LoadingGameScene=====enter game over----------------------------------======%d,%d",
                 m_nSceneId, static_cast<int>(m_fEndWait * 1000));
-    toNextScene();
+    unschedule(&LoadingGameScene::updateLoading);
 }

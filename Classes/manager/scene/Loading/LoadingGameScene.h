@@ -57,7 +57,8 @@ public:
     void loadAssetAsyncCallBack(engine::Ref* object) override;
     // The frame step.
     void updateLoading(float dt);
-    void loadResCallBack(engine::Ref* object);
+    // A guide mount or weapon finished loading.
+    virtual void loadResCallBack(engine::Ref* object);
 
     // The walk-grid file and tile-map name of a scene id.
     struct MapFiles {
@@ -75,6 +76,8 @@ public:
     engine::Sprite* getLogo1() const { return m_pLogo1.get(); }
     engine::Sprite* getLogo2() const { return m_pLogo2.get(); }
     float getNetWait() const { return m_fNetWait; }
+    int getMountLoadsExpected() const { return m_nMountLoadsExpected; }
+    int getMountLoadsDone() const { return m_nMountLoadsDone; }
 
 private:
     void prepareAssetRes();

@@ -13,8 +13,12 @@ public:
 
     const engine::Point& getLastDisplacement() const { return m_lastDisplacement; }
     int getDestinationClosedCount() const { return m_nDestinationClosed; }
+    // The game scene puts the window in "jump" mode when it is built.
+    virtual void setJump(bool on) { m_bJump = on; }
+    bool getJump() const { return m_bJump; }
 
 private:
     engine::Point m_lastDisplacement;
     int m_nDestinationClosed = 0;
+    bool m_bJump = false;
 };

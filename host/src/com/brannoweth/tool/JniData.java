@@ -2,7 +2,10 @@ package com.brannoweth.tool;
 
 import com.vkrm.platform.HostState;
 
-/** The tool class: screen density and the restart of the whole application. */
+/**
+ * The tool class: screen density, the restart of the whole application and the protected storage, which
+ * keeps values by key in memory. Calls are recorded with their keys only, never with the values.
+ */
 public final class JniData {
     private static final String C = "JniData.";
 
@@ -25,5 +28,20 @@ public final class JniData {
 
     public static void restart() {
         HostState.record(C + "restart");
+    }
+
+    public static void putProtectedValue(String key, String value) {
+        HostState.record(C + "putProtectedValue", key);
+        HostState.putProtected(key, value);
+    }
+
+    public static String getProtectedValue(String key) {
+        HostState.record(C + "getProtectedValue", key);
+        return HostState.getProtected(key);
+    }
+
+    public static void removeProtectedValue(String key) {
+        HostState.record(C + "removeProtectedValue", key);
+        HostState.removeProtected(key);
     }
 }

@@ -50,6 +50,7 @@ public final class HostState {
     private static final Map<String, String> config = new HashMap<>();
     private static final List<Call> calls = new ArrayList<>();
     private static final Set<String> throwing = new HashSet<>();
+    private static final Map<String, String> protectedValues = new HashMap<>();
 
     static {
         reset();
@@ -77,6 +78,21 @@ public final class HostState {
         config.put(MEMORY_SIZE, "2048");
         calls.clear();
         throwing.clear();
+        protectedValues.clear();
+    }
+
+    /** The tool class's protected storage: values by key, in memory only. */
+    public static synchronized void putProtected(String key, String value) {
+        protectedValues.put(key, value);
+    }
+
+    public static synchronized String getProtected(String key) {
+        String value = protectedValues.get(key);
+        return value == null ? "" : value;
+    }
+
+    public static synchronized void removeProtected(String key) {
+        protectedValues.remove(key);
     }
 
     public static synchronized void set(String key, String value) {

@@ -1,0 +1,33 @@
+// The HUD operations the game scene calls. The HUD parts they refresh are not
+// laid out yet, so each does nothing until the HUD's own work fills it in.
+#include "manager/ui/UIMainLogic.h"
+
+#include "engine/scene/Node.h"
+
+// Skill presses call the scene's operation; the scene is also what
+// getGameScene answers.
+void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) {
+    m_pGameScene = dynamic_cast<engine::Node*>(target);
+    m_pSkillSelector = callback;
+}
+void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
+void UIMainLogic::refreshUIForUIMain() {}
+void UIMainLogic::setIsInstanceUI(int /*instanceKind*/) {}
+void UIMainLogic::setTopStateBarPlayerPosition(int /*x*/, int /*y*/) {}
+void UIMainLogic::hideUIDuelTips() {}
+void UIMainLogic::showJingJiChangCutDown() {}
+void UIMainLogic::showSenceName() {}
+void UIMainLogic::updateTipIconTimer() {}
+void UIMainLogic::ShouBingGame(float /*dt*/) {}
+void UIMainLogic::resetQuickButtonPosition() {}
+void UIMainLogic::updateDrop() {}
+void UIMainLogic::updateWeapon() {}
+void UIMainLogic::updateAchieve() {}
+void UIMainLogic::updateTopState() {}
+void UIMainLogic::closeAllAniAndParticle() {}
+void UIMainLogic::initUIFunctionAnimtion_NULL() {}
+void UIMainLogic::refreshUIAttribute() {}
+void UIMainLogic::refreshPlayerHead() {}
+engine::Node* UIMainLogic::getLXGJbutton() const {
+    return nullptr;
+}
