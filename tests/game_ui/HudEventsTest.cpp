@@ -329,6 +329,53 @@ TEST_F(HudEventsTest, CasesChangeTheHudState) {
     EXPECT_TRUE(heard.empty());
 }
 
+TEST_F(HudEventsTest, EnteringASceneRunsTheFullSetOnlyForKindZero) {
+    engine::RefPtr<engine::Node> frame(engine::Node::create());
+    engine::Node* messages = engine::Node::create();
+    messages->addChild(engine::Node::create());
+    frame->addChild(messages, 0, 103);
+    engine::RefPtr<engine::Node> frame3(engine::Node::create());
+    logic->setUIMainMember("smallmessagefram", frame.get());
+    logic->setUIMainMember("messagefram3", frame3.get());
+    logic->registerEvent();
+    for (int id : {390, 257, 447})
+        listener->listen(id);
+
+    Param later;
+    later.nParam1[0] = 1;
+    raise(208, &later);
+    EXPECT_EQ(heard, std::vector<std::string>{"447"}) << "the common steps only";
+    EXPECT_TRUE(frame3->isVisible());
+
+    heard.clear();
+    Param first;
+    raise(208, &first);
+    EXPECT_EQ(heard, (std::vector<std::string>{"390", "257", "447"}));
+    EXPECT_FALSE(frame3->isVisible());
+    EXPECT_FALSE(messages->isVisible());
+    EXPECT_EQ(messages->getChildrenCount(), 0u);
+    EXPECT_EQ(listener->lastParam.nParam1[1], DataManager::getInstance()->getNotRewardEamilNum());
+}
+
+TEST_F(HudEventsTest, ServerTextShowsInTheOneButtonBoxOnlyAsText) {
+    logic->registerEvent();
+    engine::RefPtr<engine::Integer> notText(engine::Integer::create(3));
+    Param odd;
+    odd.pParam[1] = notText.get();
+    capture.clear();
+    raise(476, &odd);
+    EXPECT_TRUE(UITips1::getShared() == nullptr || !UITips1::getShared()->isVisible());
+    EXPECT_TRUE(capture.contains("function:onEvent line:"));
+
+    engine::RefPtr<engine::String> text(engine::String::create("Server says hi"));
+    Param said;
+    said.pParam[1] = text.get();
+    raise(476, &said);
+    ASSERT_NE(UITips1::getShared(), nullptr);
+    EXPECT_TRUE(UITips1::getShared()->isVisible());
+    EXPECT_EQ(UITips1::getShared()->getLabel()->getString(), "Server says hi");
+}
+
 TEST_F(HudEventsTest, PlayTimeColoursTheTimerAndKeepsOneClock) {
     engine::RefPtr<engine::LabelTTF> timer(engine::LabelTTF::create("", "Arial", 20));
     logic->setUIMainMember("UIMainTimer", timer.get());
@@ -406,7 +453,7 @@ TEST_F(HudEventsTest, UnknownIdsWriteTheErrorLineAndStaySubscribed) {
     Events::EventInterface::PushCallbackEvent(999, logic, hudDispatch());
     capture.clear();
     EXPECT_EQ(raise(999), 1);
-    EXPECT_TRUE(capture.contains("Classes/manager/ui/UIMainLogic.cpp function:onEvent line:"));
+    EXPECT_TRUE(capture.contains("Classes/manager/ui/UIMainLogic_Events.cpp function:onEvent line:"));
     EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(999, logic, hudDispatch()), 1);
 }
 
@@ -507,6 +554,35 @@ TEST_F(HudEventsTest, LoginResultsPromptToLogInAgain) {
     frames.step(0);
     EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
     EXPECT_EQ(heard, std::vector<std::string>{"207"});
+}
+
+TEST_F(HudEventsTest, ConnectionButtonsLeaveForLoginOnlyWithAKnownGameScene) {
+    struct Button {
+        const char* name;
+        std::function<void(UIMainLogic*)> press;
+    };
+    const Button buttons[] = {
+        {"log in again", [](UIMainLogic* hud) { hud->onUNBuyNeetLogin(static_cast<engine::Ref*>(nullptr)); }},
+        {"connect network", [](UIMainLogic* hud) { hud->oncallbackHandler_connectNetwork(nullptr); }},
+        {"break game", [](UIMainLogic* hud) { hud->oncallbackHandler_BreakGame(nullptr); }},
+    };
+    for (const Button& button : buttons) {
+        SCOPED_TRACE(button.name);
+        if (!GameScene::getRunningGameScene())
+            runGameScene();
+        logic->setSelectorSkill(nullptr, nullptr);
+        button.press(logic);
+        frames.steps(2, 0.31f);
+        EXPECT_NE(GameScene::getRunningGameScene(), nullptr);
+
+        logic->setSelectorSkill(GameScene::getRunningGameScene(), nullptr);
+        button.press(logic);
+        frames.step(0.2f);
+        EXPECT_NE(GameScene::getRunningGameScene(), nullptr) << "0.3 s later";
+        frames.step(0.11f);
+        frames.step(0);
+        EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
+    }
 }
 
 TEST_F(HudEventsTest, DisplayModeConfirmationStoresTheChoice) {

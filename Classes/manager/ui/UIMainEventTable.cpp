@@ -39,7 +39,7 @@ namespace {
 
 using Param = Events::EVENTPARAM;
 
-constexpr const char* kSource = "Classes/manager/ui/UIMainLogic.cpp";
+constexpr const char* kSource = "Classes/manager/ui/UIMainEventTable.cpp";
 
 // The raise payload; without one the check line is written and the case
 // does nothing.
@@ -47,11 +47,6 @@ const Param* raised(const Events::EventInfo& info, int line) {
     if (!info.executeParam)
         engine::checkLine(kSource, "onEvent", line);
     return info.executeParam;
-}
-
-// A pointer entry read as text: only an engine text object counts.
-engine::String* textObject(void* pointer) {
-    return pointer ? dynamic_cast<engine::String*>(static_cast<engine::Ref*>(pointer)) : nullptr;
 }
 
 template <class Message> void send(Message& message) {
@@ -87,13 +82,10 @@ bool visibleAtScale(engine::Node* node) {
     return node && node->isVisible() && node->getScale() != 0.0f;
 }
 
-// The track layer on and the left layer open unless its toggle already shows.
-void openLeftLayerUnlessShown(UIMainLogic& hud, bool (*exception)()) {
-    if (visibleAtScale(hud.getUIMainMember("shensuobtn2")))
-        return;
-    if (exception && exception())
-        return;
-    hud.openLeftLayer();
+// The left layer opens unless its toggle already shows.
+void openLeftLayerUnlessShown(UIMainLogic& hud) {
+    if (!visibleAtScale(hud.getUIMainMember("shensuobtn2")))
+        hud.openLeftLayer();
 }
 
 } // namespace
@@ -109,7 +101,7 @@ const std::vector<UIMainEventRow>& UIMainEventCases::rows() {
     static const std::vector<UIMainEventRow> table = {
         {0, "", "guild-war end: showFactionWarEnd with the text in obj3 and int0 to int2", nullptr,
          CASE{PAYLOAD(p);
-    engine::String* text = textObject(p->pParam[3]);
+    engine::String* text = UIMainEventCases::textEntry(p->pParam[3]);
     hud.showFactionWarEnd(text ? text->getCString() : std::string(), p->nParam1[0], p->nParam1[1],
                           p->nParam1[2]);
     return 1;
@@ -272,7 +264,7 @@ return 1;
     {218, "", "the game scene asks for revival", "GameScene::askRevival", nullptr},
     {223, "CE_UI_CHAT_SETPRIVATEOBJECT", "private chat with a player: chat shown, event 389", nullptr,
      CASE{PAYLOAD(p);
-engine::String* name = textObject(p->pParam[1]);
+engine::String* name = UIMainEventCases::textEntry(p->pParam[1]);
 if (!name) {
     MyAssert(kSource, __LINE__, "onEvent", "pszPlayerName", "");
     return 1;
@@ -287,7 +279,7 @@ return 1;
 }
 , {224, "CE_UI_TASK_ACCEPT", "task accepted: track layer and left layer, the guide's system opening",
    "UIMain_0316::setTrackLayer, TaskAI, UIGuideLogic", CASE{(void)info;
-openLeftLayerUnlessShown(hud, nullptr);
+openLeftLayerUnlessShown(hud);
 return 1;
 }
 }
@@ -378,7 +370,7 @@ return 1;
 }
 , {272, "", "track layer and left layer; the guide's gray 117", "UIMain_0316::setTrackLayer, UIGuideLogic",
    CASE{(void)info;
-openLeftLayerUnlessShown(hud, nullptr);
+openLeftLayerUnlessShown(hud);
 return 1;
 }
 }
@@ -797,7 +789,7 @@ return 1;
 }
 , {476, "", "one-button box with the text in obj1", nullptr, CASE{(void)hud;
 PAYLOAD(p);
-engine::String* text = textObject(p->pParam[1]);
+engine::String* text = UIMainEventCases::textEntry(p->pParam[1]);
 if (!text) {
     engine::checkLine(kSource, "onEvent", __LINE__);
     return 1;
@@ -852,4 +844,9 @@ const std::vector<int>& UIMainEventCases::cancelledIds() {
     static const std::vector<int> ids = {171, 224, 226, 227, 229, 232, 233, 234, 235,
                                          184, 241, 243, 242, 223, 256, 188, 311};
     return ids;
+}
+
+engine::String* UIMainEventCases::textEntry(void* pointer) {
+    // Raisers put reference-counted objects into the pointer entries.
+    return pointer ? dynamic_cast<engine::String*>(static_cast<engine::Ref*>(pointer)) : nullptr;
 }

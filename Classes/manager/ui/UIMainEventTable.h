@@ -10,6 +10,9 @@
 #include "common/Event/EventDefine.h"
 
 class UIMainLogic;
+namespace engine {
+class String;
+}
 
 struct UIMainEventRow {
     int id;
@@ -33,4 +36,7 @@ struct UIMainEventCases {
     // registration payload), and the ids cancelEvent removes.
     static const std::vector<int>& registeredIds();
     static const std::vector<int>& cancelledIds();
+    // A payload's pointer entry read as text: only an engine text object
+    // counts, anything else is absent.
+    static engine::String* textEntry(void* pointer);
 };

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/UIMainLogic.cpp";
+constexpr const char* kSource = "Classes/manager/ui/UIMainLogic_Events.cpp";
 
 Events::EVENT_EXE dispatch() {
     return static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent);
@@ -30,10 +30,6 @@ Events::EVENT_EXE dispatch() {
 // Play time up to three hours shows green, up to five yellow, then red.
 constexpr int kTimeGreenUntil = 10800;
 constexpr int kTimeRedFrom = 18000;
-
-engine::String* textObject(void* pointer) {
-    return pointer ? dynamic_cast<engine::String*>(static_cast<engine::Ref*>(pointer)) : nullptr;
-}
 
 } // namespace
 
@@ -129,7 +125,7 @@ void UIMainLogic::onPaymentOrder(const Events::EVENTPARAM& param) {
     // they came: the client grants nothing itself.
     if (param.nParam1[0] <= 0)
         return;
-    engine::String* order = textObject(param.pParam[2]);
+    engine::String* order = UIMainEventCases::textEntry(param.pParam[2]);
     if (!order) {
         engine::checkLine(kSource, "onEvent", __LINE__);
         return;

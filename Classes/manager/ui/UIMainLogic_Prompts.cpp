@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/UIMainLogic.cpp";
+constexpr const char* kSource = "Classes/manager/ui/UIMainLogic_Prompts.cpp";
 constexpr const char* kQuitTipsLayout = "20130603/Files/Login/UIQuitTips.ccbi";
 constexpr int kLoginAgainText = 100283;
 constexpr int kLoginAgainOneButtonText = 100286;
