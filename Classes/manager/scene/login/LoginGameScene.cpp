@@ -13,6 +13,10 @@ engine::Scene* LoginGameScene::scene() {
     return scene;
 }
 
+engine::Scene* LoginGameScene::scene(bool /*autoLogin*/) {
+    return scene();
+}
+
 LoginGameScene* LoginGameScene::creatLoginScene() {
     return engine::createNode<LoginGameScene>();
 }

@@ -14,6 +14,9 @@ class LoginGameScene : public engine::Layer {
 public:
     // A new engine scene holding a new login scene; null when either cannot be made.
     static engine::Scene* scene();
+    // With the auto-login flag (channels that log in at once). For now the
+    // flag is not used: the scene is the one scene() builds.
+    static engine::Scene* scene(bool autoLogin);
     // Auto-released; null when init fails.
     static LoginGameScene* creatLoginScene();
 
