@@ -23,6 +23,7 @@
 #include "engine/scene/Scene.h"
 #include "manager/scene/LogoScene.h"
 #include "packs/ZpExplorer.h"
+#include "support/ImageFixtures.h"
 #include "support/VirtualDisplay.h"
 
 using launchtest::LaunchTest;
@@ -51,6 +52,9 @@ TEST_F(LaunchTest, RunsItsStepsInOrderAgainstTheHost) {
     const std::string logo = packBytes(true);
     package("assets/high/logo.db", logo);
     package("assets/high/radio/music/20218.mp3", "music");
+    // The logo scene shows the game logo on a channel without its own.
+    package("assets/high/20130603/Resources/ui_tongyong_logo_3.png",
+            testsupport::asText(testsupport::makePng(4, 4)));
 
     start(1280, 720);
 

@@ -11,6 +11,7 @@
 #include "game_sprites/SpriteFixture.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/player/OtherPlayer.h"
+#include "manager/sprite/player/Player.h"
 
 using engine::RefPtr;
 
@@ -110,6 +111,20 @@ TEST_F(AssetManagerTest, AMountCallsBackOnceAfterBothSheetsInEitherOrder) {
     assets()->disposeSpriteFrameAssets(kAssetFigure);
     EXPECT_TRUE(assets()->mountSets().empty());
     EXPECT_EQ(engine::SpriteFrameCache::getInstance()->spriteFrameByName("m1.png"), nullptr);
+}
+
+TEST_F(AssetManagerTest, ARideWeaponLoadsAtOnceWithoutACallback) {
+    DataManager::getInstance()->createPlist_horse_weapon_num_a->setObject(engine::Integer::create(2), 3);
+    sheet("images/weapon/ride/w_h_a_3_1.plist", {"r1.png"});
+    sheet("images/weapon/ride/w_h_a_3_2.plist", {"r2.png"});
+    RefPtr<Player> rider(Player::createPlayer());
+    assets()->loadBeastObjectAsset(CustomAssetManager::kBeastRideWeapon, 0, 3, 0, rider.get(), kDone, false);
+    EXPECT_EQ(assets()->groupRecord(kAssetFigure)->size(), 2u);
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName("r2.png"), nullptr);
+    EXPECT_EQ(rider->getPlistFiles(), (std::vector<std::string>{"images/weapon/ride/w_h_a_3_1.plist",
+                                                                "images/weapon/ride/w_h_a_3_2.plist"}));
+    EXPECT_TRUE(assets()->loadQueue().empty());
+    EXPECT_EQ(engine::TextureCache::getInstance()->pendingAsyncLoads(), 0u);
 }
 
 TEST_F(AssetManagerTest, AFrontFigureWaitsRightBehindTheHead) {

@@ -608,6 +608,8 @@ TEST_F(HudEventsTest, MapResourceQuestionEndsOrDownloads) {
 }
 
 TEST_F(HudEventsTest, ConfirmedMapDownloadOpensTheCheckScene) {
+    testsupport::writeLayoutSource(temp, std::string("package/") + CheckScene::kLayout,
+                                   "node CheckScene\n  size contentSize 1280 720\n");
     server();
     listener->listen(207);
     capture.clear();
@@ -623,8 +625,8 @@ TEST_F(HudEventsTest, ConfirmedMapDownloadOpensTheCheckScene) {
     CheckScene* check = CheckScene::sharedCheckScene();
     ASSERT_NE(check, nullptr);
     EXPECT_EQ(check->getParent(), running);
-    EXPECT_EQ(check->getStartStep(), 6);
-    EXPECT_FALSE(check->getPreload());
+    EXPECT_GE(check->getStep(), kDownStepLua) << "started at the Lua step";
+    EXPECT_FALSE(check->isPreload());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "common/custom/ui/CustomTableView.h"
 #include "common/custom/ui/CustomVerticalTextControlButton.h"
+#include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/login/UILogin.h"
 #include "manager/scene/login/UILoginDeleteRole.h"
@@ -511,7 +512,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {465, "UIGemSynthesisPopup", nullptr},
         {466, "UIItemUnite", nullptr},
         {467, "UIGemSynthesisBoth", nullptr},
-        {468, "CheckScene", nullptr},
+        {468, "CheckScene", layoutLoaderMaker<CheckSceneLoader>},
         {469, "LoadingGameScene", layoutLoaderMaker<LoadingGameSceneLoader>},
         {470, "PKStateNode", nullptr},
         {471, "XinshoulibaoEffect", nullptr},

@@ -30,7 +30,7 @@ constexpr int kLoginAgainText = 100283;
 constexpr int kLoginAgainOneButtonText = 100286;
 constexpr int kDisplayModeText = 100284;
 constexpr int kDisplayModeSetting = 12;
-constexpr DownStep kDownloadStep = 6;
+constexpr int kDownloadStep = kDownStepLua;
 constexpr float kDownloadDelay = 0.5f;
 
 // The channels whose platform shows its own exit dialog.

@@ -14,6 +14,7 @@ public:
     static CCAsyncSprite* create(const std::string& name, float delay);
 
     ~CCAsyncSprite() override;
+    using engine::Sprite::init;
     bool init(const std::string& name);
     bool init(const std::string& name, float delay);
 
