@@ -1,6 +1,7 @@
 #pragma once
 // One chat line as the chat logics receive it, and the role the player last
 // picked from a chat link.
+#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "data/RecordField.h"
@@ -58,12 +59,12 @@ public:
     // rich-text label instead, so nothing fills it.
     void addChatUnit(BaseChatUnit* unit);
     void removeAllChatUnit();
-    engine::Array* getAllChatUnit() const { return m_arrChatUnit; }
+    engine::Array* getAllChatUnit() const { return m_arrChatUnit.get(); }
     // The pieces' content widths, truncated to whole points after each one.
     int getAllChatUnitWidth() const;
 
 private:
-    engine::Array* m_arrChatUnit = nullptr;
+    engine::RefPtr<engine::Array> m_arrChatUnit;
 };
 
 // The role picked from another player's name link in a chat line.

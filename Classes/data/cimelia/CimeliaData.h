@@ -1,6 +1,7 @@
 #pragma once
 // The treasures (artifacts fighting beside the player) the player owns, each
 // with its attributes and three skills, kept one per treasure type.
+#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "data/RecordField.h"
@@ -69,7 +70,7 @@ public:
     ~CimeliaData() override;
     virtual bool init();
 
-    engine::Array* getCimeliaList() const { return m_arrCimelia; }
+    engine::Array* getCimeliaList() const { return m_arrCimelia.get(); }
     // Each look-up returns the first match in list order, or null.
     CimeliaItem* getCimeliaByID(int id) const;
     CimeliaItem* getCimeliaByType(int type) const;
@@ -85,5 +86,5 @@ public:
 private:
     template <class Match> CimeliaItem* find(Match match) const;
 
-    engine::Array* m_arrCimelia = nullptr;
+    engine::RefPtr<engine::Array> m_arrCimelia;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The map the player inquired about, with its lines, and where the player is:
 // the current line and scene.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -38,7 +39,7 @@ public:
     std::string m_strMapText5;
     int m_nMapCost = 0;
     // SubLineData of the inquired map, refilled by each inquiry.
-    engine::Array* m_arrSubLine = nullptr;
+    engine::RefPtr<engine::Array> m_arrSubLine;
     // The current line.
     int m_nLine = 1;
     // Nothing fills it; the HUD's line label reads it.

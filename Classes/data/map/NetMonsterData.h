@@ -1,6 +1,7 @@
 #pragma once
 // A monster entering view, as the server announced it; it lives until the
 // scene has built the monster from it (or the load cache replayed it).
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -33,7 +34,7 @@ public:
     // From 2 upward the figure shows the special label.
     int32_t m_nSpecialLevel = 0;
     // Integers as decimal texts, in message order.
-    engine::Array* m_arrValues = nullptr;
+    engine::RefPtr<engine::Array> m_arrValues;
     uint8_t m_nValue1 = 0;
     uint8_t m_nValue2 = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A walk path of a player, monster or magic weapon, for one call into the
 // map's movement.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 
 #include "engine/base/Array.h"
@@ -17,5 +18,5 @@ public:
     int32_t m_nID = 0;
     engine::Point m_posStart;
     // Step codes 0 to 15 as integer objects, in walking order.
-    engine::Array* m_arrSteps = nullptr;
+    engine::RefPtr<engine::Array> m_arrSteps;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The entries the NPC dialog makes from an NPC's function list: the shop
 // entry with the goods it sells and the quest entry.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 
 #include "engine/base/Array.h"
@@ -32,7 +33,7 @@ public:
     int getShopType() const { return m_nShopType; }
     int getNPCID() const { return m_nNpcID; }
 
-    engine::Array* m_arrGoods = nullptr;
+    engine::RefPtr<engine::Array> m_arrGoods;
     int32_t m_nShopType = 0;
     int32_t m_nNpcID = 0;
 };

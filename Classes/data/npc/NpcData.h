@@ -2,6 +2,7 @@
 // The non-player characters of the loaded scene. They come from the
 // configuration database's NPC table, not from the server: each scene load
 // refills the dictionary with one item per NPC of that scene.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -56,8 +57,8 @@ public:
     // true.
     bool loadNpcData(int sceneId);
     // NpcItem by NPC id; null before the first load.
-    engine::IntDictionary* getNpcData() const { return m_dicNpcData; }
+    engine::IntDictionary* getNpcData() const { return m_dicNpcData.get(); }
 
 private:
-    engine::IntDictionary* m_dicNpcData = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicNpcData;
 };

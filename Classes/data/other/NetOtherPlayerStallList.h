@@ -1,6 +1,7 @@
 #pragma once
 // The player stalls market: one entry per stall owner of the last list
 // message, each with the goods of that stall.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -22,7 +23,7 @@ public:
     // Shown as a number in the entry.
     int32_t m_nStallShowValue = 0;
     // Stall goods (BoothGoods) by stall index.
-    engine::IntDictionary* m_dicGoods = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicGoods;
 };
 
 class NetOtherPlayerStallList : public engine::Ref {
@@ -33,7 +34,7 @@ public:
     ~NetOtherPlayerStallList() override;
 
     // OtherPlayStallListItem by owner role id.
-    engine::IntDictionary* m_dicStall = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicStall;
     int32_t m_nPageCount = 0;
     // 1-based.
     int32_t m_nPage = 0;

@@ -1,5 +1,6 @@
 #pragma once
 // Another player's divine-power sheet, in the order of its message.
+#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "engine/base/Dictionary.h"
@@ -26,5 +27,5 @@ public:
     std::string m_strSpouse;
     int m_nSTValues[VALUE_COUNT] = {};
     // Nothing fills it.
-    engine::IntDictionary* m_dicShenTong = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicShenTong;
 };

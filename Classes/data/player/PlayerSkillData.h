@@ -3,6 +3,7 @@
 // values, the skills ready to level up and the skill tier. One record lives as
 // long as the client state; the skill-list message adds entries without
 // clearing, and an entry stored under an id replaces the earlier one.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 
 #include "engine/base/Array.h"
@@ -68,11 +69,11 @@ public:
     int16_t m_nSkillTier = 0;
     int32_t m_nSkillValue = 0;
     // WugongData by skill id.
-    engine::IntDictionary* m_dicWugong = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicWugong;
     // Stays empty.
-    engine::IntDictionary* m_dicXinfa = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicXinfa;
     // OtherData by id.
-    engine::IntDictionary* m_dicOther = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicOther;
     // Boxed skill ids the server reports ready to level up, each once.
-    engine::Array* m_arrLevelUp = nullptr;
+    engine::RefPtr<engine::Array> m_arrLevelUp;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // A recharge offer: its tiers as parallel integer lists and its texts.
+#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "engine/base/Array.h"
@@ -13,10 +14,10 @@ public:
 
     int m_nTierCount = 0;
     // One integer object per tier in each.
-    engine::Array* m_arrTierValue1 = nullptr;
+    engine::RefPtr<engine::Array> m_arrTierValue1;
     // Shown with the currency text.
-    engine::Array* m_arrTierPrice = nullptr;
-    engine::Array* m_arrTierValue3 = nullptr;
+    engine::RefPtr<engine::Array> m_arrTierPrice;
+    engine::RefPtr<engine::Array> m_arrTierValue3;
     std::string m_strRechargeText;
     int m_nRechargeValue1 = 0;
     int m_nRechargeValue2 = 0;

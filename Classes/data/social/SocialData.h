@@ -3,6 +3,7 @@
 // dictionary of entries by role id. The entries share one base whose fields
 // are reached only through virtual accessors, so the social window treats
 // every list alike.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -93,10 +94,10 @@ public:
     static void deleteBlackListById(int roleId);
 
 private:
-    engine::IntDictionary* m_dicFriends = nullptr;
-    engine::IntDictionary* m_dicEnemy = nullptr;
-    engine::IntDictionary* m_dicBlackList = nullptr;
-    engine::IntDictionary* m_dicRecentContacts = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicFriends;
+    engine::RefPtr<engine::IntDictionary> m_dicEnemy;
+    engine::RefPtr<engine::IntDictionary> m_dicBlackList;
+    engine::RefPtr<engine::IntDictionary> m_dicRecentContacts;
     // Nothing fills it.
-    engine::IntDictionary* m_dicSearch = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicSearch;
 };

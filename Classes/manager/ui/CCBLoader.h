@@ -3,6 +3,7 @@
 // their node loaders (the engine's standard kinds plus the rows of the
 // layout-loader table), and reads layouts through it, from the reduced layout
 // folder on low-definition devices.
+#include "engine/base/RefPtr.h"
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ private:
     CCBLoader(const CCBLoader&) = delete;
     CCBLoader& operator=(const CCBLoader&) = delete;
 
-    engine::NodeLoaderLibrary* m_pNodeLoaderLibrary = nullptr; // retained
+    engine::RefPtr<engine::NodeLoaderLibrary> m_pNodeLoaderLibrary;
 };
 
 extern CCBLoader* g_pCCBLoader;

@@ -37,6 +37,8 @@ public:
 
     // Auto-released; null when init fails.
     static UIMainLogic* create(UIMain_0316* layer);
+    // Out of line: the windows it holds are only declared here.
+    UIMainLogic();
     ~UIMainLogic() override;
     // Stores the layout; a null layout or a second call writes the "init"
     // check line (and still stores it). Always true once the gray cover exists.
@@ -80,7 +82,7 @@ public:
     // The gray full-screen cover that covering windows put beneath themselves;
     // a hidden child of the HUD layer while no covering window is open.
     engine::ColourLayer* getUILayerGray() const {
-        return m_pUILayerGray;
+        return m_pUILayerGray.get();
     }
 
     // Hides both connection tips first; then 1 shows the reconnecting wait
@@ -95,7 +97,7 @@ public:
     // Removes the trade window from its parent and forgets it.
     void releaseUIBuyingbusiness();
     UIBuyingbusiness* getUIBuyingbusiness() const {
-        return m_pUIBuyingbusiness;
+        return m_pUIBuyingbusiness.get();
     }
 
     // The activity buttons' particles and the reward number the HUD shows;
@@ -107,7 +109,7 @@ public:
     // The script-built activity window (retained), made by the main script.
     void setUIActivity(UIBaseLayer* window);
     UIBaseLayer* getUIActivity() const {
-        return m_pUIActivity;
+        return m_pUIActivity.get();
     }
     // Removes the activity window from its parent, releases and forgets it,
     // then unloads its sprite sheets.
@@ -225,11 +227,11 @@ private:
     UIMain_0316* m_pUIMain = nullptr;
     engine::Node* m_pGameScene = nullptr;
     std::vector<int> m_vecPendingIds;
-    UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
+    engine::RefPtr<UIBuyingbusiness> m_pUIBuyingbusiness;
     int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
-    UIBaseLayer* m_pUIActivity = nullptr;
-    engine::ColourLayer* m_pUILayerGray = nullptr; // retained
+    engine::RefPtr<UIBaseLayer> m_pUIActivity;
+    engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
     // The rows initUILogic filled the slots from, for the hooks.
     std::vector<UILogicRow> m_vecUILogicRows;

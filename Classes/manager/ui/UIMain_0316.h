@@ -2,6 +2,7 @@
 // The in-game heads-up display layer, one for the process, with its controller
 // UIMainLogic. For now the layer has no layout: it exists so that the HUD's
 // controller can be reached.
+#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "engine/layout/LayoutBindings.h"
@@ -38,7 +39,7 @@ public:
     void initUIMainLayer();
     // Ignores null.
     void setUIMainLogic(UIMainLogic* logic);
-    UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic; }
+    UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic.get(); }
 
     static constexpr int kTouchPriority = -9999;
 
@@ -59,5 +60,5 @@ public:
 #undef UIMAIN_DECLARE_BUTTON
 
 private:
-    UIMainLogic* m_pUIMainLogic = nullptr;
+    engine::RefPtr<UIMainLogic> m_pUIMainLogic;
 };
