@@ -2,6 +2,7 @@
 // The assistant's and the rise-order guide's rows as their answers carry them:
 // recommendations, three kinds of daily-profit rows, rise-order goals and the
 // HUD's badge counters. The client state keeps copies of them, merged by key.
+#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -167,10 +168,10 @@ public:
     // The chapter's final goal (kind 2), or null.
     RiseOrder_DB* getRiseOrderDataByChapter() const;
     void removeAllRiseOrderData();
-    engine::Array* getRiseOrderList() const { return m_arrRiseOrder; }
+    engine::Array* getRiseOrderList() const { return m_arrRiseOrder.get(); }
 
     int m_nChapter = -1;
 
 private:
-    engine::Array* m_arrRiseOrder = nullptr;
+    engine::RefPtr<engine::Array> m_arrRiseOrder;
 };
