@@ -2,12 +2,12 @@
 // The assistant's and the rise-order guide's rows as their answers carry them:
 // recommendations, three kinds of daily-profit rows, rise-order goals and the
 // HUD's badge counters. The client state keeps copies of them, merged by key.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "data/WireRecord.h"
 #include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
 
 namespace helper {
 

@@ -1,12 +1,12 @@
 #pragma once
 // The limited-time activities: each with its texts and its goals, each goal
 // with up to six awards, in the order the activities were first announced.
-#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class AwardItem : public engine::Ref {
 public:

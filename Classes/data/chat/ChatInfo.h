@@ -1,12 +1,12 @@
 #pragma once
 // One chat line as the chat logics receive it, and the role the player last
 // picked from a chat link.
-#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 enum ChatChannel {
     // World chat; the HUD also files a copy of every team, guild, horn and

@@ -1,12 +1,12 @@
 #pragma once
 // The treasures (artifacts fighting beside the player) the player owns, each
 // with its attributes and three skills, kept one per treasure type.
-#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // A treasure skill; a plain value inside its treasure.
 class SkillItem {

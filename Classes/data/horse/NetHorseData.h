@@ -1,12 +1,12 @@
 #pragma once
 // A stable mount as the stable's look-up answers it, in the answer's order;
 // handed to the HUD controller, which keeps nothing of it.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetHorseData : public engine::Ref {
 public:

@@ -1,12 +1,12 @@
 #pragma once
 // The map the player inquired about, with its lines, and where the player is:
 // the current line and scene.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One line of a map, in the order of the line entry.
 class SubLineData : public engine::Ref {

@@ -1,13 +1,13 @@
 #pragma once
 // A monster entering view, as the server announced it; it lives until the
 // scene has built the monster from it (or the load cache replayed it).
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetMonsterData : public engine::Ref {
 public:

@@ -1,12 +1,12 @@
 #pragma once
 // A walk path of a player, monster or magic weapon, for one call into the
 // map's movement.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetPathStructure : public engine::Ref {
 public:

@@ -1,11 +1,11 @@
 #pragma once
 // The entries the NPC dialog makes from an NPC's function list: the shop
 // entry with the goods it sells and the quest entry.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NpcItem;
 

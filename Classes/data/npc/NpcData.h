@@ -2,7 +2,6 @@
 // The non-player characters of the loaded scene. They come from the
 // configuration database's NPC table, not from the server: each scene load
 // refills the dictionary with one item per NPC of that scene.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One NPC: the NPC table row's columns in column order.
 class NpcItem : public engine::Ref {

@@ -1,12 +1,12 @@
 #pragma once
 // The player stalls market: one entry per stall owner of the last list
 // message, each with the goods of that stall.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One player's stall.
 class OtherPlayStallListItem : public engine::Ref {

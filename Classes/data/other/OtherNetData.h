@@ -1,12 +1,12 @@
 #pragma once
 // The attribute sheet of a player the user chose to inspect; the inspection
 // window keeps the sheet it shows.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class OtherNetData : public engine::Ref {
 public:

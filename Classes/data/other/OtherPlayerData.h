@@ -2,7 +2,6 @@
 // Another player as the scene-entry message announced it (also the figure
 // previews that windows build). The other-player figure keeps the record and
 // answers its attribute getters and setters from it.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class OtherPlayerData : public engine::Ref, public MembershipBlocks {
 public:

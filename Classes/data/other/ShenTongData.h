@@ -1,10 +1,10 @@
 #pragma once
 // Another player's divine-power sheet, in the order of its message.
-#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class ShenTongData : public engine::Ref {
 public:

@@ -8,7 +8,6 @@
 // previous values while the condition is false (the guild block while
 // m_bHasFaction is false, the mount model while not riding, and so on):
 // readers test the condition field first.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One shown buff of the role message, in the entry's order.
 class FaceLiftData : public engine::Ref {

@@ -3,12 +3,12 @@
 // values, the skills ready to level up and the skill tier. One record lives as
 // long as the client state; the skill-list message adds entries without
 // clearing, and an entry stored under an id replaces the earlier one.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One skill of the skill book. The skill list sends it either with its level
 // block (detailed) or as a plain entry of one value and one flag.

@@ -1,10 +1,10 @@
 #pragma once
 // A recharge offer: its tiers as parallel integer lists and its texts.
-#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class RechargeData : public engine::Ref {
 public:

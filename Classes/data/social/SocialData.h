@@ -3,13 +3,13 @@
 // dictionary of entries by role id. The entries share one base whose fields
 // are reached only through virtual accessors, so the social window treats
 // every list alike.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "data/RecordField.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // A field of an entry, value-initialised, with its virtual get/set pair.
 #define SOCIAL_PROPERTY(Type, member, Name) RECORD_PROPERTY(Type, member, Name, Type{})

@@ -2,13 +2,13 @@
 // The own team: its members in server order and by role id, its id, its
 // captain and its declaration. One record lives as long as the client state;
 // the team messages fill and change it.
-#include "engine/base/RefPtr.h"
 #include <cstdint>
 #include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One team member.
 class TeamItem : public engine::Ref {

@@ -3,10 +3,10 @@
 // their node loaders (the engine's standard kinds plus the rows of the
 // layout-loader table), and reads layouts through it, from the reduced layout
 // folder on low-definition devices.
-#include "engine/base/RefPtr.h"
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "manager/ui/UILayoutLoader.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 // The in-game heads-up display layer, one for the process, with its controller
 // UIMainLogic. For now the layer has no layout: it exists so that the HUD's
 // controller can be reached.
-#include "engine/base/RefPtr.h"
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"

@@ -1,9 +1,9 @@
 #pragma once
 // A text label with a one-point black outline: four copies of itself, shifted
 // one point up, down, left and right, drawn behind it as its children.
-#include "engine/base/RefPtr.h"
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 
 class Custom5LabelTTF : public engine::LabelTTF {

@@ -9,11 +9,11 @@
 // values are the titles of that parent's children. Parent i has tag i, its
 // child j tag j + 10 i (so the tags of a parent with ten or more children run
 // into the next parent's; the clicks only log them).
-#include "engine/base/RefPtr.h"
 #include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
