@@ -83,7 +83,7 @@ template <class Message> void sendMessage(Message& message) {
 
 void sendHttp(const std::string& url, bool post, const char* tag, int timeout, NetManager* target,
               void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
-    auto* request = new engine::HttpRequest;
+    auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
     request->setUrl(url);
     request->setRequestType(post ? engine::HttpRequest::Type::Post : engine::HttpRequest::Type::Get);
     if (post)
@@ -94,8 +94,7 @@ void sendHttp(const std::string& url, bool post, const char* tag, int timeout, N
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnect(timeout);
     client->setTimeoutForRead(timeout);
-    client->send(request);
-    request->release();
+    client->send(request.get());
 }
 
 } // namespace
@@ -124,13 +123,10 @@ NetManager::~NetManager() {
     Events::EventInterface::DelCallbackEventByObject(this);
     if (m_arrServerList)
         m_arrServerList->removeAllObjects();
-    engine::releaseIf(m_arrServerList);
-    engine::releaseIf(m_pNetDataCenter);
-    engine::releaseIf(m_pSocketClient);
 }
 
 bool NetManager::init() {
-    engine::assignRetained(m_arrServerList, engine::Array::create());
+    m_arrServerList.reset(engine::Array::create());
     // The hosts come from the package's service settings, never from a file
     // the client writes or downloads.
     const ServiceSettings& services = ServiceSettings::get();
@@ -139,11 +135,11 @@ bool NetManager::init() {
     CCNetDataCenter* dataCenter = CCNetDataCenter::getInstance();
     if (!dataCenter)
         return false;
-    engine::assignRetained(m_pNetDataCenter, dataCenter);
+    m_pNetDataCenter.reset(dataCenter);
     SocketClient* socketClient = SocketClient::getInstance();
     if (!socketClient)
         return false;
-    engine::assignRetained(m_pSocketClient, socketClient);
+    m_pSocketClient.reset(socketClient);
     const auto handler = static_cast<Events::EVENT_EXE>(&NetManager::onEvent);
     Events::EventInterface::PushCallbackEvent(Events::CE_NET_CONN_SUCCEED_LOGIN, this, handler);
     Events::EventInterface::PushCallbackEvent(Events::CE_UI_CONNECTCOUNTDOWN_SHOW, this, handler);
