@@ -150,10 +150,14 @@ UIShowMsg& UIShowMsg::operator<<(UISHOWMSG command) {
 }
 
 std::string UIShowMsg::GetFormat(int id, const char* key) {
+    // Without an open configuration database there is no text to format.
+    DBManager* texts = DBManager::getInstance();
+    if (!texts)
+        return std::string();
     if (id != -1)
-        return DBManager::getInstance()->queryShowMsg(id);
+        return texts->queryShowMsg(id);
     if (key && key[0] != '\0')
-        return DBManager::getInstance()->queryShowMsg(std::string(key));
+        return texts->queryShowMsg(std::string(key));
     return std::string();
 }
 
