@@ -1,0 +1,182 @@
+#include "LoginFixture.h"
+
+#include <chrono>
+#include <thread>
+
+#include "common/Packet/PacketFactoryManager.h"
+#include "engine/base/Array.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "manager/ModalDialog.h"
+#include "manager/UIManager.h"
+#include "manager/effect/ParticleManager.h"
+#include "manager/scene/login/LoginDataCenter.h"
+#include "manager/scene/login/LoginGameScene.h"
+#include "manager/scene/login/UILoginServerBar.h"
+#include "manager/ui/CCBLoader.h"
+#include "net/NetManager.h"
+#include "net/socket/SocketClient.h"
+#include "support/FixtureDb.h"
+#include "support/GameNetFixture.h"
+#include "support/LayoutSource.h"
+#include "support/TipsLayouts.h"
+
+namespace logintest {
+
+namespace {
+
+const char kServerBarLayout[] = R"(
+node UILoginServerBar
+  size contentSize 592 58
+  node CCControlButton root LoginServerBarBtn
+    blockControl ccControl "onClickLoginServerBarBtn:" root 32
+  node CCScale9Sprite root LoginServerBarSelectImg
+  node CCLabelTTF root LoginServerBarName
+  node CCLabelTTF root LoginServerBarPlayerNumFlag
+  node CCLabelTTF root LoginServerBarPlayerNum
+    position position 300 20
+  node CCLabelTTF root LoginServerBarStatus0
+  node CCLabelTTF root LoginServerBarStatus1
+  node CCLabelTTF root LoginServerBarStatus2
+  node CCLabelTTF root LoginServerBarStatus3
+  node CCLabelTTF root LoginServerBarStatus4
+  node CCSprite root LoginServerBarFlag
+)";
+
+void resetLogin() {
+    accounts.clear();
+    password.clear();
+    token.clear();
+    userId = 0;
+    playerId = 0;
+    g_NET_ERROR_CODE = 0;
+    delete g_pPacketFactoryManager;
+    g_pPacketFactoryManager = nullptr;
+    CCBLoader::Release();
+    UIManager::purgeSharedUIManager();
+    ParticleManager::purgeInstance();
+}
+
+} // namespace
+
+std::string serverFrame(int id, const std::string& body) {
+    return testsupport::GameServerPeer::frame(testsupport::GameServerPeer::payload(id, body));
+}
+
+void LoginTest::SetUp() {
+    NetTest::SetUp();
+    resetLogin();
+    g_pPacketFactoryManager = new PacketFactoryManager;
+    ASSERT_TRUE(g_pPacketFactoryManager->Init());
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Login/UILoginServerBar.ccbi",
+                                   kServerBarLayout);
+    testsupport::writeTipsLayouts(temp);
+    testsupport::FixtureDb::build(
+        temp.file("package/high/tz9_gamedata"),
+        "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (2654, 'rec', 'new'), (2965, 'lv', 'lv'), "
+        "(100272, 'one', 'Area $1'), (100273, 'range', 'Areas $1-$2'), (8004, 'job', 'pick a job'), "
+        "(4984, 'j1', 'Blade'), (4983, 'j2', 'Bow');"
+        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
+        "(77, 'k77', 'refused $1', 0, 0), (40018, 'k40018', 'unknown account', 0, 0), "
+        "(91, 'k91', 'name taken', 0, 0), (92, 'k92', 'role busy', 0, 0);");
+
+    LoginGameScene* scene = LoginGameScene::creatLoginScene();
+    ASSERT_NE(scene, nullptr);
+    runScene(scene);
+    logic = scene->getLoginLogic();
+    forwarder.logic = logic;
+    m_window = engine::Layer::create();
+    scene->addChild(m_window);
+    logic->setLoginWindowNodes([this](const std::string& name) -> engine::Node* {
+        auto found = m_nodes.find(name);
+        return found == m_nodes.end() ? nullptr : found->second.get();
+    });
+    ModalDialog* waiting = ModalDialog::createWithLogicLogic(logic);
+    ASSERT_NE(waiting, nullptr);
+    scene->addChild(waiting);
+    logic->setWaitingLayer(waiting);
+    logic->initLoginPlayer();
+}
+
+void LoginTest::TearDown() {
+    m_nodes.clear();
+    engine::Director::getInstance()->end();
+    resetLogin();
+    NetTest::TearDown();
+}
+
+CustomTableView* LoginTest::serverTable() {
+    auto found = m_nodes.find("ScrollLoginServerList");
+    if (found != m_nodes.end())
+        return static_cast<CustomTableView*>(found->second.get());
+    CustomTableView* table = node<CustomTableView>("ScrollLoginServerList");
+    table->setVerticalFillOrder(engine::TableViewVerticalFillOrder::TopDown);
+    table->setViewSize(engine::Size(LoginLogic::kServerCellWidth, LoginLogic::kServerCellHeight * 3));
+    table->setDataSource(&forwarder);
+    table->setDelegate(&forwarder);
+    return table;
+}
+
+void LoginTest::buildServerPage() {
+    serverTable();
+    auto* last = dynamic_cast<UILoginServerBar*>(
+        CCBLoader::GetMe()->GetNode("20130603/Files/Login/UILoginServerBar.ccbi", nullptr));
+    ASSERT_NE(last, nullptr);
+    m_window->addChild(last);
+    m_nodes["LoginServerLastSelectNode"] = last;
+    node<engine::Sprite>("LoginServerLastSelectImg");
+    node<engine::Sprite>("LoginServerRecommendImg");
+    for (const char* name :
+         {"LoginServerRecommendBtn", "LoginServerAreaBtn01", "LoginServerAreaBtn02", "LoginServerAreaBtn03"})
+        node<engine::ControlButton>(name);
+}
+
+void LoginTest::setServers(const std::vector<Server>& servers, int lastServerId) {
+    // Through the web service's answer, which alone sets the last server.
+    std::string list;
+    for (const Server& s : servers) {
+        if (!list.empty())
+            list += ",";
+        list += "{\"serverId\":" + std::to_string(s.id) + ",\"serverType\":" + std::to_string(s.type) +
+                ",\"areaId\":" + std::to_string(s.area) + ",\"serverName\":\"" + s.name +
+                "\",\"headImg\":" + std::to_string(s.head) + ",\"serverIp\":\"127.0.0.1:1\"}";
+    }
+    useHttpPeer();
+    http->answer("POST", "/portalgate/cgi-bin/coming.qz", 200,
+                 "{\"ret\":0,\"last_server_id\":" + std::to_string(lastServerId) + ",\"list\":[" + list +
+                     "]}",
+                 "application/json");
+    net().getZelqNameAndServerList();
+    waitForAnswers();
+    ASSERT_EQ(net().getServerList()->count(), servers.size());
+}
+
+std::vector<UILoginServerBar*> LoginTest::tableRows() {
+    std::vector<UILoginServerBar*> rows;
+    CustomTableView* table = serverTable();
+    for (unsigned int i = 0; i < logic->numberOfCellsInTableView(table); ++i) {
+        auto* cell = dynamic_cast<CustomTableViewCell_T<UILoginServerBar*>*>(table->cellAtIndex(i));
+        rows.push_back(cell ? cell->getContent() : nullptr);
+    }
+    return rows;
+}
+
+void LoginTest::sendAndWait(testsupport::GameServerPeer& peer, const std::string& frame, std::size_t count) {
+    ASSERT_TRUE(peer.send(frame));
+    EXPECT_TRUE(pollUntil([&] { return peer.frames().size() >= count; })) << "frames did not arrive";
+}
+
+std::vector<std::string> LoginTest::framesAfter(testsupport::GameServerPeer& peer, std::size_t count) {
+    EXPECT_TRUE(pollUntil([&] { return peer.frames().size() >= count; })) << "frames did not arrive";
+    for (int i = 0; i < 20; ++i) {
+        socket().dispatchRecvCallback(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return peer.frames();
+}
+
+void LoginTest::step(float seconds) {
+    frames.step(seconds);
+}
+
+} // namespace logintest
