@@ -15,8 +15,12 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "manager/ModalDialog.h"
+#include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginDataCenter.h"
 #include "manager/scene/login/PlatformLogin.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "net/NetManager.h"
 #include "net/socket/SocketClient.h"
 
@@ -248,4 +252,24 @@ TEST_F(RoadTest, PlayTimeRaisesItsEventWithTheSeconds) {
     answer(peer, 10074, int32(3600));
     ASSERT_TRUE(pollUntil([&] { return !playTime.of(330).empty(); }));
     EXPECT_EQ(playTime.of(330)[0].ints[0], 3600);
+}
+
+TEST_F(RoadTest, InTheGameSceneALoginRefusalGoesToTheHudAndTheNoticeToTheConfirmBox) {
+    GameServerPeer peer;
+    enter(peer);
+    GameScene* game = GameScene::create();
+    runScene(game);
+    UIMainLogic* hud = game->getUIMain()->getUIMainLogic();
+    ASSERT_NE(hud, nullptr);
+
+    answer(peer, 10012, byte(0) + int32(77) + byte(1) + text("x"));
+    ASSERT_TRUE(pollUntil([&] { return hud->getShownTip() == 3; }));
+
+    answer(peer, 10070, int32(77) + byte(1) + text("60"));
+    ASSERT_TRUE(pollUntil([] { return UITips2::getShared() && UITips2::getShared()->isVisible(); }));
+    EXPECT_EQ(UITips2::getShared()->getLabel()->getString(), "refused 60");
+
+    // A reconnection's successful login asks for the roles as on the login scene.
+    answer(peer, 10012, loginAnswer(3, "t"));
+    EXPECT_EQ(after(peer, 1, 1), Frames{int32(10013)});
 }

@@ -20,7 +20,6 @@ class TableView;
 class TableViewCell;
 } // namespace engine
 
-class ModalDialog;
 class ServerItem;
 class UILoginServerBar;
 

@@ -1,6 +1,7 @@
 // The role pages of the login controller: role creation with its jobs and
 // figures, the choice among the account's roles, and role deletion.
 #include <cstdlib>
+#include <utility>
 
 #include "Packets/Login/TOS/CGCreateRole.h"
 #include "Packets/Login/TOS/CGDeleteRole.h"
@@ -76,6 +77,39 @@ bool isJob(int job) {
     return job >= 1 && job <= kJobCount;
 }
 
+// The figure shows and loops the job's stand animation.
+void loopFigure(engine::Node* figure, engine::IntDictionary* animations, int job) {
+    figure->setVisible(true);
+    figure->stopAllActions();
+    auto* animation = dynamic_cast<engine::Animation*>(
+        animations ? animations->objectForKey(job + LoginLogic::kFigureKeyBase) : nullptr);
+    if (animation)
+        figure->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+}
+
+// Replaces a page's two background effects by new ones under the page's
+// layer, placed relative to the page's table.
+void replaceBackgroundEffects(const LoginLogic& logic, const char* layerName, const char* tableName,
+                              engine::RefPtr<engine::Node>& first, int firstZ,
+                              engine::RefPtr<engine::Node>& second, int secondZ) {
+    removeEffect(first);
+    removeEffect(second);
+    engine::Node* layer = logic.getLoginWindowNode(layerName);
+    if (!layer)
+        return;
+    engine::Node* table = logic.getLoginWindowNode(tableName);
+    const engine::Point base = table ? table->getPosition() : engine::Point();
+    ParticleManager* particles = ParticleManager::getInstance();
+    first = particles->getParticle(kEffectBackground1);
+    second = particles->getParticle(kEffectBackground2);
+    for (auto [effect, z] : {std::pair{first.get(), firstZ}, std::pair{second.get(), secondZ}}) {
+        if (!effect)
+            continue;
+        layer->addChild(effect, z);
+        effect->setPosition(base + effect->getPosition());
+    }
+}
+
 } // namespace
 
 void LoginLogic::initLoginPlayer() {
@@ -141,14 +175,8 @@ void LoginLogic::convert_CreateRoleModeShow(int job) {
     // One figure node shows every job's figure.
     for (int other : {1, 2, 3})
         setShown(getLoginWindowNode(jobNode("LoginCreateRoleAvatar", other)), false);
-    if (engine::Node* figure = getLoginWindowNode("LoginCreateRoleAvatarY")) {
-        figure->setVisible(true);
-        figure->stopAllActions();
-        auto* animation = dynamic_cast<engine::Animation*>(
-            m_pFigureAnimations ? m_pFigureAnimations->objectForKey(job + kFigureKeyBase) : nullptr);
-        if (animation)
-            figure->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
-    }
+    if (engine::Node* figure = getLoginWindowNode("LoginCreateRoleAvatarY"))
+        loopFigure(figure, m_pFigureAnimations.get(), job);
     replaceCreateRoleEffects();
 
     Packets::CGRandomName request;
@@ -158,24 +186,8 @@ void LoginLogic::convert_CreateRoleModeShow(int job) {
 }
 
 void LoginLogic::replaceCreateRoleEffects() {
-    removeEffect(m_pCreateRoleEffect1);
-    removeEffect(m_pCreateRoleEffect2);
-    engine::Node* layer = getLoginWindowNode("CreateRoleLayer");
-    engine::Node* table = getLoginWindowNode("LoginCreateRoleTable");
-    if (!layer)
-        return;
-    ParticleManager* particles = ParticleManager::getInstance();
-    m_pCreateRoleEffect1 = particles->getParticle(kEffectBackground1);
-    m_pCreateRoleEffect2 = particles->getParticle(kEffectBackground2);
-    const engine::Point base = table ? table->getPosition() : engine::Point();
-    if (m_pCreateRoleEffect1) {
-        layer->addChild(m_pCreateRoleEffect1.get(), 20);
-        m_pCreateRoleEffect1->setPosition(base + m_pCreateRoleEffect1->getPosition());
-    }
-    if (m_pCreateRoleEffect2) {
-        layer->addChild(m_pCreateRoleEffect2.get(), 1);
-        m_pCreateRoleEffect2->setPosition(base + m_pCreateRoleEffect2->getPosition());
-    }
+    replaceBackgroundEffects(*this, "CreateRoleLayer", "LoginCreateRoleTable", m_pCreateRoleEffect1, 20,
+                             m_pCreateRoleEffect2, 1);
 }
 
 void LoginLogic::showCreateRoleJobOfButton(const char* name, int job) {
@@ -304,12 +316,7 @@ void LoginLogic::convert_ChooseRoleModeShow(int job) {
         return;
     m_pChooseRoleFigure = getLoginWindowNode(jobNode("LoginChooseRoleAvatar", job));
     if (m_pChooseRoleFigure) {
-        m_pChooseRoleFigure->setVisible(true);
-        m_pChooseRoleFigure->stopAllActions();
-        auto* animation = dynamic_cast<engine::Animation*>(
-            m_pFigureAnimations ? m_pFigureAnimations->objectForKey(job + kFigureKeyBase) : nullptr);
-        if (animation)
-            m_pChooseRoleFigure->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+        loopFigure(m_pChooseRoleFigure, m_pFigureAnimations.get(), job);
         if (engine::Node* parent = m_pChooseRoleFigure->getParent())
             parent->reorderChild(m_pChooseRoleFigure, 1);
         m_pChooseRoleFigure->runAction(engine::FadeIn::create(1));
@@ -318,24 +325,8 @@ void LoginLogic::convert_ChooseRoleModeShow(int job) {
 }
 
 void LoginLogic::replaceChooseRoleEffects() {
-    removeEffect(m_pChooseRoleEffect1);
-    removeEffect(m_pChooseRoleEffect2);
-    engine::Node* layer = getLoginWindowNode("ChooseRoleLayer");
-    engine::Node* table = getLoginWindowNode("LoginChooseRoleTable");
-    if (!layer)
-        return;
-    ParticleManager* particles = ParticleManager::getInstance();
-    m_pChooseRoleEffect1 = particles->getParticle(kEffectBackground1);
-    m_pChooseRoleEffect2 = particles->getParticle(kEffectBackground2);
-    const engine::Point base = table ? table->getPosition() : engine::Point();
-    if (m_pChooseRoleEffect1) {
-        layer->addChild(m_pChooseRoleEffect1.get(), 2);
-        m_pChooseRoleEffect1->setPosition(base + m_pChooseRoleEffect1->getPosition());
-    }
-    if (m_pChooseRoleEffect2) {
-        layer->addChild(m_pChooseRoleEffect2.get());
-        m_pChooseRoleEffect2->setPosition(base + m_pChooseRoleEffect2->getPosition());
-    }
+    replaceBackgroundEffects(*this, "ChooseRoleLayer", "LoginChooseRoleTable", m_pChooseRoleEffect1, 2,
+                             m_pChooseRoleEffect2, 0);
 }
 
 void LoginLogic::chooseRoleSlot(int slot) {

@@ -232,14 +232,8 @@ engine::TableViewCell* LoginLogic::tableCellAtIndex(engine::TableView* table, un
         return cell;
     // Touches go to the table, which selects through tableCellTouched.
     bar->cancelButtonClickEvent();
-    bar->setServerName(server->serverName.c_str(), server->serverType);
-    bar->setSelfPlayerNum(server->roleCount);
-    bar->setServerStatus(server->serverStatus);
-    bar->setServerType(server->serverType);
-    bar->setServerID(server->serverId);
+    fillServerBar(bar, server);
     verifySelectEffect(bar);
-    bar->setPlayerName(server->name);
-    bar->setPlayerHeadImg(server->headImg);
     return cell;
 }
 

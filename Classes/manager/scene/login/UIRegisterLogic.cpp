@@ -41,6 +41,10 @@ UIRegisterLogic* UIRegisterLogic::createRegisterLogic(UIRegister* window) {
         [&](UIRegisterLogic* logic) { return logic->init(window); });
 }
 
+UIRegisterLogic::~UIRegisterLogic() {
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+}
+
 bool UIRegisterLogic::init(UIRegister* window) {
     m_pWindow = window;
     if (window) {

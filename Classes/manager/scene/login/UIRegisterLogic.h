@@ -16,6 +16,8 @@ public:
 
     // Auto-released; null when init fails.
     static UIRegisterLogic* createRegisterLogic(UIRegister* window);
+    // Drops a pending pause, which names this logic.
+    ~UIRegisterLogic() override;
     bool init(UIRegister* window);
     void registerEvent();
     int onEvent(Events::EventInfo& info);
