@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LoginFixture.h"
+#include "common/Event/EventInterface.h"
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/SDK_Tlatform.h"
@@ -107,7 +108,18 @@ TEST_F(RoadTest, TheRoadFromEnterToTheSceneRequestAsBytes) {
     SDK_Tlatform::getTlatform()->m_nChannelId = 1005;
     accounts = "acc";
     DataManager::getInstance()->m_pNetPlayerData.get()->m_strPlayerName = "Hero";
-    EventLog cleared({207});
+    // What was queued for the server when the game data was cleared.
+    struct QueuedAtClear : engine::Ref {
+        std::vector<std::size_t> queued;
+        int onEvent(Events::EventInfo&) {
+            queued.push_back(SocketClient::getInstance()->getSendQueueSize());
+            return 1;
+        }
+    };
+    engine::RefPtr<QueuedAtClear> cleared(new QueuedAtClear);
+    cleared->release();
+    Events::EventInterface::PushCallbackEvent(207, cleared.get(),
+                                              static_cast<Events::EVENT_EXE>(&QueuedAtClear::onEvent));
     GameServerPeer peer;
     enter(peer);
     EXPECT_EQ(platform_serverid, "7");
@@ -122,7 +134,8 @@ TEST_F(RoadTest, TheRoadFromEnterToTheSceneRequestAsBytes) {
     // The first role of several enters at once.
     answer(peer, 10014, byte(2) + roleRecord(88, "first") + roleRecord(89, "second"));
     EXPECT_EQ(after(peer, 2, 2), (Frames{roleLogin(501, 88, 0), kRecharge}));
-    EXPECT_EQ(cleared.of(207).size(), 1u);
+    EXPECT_EQ(cleared->queued, std::vector<std::size_t>{0})
+        << "cleared once, before the role login was queued";
     EXPECT_EQ(playerId, 88);
 
     answer(peer, 10106, byte(1));
@@ -132,6 +145,7 @@ TEST_F(RoadTest, TheRoadFromEnterToTheSceneRequestAsBytes) {
 
     answer(peer, 30102, byte(1));
     EXPECT_EQ(after(peer, 5, 1), Frames{int32(10019)});
+    Events::EventInterface::DelCallbackEventByObject(cleared.get());
 }
 
 TEST_F(RoadTest, OnTheAntiAddictionChannelTheRoleLoginIsFollowedByTheValue) {
