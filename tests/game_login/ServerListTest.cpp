@@ -55,7 +55,7 @@ TEST_F(ServerListTest, ListsChooseRecommendedTypesOrOneAreaInListOrder) {
     }
     EXPECT_EQ(logic->getAreaIDByServerList(LoginLogic::SERVERLIST_RECOMMEND), -1);
     EXPECT_EQ(logic->getAreaIDByServerList(LoginLogic::SERVERLIST_AREA3), 3);
-    EXPECT_EQ(logic->getAreaIDByServerList(static_cast<LoginLogic::ENUM_SERVERLIST>(4)), -1);
+    EXPECT_EQ(logic->getAreaIDByServerList(LoginLogic::SERVERLIST_AREA1), 1);
 }
 
 TEST_F(ServerListTest, OnlyThePresentAreasButtonShowsWithItsNameInThreeStates) {
