@@ -47,10 +47,15 @@ constexpr const char* kSource = "Classes/net/NetManager";
 constexpr const char* kServerListTag = "ZelqNameAndServerList";
 constexpr const char* kClientLogTag = "ZelqPlayerUpdateGame";
 constexpr const char* kPaymentOrderTag = "YeepayOrderId";
+constexpr const char* kRegisterTag = "myRegister";
+constexpr const char* kUserRegisterTag = "user_myRegister";
+constexpr const char* kOwnLoginTag = "myLogin";
 
 // Callback events raised here.
 constexpr Events::CallbackEventID kServerListAnswered = 347;
 constexpr Events::CallbackEventID kPaymentOrderAnswered = 473;
+constexpr Events::CallbackEventID kRegisterAnswered = 471;
+constexpr Events::CallbackEventID kOwnLoginAnswered = 472;
 
 // Tip kinds of the login screen's and the HUD's onShow_Tip.
 constexpr int kTipNone = 0;
@@ -408,7 +413,14 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
 void NetManager::onHttpRequestCompletedForMYRegisterOrLogin(engine::HttpClient* /*client*/,
                                                             engine::HttpResponse* response) {
     try {
-        if (!response || !response->getRequest() || response->getRequest()->getTag() != kPaymentOrderTag)
+        if (!response || !response->getRequest())
+            return;
+        const std::string tag = response->getRequest()->getTag();
+        if (tag == kRegisterTag || tag == kUserRegisterTag || tag == kOwnLoginTag) {
+            onOwnAccountAnswered(tag == kOwnLoginTag, response);
+            return;
+        }
+        if (tag != kPaymentOrderTag)
             return;
         // A failed payment order stays silent: the host's payment screen
         // never opens.
@@ -431,6 +443,24 @@ void NetManager::onHttpRequestCompletedForMYRegisterOrLogin(engine::HttpClient* 
     } catch (...) {
         MyAssert(kSource, __LINE__, "onHttpRequestCompletedForMYRegisterOrLogin", "FALSE", "");
     }
+}
+
+void NetManager::onOwnAccountAnswered(bool login, engine::HttpResponse* response) {
+    // The answer carries a password: its texts reach only the event's
+    // listeners, never the log. An answer that cannot be read is a refusal.
+    Json::Value root;
+    const bool read = response->isSucceeded() && parseAnswer(response->getResponseData(), root);
+    const bool accepted = read && intOf(root, "ret") == 0;
+    std::string first =
+        accepted ? (login ? std::string() : textOf(root, "loginname")) : textOf(root, "message");
+    std::string second = accepted && !login ? textOf(root, "password") : std::string();
+    Events::EVENTPARAM param;
+    param.nParam1[0] = accepted ? 1 : 0;
+    if (!accepted || !login)
+        param.pParam[1] = &first[0];
+    if (accepted && !login)
+        param.pParam[2] = &second[0];
+    Events::EventInterface::ExecuteCallbackEvent(login ? kOwnLoginAnswered : kRegisterAnswered, &param);
 }
 
 // ---- Connection events ----

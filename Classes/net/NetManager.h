@@ -124,6 +124,8 @@ private:
     NetManager() = default;
 
     void onConnected();
+    // Raises 471 for a register answer, 472 for an own-account login answer.
+    void onOwnAccountAnswered(bool login, engine::HttpResponse* response);
     void sendLogin();
     void sendRoleLogin();
 
