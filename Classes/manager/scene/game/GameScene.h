@@ -71,6 +71,9 @@ public:
     GameScene();
     ~GameScene() override;
     bool init() override;
+    // The asset manager knows while the scene is on the stage.
+    void onEnter() override;
+    void onExit() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     // A swallowing targeted delegate at kTouchPriority.

@@ -8,6 +8,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/UIWindow/UIWindowStaticInterface.h"
+#include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -311,6 +312,8 @@ void GameScene::netPlayerLeave(engine::Ref* idObject) {
         own->removeAttacked(1, id);
     if (m_nTargetCacheKind == 1 && m_nTargetCacheId == id)
         clearTarget();
+    // While the registry still holds the player, so that its sets are found.
+    CustomAssetManager::sharedAssetManager()->disPlayerLeaveRes(id);
     FightManager::getInstance()->removeOtherPlayer(id);
     if (GameMap* map = GameMap::getExistingInstance())
         map->removeOtherPlayer(id);
