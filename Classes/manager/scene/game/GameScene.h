@@ -26,6 +26,7 @@ class NetPathStructure;
 class NpcItem;
 class OtherPlayer;
 class OtherPlayerData;
+class RouteSet;
 class ShenTongEffect;
 class UIMain_0316;
 class UIMainLogic;
@@ -267,6 +268,17 @@ public:
     void updateOtherPlayer(float dt);
     void updateMagic(float dt);
     void updateNPC(float t);
+
+    // ---- Simulated players ----
+    // Each simulated player of the manager onto the map, signed with its
+    // index and started on the route set of that index.
+    void addAIOtherPlayer();
+    // Walks each one; one that arrived or stopped waits for its next move.
+    void updateAI(float dt);
+    // After a random 1 to 4 seconds, callbackMove on the player's sign.
+    void moveAI(RouteSet* route, OtherPlayer* player);
+    // The sign of a simulated player: it moves on or attacks.
+    void callbackMove(engine::Node* sign);
 
     // ---- Touch and the direction pad ----
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
