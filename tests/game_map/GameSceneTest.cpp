@@ -9,6 +9,7 @@
 #include "Packets/scene/GCPlayerUpdate.h"
 #include "WorldFixture.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/NetData.h"
 #include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "data/DataManager.h"
@@ -87,6 +88,17 @@ public:
         ++refreshes;
     }
     int refreshes = 0;
+};
+
+// The own player whose attack step hands a built message to its hook.
+class AttackingOwn : public MyPlayer {
+public:
+    void fireAttackHook(NetData* built) {
+        engine::Ref* target = m_pAttackTarget;
+        const SpriteCallback hook = m_attackCallback;
+        ASSERT_TRUE(target && hook);
+        (target->*hook)(built);
+    }
 };
 
 int visibleCount(engine::Array* nodes) {
@@ -400,6 +412,19 @@ TEST_F(GameSceneTest, TheMapsSendHookFramesTheMessageForTheServer) {
     // Column 2, row 3 of 20 is server row 16.
     EXPECT_EQ(server.bodies(10000), std::vector<std::string>{std::string("\x00\x02\x00\x10", 4)});
     EXPECT_TRUE(capture.contains("GameScene send data .....++++"));
+}
+
+TEST_F(GameSceneTest, TheOwnPlayersAttackHookSendsTheBuiltMessage) {
+    WalkServer server;
+    auto* attacking = engine::createNode<AttackingOwn>();
+    FightManager::getInstance()->setPlayer(attacking);
+    ASSERT_NE(run(20220), nullptr);
+    const std::string message("\x00\x00\x27\x10\x00\x05\x00\x06", 8);
+    NetData* built = NetData::create(static_cast<int>(message.size()) + NetData::HEADER_SIZE);
+    for (char byte : message)
+        built->putChar(byte);
+    attacking->fireAttackHook(built);
+    EXPECT_EQ(server.bodies(10000), std::vector<std::string>{std::string("\x00\x05\x00\x06", 4)});
 }
 
 TEST_F(GameSceneTest, ARefusedEntryShowsItsTextAndLogsTheReason) {

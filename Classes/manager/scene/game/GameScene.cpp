@@ -479,6 +479,11 @@ void GameScene::sendNetData(NetData* data) {
     engine::log("GameScene send data .....++++");
 }
 
+void GameScene::callBackPalyerAttack(engine::Ref* data) {
+    if (auto* built = dynamic_cast<NetData*>(data))
+        sendNetData(built);
+}
+
 void GameScene::sendNetData(const std::string& buffer) {
     NetData* data = NetData::create(static_cast<int>(buffer.size()) + NetData::HEADER_SIZE);
     if (!data)

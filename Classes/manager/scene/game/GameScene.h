@@ -97,6 +97,8 @@ public:
 
     // Hands a finished frame to the network and logs it.
     void sendNetData(NetData* data);
+    // The own player's attack hook: the built attack (a NetData) is sent.
+    void callBackPalyerAttack(engine::Ref* data);
     // The map's send hook: a message (id and fields) without its length prefix.
     void sendNetData(const std::string& buffer);
     // Tells the server the map is loaded.

@@ -111,6 +111,7 @@ bool GameScene::initScenePlayer() {
     player->initPlayer(state->m_pNetPlayerData.get(), state->getPlayerBaseAttribute());
     player->initMyplayerData();
     player->setStand();
+    player->setAttackSelector(this, spriteCallback(&GameScene::callBackPalyerAttack));
     registry->setPlayer(player);
     m_pMyPlayer = player;
     if (GameMap* map = GameMap::getExistingInstance())
