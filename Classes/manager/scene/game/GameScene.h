@@ -372,7 +372,7 @@ private:
     bool m_bDirPadActive = false;
     engine::Point m_panPoint;
     engine::Point m_panPointPrevious;
-    bool m_bActive = false;
+    bool m_bActive = true;
     bool m_bJumpKeyState = false;
     bool m_bDoubleSitWalk = false;
 };
