@@ -3,10 +3,14 @@
 #include "FightFixture.h"
 #include "common/Event/EventInterface.h"
 #include "data/map/NetMonsterData.h"
+#include "data/npc/NpcData.h"
 #include "data/other/OtherPlayerData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "manager/UIManager.h"
+#include "manager/map/RouteSet.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/ai/AIManager.h"
+#include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -49,6 +53,7 @@ protected:
         registry->setPlayer(own);
     }
     void TearDown() override {
+        AIManager::relese();
         resetHud();
         WorldTest::TearDown();
     }
@@ -294,4 +299,57 @@ TEST_F(SceneFiguresTest, PursuingAnotherPlayerSetsTheKillButtonByWhetherItMayBeF
         EXPECT_EQ(hud->getKillFunction(), mode == 3 ? 1 : 3);
         EXPECT_EQ(own->getAutomatic(), mode == 3);
     }
+}
+
+TEST_F(SceneFiguresTest, SimulatedPlayersWaitOnTheirSignThenMoveOnOrAttack) {
+    AIManager* ai = AIManager::getInstance();
+    std::vector<OtherPlayer*> players;
+    for (float away : {30.0f, 2000.0f}) {
+        OtherPlayer* player = OtherPlayer::createPlayer();
+        player->initAction(0, false);
+        player->setPosition(own->getPosition() + engine::Point(away, 0));
+        ai->getAIList()->addObject(player);
+        ai->getAIPathSet()->addObject(RouteSet::create());
+        players.push_back(player);
+    }
+    game->addAIOtherPlayer();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(players[i]->getParent(), map);
+        EXPECT_EQ(players[i]->getSign()->getTag(), i);
+    }
+    EXPECT_TRUE(players[0]->isVisible());
+    EXPECT_FALSE(players[1]->isVisible()) << "beyond half the visible window";
+    EXPECT_EQ(map->getAIMoveRequests(), 2) << "each starts on its route set";
+
+    // Standing on the point its route heads for, the first waits on its sign,
+    // once however often it is asked, and then attacks.
+    auto* route = static_cast<RouteSet*>(ai->getAIPathSet()->objectAtIndex(0));
+    route->m_nCurrentX = static_cast<int>(players[0]->getPositionX());
+    route->m_nCurrentY = static_cast<int>(players[0]->getPositionY());
+    game->updateAI(0.1f);
+    game->updateAI(0.1f);
+    EXPECT_EQ(players[0]->getSign()->numberOfRunningActions(), 1u);
+    frames.advance(4.1, 0.1f);
+    EXPECT_EQ(players[0]->getAIAttackSum(), 1);
+    EXPECT_EQ(map->getAIMoveRequests(), 2);
+
+    // More attacks than the draw from 2 to 5 move it on and start the count again.
+    players[0]->setAIAttackSum(6);
+    game->callbackMove(players[0]->getSign());
+    EXPECT_EQ(map->getAIMoveRequests(), 3);
+    EXPECT_EQ(players[0]->getAIAttackSum(), 0);
+
+    // Near an NPC it moves on whatever its count.
+    NpcItem* item = NpcItem::createNPCItem();
+    item->m_nNpcID = 5;
+    NPC* npc = NPC::createNPC(item);
+    map->addNPC(npc);
+    npc->setPosition(players[0]->getPosition() + engine::Point(0, 49));
+    game->callbackMove(players[0]->getSign());
+    EXPECT_EQ(map->getAIMoveRequests(), 4);
+    EXPECT_EQ(players[0]->getAIAttackSum(), 0);
+    // A sign that names no simulated player does nothing.
+    game->callbackMove(own);
+    EXPECT_EQ(map->getAIMoveRequests(), 4);
 }

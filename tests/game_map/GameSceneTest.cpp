@@ -9,16 +9,21 @@
 #include "Packets/scene/GCPlayerUpdate.h"
 #include "WorldFixture.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/NetData.h"
+#include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "data/DataManager.h"
+#include "data/map/NetMonsterData.h"
 #include "data/player/NetPlayerData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchHandler.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/ShenTongEffect.h"
+#include "manager/fight/FightManager.h"
 #include "manager/scene/game/EvenCut.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
@@ -73,6 +78,27 @@ public:
         return 1;
     }
     std::map<int, int> counts;
+};
+
+// The own player with its effect refreshes counted.
+class CountingOwn : public MyPlayer {
+public:
+    void magicCallBack(int request) override {
+        MyPlayer::magicCallBack(request);
+        ++refreshes;
+    }
+    int refreshes = 0;
+};
+
+// The own player whose attack step hands a built message to its hook.
+class AttackingOwn : public MyPlayer {
+public:
+    void fireAttackHook(NetData* built) {
+        engine::Ref* target = m_pAttackTarget;
+        const SpriteCallback hook = m_attackCallback;
+        ASSERT_TRUE(target && hook);
+        (target->*hook)(built);
+    }
 };
 
 int visibleCount(engine::Array* nodes) {
@@ -189,6 +215,14 @@ TEST_F(GameSceneTest, AStepThatYieldsNothingEndsInitWithTheSceneKept) {
 }
 
 TEST_F(GameSceneTest, TheAccumulatedPassRunsOnceMoreThanThreeHundredthsGathered) {
+    // The registry's own player is kept for the new map; its record holds the
+    // buff of the persistent skill effect.
+    DataManager* state = DataManager::getInstance();
+    state->m_pNetPlayerData.hold(NetPlayerData::create());
+    state->m_pNetPlayerData->m_dicBuff->setObject(engine::Integer::create(1),
+                                                  MyPlayer::kPersistentEffectBuff);
+    auto* counting = engine::createNode<CountingOwn>();
+    FightManager::getInstance()->setPlayer(counting);
     GameScene* game = run(20220);
     RecordingHud* hud = RecordingHud::install();
     ASSERT_NE(game, nullptr);
@@ -207,6 +241,8 @@ TEST_F(GameSceneTest, TheAccumulatedPassRunsOnceMoreThanThreeHundredthsGathered)
     game->updateGame(0.05f);
     game->updateGame(0.05f);
     EXPECT_EQ(game->getNewEffectsCount(), 2);
+    EXPECT_EQ(counting->refreshes, 2) << "the third pass leaves the effects";
+    EXPECT_EQ(counting->getPersistentEffect(), 1);
 }
 
 TEST_F(GameSceneTest, TimersTickTheHudEverySecondAndBeatEveryThirty) {
@@ -214,13 +250,18 @@ TEST_F(GameSceneTest, TimersTickTheHudEverySecondAndBeatEveryThirty) {
     GameScene* game = run(20220);
     ASSERT_NE(game, nullptr);
     RecordingHud* hud = RecordingHud::install();
+    picture("pics/idle.png", 4, 4);
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    textures->addImage("pics/idle.png");
     frames.advance(29.9, 0.1f);
     EXPECT_TRUE(server.bodies(40301).empty());
+    EXPECT_NE(textures->textureForKey("pics/idle.png"), nullptr);
     EXPECT_GE(hud->tipTicks, 29);
     frames.advance(0.2, 0.1f);
     EXPECT_EQ(server.bodies(40301), std::vector<std::string>{""});
     EXPECT_EQ(server.bodies(10021), std::vector<std::string>{""}) << "sent once the scene entered";
     EXPECT_TRUE(capture.contains("CGheartBeat Msg"));
+    EXPECT_EQ(textures->textureForKey("pics/idle.png"), nullptr) << "the beat releases idle art";
 }
 
 TEST_F(GameSceneTest, TenMessagesShowEightAtMostOneEveryThreeTenths) {
@@ -333,10 +374,20 @@ TEST_F(GameSceneTest, TheTeardownClearsTheMapTheEffectLayerAndTheHudsParent) {
     EffectLayer* effects = game->getEffectLayer();
     effects->addChild(engine::Node::create());
     DataManager::getInstance()->getDropData()->addObject(engine::Integer::create(1));
+    FightManager* registry = FightManager::getInstance();
+    registry->addOtherPlayer(other.get());
+    registry->getMonster(NetMonsterData::create());
+    ASSERT_NE(registry->getCurrentPlayer(), nullptr);
+    EXPECT_TRUE(CustomAssetManager::sharedAssetManager()->isInGameScene());
 
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     frames.step(kStep);
     EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
+    EXPECT_FALSE(CustomAssetManager::sharedAssetManager()->isInGameScene());
+    EXPECT_EQ(registry->getCurrentPlayer(), nullptr) << "the registry forgets the own player";
+    EXPECT_EQ(registry->getOtherPlayerSize(), 0);
+    EXPECT_EQ(registry->getCurrentMonsters()->count(), 0u);
+    EXPECT_EQ(registry->getMonsterPool()->count(), 0u);
     EXPECT_TRUE(capture.contains("GameScene::~GameScene() EXIT!"));
     EXPECT_EQ(map->getOtherPlayer(5), nullptr);
     EXPECT_EQ(map->getMyPlayer(), nullptr) << "the map was reset";
@@ -361,6 +412,19 @@ TEST_F(GameSceneTest, TheMapsSendHookFramesTheMessageForTheServer) {
     // Column 2, row 3 of 20 is server row 16.
     EXPECT_EQ(server.bodies(10000), std::vector<std::string>{std::string("\x00\x02\x00\x10", 4)});
     EXPECT_TRUE(capture.contains("GameScene send data .....++++"));
+}
+
+TEST_F(GameSceneTest, TheOwnPlayersAttackHookSendsTheBuiltMessage) {
+    WalkServer server;
+    auto* attacking = engine::createNode<AttackingOwn>();
+    FightManager::getInstance()->setPlayer(attacking);
+    ASSERT_NE(run(20220), nullptr);
+    const std::string message("\x00\x00\x27\x10\x00\x05\x00\x06", 8);
+    NetData* built = NetData::create(static_cast<int>(message.size()) + NetData::HEADER_SIZE);
+    for (char byte : message)
+        built->putChar(byte);
+    attacking->fireAttackHook(built);
+    EXPECT_EQ(server.bodies(10000), std::vector<std::string>{std::string("\x00\x05\x00\x06", 4)});
 }
 
 TEST_F(GameSceneTest, ARefusedEntryShowsItsTextAndLogsTheReason) {

@@ -11,9 +11,12 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
+#include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/player/OtherPlayer.h"
 
 using engine::Point;
@@ -331,7 +334,14 @@ TEST_F(WalkingTest, ALevelUpPromptsGrowthEveryFifthLevel) {
     player->initPlayer(record.get(), attributes.get());
     player->setGrade(9);
     engine::RefPtr<OtherPlayer> other(OtherPlayer::createPlayer());
-    map->addOtherPlayer(other.get(), Point(1, 1), 78);
+    other->setID(78);
+    // The players are the combat registry's; its monsters' names follow the own grade.
+    FightManager* registry = FightManager::getInstance();
+    registry->setPlayer(player);
+    registry->addOtherPlayer(other.get());
+    engine::RefPtr<GeneralMonster> monster(GeneralMonster::createMonster(0, 60, 0));
+    monster->setGrade(16);
+    registry->getCurrentMonsters()->setObject(monster.get(), 60);
     Raised raised({257, 239});
 
     Packets::GCPlayerUpdate up;
@@ -339,9 +349,11 @@ TEST_F(WalkingTest, ALevelUpPromptsGrowthEveryFifthLevel) {
     Packets::GCPlayerUpdateHandler::ExecuteHandler(&up);
     EXPECT_EQ(player->getGrade(), 10);
     EXPECT_EQ(raised.counts[257], 1);
+    EXPECT_EQ(monster->getNameColour(), Utils::monsterNameColour(-6));
     Packets::GCPlayerUpdateHandler::ExecuteHandler(&up);
     EXPECT_EQ(player->getGrade(), 11);
     EXPECT_EQ(raised.counts[257], 1);
+    EXPECT_EQ(monster->getNameColour(), Utils::monsterNameColour(-5)) << "red turns gold";
     EXPECT_EQ(raised.counts[239], 2);
     up.m_nPlayerID = 78;
     Packets::GCPlayerUpdateHandler::ExecuteHandler(&up);

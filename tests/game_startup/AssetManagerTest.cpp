@@ -9,7 +9,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
 #include "game_sprites/SpriteFixture.h"
-#include "manager/map/GameMap.h"
+#include "manager/fight/FightManager.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/sprite/player/Player.h"
 
@@ -183,13 +183,14 @@ TEST_F(AssetManagerTest, SubstituteAvatarsStandInWhereTheArtIsNotInstalled) {
 }
 
 TEST_F(AssetManagerTest, ALeavingPlayersSetStaysWhileAnotherUnmountedPlayerUsesIt) {
-    GameMap* map = GameMap::getInstance();
+    // The present players are the combat registry's, whether or not a map shows them.
+    FightManager* registry = FightManager::getInstance();
     const auto add = [&](int id, bool mounted) {
         OtherPlayer* player = OtherPlayer::createPlayer();
         player->setID(id);
         player->setResourceKey(105);
         player->setIsBeast(mounted);
-        map->addOtherPlayer(player, engine::Point(0, 0), id);
+        registry->addOtherPlayer(player);
     };
     add(1, false);
     add(2, false);
@@ -200,7 +201,7 @@ TEST_F(AssetManagerTest, ALeavingPlayersSetStaysWhileAnotherUnmountedPlayerUsesI
 
     assets()->disPlayerLeaveRes(1);
     EXPECT_TRUE(assets()->avatarSets().count(105)) << "player 2 still wears it";
-    map->removeOtherPlayer(1);
+    registry->removeOtherPlayer(1);
     assets()->disPlayerLeaveRes(2);
     EXPECT_FALSE(assets()->avatarSets().count(105)) << "only a mounted player is left";
     assets()->disPlayerLeaveRes(99);

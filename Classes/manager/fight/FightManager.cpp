@@ -97,6 +97,10 @@ FightManager* FightManager::getInstance() {
     return s_sharedFightManager;
 }
 
+FightManager* FightManager::getExistingInstance() {
+    return s_sharedFightManager;
+}
+
 void FightManager::purgeSharedFightManager() {
     FightManager* manager = s_sharedFightManager;
     s_sharedFightManager = nullptr;

@@ -39,6 +39,8 @@ public:
 
     // Created on first use (init, one reference kept by the singleton).
     static FightManager* getInstance();
+    // The registry when one exists, else null (never creates one).
+    static FightManager* getExistingInstance();
     // Releases it; a later getInstance makes a new one.
     static void purgeSharedFightManager();
     static void purgeInstance() { purgeSharedFightManager(); }

@@ -159,6 +159,21 @@ public:
     int getJumpRequests() const { return m_nJumpRequests; }
     const std::pair<engine::Point, engine::Point>& getLastJumpRequest() const { return m_lastJumpRequest; }
 
+    // Simulated players. For now one is added where it stands and shown by
+    // the visibility rule, and a route request is only counted; their routes
+    // and walks come with the movement of other figures.
+    void addAIPlayer(OtherPlayer* player);
+    void moveAI(OtherPlayer* player, RouteSet* route) {
+        (void)player, (void)route;
+        ++m_nAIMoveRequests;
+    }
+    void walkAI(float dt, RouteSet* route, OtherPlayer* player) { (void)dt, (void)route, (void)player; }
+    int getAIMoveRequests() const { return m_nAIMoveRequests; }
+    // Whether an NPC of the map lies less than 50 pixels from the point.
+    bool isNearNpc(const engine::Point& point) const;
+    // Shown within half the visible window of the own player, else hidden.
+    void setRender(engine::Node* node);
+
     // ---- Player-top mode ----
 
     void setPlayerTop(bool on);
@@ -379,5 +394,6 @@ private:
     int m_nLastJumpEndId = 0;
     int m_nLastVibration = 0;
     int m_nJumpRequests = 0;
+    int m_nAIMoveRequests = 0;
     std::pair<engine::Point, engine::Point> m_lastJumpRequest;
 };

@@ -6,9 +6,8 @@
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/PlayerBaseAttribute.h"
-#include "manager/map/GameMap.h"
-#include "manager/sprite/player/MyPlayer.h"
-#include "manager/sprite/player/OtherPlayer.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/Player.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -35,19 +34,19 @@ void openGuideSteps() {
 }
 } // namespace
 
-// The players come from the map until the fight registry is built; the
-// level-up effect and the monsters' name colours come with their owners.
+// The level-up effect of the figure comes with the player figures' effects.
 int GCPlayerUpdateHandler::ExecuteHandler(GCPlayerUpdate* packet) {
     try {
-        GameMap* map = GameMap::getExistingInstance();
-        if (!map)
+        FightManager* registry = FightManager::getInstance();
+        Player* player = registry->getCurrentPlayer(packet->m_nPlayerID);
+        if (!player)
             return 0;
-        MyPlayer* own = map->getMyPlayer();
-        if (own && own->getID() == packet->m_nPlayerID) {
+        if (player == registry->getCurrentPlayer()) {
             Utils::gameUpgrade();
-            own->setGrade(own->getGrade() + 1);
-            if (own->getGrade() % 5 == 0)
+            player->setGrade(player->getGrade() + 1);
+            if (player->getGrade() % 5 == 0)
                 Events::EventInterface::ExecuteCallbackEvent(kGrowthPrompt);
+            registry->refreshMonsterName();
             UIMain_0316* hud = UIMain_0316::getExistingInstance();
             if (UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr) {
                 logic->refreshUIAttribute();
@@ -55,8 +54,8 @@ int GCPlayerUpdateHandler::ExecuteHandler(GCPlayerUpdate* packet) {
             }
             Events::EventInterface::ExecuteCallbackEvent(kGradeUpdated);
             openGuideSteps();
-        } else if (OtherPlayer* other = map->getOtherPlayer(packet->m_nPlayerID)) {
-            other->setGrade(other->getGrade() + 1);
+        } else {
+            player->setGrade(player->getGrade() + 1);
         }
     } catch (...) {
         MyAssert(GCPlayerUpdate::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "");

@@ -489,12 +489,12 @@ void CustomAssetManager::finish(_LoadStruct* load) {
 
 std::vector<Player*> CustomAssetManager::presentPlayers() {
     std::vector<Player*> players;
-    GameMap* map = GameMap::getExistingInstance();
-    if (!map)
+    FightManager* registry = FightManager::getExistingInstance();
+    if (!registry)
         return players;
-    if (Player* own = map->getMyPlayer())
+    if (Player* own = registry->getCurrentPlayer())
         players.push_back(own);
-    if (engine::IntDictionary* others = map->getOtherPlayers())
+    if (engine::IntDictionary* others = registry->getCurrentPlayers())
         for (int id : others->allKeys())
             if (auto* other = others->objectForKeyAs<Player>(id))
                 players.push_back(other);

@@ -189,7 +189,7 @@ private:
     int checkAsset1(SetMap& sets, bool mounted, int job, int key, bool front);
     void disposeSet(SetMap& sets, int key);
     void disposeSetRefreshing(SetMap& sets, bool mounted, int key);
-    // The players on the map now, the own player first.
+    // The players of the combat registry, the own player first.
     static std::vector<Player*> presentPlayers();
     static bool keyInUse(const std::vector<Player*>& players, int key, bool mounted, const Player* except);
 

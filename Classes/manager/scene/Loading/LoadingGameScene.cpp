@@ -319,6 +319,9 @@ void LoadingGameScene::loadMap(int sceneId) {
 }
 
 void LoadingGameScene::clearSceneMonsterAndPlayer() {
+    FightManager* registry = FightManager::getInstance();
+    registry->removeAllOtherPlayer();
+    registry->removeAllMonsterCache();
     if (GameMap* map = GameMap::getExistingInstance()) {
         map->removeAllMonster();
         map->removeAllOtherPlayer();

@@ -27,6 +27,7 @@
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/ShenTongEffect.h"
+#include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/EvenCut.h"
 #include "manager/scene/login/LoginGameScene.h"
@@ -364,6 +365,12 @@ GameScene::~GameScene() {
         *list = nullptr;
     }
     m_pSelectEff = nullptr;
+    // A game scene built before this one went (not through the loading
+    // scene) has taken the registry over with the own player it reuses.
+    const GameScene* running = getRunningGameScene();
+    FightManager* registry = running && running != this ? nullptr : FightManager::getExistingInstance();
+    if (registry)
+        registry->setPlayer(nullptr);
     // The map outlives the scene: it must not call back into it.
     if (m_pGameMap) {
         m_pGameMap->setSelector(nullptr, nullptr);
@@ -379,6 +386,8 @@ GameScene::~GameScene() {
             m_pEffectLayer->removeFromParentAndCleanup(true);
     }
     m_pEffectLayer = nullptr;
+    if (registry)
+        registry->clean();
     UIMainLogic* logic = getUIMainLogic();
     if (logic)
         logic->closeAllAniAndParticle();
@@ -400,6 +409,17 @@ GameScene* GameScene::getRunningGameScene() {
 }
 
 // ---- Entering and leaving ----
+
+void GameScene::onEnter() {
+    BaseScene::onEnter();
+    CustomAssetManager::sharedAssetManager()->setInGameScene(true);
+}
+
+void GameScene::onExit() {
+    BaseScene::onExit();
+    if (CustomAssetManager* assets = CustomAssetManager::existingAssetManager())
+        assets->setInGameScene(false);
+}
 
 void GameScene::onEnterTransitionDidFinish() {
     BaseScene::onEnterTransitionDidFinish();
@@ -459,6 +479,11 @@ void GameScene::sendNetData(NetData* data) {
     engine::log("GameScene send data .....++++");
 }
 
+void GameScene::callBackPalyerAttack(engine::Ref* data) {
+    if (auto* built = dynamic_cast<NetData*>(data))
+        sendNetData(built);
+}
+
 void GameScene::sendNetData(const std::string& buffer) {
     NetData* data = NetData::create(static_cast<int>(buffer.size()) + NetData::HEADER_SIZE);
     if (!data)
@@ -482,6 +507,7 @@ void GameScene::heartBeat(float dt) {
     sendMessage(beat);
     engine::log("CGheartBeat Msg ..................................................");
     CBoneAnimatManager::getInstance()->tick();
+    CustomAssetManager::sharedAssetManager()->removeResourcesTick();
 }
 
 void GameScene::updateGame(float dt) {
@@ -493,8 +519,10 @@ void GameScene::updateGame(float dt) {
     m_fFrameAccumulator += dt;
     if (m_fFrameAccumulator > kPassGate) {
         const float gathered = m_fFrameAccumulator;
-        if (m_bNewEffectsPending && m_nNewEffectsCount <= 1 && m_pMyPlayer)
+        if (m_bNewEffectsPending && m_nNewEffectsCount <= 1 && m_pMyPlayer) {
+            m_pMyPlayer->newEffects();
             ++m_nNewEffectsCount;
+        }
         updateSkill(dt);
         updateMonster(gathered);
         updatePalyer(dt);

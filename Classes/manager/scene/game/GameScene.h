@@ -26,6 +26,7 @@ class NetPathStructure;
 class NpcItem;
 class OtherPlayer;
 class OtherPlayerData;
+class RouteSet;
 class ShenTongEffect;
 class UIMain_0316;
 class UIMainLogic;
@@ -71,6 +72,9 @@ public:
     GameScene();
     ~GameScene() override;
     bool init() override;
+    // The asset manager knows while the scene is on the stage.
+    void onEnter() override;
+    void onExit() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     // A swallowing targeted delegate at kTouchPriority.
@@ -93,6 +97,8 @@ public:
 
     // Hands a finished frame to the network and logs it.
     void sendNetData(NetData* data);
+    // The own player's attack hook: the built attack (a NetData) is sent.
+    void callBackPalyerAttack(engine::Ref* data);
     // The map's send hook: a message (id and fields) without its length prefix.
     void sendNetData(const std::string& buffer);
     // Tells the server the map is loaded.
@@ -265,6 +271,17 @@ public:
     void updateMagic(float dt);
     void updateNPC(float t);
 
+    // ---- Simulated players ----
+    // Each simulated player of the manager onto the map, signed with its
+    // index and started on the route set of that index.
+    void addAIOtherPlayer();
+    // Walks each one; one that arrived or stopped waits for its next move.
+    void updateAI(float dt);
+    // After a random 1 to 4 seconds, callbackMove on the player's sign.
+    void moveAI(RouteSet* route, OtherPlayer* player);
+    // The sign of a simulated player: it moves on or attacks.
+    void callbackMove(engine::Node* sign);
+
     // ---- Touch and the direction pad ----
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
@@ -355,7 +372,7 @@ private:
     bool m_bDirPadActive = false;
     engine::Point m_panPoint;
     engine::Point m_panPointPrevious;
-    bool m_bActive = false;
+    bool m_bActive = true;
     bool m_bJumpKeyState = false;
     bool m_bDoubleSitWalk = false;
 };

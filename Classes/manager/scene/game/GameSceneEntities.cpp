@@ -8,6 +8,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/UIWindow/UIWindowStaticInterface.h"
+#include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -22,15 +23,18 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
+#include "engine/scene/actions/Actions.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
+#include "manager/map/RouteSet.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/TransferPoint.h"
+#include "manager/sprite/ai/AIManager.h"
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/sprite/player/MyPlayer.h"
@@ -107,6 +111,7 @@ bool GameScene::initScenePlayer() {
     player->initPlayer(state->m_pNetPlayerData.get(), state->getPlayerBaseAttribute());
     player->initMyplayerData();
     player->setStand();
+    player->setAttackSelector(this, spriteCallback(&GameScene::callBackPalyerAttack));
     registry->setPlayer(player);
     m_pMyPlayer = player;
     if (GameMap* map = GameMap::getExistingInstance())
@@ -311,6 +316,8 @@ void GameScene::netPlayerLeave(engine::Ref* idObject) {
         own->removeAttacked(1, id);
     if (m_nTargetCacheKind == 1 && m_nTargetCacheId == id)
         clearTarget();
+    // While the registry still holds the player, so that its sets are found.
+    CustomAssetManager::sharedAssetManager()->disPlayerLeaveRes(id);
     FightManager::getInstance()->removeOtherPlayer(id);
     if (GameMap* map = GameMap::getExistingInstance())
         map->removeOtherPlayer(id);
@@ -502,6 +509,105 @@ void GameScene::updateNPC(float t) {
             m_pNpcTargetCache = nullptr;
             clearTarget();
         }
+    }
+}
+
+// ---- Simulated players ----
+
+namespace {
+// The simulated player of an index and its route set; both or neither.
+std::pair<OtherPlayer*, RouteSet*> simulatedPlayer(int index) {
+    AIManager* ai = AIManager::getInstance();
+    if (index < 0)
+        return {nullptr, nullptr};
+    const auto at = static_cast<std::size_t>(index);
+    engine::Array* players = ai->getAIList();
+    engine::Array* routes = ai->getAIPathSet();
+    if (at >= players->count() || at >= routes->count())
+        return {nullptr, nullptr};
+    auto* player = dynamic_cast<OtherPlayer*>(players->objectAtIndex(at));
+    auto* route = dynamic_cast<RouteSet*>(routes->objectAtIndex(at));
+    if (!player || !route)
+        return {nullptr, nullptr};
+    return {player, route};
+}
+
+// The node a simulated player's waits run on.
+engine::Node* signNode(OtherPlayer* player) {
+    engine::Node* sign = player->getSign();
+    return sign ? sign : player;
+}
+} // namespace
+
+void GameScene::addAIOtherPlayer() {
+    GameMap* map = GameMap::getExistingInstance();
+    if (!map || !ownPlayer())
+        return;
+    engine::Array* players = AIManager::getInstance()->getAIList();
+    for (std::size_t i = 0; i < players->count(); ++i) {
+        auto* player = dynamic_cast<OtherPlayer*>(players->objectAtIndex(i));
+        if (!player)
+            continue;
+        player->setSelector(this, spriteCallback(&GameScene::clickOtherPlayercallBack),
+                            spriteCallback(&GameScene::moveTargetCallBack));
+        map->addAIPlayer(player);
+        player->setSign(static_cast<int>(i));
+        if (RouteSet* route = simulatedPlayer(static_cast<int>(i)).second)
+            map->moveAI(player, route);
+    }
+}
+
+void GameScene::updateAI(float dt) {
+    GameMap* map = GameMap::getExistingInstance();
+    if (!map)
+        return;
+    const std::size_t count = AIManager::getInstance()->getAIList()->count();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto [player, route] = simulatedPlayer(static_cast<int>(i));
+        if (!player)
+            continue;
+        // The route's current point is the one the walker heads for.
+        const engine::Point at = player->getPosition();
+        if (static_cast<int>(at.x) == route->m_nCurrentX && static_cast<int>(at.y) == route->m_nCurrentY) {
+            moveAI(route, player);
+            continue;
+        }
+        map->walkAI(dt, route, player);
+        if (player->getState() != SPRITE_STATE_WALK)
+            moveAI(route, player);
+    }
+}
+
+void GameScene::moveAI(RouteSet* route, OtherPlayer* player) {
+    if (!route || !player)
+        return;
+    engine::Node* sign = signNode(player);
+    const int tag = player->getSignTag();
+    if (sign->getActionByTag(tag))
+        return;
+    engine::Action* wait =
+        engine::Sequence::create(engine::DelayTime::create(static_cast<float>(Utils::getRand(1, 4))),
+                                 engine::CallFuncN::create(this, &GameScene::callbackMove));
+    wait->setTag(tag);
+    sign->runAction(wait);
+}
+
+void GameScene::callbackMove(engine::Node* sign) {
+    GameMap* map = GameMap::getExistingInstance();
+    auto* owner = dynamic_cast<OtherPlayer*>(sign);
+    if (!owner && sign)
+        owner = dynamic_cast<OtherPlayer*>(sign->getParent());
+    auto [player, route] = simulatedPlayer(owner ? owner->getSignTag() : -1);
+    if (!player || player != owner || !map)
+        return;
+    if (map->isNearNpc(player->getPosition())) {
+        map->moveAI(player, route);
+    } else if (Utils::getRand(2, 5) < player->getAIAttackSum()) {
+        map->moveAI(player, route);
+        player->setAIAttackSum(0);
+    } else {
+        player->setAIAttack();
+        map->setRender(player);
     }
 }
 

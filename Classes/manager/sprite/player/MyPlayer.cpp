@@ -43,3 +43,8 @@ void MyPlayer::removeAttackedAll() {
     m_vecPlayerAttackers.clear();
     m_vecMonsterAttackers.clear();
 }
+
+void MyPlayer::newEffects() {
+    const engine::IntDictionary* buffs = m_pRecord ? m_pRecord->m_dicBuff : nullptr;
+    magicCallBack(buffs && buffs->objectForKey(kPersistentEffectBuff) ? 1 : -1);
+}

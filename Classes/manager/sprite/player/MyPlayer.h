@@ -31,7 +31,19 @@ public:
     const std::vector<int>& getPlayerAttackers() const { return m_vecPlayerAttackers; }
     const std::vector<int>& getMonsterAttackers() const { return m_vecMonsterAttackers; }
 
+    // ---- Persistent skill effect ----
+    // The buff whose holder shows the persistent skill effect.
+    static constexpr int kPersistentEffectBuff = 180214;
+    // Starts the persistent effect while the record holds its buff, else
+    // removes it: magicCallBack with 1 or -1.
+    void newEffects();
+    // Starts (1) or removes (-1) the persistent skill effect. For now only
+    // the last request is kept; the effect comes with the player's skills.
+    virtual void magicCallBack(int request) { m_nPersistentEffect = request; }
+    int getPersistentEffect() const { return m_nPersistentEffect; }
+
 private:
+    int m_nPersistentEffect = 0;
     engine::RefPtr<NetPlayerData> m_pRecord;
     engine::RefPtr<PlayerBaseAttribute> m_pAttributes;
     std::vector<int> m_vecPlayerAttackers;

@@ -1,5 +1,7 @@
 #include "manager/sprite/player/OtherPlayer.h"
 
+#include "engine/graphics/Sprite.h"
+
 void OtherPlayer::initPlayer(OtherPlayerData* record) {
     m_pRecord = record;
     if (!record)
@@ -15,4 +17,10 @@ void OtherPlayer::initPlayer(OtherPlayerData* record) {
 
 int OtherPlayer::getFactionID() const {
     return m_pRecord && m_pRecord->m_bHasFaction ? m_pRecord->m_nFactionID : -1;
+}
+
+void OtherPlayer::setSign(int tag) {
+    m_nSignTag = tag;
+    if (engine::Sprite* sign = getSign())
+        sign->setTag(tag);
 }

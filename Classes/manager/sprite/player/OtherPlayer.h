@@ -30,7 +30,14 @@ public:
     }
     bool getInformationShown() const { return m_bInformationShown; }
 
+    // The ground ring serves as the sign: it carries the tag given here (a
+    // simulated player's index), which is remembered.
+    engine::Sprite* getSign() const { return getGroundRing(); }
+    void setSign(int tag);
+    int getSignTag() const { return m_nSignTag; }
+
 private:
+    int m_nSignTag = -1;
     engine::RefPtr<OtherPlayerData> m_pRecord;
     bool m_bInformationShown = true;
 };

@@ -191,6 +191,13 @@ public:
     void setAttackSelector(engine::Ref* target, SpriteCallback callback);
     void setSignVisible(bool visible) { (void)visible; }
 
+    // --- simulated attacks ---
+    // A simulated player's attack. For now only its count rises; the wait
+    // before it and its skill effect come with the player attacks.
+    virtual void setAIAttack() { ++m_nSimulatedAttacks; }
+    int getAIAttackSum() const { return m_nSimulatedAttacks; }
+    void setAIAttackSum(int count) { m_nSimulatedAttacks = count; }
+
     // --- parts, for the map, the scenes and the plates ---
     engine::IntDictionary* getShowEquip() const { return m_pShowEquip.get(); }
     engine::Sprite* getActionHolder() const { return m_pActionHolder; }
