@@ -96,6 +96,17 @@ MyPlayer* ownPlayer() {
 }
 } // namespace
 
+CustomLabelLinkManage::MapLink CustomLabelLinkManage::readMapLink(const std::string& text) {
+    MapLinkReader reader(text);
+    MapLink link;
+    link.scene = reader.number(',');
+    link.x = reader.number(',');
+    link.y = reader.number(',');
+    // The distance is not used; the NPC follows the word "npc".
+    link.npc = reader.skipTo("npc") ? reader.number('}') : 0;
+    return link;
+}
+
 CustomLabelLinkManage* CustomLabelLinkManage::getInstance() {
     if (!s_pLinkManage)
         s_pLinkManage = new CustomLabelLinkManage();
@@ -182,19 +193,18 @@ void CustomLabelLinkManage::linkHandler(engine::String* text) {
         return;
     const std::string& link = text->getString();
     engine::log("linkHandler****************************,%s", link.c_str());
-    MapLinkReader reader(link);
-    int scene = reader.number(',');
-    int x = reader.number(',');
-    int y = reader.number(',');
-    const int npc = reader.skipTo("npc") ? reader.number('}') : 0;
+    const MapLink read = readMapLink(link);
+    int scene = read.scene, x = read.x, y = read.y;
+    const int npc = read.npc;
     if (scene == 0)
         return;
     if (npc == m_nTargetId && visibleNPCDialog())
         return;
     m_nTargetId = npc;
     moveBefore();
-    if (scene < 1 && npc > 0)
-        DBManager::getInstance()->queryNPCSceneInfo(npc, &scene, &x, &y, nullptr);
+    DBManager* db = DBManager::getInstance();
+    if (scene < 1 && npc > 0 && db)
+        db->queryNPCSceneInfo(npc, &scene, &x, &y, nullptr);
     buildMoveList(scene);
     appendFinalLeg(x, y, scene);
     mapMoveHandler();

@@ -6,6 +6,7 @@
 // current map is walked, and after each map transfer the route is planned
 // again from the new map.
 #include <climits>
+#include <string>
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
@@ -24,6 +25,16 @@ public:
     static constexpr int kGuideQuest = 20;
     static constexpr int kGuideQuestEveryTime = 115;
     static constexpr int kTaskLogWindow = 34;
+
+    // The numbers of a map-link text; each is 0 where its marker is missing
+    // or the text there is no number.
+    struct MapLink {
+        int scene = 0;
+        int x = 0;
+        int y = 0;
+        int npc = 0;
+    };
+    static MapLink readMapLink(const std::string& text);
 
     static CustomLabelLinkManage* getInstance();
     // Drops the instance (tests start clean).

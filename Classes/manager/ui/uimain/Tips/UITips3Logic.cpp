@@ -52,7 +52,8 @@ int UITips3Logic::onEvent(Events::EventInfo& info) {
     }
     if (info.executeParam->nParam1[1] > 0)
         return 1;
-    const T_GOODMODEL* model = DBManager::getInstance()->queryGoodModel(info.executeParam->nParam1[0]);
+    DBManager* db = DBManager::getInstance();
+    const T_GOODMODEL* model = db ? db->queryGoodModel(info.executeParam->nParam1[0]) : nullptr;
     if (!model) {
         engine::checkLine(kSource, "onEvent", __LINE__);
         return 1;
@@ -68,7 +69,8 @@ int UITips3Logic::onEvent(Events::EventInfo& info) {
 
 bool UITips3Logic::isHaveDrug(int kind) const {
     std::vector<int> ids;
-    DBManager::getInstance()->queryGoodDrugIDList(kind, ids);
+    if (DBManager* db = DBManager::getInstance())
+        db->queryGoodDrugIDList(kind, ids);
     for (int id : ids) {
         Events::EVENTPARAM query;
         query.nParam1[0] = id;
@@ -81,7 +83,8 @@ bool UITips3Logic::isHaveDrug(int kind) const {
 
 int UITips3Logic::setTargetNPC(int npcId) {
     int scene = 0, x = 0, y = 0;
-    const int known = DBManager::getInstance()->queryNPCSceneInfo(npcId, &scene, &x, &y, nullptr);
+    DBManager* db = DBManager::getInstance();
+    const int known = db ? db->queryNPCSceneInfo(npcId, &scene, &x, &y, nullptr) : 0;
     if (known) {
         m_nTargetNPC = npcId;
         m_nTargetScene = scene;
