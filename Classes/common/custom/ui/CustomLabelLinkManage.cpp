@@ -234,10 +234,13 @@ void CustomLabelLinkManage::mapMoveHandler() {
     }
 
     engine::RefPtr<TransOutItem> leg(dynamic_cast<TransOutItem*>(m_pMoveList->objectAtIndex(0)));
+    if (!leg) {
+        m_pMoveList->removeObjectAtIndex(0);
+        return;
+    }
     DataManager* state = DataManager::getInstance();
-    const int legScene = leg ? leg->m_nSceneID : 0;
-    engine::log("curSceneID:%d,currentSceneID:%d", state->currentSceneId, legScene);
-    if (legScene != state->currentSceneId) {
+    engine::log("curSceneID:%d,currentSceneID:%d", state->currentSceneId, leg->m_nSceneID);
+    if (leg->m_nSceneID != state->currentSceneId) {
         // The leg lies on another map: the route waits for the transfer.
         if (map)
             map->moveFinishCallBack(nullptr, nullptr);
