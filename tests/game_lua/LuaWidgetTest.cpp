@@ -127,7 +127,7 @@ TEST_F(LuaWidgetTest, WindowsLabelsAndHudFunctions) {
         hud:setIsActivityBtnParticleShow(true, 4)
         parent = UIBaseLayer:createBaseLayer()
         UIManageraddUITop(window, parent)
-        customLabelLinkHandler(10, 20, 0, 5)
+        customLabelLinkHandler(10, 20, 30, 5)
     )lua"));
     auto* window = object<UIBaseLayer>("window");
     ASSERT_NE(window, nullptr);
@@ -144,7 +144,7 @@ TEST_F(LuaWidgetTest, WindowsLabelsAndHudFunctions) {
     EXPECT_EQ(clock->getFontSize(), 16.0f);
     EXPECT_EQ(object<EffectEquipColor>("frame")->getEquipColor(), 0);
     EXPECT_EQ(UIMain_0316::getInstance()->getUIMainLogic()->getActivityRewardNum(), 4);
-    EXPECT_TRUE(capture.contains("linkHandler****************************,10__20__0__5"));
+    EXPECT_TRUE(capture.contains("linkHandler****************************,10__20__30__5"));
 
     // The activity window goes with RemoveUIActivity.
     UIMain_0316::getInstance()->getUIMainLogic()->setUIActivity(window);

@@ -9,6 +9,7 @@
 #include "Packets/Activity/CGShare.h"
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
+#include "Packets/AutoPlayer/CGAutoState.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
@@ -193,7 +194,7 @@ const PacketRow kRows[] = {
     {40110, "GCAutoMonsterPosition", "Packets/AutoPlayer", nullptr},
     {50581, "CGAutoSetting", "Packets/AutoPlayer", nullptr},
     {50582, "GCAutoSetting", "Packets/AutoPlayer", nullptr},
-    {50583, "CGAutoState", "Packets/AutoPlayer", nullptr},
+    {50583, "CGAutoState", "Packets/AutoPlayer", makeFactory<Packets::CGAutoStateFactory>},
     {50584, "GCAutoState", "Packets/AutoPlayer", nullptr},
     {50590, "GCAutoUpdateTime", "Packets/AutoPlayer", nullptr},
     {50592, "GCAutoSettingInfo", "Packets/AutoPlayer", nullptr},

@@ -20,6 +20,8 @@ public:
 
     // -1 while no task is followed.
     int getCurrentTaskID() const { return m_nCurrentTaskID; }
+    // Until the quest engine picks the followed task itself, its callers set it.
+    void setCurrentTaskID(int taskId) { m_nCurrentTaskID = taskId; }
 
 protected:
     int m_nCurrentTaskID = -1;

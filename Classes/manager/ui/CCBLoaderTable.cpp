@@ -37,6 +37,7 @@
 #include "manager/ui/uimain/Tips/UITips08.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
@@ -457,7 +458,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {407, "UITeamPopup", nullptr},
         {408, "UITips1", layoutLoaderMaker<UITips1Loader>},
         {409, "UITips2", layoutLoaderMaker<UITips2Loader>},
-        {410, "UITips3", nullptr},
+        {410, "UITips3", layoutLoaderMaker<UITips3Loader>},
         {411, "UITips4", layoutLoaderMaker<UITips4Loader>},
         {412, "UIQuitTips", layoutLoaderMaker<UIQuitTipsLoader>},
         {413, "UITips05", layoutLoaderMaker<UITips05Loader>},

@@ -239,6 +239,18 @@ public:
     const std::vector<Notice>& getSpecialNotifications() const {
         return m_vecSpecialNotification;
     }
+    // The NPC dialog window (retained); the link router tests whether it is
+    // shown and hides it. The dialog itself comes with the NPC functions.
+    void setUINPCDialog(UIBaseLayer* dialog);
+    UIBaseLayer* getUINPCDialog() const {
+        return m_pUINPCDialog.get();
+    }
+    // Loads the out-of-drug prompt once into the HUD layer, hidden, with its
+    // logic; later calls change nothing.
+    void initUITips3();
+    UIBaseLayer* getUITips3() const {
+        return m_pUITips3.get();
+    }
     // Hides the NPC dialog and the NPC shop window; every walk request of the
     // own player calls it first. Neither window exists yet, so it hides nothing.
     void closeDialog() {}
@@ -511,6 +523,8 @@ private:
     bool m_bUILogicFilled = false;
     bool m_bInterfaceState = false;
     engine::RefPtr<UIBaseLayer> m_pUITips07;
+    engine::RefPtr<UIBaseLayer> m_pUINPCDialog;
+    engine::RefPtr<UIBaseLayer> m_pUITips3;
     std::vector<Notice> m_vecTipLabel5;
     std::string m_strTipLabel7;
     std::string m_strTipLabel8;

@@ -45,6 +45,6 @@ void MyPlayer::removeAttackedAll() {
 }
 
 void MyPlayer::newEffects() {
-    const engine::IntDictionary* buffs = m_pRecord ? m_pRecord->m_dicBuff : nullptr;
+    const engine::IntDictionary* buffs = m_pRecord ? m_pRecord->m_dicBuff.get() : nullptr;
     magicCallBack(buffs && buffs->objectForKey(kPersistentEffectBuff) ? 1 : -1);
 }

@@ -23,6 +23,25 @@ public:
     void openInstance3System() { m_nOpenedSystem = kInstance3; }
     int getOpenedSystem() const { return m_nOpenedSystem; }
 
+    // Shows or hides the guide's pointing arrows; for now only the wish is
+    // kept, the arrows come with the guide's steps.
+    void setGuideArrowsVisible(bool visible) { m_bGuideArrowsVisible = visible; }
+    bool getGuideArrowsVisible() const { return m_bGuideArrowsVisible; }
+    // Shows the skill-guide highlight of a quest; for now the request is only
+    // kept (how many, and the last one).
+    void grayGuide(int kind, int taskId) {
+        ++m_nGrayGuideCount;
+        m_nGrayGuideKind = kind;
+        m_nGrayGuideTask = taskId;
+    }
+    int getGrayGuideCount() const { return m_nGrayGuideCount; }
+    int getGrayGuideKind() const { return m_nGrayGuideKind; }
+    int getGrayGuideTask() const { return m_nGrayGuideTask; }
+
 private:
     int m_nOpenedSystem = kNone;
+    bool m_bGuideArrowsVisible = true;
+    int m_nGrayGuideCount = 0;
+    int m_nGrayGuideKind = 0;
+    int m_nGrayGuideTask = 0;
 };
