@@ -67,6 +67,8 @@ constexpr float kSpecialLabelDelay = 2.3f;
 constexpr int kSpecialLabelTag = 0;
 // The platforms whose account is logged out on the way back to the login.
 constexpr int kLogoutPlatforms[] = {1003, 1016};
+// The channels whose login scene is built without its return flag.
+constexpr int kPlainLoginChannels[] = {1011, 1033, 1034, 1042, 1043, 1044, 1045, 1046, 1047};
 
 template <std::size_t N> bool isOneOf(int value, const int (&list)[N]) {
     for (int entry : list)
@@ -682,9 +684,9 @@ void GameScene::replaceNext(engine::Ref* object) {
 void GameScene::replaceNext2() {
     UIManager::getInstance();
     UIManager::purgeSharedUIManager();
-    // Some channels build the login scene without its return flag; the login
-    // scene has one form so far, which every channel gets.
-    if (engine::Scene* login = LoginGameScene::scene())
+    engine::Scene* login = isOneOf(Utils::getChannelId(), kPlainLoginChannels) ? LoginGameScene::scene()
+                                                                                 : LoginGameScene::scene(true);
+    if (login)
         engine::Director::getInstance()->replaceScene(login);
     Events::EventInterface::ExecuteCallbackEvent(kLeftForLogin);
     NetManager::getInstance()->closeSocket();
