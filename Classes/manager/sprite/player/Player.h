@@ -111,6 +111,11 @@ public:
     // Builds the layers on first use and the action dictionary for the job.
     virtual bool initAction(int level, bool reloadWeapon);
     virtual void refreshHeadTitle() {}
+    // Replaces the head titles (integer title ids) and redraws them.
+    virtual void refreshHeadTitle(engine::Array* titles);
+    const engine::Array* getHeadTitles() const { return m_pHeadTitles.get(); }
+    // The name the player is displayed with.
+    virtual void setPlayerName(const std::string& name) { setName(name); }
     virtual void setStateAndLoop(int value, int state, bool loop, bool isDirection);
     virtual void setStateAndLoop(int state, bool loop);
     virtual void setDirectionWithPoint(const engine::Point& point) { setDirection(getPosition(), point); }
