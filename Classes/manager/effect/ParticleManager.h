@@ -16,6 +16,9 @@ public:
 
     // A new auto-released node of the effect, or null.
     engine::Node* initParticle(int particleId);
+    // The effect of an id for one showing. For now a new node as initParticle
+    // builds it; the cache comes with the particle cache.
+    engine::Node* getParticle(int particleId) { return initParticle(particleId); }
     // Fills the cache of prebuilt effects; nothing is prebuilt yet.
     void initParticleCache() {}
     // Drops the own player's effect; there is none yet.
