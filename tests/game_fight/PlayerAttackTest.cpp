@@ -8,10 +8,15 @@
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCPlayerEquipState.h"
 #include "common/Event/EventInterface.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
+#include "manager/UIManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/Skill.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/UIMain_0316.h"
+#include "support/TipsLayouts.h"
 
 namespace {
 
@@ -284,4 +289,108 @@ TEST_F(PlayerAttackTest, DemonPotStepsRunAtTheirTimes) {
         EXPECT_FALSE(player->getSoulActive());
         EXPECT_FALSE(map->getPlayerTopShow());
     }
+}
+
+namespace {
+
+class PlayerMessageHandlersTest : public FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        resetHud();
+        testsupport::writeTipsLayouts(temp);
+        game = GameScene::create();
+        scene->addChild(game, 0, GAME_SCENE_TAG);
+        // The scene binds the own player to the own record.
+        ownRecord()->m_nPlayerID = kOwn;
+    }
+    void TearDown() override {
+        resetHud();
+        FightTest::TearDown();
+    }
+    static void resetHud() {
+        UIManager::purgeSharedUIManager();
+        UIMain_0316::purgeSharedUIMain();
+        CCBLoader::Release();
+        Events::EventInterface::Release();
+        engine::AutoreleasePool::instance().drain();
+    }
+    static Packets::GCPlayerAttackDone attackDone(int attacker, int skill) {
+        Packets::GCPlayerAttackDone done;
+        done.m_nResult = 1;
+        done.m_nSkillID = skill;
+        done.m_nSkillLevel = 1;
+        done.m_nAttackerKind = 1;
+        done.m_nAttackerID = attacker;
+        done.m_targets.m_targets = {{2, kMonster}};
+        return done;
+    }
+    GameScene* game = nullptr;
+};
+
+} // namespace
+
+TEST_F(PlayerMessageHandlersTest, TheOwnAttackEchoIsPlayedOnlyWhenItWasNotPlayedLocally) {
+    registry->setAnolog(true);
+    Packets::GCPlayerAttackDone echo = attackDone(kOwn, 50000);
+    EXPECT_EQ(echo.Execute(), 0);
+    EXPECT_TRUE(calls.empty()) << "already played when the own player attacked";
+    EXPECT_FALSE(registry->getAnolog());
+
+    Packets::GCPlayerAttackDone announced = attackDone(kOwn, 50000);
+    EXPECT_EQ(announced.Execute(), 0);
+    EXPECT_EQ(calls, CallLog({"player 1 attack 50 skill 50000"}));
+    EXPECT_EQ(game->getLockedTargetId(), kMonster) << "the monster struck becomes the target";
+
+    calls.clear();
+    Packets::GCPlayerAttackDone refused;
+    refused.m_nResult = 0;
+    EXPECT_EQ(refused.GetPacketSize(), 2);
+    EXPECT_EQ(refused.Execute(), 0);
+    Packets::GCPlayerAttackDone byOther = attackDone(kOther, 51012);
+    byOther.Execute();
+    EXPECT_EQ(calls, CallLog({"player 7 attack 50 skill 51012"}));
+}
+
+TEST_F(PlayerMessageHandlersTest, TitlesNamesAndShownEquipmentReachThePlayerInView) {
+    Packets::GCHeadTitle titles;
+    titles.m_nPlayerID = kOther;
+    titles.m_titles.m_titles = {3, 1};
+    titles.Execute();
+    ASSERT_EQ(other->getHeadTitles()->count(), 2u);
+    EXPECT_EQ(static_cast<engine::Integer*>(other->getHeadTitles()->objectAtIndex(0))->getValue(), 3);
+
+    // Not in view during a map load: the own record keeps them, title i under key i.
+    registry->setPlayer(nullptr);
+    ownRecord()->m_nPlayerID = 77;
+    ownRecord()->m_dicHeadTitle->setObject(engine::Integer::create(9), 5);
+    Packets::GCHeadTitle loading;
+    loading.m_nPlayerID = 77;
+    loading.m_titles.m_titles = {4, 6};
+    loading.Execute();
+    engine::IntDictionary* kept = ownRecord()->m_dicHeadTitle;
+    EXPECT_EQ(kept->count(), 2u);
+    EXPECT_EQ(kept->objectForKeyAs<engine::Integer>(0)->getValue(), 4);
+    EXPECT_EQ(kept->objectForKeyAs<engine::Integer>(1)->getValue(), 6);
+
+    Packets::GCPlayerEquipState on;
+    on.m_nPlayerID = kOther;
+    on.m_nOperation = 1;
+    on.m_nEquipKey = 5;
+    on.m_nShownValue = 9;
+    on.Execute();
+    ASSERT_NE(other->getShowEquip()->objectForKeyAs<engine::Integer>(5), nullptr);
+    EXPECT_EQ(other->getShowEquip()->objectForKeyAs<engine::Integer>(5)->getValue(), 9);
+    Packets::GCPlayerEquipState off = on;
+    off.m_nOperation = 2;
+    off.Execute();
+    EXPECT_EQ(other->getShowEquip()->objectForKey(5), nullptr);
+
+    Packets::GCOffLineName name;
+    name.m_nPlayerID = kOther;
+    name.m_strName = "ab";
+    name.Execute();
+    EXPECT_EQ(other->getName(), "ab");
+    name.m_nPlayerID = 999;
+    EXPECT_EQ(name.Execute(), 0) << "no player in view: nothing";
 }
