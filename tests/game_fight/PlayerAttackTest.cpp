@@ -10,7 +10,11 @@
 #include "common/Event/EventInterface.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
+#include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutWriter.h"
 #include "manager/UIManager.h"
+#include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/Skill.h"
@@ -289,6 +293,65 @@ TEST_F(PlayerAttackTest, DemonPotStepsRunAtTheirTimes) {
         EXPECT_FALSE(player->getSoulActive());
         EXPECT_FALSE(map->getPlayerTopShow());
     }
+}
+
+TEST_F(PlayerAttackTest, HitEffectsByTheSkillThatHit) {
+    // Bone animations of effect 13: a 40 x 20 layout whose timeline "13" lasts 1 s.
+    engine::LayoutDocument doc;
+    engine::LayoutSequenceRecord hit;
+    hit.name = "13";
+    hit.duration = 1;
+    doc.sequences = {hit};
+    doc.autoPlaySequenceId = -1;
+    doc.root = engine::LayoutNodeRecord("CCNode");
+    ASSERT_TRUE(engine::writeLayoutFile(doc, temp.file("bone.ccbi")));
+    CBoneAnimatManager::getInstance()->setBuilder([this](int id) -> engine::Node* {
+        if (id != 13)
+            return nullptr;
+        engine::LayoutReader* reader = engine::LayoutReader::create(
+            CCBLoader::GetMe()->getNodeLoaderLibrary(), nullptr, nullptr, nullptr);
+        engine::Node* node = reader->readNodeGraphFromFile(temp.file("bone.ccbi"));
+        if (node)
+            node->setContentSize(engine::Size(40, 20));
+        return node;
+    });
+    openDb(skillRow(180151, 1, 0, 0, 13) + skillRow(180153, 1, 0, 0, 13) + skillRow(180122, 1, 11, 0, 0) +
+           skillRow(51011, 1, 11, 0, 0));
+    struct Case {
+        int skill;
+        int hitSlot; // -1: no bone hit effect
+        float boneY; // the bone's y inside the 70 x 120 figure
+        bool stands, onLayer;
+    };
+    const Case cases[] = {
+        {180151, 0, 60 - 25 - 10, false, false},
+        {180153, 1, 120 + 25 - 10, false, false},
+        {180122, -1, 0, true, true},
+        {51011, -1, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        EffectLayer::getInstance()->removeAllChildren();
+        player->setDirectionAndState(SPRITE_DIRECTION_DOWN, SPRITE_STATE_WALK);
+        Skill* skill = Skill::create(c.skill);
+        ASSERT_NE(skill, nullptr);
+        player->attackedFoEffect(skill);
+        EXPECT_EQ(player->getState() == SPRITE_STATE_STAND, c.stands);
+        EXPECT_EQ(map->getLastStopWalk() == std::make_pair(1, player->getID()), c.stands);
+        map->stopWalk(0, 0);
+        EXPECT_EQ(holdsSkill(EffectLayer::getInstance(), c.skill), c.onLayer);
+        if (c.hitSlot < 0)
+            continue;
+        engine::RefPtr<engine::Node> bone = player->getHitEffect(c.hitSlot);
+        ASSERT_NE(bone, nullptr);
+        EXPECT_EQ(bone->getParent(), static_cast<engine::Node*>(player));
+        EXPECT_EQ(bone->getTag(), 1);
+        EXPECT_EQ(bone->getPosition(), engine::Point(35 - 20, c.boneY));
+        frames.advance(1.1f, kStep);
+        EXPECT_EQ(player->getHitEffect(c.hitSlot), nullptr) << "removed when it ends";
+        EXPECT_EQ(bone->getParent(), nullptr);
+    }
+    CBoneAnimatManager::purgeInstance();
 }
 
 namespace {

@@ -204,6 +204,23 @@ public:
     // Shows a skill effect over the player.
     void addSkill(Skill* skill);
     Skill* getBasicAttackSkill() const { return m_pBasicAttack.get(); }
+    // The persistent skill effect on the body, replayed while its skill is
+    // kept; magicCallBack (n) removes it (n < 0) or starts 180121 (n > 0).
+    void skillCallBack(Skill* skill);
+    void magicCallBack1(engine::Node* node);
+    void magicCallBack(int n);
+    // The second skill effect, once unless restarted; removed when it ends.
+    void skillCallBack(Skill* skill, int unused, bool restart);
+    void magicCallBack11(engine::Node* node = nullptr);
+    void magicCallBack12(engine::Node* node = nullptr);
+    void magicCallBack13(engine::Node* node = nullptr);
+    // The ground-layer companion named by a bone node's user data.
+    void addDownLayerAnimation(engine::Node* node);
+    void magicCallBackDown(engine::Node* node);
+    void removeBoneAni();
+    engine::Node* getSkillEffect() const { return m_pSkillEffect.get(); }
+    engine::Node* getSecondSkillEffect() const { return m_pSecondSkillEffect.get(); }
+    engine::Node* getHitEffect(int index) const { return m_pHitEffects[index & 1].get(); }
     // The demon-refining pot skills.
     void attackLYHSkill(int skillId);
     void showYaoHun(engine::Node* skill);
@@ -304,6 +321,10 @@ protected:
     engine::Point m_jumpEndPoint;
     float m_fPlayerJumpDistance = 0;
     int m_nResourceKey = 0;
+    // Runs the sequence named by the id on a bone node with its timeline
+    // manager (tag 1), calling back when it ends; false without a manager.
+    bool playBone(engine::Node* node, int sequence, void (Player::*ended)(engine::Node*));
+
     // Children of the player, or null until needed.
     Wing* m_pWing = nullptr;
     Beast* m_pBeast = nullptr;
@@ -354,6 +375,10 @@ protected:
     int m_nDeferredModel = 0;
     unsigned int m_nSimulatedAttacks = 0;
     engine::RefPtr<Skill> m_pBasicAttack;
+    engine::RefPtr<engine::Node> m_pSkillEffect;
+    int m_nSkillEffectID = 0;
+    engine::RefPtr<engine::Node> m_pSecondSkillEffect;
+    engine::RefPtr<engine::Node> m_pHitEffects[2];
     engine::RefPtr<engine::Node> m_pRealmParticle;
     EffectFrame* m_pSitEffect = nullptr;
     int m_nWingId = -1;

@@ -3,6 +3,7 @@
 // hits, the persistent effects, the demon-refining pot and the breakthrough.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "Packets/Player/CGPlayerAttack.h"
 #include "common/Event/EventInterface.h"
@@ -11,11 +12,13 @@
 #include "data/DataManager.h"
 #include "data/player/PlayerSkillData.h"
 #include "db/DBManager.h"
+#include "db/DBTables.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/actions/CompositeActions.h"
@@ -25,6 +28,7 @@
 #include "manager/effect/ParticleManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
+#include "manager/sprite/Beast.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/SkillPlayManager.h"
 #include "manager/sprite/ai/GeneralMonster.h"
@@ -56,6 +60,10 @@ constexpr int kAISkillSlot = 2;
 constexpr int kWordMiss = 4;
 constexpr int kWordNumber = 2;
 constexpr int kWordDodge = 3;
+constexpr int kPersistentSkill = 180121;
+constexpr int kSkillEffectZ = 100;
+constexpr int kSecondEffectZ = 10;
+constexpr int kGroundEffectZ = -10;
 
 bool isDead(const BaseSprite* sprite) {
     return !sprite || sprite->getState() == SPRITE_STATE_DEATH;
@@ -369,16 +377,22 @@ void Player::attackedFoEffect(Skill* skill) {
         return;
     const int id = skill->getId();
     if (id == kFirstHitSkill || id == kSecondHitSkill) {
+        const int index = id == kFirstHitSkill ? 0 : 1;
+        if (m_pHitEffects[index])
+            m_pHitEffects[index]->removeFromParent();
+        m_pHitEffects[index] = nullptr;
         engine::Node* bone = CBoneAnimatManager::getInstance()->getBoneAnimat(skill->getEffectId2(), true);
         if (!bone)
             return;
         const engine::Size size = getContentSize();
         const engine::Size own = bone->getContentSize();
-        const float y = id == kFirstHitSkill ? size.height / 2 - kHitOffset - own.height / 2
-                                             : size.height + kHitOffset - own.height / 2;
+        const float y = index == 0 ? size.height / 2 - kHitOffset - own.height / 2
+                                   : size.height + kHitOffset - own.height / 2;
         bone->setPosition(size.width / 2 - own.width / 2, y);
-        bone->setTag(1);
         addChild(bone);
+        m_pHitEffects[index] = bone;
+        playBone(bone, skill->getEffectId2(),
+                 index == 0 ? &Player::magicCallBack12 : &Player::magicCallBack13);
         return;
     }
     if (std::find(std::begin(kStandingHitSkills), std::end(kStandingHitSkills), id) !=
@@ -388,6 +402,148 @@ void Player::attackedFoEffect(Skill* skill) {
             map->stopWalk(kPlayerKind, m_nID);
     }
     addSkill(skill);
+}
+
+// ---- Effects tied to skills ----
+
+bool Player::playBone(engine::Node* node, int sequence, void (Player::*ended)(engine::Node*)) {
+    auto* manager = dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject());
+    if (!manager)
+        return false;
+    node->setTag(1);
+    manager->setAnimationCompletedCallback(this, ended);
+    manager->runSequenceNamed(std::to_string(sequence));
+    return true;
+}
+
+void Player::skillCallBack(Skill* skill) {
+    if (!skill)
+        return;
+    engine::Node* node = m_pSkillEffect.get();
+    if (!node)
+        node = CBoneAnimatManager::getInstance()->getBoneAnimat(skill->getEffectId2(), true);
+    if (!node) {
+        m_pSkillEffect = nullptr;
+        m_nSkillEffectID = 0;
+        return;
+    }
+    engine::RefPtr<engine::Node> keep(node);
+    node->removeFromParentAndCleanup(false);
+    if (m_bIsBeast && m_pBeastPlayer && m_pBeastPlayer->getAction()) {
+        m_pBeastPlayer->getAction()->addChild(node, kSkillEffectZ);
+        node->setPosition(-20, 10 + getContentSize().height / 4);
+    } else if (m_pAction) {
+        m_pAction->addChild(node, kSkillEffectZ);
+        node->setPosition(-20, 5);
+    }
+    playBone(node, skill->getEffectId2(), &Player::magicCallBack1);
+    addDownLayerAnimation(node);
+    m_pSkillEffect = node;
+    m_nSkillEffectID = skill->getId();
+}
+
+void Player::magicCallBack1(engine::Node* node) {
+    (void)node;
+    if (m_nSkillEffectID == 0 || !m_pSkillEffect)
+        return;
+    if (Skill* skill = Skill::create(m_nSkillEffectID))
+        skillCallBack(skill);
+}
+
+void Player::magicCallBack(int n) {
+    if (n < 0) {
+        if (m_pSkillEffect)
+            m_pSkillEffect->removeFromParent();
+        m_pSkillEffect = nullptr;
+        m_nSkillEffectID = 0;
+    } else if (n >= 1) {
+        if (Skill* skill = Skill::create(kPersistentSkill)) {
+            skill->setTagTarget(kMonsterKind, skill->getTagID());
+            skillCallBack(skill);
+        }
+    }
+}
+
+void Player::skillCallBack(Skill* skill, int unused, bool restart) {
+    (void)unused;
+    if (!skill || (m_pSecondSkillEffect && !restart))
+        return;
+    magicCallBack11();
+    engine::Node* node = CBoneAnimatManager::getInstance()->getBoneAnimat(skill->getEffectId2(), true);
+    if (!node)
+        return;
+    const engine::Size size = getContentSize();
+    const engine::Size own = node->getContentSize();
+    node->setPosition(size.width / 2 - own.width / 2, size.height / 2 - kHitOffset - own.height / 2);
+    addChild(node, kSecondEffectZ);
+    m_pSecondSkillEffect = node;
+    playBone(node, skill->getEffectId2(), &Player::magicCallBack11);
+    addDownLayerAnimation(node);
+}
+
+namespace {
+void dropEffect(engine::RefPtr<engine::Node>& slot) {
+    if (slot) {
+        slot->setTag(0);
+        slot->removeFromParent();
+    }
+    slot = nullptr;
+}
+} // namespace
+
+void Player::magicCallBack11(engine::Node* node) {
+    (void)node;
+    dropEffect(m_pSecondSkillEffect);
+}
+
+void Player::magicCallBack12(engine::Node* node) {
+    (void)node;
+    dropEffect(m_pHitEffects[0]);
+}
+
+void Player::magicCallBack13(engine::Node* node) {
+    (void)node;
+    dropEffect(m_pHitEffects[1]);
+}
+
+void Player::removeBoneAni() {
+    magicCallBack11();
+    magicCallBack12();
+    magicCallBack13();
+}
+
+void Player::addDownLayerAnimation(engine::Node* node) {
+    // The pool attaches the animation's resource row as user data.
+    const auto* row = node ? static_cast<const T_RESOURCE*>(node->getUserData()) : nullptr;
+    if (!row || row->f_under_id <= 0)
+        return;
+    const int id = row->f_under_id;
+    engine::Node* ground = CBoneAnimatManager::getInstance()->getBoneAnimat(id, true);
+    if (!ground)
+        return;
+    ground->setPosition(node->getPosition());
+    if (engine::Node* parent = node->getParent())
+        parent->addChild(ground, kGroundEffectZ);
+    else
+        addChild(ground, kGroundEffectZ);
+    ground->setTag(1);
+    // The manager may remove the node (and itself) when no preview runs.
+    engine::RefPtr<engine::Node> keep(ground);
+    if (getPreview())
+        SkillPlayManager::getInstance()->addSkillPlayNode(ground);
+    if (!ground->getParent())
+        return;
+    ground->stopAllActions();
+    playBone(ground, id, &Player::magicCallBackDown);
+}
+
+void Player::magicCallBackDown(engine::Node* node) {
+    if (!node)
+        return;
+    node->setTag(0);
+    if (SkillPlayManager::hasInstance())
+        SkillPlayManager::getInstance()->callBackSkillplay(node);
+    node->removeFromParent();
 }
 
 // ---- The demon-refining pot ----
@@ -485,8 +641,8 @@ void Player::setUpRealm(int realm) {
         EffectLayer::getInstance()->startDuJie();
         if (map)
             map->setPlayerTop(true);
-        engine::Director::getInstance()->getScheduler()->schedule([this](float dt) { endDuJie(dt); }, this,
-                                                                  "endDuJie", 0, 0, kTribulationSeconds, false);
+        engine::Director::getInstance()->getScheduler()->schedule(
+            [this](float dt) { endDuJie(dt); }, this, "endDuJie", 0, 0, kTribulationSeconds, false);
         return;
     }
     if (realm == kAttackRealm)
