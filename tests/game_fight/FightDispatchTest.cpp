@@ -147,6 +147,8 @@ TEST_F(FightTest, PlayerDeathForgetsTheAttackerAndEmptiesTheListForTheOwnPlayer)
 }
 
 TEST_F(FightTest, HitEffectsUseTheAttackerPointForTheOwnPlayer) {
+    // A skill without a record casts nothing.
+    openDb("INSERT INTO t_skill (f_id) VALUES (3);");
     own->setPosition(engine::Point(111, 0));
     monster->setPosition(engine::Point(333, 0));
     registry->attackEnemys(own, 3, ints({kMonster, kOther, 99}), ints({2, 1, 2}), 0);

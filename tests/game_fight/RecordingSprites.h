@@ -31,8 +31,9 @@ public:
         return player;
     }
     using Base::attack;
-    void attack(BaseSprite* target, engine::Array*, engine::Array*, int skillId, int, bool) override {
+    bool attack(BaseSprite* target, engine::Array*, engine::Array*, int skillId, int, bool) override {
         write("attack " + idOf(target) + " skill " + std::to_string(skillId));
+        return true;
     }
     using Base::hurt;
     void hurt(BaseSprite* attacker, int result, int hp, int maxHp, bool flag, int) override {

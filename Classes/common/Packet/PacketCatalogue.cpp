@@ -31,6 +31,12 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/PK/GCOffLineName.h"
+#include "Packets/Player/GCHeadTitle.h"
+#include "Packets/Player/GCPlayerAttackDone.h"
+#include "Packets/Player/GCPlayerEquipState.h"
+#include "Packets/Player/GCPlayerLeave.h"
+#include "Packets/Player/GCWalk.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -612,7 +618,7 @@ const PacketRow kRows[] = {
     {10088, "GCAttackTagretList", "Packets/PK", nullptr},
     {50585, "CGGuaJi", "Packets/PK", nullptr},
     {50586, "GCGuaJi", "Packets/PK", nullptr},
-    {60902, "GCOffLineName", "Packets/PK", nullptr},
+    {60902, "GCOffLineName", "Packets/PK", makeFactory<Packets::GCOffLineNameFactory>},
     {89999, "CGHookList", "Packets/PK", nullptr},
     {90000, "GCHook", "Packets/PK", nullptr},
     {90003, "CGHookGetReward", "Packets/PK", nullptr},
@@ -621,13 +627,13 @@ const PacketRow kRows[] = {
     {90008, "GCHook_2", "Packets/PK", nullptr},
     // Packets/Player
     {10022, "GCRoleAttribute", "Packets/Player", nullptr},
-    {10062, "GCWalk", "Packets/Player", nullptr},
-    {10080, "GCPlayerLeave", "Packets/Player", nullptr},
-    {10086, "GCPlayerAttackDone", "Packets/Player", nullptr},
+    {10062, "GCWalk", "Packets/Player", makeFactory<Packets::GCWalkFactory>},
+    {10080, "GCPlayerLeave", "Packets/Player", makeFactory<Packets::GCPlayerLeaveFactory>},
+    {10086, "GCPlayerAttackDone", "Packets/Player", makeFactory<Packets::GCPlayerAttackDoneFactory>},
     {10108, "GCRoleAttributeChange", "Packets/Player", nullptr},
-    {10506, "GCHeadTitle", "Packets/Player", nullptr},
+    {10506, "GCHeadTitle", "Packets/Player", makeFactory<Packets::GCHeadTitleFactory>},
     {20076, "GCPlayerRevive", "Packets/Player", nullptr},
-    {60000, "GCPlayerEquipState", "Packets/Player", nullptr},
+    {60000, "GCPlayerEquipState", "Packets/Player", makeFactory<Packets::GCPlayerEquipStateFactory>},
     // Packets/Rank
     {50303, "CGRankPersonLevel", "Packets/Rank", nullptr},
     {50304, "GCRankPersonLevel", "Packets/Rank", nullptr},

@@ -5,6 +5,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/RefPtr.h"
 
+namespace engine {
+class Node;
+} // namespace engine
+
 class CBonePreview {
 public:
     // Created on first use.
@@ -14,6 +18,9 @@ public:
 
     // The dummy targets, in stage order (sprites).
     engine::Array* getTarget() const { return m_pTargets.get(); }
+    // The hit layer of the preview target's floating numbers; none until the
+    // stage has its preview node.
+    engine::Node* getHPEffect() const { return nullptr; }
 
 private:
     CBonePreview() : m_pTargets(engine::Array::create()) {}

@@ -4,6 +4,8 @@
 
 #include "engine/base/Array.h"
 #include "manager/effect/FigureEffect.h"
+#include "manager/sprite/Skill.h"
+#include "manager/sprite/player/Player.h"
 
 namespace {
 EffectLayer* s_sharedEffectLayer = nullptr;
@@ -49,4 +51,23 @@ void EffectLayer::removeTag(engine::Node* sprite) {
 
 void EffectLayer::removeAll() {
     removeAllChildrenWithCleanup(true);
+}
+
+void EffectLayer::addSkill(Skill* skill, const engine::Point& point) {
+    if (!skill)
+        return;
+    if (!skill->getParent())
+        addChild(skill);
+    skill->setPosition(point);
+    skill->play();
+}
+
+void EffectLayer::addSkill(Skill* skill, const engine::Point& point, bool unused) {
+    (void)unused;
+    if (!skill || skill->getId() != Player::kBasicAttack)
+        return;
+    if (!skill->getParent())
+        addChild(skill);
+    skill->plays();
+    skill->setPosition(point);
 }

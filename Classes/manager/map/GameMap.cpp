@@ -225,6 +225,15 @@ void GameMap::addGeneralMonster(GeneralMonster* monster, const engine::Point& ne
         monster->setIsActionOpacity(true);
 }
 
+void GameMap::addSkill(Skill* skill, const engine::Point& point) {
+    if (!skill)
+        return;
+    m_pSkills->addObject(skill);
+    if (!skill->getParent())
+        addChild(skill);
+    skill->setPosition(point);
+}
+
 void GameMap::removeSkillsOf(BaseSprite* sprite) {
     std::vector<Skill*> hitting;
     for (std::size_t i = 0; i < m_pSkills->count(); ++i)

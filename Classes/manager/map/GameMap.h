@@ -35,6 +35,7 @@ class NPC;
 class NetPathStructure;
 class OtherPlayer;
 class RouteSet;
+class Skill;
 
 class GameMap : public BaseLayer {
 public:
@@ -213,6 +214,17 @@ public:
     // the shake comes with the map's skill effects.
     void vibration(int strength) { m_nLastVibration = strength; }
     int getLastVibration() const { return m_nLastVibration; }
+    // Launches a skill at a map point. For now the skill only joins the
+    // skills array and the map at the point; its flight and ring come with
+    // the map's skill effects.
+    void addSkill(Skill* skill, const engine::Point& point);
+    // The demon pot's spread of copies; for now only the last skill is kept.
+    void showLianyaohu(engine::Node* skill) { m_pLastLianyaohu = skill; }
+    engine::Node* getLastLianyaohu() const { return m_pLastLianyaohu; }
+    // Ends the route of a player (kind 1) or monster (kind 2). For now only
+    // the request is kept; the routes come with the other entities' movement.
+    void stopWalk(int kind, int id) { m_lastStopWalk = {kind, id}; }
+    const std::pair<int, int>& getLastStopWalk() const { return m_lastStopWalk; }
 
     // ---- Walk grid (forwarded) ----
 
@@ -367,6 +379,9 @@ private:
     engine::RefPtr<MyPlayer> m_pMyPlayer;
     engine::Point m_playerStartPoint;
     engine::RefPtr<engine::Array> m_pSkills;
+    // Not retained: only compared.
+    engine::Node* m_pLastLianyaohu = nullptr;
+    std::pair<int, int> m_lastStopWalk{0, 0};
     engine::RefPtr<engine::Array> m_pQueuedSkills;
     engine::RefPtr<engine::IntDictionary> m_pScriptedAnimations;
     engine::ParticleBatchNode* m_pParticleBatch = nullptr;

@@ -1,62 +1,94 @@
 #pragma once
-// A skill effect running on the map. For now it names the sprite it hits, so
-// that the map can drop the effects of a sprite that leaves, and carries what
-// the combat registry and the game scene read of the skill's record: its
-// kind, reach and hit effect, the hit phase, the preview mark and the target
-// it flies to. The effect itself comes with the skill effects.
+// One cast of one skill on the map. It reads the skill's record, derives from
+// the three effect ids which kinds of effect the cast has (its type), carries
+// the frame animation of the effect shown now on its body, and remembers the
+// sprite it is aimed at. The effect layer and the map place, fly, turn and
+// finish it; the combat registry reads its target and hit phase.
 #include "db/CSkillData.h"
 #include "engine/base/RefPtr.h"
-#include "engine/scene/Node.h"
+#include "engine/graphics/Animation.h"
+#include "manager/sprite/BaseSprite.h"
 
-class BaseSprite;
-
-class Skill : public engine::Node {
+class Skill : public BaseSprite {
 public:
-    // Auto-released; null when init fails.
-    static Skill* create() { return engine::createNode<Skill>(); }
-    // A cast of the skill with its record; a skill without a row has kind 0,
-    // reach 0 and no effects. Auto-released.
+    // The tag of the single-run play action on the body.
+    static constexpr int kPlayActionTag = 50000;
+    // Frame kind of a cast drawn as a pooled bone animation: no frames are built.
+    static constexpr int kFrameKindBone = 2;
+
+    // Auto-released; null when the skill has no record.
     static Skill* create(int skillId);
     ~Skill() override;
 
-    // Not retained: the map drops the skill before its target leaves.
-    BaseSprite* getTargetSprite() const { return m_pTargetSprite; }
-    void setTargetSprite(BaseSprite* sprite) { m_pTargetSprite = sprite; }
+    virtual bool init(int skillId);
+    using BaseSprite::init;
 
-    int getId() const { return m_nId; }
-    // The effect combination code of the record's three effects.
-    int getType() const { return m_nType; }
-    // The record's reach times 20.
-    float getDistance() const { return static_cast<float>(m_nDistance); }
-    // Effect 0 at the caster, 1 flying, 2 the hit; 0 for none.
-    int getEffectId(int index) const;
-    // The effect shown now.
-    void refreshEffect(int effectId) { m_nCurrentEffect = effectId; }
-    int getCurrentEffect() const { return m_nCurrentEffect; }
-    void setHitPhase(int phase) { m_nHitPhase = phase; }
-    int getHitPhase() const { return m_nHitPhase; }
-    void setPreview(bool preview) { m_bPreview = preview; }
-    bool getPreview() const { return m_bPreview; }
-    // Whether the flying effect has reached its target, and that target.
-    bool getArriveTarget() const { return m_bArriveTarget; }
-    void setArriveTarget(bool arrived) { m_bArriveTarget = arrived; }
+    virtual bool getArriveTarget() const { return m_bArriveTarget; }
+    virtual void setArriveTarget(bool arrived) { m_bArriveTarget = arrived; }
+
+    // The type table over which effect ids are set and the record's use kind.
+    void setSkillType();
+    // Makes the effect current: its frames "effect_skill_<effect>_<index>.png"
+    // for the effect's frame count (10 when unknown), 0.15 s each.
+    void refreshEffect(int effectId);
+    // Plays the animation once, then ends the cast. False without an animation.
+    bool play();
+    // As play, unless the body still runs the play action; true whenever an
+    // animation exists.
+    bool plays();
+    // Adds the flying particle layer and loops the animation on the body.
+    bool run();
+    // Stops and removes the particle container, then leaves the parent.
+    void end();
+
+    // Retains the target; a monster makes the target kind 2, a player 1, any
+    // other sprite keeps the kind.
+    void setTagSprite(BaseSprite* sprite);
+    BaseSprite* getTagSprite() const { return m_pTarget.get(); }
+    // The names the map and the game scene use for the target.
+    BaseSprite* getTargetSprite() const { return getTagSprite(); }
+    void setTargetSprite(BaseSprite* sprite) { setTagSprite(sprite); }
+    int getTagType() const { return m_nTagType; }
+    int getTagID() const { return m_nTagID; }
     void setTagTarget(int kind, int id) {
         m_nTagType = kind;
         m_nTagID = id;
     }
-    int getTagType() const { return m_nTagType; }
-    int getTagID() const { return m_nTagID; }
+
+    int getType() const { return m_nType; }
+    int getId() const { return m_nId; }
+    // The record's reach times 20.
+    float getDistance() const { return static_cast<float>(m_nDistance); }
+    int getEffectId0() const { return getEffectId(0); }
+    int getEffectId1() const { return getEffectId(1); }
+    int getEffectId2() const { return getEffectId(2); }
+    // Effect 0 at the caster, 1 flying, 2 the hit; 0 for none.
+    int getEffectId(int index) const;
+    int getCurrentEffect() const { return m_pData ? m_pData->m_nCurrentEffectID : 0; }
+    CSkillData* getSkillData() const { return m_pData.get(); }
+    engine::Animation* getAnimation() const { return m_pAnimation.get(); }
+
+    // Turns the body by the angle, relative to its rotation now.
+    void setSkillRotation(float degrees);
+    void setFrameKind(int kind) { m_nFrameKind = kind; }
+    int getFrameKind() const { return m_nFrameKind; }
+    engine::Node* getParticleContainer() const { return m_pParticleContainer; }
+    // Which hit of a multi-hit skill this cast plays (the combat registry's).
+    void setHitPhase(int phase) { m_nHitPhase = phase; }
+    int getHitPhase() const { return m_nHitPhase; }
 
 private:
-    BaseSprite* m_pTargetSprite = nullptr;
-    engine::RefPtr<CSkillData> m_pData;
-    int m_nId = 0;
-    int m_nType = 0;
-    int m_nDistance = 0;
-    int m_nCurrentEffect = 0;
-    int m_nHitPhase = 0;
-    bool m_bPreview = false;
     bool m_bArriveTarget = false;
+    engine::RefPtr<engine::Animation> m_pAnimation;
+    // A child of the skill while it exists.
+    engine::Node* m_pParticleContainer = nullptr;
+    engine::RefPtr<CSkillData> m_pData;
+    int m_nType = 0;
+    int m_nId = 0;
+    int m_nDistance = 0;
+    engine::RefPtr<BaseSprite> m_pTarget;
     int m_nTagType = 0;
     int m_nTagID = 0;
+    int m_nFrameKind = 0;
+    int m_nHitPhase = 0;
 };

@@ -602,7 +602,7 @@ void GameScene::callbackMove(engine::Node* sign) {
         return;
     if (map->isNearNpc(player->getPosition())) {
         map->moveAI(player, route);
-    } else if (Utils::getRand(2, 5) < player->getAIAttackSum()) {
+    } else if (Utils::getRand(2, 5) < static_cast<int>(player->getAIAttackSum())) {
         map->moveAI(player, route);
         player->setAIAttackSum(0);
     } else {

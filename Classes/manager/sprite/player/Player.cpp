@@ -25,6 +25,7 @@
 #include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/Beast.h"
+#include "manager/sprite/Skill.h"
 #include "manager/sprite/Weapon.h"
 #include "manager/sprite/Wing.h"
 #include "manager/sprite/ai/GeneralMonster.h"
@@ -161,11 +162,6 @@ bool Player::initSpriteData() {
     setState(SPRITE_STATE_STAND);
     setDirection(SPRITE_DIRECTION_DOWN);
     return true;
-}
-
-void Player::setJumpTime(float distance, const engine::Point& point, float speed) {
-    m_jumpEndPoint = point;
-    BaseSprite::setJumpTime(distance, speed);
 }
 
 bool Player::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
@@ -470,23 +466,6 @@ bool Player::setAction(bool loop, bool restart) {
     return true;
 }
 
-void Player::jumpallBackForPos() {
-    m_bIsTwoJump = false;
-    if (m_pActionHolder)
-        m_pActionHolder->setPosition(0, 0);
-    regainWing();
-    if (GameMap* map = GameMap::getInstance())
-        map->setPlayerJumpEnd(m_nID);
-    if (auto* body = dynamic_cast<ActionModel*>(m_pAction))
-        body->showShadow(true);
-    if (m_nDeferredRide != 0 || m_nDeferredModel != 0) {
-        const int ride = m_nDeferredRide;
-        const int model = m_nDeferredModel;
-        m_nDeferredRide = m_nDeferredModel = 0;
-        setPlayerHorseUp(ride, model, true);
-    }
-}
-
 void Player::setStateAndLoop(int state, bool loop) {
     if (state == m_nState) {
         setAction(loop, false);
@@ -534,7 +513,8 @@ void Player::reUpdataImage() {
         setWalk();
         break;
     case SPRITE_STATE_ATTACK:
-        setAttack();
+        // The picture again, not a new attack.
+        setStateAndLoop(SPRITE_STATE_ATTACK, false);
         break;
     default:
         break;
@@ -547,6 +527,7 @@ void Player::checkUpHorse() {
 }
 
 bool Player::setStand() {
+    m_bAttacking = false;
     setIsDoubleSit(0);
     checkUpHorse();
     setState(SPRITE_STATE_STAND);
@@ -583,11 +564,6 @@ bool Player::setDeath() {
     if (m_bIsBeast)
         stopHorsePlayerAction();
     m_nCoolTime = -1;
-    return setAction(false);
-}
-
-bool Player::setAttack() {
-    setState(SPRITE_STATE_ATTACK);
     return setAction(false);
 }
 

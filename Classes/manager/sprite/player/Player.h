@@ -67,7 +67,9 @@ public:
     virtual void setJumpDistance(float distance) { m_fPlayerJumpDistance = distance; }
     virtual int getResourceKey() const { return m_nResourceKey; }
     virtual void setResourceKey(int key) { m_nResourceKey = key; }
-    virtual void setActiveSkillID(int skillId) { m_nActiveSkillID = skillId; }
+    // The active skill; its reach becomes the battle distance.
+    virtual void setActiveSkillID(int skillId);
+    virtual int getActiveSkillID() const { return m_nActiveSkillID; }
     using BaseSprite::setJumpTime;
     // Remembers where the jump ends, then its height and duration.
     virtual void setJumpTime(float distance, const engine::Point& point, float speed);
@@ -83,23 +85,21 @@ public:
     virtual int getFactionID() const { return -1; }
     virtual void setFactionPost(int post) { (void)post; }
     virtual int getFactionPost() const { return -1; }
-    virtual void attackRequest() {}
+    // Asks the server to attack the enemy with the skill, when the skill's
+    // slot is allowed and a monster enemy is of a kind that can be fought.
+    virtual void attackRequest(int skillId);
     // Meant to be overridden: reports a check line, then fills the figure.
     virtual void initPlayer(NetPlayerData* record, PlayerBaseAttribute* attributes);
-    virtual void attack() {}
-    virtual void hurt(int value) { (void)value; }
     // The combat registry's entry points: an attack on the main target with
     // the whole target lists, a hit taken from an attacker (a result other
     // than 0 comes with HP -1 of -1), and a skill's hit effect. The playing
     // of each comes with the player attacks.
-    virtual void attack(BaseSprite* target, engine::Array* targetIds, engine::Array* targetKinds, int skillId,
-                        int skillLevel, bool flag) {
-        (void)target, (void)targetIds, (void)targetKinds, (void)skillId, (void)skillLevel, (void)flag;
-    }
-    virtual void hurt(BaseSprite* attacker, int result, int hp, int maxHp, bool flag, int skillId) {
-        (void)attacker, (void)result, (void)hp, (void)maxHp, (void)flag, (void)skillId;
-    }
-    virtual void attackedFoEffect(Skill* skill) { (void)skill; }
+    // A null target list plays nothing and answers true, an empty one
+    // false; a preview only queues the skill.
+    virtual bool attack(BaseSprite* target, engine::Array* targetIds, engine::Array* targetKinds, int skillId,
+                        int skillLevel, bool preview);
+    virtual void hurt(BaseSprite* attacker, int result, int hp, int maxHp, bool critical, int skillId);
+    virtual void attackedFoEffect(Skill* skill);
     // The remembered enemy: a monster is kind 2, a player kind 1, null kind
     // and id -1; any other sprite leaves it. Automatic mode goes on in every case.
     virtual void setEnemy(BaseSprite* enemy);
@@ -111,20 +111,28 @@ public:
     // Builds the layers on first use and the action dictionary for the job.
     virtual bool initAction(int level, bool reloadWeapon);
     virtual void refreshHeadTitle() {}
+    // Replaces the head titles (integer title ids) and redraws them.
+    virtual void refreshHeadTitle(engine::Array* titles);
+    const engine::Array* getHeadTitles() const { return m_pHeadTitles.get(); }
+    // The name the player is displayed with.
+    virtual void setPlayerName(const std::string& name) { setName(name); }
     virtual void setStateAndLoop(int value, int state, bool loop, bool isDirection);
     virtual void setStateAndLoop(int state, bool loop);
     virtual void setDirectionWithPoint(const engine::Point& point) { setDirection(getPosition(), point); }
-    virtual void attackFoEffect() {}
-    virtual void attackedFoEffect() {}
+    // Plays the queued skills, then empties the queue.
+    virtual void attackFoEffect();
     // After a single-run body animation.
     virtual void actionForCallback();
-    virtual void useSkill(int skillId) { (void)skillId; }
-    virtual void useSkill(int skillId, BaseSprite* target, bool flag) {
-        (void)skillId, (void)target, (void)flag;
-    }
+    virtual void useNoSkill() { m_nAttackType = 1; }
+    virtual void useSkill(int skillId);
+    // Refuses a skill that is not active; the battle distance becomes the
+    // skill's reach (the default one for a reach of 0).
+    virtual bool useSkill(int skillId, BaseSprite* target, bool flag);
     virtual void updateShape(int level);
-    virtual void attackEnemy() {}
-    virtual void setUpRealm() {}
+    // The avatar's own attack on its enemy with the active skill.
+    virtual void attackEnemy();
+    virtual void reCooling(float dt = 0);
+    virtual void setUpRealm(int realm);
     virtual void attackDownHorse(bool force) { (void)force; }
     virtual void attackUpHorse(int value) { (void)value; }
 
@@ -140,6 +148,8 @@ public:
     bool setStand() override;
     bool setWalk() override;
     using BaseSprite::setAttack;
+    // Refused while the attack delay runs; on the ground plays the attack
+    // once and fires the effects after 0.5 s, in the air after 0.3 s.
     bool setAttack() override;
     bool setJump();
     bool setSit();
@@ -178,6 +188,71 @@ public:
     // The end of the body holder's hop.
     void jumpallBackForPos();
 
+    // --- attacks, skills and jumps ---
+    static constexpr int kAttackDelayTag = 10085;
+    static constexpr int kBasicAttack = 50000;
+    void setIsAttack(bool on, int slot);
+    bool getIsAttack(int slot) const;
+    bool getIsAttack() const { return true; }
+    void setAttackType(int type) { m_nAttackType = type; }
+    int getAttackType() const { return m_nAttackType; }
+    void setCdTime(float seconds) { m_fCoolTime = seconds; }
+    // Answers the attacked flag and clears it.
+    bool getIsCD();
+    bool getAttacking() const { return m_bAttacking; }
+    const engine::Array* getPendingSkills() const { return m_pPendingSkills.get(); }
+    // Shows a skill effect over the player.
+    void addSkill(Skill* skill);
+    Skill* getBasicAttackSkill() const { return m_pBasicAttack.get(); }
+    // The persistent skill effect on the body, replayed while its skill is
+    // kept; magicCallBack (n) removes it (n < 0) or starts 180121 (n > 0).
+    void skillCallBack(Skill* skill);
+    void magicCallBack1(engine::Node* node);
+    void magicCallBack(int n);
+    // The second skill effect, once unless restarted; removed when it ends.
+    void skillCallBack(Skill* skill, int unused, bool restart);
+    void magicCallBack11(engine::Node* node = nullptr);
+    void magicCallBack12(engine::Node* node = nullptr);
+    void magicCallBack13(engine::Node* node = nullptr);
+    // The ground-layer companion named by a bone node's user data.
+    void addDownLayerAnimation(engine::Node* node);
+    void magicCallBackDown(engine::Node* node);
+    void removeBoneAni();
+    engine::Node* getSkillEffect() const { return m_pSkillEffect.get(); }
+    engine::Node* getSecondSkillEffect() const { return m_pSecondSkillEffect.get(); }
+    engine::Node* getHitEffect(int index) const { return m_pHitEffects[index & 1].get(); }
+    // The demon-refining pot skills.
+    void attackLYHSkill(int skillId);
+    void showYaoHun(engine::Node* skill);
+    void attackShowYaoHun(engine::Node* skill);
+    void attackShowYaoHun1(engine::Node* skill);
+    void showYaoHunCallBack(engine::Node* node);
+    void showMapGray();
+    void endYaoHun();
+    void attackToYaoHun() {}
+    bool getSoulActive() const { return m_bSoulActive; }
+    // Cultivation breakthrough.
+    void upRealmEnd();
+    void endDuJie(float seconds);
+    int getTribulationRepeat() const { return m_nTribulationRepeat; }
+    // Simulated attacks.
+    bool setAIAttack();
+    void playAttackEffectWithAI();
+    unsigned int getAIAttackSum() const { return m_nSimulatedAttacks; }
+    void setAIAttackSum(unsigned int count) { m_nSimulatedAttacks = count; }
+    // Jumps.
+    void setJump(const engine::Point& point);
+    void setJump(const engine::Point& point, bool halfTransparent);
+    void setDirectionWithPoint(const engine::Point& from, const engine::Point& to);
+    void setJumpAndRotate();
+    void jumpToFilX();
+    void endJumpEffct();
+    void setPlayerJumpOpacity(int phase);
+    void setJumpOpacity(int phase) { setPlayerJumpOpacity(phase); }
+    void setIsDoubleJump(bool on) { m_bDoubleJump = on; }
+    bool getIsDoubleJump() const { return m_bDoubleJump; }
+    bool getJumpFlip() const { return m_bJumpFlip; }
+
     // --- sitting ---
     void playSitEffect();
     void deleteSitEffect();
@@ -190,13 +265,6 @@ public:
     void setSelector(engine::Ref* target, SpriteCallback began, SpriteCallback ended);
     void setAttackSelector(engine::Ref* target, SpriteCallback callback);
     void setSignVisible(bool visible) { (void)visible; }
-
-    // --- simulated attacks ---
-    // A simulated player's attack. For now only its count rises; the wait
-    // before it and its skill effect come with the player attacks.
-    virtual void setAIAttack() { ++m_nSimulatedAttacks; }
-    int getAIAttackSum() const { return m_nSimulatedAttacks; }
-    void setAIAttackSum(int count) { m_nSimulatedAttacks = count; }
 
     // --- parts, for the map, the scenes and the plates ---
     engine::IntDictionary* getShowEquip() const { return m_pShowEquip.get(); }
@@ -253,6 +321,10 @@ protected:
     engine::Point m_jumpEndPoint;
     float m_fPlayerJumpDistance = 0;
     int m_nResourceKey = 0;
+    // Runs the sequence named by the id on a bone node with its timeline
+    // manager (tag 1), calling back when it ends; false without a manager.
+    bool playBone(engine::Node* node, int sequence, void (Player::*ended)(engine::Node*));
+
     // Children of the player, or null until needed.
     Wing* m_pWing = nullptr;
     Beast* m_pBeast = nullptr;
@@ -301,7 +373,13 @@ protected:
     int m_nTribulationRepeat = 0;
     int m_nDeferredRide = 0;
     int m_nDeferredModel = 0;
-    int m_nSimulatedAttacks = 0;
+    unsigned int m_nSimulatedAttacks = 0;
+    engine::RefPtr<Skill> m_pBasicAttack;
+    engine::RefPtr<engine::Node> m_pSkillEffect;
+    int m_nSkillEffectID = 0;
+    engine::RefPtr<engine::Node> m_pSecondSkillEffect;
+    engine::RefPtr<engine::Node> m_pHitEffects[2];
+    engine::RefPtr<engine::Node> m_pRealmParticle;
     EffectFrame* m_pSitEffect = nullptr;
     int m_nWingId = -1;
     std::string m_strFactionName;
