@@ -685,7 +685,7 @@ void GameScene::replaceNext2() {
     UIManager::getInstance();
     UIManager::purgeSharedUIManager();
     engine::Scene* login = isOneOf(Utils::getChannelId(), kPlainLoginChannels) ? LoginGameScene::scene()
-                                                                                 : LoginGameScene::scene(true);
+                                                                               : LoginGameScene::scene(true);
     if (login)
         engine::Director::getInstance()->replaceScene(login);
     Events::EventInterface::ExecuteCallbackEvent(kLeftForLogin);
