@@ -19,6 +19,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/Skill.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "support/TipsLayouts.h"
 
@@ -399,6 +400,9 @@ TEST_F(PlayerMessageHandlersTest, TheOwnAttackEchoIsPlayedOnlyWhenItWasNotPlayed
     EXPECT_EQ(echo.Execute(), 0);
     EXPECT_TRUE(calls.empty()) << "already played when the own player attacked";
     EXPECT_FALSE(registry->getAnolog());
+    UIMainLogic* hud = game->getUIMainLogic();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->getLastCoolDownSkill(), 50000) << "the echo still starts the cool-down display";
 
     Packets::GCPlayerAttackDone announced = attackDone(kOwn, 50000);
     EXPECT_EQ(announced.Execute(), 0);
@@ -413,6 +417,7 @@ TEST_F(PlayerMessageHandlersTest, TheOwnAttackEchoIsPlayedOnlyWhenItWasNotPlayed
     Packets::GCPlayerAttackDone byOther = attackDone(kOther, 51012);
     byOther.Execute();
     EXPECT_EQ(calls, CallLog({"player 7 attack 50 skill 51012"}));
+    EXPECT_EQ(hud->getLastCoolDownSkill(), 50000) << "another player's attack starts no cool-down";
 }
 
 TEST_F(PlayerMessageHandlersTest, TitlesNamesAndShownEquipmentReachThePlayerInView) {

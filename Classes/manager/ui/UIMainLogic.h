@@ -559,6 +559,13 @@ public:
     virtual void refreshPlayerHead();
     // The automatic-fighting button of the HUD layout; null until the layout binds it.
     virtual engine::Node* getLXGJbutton() const;
+    // Starts the cool-down of the skill-bar slot holding the skill. For now it
+    // keeps the skill asked for last (-1 before any); the skill bar shows it.
+    virtual void isCD(int skillId);
+    int getLastCoolDownSkill() const {
+        return m_nLastCoolDownSkill;
+    }
+    int m_nLastCoolDownSkill = -1;
     // Seconds the HUD has run, advanced by the game scene's accumulated pass.
     float m_fRunningTime = 0;
     // Called by the game scene's figures and targets; filled by the HUD's own work.

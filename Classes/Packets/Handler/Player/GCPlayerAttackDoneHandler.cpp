@@ -34,6 +34,7 @@ int GCPlayerAttackDoneHandler::ExecuteHandler(GCPlayerAttackDone* packet) {
         FightManager* fight = FightManager::getInstance();
         fight->attackEnemy(ids, kinds, packet->m_nAttackerID, packet->m_nAttackerKind, packet->m_nSkillID,
                            packet->m_nSkillLevel);
+        scene->netActtackDone(packet->m_nAttackerID, packet->m_nSkillID);
         Player* own = fight->getCurrentPlayer();
         const bool byOwnPlayer =
             packet->m_nAttackerKind == kPlayerKind && own && own->getID() == packet->m_nAttackerID;

@@ -333,6 +333,8 @@ public:
     void setTagertAttack(BaseSprite* sprite);
     void selectTargetFoe();
     void setTargetSpriteID(int id);
+    // The server confirmed an attack: the own player's starts the skill's cool-down on the HUD.
+    void netActtackDone(int attackerId, int skillId);
     void monsterDiaoluo(int id, bool shown);
     // Double sit with another player.
     void doubleSit(int playerId);

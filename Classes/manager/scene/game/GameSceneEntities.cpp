@@ -1033,6 +1033,14 @@ void GameScene::selectTargetFoe() {
     }
 }
 
+void GameScene::netActtackDone(int attackerId, int skillId) {
+    MyPlayer* own = ownPlayer();
+    if (!own || own->getID() != attackerId)
+        return;
+    if (UIMainLogic* logic = getUIMainLogic())
+        logic->isCD(skillId);
+}
+
 void GameScene::setTargetSpriteID(int id) {
     if (m_nTargetCacheId == id)
         m_nLockedTargetId = id;

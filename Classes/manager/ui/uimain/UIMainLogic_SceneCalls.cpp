@@ -31,3 +31,6 @@ void UIMainLogic::refreshPlayerHead() {}
 engine::Node* UIMainLogic::getLXGJbutton() const {
     return nullptr;
 }
+void UIMainLogic::isCD(int skillId) {
+    m_nLastCoolDownSkill = skillId;
+}
