@@ -1,12 +1,16 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -41,6 +45,11 @@ protected:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        if (!m_input.empty()) {
+            const std::string input = m_dir.file("input.txt");
+            std::ofstream(input) << m_input;
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+        }
         std::vector<std::string> environment = extraEnvironment;
         std::vector<char*> envp;
         for (std::string& entry : environment)
@@ -98,9 +107,37 @@ protected:
             waitForExit(std::chrono::seconds(0));
     }
 
+    // The text standard input reads, when not empty.
+    std::string m_input;
     testsupport::TempDir m_dir;
     pid_t m_pid = -1;
 };
+
+// The address logged after `label` ("web service ", "game server "), up to the next comma or line end.
+std::string addressAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + label.size();
+    return text.substr(start, text.find_first_of(",\n", start) - start);
+}
+
+bool acceptsConnections(const std::string& address) {
+    const int port = std::atoi(address.substr(address.find(':') + 1).c_str());
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    const bool accepted = ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
     spawn({"--seconds", "0.5"});
@@ -224,6 +261,58 @@ TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
     EXPECT_NE(text.find("screenshot: nothing drawn to save"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
     EXPECT_FALSE(std::ifstream(shot).good());
+}
+
+TEST_F(Launcher, DefaultRunStartsTheStandInServicesAndTakesCommandsFromStandardInput) {
+    m_input = "tap 100 200\nwave\nback\nquit\n";
+    spawn({"--no-script"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    const std::string text = output();
+    for (const char* line : {"launcher: tap at 100 200", "launcher: unknown command \"wave\"",
+                             "launcher: back key", "launcher: stopped (quit typed"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const std::string web = addressAfter(text, "web service ");
+    const std::string world = addressAfter(text, "game server ");
+    ASSERT_EQ(web.rfind("127.0.0.1:", 0), 0u) << text;
+    ASSERT_EQ(world.rfind("127.0.0.1:", 0), 0u) << text;
+    // Every service of the package's file is the stand-in's, on loopback, and no update key is set.
+    const std::string services = fileText(m_dir.file("device/package/assets/config/services.plist"));
+    for (const char* key : {"update-service", "web-service", "payment"})
+        EXPECT_NE(services.find(std::string("<key>") + key + "</key><string>" + web + "</string>"),
+                  std::string::npos)
+            << key << "\n"
+            << services;
+    EXPECT_NE(services.find("<key>update-public-key</key><string></string>"), std::string::npos) << services;
+    // The services stopped with the launcher.
+    EXPECT_FALSE(acceptsConnections(web)) << web;
+    EXPECT_FALSE(acceptsConnections(world)) << world;
+}
+
+TEST_F(Launcher, NamesTheServicesTheUserGives) {
+    m_input = "quit\n";
+    spawn({"--no-script", "--game-server", "127.0.0.1:4000"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    EXPECT_EQ(addressAfter(output(), "game server "), "127.0.0.1:4000") << output();
+
+    spawn({"--no-script", "--server-list", "localhost:9999"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    EXPECT_EQ(output().find("stand-in services"), std::string::npos) << output();
+    EXPECT_NE(fileText(m_dir.file("device/package/assets/config/services.plist"))
+                  .find("<key>web-service</key><string>localhost:9999</string>"),
+              std::string::npos);
+}
+
+TEST_F(Launcher, RefusesServiceAddressesThatAreNoHostAndPort) {
+    for (std::vector<std::string> arguments :
+         {std::vector<std::string>{"--server-list", "localhost"},
+          {"--game-server", "127.0.0.1:0"},
+          {"--game-server", "a b:80"},
+          {"--server-list", "127.0.0.1:1", "--game-server", "127.0.0.1:2"}}) {
+        spawn(arguments);
+        EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 2) << arguments[1];
+        EXPECT_NE(output().find("usage:"), std::string::npos) << output();
+        EXPECT_EQ(output().find("launcher: starting"), std::string::npos) << output();
+    }
 }
 
 } // namespace
