@@ -276,7 +276,7 @@ TEST_F(Launcher, DefaultRunStartsTheStandInServicesAndTakesCommandsFromStandardI
     ASSERT_EQ(web.rfind("127.0.0.1:", 0), 0u) << text;
     ASSERT_EQ(world.rfind("127.0.0.1:", 0), 0u) << text;
     // Every service of the package's file is the stand-in's, on loopback, and no update key is set.
-    const std::string services = fileText(m_dir.file("device/package/assets/config/services.plist"));
+    const std::string services = fileText(m_dir.file("device/package/config/services.plist"));
     for (const char* key : {"update-service", "web-service", "payment"})
         EXPECT_NE(services.find(std::string("<key>") + key + "</key><string>" + web + "</string>"),
                   std::string::npos)
@@ -297,7 +297,7 @@ TEST_F(Launcher, NamesTheServicesTheUserGives) {
     spawn({"--no-script", "--server-list", "localhost:9999"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     EXPECT_EQ(output().find("stand-in services"), std::string::npos) << output();
-    EXPECT_NE(fileText(m_dir.file("device/package/assets/config/services.plist"))
+    EXPECT_NE(fileText(m_dir.file("device/package/config/services.plist"))
                   .find("<key>web-service</key><string>localhost:9999</string>"),
               std::string::npos);
 }

@@ -242,7 +242,7 @@ public final class DesktopLauncher {
         }
         if (web != null) {
             StandInServices.writeServicesFile(assets, web);
-            say("services: " + new File(assets, "assets/config/services.plist") + " names " + web);
+            say("services: " + new File(assets, "config/services.plist") + " names " + web);
         }
     }
 

@@ -122,12 +122,12 @@ final class StandInServices {
     }
 
     /**
-     * Writes the package's "assets/config/services.plist": the update and web services at {@code web}, the
+     * Writes the package folder's "config/services.plist" (the client reads it as "assets/config/services.plist"): the update and web services at {@code web}, the
      * payment service too (nothing of the default run may leave the machine), and no update key, so that no
      * downloaded archive is ever accepted.
      */
     static void writeServicesFile(File packageFolder, String web) throws IOException {
-        File file = new File(packageFolder, "assets/config/services.plist");
+        File file = new File(packageFolder, "config/services.plist");
         File folder = file.getParentFile();
         if (!folder.isDirectory() && !folder.mkdirs()) {
             throw new IOException("cannot create " + folder);
