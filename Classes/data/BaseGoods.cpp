@@ -3,14 +3,13 @@
 #include "data/equip/EquipDynamicInfo.h"
 #include "engine/base/Create.h"
 
-BaseGoods::~BaseGoods() {
-    engine::releaseIf(m_pEquipDynamicInfo);
-}
+BaseGoods::BaseGoods() = default;
+BaseGoods::~BaseGoods() = default;
 
 void BaseGoods::setEquipDynamicInfo(EquipDynamicInfo* info) {
     if (info == m_pEquipDynamicInfo)
         return;
-    engine::assignRetained(m_pEquipDynamicInfo, info);
+    m_pEquipDynamicInfo.reset(info);
 }
 
 BodyGoods* BodyGoods::createGoods() {

@@ -7,6 +7,7 @@
 
 #include "data/RecordField.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class EquipDynamicInfo;
 
@@ -28,14 +29,14 @@ public:
 
 public:
     // The item's equipment information, null until the server sent it.
-    virtual EquipDynamicInfo* getEquipDynamicInfo() const { return m_pEquipDynamicInfo; }
+    virtual EquipDynamicInfo* getEquipDynamicInfo() const { return m_pEquipDynamicInfo.get(); }
     // Retains the new information (null allowed) and releases the old.
     virtual void setEquipDynamicInfo(EquipDynamicInfo* info);
 
 protected:
-    BaseGoods() = default;
+    BaseGoods(); // out of line: the equipment details are only declared here
 
-    EquipDynamicInfo* m_pEquipDynamicInfo = nullptr;
+    engine::RefPtr<EquipDynamicInfo> m_pEquipDynamicInfo;
 };
 
 // Worn goods.

@@ -18,15 +18,15 @@
 namespace {
 
 // Creates every array in order; false at the first that cannot be made.
-bool createArrays(std::initializer_list<engine::Array**> slots) {
-    for (engine::Array** slot : slots)
+bool createArrays(std::initializer_list<engine::RefPtr<engine::Array>*> slots) {
+    for (engine::RefPtr<engine::Array>* slot : slots)
         if (!createHeld(*slot))
             return false;
     return true;
 }
 
-void releaseArrays(std::initializer_list<engine::Array**> slots) {
-    for (engine::Array** slot : slots)
+void releaseArrays(std::initializer_list<engine::RefPtr<engine::Array>*> slots) {
+    for (engine::RefPtr<engine::Array>* slot : slots)
         releaseHeld(*slot);
 }
 

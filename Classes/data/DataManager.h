@@ -84,23 +84,18 @@ public:
     // Retains the new record before releasing the old one, so holding the
     // record already held keeps it alive.
     void hold(Record* record) {
-        engine::Ref* owner = record;
-        engine::retainIf(owner);
-        engine::Ref* old = m_pOwner;
+        const engine::RefPtr<engine::Ref> old = std::move(m_pOwner); // let go last
+        m_pOwner = static_cast<engine::Ref*>(record);
         m_pRecord = record;
-        m_pOwner = owner;
-        engine::releaseIf(old);
     }
     void reset() {
-        engine::Ref* old = m_pOwner;
+        const engine::RefPtr<engine::Ref> old = std::move(m_pOwner); // let go last
         m_pRecord = nullptr;
-        m_pOwner = nullptr;
-        engine::releaseIf(old);
     }
 
 private:
     Record* m_pRecord = nullptr;
-    engine::Ref* m_pOwner = nullptr;
+    engine::RefPtr<engine::Ref> m_pOwner;
 };
 
 // One entry of the activity reward list.

@@ -3,6 +3,7 @@
 // copy, merge a copy by key, empty a list. Only the client state's own files
 // include this.
 #include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
 
 namespace datalists {
 
@@ -19,10 +20,9 @@ template <class Record, class Match> Record* findIn(const engine::Array* list, M
 
 // Appends a copy of the record; the list is then the copy's only owner.
 template <class Record> void appendCopy(engine::Array* list, const Record* source) {
-    auto* copy = new Record();
+    auto copy = engine::RefPtr<Record>::adopt(new Record());
     copy->updateData(source);
-    list->addObject(copy);
-    copy->release();
+    list->addObject(copy.get());
 }
 
 // Updates the stored record of the same key in place, else appends a copy.

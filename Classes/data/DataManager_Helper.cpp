@@ -63,11 +63,10 @@ void DataManager::addRiseOrderData(RiseOrder_DB* goal) {
         chapter->addRiseOrderData(goal);
         return;
     }
-    auto* chapter = new RiseOrderChapter_DB();
+    auto chapter = engine::RefPtr<RiseOrderChapter_DB>::adopt(new RiseOrderChapter_DB());
     chapter->m_nChapter = goal->m_nChapter;
     chapter->addRiseOrderData(goal);
-    m_pRiseOrderData->addObject(chapter);
-    chapter->release();
+    m_pRiseOrderData->addObject(chapter.get());
 }
 
 RiseOrderChapter_DB* DataManager::getRiseOrderDataForChapter(int chapter) const {

@@ -23,12 +23,10 @@ GoodsData* GoodsData::create() {
     return createRecord<GoodsData>();
 }
 
-GoodsData::~GoodsData() {
-    engine::releaseIf(m_pGoodsDict);
-}
+GoodsData::~GoodsData() = default;
 
 bool GoodsData::init() {
-    engine::assignRetained(m_pGoodsDict, engine::IntDictionary::create());
+    m_pGoodsDict.reset(engine::IntDictionary::create());
     if (!m_pGoodsDict)
         return false;
     for (GoodsType type : kGoodsTypes) {

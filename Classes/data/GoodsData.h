@@ -7,6 +7,7 @@
 #include "data/GoodsType.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class BaseGoods;
 class EquipDynamicInfo;
@@ -46,5 +47,5 @@ private:
     BaseGoods* goodsAt(GoodsType type, int index) const;
 
     // Goods type to its container.
-    engine::IntDictionary* m_pGoodsDict = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_pGoodsDict;
 };

@@ -70,7 +70,7 @@ DBManager::~DBManager() {
     releaseTable();
     if (m_pDataInterface) {
         m_pDataInterface->closeDataBase();
-        m_pDataInterface->release();
+        m_pDataInterface.reset();
     }
 }
 
@@ -78,7 +78,7 @@ int DBManager::init() {
     Sqlite3Helper* access = Sqlite3Helper::createSqliteHellper();
     if (!access->openDataBase(kDataBaseName))
         return 0;
-    engine::assignRetained(m_pDataInterface, access);
+    m_pDataInterface = access;
     return initTable();
 }
 
@@ -103,7 +103,7 @@ void DBManager::readRows(const char* loader, bool targetEmpty, Insert insert) {
         m_pDataInterface->selectTable(Row::kColumns, Row::kTable);
     else
         m_pDataInterface->selectTable(Row::kTable);
-    TableRead in(m_pDataInterface);
+    TableRead in(m_pDataInterface.get());
     // The end is tested first: an empty table yields no row at all.
     while (m_pDataInterface->hasRowData()) {
         m_pDataInterface->resetColumn();

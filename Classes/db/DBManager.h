@@ -15,6 +15,7 @@
 #include "db/RewardItem.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class Sqlite3Helper;
 class GoodsItem;
@@ -382,7 +383,7 @@ protected:
     // The first reward row of the id, or null.
     const T_TASK_REWARD* findTaskReward(int nID) const;
 
-    Sqlite3Helper* m_pDataInterface = nullptr;
+    engine::RefPtr<Sqlite3Helper> m_pDataInterface;
     RowMap<T_RESOURCE> m_mapResource;
     RowMap<T_TASK> m_mapTask;
     RowList<T_TASK_DIALOG> m_vecTaskDialog;

@@ -115,7 +115,8 @@ int DBManager::querygoodDcTarget(int nID, std::string& target, std::string& text
 
 int DBManager::querygoodDc(int nID, int& value1, int& value2, int& value3, int& value4, int& value5) {
     m_pDataInterface->selectData(kGoodsDcTable, "f_id", nID);
-    readInts(m_pDataInterface, {{7, &value1}, {8, &value2}, {9, &value3}, {10, &value4}, {11, &value5}});
+    readInts(m_pDataInterface.get(),
+             {{7, &value1}, {8, &value2}, {9, &value3}, {10, &value4}, {11, &value5}});
     m_pDataInterface->resetStmt();
     return 1;
 }
@@ -134,7 +135,7 @@ void DBManager::queryShopPrice(int nItemID, int& price) {
 
 void DBManager::queryShopShengWang(int nItemID, int& shopID, int& value) {
     m_pDataInterface->selectData(kShopShengWangTable, "f_goodmodel_id", nItemID);
-    readInts(m_pDataInterface, {{0, &shopID}, {3, &value}});
+    readInts(m_pDataInterface.get(), {{0, &shopID}, {3, &value}});
     m_pDataInterface->resetStmt();
 }
 
@@ -147,12 +148,12 @@ void DBManager::queryShopShengWangDes(int nItemID, std::string& desc) {
 void DBManager::queryEuipmentStrengThen(int nItemID, int nGrade, int& value1, int& value2, int& value3,
                                         int& value4) {
     m_pDataInterface->selectData(kStrengthenTable, "f_goodmodel_id", nItemID, "f_grade", nGrade);
-    readInts(m_pDataInterface, {{4, &value1}, {6, &value2}, {3, &value3}, {19, &value4}});
+    readInts(m_pDataInterface.get(), {{4, &value1}, {6, &value2}, {3, &value3}, {19, &value4}});
     m_pDataInterface->resetStmt();
 }
 
 void DBManager::queryEuipmentDegreePromote(int nItemID, int& value1, int& value2, int& value3, int& value4) {
     m_pDataInterface->selectData(kPlayConfigTable, "f_goodmodel_id", nItemID);
-    readInts(m_pDataInterface, {{8, &value1}, {9, &value2}, {27, &value3}, {34, &value4}});
+    readInts(m_pDataInterface.get(), {{8, &value1}, {9, &value2}, {27, &value3}, {34, &value4}});
     m_pDataInterface->resetStmt();
 }

@@ -100,7 +100,7 @@ CSkillData* DBManager::querySkill(int nSkillID) {
     const bool found = m_pDataInterface->hasRowData();
     if (found) {
         m_pDataInterface->resetColumn();
-        TableRead in(m_pDataInterface);
+        TableRead in(m_pDataInterface.get());
         skill->read(in);
     }
     m_pDataInterface->resetStmt();

@@ -37,7 +37,7 @@ CLanguageData* messageText(Sqlite3Helper* access, int id) {
 } // namespace
 
 std::string DBManager::queryShowMsg(int nID) {
-    return messageText(m_pDataInterface, nID)->m_strText;
+    return messageText(m_pDataInterface.get(), nID)->m_strText;
 }
 
 std::string DBManager::queryShowMsg(const std::string&) {
@@ -45,7 +45,7 @@ std::string DBManager::queryShowMsg(const std::string&) {
 }
 
 int DBManager::queryLanguageColor(int nID) {
-    return messageText(m_pDataInterface, nID)->m_nColor;
+    return messageText(m_pDataInterface.get(), nID)->m_nColor;
 }
 
 std::string DBManager::queryLanguage(int nID) {

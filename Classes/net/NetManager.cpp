@@ -47,10 +47,15 @@ constexpr const char* kSource = "Classes/net/NetManager";
 constexpr const char* kServerListTag = "ZelqNameAndServerList";
 constexpr const char* kClientLogTag = "ZelqPlayerUpdateGame";
 constexpr const char* kPaymentOrderTag = "YeepayOrderId";
+constexpr const char* kRegisterTag = "myRegister";
+constexpr const char* kUserRegisterTag = "user_myRegister";
+constexpr const char* kOwnLoginTag = "myLogin";
 
 // Callback events raised here.
 constexpr Events::CallbackEventID kServerListAnswered = 347;
 constexpr Events::CallbackEventID kPaymentOrderAnswered = 473;
+constexpr Events::CallbackEventID kRegisterAnswered = 471;
+constexpr Events::CallbackEventID kOwnLoginAnswered = 472;
 
 // Tip kinds of the login screen's and the HUD's onShow_Tip.
 constexpr int kTipNone = 0;
@@ -83,7 +88,7 @@ template <class Message> void sendMessage(Message& message) {
 
 void sendHttp(const std::string& url, bool post, const char* tag, int timeout, NetManager* target,
               void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
-    auto* request = new engine::HttpRequest;
+    auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
     request->setUrl(url);
     request->setRequestType(post ? engine::HttpRequest::Type::Post : engine::HttpRequest::Type::Get);
     if (post)
@@ -94,8 +99,7 @@ void sendHttp(const std::string& url, bool post, const char* tag, int timeout, N
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnect(timeout);
     client->setTimeoutForRead(timeout);
-    client->send(request);
-    request->release();
+    client->send(request.get());
 }
 
 } // namespace
@@ -124,13 +128,10 @@ NetManager::~NetManager() {
     Events::EventInterface::DelCallbackEventByObject(this);
     if (m_arrServerList)
         m_arrServerList->removeAllObjects();
-    engine::releaseIf(m_arrServerList);
-    engine::releaseIf(m_pNetDataCenter);
-    engine::releaseIf(m_pSocketClient);
 }
 
 bool NetManager::init() {
-    engine::assignRetained(m_arrServerList, engine::Array::create());
+    m_arrServerList.reset(engine::Array::create());
     // The hosts come from the package's service settings, never from a file
     // the client writes or downloads.
     const ServiceSettings& services = ServiceSettings::get();
@@ -139,11 +140,11 @@ bool NetManager::init() {
     CCNetDataCenter* dataCenter = CCNetDataCenter::getInstance();
     if (!dataCenter)
         return false;
-    engine::assignRetained(m_pNetDataCenter, dataCenter);
+    m_pNetDataCenter.reset(dataCenter);
     SocketClient* socketClient = SocketClient::getInstance();
     if (!socketClient)
         return false;
-    engine::assignRetained(m_pSocketClient, socketClient);
+    m_pSocketClient.reset(socketClient);
     const auto handler = static_cast<Events::EVENT_EXE>(&NetManager::onEvent);
     Events::EventInterface::PushCallbackEvent(Events::CE_NET_CONN_SUCCEED_LOGIN, this, handler);
     Events::EventInterface::PushCallbackEvent(Events::CE_UI_CONNECTCOUNTDOWN_SHOW, this, handler);
@@ -412,7 +413,14 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
 void NetManager::onHttpRequestCompletedForMYRegisterOrLogin(engine::HttpClient* /*client*/,
                                                             engine::HttpResponse* response) {
     try {
-        if (!response || !response->getRequest() || response->getRequest()->getTag() != kPaymentOrderTag)
+        if (!response || !response->getRequest())
+            return;
+        const std::string tag = response->getRequest()->getTag();
+        if (tag == kRegisterTag || tag == kUserRegisterTag || tag == kOwnLoginTag) {
+            onOwnAccountAnswered(tag == kOwnLoginTag, response);
+            return;
+        }
+        if (tag != kPaymentOrderTag)
             return;
         // A failed payment order stays silent: the host's payment screen
         // never opens.
@@ -435,6 +443,24 @@ void NetManager::onHttpRequestCompletedForMYRegisterOrLogin(engine::HttpClient* 
     } catch (...) {
         MyAssert(kSource, __LINE__, "onHttpRequestCompletedForMYRegisterOrLogin", "FALSE", "");
     }
+}
+
+void NetManager::onOwnAccountAnswered(bool login, engine::HttpResponse* response) {
+    // The answer carries a password: its texts reach only the event's
+    // listeners, never the log. An answer that cannot be read is a refusal.
+    Json::Value root;
+    const bool read = response->isSucceeded() && parseAnswer(response->getResponseData(), root);
+    const bool accepted = read && intOf(root, "ret") == 0;
+    std::string first =
+        accepted ? (login ? std::string() : textOf(root, "loginname")) : textOf(root, "message");
+    std::string second = accepted && !login ? textOf(root, "password") : std::string();
+    Events::EVENTPARAM param;
+    param.nParam1[0] = accepted ? 1 : 0;
+    if (!accepted || !login)
+        param.pParam[1] = &first[0];
+    if (accepted && !login)
+        param.pParam[2] = &second[0];
+    Events::EventInterface::ExecuteCallbackEvent(login ? kOwnLoginAnswered : kRegisterAnswered, &param);
 }
 
 // ---- Connection events ----

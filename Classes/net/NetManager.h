@@ -10,6 +10,7 @@
 
 #include "common/Event/EventDefine.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "net/ServerItem.h"
 
 namespace engine {
@@ -79,7 +80,7 @@ public:
     // ---- The server list ----
 
     // ServerItem objects in the order of the last answer.
-    engine::Array* getServerList() const { return m_arrServerList; }
+    engine::Array* getServerList() const { return m_arrServerList.get(); }
     int getLastServerID() const { return m_nLastServerID; }
     const std::string& getNickName() const { return m_strNickName; }
     void setSelectServerID(int serverId) { m_nSelectServerID = serverId; }
@@ -123,16 +124,18 @@ private:
     NetManager() = default;
 
     void onConnected();
+    // Raises 471 for a register answer, 472 for an own-account login answer.
+    void onOwnAccountAnswered(bool login, engine::HttpResponse* response);
     void sendLogin();
     void sendRoleLogin();
 
-    SocketClient* m_pSocketClient = nullptr;
-    CCNetDataCenter* m_pNetDataCenter = nullptr;
+    engine::RefPtr<SocketClient> m_pSocketClient;
+    engine::RefPtr<CCNetDataCenter> m_pNetDataCenter;
     int m_nReconnectStage = 1;
     int m_nRechageNum = 0;
     int m_nRechageType = 0;
     std::string m_strTeamServerDuelIP;
-    engine::Array* m_arrServerList = nullptr;
+    engine::RefPtr<engine::Array> m_arrServerList;
     int m_nLastServerID = -1;
     std::string m_strNickName;
     int m_nSelectServerID = -1;

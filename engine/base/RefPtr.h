@@ -20,6 +20,8 @@ public:
         return held;
     }
     RefPtr(RefPtr&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
+    // From a pointer to a derived class, taking over its reference.
+    template <class U> RefPtr(RefPtr<U>&& o) noexcept : m_p(o.m_p) { o.m_p = nullptr; }
     ~RefPtr() {
         if (m_p)
             m_p->release();
@@ -60,6 +62,7 @@ public:
     friend bool operator!=(const T* p, const RefPtr& r) { return p != r.m_p; }
 
 private:
+    template <class U> friend class RefPtr;
     T* m_p = nullptr;
 };
 

@@ -7,11 +7,9 @@
 
 namespace engine {
 
-Animation::Animation() : m_frames(new Array()) {}
+Animation::Animation() : m_frames(RefPtr<Array>::adopt(new Array())) {}
 
-Animation::~Animation() {
-    m_frames->release();
-}
+Animation::~Animation() = default;
 
 Animation* Animation::create() {
     return adoptCreated(new (std::nothrow) Animation(), noInit);
@@ -56,7 +54,7 @@ SpriteFrame* Animation::getFrameAt(std::size_t index) const {
 }
 
 Animation* Animation::clone() const {
-    Animation* copy = createWithSpriteFrames(m_frames, m_delayPerUnit);
+    Animation* copy = createWithSpriteFrames(m_frames.get(), m_delayPerUnit);
     copy->m_restoreOriginalFrame = m_restoreOriginalFrame;
     return copy;
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ public:
     void addSpriteFrameWithTexture(Texture2D* texture, const Rect& rect);
 
     // The frames, in order (sprite frames).
-    Array* getFrames() const { return m_frames; }
+    Array* getFrames() const { return m_frames.get(); }
     std::size_t getFrameCount() const { return m_frames->count(); }
     SpriteFrame* getFrameAt(std::size_t index) const;
 
@@ -47,7 +48,7 @@ public:
 private:
     Animation();
 
-    Array* m_frames;
+    RefPtr<Array> m_frames;
     float m_delayPerUnit = 0;
     bool m_restoreOriginalFrame = false;
 };

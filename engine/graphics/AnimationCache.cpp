@@ -17,35 +17,25 @@ AnimationCache::AnimationCache() {
 void AnimationCache::addAnimation(Animation* animation, const std::string& name) {
     if (!animation)
         return;
-    animation->retain();
-    auto it = m_animations.find(name);
-    if (it != m_animations.end()) {
-        it->second->release();
-        it->second = animation;
-    } else {
-        m_animations[name] = animation;
-    }
+    m_animations[name] = animation;
 }
 
 Animation* AnimationCache::animationByName(const std::string& name) const {
     auto it = m_animations.find(name);
-    return it == m_animations.end() ? nullptr : it->second;
+    return it == m_animations.end() ? nullptr : it->second.get();
 }
 
 void AnimationCache::removeAnimationByName(const std::string& name) {
     auto it = m_animations.find(name);
     if (it == m_animations.end())
         return;
-    Animation* animation = it->second;
+    RefPtr<Animation> animation = std::move(it->second); // goes once its entry is gone
     m_animations.erase(it);
-    animation->release();
 }
 
 void AnimationCache::reset() {
-    std::unordered_map<std::string, Animation*> old;
+    std::unordered_map<std::string, RefPtr<Animation>> old; // goes once the cache is empty
     old.swap(m_animations);
-    for (auto& entry : old)
-        entry.second->release();
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class Animation;
@@ -25,7 +27,7 @@ private:
     AnimationCache();
     ~AnimationCache() = delete;
 
-    std::unordered_map<std::string, Animation*> m_animations;
+    std::unordered_map<std::string, RefPtr<Animation>> m_animations;
 };
 
 } // namespace engine

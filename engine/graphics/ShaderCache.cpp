@@ -1,6 +1,6 @@
 #include "engine/graphics/ShaderCache.h"
 
-#include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/GraphicsReset.h"
 #include "engine/graphics/ShaderProgram.h"
 
@@ -31,7 +31,7 @@ void ShaderCache::loadDefaultPrograms() {
          ShaderProgram::positionTextureColorAlphaTestFrag(), true},
     };
     for (const Standard& standard : programs) {
-        ShaderProgram* program = new ShaderProgram();
+        RefPtr<ShaderProgram> program = RefPtr<ShaderProgram>::adopt(new ShaderProgram());
         program->initWithVertexShaderByteArray(standard.vertex, standard.fragment);
         program->addAttribute(ShaderProgram::kAttributeNamePosition, ShaderProgram::kVertexAttribPosition);
         program->addAttribute(ShaderProgram::kAttributeNameColor, ShaderProgram::kVertexAttribColor);
@@ -40,34 +40,25 @@ void ShaderCache::loadDefaultPrograms() {
                                   ShaderProgram::kVertexAttribTexCoords);
         program->link();
         program->updateUniforms();
-        addProgram(program, standard.key);
-        program->release();
+        addProgram(program.get(), standard.key);
     }
 }
 
 ShaderProgram* ShaderCache::programForKey(const std::string& key) const {
     auto it = m_programs.find(key);
-    return it == m_programs.end() ? nullptr : it->second;
+    return it == m_programs.end() ? nullptr : it->second.get();
 }
 
 void ShaderCache::addProgram(ShaderProgram* program, const std::string& key) {
     if (!program)
         return;
-    program->retain();
-    auto it = m_programs.find(key);
-    if (it != m_programs.end()) {
-        it->second->release();
-        it->second = program;
-    } else {
-        m_programs[key] = program;
-    }
+    m_programs[key] = program;
 }
 
 void ShaderCache::clear() {
-    std::unordered_map<std::string, ShaderProgram*> old;
+    // Emptied before the programs go, so none of their destructors sees itself listed.
+    std::unordered_map<std::string, RefPtr<ShaderProgram>> old;
     old.swap(m_programs);
-    for (auto& entry : old)
-        entry.second->release();
 }
 
 void ShaderCache::reset() {

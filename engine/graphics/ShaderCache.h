@@ -3,6 +3,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class ShaderProgram;
@@ -32,7 +34,7 @@ private:
     void loadDefaultPrograms();
     void clear();
 
-    std::unordered_map<std::string, ShaderProgram*> m_programs;
+    std::unordered_map<std::string, RefPtr<ShaderProgram>> m_programs;
 };
 
 } // namespace engine

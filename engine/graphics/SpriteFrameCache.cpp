@@ -242,7 +242,6 @@ void SpriteFrameCache::addSpriteFramesWithDictionary(Dictionary* sheet, Texture2
 bool SpriteFrameCache::storeFrame(SpriteFrame* frame, const std::string& name, const std::string& sheet) {
     if (!frame || name.empty() || m_frames.count(name))
         return false;
-    frame->retain();
     if (frame->getName().empty())
         frame->setName(name);
     m_frames[name] = frame;
@@ -260,12 +259,12 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
     auto it = m_frames.find(name);
     if (it != m_frames.end())
-        return it->second;
+        return it->second.get();
     auto alias = m_aliases.find(name);
     if (alias == m_aliases.end())
         return nullptr;
     it = m_frames.find(alias->second);
-    return it == m_frames.end() ? nullptr : it->second;
+    return it == m_frames.end() ? nullptr : it->second.get();
 }
 
 bool SpriteFrameCache::isSheetLoaded(const std::string& plist) const {
@@ -276,7 +275,7 @@ void SpriteFrameCache::eraseFrame(const std::string& name) {
     auto it = m_frames.find(name);
     if (it == m_frames.end())
         return;
-    SpriteFrame* frame = it->second;
+    RefPtr<SpriteFrame> frame = std::move(it->second); // goes once the cache no longer lists it
     m_frames.erase(it);
     auto owner = m_frameSheet.find(name);
     if (owner != m_frameSheet.end()) {
@@ -296,7 +295,6 @@ void SpriteFrameCache::eraseFrame(const std::string& name) {
         else
             ++a;
     }
-    frame->release();
 }
 
 void SpriteFrameCache::removeFramesIf(const std::string& sheet, bool onlyUnused, bool anySheet) {

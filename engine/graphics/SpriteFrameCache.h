@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 
@@ -66,7 +67,7 @@ private:
     void eraseFrame(const std::string& name);
     void removeFramesIf(const std::string& sheet, bool onlyUnused, bool anySheet);
 
-    std::unordered_map<std::string, SpriteFrame*> m_frames;    // retained
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
     std::unordered_map<std::string, std::string> m_aliases;    // alias -> frame name
     std::unordered_map<std::string, std::string> m_frameSheet; // frame name -> sheet key
     std::unordered_map<std::string, std::unordered_set<std::string>> m_sheetFrames;

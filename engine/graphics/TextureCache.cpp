@@ -12,7 +12,8 @@ namespace engine {
 
 struct TextureCache::Request {
     std::string key;
-    Ref* target = nullptr; // retained until the callback has run
+    // Held until the callback has run, and let go on the GL thread, never by the worker.
+    RefPtr<Ref> target;
     AsyncCallback callback;
     PixelFormat format = PixelFormat::RGBA8888;
     bool front = false;
@@ -54,22 +55,23 @@ Texture2D* TextureCache::whiteTexture() {
     if (!m_white) {
         static const unsigned char kWhite[16] = {255, 255, 255, 255, 255, 255, 255, 255,
                                                  255, 255, 255, 255, 255, 255, 255, 255};
-        m_white = new Texture2D();
+        m_white = RefPtr<Texture2D>::adopt(new Texture2D());
         m_white->initWithData(kWhite, PixelFormat::RGBA8888, 2, 2, Size(2, 2));
         m_white->setKey(kWhiteImageKey);
     }
-    return m_white;
+    return m_white.get();
 }
 
 Texture2D* TextureCache::findTexture(const std::string& key) const {
     auto it = m_textures.find(key);
-    return it == m_textures.end() ? nullptr : it->second;
+    return it == m_textures.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::insertTexture(const std::string& key, Texture2D* texture) {
-    // The cache keeps the creator's reference.
+Texture2D* TextureCache::insertTexture(const std::string& key, RefPtr<Texture2D> texture) {
     texture->setKey(key);
-    m_textures[key] = texture;
+    Texture2D* inserted = texture.get();
+    m_textures[key] = std::move(texture);
+    return inserted;
 }
 
 Texture2D* TextureCache::addImage(const std::string& path) {
@@ -89,14 +91,12 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         errorLog("TextureCache: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
         return nullptr;
     }
-    Texture2D* texture = new Texture2D();
+    RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D());
     if (!texture->initWithImage(image, Texture2D::defaultAlphaPixelFormat())) {
-        texture->release();
         errorLog("TextureCache: cannot make a texture of \"%s\"", path.c_str());
         return nullptr;
     }
-    insertTexture(key, texture);
-    return texture;
+    return insertTexture(key, std::move(texture));
 }
 
 void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCallback callback) {
@@ -125,7 +125,7 @@ void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCall
                                  PixelFormat format, bool front) {
     auto request = std::make_shared<Request>();
     request->key = path == kWhiteImageKey ? path : FileUtils::getInstance().fullPathForFilename(path);
-    request->target = retainIf(target);
+    request->target = target;
     request->callback = std::move(callback);
     request->format = format;
     request->front = front;
@@ -218,13 +218,9 @@ void TextureCache::deliverReady() {
         } else if ((texture = findTexture(request->key)) != nullptr) {
             // Cached in the meantime (or before): the decoded copy is not needed.
         } else if (request->ok) {
-            texture = new Texture2D();
-            if (texture->initWithImage(request->image, request->format)) {
-                insertTexture(request->key, texture);
-            } else {
-                texture->release();
-                texture = nullptr;
-            }
+            RefPtr<Texture2D> made = RefPtr<Texture2D>::adopt(new Texture2D());
+            if (made->initWithImage(request->image, request->format))
+                texture = insertTexture(request->key, std::move(made));
         }
         if (!texture)
             errorLog("TextureCache: cannot load picture \"%s\": %s", request->key.c_str(),
@@ -232,8 +228,7 @@ void TextureCache::deliverReady() {
         request->image = Image();
         if (request->callback)
             request->callback(texture);
-        releaseIf(request->target);
-        request->target = nullptr;
+        request->target.reset();
     }
 }
 
@@ -258,8 +253,8 @@ void TextureCache::removeTexture(Texture2D* texture) {
         return;
     for (auto it = m_textures.begin(); it != m_textures.end(); ++it) {
         if (it->second == texture) {
+            RefPtr<Texture2D> removed = std::move(it->second); // goes once its entry is gone
             m_textures.erase(it);
-            texture->release();
             return;
         }
     }
@@ -271,16 +266,14 @@ void TextureCache::removeTextureForKey(const std::string& key) {
         it = m_textures.find(FileUtils::getInstance().fullPathForFilename(key));
     if (it == m_textures.end())
         return;
-    Texture2D* texture = it->second;
+    RefPtr<Texture2D> removed = std::move(it->second); // goes once its entry is gone
     m_textures.erase(it);
-    texture->release();
 }
 
 void TextureCache::removeUnusedTextures() {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second->retainCount() == 1) {
             logAt(LogLevel::Debug, "TextureCache: removing unused texture %s", it->first.c_str());
-            it->second->release();
             it = m_textures.erase(it);
         } else {
             ++it;
@@ -289,10 +282,8 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
-    std::unordered_map<std::string, Texture2D*> old;
+    std::unordered_map<std::string, RefPtr<Texture2D>> old; // goes once the cache is empty
     old.swap(m_textures);
-    for (auto& entry : old)
-        entry.second->release();
 }
 
 std::vector<std::string> TextureCache::allKeys() const {
@@ -308,13 +299,10 @@ void TextureCache::reset() {
     stopWorker();
     std::deque<std::shared_ptr<Request>> pending;
     pending.swap(m_requests);
-    for (auto& request : pending) {
-        releaseIf(request->target);
-        request->target = nullptr;
-    }
+    for (auto& request : pending)
+        request->target.reset();
     removeAllTextures();
-    releaseIf(m_white);
-    m_white = nullptr;
+    m_white.reset();
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/Texture2D.h"
 
 namespace engine {
@@ -88,15 +89,16 @@ private:
 
     Texture2D* whiteTexture();
     Texture2D* findTexture(const std::string& key) const;
-    void insertTexture(const std::string& key, Texture2D* texture);
+    // Keys the texture and keeps it; answers it.
+    Texture2D* insertTexture(const std::string& key, RefPtr<Texture2D> texture);
     void startWorker();
     void stopWorker();
     void workerLoop();
     void schedulePending();
     void deliverReady();
 
-    std::unordered_map<std::string, Texture2D*> m_textures;
-    Texture2D* m_white = nullptr;
+    std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
+    RefPtr<Texture2D> m_white;
 
     // GL thread only: the requests in order.
     std::deque<std::shared_ptr<Request>> m_requests;

@@ -350,18 +350,15 @@ LayoutAnimationManager::AnimatedNode& LayoutAnimationManager::entryFor(Node* nod
     AnimatedNode entry;
     entry.node = node;
     // The root holds this manager; holding the root back would keep both alive for ever.
-    entry.retained = node != m_root;
-    if (entry.retained)
-        node->retain();
+    if (node != m_root)
+        entry.held = node;
     m_nodes.push_back(std::move(entry));
     return m_nodes.back();
 }
 
 void LayoutAnimationManager::releaseEntry(AnimatedNode& entry) {
-    if (entry.retained && entry.node)
-        entry.node->release();
+    entry.held.reset();
     entry.node = nullptr;
-    entry.retained = false;
 }
 
 void LayoutAnimationManager::addTrack(Node* node, int sequenceId, LayoutTimelineTrack track) {

@@ -141,8 +141,8 @@ private:
         std::vector<LayoutTimelineTrack> tracks;
     };
     struct AnimatedNode {
-        Node* node = nullptr; // retained unless it is the root
-        bool retained = false;
+        Node* node = nullptr;
+        RefPtr<Node> held; // the node, unless it is the root
         std::vector<SequenceTracks> sequences;
         std::vector<BaseValue> baseValues;
     };

@@ -169,8 +169,6 @@ HttpClient::HttpClient() {
 HttpClient::~HttpClient() {
     // Join first: once the worker is gone nothing else can refer to the requests.
     m_worker.reset();
-    for (auto& entry : m_inFlight)
-        entry.second->release();
     m_inFlight.clear();
 }
 
@@ -192,7 +190,6 @@ void HttpClient::send(HttpRequest* request) {
     job.body = request->getRequestData();
     job.connectTimeout = m_connectTimeout;
     job.readTimeout = m_readTimeout;
-    request->retain();
     m_inFlight.emplace(job.id, request);
     if (!m_worker)
         m_worker = std::make_unique<Worker>();
@@ -206,13 +203,14 @@ void HttpClient::deliver(std::uint64_t id, HttpOutcome& outcome) {
     auto it = client->m_inFlight.find(id);
     if (it == client->m_inFlight.end())
         return;
-    HttpRequest* request = it->second;
+    RefPtr<HttpRequest> sent = std::move(it->second); // the client's reference from send
     client->m_inFlight.erase(it);
+    HttpRequest* request = sent.get();
 
-    RefPtr<HttpResponse> response(new HttpResponse(request, outcome.succeeded, outcome.responseCode,
-                                                   std::move(outcome.data), std::move(outcome.errorText)));
-    response->release(); // the RefPtr and the response's own request reference keep both alive
-    request->release();  // the client's reference from send
+    RefPtr<HttpResponse> response =
+        RefPtr<HttpResponse>::adopt(new HttpResponse(request, outcome.succeeded, outcome.responseCode,
+                                                     std::move(outcome.data), std::move(outcome.errorText)));
+    sent.reset(); // the response's own reference keeps the request alive
     // Local copies: the handler may send again, replace the handler or destroy the client.
     RefPtr<Ref> target(request->getTarget());
     HttpRequest::Callback callback = request->getCallback();

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 
 class HttpRequest;
@@ -49,7 +51,7 @@ private:
     int m_connectTimeout = 30;
     int m_readTimeout = 60;
     // Touched on the GL thread only; the worker never sees a Ref.
-    std::map<std::uint64_t, HttpRequest*> m_inFlight;
+    std::map<std::uint64_t, RefPtr<HttpRequest>> m_inFlight;
     std::unique_ptr<Worker> m_worker;
 };
 

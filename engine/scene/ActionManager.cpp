@@ -11,14 +11,14 @@ namespace engine {
 
 namespace {
 struct ActionEntry {
-    Action* action = nullptr; // retained
+    RefPtr<Action> action;
     bool removed = false;
     bool fresh = false; // added while the manager steps: waits for the next tick
 };
 } // namespace
 
 struct ActionManager::Element {
-    Node* target = nullptr; // retained while it has actions
+    RefPtr<Node> target; // held while it has actions
     std::vector<ActionEntry> actions;
     bool paused = false;
 };
@@ -42,7 +42,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         auto fresh = std::make_unique<Element>();
         fresh->target = target;
         fresh->paused = paused;
-        target->retain();
         element = fresh.get();
         m_elements.push_back(std::move(fresh));
         m_index[target] = element;
@@ -52,7 +51,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             engineAssert(false, "action already running");
             return;
         }
-    action->retain();
     element->actions.push_back(ActionEntry{action, false, m_updateDepth > 0});
     action->startWithTarget(target);
 }
@@ -115,7 +113,7 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
         return nullptr;
     for (const ActionEntry& e : element->actions)
         if (!e.removed && e.action->getTag() == tag)
-            return e.action;
+            return e.action.get();
     return nullptr;
 }
 
@@ -132,7 +130,7 @@ std::vector<Action*> ActionManager::actionsOfTarget(const Node* target) const {
     if (Element* element = find(target))
         for (const ActionEntry& e : element->actions)
             if (!e.removed)
-                out.push_back(e.action);
+                out.push_back(e.action.get());
     return out;
 }
 
@@ -183,7 +181,7 @@ void ActionManager::update(float dt) {
 void ActionManager::compact() {
     // Lists are rebuilt first and released last: a release may destroy a node,
     // whose destructor comes back here.
-    std::vector<Ref*> toRelease;
+    std::vector<RefPtr<Ref>> toRelease;
     std::vector<std::unique_ptr<Element>> kept;
     kept.reserve(m_elements.size());
     for (auto& el : m_elements) {
@@ -191,21 +189,21 @@ void ActionManager::compact() {
         live.reserve(el->actions.size());
         for (ActionEntry& e : el->actions) {
             if (e.removed)
-                toRelease.push_back(e.action);
+                toRelease.emplace_back(std::move(e.action));
             else
-                live.push_back(e);
+                live.push_back(std::move(e));
         }
         el->actions.swap(live);
         if (el->actions.empty()) {
-            m_index.erase(el->target);
-            toRelease.push_back(el->target);
+            m_index.erase(el->target.get());
+            toRelease.emplace_back(std::move(el->target));
         } else {
             kept.push_back(std::move(el));
         }
     }
     m_elements.swap(kept);
-    for (Ref* r : toRelease)
-        r->release();
+    for (RefPtr<Ref>& r : toRelease)
+        r.reset();
 }
 
 } // namespace engine

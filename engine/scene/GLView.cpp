@@ -131,8 +131,7 @@ void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const f
         if (phase == TouchPhase::Began) {
             if (it != m_touches.end())
                 continue;
-            RefPtr<Touch> touch(new Touch());
-            touch->release();
+            RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch());
             touch->setTouchInfo(ids[i], xs[i], ys[i]);
             m_touches.emplace(ids[i], touch);
             event.push_back(touch);
@@ -152,8 +151,7 @@ void GLView::handleTouches(TouchPhase phase, int count, const int ids[], const f
     TouchSet set;
     for (const RefPtr<Touch>& touch : event)
         set.addObject(touch.get());
-    RefPtr<Event> holder(new Event());
-    holder->release();
+    RefPtr<Event> holder = RefPtr<Event>::adopt(new Event());
     Director::getInstance()->getTouchDispatcher()->touches(&set, holder.get(), phase);
 }
 

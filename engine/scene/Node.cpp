@@ -163,22 +163,18 @@ void Node::sortAllChildren() {
     if (!m_reorderChildDirty)
         return;
     m_reorderChildDirty = false;
-    std::vector<Node*> sorted;
+    // Each child is held by the snapshot while the array slots are rewritten.
+    std::vector<RefPtr<Node>> sorted;
     sorted.reserve(m_children->count());
     for (Ref* r : m_children->data())
-        sorted.push_back(static_cast<Node*>(r));
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Node* a, const Node* b) {
+        sorted.emplace_back(static_cast<Node*>(r));
+    std::stable_sort(sorted.begin(), sorted.end(), [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
         if (a->m_zOrder != b->m_zOrder)
             return a->m_zOrder < b->m_zOrder;
         return a->m_orderOfArrival < b->m_orderOfArrival;
     });
-    // Each child is held by the snapshot while the array slots are rewritten.
-    for (Node* n : sorted)
-        n->retain();
     for (std::size_t i = 0; i < sorted.size(); ++i)
-        m_children->replaceObjectAtIndex(i, sorted[i]);
-    for (Node* n : sorted)
-        n->release();
+        m_children->replaceObjectAtIndex(i, sorted[i].get());
 }
 
 void Node::setZOrder(int z) {

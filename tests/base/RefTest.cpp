@@ -60,7 +60,7 @@ TEST(Ref, RefPtrOwnsAndSelfAssignmentKeepsObject) {
     EXPECT_TRUE(gone);
 }
 
-TEST(Ref, RefPtrAdoptTakesOverTheCallersReference) {
+TEST(Ref, RefPtrAdoptAndMovesTakeOverAReferenceWithoutCounting) {
     bool gone = false;
     {
         RefPtr<Probe> held = RefPtr<Probe>::adopt(new Probe(&gone));
@@ -68,6 +68,10 @@ TEST(Ref, RefPtrAdoptTakesOverTheCallersReference) {
         RefPtr<Probe> moved = std::move(held);
         EXPECT_FALSE(held);
         EXPECT_EQ(moved->retainCount(), 1u);
+        RefPtr<Ref> base = std::move(moved); // a pointer to the base takes the same reference over
+        EXPECT_FALSE(moved);
+        EXPECT_EQ(base->retainCount(), 1u);
+        EXPECT_FALSE(gone);
     }
     EXPECT_TRUE(gone);
 }

@@ -65,8 +65,9 @@ TEST_F(ClientRecords, TheClientStateHoldsItsRecordsWithTheirStartValues) {
          {&player->m_strRealmName, &player->m_strSitPartnerName, &player->m_strPlayerName,
           &player->m_strFactionName, &player->m_strSpouseName, &player->m_strTeamName})
         EXPECT_TRUE(text->empty());
-    for (engine::IntDictionary* list : {player->m_dicFaceLift, player->m_dicVipBuff, player->m_dicShowEquip,
-                                        player->m_dicHeadTitle, player->m_dicBuff}) {
+    for (engine::IntDictionary* list :
+         {player->m_dicFaceLift.get(), player->m_dicVipBuff.get(), player->m_dicShowEquip.get(),
+          player->m_dicHeadTitle.get(), player->m_dicBuff.get()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count(), 0u);
     }

@@ -86,8 +86,8 @@ TEST_F(HorseTest, NewRecordsStartEmpty) {
     NetHorseData* lookedUp = NetHorseData::create();
     ASSERT_NE(lookedUp, nullptr);
     for (engine::Array* list :
-         {lookedUp->m_arrEquipID, lookedUp->m_arrEquipValue, lookedUp->m_arrEquipQuality,
-          lookedUp->m_arrEquipLast, lookedUp->m_arrSkillID}) {
+         {lookedUp->m_arrEquipID.get(), lookedUp->m_arrEquipValue.get(), lookedUp->m_arrEquipQuality.get(),
+          lookedUp->m_arrEquipLast.get(), lookedUp->m_arrSkillID.get()}) {
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count(), 0u);
     }

@@ -76,7 +76,7 @@ TEST_F(SmallRecordsTest, SkillSlotsHoldLearnedSkillsWithTheirHastenedCoolDown) {
               "INSERT INTO t_skill (f_id, f_name, f_cool_time) VALUES (51022, 'Sweep', 5000);");
     ASSERT_NE(DBManager::getInstance(), nullptr);
     state().getPlayerBaseAttribute()->m_nAttackSpeed = 500;
-    engine::IntDictionary* book = state().getSkillData()->m_dicWugong;
+    engine::IntDictionary* book = state().getSkillData()->m_dicWugong.get();
     for (int level : {1, 0}) {
         WugongData* skill = WugongData::createWugongData();
         skill->m_nSkillID = level ? 51012 : 51022;
@@ -102,9 +102,9 @@ TEST_F(SmallRecordsTest, ASecondBattleSummaryAddsItsGoodsAfterTheFirst) {
     summary.m_nHookValue1 = 5;
     appendGoods(summary, 1001, 4);
     ASSERT_EQ(summary.m_arrGoods->count(), 3u);
-    EXPECT_EQ(integerAt(summary.m_arrGoods, 2), 1001);
-    EXPECT_EQ(integerAt(summary.m_arrCount, 2), 4);
-    EXPECT_EQ(integerAt(summary.m_arrCount, 0), 2);
+    EXPECT_EQ(integerAt(summary.m_arrGoods.get(), 2), 1001);
+    EXPECT_EQ(integerAt(summary.m_arrCount.get(), 2), 4);
+    EXPECT_EQ(integerAt(summary.m_arrCount.get(), 0), 2);
 
     MapTransportData& map = *state().m_pMapTransportData.get();
     EXPECT_EQ(map.m_nLine, 1);
@@ -157,7 +157,8 @@ TEST_F(SmallRecordsTest, BrandGradeGiftsAreKeyedByTensAndClearedWhole) {
     EXPECT_EQ(grades.m_dicGradeGoods->count() + grades.m_dicGradeReceived->count(), 0u);
 
     CorvaneDayData& daily = *state().getCorvaneDayData();
-    for (engine::Array* list : {daily.m_arrGoodsA, daily.m_arrCountA, daily.m_arrGoodsB, daily.m_arrCountB})
+    for (engine::Array* list :
+         {daily.m_arrGoodsA.get(), daily.m_arrCountA.get(), daily.m_arrGoodsB.get(), daily.m_arrCountB.get()})
         ASSERT_NE(list, nullptr);
     ASSERT_NE(state().getCorvaneNewHandData()->m_arrGoods, nullptr);
     ASSERT_NE(state().getCorvaneDayDataList()->m_dicLevelCount, nullptr);

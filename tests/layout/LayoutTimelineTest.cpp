@@ -285,3 +285,22 @@ TEST_F(LayoutTimelineTest, AutoPlayStartsOnLoadAndSurvivesADetachWithoutCleanUp)
     EXPECT_FLOAT_EQ(sprite->getRotation(), 720);
     EXPECT_EQ(manager(root)->getRunningSequenceName(), "");
 }
+
+TEST_F(LayoutTimelineTest, AnimatedNodesAreHeldUntilTheManagerGoesButTheRootNever) {
+    RefPtr<Node> root = Node::create(), child = Node::create(), replacement = Node::create();
+    AutoreleasePool::instance().drain();
+    {
+        RefPtr<LayoutAnimationManager> timelines = LayoutAnimationManager::create();
+        timelines->setRootNode(root.get());
+        for (Node* node : {root.get(), child.get()})
+            timelines->addTrack(node, 0, LayoutTimelineTrack{"position", LayoutPropertyType::Position, {}});
+        EXPECT_EQ(root->retainCount(), 1u);
+        EXPECT_EQ(child->retainCount(), 2u);
+        timelines->moveAnimations(child.get(), replacement.get());
+        EXPECT_EQ(child->retainCount(), 1u);
+        EXPECT_EQ(replacement->retainCount(), 2u);
+    }
+    AutoreleasePool::instance().drain();
+    EXPECT_EQ(root->retainCount(), 1u);
+    EXPECT_EQ(replacement->retainCount(), 1u);
+}

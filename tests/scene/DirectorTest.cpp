@@ -115,6 +115,21 @@ TEST_F(DirectorTest, ReplaceSceneAppliesAtTheSceneStepWithTheHooksInOrder) {
     EXPECT_TRUE(director()->getRunningScene()->isRunning());
 }
 
+TEST_F(DirectorTest, ReplacingTheRunningSceneWithItselfReentersItAndKeepsItsOneReference) {
+    director()->runWithScene(RecScene::make("same"));
+    stepper.step(0);
+    engine::Scene* same = director()->getRunningScene();
+    g_events.clear();
+    director()->replaceScene(same);
+    EXPECT_EQ(same->retainCount(), 2u); // running and pending
+    stepper.step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"same.exitStart", "same.exit", "same.cleanup", "same.enter",
+                                                  "same.entered"}));
+    EXPECT_EQ(director()->getRunningScene(), same);
+    EXPECT_EQ(director()->getPendingScene(), nullptr);
+    EXPECT_EQ(same->retainCount(), 1u);
+}
+
 TEST_F(DirectorTest, StoppedAnimationFramesDoNothingAtAll) {
     int ticks = 0;
     engine::RefPtr<engine::Node> n(engine::Node::create());

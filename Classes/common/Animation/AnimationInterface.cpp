@@ -13,33 +13,24 @@
 namespace {
 AnimationInterface* s_pAnimationInterface = nullptr;
 constexpr const char* kSource = "Classes/common/Animation/AnimationInterface";
-
-template <class T> void replaceRetained(T*& member, T* value) {
-    if (member == value)
-        return;
-    if (value)
-        value->retain();
-    if (member)
-        member->release();
-    member = value;
-}
 } // namespace
 
 AnimationInterface::CCBAnimationRet* AnimationInterface::CCBAnimationRet::create() {
     return engine::createRefWith<CCBAnimationRet>(engine::noInit);
 }
 
+// The node goes before its manager.
 AnimationInterface::CCBAnimationRet::~CCBAnimationRet() {
-    setNode(nullptr);
-    setAnimationManager(nullptr);
+    m_pNode.reset();
+    m_pAnimationManager.reset();
 }
 
 void AnimationInterface::CCBAnimationRet::setNode(engine::Node* node) {
-    replaceRetained(m_pNode, node);
+    m_pNode.reset(node);
 }
 
 void AnimationInterface::CCBAnimationRet::setAnimationManager(engine::LayoutAnimationManager* manager) {
-    replaceRetained(m_pAnimationManager, manager);
+    m_pAnimationManager.reset(manager);
 }
 
 AnimationInterface* AnimationInterface::GetMe() {

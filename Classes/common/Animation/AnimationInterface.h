@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 #include "engine/layout/LayoutBindings.h"
 
 namespace engine {
@@ -19,14 +20,14 @@ public:
         static CCBAnimationRet* create();
         ~CCBAnimationRet() override;
 
-        engine::Node* getNode() const { return m_pNode; }
+        engine::Node* getNode() const { return m_pNode.get(); }
         void setNode(engine::Node* node);
-        engine::LayoutAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
+        engine::LayoutAnimationManager* getAnimationManager() const { return m_pAnimationManager.get(); }
         void setAnimationManager(engine::LayoutAnimationManager* manager);
 
     private:
-        engine::Node* m_pNode = nullptr;
-        engine::LayoutAnimationManager* m_pAnimationManager = nullptr;
+        engine::RefPtr<engine::Node> m_pNode;
+        engine::RefPtr<engine::LayoutAnimationManager> m_pAnimationManager;
     };
 
     static AnimationInterface* GetMe();

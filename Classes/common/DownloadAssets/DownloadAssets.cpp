@@ -195,7 +195,7 @@ void DownloadAssets::Helper::update(float /*dt*/) {
 // ---- the downloader ----
 
 DownloadAssets::DownloadAssets(const std::string& packageUrl, const std::string& storagePath)
-    : m_packageUrl(packageUrl), m_helper(new Helper(this)) {
+    : m_packageUrl(packageUrl), m_helper(engine::RefPtr<Helper>::adopt(new Helper(this))) {
     setStoragePath(storagePath);
 }
 
@@ -205,7 +205,7 @@ DownloadAssets::~DownloadAssets() {
         m_worker.join();
     // A callback of the pump may still hold it for the length of its call.
     m_helper->detach();
-    m_helper->release();
+    m_helper.reset();
 }
 
 void DownloadAssets::setStoragePath(const std::string& path) {

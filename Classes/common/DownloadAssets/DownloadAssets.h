@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class DownloadAssets;
 struct UpdateManifest;
@@ -140,7 +141,7 @@ public:
     bool getAllAdded() const { return m_addPacket; }
     int getErrorNumber() const { return m_errorNumber; }
     const std::string& getCreatePath() const { return m_createPath; }
-    Helper* getHelper() const { return m_helper; }
+    Helper* getHelper() const { return m_helper.get(); }
 
 private:
     friend class Helper;
@@ -166,7 +167,7 @@ private:
     std::string m_packageUrl;
     std::string m_packageName = kTempPackageName;
     bool m_resume = false;
-    Helper* m_helper = nullptr;
+    engine::RefPtr<Helper> m_helper;
     std::thread m_worker;
     std::atomic<bool> m_running{false};
     std::atomic<bool> m_stopping{false};

@@ -42,10 +42,7 @@ bool DownloadAssetsUrl::initData(engine::Node* caller, Utils::SelCallFuncO compl
     return true;
 }
 
-DownloadAssetsUrl::~DownloadAssetsUrl() {
-    if (m_bHoldingTarget && m_pTarget)
-        m_pTarget->release();
-}
+DownloadAssetsUrl::~DownloadAssetsUrl() = default;
 
 void DownloadAssetsUrl::getUrlPath() {
     try {
@@ -69,19 +66,16 @@ void DownloadAssetsUrl::getUrlPath() {
             showInterrupt();
             return;
         }
-        auto* request = new engine::HttpRequest;
+        auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
         request->setUrl(url);
         request->setRequestType(engine::HttpRequest::Type::Get);
         request->setResponseCallback(this, &DownloadAssetsUrl::onHttpRequestCompleted);
-        if (m_pTarget && !m_bHoldingTarget) {
-            m_pTarget->retain();
-            m_bHoldingTarget = true;
-        }
+        if (!m_pHeldTarget)
+            m_pHeldTarget = m_pTarget;
         engine::HttpClient* client = engine::HttpClient::getInstance();
         client->setTimeoutForConnect(15);
         client->setTimeoutForRead(15);
-        client->send(request);
-        request->release();
+        client->send(request.get());
     } catch (...) {
         MyAssert(kSource, __LINE__, "getUrlPath", "FALSE", "");
     }
@@ -92,16 +86,7 @@ void DownloadAssetsUrl::onHttpRequestCompleted(engine::HttpClient* /*client*/,
     try {
         // The caller goes back to its owner's keeping once the answer is in.
         engine::Node* caller = m_pTarget;
-        const bool held = m_bHoldingTarget;
-        m_bHoldingTarget = false;
-        struct Release {
-            engine::Node* node;
-            bool held;
-            ~Release() {
-                if (held && node)
-                    node->release();
-            }
-        } releaseCaller{caller, held};
+        const engine::RefPtr<engine::Node> releaseCaller = std::move(m_pHeldTarget);
 
         Json::Value root;
         if (!response || !response->isSucceeded() || response->getResponseData().size() > kMaxReplyBytes ||

@@ -8,6 +8,7 @@
 
 #include "common/utils/Utils.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class HttpClient;
@@ -42,5 +43,7 @@ private:
 
     engine::Node* m_pTarget = nullptr;
     Utils::SelCallFuncO m_pCompletion = nullptr;
-    bool m_bHoldingTarget = false;
+    // The caller while the query runs: the caller keeps this object, so it is
+    // held only from the sending to the answer.
+    engine::RefPtr<engine::Node> m_pHeldTarget;
 };

@@ -10,9 +10,10 @@ namespace {
 constexpr const char* kSource = "Classes/common/Packet/NetIO";
 }
 
-// The stream holds the buffer's one reference; the destructor's release frees it.
-CNetIO::CNetIO(bool isHtoN) {
-    m_pNetData = NetData::createOwned(NetData::DEFAULT_SIZE);
+// The stream holds the buffer's one reference; it goes with the stream.
+CNetIO::CNetIO(bool isHtoN)
+    : m_pOwnNetData(engine::RefPtr<NetData>::adopt(NetData::createOwned(NetData::DEFAULT_SIZE))) {
+    m_pNetData = m_pOwnNetData.get();
     if (!m_pNetData) {
         engine::assertAt(false, "CNetIO..new memory fail!", kSource, "CNetIO", __LINE__);
         return;
@@ -20,8 +21,9 @@ CNetIO::CNetIO(bool isHtoN) {
     m_pNetData->setIsHtoN(isHtoN);
 }
 
-CNetIO::CNetIO(const char* data, int length, bool isHtoN) {
-    m_pNetData = NetData::createOwned(data, length);
+CNetIO::CNetIO(const char* data, int length, bool isHtoN)
+    : m_pOwnNetData(engine::RefPtr<NetData>::adopt(NetData::createOwned(data, length))) {
+    m_pNetData = m_pOwnNetData.get();
     if (!m_pNetData) {
         engine::assertAt(false, "CNetIO..new memory fail!", kSource, "CNetIO", __LINE__);
         return;

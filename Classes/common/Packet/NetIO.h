@@ -8,6 +8,7 @@
 
 #include "common/Packet/InterUTF.h"
 #include "common/Packet/NetData.h"
+#include "engine/base/RefPtr.h"
 
 class CNetIO {
 public:
@@ -20,11 +21,8 @@ public:
     CNetIO(const char* data, int length, bool isHtoN);
     // A stream over a buffer the caller keeps alive for the stream's whole
     // life; the stream takes no reference to it.
-    explicit CNetIO(NetData* data) : m_pNetData(data), m_bHoldsNetData(false) {}
-    virtual ~CNetIO() {
-        if (m_bHoldsNetData)
-            engine::releaseIf(m_pNetData);
-    }
+    explicit CNetIO(NetData* data) : m_pNetData(data) {}
+    virtual ~CNetIO() = default;
     CNetIO(const CNetIO&) = delete;
     CNetIO& operator=(const CNetIO&) = delete;
 
@@ -79,5 +77,6 @@ private:
     }
 
     NetData* m_pNetData = nullptr;
-    bool m_bHoldsNetData = true;
+    // The same buffer when the stream made it; a borrowed one is not held.
+    engine::RefPtr<NetData> m_pOwnNetData;
 };

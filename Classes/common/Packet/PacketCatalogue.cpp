@@ -33,6 +33,9 @@
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/buy/CGChongZhi.h"
+#include "Packets/chat/CGChatConnect.h"
+#include "Packets/chat/GCChatConnect.h"
 #include "Packets/deal/CGZelqMall.h"
 #include "Packets/instance/CGInstance.h"
 #include "Packets/mall/CGRechargeFrist.h"
@@ -207,14 +210,14 @@ const PacketRow kRows[] = {
     {10906, "GCChase", "Packets/battle/TOC", nullptr},
     {20040, "GCMonsterDie", "Packets/battle/TOC", nullptr},
     // Packets/buy
-    {10055, "CGChongZhi", "Packets/buy", nullptr},
+    {10055, "CGChongZhi", "Packets/buy", makeFactory<Packets::CGChongZhiFactory>},
     {10056, "GCChongZhi", "Packets/buy", nullptr},
     {53100, "GCGongHuiMa", "Packets/buy", nullptr},
     // Packets/chat
     {10348, "GCChatSelectPeople", "Packets/chat", nullptr},
     {10350, "GCChatFriendList", "Packets/chat", nullptr},
-    {30101, "CGChatConnect", "Packets/chat", nullptr},
-    {30102, "GCChatConnect", "Packets/chat", nullptr},
+    {30101, "CGChatConnect", "Packets/chat", makeFactory<Packets::CGChatConnectFactory>},
+    {30102, "GCChatConnect", "Packets/chat", makeFactory<Packets::GCChatConnectFactory>},
     {30106, "GCChatPrivate", "Packets/chat", nullptr},
     {30108, "GCChatFaction", "Packets/chat", nullptr},
     {30110, "GCChatTeam", "Packets/chat", nullptr},

@@ -19,13 +19,10 @@ const char* frameText(const std::string& text) {
 
 } // namespace
 
-PlistConfig::~PlistConfig() {
-    engine::releaseIf(m_dicConfig);
-}
+PlistConfig::~PlistConfig() = default;
 
 void PlistConfig::resetTo(const char* fileName) {
-    engine::releaseIf(m_dicConfig);
-    m_dicConfig = nullptr;
+    m_dicConfig.reset();
     m_strPath = engine::FileUtils::getInstance().getWritablePath() + (fileName ? fileName : "");
 }
 
@@ -49,7 +46,7 @@ bool PlistConfig::loadFromWritableFile(bool keepRefused) {
 }
 
 void PlistConfig::adopt(engine::Dictionary* dictionary) {
-    engine::assignRetained(m_dicConfig, dictionary ? dictionary : engine::Dictionary::create());
+    m_dicConfig.reset(dictionary ? dictionary : engine::Dictionary::create());
 }
 
 const engine::Ref* PlistConfig::valueFor(const char* key) {

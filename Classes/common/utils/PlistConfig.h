@@ -8,6 +8,7 @@
 #include "common/utils/TextFormat.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class PlistConfig : public engine::Ref {
 public:
@@ -24,7 +25,7 @@ public:
     }
 
     const std::string& getConfigPath() const { return m_strPath; }
-    engine::Dictionary* getDictionary() const { return m_dicConfig; }
+    engine::Dictionary* getDictionary() const { return m_dicConfig.get(); }
 
 protected:
     PlistConfig() = default;
@@ -37,7 +38,7 @@ protected:
     bool loadFromWritableFile(bool keepRefused);
     void adopt(engine::Dictionary* dictionary);
 
-    engine::Dictionary* m_dicConfig = nullptr;
+    engine::RefPtr<engine::Dictionary> m_dicConfig;
     std::string m_strPath;
 
 private:

@@ -42,5 +42,5 @@ void PlistHandler::setContent(const char* key, const char* value) {
 }
 
 bool PlistHandler::saveDataToFile() {
-    return engine::PropertyList::writeToFile(m_dicConfig, m_strPath);
+    return engine::PropertyList::writeToFile(m_dicConfig.get(), m_strPath);
 }

@@ -6,17 +6,12 @@ void Reach_DB::clear() {
     m_nCount = 0;
 }
 
-RiseOrderChapter_DB::RiseOrderChapter_DB() {
-    m_arrRiseOrder = engine::Array::create();
-    engine::retainIf(m_arrRiseOrder);
-}
+RiseOrderChapter_DB::RiseOrderChapter_DB() : m_arrRiseOrder(engine::Array::create()) {}
 
 RiseOrderChapter_DB::~RiseOrderChapter_DB() {
-    if (m_arrRiseOrder) {
-        // Whoever else holds the array finds it empty.
+    // Whoever else holds the array finds it empty.
+    if (m_arrRiseOrder)
         m_arrRiseOrder->removeAllObjects();
-        m_arrRiseOrder->release();
-    }
 }
 
 RiseOrder_DB* RiseOrderChapter_DB::getRiseOrderData(int id) const {
@@ -41,10 +36,9 @@ void RiseOrderChapter_DB::addRiseOrderData(const RiseOrder_DB* goal) {
         stored->updateData(goal);
         return;
     }
-    auto* copy = new RiseOrder_DB();
+    auto copy = engine::RefPtr<RiseOrder_DB>::adopt(new RiseOrder_DB());
     copy->updateData(goal);
-    m_arrRiseOrder->addObject(copy);
-    copy->release();
+    m_arrRiseOrder->addObject(copy.get());
 }
 
 RiseOrder_DB* RiseOrderChapter_DB::getRiseOrderDataByChapter() const {

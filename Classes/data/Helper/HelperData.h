@@ -7,6 +7,7 @@
 
 #include "data/WireRecord.h"
 #include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
 
 namespace helper {
 
@@ -167,10 +168,10 @@ public:
     // The chapter's final goal (kind 2), or null.
     RiseOrder_DB* getRiseOrderDataByChapter() const;
     void removeAllRiseOrderData();
-    engine::Array* getRiseOrderList() const { return m_arrRiseOrder; }
+    engine::Array* getRiseOrderList() const { return m_arrRiseOrder.get(); }
 
     int m_nChapter = -1;
 
 private:
-    engine::Array* m_arrRiseOrder = nullptr;
+    engine::RefPtr<engine::Array> m_arrRiseOrder;
 };

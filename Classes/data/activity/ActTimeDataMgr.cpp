@@ -5,14 +5,8 @@
 
 namespace {
 
-engine::Array* newHeldArray() {
-    engine::Array* array = engine::Array::create();
-    engine::retainIf(array);
-    return array;
-}
-
 // Empties the array for whoever else holds it, then lets it go.
-void dropArray(engine::Array*& array) {
+void dropArray(engine::RefPtr<engine::Array>& array) {
     if (array)
         array->removeAllObjects();
     releaseHeld(array);
@@ -35,7 +29,7 @@ AwardItem* AwardItem::create() {
     return createRecord<AwardItem>();
 }
 
-ActivityTimeItem::ActivityTimeItem() : m_arrAward(newHeldArray()) {}
+ActivityTimeItem::ActivityTimeItem() : m_arrAward(engine::Array::create()) {}
 
 ActivityTimeItem::~ActivityTimeItem() {
     dropArray(m_arrAward);
@@ -71,7 +65,7 @@ void ActivityTimeItem::addAward(int propID, int count) {
     m_arrAward->addObject(award);
 }
 
-ActivityTimeData::ActivityTimeData() : m_arrItem(newHeldArray()) {}
+ActivityTimeData::ActivityTimeData() : m_arrItem(engine::Array::create()) {}
 
 ActivityTimeData::~ActivityTimeData() {
     dropArray(m_arrItem);
@@ -83,7 +77,7 @@ ActivityTimeData* ActivityTimeData::create() {
 
 ActivityTimeItem* ActivityTimeData::getActivityTimeItem(int actID) const {
     return findIn<ActivityTimeItem>(
-        m_arrItem, [actID](const ActivityTimeItem& item) { return item.getActID() == actID; });
+        m_arrItem.get(), [actID](const ActivityTimeItem& item) { return item.getActID() == actID; });
 }
 
 ActivityTimeItem* ActivityTimeData::addActivityItem(const ActivityTimeItem* item) {
@@ -137,13 +131,15 @@ ActivityTimeData* ActTimeDataMgr::getActivityFirstTimeData() const {
 }
 
 ActivityTimeData* ActTimeDataMgr::getActivityTimeData(int type) const {
-    return findIn<ActivityTimeData>(
-        m_arrActivity, [type](const ActivityTimeData& data) { return data.getActivityTimeType() == type; });
+    return findIn<ActivityTimeData>(m_arrActivity.get(), [type](const ActivityTimeData& data) {
+        return data.getActivityTimeType() == type;
+    });
 }
 
 ActivityTimeData* ActTimeDataMgr::getActivityTimeData(const std::string& name) const {
-    return findIn<ActivityTimeData>(
-        m_arrActivity, [&name](const ActivityTimeData& data) { return data.getActivityTimeName() == name; });
+    return findIn<ActivityTimeData>(m_arrActivity.get(), [&name](const ActivityTimeData& data) {
+        return data.getActivityTimeName() == name;
+    });
 }
 
 void ActTimeDataMgr::addActivityData(const ActivityTimeData* data) {

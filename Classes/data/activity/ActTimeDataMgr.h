@@ -6,6 +6,7 @@
 #include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class AwardItem : public engine::Ref {
 public:
@@ -36,10 +37,10 @@ public:
     // awards (the same award objects) in place of its own.
     void updateItem(const ActivityTimeItem* other);
     void addAward(int propID, int count);
-    engine::Array* getAwardArray() const { return m_arrAward; }
+    engine::Array* getAwardArray() const { return m_arrAward.get(); }
 
 private:
-    engine::Array* m_arrAward = nullptr;
+    engine::RefPtr<engine::Array> m_arrAward;
 };
 
 // One limited-time activity.
@@ -73,10 +74,10 @@ public:
     void updateActTimeData(const ActivityTimeData* other);
     // False when there were no goals.
     bool removeAllActivityItem();
-    engine::Array* getActivityTimeItemArray() const { return m_arrItem; }
+    engine::Array* getActivityTimeItemArray() const { return m_arrItem.get(); }
 
 private:
-    engine::Array* m_arrItem = nullptr;
+    engine::RefPtr<engine::Array> m_arrItem;
 };
 
 class ActTimeDataMgr : public engine::Ref {
@@ -94,8 +95,8 @@ public:
     void addActivityData(const ActivityTimeData* data);
     // False when there were none.
     bool removeAllActivityData();
-    engine::Array* getActivityList() const { return m_arrActivity; }
+    engine::Array* getActivityList() const { return m_arrActivity.get(); }
 
 private:
-    engine::Array* m_arrActivity = nullptr;
+    engine::RefPtr<engine::Array> m_arrActivity;
 };

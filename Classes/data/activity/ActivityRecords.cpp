@@ -19,13 +19,9 @@ VipGiftData* VipGiftData::create() {
     return createRecord<VipGiftData>();
 }
 
-NetActivityUpdate::NetActivityUpdate() : m_dicReward(engine::IntDictionary::create()) {
-    engine::retainIf(m_dicReward);
-}
+NetActivityUpdate::NetActivityUpdate() : m_dicReward(engine::IntDictionary::create()) {}
 
-NetActivityUpdate::~NetActivityUpdate() {
-    engine::releaseIf(m_dicReward);
-}
+NetActivityUpdate::~NetActivityUpdate() = default;
 
 NetActivityUpdate* NetActivityUpdate::create() {
     return createRecord<NetActivityUpdate>();

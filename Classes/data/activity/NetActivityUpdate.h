@@ -5,6 +5,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetActivityUpdate : public engine::Ref {
 public:
@@ -25,5 +26,5 @@ public:
     // Two numbers joined by a dash; the one after it is the level rank.
     std::string m_strLevelRank;
     // Goods id to amount (integer objects).
-    engine::IntDictionary* m_dicReward = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicReward;
 };

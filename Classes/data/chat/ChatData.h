@@ -7,6 +7,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class ChatData : public engine::Ref {
 public:
@@ -41,6 +42,6 @@ public:
     ChatInfo* getPrivatePeopleInfo(int key) const;
 
 private:
-    engine::IntDictionary* m_dicChatInfo = nullptr;
-    engine::IntDictionary* m_dicPrivatePeople = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicChatInfo;
+    engine::RefPtr<engine::IntDictionary> m_dicPrivatePeople;
 };

@@ -6,6 +6,7 @@
 #include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 enum ChatChannel {
     // World chat; the HUD also files a copy of every team, guild, horn and
@@ -58,12 +59,12 @@ public:
     // rich-text label instead, so nothing fills it.
     void addChatUnit(BaseChatUnit* unit);
     void removeAllChatUnit();
-    engine::Array* getAllChatUnit() const { return m_arrChatUnit; }
+    engine::Array* getAllChatUnit() const { return m_arrChatUnit.get(); }
     // The pieces' content widths, truncated to whole points after each one.
     int getAllChatUnitWidth() const;
 
 private:
-    engine::Array* m_arrChatUnit = nullptr;
+    engine::RefPtr<engine::Array> m_arrChatUnit;
 };
 
 // The role picked from another player's name link in a chat line.

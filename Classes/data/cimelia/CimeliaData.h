@@ -6,6 +6,7 @@
 #include "data/RecordField.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // A treasure skill; a plain value inside its treasure.
 class SkillItem {
@@ -69,7 +70,7 @@ public:
     ~CimeliaData() override;
     virtual bool init();
 
-    engine::Array* getCimeliaList() const { return m_arrCimelia; }
+    engine::Array* getCimeliaList() const { return m_arrCimelia.get(); }
     // Each look-up returns the first match in list order, or null.
     CimeliaItem* getCimeliaByID(int id) const;
     CimeliaItem* getCimeliaByType(int type) const;
@@ -85,5 +86,5 @@ public:
 private:
     template <class Match> CimeliaItem* find(Match match) const;
 
-    engine::Array* m_arrCimelia = nullptr;
+    engine::RefPtr<engine::Array> m_arrCimelia;
 };

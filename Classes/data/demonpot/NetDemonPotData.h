@@ -2,6 +2,7 @@
 // One slot of the demon pot and the monsters caught in it.
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetDemonPotData : public engine::Ref {
 public:
@@ -14,5 +15,5 @@ public:
     int m_nPotState = 0;
     int m_nMonsterCount = 0;
     // Monster id to its count (integer objects).
-    engine::IntDictionary* m_dicMonster = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicMonster;
 };

@@ -3,6 +3,7 @@
 // the goods already listed.
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class HookData2 : public engine::Ref {
 public:
@@ -15,8 +16,8 @@ public:
     int m_nHookValue2 = 0;
     int m_nHookValue3 = 0;
     // Goods ids and their counts (integer objects), in one order.
-    engine::Array* m_arrGoods = nullptr;
-    engine::Array* m_arrCount = nullptr;
+    engine::RefPtr<engine::Array> m_arrGoods;
+    engine::RefPtr<engine::Array> m_arrCount;
     // Seconds since 1970.
     int m_nStartTime = 0;
     int m_nEndTime = 0;

@@ -6,6 +6,7 @@
 #include "data/RecordField.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class HorseDataItem;
 
@@ -37,8 +38,8 @@ private:
     // Places arrive as plain numbers too; any number outside 1 to 4 has none.
     engine::IntDictionary* placeDictionary(int place) const;
 
-    engine::IntDictionary* m_dicBody = nullptr;
-    engine::IntDictionary* m_dicBooth = nullptr;
-    engine::IntDictionary* m_dicPackage = nullptr;
-    engine::IntDictionary* m_dicStorage = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicBody;
+    engine::RefPtr<engine::IntDictionary> m_dicBooth;
+    engine::RefPtr<engine::IntDictionary> m_dicPackage;
+    engine::RefPtr<engine::IntDictionary> m_dicStorage;
 };

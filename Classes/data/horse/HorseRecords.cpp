@@ -23,13 +23,13 @@ NetHorseData* NetHorseData::create() {
 }
 
 NetHorseData::~NetHorseData() {
-    for (engine::Array** slot :
+    for (engine::RefPtr<engine::Array>* slot :
          {&m_arrEquipID, &m_arrEquipValue, &m_arrEquipQuality, &m_arrEquipLast, &m_arrSkillID})
         releaseHeld(*slot);
 }
 
 bool NetHorseData::init() {
-    for (engine::Array** slot :
+    for (engine::RefPtr<engine::Array>* slot :
          {&m_arrEquipID, &m_arrEquipValue, &m_arrEquipQuality, &m_arrEquipLast, &m_arrSkillID})
         if (!createHeld(*slot))
             return false;
@@ -41,12 +41,14 @@ HorseData* HorseData::create() {
 }
 
 HorseData::~HorseData() {
-    for (engine::IntDictionary** slot : {&m_dicBody, &m_dicBooth, &m_dicPackage, &m_dicStorage})
+    for (engine::RefPtr<engine::IntDictionary>* slot :
+         {&m_dicBody, &m_dicBooth, &m_dicPackage, &m_dicStorage})
         releaseHeld(*slot);
 }
 
 bool HorseData::init() {
-    for (engine::IntDictionary** slot : {&m_dicBody, &m_dicBooth, &m_dicPackage, &m_dicStorage})
+    for (engine::RefPtr<engine::IntDictionary>* slot :
+         {&m_dicBody, &m_dicBooth, &m_dicPackage, &m_dicStorage})
         if (!createHeld(*slot))
             return false;
     return true;
@@ -59,13 +61,13 @@ engine::IntDictionary* HorseData::getHorseData(GoodsType place) const {
 engine::IntDictionary* HorseData::placeDictionary(int place) const {
     switch (place) {
     case GOODS_TYPE_BODY:
-        return m_dicBody;
+        return m_dicBody.get();
     case GOODS_TYPE_PACKAGE:
-        return m_dicPackage;
+        return m_dicPackage.get();
     case GOODS_TYPE_STORAGE:
-        return m_dicStorage;
+        return m_dicStorage.get();
     case GOODS_TYPE_BOOTH:
-        return m_dicBooth;
+        return m_dicBooth.get();
     default:
         return nullptr;
     }

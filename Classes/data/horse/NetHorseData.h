@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetHorseData : public engine::Ref {
 public:
@@ -28,11 +29,11 @@ public:
     int32_t m_nBlockB[18] = {};
     // One integer object per equipment: goods id, 16-bit value, quality byte
     // and last byte, in parallel.
-    engine::Array* m_arrEquipID = nullptr;
-    engine::Array* m_arrEquipValue = nullptr;
-    engine::Array* m_arrEquipQuality = nullptr;
-    engine::Array* m_arrEquipLast = nullptr;
-    engine::Array* m_arrSkillID = nullptr;
+    engine::RefPtr<engine::Array> m_arrEquipID;
+    engine::RefPtr<engine::Array> m_arrEquipValue;
+    engine::RefPtr<engine::Array> m_arrEquipQuality;
+    engine::RefPtr<engine::Array> m_arrEquipLast;
+    engine::RefPtr<engine::Array> m_arrSkillID;
 };
 
 // The advance page of mount strengthening.

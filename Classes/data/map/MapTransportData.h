@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One line of a map, in the order of the line entry.
 class SubLineData : public engine::Ref {
@@ -38,7 +39,7 @@ public:
     std::string m_strMapText5;
     int m_nMapCost = 0;
     // SubLineData of the inquired map, refilled by each inquiry.
-    engine::Array* m_arrSubLine = nullptr;
+    engine::RefPtr<engine::Array> m_arrSubLine;
     // The current line.
     int m_nLine = 1;
     // Nothing fills it; the HUD's line label reads it.

@@ -7,6 +7,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetMonsterData : public engine::Ref {
 public:
@@ -33,7 +34,7 @@ public:
     // From 2 upward the figure shows the special label.
     int32_t m_nSpecialLevel = 0;
     // Integers as decimal texts, in message order.
-    engine::Array* m_arrValues = nullptr;
+    engine::RefPtr<engine::Array> m_arrValues;
     uint8_t m_nValue1 = 0;
     uint8_t m_nValue2 = 0;
 };

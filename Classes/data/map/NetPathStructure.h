@@ -6,6 +6,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NetPathStructure : public engine::Ref {
 public:
@@ -17,5 +18,5 @@ public:
     int32_t m_nID = 0;
     engine::Point m_posStart;
     // Step codes 0 to 15 as integer objects, in walking order.
-    engine::Array* m_arrSteps = nullptr;
+    engine::RefPtr<engine::Array> m_arrSteps;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class NpcItem;
 
@@ -32,7 +33,7 @@ public:
     int getShopType() const { return m_nShopType; }
     int getNPCID() const { return m_nNpcID; }
 
-    engine::Array* m_arrGoods = nullptr;
+    engine::RefPtr<engine::Array> m_arrGoods;
     int32_t m_nShopType = 0;
     int32_t m_nNpcID = 0;
 };

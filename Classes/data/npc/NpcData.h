@@ -9,6 +9,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One NPC: the NPC table row's columns in column order.
 class NpcItem : public engine::Ref {
@@ -56,8 +57,8 @@ public:
     // true.
     bool loadNpcData(int sceneId);
     // NpcItem by NPC id; null before the first load.
-    engine::IntDictionary* getNpcData() const { return m_dicNpcData; }
+    engine::IntDictionary* getNpcData() const { return m_dicNpcData.get(); }
 
 private:
-    engine::IntDictionary* m_dicNpcData = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicNpcData;
 };

@@ -6,6 +6,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One player's stall.
 class OtherPlayStallListItem : public engine::Ref {
@@ -22,7 +23,7 @@ public:
     // Shown as a number in the entry.
     int32_t m_nStallShowValue = 0;
     // Stall goods (BoothGoods) by stall index.
-    engine::IntDictionary* m_dicGoods = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicGoods;
 };
 
 class NetOtherPlayerStallList : public engine::Ref {
@@ -33,7 +34,7 @@ public:
     ~NetOtherPlayerStallList() override;
 
     // OtherPlayStallListItem by owner role id.
-    engine::IntDictionary* m_dicStall = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicStall;
     int32_t m_nPageCount = 0;
     // 1-based.
     int32_t m_nPage = 0;

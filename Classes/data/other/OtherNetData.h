@@ -6,6 +6,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class OtherNetData : public engine::Ref {
 public:
@@ -42,7 +43,7 @@ public:
     int32_t m_nAttrShort[6] = {};
     uint8_t m_nSheetValue6 = 0;
     // Worn goods (BodyGoods) by position.
-    engine::IntDictionary* m_dicEquip = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicEquip;
     uint8_t m_bOnHorse = 0;
     int32_t m_nSpouseID = 0;
     // The view message's flag group, each byte in its own slot in wire order.

@@ -10,6 +10,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class OtherPlayerData : public engine::Ref, public MembershipBlocks {
 public:
@@ -44,12 +45,12 @@ public:
     uint8_t m_nRoleValue1 = 0;
     bool m_bRoleFlag2 = false;
     // NetBuffData by buff id; these do not count down.
-    engine::IntDictionary* m_dicBuff = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicBuff;
     // Per VIP buff a two-element array: the buff id as a decimal text and its
     // value as a "%f" text.
-    engine::Array* m_arrVipBuff = nullptr;
+    engine::RefPtr<engine::Array> m_arrVipBuff;
     // Integer objects of the equipment drawn on the figure.
-    engine::IntDictionary* m_dicShowEquip = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicShowEquip;
     bool m_bOnHorse = false;
     // Set only when riding.
     int32_t m_nHorseModelID = 0;
@@ -66,7 +67,7 @@ public:
     int16_t m_nStateShort = 0;
     uint8_t m_nStateByte = 0;
     // Head title ids as integer objects, in message order.
-    engine::Array* m_arrHeadTitle = nullptr;
+    engine::RefPtr<engine::Array> m_arrHeadTitle;
     int32_t m_nRoleValue2 = 0;
     int32_t m_nRoleValue3 = 0;
     uint8_t m_nRoleValue4 = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class ShenTongData : public engine::Ref {
 public:
@@ -26,5 +27,5 @@ public:
     std::string m_strSpouse;
     int m_nSTValues[VALUE_COUNT] = {};
     // Nothing fills it.
-    engine::IntDictionary* m_dicShenTong = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicShenTong;
 };

@@ -15,6 +15,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One shown buff of the role message, in the entry's order.
 class FaceLiftData : public engine::Ref {
@@ -74,13 +75,13 @@ public:
     int32_t m_nPKMode = 0;
 
     // FaceLiftData by its buff id.
-    engine::IntDictionary* m_dicFaceLift = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicFaceLift;
     // The value as a text, by VIP buff id.
-    engine::IntDictionary* m_dicVipBuff = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicVipBuff;
     // Integer objects of the equipment drawn on the figure.
-    engine::IntDictionary* m_dicShowEquip = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicShowEquip;
     // Active buffs (NetBuffData) by buff id; only the buff messages change it.
-    engine::IntDictionary* m_dicBuff = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicBuff;
 
     bool m_bOnHorse = false;
     int32_t m_nHorseModelID = 0;
@@ -98,7 +99,7 @@ public:
     engine::Point m_posRoleState2;
 
     // Integer title ids keyed 0, 1, 2 ... in message order.
-    engine::IntDictionary* m_dicHeadTitle = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicHeadTitle;
 
     // Married when above 0; the name and jade are kept only then.
     int32_t m_nSpouseID = 0;

@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One skill of the skill book. The skill list sends it either with its level
 // block (detailed) or as a plain entry of one value and one flag.
@@ -68,11 +69,11 @@ public:
     int16_t m_nSkillTier = 0;
     int32_t m_nSkillValue = 0;
     // WugongData by skill id.
-    engine::IntDictionary* m_dicWugong = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicWugong;
     // Stays empty.
-    engine::IntDictionary* m_dicXinfa = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicXinfa;
     // OtherData by id.
-    engine::IntDictionary* m_dicOther = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicOther;
     // Boxed skill ids the server reports ready to level up, each once.
-    engine::Array* m_arrLevelUp = nullptr;
+    engine::RefPtr<engine::Array> m_arrLevelUp;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class RechargeData : public engine::Ref {
 public:
@@ -13,10 +14,10 @@ public:
 
     int m_nTierCount = 0;
     // One integer object per tier in each.
-    engine::Array* m_arrTierValue1 = nullptr;
+    engine::RefPtr<engine::Array> m_arrTierValue1;
     // Shown with the currency text.
-    engine::Array* m_arrTierPrice = nullptr;
-    engine::Array* m_arrTierValue3 = nullptr;
+    engine::RefPtr<engine::Array> m_arrTierPrice;
+    engine::RefPtr<engine::Array> m_arrTierValue3;
     std::string m_strRechargeText;
     int m_nRechargeValue1 = 0;
     int m_nRechargeValue2 = 0;

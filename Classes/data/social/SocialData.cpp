@@ -48,9 +48,9 @@ SocialData* SocialData::create() {
 }
 
 SocialData::~SocialData() {
-    for (engine::IntDictionary** list :
+    for (engine::RefPtr<engine::IntDictionary>* list :
          {&m_dicFriends, &m_dicEnemy, &m_dicBlackList, &m_dicRecentContacts, &m_dicSearch}) {
-        empty(*list);
+        empty(list->get());
         releaseHeld(*list);
     }
 }
@@ -63,50 +63,50 @@ bool SocialData::init() {
 engine::IntDictionary* SocialData::getSocialDataWithType(int type) const {
     switch (type) {
     case 1:
-        return m_dicFriends;
+        return m_dicFriends.get();
     case 2:
-        return m_dicEnemy;
+        return m_dicEnemy.get();
     case 3:
-        return m_dicBlackList;
+        return m_dicBlackList.get();
     case 4:
-        return m_dicRecentContacts;
+        return m_dicRecentContacts.get();
     case 5:
-        return m_dicSearch;
+        return m_dicSearch.get();
     default:
         return nullptr;
     }
 }
 
 void SocialData::addFriendsToDict(FriendsData* data) {
-    store(m_dicFriends, data);
+    store(m_dicFriends.get(), data);
 }
 
 void SocialData::addEnemyToDict(EnemyData* data) {
-    store(m_dicEnemy, data);
+    store(m_dicEnemy.get(), data);
 }
 
 void SocialData::addBlackListToDict(BlackListData* data) {
-    store(m_dicBlackList, data);
+    store(m_dicBlackList.get(), data);
 }
 
 void SocialData::addRecentContactsToDict(RecentContactsData* data) {
-    store(m_dicRecentContacts, data);
+    store(m_dicRecentContacts.get(), data);
 }
 
 void SocialData::removeFriends() {
-    empty(m_dicFriends);
+    empty(m_dicFriends.get());
 }
 
 void SocialData::removeEnemyData() {
-    empty(m_dicEnemy);
+    empty(m_dicEnemy.get());
 }
 
 void SocialData::removeBlackList() {
-    empty(m_dicBlackList);
+    empty(m_dicBlackList.get());
 }
 
 void SocialData::removeRecentContacts() {
-    empty(m_dicRecentContacts);
+    empty(m_dicRecentContacts.get());
 }
 
 void SocialData::deleteBlackListById(int roleId) {

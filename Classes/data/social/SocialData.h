@@ -9,6 +9,7 @@
 #include "data/RecordField.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // A field of an entry, value-initialised, with its virtual get/set pair.
 #define SOCIAL_PROPERTY(Type, member, Name) RECORD_PROPERTY(Type, member, Name, Type{})
@@ -93,10 +94,10 @@ public:
     static void deleteBlackListById(int roleId);
 
 private:
-    engine::IntDictionary* m_dicFriends = nullptr;
-    engine::IntDictionary* m_dicEnemy = nullptr;
-    engine::IntDictionary* m_dicBlackList = nullptr;
-    engine::IntDictionary* m_dicRecentContacts = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicFriends;
+    engine::RefPtr<engine::IntDictionary> m_dicEnemy;
+    engine::RefPtr<engine::IntDictionary> m_dicBlackList;
+    engine::RefPtr<engine::IntDictionary> m_dicRecentContacts;
     // Nothing fills it.
-    engine::IntDictionary* m_dicSearch = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicSearch;
 };

@@ -8,6 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // One team member.
 class TeamItem : public engine::Ref {
@@ -57,13 +58,13 @@ public:
     // Moves the captain mark to the member with that id, if any; the captain
     // id is stored in any case.
     void setNewCaptain(int roleId);
-    engine::Array* getTeamItems() const { return m_arrTeamItems; }
+    engine::Array* getTeamItems() const { return m_arrTeamItems.get(); }
 
     // Members by role id.
-    engine::IntDictionary* m_dicTeamItem = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicTeamItem;
     // The same members in server order; the first is the captain when the
     // team information arrives.
-    engine::Array* m_arrTeamItems = nullptr;
+    engine::RefPtr<engine::Array> m_arrTeamItems;
     // -1: no team.
     int32_t m_nTeamID = -1;
     int32_t m_nCaptainID = -1;
@@ -85,7 +86,7 @@ public:
     int32_t m_nDuelValue2 = 0;
     int32_t m_nDuelState = 0;
     // OtherPlayerData per member.
-    engine::Array* m_arrMembers = nullptr;
+    engine::RefPtr<engine::Array> m_arrMembers;
     // Per member, an integer object: the goods id of its reward.
-    engine::Array* m_arrRewardGoods = nullptr;
+    engine::RefPtr<engine::Array> m_arrRewardGoods;
 };

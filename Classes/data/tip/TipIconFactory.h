@@ -3,6 +3,7 @@
 // tip of some kind; the store keeps its own copy, by the rules of the kind.
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 class BaseTipItem;
 
@@ -27,8 +28,8 @@ public:
     // True when the store held anything.
     bool removeAllTipIcon();
     // Every stored tip, in arrival order.
-    engine::Array* getTipIconList() const { return m_arrTipIcon; }
+    engine::Array* getTipIconList() const { return m_arrTipIcon.get(); }
 
 private:
-    engine::Array* m_arrTipIcon = nullptr;
+    engine::RefPtr<engine::Array> m_arrTipIcon;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 // The brand's two daily gifts: goods ids and their counts, in one order.
 class CorvaneDayData : public engine::Ref {
@@ -12,13 +13,13 @@ public:
     ~CorvaneDayData() override;
     virtual bool init();
 
-    engine::Array* m_arrGoodsA = nullptr;
-    engine::Array* m_arrCountA = nullptr;
+    engine::RefPtr<engine::Array> m_arrGoodsA;
+    engine::RefPtr<engine::Array> m_arrCountA;
     // Enables the daily receive control.
     bool m_bCanReceiveA = false;
     bool m_bFlagA = false;
-    engine::Array* m_arrGoodsB = nullptr;
-    engine::Array* m_arrCountB = nullptr;
+    engine::RefPtr<engine::Array> m_arrGoodsB;
+    engine::RefPtr<engine::Array> m_arrCountB;
     bool m_bCanReceiveB = false;
     bool m_bFlagB = false;
 };
@@ -30,8 +31,8 @@ public:
     ~CorvaneNewHandData() override;
     virtual bool init();
 
-    engine::Array* m_arrGoods = nullptr;
-    engine::Array* m_arrCount = nullptr;
+    engine::RefPtr<engine::Array> m_arrGoods;
+    engine::RefPtr<engine::Array> m_arrCount;
     bool m_bCanReceive = false;
     bool m_bFlag = false;
 };
@@ -49,10 +50,10 @@ public:
     void clear();
 
     // Arrays of goods ids and of counts.
-    engine::IntDictionary* m_dicGradeGoods = nullptr;
-    engine::IntDictionary* m_dicGradeCount = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicGradeGoods;
+    engine::RefPtr<engine::IntDictionary> m_dicGradeCount;
     // Integer 1 when the grade's gift was received, else 0.
-    engine::IntDictionary* m_dicGradeReceived = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicGradeReceived;
 };
 
 // The gifts by brand level, keyed by level 1, 2, 3 ... in package order.
@@ -65,6 +66,6 @@ public:
     // Empties every array stored under a key, then the two dictionaries.
     void clear();
 
-    engine::IntDictionary* m_dicLevelGoods = nullptr;
-    engine::IntDictionary* m_dicLevelCount = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_dicLevelGoods;
+    engine::RefPtr<engine::IntDictionary> m_dicLevelCount;
 };

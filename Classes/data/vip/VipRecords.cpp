@@ -8,15 +8,15 @@
 namespace {
 
 // Creates every container in order; false at the first that cannot be made.
-template <class Container> bool createAll(std::initializer_list<Container**> slots) {
-    for (Container** slot : slots)
+template <class Container> bool createAll(std::initializer_list<engine::RefPtr<Container>*> slots) {
+    for (engine::RefPtr<Container>* slot : slots)
         if (!createHeld(*slot))
             return false;
     return true;
 }
 
-void dropArrays(std::initializer_list<engine::Array**> slots) {
-    for (engine::Array** slot : slots) {
+void dropArrays(std::initializer_list<engine::RefPtr<engine::Array>*> slots) {
+    for (engine::RefPtr<engine::Array>* slot : slots) {
         if (*slot)
             (*slot)->removeAllObjects();
         releaseHeld(*slot);
@@ -86,9 +86,9 @@ bool CorvaneDayGrade::init() {
 }
 
 void CorvaneDayGrade::clear() {
-    emptyArraysUnder(m_dicGradeGoods);
-    emptyArraysUnder(m_dicGradeCount);
-    emptyTables({m_dicGradeGoods, m_dicGradeCount, m_dicGradeReceived});
+    emptyArraysUnder(m_dicGradeGoods.get());
+    emptyArraysUnder(m_dicGradeCount.get());
+    emptyTables({m_dicGradeGoods.get(), m_dicGradeCount.get(), m_dicGradeReceived.get()});
 }
 
 CorvaneDayDataList* CorvaneDayDataList::create() {
@@ -107,7 +107,7 @@ bool CorvaneDayDataList::init() {
 }
 
 void CorvaneDayDataList::clear() {
-    emptyArraysUnder(m_dicLevelGoods);
-    emptyArraysUnder(m_dicLevelCount);
-    emptyTables({m_dicLevelGoods, m_dicLevelCount});
+    emptyArraysUnder(m_dicLevelGoods.get());
+    emptyArraysUnder(m_dicLevelCount.get());
+    emptyTables({m_dicLevelGoods.get(), m_dicLevelCount.get()});
 }

@@ -16,6 +16,9 @@ public:
 
     // A new auto-released node of the effect, or null.
     engine::Node* initParticle(int particleId);
+    // The effect of an id from the cache; with nothing cached yet, a new
+    // effect node as initParticle makes it.
+    engine::Node* getParticle(int particleId) { return initParticle(particleId); }
     // Fills the cache of prebuilt effects; nothing is prebuilt yet.
     void initParticleCache() {}
     // Drops the own player's effect; there is none yet.

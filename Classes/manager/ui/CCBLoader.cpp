@@ -29,10 +29,7 @@ void CCBLoader::Release() {
     delete loader;
 }
 
-CCBLoader::~CCBLoader() {
-    engine::releaseIf(m_pNodeLoaderLibrary);
-    m_pNodeLoaderLibrary = nullptr;
-}
+CCBLoader::~CCBLoader() = default;
 
 void CCBLoader::Init() {
     Init(layoutLoaderRows());
@@ -40,7 +37,7 @@ void CCBLoader::Init() {
 
 void CCBLoader::Init(const std::vector<LayoutLoaderRow>& rows) {
     engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::createDefault();
-    engine::assignRetained(m_pNodeLoaderLibrary, library);
+    m_pNodeLoaderLibrary.reset(library);
     if (!m_pNodeLoaderLibrary)
         return;
     // The library keeps the first loader of a name, so the engine's menu
@@ -68,5 +65,5 @@ engine::Node* CCBLoader::GetNode(const std::string& path, engine::Ref* owner) {
 }
 
 engine::NodeLoaderLibrary* CCBLoader::getNodeLoaderLibrary() {
-    return m_pNodeLoaderLibrary;
+    return m_pNodeLoaderLibrary.get();
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/RefPtr.h"
 #include "manager/ui/UILayoutLoader.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ private:
     CCBLoader(const CCBLoader&) = delete;
     CCBLoader& operator=(const CCBLoader&) = delete;
 
-    engine::NodeLoaderLibrary* m_pNodeLoaderLibrary = nullptr; // retained
+    engine::RefPtr<engine::NodeLoaderLibrary> m_pNodeLoaderLibrary;
 };
 
 extern CCBLoader* g_pCCBLoader;

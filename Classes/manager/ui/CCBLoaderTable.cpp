@@ -22,6 +22,9 @@
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/login/UILogin.h"
 #include "manager/scene/login/UILoginDeleteRole.h"
+#include "manager/scene/login/UILoginServerBar.h"
+#include "manager/scene/login/UIPassport.h"
+#include "manager/scene/login/UIRegister.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIMain_0316.h"
@@ -430,8 +433,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {383, "UIBuying", nullptr},
         {384, "UILogin", layoutLoaderMaker<UILoginLoader>},
         {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},
-        {386, "UILoginServerBar", nullptr},
-        {387, "UIRegister", nullptr},
+        {386, "UILoginServerBar", layoutLoaderMaker<UILoginServerBarLoader>},
+        {387, "UIRegister", layoutLoaderMaker<UIRegisterLoader>},
         {388, "UINPCFunction", nullptr},
         {389, "UIScrollNPCFunction", nullptr},
         {390, "UIScrollNPCFunctionItem01", nullptr},
@@ -687,7 +690,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {640, "UIInstanceNewBar", nullptr},
         {641, "UIInstanceNewScroll", nullptr},
         {642, "UIInstanceNewScrollText", nullptr},
-        {643, "UIPassport", nullptr},
+        {643, "UIPassport", layoutLoaderMaker<UIPassportLoader>},
         {644, "UIInstanceReward3", nullptr},
         {645, "UISignScroll2", nullptr},
     };

@@ -51,6 +51,8 @@ template <class T> void setShown(const engine::RefPtr<T>& node, bool visible) {
 }
 } // namespace
 
+UIMainLogic::UIMainLogic() = default;
+
 UIMainLogic::~UIMainLogic() {
     // No event reaches the controller while its parts go.
     Events::EventInterface::DelCallbackEventByObject_Packet(this);
@@ -61,14 +63,13 @@ UIMainLogic::~UIMainLogic() {
     EventLogicManager::cancelEvent();
     releaseUILogic();
     releaseUIBuyingbusiness();
-    if (m_pUIActivity)
-        m_pUIActivity->release();
+    m_pUIActivity.reset();
     if (m_pUILayerGray) {
         // Under a window elsewhere the cover leaves with the controller; the
         // HUD layer, which is going away itself, keeps its child.
         if (m_pUILayerGray->getParent() && m_pUILayerGray->getParent() != m_pUIMain)
             m_pUILayerGray->removeFromParentAndCleanup(true);
-        m_pUILayerGray->release();
+        m_pUILayerGray.reset();
     }
     m_pUIGuideLayer.reset();
     m_pPendingIds.reset();
@@ -142,10 +143,9 @@ void UIMainLogic::initUILayerGray() {
     m_pUILayerGray = engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height);
     if (!m_pUILayerGray)
         return;
-    m_pUILayerGray->retain();
     m_pUILayerGray->setVisible(false);
     if (m_pUIMain)
-        m_pUIMain->addChild(m_pUILayerGray);
+        m_pUIMain->addChild(m_pUILayerGray.get());
 }
 
 void UIMainLogic::resetAllUI() {
@@ -207,16 +207,13 @@ void UIMainLogic::createUITrade() {
     window->setVisible(false);
     if (m_pUIMain)
         m_pUIMain->addChild(window);
-    engine::assignRetained(m_pUIBuyingbusiness, window);
+    m_pUIBuyingbusiness = window;
 }
 
 void UIMainLogic::releaseUIBuyingbusiness() {
-    UIBuyingbusiness* window = m_pUIBuyingbusiness;
-    m_pUIBuyingbusiness = nullptr;
-    if (!window)
-        return;
-    window->removeFromParent();
-    window->release();
+    const engine::RefPtr<UIBuyingbusiness> window = std::move(m_pUIBuyingbusiness);
+    if (window)
+        window->removeFromParent();
 }
 
 void UIMainLogic::isShowActivityPar(bool /*flag*/, int number) {
@@ -225,22 +222,13 @@ void UIMainLogic::isShowActivityPar(bool /*flag*/, int number) {
 }
 
 void UIMainLogic::setUIActivity(UIBaseLayer* window) {
-    if (window == m_pUIActivity)
-        return;
-    if (window)
-        window->retain();
-    if (m_pUIActivity)
-        m_pUIActivity->release();
     m_pUIActivity = window;
 }
 
 void UIMainLogic::releaseUIActivity() {
-    if (m_pUIActivity) {
-        UIBaseLayer* window = m_pUIActivity;
-        m_pUIActivity = nullptr;
+    if (const engine::RefPtr<UIBaseLayer> window = std::move(m_pUIActivity)) {
         if (window->getParent())
             window->removeFromParentAndCleanup(true);
-        window->release();
     }
     engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(
         "20130603/Resources/ui_Huodong_01.plist");
@@ -338,12 +326,9 @@ void UIMainLogic::initUILogic(const std::vector<UILogicRow>& rows) {
     for (const UILogicRow& row : m_vecUILogicRows) {
         if (row.slot < 0 || row.slot >= kUILogicCount || !row.attached())
             continue;
-        engine::Ref* logic = row.create();
-        if (!logic)
-            continue;
-        m_arrUILogic[row.slot].reset(logic);
-        // The creator handed over its own reference.
-        logic->release();
+        // The creator hands over its own reference.
+        if (engine::Ref* logic = row.create())
+            m_arrUILogic[row.slot] = engine::RefPtr<engine::Ref>::adopt(logic);
     }
 }
 

@@ -56,6 +56,8 @@ public:
 
     // Auto-released; null when init fails.
     static UIMainLogic* create(UIMain_0316* layer);
+    // Out of line: the windows it holds are only declared here.
+    UIMainLogic();
     // Removes its listeners, destroys the window registry and the quest
     // listeners, releases the feature logics and then its own windows.
     ~UIMainLogic() override;
@@ -116,7 +118,7 @@ public:
     // The gray full-screen cover that covering windows put beneath themselves;
     // a hidden child of the HUD layer while no covering window is open.
     engine::ColourLayer* getUILayerGray() const {
-        return m_pUILayerGray;
+        return m_pUILayerGray.get();
     }
 
     // Hides both connection tips first; then 1 shows the reconnecting wait
@@ -131,7 +133,7 @@ public:
     // Removes the trade window from its parent and forgets it.
     void releaseUIBuyingbusiness();
     UIBuyingbusiness* getUIBuyingbusiness() const {
-        return m_pUIBuyingbusiness;
+        return m_pUIBuyingbusiness.get();
     }
 
     // The activity buttons' particles and the reward number the HUD shows;
@@ -143,7 +145,7 @@ public:
     // The script-built activity window (retained), made by the main script.
     void setUIActivity(UIBaseLayer* window);
     UIBaseLayer* getUIActivity() const {
-        return m_pUIActivity;
+        return m_pUIActivity.get();
     }
     // Removes the activity window from its parent, releases and forgets it,
     // then unloads its sprite sheets.
@@ -498,11 +500,11 @@ private:
     engine::RefPtr<UIBaseLayer> m_pUINPCFunction;
     engine::RefPtr<engine::Node> m_pUIGuideLayer;
     bool m_bOthers = false;
-    UIBuyingbusiness* m_pUIBuyingbusiness = nullptr;
+    engine::RefPtr<UIBuyingbusiness> m_pUIBuyingbusiness;
     int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
-    UIBaseLayer* m_pUIActivity = nullptr;
-    engine::ColourLayer* m_pUILayerGray = nullptr; // retained
+    engine::RefPtr<UIBaseLayer> m_pUIActivity;
+    engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
     // The rows initUILogic filled the slots from, for the hooks.
     std::vector<UILogicRow> m_vecUILogicRows;

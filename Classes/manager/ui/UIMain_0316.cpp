@@ -75,9 +75,9 @@ void UIMain_0316::purgeSharedUIMain() {
     layer->release();
 }
 
-UIMain_0316::~UIMain_0316() {
-    engine::releaseIf(m_pUIMainLogic);
-}
+UIMain_0316::UIMain_0316() = default;
+
+UIMain_0316::~UIMain_0316() = default;
 
 void UIMain_0316::initUIMainLayer() {
     if (!m_pUIMainLogic)
@@ -91,7 +91,7 @@ void UIMain_0316::initUIMainLayer() {
 
 void UIMain_0316::setUIMainLogic(UIMainLogic* logic) {
     if (logic)
-        engine::assignRetained(m_pUIMainLogic, logic);
+        m_pUIMainLogic.reset(logic);
 }
 
 bool UIMain_0316::init() {

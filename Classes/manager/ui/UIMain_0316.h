@@ -40,6 +40,8 @@ class UIMain_0316 : public UIBaseLayer,
                     public engine::NodeLoaderListener {
 public:
     UI_LAYOUT_CREATOR(UIMain_0316)
+    // Out of line: the controller it holds is only declared here.
+    UIMain_0316();
 
     static constexpr const char* kLayoutPath = "20130603/Files/Main/UIMain_0316.ccbi";
     static constexpr const char* kTaskTrackPath = "20130603/Files/Main/UIMainTaskTrack.ccbi";
@@ -75,7 +77,7 @@ public:
     void initUIMainLayer();
     // Ignores null.
     void setUIMainLogic(UIMainLogic* logic);
-    UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic; }
+    UIMainLogic* getUIMainLogic() const { return m_pUIMainLogic.get(); }
 
     // For this layer as owner: binds each member of the tables (empty, after
     // the check line, for a node of another class) and answers true; any
@@ -137,7 +139,7 @@ public:
     engine::RefPtr<CCSpriteButton> m_pKillFuctionmain;
 
 private:
-    UIMainLogic* m_pUIMainLogic = nullptr; // retained
+    engine::RefPtr<UIMainLogic> m_pUIMainLogic;
     engine::RefPtr<engine::Node> m_pTipIconNode;
     std::vector<engine::RefPtr<engine::Node>> m_vecTaskTrack;
 };

@@ -10,10 +10,10 @@ const engine::Point kCopyAnchor(0.5f, 0.5f);
 
 template <class Visit> void Custom5LabelTTF::forEachCopy(Visit visit) const {
     const std::pair<engine::LabelTTF*, engine::Point> copies[] = {
-        {m_up, engine::Point(0, 1)},
-        {m_left, engine::Point(-1, 0)},
-        {m_right, engine::Point(1, 0)},
-        {m_down, engine::Point(0, -1)},
+        {m_up.get(), engine::Point(0, 1)},
+        {m_left.get(), engine::Point(-1, 0)},
+        {m_right.get(), engine::Point(1, 0)},
+        {m_down.get(), engine::Point(0, -1)},
     };
     for (const auto& [copy, shift] : copies)
         if (copy)
@@ -34,19 +34,15 @@ Custom5LabelTTF* Custom5LabelTTF::create(const std::string& text, const std::str
     });
 }
 
-Custom5LabelTTF::~Custom5LabelTTF() {
-    forEachCopy([](engine::LabelTTF* copy, const engine::Point&) { copy->release(); });
-}
+Custom5LabelTTF::~Custom5LabelTTF() = default;
 
 bool Custom5LabelTTF::initWithString(const std::string& text, const std::string& fontName, float fontSize,
                                      const engine::Size& dimensions, engine::TextHAlignment hAlignment,
                                      engine::TextVAlignment vAlignment) {
     // A second initialisation starts with new copies.
-    forEachCopy([this](engine::LabelTTF* copy, const engine::Point&) {
-        removeChild(copy, true);
-        copy->release();
-    });
-    m_up = m_down = m_left = m_right = nullptr;
+    forEachCopy([this](engine::LabelTTF* copy, const engine::Point&) { removeChild(copy, true); });
+    for (engine::RefPtr<engine::LabelTTF>* copy : {&m_up, &m_down, &m_left, &m_right})
+        copy->reset();
 
     engine::LabelTTF* made[4];
     for (engine::LabelTTF*& copy : made) {
@@ -56,10 +52,10 @@ bool Custom5LabelTTF::initWithString(const std::string& text, const std::string&
     }
     if (!engine::LabelTTF::initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment))
         return false;
-    m_up = engine::retainIf(made[0]);
-    m_down = engine::retainIf(made[1]);
-    m_left = engine::retainIf(made[2]);
-    m_right = engine::retainIf(made[3]);
+    m_up.reset(made[0]);
+    m_down.reset(made[1]);
+    m_left.reset(made[2]);
+    m_right.reset(made[3]);
     forEachCopy([this](engine::LabelTTF* copy, const engine::Point&) { addChild(copy, kOutlineZOrder); });
     // The copies take their place over the text now that they exist.
     setString(text);

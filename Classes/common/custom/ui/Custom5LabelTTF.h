@@ -3,6 +3,7 @@
 // one point up, down, left and right, drawn behind it as its children.
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 
 class Custom5LabelTTF : public engine::LabelTTF {
@@ -31,17 +32,17 @@ public:
     // The label takes the anchor; the copies stay anchored at their centre.
     void setAnchorPoint(const engine::Point& anchor) override;
 
-    engine::LabelTTF* getUpCopy() const { return m_up; }
-    engine::LabelTTF* getDownCopy() const { return m_down; }
-    engine::LabelTTF* getLeftCopy() const { return m_left; }
-    engine::LabelTTF* getRightCopy() const { return m_right; }
+    engine::LabelTTF* getUpCopy() const { return m_up.get(); }
+    engine::LabelTTF* getDownCopy() const { return m_down.get(); }
+    engine::LabelTTF* getLeftCopy() const { return m_left.get(); }
+    engine::LabelTTF* getRightCopy() const { return m_right.get(); }
 
 private:
     // Up, left, right, down: the order the copies are added in.
     template <class Visit> void forEachCopy(Visit visit) const;
 
-    engine::LabelTTF* m_up = nullptr;
-    engine::LabelTTF* m_down = nullptr;
-    engine::LabelTTF* m_left = nullptr;
-    engine::LabelTTF* m_right = nullptr;
+    engine::RefPtr<engine::LabelTTF> m_up;
+    engine::RefPtr<engine::LabelTTF> m_down;
+    engine::RefPtr<engine::LabelTTF> m_left;
+    engine::RefPtr<engine::LabelTTF> m_right;
 };

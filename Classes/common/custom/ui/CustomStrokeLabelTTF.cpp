@@ -36,9 +36,7 @@ CustomStrokeLabelTTF* CustomStrokeLabelTTF::create(const std::string& text, cons
     });
 }
 
-CustomStrokeLabelTTF::~CustomStrokeLabelTTF() {
-    engine::releaseIf(m_strokeTexture);
-}
+CustomStrokeLabelTTF::~CustomStrokeLabelTTF() = default;
 
 bool CustomStrokeLabelTTF::initWithString(const std::string& text, const std::string& fontName,
                                           float fontSize) {
@@ -54,9 +52,8 @@ void CustomStrokeLabelTTF::setString(const std::string& text) {
 void CustomStrokeLabelTTF::setRenderTexture() {
     // The old outline goes first: it must not be stamped into the new one.
     if (m_strokeTexture) {
-        removeChild(m_strokeTexture, true);
-        m_strokeTexture->release();
-        m_strokeTexture = nullptr;
+        removeChild(m_strokeTexture.get(), true);
+        m_strokeTexture.reset();
     }
     engine::Point offset;
     engine::RenderTexture* stroke = NodeUtility::drawOutline(this, kStrokeSize, kStrokeColour, &offset);
@@ -65,6 +62,6 @@ void CustomStrokeLabelTTF::setRenderTexture() {
     // The position is a point of the parent's space; the stroke lives in the label's.
     const engine::Point world = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
     stroke->setPosition(convertToNodeSpace(world) - offset);
-    m_strokeTexture = engine::retainIf(stroke);
+    m_strokeTexture.reset(stroke);
     addChild(stroke, kStrokeZOrder);
 }

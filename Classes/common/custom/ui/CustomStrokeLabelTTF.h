@@ -3,6 +3,7 @@
 // render texture, its child behind it.
 #include <string>
 
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTFEx.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ public:
     // Replaces the stroke texture with the outline of the current text, added at z -10.
     void setRenderTexture();
     // Null before the first text.
-    engine::RenderTexture* getStrokeTexture() const { return m_strokeTexture; }
+    engine::RenderTexture* getStrokeTexture() const { return m_strokeTexture.get(); }
 
 private:
-    engine::RenderTexture* m_strokeTexture = nullptr;
+    engine::RefPtr<engine::RenderTexture> m_strokeTexture;
 };

@@ -38,18 +38,13 @@ CustomTree* CustomTree::createWithPlist(const std::string& file) {
     return createWith<CustomTree>([&](CustomTree* tree) { return tree->initTree(file); });
 }
 
-CustomTree::~CustomTree() {
-    engine::releaseIf(m_parentButtons);
-    engine::releaseIf(m_childPanels);
-}
+CustomTree::~CustomTree() = default;
 
 bool CustomTree::initTree(const std::string& file) {
     if (!engine::Layer::init())
         return false;
-    engine::releaseIf(m_parentButtons);
-    engine::releaseIf(m_childPanels);
-    m_parentButtons = engine::retainIf(engine::Array::create());
-    m_childPanels = engine::retainIf(engine::Array::create());
+    m_parentButtons.reset(engine::Array::create());
+    m_childPanels.reset(engine::Array::create());
     engine::Dictionary* root = engine::PropertyList::dictionaryFromFile(file);
     if (!root || root->count() == 0)
         return false;

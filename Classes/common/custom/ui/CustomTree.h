@@ -13,6 +13,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
@@ -47,8 +48,8 @@ public:
     void onClickChildControlButtonCallBack(engine::Ref* sender, engine::ControlEvent event);
 
     // Index = the parent's place.
-    engine::Array* getParentButtons() const { return m_parentButtons; }
-    engine::Array* getChildPanels() const { return m_childPanels; }
+    engine::Array* getParentButtons() const { return m_parentButtons.get(); }
+    engine::Array* getChildPanels() const { return m_childPanels.get(); }
     engine::Layer* getContainer() const { return m_container; }
     engine::ScrollView* getScrollView() const { return m_scrollView; }
     int getChildIndent() const { return m_childIndent; }
@@ -61,8 +62,8 @@ private:
     float closedY(std::size_t index) const;
 
     int m_childIndent = 0;
-    engine::Array* m_parentButtons = nullptr;
-    engine::Array* m_childPanels = nullptr;
+    engine::RefPtr<engine::Array> m_parentButtons;
+    engine::RefPtr<engine::Array> m_childPanels;
     engine::Layer* m_container = nullptr;
     engine::Size m_viewSize;
     engine::ScrollView* m_scrollView = nullptr;

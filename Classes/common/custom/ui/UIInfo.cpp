@@ -18,13 +18,10 @@ void UIInfo::Release() {
     delete info;
 }
 
-UIInfo::~UIInfo() {
-    engine::releaseIf(m_overlay);
-}
+UIInfo::~UIInfo() = default;
 
 void UIInfo::Init() {
-    engine::releaseIf(m_overlay);
-    m_overlay = engine::retainIf(engine::ColourLayer::create(engine::Colour4B(255, 0, 0, 128)));
+    m_overlay.reset(engine::ColourLayer::create(engine::Colour4B(255, 0, 0, 128)));
     if (!m_overlay)
         return;
     m_overlay->setVisible(m_visible);

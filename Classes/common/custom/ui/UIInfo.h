@@ -1,6 +1,8 @@
 #pragma once
 // The debugging overlay's singleton: a half-transparent red square that code
 // can put on stage to see a place on the screen. It is not added anywhere.
+#include "engine/base/RefPtr.h"
+
 namespace engine {
 class ColourLayer;
 class Node;
@@ -17,7 +19,7 @@ public:
     void Init();
     void Update(engine::Node* node) { (void)node; }
 
-    engine::ColourLayer* getOverlay() const { return m_overlay; }
+    engine::ColourLayer* getOverlay() const { return m_overlay.get(); }
 
 private:
     UIInfo() = default;
@@ -26,7 +28,7 @@ private:
     UIInfo& operator=(const UIInfo&) = delete;
 
     bool m_visible = false;
-    engine::ColourLayer* m_overlay = nullptr;
+    engine::RefPtr<engine::ColourLayer> m_overlay;
 };
 
 extern UIInfo* g_pUIInfo;

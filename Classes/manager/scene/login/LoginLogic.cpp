@@ -273,6 +273,24 @@ void LoginLogic::inits() {
     m_pQuitTips->setVisible(false);
 }
 
+engine::Node* LoginLogic::getLoginWindowNode(const std::string& name) const {
+    if (!m_pUILogin)
+        return nullptr;
+    if (engine::Node* node = m_pUILogin->getMember(name))
+        return node;
+    // The delete-role dialog's texts are bound by the dialog, not the window.
+    UILoginDeleteRole* dialog = m_pUILogin->getMemberAs<UILoginDeleteRole>("DeleteRoleDlg");
+    if (!dialog)
+        return nullptr;
+    if (name == "DeletePlayerIDtxt")
+        return dialog->getDeletePlayerIDtxt();
+    if (name == "DeleteMPtxt")
+        return dialog->getDeleteMPtxt();
+    if (name == "DeleteLvtxt")
+        return dialog->getDeleteLvtxt();
+    return nullptr;
+}
+
 void LoginLogic::setNodeVisible(const char* name, bool visible) {
     if (!m_pUILogin)
         return;

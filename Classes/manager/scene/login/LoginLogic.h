@@ -21,6 +21,7 @@
 #include "engine/ui/EditBox.h"
 
 namespace engine {
+class Array;
 class Node;
 class TableView;
 class TableViewCell;
@@ -33,6 +34,7 @@ struct EVENTPARAM;
 
 class CustomEditBox;
 class ModalDialog;
+class ServerItem;
 class UILogin;
 class UILoginServerBar;
 class UIPassport;
@@ -62,6 +64,10 @@ public:
 
     // Whether selecting a row lets the marks follow the old way; they never do.
     static constexpr bool s_bFollowSelectEffect = false;
+    static constexpr float kServerCellWidth = 592;
+    static constexpr float kServerCellHeight = 58;
+    // Key of a job's figure animation: job + 10.
+    static constexpr int kFigureKeyBase = 10;
 
     LoginLogic();
     ~LoginLogic() override;
@@ -166,20 +172,25 @@ public:
     void initAreaButton();
     void initDefaultSelectServer();
     void initServerListPosition();
+    // Shows list 0 to 3; the list shown already changes nothing.
     void setSelectServerList(ENUM_SERVERLIST list);
     void setSelectServerListSize(ENUM_SERVERLIST list);
+    // Maps lists 1 to 3 to their areas, every other list to -1.
     int getAreaIDByServerList(ENUM_SERVERLIST list) const;
+    // The servers of the list shown.
+    engine::Array* getShownServerList();
     void onClickServerCallback(engine::Ref* sender, engine::ControlEvent event);
     void followSelectEffect(UILoginServerBar* bar);
     void updateSelectEffect();
     void verifySelectEffect(UILoginServerBar* bar);
+    // Whether the last-server row is shown and marked.
     bool isSelectLastLoginServer() const;
     void onClickButtonCallBack_LoginServerRecommendBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_LoginServerAreaBtn01(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_LoginServerAreaBtn02(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_LoginServerAreaBtn03(engine::Ref* sender, engine::ControlEvent event);
 
-    // --- role pages (LoginLogic_Role*.cpp) ---
+    // --- role pages (LoginLogic_Role.cpp) ---
     void initLoginPlayer();
     void init_CreatePlayer();
     void convert_CreateRoleModeShow(int job);
@@ -187,6 +198,7 @@ public:
     void setChooseRoleEffect();
     void unLoginPlayerAttackAndStand();
     void updataUI_SelectPlayer(Packets::GCResRoles* packet);
+    // A null name leaves the role-name box as it is.
     void STC_RandomName(const char* name);
     void errorTip_createRole(const std::string& text);
     void onClickButtonCallBack_LoginCreateRoleBtn1(engine::Ref* sender, engine::ControlEvent event);
@@ -210,7 +222,7 @@ public:
     void onClickButtonCallBack_ChooseRolecancel(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_PopupBigClose(engine::Ref* sender, engine::ControlEvent event);
 
-    // --- world entry (LoginLogic_Enter.cpp) ---
+    // --- world entry (LoginLogic_WorldEntry.cpp) ---
     void onClickButtonCallBack_LoginServerEnterBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_LoginChooseRoleBtn3(engine::Ref* sender, engine::ControlEvent event);
     void connectServier();
@@ -230,6 +242,14 @@ public:
     int getSelectedServerId() const { return m_nSelectServerID; }
     int getChooseRoleIndex() const { return m_nChooseRoleIndex; }
     const std::vector<Packets::CCharacterInfo>& getRoleList() const { return m_roleList; }
+    int getSelectServerList() const { return m_nSelectServerList; }
+    int getCreateRoleJob() const { return m_nCreateRoleJob; }
+    engine::Node* getChooseRoleFigure() const { return m_pChooseRoleFigure.get(); }
+    engine::Node* getRoleSelectEffect() const { return m_pChooseRoleSelectEffect.get(); }
+    engine::IntDictionary* getFigureAnimations() const { return m_pFigureAnimations.get(); }
+    // A node of the login window by its layout name, the delete-role
+    // dialog's texts included; null for a name it lacks.
+    engine::Node* getLoginWindowNode(const std::string& name) const;
 
 private:
     // Steps of init that read as one each.
@@ -252,6 +272,15 @@ private:
     void showMissingAppBox();
     void showPage(int subLayer, bool show);
     void setNodeVisible(const char* name, bool visible);
+    void fillServerBar(UILoginServerBar* bar, ServerItem* server);
+    UILoginServerBar* lastServerBar() const;
+    void showCreateRoleJobNodes(int job, bool shown);
+    void replaceCreateRoleEffects();
+    void replaceChooseRoleEffects();
+    void chooseRoleSlot(int slot);
+    void createRoleOfSlot(const char* name);
+    void showCreateRoleJobOfButton(const char* name, int job);
+    bool chosenRoleExists() const;
 
     int m_nSelectServerList = SERVERLIST_RECOMMEND;
     int m_nSelectServerID = -1;
@@ -281,3 +310,7 @@ private:
     engine::RefPtr<engine::DictionaryOf<int>> m_pFigureAnimations;
     int m_nShownTip = kTipNone;
 };
+
+// The servers of one area, or the recommended servers (types 2 and 3), in
+// the order of the server list; a new auto-released array.
+engine::Array* getServerListBySelect(int areaId, bool recommended);

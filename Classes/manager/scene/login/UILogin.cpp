@@ -39,8 +39,7 @@ const std::vector<UILogin::Member>& UILogin::members() {
         loginMember<&UILogin::m_p_ScrollLoginServerList>("ScrollLoginServerList"),
         loginMember<&UILogin::m_p_LoginServerLastSelectImg>("LoginServerLastSelectImg"),
         loginMember<&UILogin::m_p_LoginServerRecommendImg>("LoginServerRecommendImg"),
-        {"LoginServerLastSelectNode", &assignLastServerRow,
-         &readSlot<&UILogin::m_p_LoginServerLastSelectNode>},
+        loginMember<&UILogin::m_p_LoginServerLastSelectNode>("LoginServerLastSelectNode"),
         loginMember<&UILogin::m_p_LoginServerRecommendBtn>("LoginServerRecommendBtn"),
         loginMember<&UILogin::m_p_LoginServerAreaBtn01>("LoginServerAreaBtn01"),
         loginMember<&UILogin::m_p_LoginServerAreaBtn02>("LoginServerAreaBtn02"),
@@ -208,13 +207,6 @@ const UILayoutButtons<UILogin>& UILogin::layoutButtons() {
         UI_BUTTON(UILogin, LoginPlatformZelqLayerLogoutBtn),
     };
     return rows;
-}
-
-bool UILogin::assignLastServerRow(UILogin& window, engine::Node* node) {
-    // No layout class makes a server row yet, so every node here is of
-    // another class; the row binds once that class exists.
-    window.m_p_LoginServerLastSelectNode.reset();
-    return !node;
 }
 
 void UILogin::setLoginLogic(LoginLogic* logic) {

@@ -16,6 +16,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "manager/scene/login/UILoginDeleteRole.h"
+#include "manager/scene/login/UILoginServerBar.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
 
@@ -107,8 +108,6 @@ private:
     template <auto Slot> static Member loginMember(const char* name) {
         return {name, &uilayout::assignSlot<Slot>, &readSlot<Slot>};
     }
-    // The last-server row binds only a server row.
-    static bool assignLastServerRow(UILogin& window, engine::Node* node);
 
     engine::RefPtr<engine::Node> m_p_blacktop;
     engine::RefPtr<engine::Node> m_p_blackfloor;
@@ -142,7 +141,7 @@ private:
     engine::RefPtr<CustomTableView> m_p_ScrollLoginServerList;
     engine::RefPtr<engine::Sprite> m_p_LoginServerLastSelectImg;
     engine::RefPtr<engine::Sprite> m_p_LoginServerRecommendImg;
-    engine::RefPtr<engine::Node> m_p_LoginServerLastSelectNode;
+    engine::RefPtr<UILoginServerBar> m_p_LoginServerLastSelectNode;
     engine::RefPtr<CCSpriteButton> m_p_LoginServerRecommendBtn;
     engine::RefPtr<CCSpriteButton> m_p_LoginServerAreaBtn01;
     engine::RefPtr<CCSpriteButton> m_p_LoginServerAreaBtn02;
