@@ -272,11 +272,12 @@ TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
     EXPECT_NE(update->body.find("\"version\":\"1.2.3\""), std::string::npos) << update->body;
     EXPECT_NE(update->body.find("\"address\":\"\""), std::string::npos) << update->body;
 
-    auto list = client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001", "",
-                            "application/x-www-form-urlencoded");
+    auto list = client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001&param1=pu",
+                            "", "application/x-www-form-urlencoded");
     ASSERT_TRUE(list);
     EXPECT_NE(list->body.find("\"serverIp\":\"127.0.0.1:4321\""), std::string::npos) << list->body;
     EXPECT_NE(list->body.find("\"areaId\":1"), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("\"userid\":\"pu\""), std::string::npos) << list->body;
 
     for (const char* type : {"start", "login", "start"})
         ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));

@@ -35,18 +35,19 @@ StandInWeb::StandInWeb(std::string gameServer, LogSink log)
             m_log("web: update-address query");
         HttpPeerAnswer answer;
         answer.body = "{\"ret\":0,\"address\":\"\",\"version\":" + quoted(paramOf(request, "version")) +
-                      ",\"size\":\"0\",\"maxServerID\":1}";
+                      ",\"size\":\"0,0,0\",\"maxServerID\":1}";
         return answer;
     });
     // The query carries the platform session: only that it came is logged.
-    m_peer.answerWith("POST", kServerListPath, [this](const HttpPeerRequest&) {
+    // The platform's user comes back as the account's user id; no new access token is handed out.
+    m_peer.answerWith("POST", kServerListPath, [this](const HttpPeerRequest& request) {
         if (m_log)
             m_log("web: server-list query");
         HttpPeerAnswer answer;
         answer.body = "{\"ret\":0,\"nickname\":\"Traveller\",\"last_server_id\":1,\"isnotice\":0,"
-                      "\"logintitle\":\"\",\"logincontent\":\"\",\"accesstoken\":\"\",\"userid\":\"\","
-                      "\"list\":[{\"serverId\":1,\"serverIp\":" +
-                      quoted(m_strGameServer) +
+                      "\"logintitle\":\"\",\"logincontent\":\"\",\"accesstoken\":\"\",\"userid\":" +
+                      quoted(paramOf(request, "param1")) +
+                      ",\"list\":[{\"serverId\":1,\"serverIp\":" + quoted(m_strGameServer) +
                       ",\"serverName\":\"Stand-in world\",\"serverStatus\":1,\"serverType\":1,\"areaId\":1,"
                       "\"roleCount\":0,\"headImg\":0,\"name\":\"\"}]}";
         return answer;

@@ -168,7 +168,8 @@ void StandInWorld::install() {
     });
 
     m_peer.respond(kCGChatConnect, [](int, const std::string&) {
-        return std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(kGCChatConnect, ""))};
+        return std::vector<std::string>{
+            GameServerPeer::frame(GameServerPeer::payload(kGCChatConnect, std::string(1, '\1')))};
     });
 
     // The loading scene's finish shares the scene request's id; only the first
