@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -19,8 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include "support/GameServerPeer.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
+#include "tools/standin/StandInWeb.h"
+#include "tools/standin/StandInWorld.h"
 
 extern char** environ;
 
@@ -45,6 +49,12 @@ protected:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        int pipeEnds[2] = {-1, -1};
+        if (m_typed) {
+            ASSERT_EQ(pipe(pipeEnds), 0);
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+            posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+        }
         if (!m_input.empty()) {
             const std::string input = m_dir.file("input.txt");
             std::ofstream(input) << m_input;
@@ -59,6 +69,11 @@ protected:
         envp.push_back(nullptr);
         ASSERT_EQ(posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
+        if (m_typed) {
+            ::close(pipeEnds[0]);
+            closeTyping();
+            m_typing = pipeEnds[1];
+        }
     }
     std::string output() const {
         std::ifstream in(m_dir.file("output.txt"));
@@ -103,12 +118,25 @@ protected:
         return -1;
     }
     void TearDown() override {
+        closeTyping();
         if (m_pid > 0)
             waitForExit(std::chrono::seconds(0));
+    }
+    // With m_typed set, standard input is a pipe that this writes a line into.
+    void type(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(::write(m_typing, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    void closeTyping() {
+        if (m_typing != -1)
+            ::close(m_typing);
+        m_typing = -1;
     }
 
     // The text standard input reads, when not empty.
     std::string m_input;
+    bool m_typed = false;
+    int m_typing = -1;
     testsupport::TempDir m_dir;
     pid_t m_pid = -1;
 };
@@ -313,6 +341,38 @@ TEST_F(Launcher, RefusesServiceAddressesThatAreNoHostAndPort) {
         EXPECT_NE(output().find("usage:"), std::string::npos) << output();
         EXPECT_EQ(output().find("launcher: starting"), std::string::npos) << output();
     }
+}
+
+TEST_F(Launcher, ConnectsToTheGameServerItIsGivenAndAsksTheWebServiceItIsGiven) {
+    // Taps typed once each screen is up: the login button, then the server page's enter button.
+    m_typed = true;
+    auto logInAndEnter = [&] {
+        ASSERT_TRUE(waitFor("onEnterTransitionDidFinish", std::chrono::seconds(60))) << output();
+        type("tap 640 560");
+        ASSERT_TRUE(waitFor("onHttpRequestCompleted status:200", std::chrono::seconds(60))) << output();
+        type("tap 640 600");
+    };
+    standin::StandInWorld other;
+    spawn({"--headless", "--no-script", "--verbose", "--game-server", other.address()});
+    logInAndEnter();
+    EXPECT_TRUE(other.peer().waitForFrames(1, 30000)) << output();
+    EXPECT_EQ(other.peer().frames().at(0).substr(0, 4), testsupport::GameServerPeer::int32(10011))
+        << output();
+    type("quit");
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+
+    standin::StandInWorld world;
+    standin::StandInWeb web(world.address());
+    spawn({"--headless", "--no-script", "--verbose", "--server-list", web.address()});
+    logInAndEnter();
+    EXPECT_TRUE(world.peer().waitForFrames(1, 30000)) << output();
+    type("quit");
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    std::vector<std::string> paths;
+    for (const testsupport::HttpPeerRequest& request : web.peer().requests())
+        paths.push_back(request.path);
+    for (const char* path : {standin::StandInWeb::kUpdatePath, standin::StandInWeb::kServerListPath})
+        EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
 }
 
 } // namespace

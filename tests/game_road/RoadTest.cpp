@@ -16,20 +16,35 @@
 #include <thread>
 #include <vector>
 
+#include "common/Event/EventInterface.h"
+#include "common/Packet/PacketFactoryManager.h"
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/utils/LogSystem.h"
+#include "common/utils/PlistHandler.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "db/DBManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/PostQueue.h"
 #include "engine/io/FileUtils.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "manager/UIManager.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/LogoScene.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/scene/login/LoginLogic.h"
+#include "manager/scene/login/PlatformLogin.h"
 #include "manager/scene/login/UILogin.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/UIMain_0316.h"
+#include "net/NetManager.h"
+#include "net/socket/CCNetDataCenter.h"
+#include "net/socket/SocketClient.h"
 #include "packs/ZpExplorer.h"
 #include "support/EngineReset.h"
 #include "support/FrameStepper.h"
@@ -95,14 +110,44 @@ protected:
         env->DeleteLocalRef(platform);
     }
     void TearDown() override {
-        delete engine::Application::getInstance();
+        stop();
         for (int i = 0; i < 5; ++i)
             sigaction(kCrashSignals[i], &m_saved[i], nullptr);
         m_log.reset();
+    }
+
+    // The game's teardown at the end of a run; the device's folders stay.
+    void stop() {
+        // A run ends with its process: its connection and every game singleton go with it.
+        NetManager::getInstance()->closeSocket();
+        delete engine::Application::getInstance();
+        engine::HttpClient::destroyInstance();
+        NetManager::purgeSharedNetManager();
+        SocketClient::purgeSharedSocketClient();
+        CCNetDataCenter::purgeSharedNetDataCenter();
+        UIMain_0316::purgeSharedUIMain();
+        DataManager::purgeSharedDataManager();
+        DBManager::purgeSharedDBManager();
+        PlistHandler::deletePlistContent();
+        LogSystem::Release();
+        Events::EventInterface::Release();
+        delete g_pPacketFactoryManager;
+        g_pPacketFactoryManager = nullptr;
+        CCBLoader::Release();
+        UIManager::purgeSharedUIManager();
+        for (std::string* global :
+             {&pf_wexo_session_id, &pf_wexo_user, &pf_wexo_pf, &pf_wexo_pfkey, &pf_wexo_payTokan,
+              &pf_wexo_MID, &platform_serverid, &platform_username, &platform_sgin})
+            global->clear();
+        engine::PostQueue::instance().clear();
         testsupport::resetEngine();
         ZpExplorer::sharedZpExplorer()->reset();
+        *SDK_Tlatform::getTlatform() = SDK_Tlatform();
         Utils::m_strSDcardPath.clear();
         Utils::m_strPackageName.clear();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setPackageFolder(m_dir.file("package"));
+        files.setWritablePath(m_dir.file("writable"));
     }
 
     // The package's services file names this web service.
@@ -127,7 +172,7 @@ protected:
         m_frames.install();
         m_frames.clock().setDelta(1.0f / 60);
         Java_com_vkrm_engine_GameRenderer_frame(testsupport::Jvm::env(), nullptr);
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
     // Runs frames until `reached`; false when `limit` frames pass first.
@@ -213,6 +258,16 @@ std::vector<std::string> idsOf(const std::vector<std::string>& frames) {
 
 } // namespace
 
+// From the launch to the server page's enter button, tapped.
+#define ROAD_TO_THE_WORLD()                                                                                  \
+    start();                                                                                                 \
+    REACH("logo scene", running<LogoScene>() != nullptr);                                                    \
+    REACH("check scene", running<CheckScene>() != nullptr);                                                  \
+    REACH("login scene", loginWindow() != nullptr);                                                          \
+    REACH("login button", tap("LoginLoginBtn"));                                                             \
+    REACH("server list", loginWindow()->getMemberAs<engine::Node>("LoginServerLayer")->isVisible());         \
+    ASSERT_TRUE(tap("LoginServerEnterBtn"))
+
 TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     std::string serviceLog;
     std::mutex serviceMutex;
@@ -224,13 +279,7 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     standin::StandInWeb web(world.address(), sink);
     useWebService(web.address());
 
-    start();
-    REACH("logo scene", running<LogoScene>() != nullptr);
-    REACH("check scene", running<CheckScene>() != nullptr);
-    REACH("login scene", loginWindow() != nullptr);
-    REACH("login button", tap("LoginLoginBtn"));
-    REACH("server list", loginWindow()->getMemberAs<engine::Node>("LoginServerLayer")->isVisible());
-    ASSERT_TRUE(tap("LoginServerEnterBtn"));
+    ROAD_TO_THE_WORLD();
     REACH("role creation", world.peer().frames().size() >= 3);
     REACH("random name",
           loginWindow()->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox") &&
@@ -249,10 +298,27 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
                              text("") + text("zelq"));
     EXPECT_EQ(frames[1], be32(10013));
     EXPECT_EQ(frames[4].substr(0, 8 + 4), be32(10105) + be32(1001) + be32(roleId));
-    EXPECT_EQ(frames[4].substr(frames[4].size() - 2 - 7 - 2 - 15, 2 + 7 + 2 + 15),
-              text("Desktop") + text("000000000000000"));
+    // Flags 1 and 0, then the host's device model and id.
+    const std::string device = std::string("\x01\x00", 2) + text("Desktop") + text("000000000000000");
+    ASSERT_GE(frames[4].size(), device.size());
+    EXPECT_EQ(frames[4].substr(frames[4].size() - device.size()), device);
     EXPECT_EQ(frames[7], be32(10019));
 
-    const std::string everything = logText() + serviceLog;
+    std::string everything = logText() + serviceLog;
+
+    // A second run with the same account logs its role in at once.
+    stop();
+    ROAD_TO_THE_WORLD();
+    REACH("second scene request (" + std::to_string(world.peer().connections()) + " connections, " +
+              std::to_string(world.peer().frames().size()) + " frames)",
+          world.peer().frames().size() >= 8 + 6);
+    const std::vector<std::string> all = world.peer().frames();
+    const std::vector<std::string> second(all.begin() + 8, all.end());
+    EXPECT_EQ(idsOf(second), (std::vector<std::string>{"CGLogin", "CGReqRoles", "CGRoleLogin", "CGChongZhi",
+                                                       "CGChatConnect", "CGReqGameScene"}));
+    EXPECT_EQ(second[2], frames[4]) << "the same user, role, flags and device";
+    EXPECT_EQ(world.peer().connections(), 2);
+
+    everything += logText();
     EXPECT_EQ(everything.find("road-session"), std::string::npos) << "the access id stays out of the logs";
 }
