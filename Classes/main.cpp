@@ -9,6 +9,7 @@
 
 #include "AppDelegate.h"
 #include "engine/base/Log.h"
+#include "engine/base/PostQueue.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -159,6 +160,10 @@ JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* 
 
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
     engine::Director* director = engine::Director::getInstance();
+    // The host's GL thread runs queued work even while the director draws nothing: the platform login
+    // stops the animation and its answer, posted from the host's thread, is what starts it again.
+    if (!director->isAnimating() && !director->isEnded())
+        engine::PostQueue::instance().drain();
     director->mainLoop();
     // Once the director has ended no game code runs again: tear the game down.
     if (director->isEnded() && engine::Application::getInstance()) {

@@ -1,12 +1,17 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -15,8 +20,11 @@
 #include <thread>
 #include <vector>
 
+#include "support/GameServerPeer.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
+#include "tools/standin/StandInWeb.h"
+#include "tools/standin/StandInWorld.h"
 
 extern char** environ;
 
@@ -41,6 +49,17 @@ protected:
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
         posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        int pipeEnds[2] = {-1, -1};
+        if (m_typed) {
+            ASSERT_EQ(pipe(pipeEnds), 0);
+            posix_spawn_file_actions_adddup2(&actions, pipeEnds[0], STDIN_FILENO);
+            posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
+        }
+        if (!m_input.empty()) {
+            const std::string input = m_dir.file("input.txt");
+            std::ofstream(input) << m_input;
+            posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
+        }
         std::vector<std::string> environment = extraEnvironment;
         std::vector<char*> envp;
         for (std::string& entry : environment)
@@ -50,6 +69,11 @@ protected:
         envp.push_back(nullptr);
         ASSERT_EQ(posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
+        if (m_typed) {
+            ::close(pipeEnds[0]);
+            closeTyping();
+            m_typing = pipeEnds[1];
+        }
     }
     std::string output() const {
         std::ifstream in(m_dir.file("output.txt"));
@@ -94,13 +118,54 @@ protected:
         return -1;
     }
     void TearDown() override {
+        closeTyping();
         if (m_pid > 0)
             waitForExit(std::chrono::seconds(0));
     }
+    // With m_typed set, standard input is a pipe that this writes a line into.
+    void type(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(::write(m_typing, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+    void closeTyping() {
+        if (m_typing != -1)
+            ::close(m_typing);
+        m_typing = -1;
+    }
 
+    // The text standard input reads, when not empty.
+    std::string m_input;
+    bool m_typed = false;
+    int m_typing = -1;
     testsupport::TempDir m_dir;
     pid_t m_pid = -1;
 };
+
+// The address logged after `label` ("web service ", "game server "), up to the next comma or line end.
+std::string addressAfter(const std::string& text, const std::string& label) {
+    const std::size_t at = text.find(label);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t start = at + label.size();
+    return text.substr(start, text.find_first_of(",\n", start) - start);
+}
+
+bool acceptsConnections(const std::string& address) {
+    const int port = std::atoi(address.substr(address.find(':') + 1).c_str());
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    const bool accepted = ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    ::close(fd);
+    return accepted;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
     spawn({"--seconds", "0.5"});
@@ -224,6 +289,90 @@ TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
     EXPECT_NE(text.find("screenshot: nothing drawn to save"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
     EXPECT_FALSE(std::ifstream(shot).good());
+}
+
+TEST_F(Launcher, DefaultRunStartsTheStandInServicesAndTakesCommandsFromStandardInput) {
+    m_input = "tap 100 200\nwave\nback\nquit\n";
+    spawn({"--no-script"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    const std::string text = output();
+    for (const char* line : {"launcher: tap at 100 200", "launcher: unknown command \"wave\"",
+                             "launcher: back key", "launcher: stopped (quit typed"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    const std::string web = addressAfter(text, "web service ");
+    const std::string world = addressAfter(text, "game server ");
+    ASSERT_EQ(web.rfind("127.0.0.1:", 0), 0u) << text;
+    ASSERT_EQ(world.rfind("127.0.0.1:", 0), 0u) << text;
+    // Every service of the package's file is the stand-in's, on loopback, and no update key is set.
+    const std::string services = fileText(m_dir.file("device/package/config/services.plist"));
+    for (const char* key : {"update-service", "web-service", "payment"})
+        EXPECT_NE(services.find(std::string("<key>") + key + "</key><string>" + web + "</string>"),
+                  std::string::npos)
+            << key << "\n"
+            << services;
+    EXPECT_NE(services.find("<key>update-public-key</key><string></string>"), std::string::npos) << services;
+    // The services stopped with the launcher.
+    EXPECT_FALSE(acceptsConnections(web)) << web;
+    EXPECT_FALSE(acceptsConnections(world)) << world;
+}
+
+TEST_F(Launcher, NamesTheServicesTheUserGives) {
+    m_input = "quit\n";
+    spawn({"--no-script", "--game-server", "127.0.0.1:4000"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    EXPECT_EQ(addressAfter(output(), "game server "), "127.0.0.1:4000") << output();
+
+    spawn({"--no-script", "--server-list", "localhost:9999"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    EXPECT_EQ(output().find("stand-in services"), std::string::npos) << output();
+    EXPECT_NE(fileText(m_dir.file("device/package/config/services.plist"))
+                  .find("<key>web-service</key><string>localhost:9999</string>"),
+              std::string::npos);
+}
+
+TEST_F(Launcher, RefusesServiceAddressesThatAreNoHostAndPort) {
+    for (std::vector<std::string> arguments :
+         {std::vector<std::string>{"--server-list", "localhost"},
+          {"--game-server", "127.0.0.1:0"},
+          {"--game-server", "a b:80"},
+          {"--server-list", "127.0.0.1:1", "--game-server", "127.0.0.1:2"}}) {
+        spawn(arguments);
+        EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 2) << arguments[1];
+        EXPECT_NE(output().find("usage:"), std::string::npos) << output();
+        EXPECT_EQ(output().find("launcher: starting"), std::string::npos) << output();
+    }
+}
+
+TEST_F(Launcher, ConnectsToTheGameServerItIsGivenAndAsksTheWebServiceItIsGiven) {
+    // Taps typed once each screen is up: the login button, then the server page's enter button.
+    m_typed = true;
+    auto logInAndEnter = [&] {
+        ASSERT_TRUE(waitFor("onEnterTransitionDidFinish", std::chrono::seconds(60))) << output();
+        type("tap 640 560");
+        ASSERT_TRUE(waitFor("onHttpRequestCompleted status:200", std::chrono::seconds(60))) << output();
+        type("tap 640 600");
+    };
+    standin::StandInWorld other;
+    spawn({"--headless", "--no-script", "--verbose", "--game-server", other.address()});
+    logInAndEnter();
+    EXPECT_TRUE(other.peer().waitForFrames(1, 30000)) << output();
+    EXPECT_EQ(other.peer().frames().at(0).substr(0, 4), testsupport::GameServerPeer::int32(10011))
+        << output();
+    type("quit");
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+
+    standin::StandInWorld world;
+    standin::StandInWeb web(world.address());
+    spawn({"--headless", "--no-script", "--verbose", "--server-list", web.address()});
+    logInAndEnter();
+    EXPECT_TRUE(world.peer().waitForFrames(1, 30000)) << output();
+    type("quit");
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    std::vector<std::string> paths;
+    for (const testsupport::HttpPeerRequest& request : web.peer().requests())
+        paths.push_back(request.path);
+    for (const char* path : {standin::StandInWeb::kUpdatePath, standin::StandInWeb::kServerListPath})
+        EXPECT_NE(std::find(paths.begin(), paths.end(), path), paths.end()) << path;
 }
 
 } // namespace

@@ -58,6 +58,16 @@ bool sendAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The message id a payload starts with; -1 when it is shorter than one.
+int messageId(const std::string& payload) {
+    if (payload.size() < 4)
+        return -1;
+    uint32_t id = 0;
+    for (int i = 0; i < 4; ++i)
+        id = (id << 8) | static_cast<unsigned char>(payload[static_cast<std::size_t>(i)]);
+    return static_cast<int>(id);
+}
+
 } // namespace
 
 GameServerPeer::GameServerPeer(Mode mode, int receiveBuffer) : m_mode(mode) {
@@ -169,6 +179,15 @@ void GameServerPeer::serve(int connection) {
         if (n <= 0)
             break;
         std::vector<Reply> due;
+        // Frames for the responders and the observer, handled after the lock.
+        struct Seen {
+            int id;
+            std::string payload;
+            bool scripted;
+        };
+        std::vector<Seen> seen;
+        int number = 0;
+        FrameObserver observer;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_strReceived.append(buffer, static_cast<std::size_t>(n));
@@ -182,19 +201,42 @@ void GameServerPeer::serve(int connection) {
                     break;
                 m_frames.push_back(m_strReceived.substr(m_nDecoded + 2, length - 2));
                 m_nDecoded += length;
-                if (!m_replies.empty()) {
+                const bool scripted = !m_replies.empty();
+                if (scripted) {
                     due.push_back(std::move(m_replies.front()));
                     m_replies.pop_front();
                 }
+                seen.push_back(Seen{messageId(m_frames.back()), m_frames.back(), scripted});
             }
+            number = m_nConnections;
+            observer = m_observer;
         }
         m_changed.notify_all();
-        for (const Reply& reply : due) {
-            for (std::size_t i = 0; i < reply.writes.size(); ++i) {
-                if (i > 0 && reply.pauseMs > 0)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(reply.pauseMs));
-                sendAll(connection, reply.writes[i]);
+        auto writeAll = [connection](const std::vector<std::string>& writes, int pauseMs) {
+            for (std::size_t i = 0; i < writes.size(); ++i) {
+                if (i > 0 && pauseMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+                sendAll(connection, writes[i]);
             }
+        };
+        std::size_t nextDue = 0;
+        for (const Seen& frame : seen) {
+            if (observer)
+                observer(number, frame.id, frame.payload.size());
+            if (frame.scripted) {
+                writeAll(due[nextDue].writes, due[nextDue].pauseMs);
+                ++nextDue;
+                continue;
+            }
+            Responder responder;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                auto it = m_responders.find(frame.id);
+                if (it != m_responders.end())
+                    responder = it->second;
+            }
+            if (responder)
+                writeAll(responder(number, frame.payload.substr(4)), 0);
         }
     }
     closeConnection();
@@ -233,6 +275,16 @@ bool GameServerPeer::send(const std::string& bytes) {
 void GameServerPeer::addReply(std::vector<std::string> writes, int pauseMs) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_replies.push_back(Reply{std::move(writes), pauseMs});
+}
+
+void GameServerPeer::respond(int id, Responder responder) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_responders[id] = std::move(responder);
+}
+
+void GameServerPeer::observe(FrameObserver observer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_observer = std::move(observer);
 }
 
 void GameServerPeer::pauseReading(bool paused) {

@@ -4,10 +4,14 @@
 // length that counts itself, then the payload) and answers each received frame
 // with the next scripted reply. Tests can also write raw bytes at any moment,
 // split a reply over several writes, stop reading, or drop the connection.
+// A frame with no scripted reply left is answered by the responder set for its
+// message id, if any: that is how the stand-in world speaks.
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -57,6 +61,17 @@ public:
     // `pauseMs` between them.
     void addReply(std::vector<std::string> writes, int pauseMs = 0);
 
+    // Answers a frame of message `id` (the payload's first 4 bytes) that finds
+    // no scripted reply: the writes returned go out in order. `connection`
+    // counts the accepted connections from 1; `body` follows the id. Runs on
+    // the serving thread, outside the peer's lock.
+    using Responder = std::function<std::vector<std::string>(int connection, const std::string& body)>;
+    void respond(int id, Responder responder);
+    // Sees every whole frame received, before it is answered: its message id
+    // (-1 for a payload shorter than an id) and its payload size. Serving thread.
+    using FrameObserver = std::function<void(int connection, int id, std::size_t payloadSize)>;
+    void observe(FrameObserver observer);
+
     // Stops or resumes reading the current connection.
     void pauseReading(bool paused);
     // Reads no more than this many bytes in all, then stops reading until the
@@ -102,6 +117,8 @@ private:
         int pauseMs;
     };
     std::deque<Reply> m_replies;
+    std::map<int, Responder> m_responders;
+    FrameObserver m_observer;
 };
 
 } // namespace testsupport

@@ -65,6 +65,14 @@ void HttpPeer::serveFile(const std::string& path, const std::string& body, HttpF
     m_routes["GET " + path] = route;
 }
 
+void HttpPeer::answerWith(const std::string& method, const std::string& path,
+                          std::function<HttpPeerAnswer(const HttpPeerRequest&)> answer) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Route route;
+    route.compute = std::move(answer);
+    m_routes[method + " " + path] = std::move(route);
+}
+
 void HttpPeer::hang(const std::string& method, const std::string& path) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_routes[method + " " + path] = Route{0, std::string(), std::string(), true};
@@ -80,13 +88,20 @@ void HttpPeer::handle(const httplib::Request& req, httplib::Response& res) {
     HttpPeerRequest seen{req.method, req.path, req.target, {}, req.body, req.get_header_value("Range")};
     for (const auto& p : req.params)
         seen.params[p.first] = p.second;
-    m_requests.push_back(std::move(seen));
+    m_requests.push_back(seen);
     auto it = m_routes.find(req.method + " " + req.path);
     if (it == m_routes.end()) {
         res.status = 404;
         return;
     }
     Route route = it->second;
+    if (route.compute) {
+        lock.unlock();
+        const HttpPeerAnswer answer = route.compute(seen);
+        res.status = answer.status;
+        res.set_content(answer.body, answer.contentType.c_str());
+        return;
+    }
     if (route.hang) {
         m_released.wait(lock, [this] { return m_stopping; });
         res.status = 503;

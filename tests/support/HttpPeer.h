@@ -2,6 +2,7 @@
 // A loopback HTTP server for tests of the web services: it binds a free port on
 // 127.0.0.1, answers the routes a test sets, and records every request.
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,6 +24,13 @@ struct HttpPeerRequest {
     std::map<std::string, std::string> params;
     std::string body;
     std::string range; // the Range header, empty when none was sent
+};
+
+// What a computed route answers.
+struct HttpPeerAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
 };
 
 // How a served file misbehaves.
@@ -53,6 +61,10 @@ public:
     // with the bytes from N on, or 416 when N lies at or past the end, unless
     // the fault says otherwise.
     void serveFile(const std::string& path, const std::string& body, HttpFault fault = HttpFault::None);
+    // Answers `method` on `path` with what `answer` computes from the request,
+    // on the serving thread and outside the peer's lock.
+    void answerWith(const std::string& method, const std::string& path,
+                    std::function<HttpPeerAnswer(const HttpPeerRequest&)> answer);
     // Takes requests on `path` and never answers them (until the peer stops).
     void hang(const std::string& method, const std::string& path);
 
@@ -68,6 +80,7 @@ private:
         bool hang = false;
         bool file = false;
         HttpFault fault = HttpFault::None;
+        std::function<HttpPeerAnswer(const HttpPeerRequest&)> compute{};
     };
     struct Server;
 

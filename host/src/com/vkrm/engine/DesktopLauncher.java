@@ -3,6 +3,7 @@ package com.vkrm.engine;
 import com.vkrm.platform.HostState;
 
 import java.io.File;
+import java.io.IOException;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicBoolean;
@@ -40,7 +41,12 @@ public final class DesktopLauncher {
             "  --seconds <n>      stop after n seconds (0 to " + (long) MAX_SECONDS + "); without it the client",
             "                     runs until Ctrl-C, SIGTERM or the end of the game",
             "  --root <folder>    where the stand-in device keeps its storage and files",
-            "  --assets <folder>  the application package folder (default: <root>/package)",
+            "  --assets <folder>  the application package folder, used as it is (default: <root>/package,",
+            "                     copied from the build, its services file naming the services below)",
+            "  --server-list <host:port>  the web service to ask (a real one; no stand-in services start)",
+            "  --game-server <host:port>  the game server the stand-in web service lists (instead of the",
+            "                     stand-in world)",
+            "  --no-script        no embedded taps; standard input still takes \"tap X Y\", \"back\", \"quit\"",
             "  --headless         draw offscreen even when a display exists (a window otherwise)",
             "  --screenshot <file> --at <s>       save the frame drawn s seconds in as a PNG",
             "                     (offscreen, without --seconds, the run then stops)",
@@ -64,6 +70,11 @@ public final class DesktopLauncher {
         String screenshot;
         double at = -1;
         double every = -1;
+        String serverList;
+        String gameServer;
+        boolean noScript;
+        String standin;
+        String builtPackage;
     }
 
     public static void main(String[] args) {
@@ -97,6 +108,19 @@ public final class DesktopLauncher {
                 System.exit(1);
             }
         }
+        // The stand-in device's platform login succeeds with a session and a user of its own.
+        HostState.set(HostState.LOGIN_RESULT, "1;desktop-session;desktop-player");
+        StandInServices services = new StandInServices();
+        if (options.assets == null) {
+            try {
+                prepareDefault(options, assets, services);
+            } catch (IOException e) {
+                System.err.println("launcher: " + e.getMessage());
+                services.stop();
+                System.exit(1);
+                return;
+            }
+        }
         HostState.set(HostState.SD_PATH, storage.getAbsolutePath());
         HostState.set(HostState.APP_PATH, app.getAbsolutePath());
 
@@ -104,6 +128,7 @@ public final class DesktopLauncher {
             System.load(new File(options.library).getAbsolutePath());
         } catch (UnsatisfiedLinkError e) {
             System.err.println("launcher: cannot load " + options.library + ": " + e.getMessage());
+            services.stop();
             System.exit(1);
             return;
         }
@@ -114,6 +139,7 @@ public final class DesktopLauncher {
             File folder = new File(options.screenshot);
             if (!folder.isDirectory() && !folder.mkdirs()) {
                 System.err.println("launcher: cannot create " + folder);
+                services.stop();
                 System.exit(1);
             }
         }
@@ -129,18 +155,22 @@ public final class DesktopLauncher {
         GameRenderer.start(WIDTH, HEIGHT);
         say("running");
 
+        InputCommands input = new InputCommands(options.assets == null && !options.noScript);
+        input.readStandardInput();
         try {
-            say("stopped (" + run(options, !display.equals("window")) + ")");
+            say("stopped (" + run(options, !display.equals("window"), input) + ")");
         } finally {
+            services.stop();
             stopped.countDown();
         }
     }
 
     /** Drives frames until the game has ended; returns why it ended. */
-    private static String run(Options options, boolean offscreen) {
+    private static String run(Options options, boolean offscreen, InputCommands input) {
         final long start = System.nanoTime();
         final long deadline = options.seconds >= 0 ? start + (long) (options.seconds * 1e9) : Long.MAX_VALUE;
         String reason = "the game ended";
+        boolean quitTyped = false;
         boolean endAsked = false;
         boolean shotTaken = false;
         boolean windowClosed = false;
@@ -149,6 +179,14 @@ public final class DesktopLauncher {
         long frames = 0;
         long next = start;
         while (!GameRenderer.isEnded()) {
+            if (!endAsked && !quitTyped) {
+                quitTyped = input.apply((System.nanoTime() - start) / 1e9);
+            }
+            if (!endAsked && quitTyped) {
+                reason = "quit typed";
+                GameRenderer.end();
+                endAsked = true;
+            }
             if (!endAsked && (stopRequested.get() || windowClosed || System.nanoTime() >= deadline
                     || (shotTaken && offscreen && options.seconds < 0))) {
                 reason = stopRequested.get() ? "stop requested"
@@ -184,6 +222,30 @@ public final class DesktopLauncher {
         return reason + " after " + frames + " frames";
     }
 
+    /**
+     * The default run: the package folder copied from the build, the stand-in services started (unless a web
+     * service is given) and the package's services file naming the web service.
+     */
+    private static void prepareDefault(Options options, File assets, StandInServices services) throws IOException {
+        if (options.builtPackage != null && new File(options.builtPackage).isDirectory()) {
+            StandInServices.preparePackage(new File(options.builtPackage), assets);
+            say("package: copied from " + options.builtPackage);
+        } else {
+            say("package: no built package folder"
+                    + (options.builtPackage != null ? " at " + options.builtPackage : ""));
+        }
+        String web = options.serverList;
+        if (web == null && options.standin != null) {
+            services.start(options.standin, options.gameServer);
+            web = services.webService;
+            say("stand-in services: web service " + web + ", game server " + services.gameServer);
+        }
+        if (web != null) {
+            StandInServices.writeServicesFile(assets, web);
+            say("services: " + new File(assets, "config/services.plist") + " names " + web);
+        }
+    }
+
     /** The shutdown hook: on a signal, let the frame loop end the game and wait for its teardown. */
     private static void stopFromSignal() {
         if (stopped.getCount() == 0) {
@@ -213,6 +275,9 @@ public final class DesktopLauncher {
                 case "--headless":
                     options.headless = true;
                     continue;
+                case "--no-script":
+                    options.noScript = true;
+                    continue;
                 case "--verbose":
                     options.verbose = true;
                     continue;
@@ -223,6 +288,10 @@ public final class DesktopLauncher {
                 case "--screenshot":
                 case "--at":
                 case "--every":
+                case "--server-list":
+                case "--game-server":
+                case "--standin":
+                case "--built-package":
                     break;
                 default:
                     throw new IllegalArgumentException("unknown option " + name);
@@ -244,6 +313,18 @@ public final class DesktopLauncher {
                 case "--screenshot":
                     options.screenshot = value;
                     break;
+                case "--server-list":
+                    options.serverList = hostAndPort(value, name);
+                    break;
+                case "--game-server":
+                    options.gameServer = hostAndPort(value, name);
+                    break;
+                case "--standin":
+                    options.standin = value;
+                    break;
+                case "--built-package":
+                    options.builtPackage = value;
+                    break;
                 case "--at":
                     options.at = seconds(value, name);
                     break;
@@ -261,10 +342,25 @@ public final class DesktopLauncher {
         if ((options.at >= 0 || options.every > 0) && options.screenshot == null) {
             throw new IllegalArgumentException("--at and --every need --screenshot");
         }
+        if (options.serverList != null && options.gameServer != null) {
+            throw new IllegalArgumentException("--game-server is listed by the stand-in web service; "
+                    + "with --server-list the given service lists the servers");
+        }
         if (options.at >= 0 && options.every > 0) {
             throw new IllegalArgumentException("--at and --every do not go together");
         }
         return options;
+    }
+
+    /** An address of the command line: a host name or IPv4 address, a colon and a port from 1 to 65535. */
+    private static String hostAndPort(String value, String option) {
+        if (value.matches("[A-Za-z0-9.-]+:[0-9]{1,5}")) {
+            int port = Integer.parseInt(value.substring(value.lastIndexOf(':') + 1));
+            if (port >= 1 && port <= 65535) {
+                return value;
+            }
+        }
+        throw new IllegalArgumentException(option + " takes host:port, not " + value);
     }
 
     /** A time of the command line: a plain decimal number of seconds within the limit. */

@@ -1,0 +1,152 @@
+package com.vkrm.engine;
+
+import java.io.BufferedReader;
+import java.io.File;
+import java.io.IOException;
+import java.io.InputStreamReader;
+import java.io.OutputStream;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.nio.file.StandardCopyOption;
+import java.util.ArrayList;
+import java.util.List;
+import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.TimeUnit;
+import java.util.stream.Stream;
+
+/**
+ * The default run's surroundings: the package folder copied from the build, the stand-in services (the
+ * build's {@code standin} program on loopback ports) and the package's services file pointing at them.
+ */
+final class StandInServices {
+    // How long the stand-in program may take to print its addresses.
+    private static final long READY_SECONDS = 10;
+
+    private Process process;
+    private OutputStream keepAlive;
+    String webService;
+    String gameServer;
+
+    /** Starts the stand-in program; {@code gameServer} non-null makes it list that server, without a world. */
+    void start(String program, String listedGameServer) throws IOException {
+        List<String> command = new ArrayList<>();
+        command.add(program);
+        if (listedGameServer != null) {
+            command.add("--game-server");
+            command.add(listedGameServer);
+        }
+        process = new ProcessBuilder(command).redirectErrorStream(true).start();
+        // The program stops at the end of its input, so it never outlives this process.
+        keepAlive = process.getOutputStream();
+        final LinkedBlockingQueue<String> early = new LinkedBlockingQueue<>();
+        final BufferedReader lines = new BufferedReader(
+                new InputStreamReader(process.getInputStream(), StandardCharsets.UTF_8));
+        Thread reader = new Thread(() -> {
+            try {
+                String line;
+                boolean ready = false;
+                while ((line = lines.readLine()) != null) {
+                    if (ready) {
+                        System.out.println("stand-in " + line);
+                        System.out.flush();
+                    } else {
+                        early.add(line);
+                        ready = line.equals("ready");
+                    }
+                }
+            } catch (IOException e) {
+                // The program ended: nothing more to show.
+            }
+            early.add("");
+        }, "stand-in-log");
+        reader.setDaemon(true);
+        reader.start();
+        long deadline = System.nanoTime() + TimeUnit.SECONDS.toNanos(READY_SECONDS);
+        while (true) {
+            String line;
+            try {
+                line = early.poll(Math.max(1, deadline - System.nanoTime()), TimeUnit.NANOSECONDS);
+            } catch (InterruptedException e) {
+                line = null;
+            }
+            if (line == null || line.isEmpty()) {
+                stop();
+                throw new IOException("the stand-in services did not start (" + program + ")");
+            }
+            if (line.startsWith("web-service ")) {
+                webService = line.substring("web-service ".length());
+            } else if (line.startsWith("game-server ")) {
+                gameServer = line.substring("game-server ".length());
+            } else if (line.equals("ready")) {
+                return;
+            }
+        }
+    }
+
+    /** Stops the stand-in program, which this object started, by its process. */
+    void stop() {
+        if (process == null) {
+            return;
+        }
+        try {
+            keepAlive.close();
+        } catch (IOException e) {
+            // Already closed: the program sees the end of its input either way.
+        }
+        process.destroy();
+        try {
+            if (!process.waitFor(2, TimeUnit.SECONDS)) {
+                process.destroyForcibly();
+            }
+        } catch (InterruptedException e) {
+            process.destroyForcibly();
+        }
+        process = null;
+    }
+
+    /** Makes {@code target} a copy of the built package folder {@code source}; files of a past run are replaced. */
+    static void preparePackage(File source, File target) throws IOException {
+        final Path from = source.toPath();
+        final Path to = target.toPath();
+        try (Stream<Path> paths = Files.walk(from)) {
+            for (Path path : (Iterable<Path>) paths::iterator) {
+                Path copy = to.resolve(from.relativize(path).toString());
+                if (Files.isDirectory(path)) {
+                    Files.createDirectories(copy);
+                } else {
+                    Files.copy(path, copy, StandardCopyOption.REPLACE_EXISTING);
+                }
+            }
+        }
+    }
+
+    /**
+     * Writes the package folder's "config/services.plist" (the client reads it as "assets/config/services.plist"): the update and web services at {@code web}, the
+     * payment service too (nothing of the default run may leave the machine), and no update key, so that no
+     * downloaded archive is ever accepted.
+     */
+    static void writeServicesFile(File packageFolder, String web) throws IOException {
+        File file = new File(packageFolder, "config/services.plist");
+        File folder = file.getParentFile();
+        if (!folder.isDirectory() && !folder.mkdirs()) {
+            throw new IOException("cannot create " + folder);
+        }
+        String plist = String.join("\n",
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+                "<plist version=\"1.0\">",
+                "<dict>",
+                "  <key>update-service</key><string>" + xml(web) + "</string>",
+                "  <key>web-service</key><string>" + xml(web) + "</string>",
+                "  <key>payment</key><string>" + xml(web) + "</string>",
+                "  <key>update-public-key</key><string></string>",
+                "</dict>",
+                "</plist>",
+                "");
+        Files.write(file.toPath(), plist.getBytes(StandardCharsets.UTF_8));
+    }
+
+    private static String xml(String text) {
+        return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;");
+    }
+}

@@ -1,0 +1,1 @@
+-- Rows of the stand-in configuration database, on top of the fixture schema.

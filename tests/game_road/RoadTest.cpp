@@ -1,0 +1,324 @@
+// The whole road on the stand-in package and services: from the launch's logo
+// scene through the check scene and the login screen to the world's scene
+// entry, driven by taps on the window's buttons, with every frame the stand-in
+// world received checked in order as bytes.
+#include <gtest/gtest.h>
+#include <jni.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/Event/EventInterface.h"
+#include "common/Packet/PacketFactoryManager.h"
+#include "common/custom/ui/CustomEditBox.h"
+#include "common/utils/LogSystem.h"
+#include "common/utils/PlistHandler.h"
+#include "common/utils/SDK_Tlatform.h"
+#include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "db/DBManager.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/base/PostQueue.h"
+#include "engine/io/FileUtils.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "manager/UIManager.h"
+#include "manager/scene/CheckScene.h"
+#include "manager/scene/LogoScene.h"
+#include "manager/scene/login/LoginGameScene.h"
+#include "manager/scene/login/LoginLogic.h"
+#include "manager/scene/login/PlatformLogin.h"
+#include "manager/scene/login/UILogin.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/UIMain_0316.h"
+#include "net/NetManager.h"
+#include "net/socket/CCNetDataCenter.h"
+#include "net/socket/SocketClient.h"
+#include "packs/ZpExplorer.h"
+#include "support/EngineReset.h"
+#include "support/FrameStepper.h"
+#include "support/GameServerPeer.h"
+#include "support/TempDir.h"
+#include "support/jvm/JvmHarness.h"
+#include "tools/standin/StandInWeb.h"
+#include "tools/standin/StandInWorld.h"
+
+extern "C" {
+void Java_com_vkrm_engine_GameRenderer_start(JNIEnv* env, jclass cls, jint width, jint height);
+void Java_com_vkrm_engine_GameRenderer_frame(JNIEnv* env, jclass cls);
+void Java_com_vkrm_engine_GameRenderer_touchBegan(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
+void Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
+JNIEXPORT void JNICALL Java_com_vkrm_platform_VkPlatform_LoginFinishedCallBack(JNIEnv*, jclass, jstring);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::GameServerPeer;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+// The platform login's answer: a session and a user, as the stand-in device gives them.
+constexpr const char* kLoginResult = "1;road-session;road-player";
+const int kCrashSignals[5] = {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
+
+std::string be32(int32_t value) {
+    return GameServerPeer::int32(value);
+}
+std::string text(const std::string& value) {
+    return GameServerPeer::text(value);
+}
+
+class Road : public testsupport::JvmTest {
+protected:
+    void SetUp() override {
+        JvmTest::SetUp();
+        for (int i = 0; i < 5; ++i)
+            sigaction(kCrashSignals[i], nullptr, &m_saved[i]);
+        testsupport::resetEngine();
+        *SDK_Tlatform::getTlatform() = SDK_Tlatform();
+        Utils::m_strSDcardPath.clear();
+        Utils::m_strPackageName.clear();
+        ZpExplorer::sharedZpExplorer()->reset();
+        fs::copy(GAME_STANDIN_PACKAGE, m_dir.file("package"), fs::copy_options::recursive);
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setPackageFolder(m_dir.file("package"));
+        files.setWritablePath(m_dir.file("writable"));
+        testsupport::HostStandIn::set("sdPath", m_dir.file("sdcard"));
+        testsupport::HostStandIn::set("loginResult", kLoginResult);
+        testsupport::HostStandIn::set("loginDelayMs", "20");
+        m_log = std::make_unique<engine::LogCapture>();
+        // The test executable's natives are not found by name: the platform's answer is bound by hand.
+        JNIEnv* env = testsupport::Jvm::env();
+        jclass platform = env->FindClass("com/vkrm/platform/VkPlatform");
+        ASSERT_TRUE(platform);
+        JNINativeMethod answer[] = {
+            {const_cast<char*>("LoginFinishedCallBack"), const_cast<char*>("(Ljava/lang/String;)V"),
+             reinterpret_cast<void*>(&Java_com_vkrm_platform_VkPlatform_LoginFinishedCallBack)}};
+        ASSERT_EQ(env->RegisterNatives(platform, answer, 1), 0);
+        env->DeleteLocalRef(platform);
+    }
+    void TearDown() override {
+        stop();
+        for (int i = 0; i < 5; ++i)
+            sigaction(kCrashSignals[i], &m_saved[i], nullptr);
+        m_log.reset();
+    }
+
+    // The game's teardown at the end of a run; the device's folders stay.
+    void stop() {
+        // A run ends with its process: its connection and every game singleton go with it.
+        NetManager::getInstance()->closeSocket();
+        delete engine::Application::getInstance();
+        engine::HttpClient::destroyInstance();
+        NetManager::purgeSharedNetManager();
+        SocketClient::purgeSharedSocketClient();
+        CCNetDataCenter::purgeSharedNetDataCenter();
+        UIMain_0316::purgeSharedUIMain();
+        DataManager::purgeSharedDataManager();
+        DBManager::purgeSharedDBManager();
+        PlistHandler::deletePlistContent();
+        LogSystem::Release();
+        Events::EventInterface::Release();
+        delete g_pPacketFactoryManager;
+        g_pPacketFactoryManager = nullptr;
+        CCBLoader::Release();
+        UIManager::purgeSharedUIManager();
+        for (std::string* global :
+             {&pf_wexo_session_id, &pf_wexo_user, &pf_wexo_pf, &pf_wexo_pfkey, &pf_wexo_payTokan,
+              &pf_wexo_MID, &platform_serverid, &platform_username, &platform_sgin})
+            global->clear();
+        engine::PostQueue::instance().clear();
+        testsupport::resetEngine();
+        ZpExplorer::sharedZpExplorer()->reset();
+        *SDK_Tlatform::getTlatform() = SDK_Tlatform();
+        Utils::m_strSDcardPath.clear();
+        Utils::m_strPackageName.clear();
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setPackageFolder(m_dir.file("package"));
+        files.setWritablePath(m_dir.file("writable"));
+    }
+
+    // The package's services file names this web service.
+    void useWebService(const std::string& address) {
+        std::ofstream(m_dir.file("package/config/services.plist"))
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+            << "<key>update-service</key><string>" << address << "</string>"
+            << "<key>web-service</key><string>" << address << "</string>"
+            << "<key>payment</key><string>" << address << "</string></dict></plist>\n";
+    }
+
+    // The host's renderer start; the VM's own signal handlers are put back at once.
+    void start() {
+        Java_com_vkrm_engine_GameRenderer_start(testsupport::Jvm::env(), nullptr, kWidth, kHeight);
+        for (int i = 0; i < 5; ++i)
+            sigaction(kCrashSignals[i], &m_saved[i], nullptr);
+    }
+
+    // One host frame of 1/60 s on the manual clock. The services answer on
+    // their own threads, so each frame also gives them a moment.
+    void frame() {
+        m_frames.install();
+        m_frames.clock().setDelta(1.0f / 60);
+        Java_com_vkrm_engine_GameRenderer_frame(testsupport::Jvm::env(), nullptr);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+
+    // Runs frames until `reached`; false when `limit` frames pass first.
+    bool reach(const std::function<bool()>& reached, int limit = 4000) {
+        for (int i = 0; i < limit; ++i) {
+            if (reached())
+                return true;
+            frame();
+        }
+        return reached();
+    }
+
+    template <class T> static T* running() {
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        if (!scene)
+            return nullptr;
+        if (auto* own = dynamic_cast<T*>(static_cast<engine::Node*>(scene)))
+            return own;
+        engine::Array* children = scene->getChildren();
+        for (std::size_t i = 0; children && i < children->count(); ++i)
+            if (auto* found = dynamic_cast<T*>(children->objectAtIndex(i)))
+                return found;
+        return nullptr;
+    }
+
+    UILogin* loginWindow() {
+        LoginGameScene* login = running<LoginGameScene>();
+        return login && login->getLoginLogic() ? login->getLoginLogic()->getUILogin() : nullptr;
+    }
+
+    // A finger down and up on the window's node of that name, at its world position in frame pixels.
+    bool tap(const std::string& name) {
+        UILogin* window = loginWindow();
+        engine::Node* node = window ? window->getMemberAs<engine::Node>(name) : nullptr;
+        if (!node)
+            return false;
+        const engine::Size size = node->getContentSize();
+        const engine::Point world = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        const float x = world.x;
+        const float y = kHeight - world.y;
+        JNIEnv* env = testsupport::Jvm::env();
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, x, y);
+        frame();
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, x, y);
+        frame();
+        return true;
+    }
+
+    std::string logText() const {
+        std::string all;
+        for (const engine::LogLine& line : m_log->lines())
+            all += line.text + "\n";
+        return all;
+    }
+
+    testsupport::TempDir m_dir;
+    testsupport::FrameStepper m_frames;
+    std::unique_ptr<engine::LogCapture> m_log;
+    int m_touch = 0;
+
+private:
+    struct sigaction m_saved[5];
+};
+
+// A stage that does not come names itself, with the end of the log.
+#define REACH(stage, condition)                                                                              \
+    ASSERT_TRUE(reach([&] { return (condition); }))                                                          \
+        << "the road stalled at: " << (stage) << "\n"                                                        \
+        << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0)
+
+// The payload ids of the frames, by name.
+std::vector<std::string> idsOf(const std::vector<std::string>& frames) {
+    std::vector<std::string> names;
+    for (const std::string& frame : frames) {
+        int id = -1;
+        if (frame.size() >= 4)
+            id = (static_cast<unsigned char>(frame[0]) << 24) | (static_cast<unsigned char>(frame[1]) << 16) |
+                 (static_cast<unsigned char>(frame[2]) << 8) | static_cast<unsigned char>(frame[3]);
+        names.push_back(standin::StandInWorld::messageName(id));
+    }
+    return names;
+}
+
+} // namespace
+
+// From the launch to the server page's enter button, tapped.
+#define ROAD_TO_THE_WORLD()                                                                                  \
+    start();                                                                                                 \
+    REACH("logo scene", running<LogoScene>() != nullptr);                                                    \
+    REACH("check scene", running<CheckScene>() != nullptr);                                                  \
+    REACH("login scene", loginWindow() != nullptr);                                                          \
+    REACH("login button", tap("LoginLoginBtn"));                                                             \
+    REACH("server list", loginWindow()->getMemberAs<engine::Node>("LoginServerLayer")->isVisible());         \
+    ASSERT_TRUE(tap("LoginServerEnterBtn"))
+
+TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
+    std::string serviceLog;
+    std::mutex serviceMutex;
+    auto sink = [&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(serviceMutex);
+        serviceLog += line + "\n";
+    };
+    standin::StandInWorld world(standin::StandInWorld::Options{}, sink);
+    standin::StandInWeb web(world.address(), sink);
+    useWebService(web.address());
+
+    ROAD_TO_THE_WORLD();
+    REACH("role creation", world.peer().frames().size() >= 3);
+    REACH("random name",
+          loginWindow()->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox") &&
+              !loginWindow()->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox")->getText().empty());
+    ASSERT_TRUE(tap("LoginCreateRoleBtn6"));
+    REACH("scene request", world.peer().frames().size() >= 8);
+
+    const std::vector<std::string> frames = world.peer().frames();
+    EXPECT_EQ(idsOf(frames),
+              (std::vector<std::string>{"CGLogin", "CGReqRoles", "CGRandomName", "CGCreateRole",
+                                        "CGRoleLogin", "CGChongZhi", "CGChatConnect", "CGReqGameScene"}));
+    const int roleId = world.roleOf("road-player");
+    ASSERT_NE(roleId, 0);
+    EXPECT_EQ(frames[0], be32(10011) + text("1001") + text("codeVersion:v3.1.0assetsVersion:3.1.0") +
+                             text("road-player") + text("road-session") + text("1") + text("") + text("") +
+                             text("") + text("zelq"));
+    EXPECT_EQ(frames[1], be32(10013));
+    EXPECT_EQ(frames[4].substr(0, 8 + 4), be32(10105) + be32(1001) + be32(roleId));
+    // Flags 1 and 0, then the host's device model and id.
+    const std::string device = std::string("\x01\x00", 2) + text("Desktop") + text("000000000000000");
+    ASSERT_GE(frames[4].size(), device.size());
+    EXPECT_EQ(frames[4].substr(frames[4].size() - device.size()), device);
+    EXPECT_EQ(frames[7], be32(10019));
+
+    std::string everything = logText() + serviceLog;
+
+    // A second run with the same account logs its role in at once.
+    stop();
+    ROAD_TO_THE_WORLD();
+    REACH("second scene request (" + std::to_string(world.peer().connections()) + " connections, " +
+              std::to_string(world.peer().frames().size()) + " frames)",
+          world.peer().frames().size() >= 8 + 6);
+    const std::vector<std::string> all = world.peer().frames();
+    const std::vector<std::string> second(all.begin() + 8, all.end());
+    EXPECT_EQ(idsOf(second), (std::vector<std::string>{"CGLogin", "CGReqRoles", "CGRoleLogin", "CGChongZhi",
+                                                       "CGChatConnect", "CGReqGameScene"}));
+    EXPECT_EQ(second[2], frames[4]) << "the same user, role, flags and device";
+    EXPECT_EQ(world.peer().connections(), 2);
+
+    everything += logText();
+    EXPECT_EQ(everything.find("road-session"), std::string::npos) << "the access id stays out of the logs";
+}

@@ -1,0 +1,285 @@
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+// The packaged library is built with these; the header's types must match it.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_ZLIB_SUPPORT
+#define CPPHTTPLIB_ZLIB_SUPPORT
+#endif
+#ifndef CPPHTTPLIB_BROTLI_SUPPORT
+#define CPPHTTPLIB_BROTLI_SUPPORT
+#endif
+#include <httplib.h>
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Packets/Login/TOC/GCCreateRole.h"
+#include "Packets/Login/TOC/GCLogin.h"
+#include "Packets/Login/TOC/GCResRoles.h"
+#include "Packets/Login/TOC/GCRoleLogin.h"
+#include "Packets/Login/TOS/CGCreateRole.h"
+#include "Packets/Login/TOS/CGLogin.h"
+#include "Packets/Login/TOS/CGReqGameScene.h"
+#include "Packets/Login/TOS/CGReqRoles.h"
+#include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/scene/GCEntrySceneStatus.h"
+#include "common/Packet/SocketIOStream.h"
+#include "support/GameServerPeer.h"
+#include "tools/standin/StandInWeb.h"
+#include "tools/standin/StandInWorld.h"
+
+namespace {
+
+using testsupport::GameServerPeer;
+
+// A blocking loopback client speaking whole frames, as the game's socket does.
+class WireClient {
+public:
+    explicit WireClient(int port) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~WireClient() { ::close(m_fd); }
+    bool connected() const { return m_connected; }
+
+    template <class Message> void send(Message& message) {
+        SocketOutputStream out(true);
+        message.Writes(out);
+        NetData* data = out.getNetData();
+        const std::string body(data->getData() + NetData::HEADER_SIZE,
+                               data->getDataLength() - NetData::HEADER_SIZE);
+        sendRaw(GameServerPeer::frame(GameServerPeer::payload(static_cast<int>(Message::PACKET_ID), body)));
+    }
+
+    void sendRaw(const std::string& bytes) {
+        ASSERT_EQ(::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+
+    // The next frame's payload; empty when none comes in time.
+    std::string receive(int timeoutMs = 2000) {
+        while (true) {
+            if (m_buffer.size() >= 2) {
+                const auto* p = reinterpret_cast<const unsigned char*>(m_buffer.data());
+                const std::size_t length = (std::size_t(p[0]) << 8) | p[1];
+                if (m_buffer.size() >= length) {
+                    std::string payload = m_buffer.substr(2, length - 2);
+                    m_buffer.erase(0, length);
+                    return payload;
+                }
+            }
+            pollfd entry{m_fd, POLLIN, 0};
+            if (::poll(&entry, 1, timeoutMs) <= 0)
+                return {};
+            char chunk[4096];
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n <= 0)
+                return {};
+            m_buffer.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    // Receives the next frame, checks its id and reads it into `message`.
+    template <class Message> bool receiveAs(Message& message) {
+        const std::string payload = receive();
+        if (payload.size() < 4)
+            return false;
+        SocketInputStream in(payload.data(), static_cast<int>(payload.size()));
+        int32_t id = 0;
+        in >> id;
+        return id == static_cast<int32_t>(Message::PACKET_ID) && message.Reads(in);
+    }
+
+private:
+    int m_fd = -1;
+    bool m_connected = false;
+    std::string m_buffer;
+};
+
+struct Log {
+    std::mutex mutex;
+    std::string lines;
+    standin::StandInWorld::LogSink sink() {
+        return [this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(mutex);
+            lines += line + "\n";
+        };
+    }
+    std::string text() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return lines;
+    }
+};
+
+Packets::CGLogin loginAs(const std::string& user) {
+    Packets::CGLogin login;
+    login.m_strChannelId = "1001";
+    login.m_strUser = user;
+    login.m_strAccessId = "secret-access-id";
+    return login;
+}
+
+Packets::GCLogin logIn(WireClient& client, const std::string& user) {
+    Packets::CGLogin login = loginAs(user);
+    client.send(login);
+    Packets::GCLogin answer;
+    EXPECT_TRUE(client.receiveAs(answer));
+    return answer;
+}
+
+std::vector<Packets::CCharacterInfo> rolesOf(WireClient& client) {
+    Packets::CGReqRoles request;
+    client.send(request);
+    Packets::GCResRoles roles;
+    EXPECT_TRUE(client.receiveAs(roles));
+    return roles.m_roles;
+}
+
+} // namespace
+
+TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
+    Log log;
+    standin::StandInWorld world(standin::StandInWorld::Options{7, 12, 9}, log.sink());
+    int userId = 0;
+    int roleId = 0;
+    {
+        WireClient client(world.peer().port());
+        ASSERT_TRUE(client.connected());
+        const Packets::GCLogin login = logIn(client, "walker");
+        ASSERT_EQ(login.m_nResult, 1);
+        userId = login.m_nUserID;
+        EXPECT_TRUE(rolesOf(client).empty());
+
+        Packets::CGCreateRole create;
+        create.m_strName = "Ada";
+        create.m_nJob = 2;
+        client.send(create);
+        Packets::GCCreateRole created;
+        ASSERT_TRUE(client.receiveAs(created));
+        ASSERT_EQ(created.m_nResult, 1);
+        roleId = static_cast<int>(created.m_nRoleID);
+        EXPECT_EQ(world.roleOf("walker"), roleId);
+    }
+    WireClient again(world.peer().port());
+    ASSERT_TRUE(again.connected());
+    EXPECT_EQ(logIn(again, "walker").m_nUserID, userId);
+    const auto roles = rolesOf(again);
+    ASSERT_EQ(roles.size(), 1u);
+    EXPECT_EQ(roles[0].m_nRoleID, roleId);
+    EXPECT_EQ(roles[0].m_strName, "Ada");
+    EXPECT_EQ(roles[0].m_nJob, 2);
+
+    Packets::CGRoleLogin enter;
+    enter.m_nUserID = userId;
+    enter.m_nRoleID = roleId;
+    enter.m_strSign = "secret-sign";
+    again.send(enter);
+    Packets::GCRoleLogin entered;
+    ASSERT_TRUE(again.receiveAs(entered));
+    EXPECT_EQ(entered.m_nResult, 1);
+
+    Packets::CGReqGameScene scene;
+    again.send(scene);
+    Packets::GCEntrySceneStatus status;
+    ASSERT_TRUE(again.receiveAs(status));
+    EXPECT_EQ(status.m_nStatus, 1);
+    EXPECT_EQ(status.m_nSceneID, 7);
+    EXPECT_EQ(status.m_nX, 12);
+    EXPECT_EQ(status.m_nY, 9);
+    // The loading scene's finish shares the request's id and gets no second entry.
+    again.send(scene);
+    EXPECT_TRUE(again.receive(200).empty());
+
+    const std::string lines = log.text();
+    EXPECT_NE(lines.find("received CGLogin ("), std::string::npos) << lines;
+    EXPECT_NE(lines.find("received CGRoleLogin ("), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("walker"), std::string::npos) << lines;
+}
+
+TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    // A role request before any login lists nothing; creating is refused.
+    EXPECT_TRUE(rolesOf(client).empty());
+    Packets::CGCreateRole create;
+    create.m_strName = "Nobody";
+    create.m_nJob = 1;
+    client.send(create);
+    Packets::GCCreateRole created;
+    ASSERT_TRUE(client.receiveAs(created));
+    EXPECT_EQ(created.m_nResult, 0);
+
+    EXPECT_EQ(logIn(client, "").m_nResult, 0);
+    const Packets::GCLogin login = logIn(client, "owner");
+    ASSERT_EQ(login.m_nResult, 1);
+    // A role login for a role the account has not made, or with another user id.
+    for (int userId : {login.m_nUserID, login.m_nUserID + 1}) {
+        Packets::CGRoleLogin enter;
+        enter.m_nUserID = userId;
+        enter.m_nRoleID = 77;
+        client.send(enter);
+        Packets::GCRoleLogin answer;
+        ASSERT_TRUE(client.receiveAs(answer));
+        EXPECT_EQ(answer.m_nResult, 0) << userId;
+    }
+}
+
+TEST(GameServerPeer, ScriptedRepliesComeBeforeTheResponderOfTheirId) {
+    GameServerPeer peer;
+    std::mutex seenMutex;
+    std::vector<int> seen;
+    peer.observe([&](int, int id, std::size_t) {
+        std::lock_guard<std::mutex> lock(seenMutex);
+        seen.push_back(id);
+    });
+    peer.respond(42, [](int connection, const std::string& body) {
+        return std::vector<std::string>{
+            GameServerPeer::frame(GameServerPeer::payload(43, body + std::to_string(connection)))};
+    });
+    peer.addReply({GameServerPeer::frame(GameServerPeer::payload(9, "scripted"))});
+    WireClient client(peer.port());
+    const std::string ask = GameServerPeer::frame(GameServerPeer::payload(42, "hi"));
+    client.sendRaw(ask);
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(9, "scripted"));
+    client.sendRaw(ask);
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "hi1"));
+    // An id without a responder, and a payload too short for an id, are only recorded.
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(5, "x")) + GameServerPeer::frame("ab"));
+    EXPECT_TRUE(client.receive(200).empty());
+    ASSERT_TRUE(peer.waitForFrames(4));
+    std::lock_guard<std::mutex> lock(seenMutex);
+    EXPECT_EQ(seen, (std::vector<int>{42, 42, 5, -1}));
+}
+
+TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
+    standin::StandInWeb web("127.0.0.1:4321");
+    httplib::Client client("127.0.0.1", web.peer().port());
+    auto update = client.Get(std::string(standin::StandInWeb::kUpdatePath) + "?channelid=1001&version=1.2.3");
+    ASSERT_TRUE(update);
+    EXPECT_NE(update->body.find("\"version\":\"1.2.3\""), std::string::npos) << update->body;
+    EXPECT_NE(update->body.find("\"address\":\"\""), std::string::npos) << update->body;
+
+    auto list = client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001&param1=pu",
+                            "", "application/x-www-form-urlencoded");
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->body.find("\"serverIp\":\"127.0.0.1:4321\""), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("\"areaId\":1"), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("\"userid\":\"pu\""), std::string::npos) << list->body;
+
+    for (const char* type : {"start", "login", "start"})
+        ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));
+    EXPECT_EQ(web.counts(), (std::map<std::string, int>{{"login", 1}, {"start", 2}}));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The stand-in world: a game server on 127.0.0.1 that speaks the login and
+// scene-entry messages, so that the client can be run from the logo to a map
+// with nothing leaving the machine. It is the loopback game-server peer of the
+// tests answering by message id; accounts live for the life of the object.
+//
+// It records every frame (the peer's `frames()`) and logs each message's name
+// and size, never a field: the login carries the platform access id and the
+// role login a sign.
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "support/GameServerPeer.h"
+
+namespace standin {
+
+class StandInWorld {
+public:
+    struct Options {
+        // The map the scene request enters, and where the own player stands.
+        int sceneId = 1;
+        int x = 10;
+        int y = 10;
+    };
+
+    using LogSink = std::function<void(const std::string& line)>;
+    explicit StandInWorld(Options options, LogSink log = nullptr);
+    StandInWorld();
+
+    testsupport::GameServerPeer& peer() { return m_peer; }
+    std::string address() const { return m_peer.address(); }
+
+    // The role of an account, 0 while it has none.
+    int roleOf(const std::string& account) const;
+
+    // The name of a message id as the message registry lists it, or the id.
+    static std::string messageName(int id);
+
+private:
+    struct Account {
+        int userId = 0;
+        int roleId = 0;
+        std::string roleName;
+        int job = 1;
+    };
+    void install();
+    // The account the connection logged in with; null before its login.
+    Account* accountOn(int connection);
+
+    Options m_options;
+    LogSink m_log;
+    mutable std::mutex m_mutex;
+    std::map<std::string, Account> m_accounts;
+    std::map<int, std::string> m_loggedIn; // connection -> account
+    std::set<int> m_sceneAsked;            // connections whose scene request was answered
+    int m_nNextUser = 1000;
+    int m_nNextRole = 5000;
+    // Last: its serving thread, which runs the answers, stops first.
+    testsupport::GameServerPeer m_peer;
+};
+
+} // namespace standin

@@ -1,0 +1,80 @@
+// Runs the stand-in world and the stand-in web services on free loopback
+// ports and prints their addresses:
+//   web-service 127.0.0.1:<port>
+//   game-server 127.0.0.1:<port>
+//   ready
+// then one line per message and query. It stops at the end of its standard
+// input (the launcher that started it keeps the other end open), or on SIGTERM
+// or SIGINT.
+//
+//   standin [--game-server host:port]
+// With --game-server the web service lists that server and no world runs.
+#include <poll.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "tools/standin/StandInWeb.h"
+#include "tools/standin/StandInWorld.h"
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void onSignal(int) {
+    g_stop = 1;
+}
+
+std::mutex g_out;
+
+void say(const std::string& line) {
+    std::lock_guard<std::mutex> lock(g_out);
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string gameServer;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--game-server") == 0 && i + 1 < argc) {
+            gameServer = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: standin [--game-server host:port]\n");
+            return 2;
+        }
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+
+    std::unique_ptr<standin::StandInWorld> world;
+    if (gameServer.empty()) {
+        world = std::make_unique<standin::StandInWorld>(standin::StandInWorld::Options{}, say);
+        gameServer = world->address();
+    }
+    standin::StandInWeb web(gameServer, say);
+    say("web-service " + web.address());
+    say("game-server " + gameServer);
+    say("ready");
+
+    char buffer[256];
+    while (!g_stop) {
+        pollfd entry{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&entry, 1, 200);
+        if (ready > 0) {
+            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+        }
+    }
+    say("stopped");
+    return 0;
+}
