@@ -15,6 +15,7 @@
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
+#include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
@@ -30,6 +31,7 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/NPCShop/CGNPCShopItemInfo.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -490,7 +492,7 @@ const PacketRow kRows[] = {
     {11194, "GCUpdatePackGameMoney", "Packets/Item", nullptr},
     {11195, "CGPackageGameMoney", "Packets/Item", nullptr},
     {11201, "CGItemUse", "Packets/Item", nullptr},
-    {50101, "CGEquipLook", "Packets/Item", nullptr},
+    {50101, "CGEquipLook", "Packets/Item", makeFactory<Packets::CGEquipLookFactory>},
     {50102, "GCEquipLookUp", "Packets/Item", nullptr},
     {50132, "GCEquipLookError", "Packets/Item", nullptr},
     {50143, "CGItemResolve", "Packets/Item", nullptr},
@@ -599,7 +601,7 @@ const PacketRow kRows[] = {
     {10881, "CGNPCShopItemBuy", "Packets/NPCShop", nullptr},
     {10882, "GCNPCShopItemBuy", "Packets/NPCShop", nullptr},
     {10884, "GCNPCShopItemSell", "Packets/NPCShop", nullptr},
-    {50131, "CGNPCShopItemInfo", "Packets/NPCShop", nullptr},
+    {50131, "CGNPCShopItemInfo", "Packets/NPCShop", makeFactory<Packets::CGNPCShopItemInfoFactory>},
     {50221, "CGNPCShopFixInfo", "Packets/NPCShop", nullptr},
     {50222, "GCNPCShopFixInfo", "Packets/NPCShop", nullptr},
     {50223, "CGNPCShopFix", "Packets/NPCShop", nullptr},

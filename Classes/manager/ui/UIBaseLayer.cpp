@@ -19,6 +19,7 @@ UIBaseLayer::~UIBaseLayer() {
     // pointers; neither may outlive the window.
     UIManager::forgetDestroyedNode(this);
     CoverManager::forgetDestroyedLayer(this);
+    UIMainLogic::hostedWindowDestroyed(this);
     // The open-window registry holds plain pointers too.
     UIWindowManager::forgetDestroyedWindow(this);
 }

@@ -31,6 +31,8 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
+void closeHostedWindows(UIMainLogic& hud);
+
 UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
     return engine::createRefWith<UIMainLogic>([&](UIMainLogic* logic) { return logic->init(layer); });
 }
@@ -61,6 +63,7 @@ UIMainLogic::~UIMainLogic() {
     EventLogicManager::cancelEvent();
     releaseUILogic();
     releaseUIBuyingbusiness();
+    closeHostedWindows(*this);
     if (m_pUIActivity)
         m_pUIActivity->release();
     if (m_pUILayerGray) {

@@ -14,10 +14,6 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
     m_mapUIMainMembers[name] = node;
 }
 
-UIBaseLayer* UIMainLogic::getUIMall() const {
-    return nullptr;
-}
-
 void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/, int /*rank*/,
                                     int /*reward*/) {}
 void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*show*/, int /*value*/) {}
@@ -33,15 +29,10 @@ void UIMainLogic::initWait() {}
 void UIMainLogic::showWait() {}
 void UIMainLogic::hideWait() {}
 void UIMainLogic::refreshUITeam() {}
-void UIMainLogic::closeAllUI() {}
 void UIMainLogic::showUIChat() {}
 void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& /*info*/) {}
 void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {}
-void UIMainLogic::showUIRechargeFrist(void* /*data*/) {}
-void UIMainLogic::releaseUIAchievement() {}
 void UIMainLogic::openUIAchievementNew(Events::EventInfo& /*info*/) {}
-void UIMainLogic::refreshUITrade(Events::EventInfo& /*info*/) {}
-void UIMainLogic::lookEquip(Events::EventInfo& /*info*/) {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
 void UIMainLogic::showUINPCFunctionJJC() {}
 void UIMainLogic::showUITeamServerDuel(void* /*data*/) {}
@@ -50,25 +41,11 @@ void UIMainLogic::openLeftLayer() {}
 void UIMainLogic::setLine() {}
 void UIMainLogic::createUIInstance() {}
 void UIMainLogic::showHorseStrengthen() {}
-void UIMainLogic::createUIMall() {}
-void UIMainLogic::initUIMallXJFY() {}
-void UIMainLogic::initUIMallXJFYTips() {}
-void UIMainLogic::initActivityLoginLayer() {}
-void UIMainLogic::initActivityLvuperLayer() {}
-void UIMainLogic::initActivityTips() {}
 void UIMainLogic::refreshActivityRewardNum() {}
-void UIMainLogic::initUIshareActivity() {}
-void UIMainLogic::showUIShareActivity() {}
-void UIMainLogic::refreshUIAchievement() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
-void UIMainLogic::showUIInvite() {}
 void UIMainLogic::sendUIRecharge() {}
-void UIMainLogic::createUIRecharge() {}
-void UIMainLogic::showUIRecharge2() {}
 void UIMainLogic::flashPP(bool /*flash*/) {}
 void UIMainLogic::flashMP(bool /*flash*/) {}
-void UIMainLogic::initUIActivitySevenDay() {}
-void UIMainLogic::refreshUIActivitySevenDay() {}
 void UIMainLogic::refreshLianzhanBuff() {}
 void UIMainLogic::openUISit() {}
 void UIMainLogic::closeUISit() {}
@@ -81,16 +58,9 @@ void UIMainLogic::guideGamePlayBIZUO_right1() {}
 void UIMainLogic::openUIAssistatBtn() {}
 void UIMainLogic::refreshShieldBtn() {}
 void UIMainLogic::startEmailAnimation() {}
-void UIMainLogic::createUINPCShopBuying() {}
-void UIMainLogic::createUIMail() {}
 void UIMainLogic::refreshFirstRechargeBtn() {}
 void UIMainLogic::sendOpenUIUpdateBulletin() {}
-void UIMainLogic::createUIActivityLuckWheel() {}
-void UIMainLogic::showUIMapDeliver1(int /*sceneId*/) {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}
-void UIMainLogic::createUIActivityCDKey() {}
-void UIMainLogic::createUIActivityCDKeyReward() {}
-void UIMainLogic::showSignList(void* /*message*/) {}
 void UIMainLogic::showFirstTask() {}
 void UIMainLogic::showMallXJFYTips() {}
 void UIMainLogic::showCountdownReward() {}

@@ -1,0 +1,348 @@
+// The feature windows the HUD controller hosts: made once, held by their
+// kind, placed by their rows; the death dialog, the trade layer and the
+// decomposition counts; the sets of windows closed together.
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RegistryFixture.h"
+#include "data/BaseGoods.h"
+#include "data/GoodsData.h"
+#include "manager/ui/UIMainHostTable.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+
+namespace {
+
+// The tests' hosted window class; every attached row loads it.
+class HostWindow : public UIBaseLayer {
+public:
+    UI_LAYOUT_CREATOR(HostWindow)
+    bool init() override {
+        ++made;
+        return UIBaseLayer::init();
+    }
+    inline static int made = 0;
+};
+UI_LAYOUT_LOADER(HostWindow, engine::LayerLoader)
+
+// Records the ids of the events it hears.
+class Heard : public engine::Ref {
+public:
+    int hear(Events::EventInfo& info) {
+        ids.push_back(info.eventID);
+        return 1;
+    }
+    void listen(std::initializer_list<int> events) {
+        for (int event : events)
+            Events::EventInterface::PushCallbackEvent(event, this,
+                                                      static_cast<Events::EVENT_EXE>(&Heard::hear));
+    }
+    std::vector<int> ids;
+};
+
+class HostingTest : public RegistryTest {
+protected:
+    void SetUp() override {
+        RegistryTest::SetUp();
+        HostWindow::made = 0;
+        std::vector<LayoutLoaderRow> rows;
+        for (const WindowRow& row : windowRows())
+            rows.push_back({row.id + 1, row.name, layoutLoaderMaker<RegistryWindowLoader>});
+        int position = 100;
+        for (const HostedWindowRow& row : hostedWindowTable().rows())
+            rows.push_back({position++, row.name, layoutLoaderMaker<HostWindowLoader>});
+        rows.push_back({position, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
+        CCBLoader::GetMe()->Init(rows);
+        logic = hud->getUIMainLogic();
+        heard = std::make_unique<Heard>();
+    }
+    void TearDown() override {
+        Events::EventInterface::DelCallbackEventByObject(heard.get());
+        hostedWindowTable().reset();
+        RegistryTest::TearDown();
+    }
+
+    // Attaches the row and writes its layout with the window's size.
+    void host(const std::string& name, float width = 300, float height = 200) {
+        ASSERT_TRUE(hostedWindowTable().attach(name, isKindOf<HostWindow>));
+        const HostedWindowRow* row = hostedWindowTable().find(name);
+        ASSERT_NE(row->layout, nullptr);
+        testsupport::writeLayoutSource(temp, std::string("package/") + row->layout,
+                                       "node " + name + "\n  size contentSize " + std::to_string(width) +
+                                           " " + std::to_string(height) + "\n");
+    }
+
+    UIMainLogic* logic = nullptr;
+    std::unique_ptr<Heard> heard;
+};
+
+TEST_F(HostingTest, InitMakesOneWindowAndEachKindLetsItGoItsWay) {
+    host("UIPackage");          // retained
+    host("UIGemMounting");      // self-closing
+    host("UIMall");             // detached
+    host("UIFirstRechargeNew"); // detached, forgotten by its null form
+
+    logic->initUIPackage();
+    logic->initUIPackage();
+    EXPECT_EQ(HostWindow::made, 1);
+    UIBaseLayer* bag = logic->getUIPackage();
+    ASSERT_NE(bag, nullptr);
+    EXPECT_EQ(bag->getParent(), hud);
+    EXPECT_FALSE(bag->isVisible());
+    EXPECT_FALSE(stacked(bag));
+    bag->retain();
+    engine::AutoreleasePool::instance().drain();
+    logic->releaseHostedWindow("UIPackage");
+    EXPECT_EQ(bag->getParent(), nullptr);
+    EXPECT_EQ(logic->getHostedWindow("UIPackage"), nullptr);
+    EXPECT_EQ(bag->retainCount(), 1u); // only the test's reference is left
+    bag->release();
+
+    // A self-closing window destroyed with its parent leaves no pointer behind.
+    logic->initUIGemMounting();
+    ASSERT_NE(logic->getHostedWindow("UIGemMounting"), nullptr);
+    logic->getHostedWindow("UIGemMounting")->removeFromParent();
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(logic->getHostedWindow("UIGemMounting"), nullptr);
+    // Its null form only forgets: the window stays where it is.
+    UIBaseLayer* gem = logic->getUIGemMounting();
+    logic->initUIGemMounting_NULL();
+    EXPECT_EQ(logic->getHostedWindow("UIGemMounting"), nullptr);
+    EXPECT_EQ(gem->getParent(), hud);
+
+    logic->createUIMall();
+    UIBaseLayer* mall = logic->getUIMall();
+    ASSERT_NE(mall, nullptr);
+    EXPECT_EQ(mall->getParent(), hud);
+    logic->releaseUIMall();
+    EXPECT_EQ(logic->getUIMall(), nullptr);
+
+    // With nothing given, the first-recharge window leaves; with nothing made, only the pointer clears.
+    logic->showUIRechargeFrist(nullptr);
+    EXPECT_EQ(logic->getHostedWindow("UIFirstRechargeNew"), nullptr);
+    int offer = 0;
+    logic->showUIRechargeFrist(&offer);
+    UIBaseLayer* first = logic->getHostedWindow("UIFirstRechargeNew");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    logic->showUIRechargeFrist(nullptr);
+    EXPECT_EQ(logic->getHostedWindow("UIFirstRechargeNew"), nullptr);
+    EXPECT_EQ(HostWindow::made, 6);
+}
+
+TEST_F(HostingTest, UnattachedRowsLoadNothing) {
+    logic->initUIPackage();
+    logic->createUIMall();
+    logic->showUIRecharge2();
+    EXPECT_EQ(logic->getUIPackage(), nullptr);
+    EXPECT_EQ(logic->getUIMall(), nullptr);
+    EXPECT_EQ(HostWindow::made, 0);
+
+    // A layout whose root is not of the row's class leaves the pointer null too.
+    host("UISign");
+    testsupport::writeLayoutSource(temp, std::string("package/") + hostedWindowTable().find("UISign")->layout,
+                                   std::string("node ") + windowRows()[0].name + "\n");
+    logic->showSignList(nullptr);
+    EXPECT_EQ(logic->getHostedWindow("UISign"), nullptr);
+}
+
+TEST_F(HostingTest, SecondSignListRefreshesTheSameWindow) {
+    host("UISign");
+    logic->showSignList(nullptr);
+    UIBaseLayer* sign = logic->getHostedWindow("UISign");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->isVisible());
+    logic->showSignList(nullptr);
+    EXPECT_EQ(logic->getHostedWindow("UISign"), sign);
+    EXPECT_EQ(HostWindow::made, 1);
+}
+
+TEST_F(HostingTest, PlacementsFollowTheirRows) {
+    host("UIPackage", 400, 300);
+    host("UIGemMounting", 200, 100);
+    host("UIStoreHouse", 350, 250);
+    host("UIMoneyExchange");
+    host("UIMainButtonTips", 120, 60);
+
+    logic->initUIPackage();
+    UIBaseLayer* bag = logic->getUIPackage();
+    bag->setPosition(engine::Point(100, 50));
+    logic->initUIGemMounting();
+    EXPECT_EQ(logic->getUIGemMounting()->getPosition(), engine::Point(100 + (400 + 200) * 0.5f, 50));
+
+    // The warehouse is made first, and the exchange takes its place.
+    logic->initHostedWindow("UIMoneyExchange");
+    UIBaseLayer* warehouse = logic->getHostedWindow("UIStoreHouse");
+    ASSERT_NE(warehouse, nullptr);
+    EXPECT_EQ(logic->getHostedWindow("UIMoneyExchange")->getPosition(), warehouse->getPosition());
+
+    // The NPC shop builds itself; the bag exists first and the shop goes to the right edge.
+    logic->releaseHostedWindow("UIPackage");
+    hostedWindowTable().attach("UIShop", isKindOf<HostWindow>);
+    hostedWindowTable().find("UIShop")->make = [](UIMainLogic&) -> UIBaseLayer* {
+        UIBaseLayer* shop = HostWindow::create();
+        shop->setContentSize(engine::Size(300, 200));
+        return shop;
+    };
+    UIBaseLayer* shop = logic->getUIShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_NE(logic->getUIPackage(), nullptr);
+    UIBaseLayer probe;
+    probe.setContentSize(shop->getContentSize());
+    hud->addChild(&probe);
+    probe.rightToParentWindow(false);
+    EXPECT_EQ(shop->getPosition(), probe.getPosition());
+    probe.removeFromParent();
+
+    engine::Node* rewardTips = engine::Node::create();
+    rewardTips->setPosition(engine::Point(900, 600));
+    rewardTips->setContentSize(engine::Size(80, 40));
+    logic->setUIMainMember("RewardTips", rewardTips);
+    logic->createMainButtonTips();
+    EXPECT_EQ(logic->getHostedWindow("UIMainButtonTips")->getPosition(),
+              engine::Point(900 - 120 + 80 * 0.5f + 45, 600 - 60 + 20));
+}
+
+TEST_F(HostingTest, DeathDialogGoesToTheSceneDisplaysInTheirScenes) {
+    host("UIReborn");
+    heard->listen({143, 144, 146, 147});
+    struct Case {
+        int scene;
+        bool show;
+        bool window37;
+        std::vector<int> events;
+    };
+    const Case cases[] = {
+        {20321, true, false, {143}}, {20322, true, false, {146}},  {20321, false, false, {}},
+        {20321, false, true, {144}}, {20322, false, false, {147}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        heard->ids.clear();
+        DataManager::getInstance()->currentSceneId = c.scene;
+        if (c.window37) {
+            putLayout(37);
+            request(37);
+            ASSERT_NE(open(37), nullptr);
+            open(37)->setIsClickAndVisible(true, true);
+        }
+        logic->setIsShowUIReborn(c.show, nullptr, "text");
+        tick();
+        EXPECT_EQ(heard->ids, c.events);
+        EXPECT_EQ(logic->getHostedWindow("UIReborn"), nullptr);
+    }
+    // Elsewhere the dialog is made and shown, and hidden again.
+    DataManager::getInstance()->currentSceneId = 1001;
+    logic->setIsShowUIReborn(true, nullptr, "text");
+    UIBaseLayer* reborn = logic->getHostedWindow("UIReborn");
+    ASSERT_NE(reborn, nullptr);
+    EXPECT_TRUE(reborn->isVisible());
+    logic->hidUIReborn();
+    EXPECT_FALSE(reborn->isVisible());
+}
+
+TEST_F(HostingTest, TradeLayerOpensOnlyForARequester) {
+    heard->listen({319});
+    Events::EVENTPARAM param;
+    Events::EventInfo info;
+    info.eventID = 244;
+    info.executeParam = &param;
+    logic->refreshUITrade(info);
+    EXPECT_EQ(logic->getUIBuyingbusiness(), nullptr);
+    EXPECT_TRUE(heard->ids.empty());
+
+    param.nParam1[0] = 7;
+    logic->refreshUITrade(info);
+    EXPECT_NE(logic->getUIBuyingbusiness(), nullptr);
+    EXPECT_EQ(heard->ids, std::vector<int>{319});
+}
+
+TEST_F(HostingTest, DecompositionCountsEquipmentOfQualitiesTwoToFour) {
+    packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1001, 'sword', 2), (1002, 'pill', 6);");
+    host("UIResolve");
+    GoodsData* store = DataManager::getInstance()->getGoodsData();
+    ASSERT_NE(store, nullptr);
+    struct Item {
+        int model, quality;
+    };
+    const Item items[] = {{1001, 2}, {1001, 3}, {1001, 3}, {1001, 4},
+                          {1001, 1}, {1001, 5}, {1002, 3}, {999, 2}};
+    int index = 100;
+    for (const Item& item : items) {
+        auto* goods = new PackageGoods();
+        goods->setId(item.model);
+        goods->setQuality(static_cast<int8_t>(item.quality));
+        goods->setIndex(static_cast<int16_t>(index++));
+        store->addGoodsToDict(goods, GOODS_TYPE_PACKAGE);
+        goods->release();
+    }
+    logic->refreshResolveNum(); // no window: nothing counted
+    EXPECT_EQ(logic->getResolveNum(), (std::array<int, 3>{0, 0, 0}));
+    logic->showUIResolve();
+    EXPECT_EQ(logic->getResolveNum(), (std::array<int, 3>{1, 2, 1}));
+}
+
+TEST_F(HostingTest, CloseAllOnAFreshHudRaisesNothingAndKeepsTheGuildList) {
+    heard->listen({71, 112, 134, 136, 138, 140});
+    putLayout(1);
+    request(1);
+    ASSERT_NE(open(1), nullptr);
+    open(1)->setIsClickAndVisible(true, true);
+    logic->closeAllUI();
+    tick();
+    EXPECT_TRUE(heard->ids.empty());
+    EXPECT_TRUE(open(1)->isVisible());
+
+    // An open guild window gets its close event.
+    putLayout(7);
+    request(7);
+    logic->closeAllUI();
+    EXPECT_EQ(heard->ids, std::vector<int>{71});
+}
+
+TEST_F(HostingTest, CloseMainAllKeepsTheGivenWindow) {
+    host("UIPackage");
+    host("UIStoreHouse");
+    heard->listen({319});
+    UIBaseLayer* bag = logic->getUIPackage();
+    UIBaseLayer* warehouse = logic->getUIStoreHouse();
+    bag->setIsClickAndVisible(true, true);
+    warehouse->setIsClickAndVisible(true, true);
+    logic->closeMainAll(bag);
+    EXPECT_TRUE(bag->isVisible());
+    EXPECT_FALSE(warehouse->isVisible());
+    EXPECT_EQ(heard->ids, std::vector<int>{319});
+    logic->closeMainAll(nullptr);
+    EXPECT_FALSE(bag->isVisible());
+    EXPECT_EQ(heard->ids, (std::vector<int>{319, 319}));
+}
+
+TEST_F(HostingTest, GuideStepMovesTheNpcDialogAwayAndBack) {
+    testsupport::writeLayoutSource(temp, std::string("package/") + UIMainLogic::kNPCFunctionLayout,
+                                   "node UINPCFunction\n  size contentSize 500 300\n");
+    logic->initInterfaceState();
+    UIBaseLayer* dialog = logic->getUINPCFunction();
+    ASSERT_NE(dialog, nullptr);
+    dialog->centerToParentWindow();
+    const engine::Point centre = dialog->getPosition();
+    logic->setDialogTo2000();
+    EXPECT_EQ(dialog->getPosition().y, 20000);
+    logic->reSetDialogBack();
+    EXPECT_EQ(dialog->getPosition(), centre);
+}
+
+TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
+    std::vector<std::string> unattached;
+    for (const HostedWindowRow& row : hostedWindowTable().rows())
+        if (!row.test)
+            unattached.push_back(row.name);
+    // Every hosted window still waits for its class; each feature's change attaches its row.
+    EXPECT_EQ(unattached.size(), hostedWindowTable().rows().size());
+    for (const char* name : {"UIPackage", "UIMall", "UIRecharge", "UISign", "UIInfoItems01"})
+        EXPECT_NE(std::find(unattached.begin(), unattached.end(), name), unattached.end()) << name;
+}
+
+} // namespace
