@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "RegistryFixture.h"
+#include "common/utils/SDK_Tlatform.h"
 #include "data/BaseGoods.h"
 #include "data/GoodsData.h"
+#include "data/StaticVariable.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/mall/RechargePriceButtons.h"
 
 namespace {
 
@@ -27,6 +30,33 @@ public:
     inline static int made = 0;
 };
 UI_LAYOUT_LOADER(HostWindow, engine::LayerLoader)
+
+// A recharge window with its eight price buttons and five partners, one
+// above the other 100 apart.
+class RechargeWindow : public HostWindow, public RechargePriceButtons {
+public:
+    UI_LAYOUT_CREATOR(RechargeWindow)
+    bool init() override {
+        if (!HostWindow::init())
+            return false;
+        for (int n = 1; n <= 8; ++n) {
+            buttons[n] = engine::Node::create();
+            buttons[n]->setPosition(engine::Point(10.0f * n, 100));
+            addChild(buttons[n]);
+        }
+        for (int n = 1; n <= 5; ++n) {
+            partners[n] = engine::Node::create();
+            partners[n]->setPosition(engine::Point(10.0f * n, 200));
+            addChild(partners[n]);
+        }
+        return true;
+    }
+    engine::Node* getPriceButton(int n) const override { return buttons[n]; }
+    engine::Node* getPriceButtonPartner(int n) const override { return partners[n]; }
+    engine::Node* buttons[9] = {};
+    engine::Node* partners[6] = {};
+};
+UI_LAYOUT_LOADER(RechargeWindow, engine::LayerLoader)
 
 // Records the ids of the events it hears.
 class Heard : public engine::Ref {
@@ -53,7 +83,9 @@ protected:
             rows.push_back({row.id + 1, row.name, layoutLoaderMaker<RegistryWindowLoader>});
         int position = 100;
         for (const HostedWindowRow& row : hostedWindowTable().rows())
-            rows.push_back({position++, row.name, layoutLoaderMaker<HostWindowLoader>});
+            rows.push_back({position++, row.name,
+                            std::string(row.name) == "UIRecharge" ? layoutLoaderMaker<RechargeWindowLoader>
+                                                                  : layoutLoaderMaker<HostWindowLoader>});
         rows.push_back({position, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
         CCBLoader::GetMe()->Init(rows);
         logic = hud->getUIMainLogic();
@@ -61,6 +93,8 @@ protected:
     }
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(heard.get());
+        *SDK_Tlatform::getTlatform() = SDK_Tlatform();
+        StaticVariable::s_bChongZhi = false;
         hostedWindowTable().reset();
         RegistryTest::TearDown();
     }
@@ -332,6 +366,46 @@ TEST_F(HostingTest, GuideStepMovesTheNpcDialogAwayAndBack) {
     EXPECT_EQ(dialog->getPosition().y, 20000);
     logic->reSetDialogBack();
     EXPECT_EQ(dialog->getPosition(), centre);
+}
+
+TEST_F(HostingTest, RechargeWindowWaitsForTheSwitchAndPairsItsButtonsOnOneChannel) {
+    host("UIRecharge");
+    Events::EventInfo info;
+    info.eventID = 338;
+    StaticVariable::s_bChongZhi = false;
+    logic->onEvent(info);
+    EXPECT_EQ(logic->getHostedWindow("UIRecharge"), nullptr);
+
+    SDK_Tlatform::getTlatform()->m_nChannelId = 1002;
+    StaticVariable::s_bChongZhi = true;
+    logic->onEvent(info);
+    auto* window = dynamic_cast<RechargeWindow*>(logic->getHostedWindow("UIRecharge"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    for (int n = 1; n <= 8; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(window->buttons[n]->getPosition().y, n <= 5 ? 150 : 100);
+        if (n <= 5) {
+            EXPECT_FALSE(window->partners[n]->isVisible());
+        }
+    }
+    // Once made, a second event adds nothing.
+    logic->onEvent(info);
+    EXPECT_EQ(logic->getHostedWindow("UIRecharge"), window);
+    EXPECT_EQ(HostWindow::made, 1);
+}
+
+TEST_F(HostingTest, PageActivationWaitsWhileTheTradeWindowShows) {
+    host("UIPackageActive");
+    logic->createUITrade();
+    ASSERT_NE(logic->getUIBuyingbusiness(), nullptr);
+    logic->getUIBuyingbusiness()->setVisible(true);
+    logic->showBuyActiveItem(1, 0);
+    EXPECT_EQ(logic->getHostedWindow("UIPackageActive"), nullptr);
+    logic->getUIBuyingbusiness()->setVisible(false);
+    logic->showBuyActiveItem(1, 0);
+    ASSERT_NE(logic->getHostedWindow("UIPackageActive"), nullptr);
+    EXPECT_TRUE(logic->getHostedWindow("UIPackageActive")->isVisible());
 }
 
 TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {

@@ -6,6 +6,7 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/UIWindowManager.h"
+#include "common/utils/SDK_Tlatform.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
@@ -24,6 +25,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/mall/RechargePriceButtons.h"
 
 namespace {
 
@@ -68,6 +70,8 @@ constexpr int kTradeRequestEvent = 243;
 constexpr int kTradeOpenEvent = 244;
 constexpr int kEquipmentKind = 2;
 constexpr float kOffScreen = 20000;
+constexpr int kOneButtonChannel = 1002;
+constexpr int kPairedPriceButtons = 5;
 
 } // namespace
 
@@ -351,6 +355,20 @@ void UIMainLogic::createUIRecharge() {
         return;
     if (m_pUIMain)
         window->centerToParent(m_pUIMain);
+    // This channel's layout shows one button of each of the first five pairs,
+    // in the middle of where the pair stood.
+    auto* buttons = dynamic_cast<RechargePriceButtons*>(window);
+    if (SDK_Tlatform::getTlatform()->m_nChannelId != kOneButtonChannel || !buttons)
+        return;
+    for (int n = 1; n <= kPairedPriceButtons; ++n) {
+        engine::Node* button = buttons->getPriceButton(n);
+        engine::Node* partner = buttons->getPriceButtonPartner(n);
+        if (!button || !partner)
+            continue;
+        partner->setVisible(false);
+        button->setPosition(engine::Point(button->getPosition().x,
+                                          (button->getPosition().y + partner->getPosition().y) * 0.5f));
+    }
 }
 
 void UIMainLogic::showUIRechargeFrist(void* data) {

@@ -95,7 +95,9 @@ void UIMainLogic::showItems(int ownerId, int goodsId, int cell, int mountId) {
             return;
         }
         if (EquipDynamicInfo* info = record->getEquipDynamicInfo()) {
-            lookUpEquip(info);
+            // Shown as the looked-at piece even while the worn piece's answer
+            // is awaited: that answer, not this record, is the comparison.
+            showLookedUpEquip(info);
             return;
         }
     }
@@ -114,6 +116,10 @@ void UIMainLogic::lookUpEquip(EquipDynamicInfo* info) {
         m_bLookMyEquip = false;
         return;
     }
+    showLookedUpEquip(info);
+}
+
+void UIMainLogic::showLookedUpEquip(EquipDynamicInfo* info) {
     m_pLookedUpEquip = info;
     if (UIBaseLayer* window = initHostedWindow("UIInfoEquips01")) {
         window->centerToParentWindow();
