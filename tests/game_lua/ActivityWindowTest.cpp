@@ -49,6 +49,10 @@ TEST_F(ActivityWindowTest, ScriptGetsTheHudLayerAndItsWindowIsKept) {
     logic->initActivityLayer();
     EXPECT_EQ(logic->getUIActivity(), window);
     EXPECT_EQ(global("refreshed"), "2");
+
+    // A scene entry hides what was left open.
+    logic->closeStopActionHandler();
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(ActivityWindowTest, NoWindowWithoutAWorkingScriptFunction) {

@@ -167,6 +167,19 @@ TEST_F(HostingTest, InitMakesOneWindowAndEachKindLetsItGoItsWay) {
     EXPECT_EQ(HostWindow::made, 6);
 }
 
+TEST_F(HostingTest, WindowClosingItselfIsForgotten) {
+    host("UIMall");
+    UIBaseLayer::hudReleaseTable().attach("UIMall", isKindOf<HostWindow>);
+    logic->createUIMall();
+    UIBaseLayer* mall = logic->getUIMall();
+    ASSERT_NE(mall, nullptr);
+    mall->retain();
+    mall->removeMe();
+    EXPECT_EQ(logic->getUIMall(), nullptr);
+    EXPECT_EQ(mall->getParent(), nullptr);
+    mall->release();
+}
+
 TEST_F(HostingTest, UnattachedRowsLoadNothing) {
     logic->initUIPackage();
     logic->createUIMall();

@@ -161,6 +161,7 @@ void UIMainLogic::OnReset() {
     if (UIGuideLogic* guide = UIGuideLogic::getInstance())
         guide->OnReset();
     resetUILogics();
+    resetHostedWindows();
     if (m_pUIMain) {
         m_pUIMain->clearTaskTrack();
         setShown(m_pUIMain->m_pautofindwabaolayer, false);

@@ -75,3 +75,17 @@ void UIMainLogic::initActivityLayer() {
 engine::Node* UIMainLogic::getActivityChongZhiBtn() {
     return dynamic_cast<engine::Node*>(callForObject("getUIACtivityChongZhiBtn", 0, [](lua_State*) {}));
 }
+
+void UIMainLogic::closeStopActionHandler() {
+    // Leftovers of what ran before the scene entry. The notice banners, chat
+    // emotes and restore buttons refresh with the HUD parts that draw them.
+    if (m_pUIActivity && m_pUIActivity->isVisible()) {
+        CoverManager::setCoverVisible(m_pUIActivity, false);
+        m_pUIActivity->setIsClickAndVisible(false, true);
+    }
+    engine::Node* strip = m_pUIMain ? m_pUIMain->m_pmessagefram3.get() : nullptr;
+    if (strip && strip->isVisible()) {
+        strip->stopAllActions();
+        closeChat();
+    }
+}

@@ -115,6 +115,13 @@ void UIMainLogic::hostedWindowDestroyed(engine::Node* window) {
                 slot = nullptr;
 }
 
+void UIMainLogic::resetHostedWindows() {
+    const auto& rows = hostedWindowTable().rows();
+    for (std::size_t i = 0; i < m_vecHosted.size(); ++i)
+        if (m_vecHosted[i] && rows[i].reset)
+            rows[i].reset(*this, *static_cast<UIBaseLayer*>(m_vecHosted[i]));
+}
+
 UIBaseLayer* UIMainLogic::createHostedWindow(const std::string& name) {
     const HostedWindowRow* row = hostedWindowTable().find(name);
     if (!row || !row->test)

@@ -64,5 +64,4 @@ void UIMainLogic::refreshVIPBtn(int /*level*/) {}
 void UIMainLogic::showFirstTask() {}
 void UIMainLogic::showMallXJFYTips() {}
 void UIMainLogic::showCountdownReward() {}
-void UIMainLogic::closeStopActionHandler() {}
 void UIMainLogic::InitRiseOrderEntry() {}
