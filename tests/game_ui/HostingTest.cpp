@@ -3,6 +3,7 @@
 // decomposition counts; the sets of windows closed together.
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include "data/GoodsData.h"
 #include "data/StaticVariable.h"
 #include "manager/ui/UIMainHostTable.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 
@@ -82,10 +84,16 @@ protected:
         for (const WindowRow& row : windowRows())
             rows.push_back({row.id + 1, row.name, layoutLoaderMaker<RegistryWindowLoader>});
         int position = 100;
-        for (const HostedWindowRow& row : hostedWindowTable().rows())
-            rows.push_back({position++, row.name,
-                            std::string(row.name) == "UIRecharge" ? layoutLoaderMaker<RechargeWindowLoader>
-                                                                  : layoutLoaderMaker<HostWindowLoader>});
+        for (const HostedWindowRow& row : hostedWindowTable().rows()) {
+            // Rows whose class is built keep the game's own loader.
+            LayoutLoaderMaker maker = std::string(row.name) == "UIRecharge"
+                                          ? layoutLoaderMaker<RechargeWindowLoader>
+                                          : layoutLoaderMaker<HostWindowLoader>;
+            for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
+                if (row.test && std::string(game.name) == row.name)
+                    maker = game.loader;
+            rows.push_back({position++, row.name, maker});
+        }
         rows.push_back({position, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
         CCBLoader::GetMe()->Init(rows);
         logic = hud->getUIMainLogic();
@@ -178,6 +186,22 @@ TEST_F(HostingTest, WindowClosingItselfIsForgotten) {
     EXPECT_EQ(logic->getUIMall(), nullptr);
     EXPECT_EQ(mall->getParent(), nullptr);
     mall->release();
+}
+
+TEST_F(HostingTest, Tips07IsMadeOnceAndCallsTheController) {
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Tips/UITips07.ccbi", "node UITips07\n");
+    logic->showWait(); // no spinner yet: nothing
+    logic->initTips07();
+    auto* tip = dynamic_cast<UITips07*>(logic->getUITips07());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), hud);
+    EXPECT_FALSE(tip->isVisible());
+    logic->initTips07();
+    EXPECT_EQ(logic->getUITips07(), tip);
+    EXPECT_EQ(logic->getHostedWindow("UITips07"), tip);
+    tip->setIsClickAndVisible(true, true);
+    tip->onClickButtonCallBack_Tips07CloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(tip->isVisible());
 }
 
 TEST_F(HostingTest, UnattachedRowsLoadNothing) {
@@ -422,14 +446,18 @@ TEST_F(HostingTest, PageActivationWaitsWhileTheTradeWindowShows) {
 }
 
 TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
-    std::vector<std::string> unattached;
-    for (const HostedWindowRow& row : hostedWindowTable().rows())
-        if (!row.test)
-            unattached.push_back(row.name);
-    // Every hosted window still waits for its class; each feature's change attaches its row.
-    EXPECT_EQ(unattached.size(), hostedWindowTable().rows().size());
-    for (const char* name : {"UIPackage", "UIMall", "UIRecharge", "UISign", "UIInfoItems01"})
-        EXPECT_NE(std::find(unattached.begin(), unattached.end(), name), unattached.end()) << name;
+    std::vector<std::string> attached;
+    std::string unattached;
+    for (const HostedWindowRow& row : hostedWindowTable().rows()) {
+        if (row.test)
+            attached.push_back(row.name);
+        else
+            unattached += std::string(" ") + row.name;
+    }
+    // Each feature's change attaches its rows; the rest are listed here.
+    EXPECT_EQ(attached, (std::vector<std::string>{"UITips07", "Wait"}));
+    std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
+              << "):" << unattached << "\n";
 }
 
 } // namespace

@@ -1,5 +1,9 @@
 #include "manager/ui/UIMainHostTable.h"
 
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/Wait.h"
+
 namespace {
 
 constexpr HostKind R = HostKind::Retained;
@@ -12,6 +16,11 @@ constexpr HostShow Shown = HostShow::Shown;
 constexpr HostShow Visible = HostShow::Visible;
 
 #define F "20130603/Files/"
+
+// The tip's buttons call the controller's handlers.
+void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
+    static_cast<UITips07&>(window).setUIMainLogic(&hud);
+}
 
 } // namespace
 
@@ -56,7 +65,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UITips3", nullptr, F "Tips/UITips3.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
          nullptr},
-        {"Wait", nullptr, F "Tips/Wait.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr, nullptr},
+        {"UITips07", isKindOf<UITips07>, F "Tips/UITips07.ccbi", N, false, P::Centre, Hidden, -1, bindTips07,
+         nullptr, nullptr},
+        {"Wait", isKindOf<Wait>, F "Tips/Wait.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
         {"UIHookEnd", nullptr, F "Hook/UIHookEnd.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr,
          nullptr, nullptr},
         {"UIDuel", nullptr, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, nullptr, nullptr, nullptr},

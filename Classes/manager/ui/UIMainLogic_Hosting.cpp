@@ -24,6 +24,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 
@@ -318,6 +319,25 @@ void UIMainLogic::initUIActivityCorvane() {
 }
 void UIMainLogic::initUIUpdateBulletin() {
     initHostedWindow("UIUpdateBulletin");
+}
+
+void UIMainLogic::initTips07() {
+    if (!m_pUITips07)
+        setUITips07(initHostedWindow("UITips07"));
+}
+
+void UIMainLogic::initWait() {
+    initHostedWindow("Wait");
+}
+
+void UIMainLogic::showWait() {
+    if (auto* wait = dynamic_cast<Wait*>(getHostedWindow("Wait")))
+        wait->startAction();
+}
+
+void UIMainLogic::hideWait() {
+    if (auto* wait = dynamic_cast<Wait*>(getHostedWindow("Wait")))
+        wait->stopAction();
 }
 
 void UIMainLogic::releaseUIHerbalGarden() {

@@ -24,10 +24,6 @@ void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /
 void UIMainLogic::updateTipIcon() {}
 void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int /*target*/, int /*count*/) {}
 void UIMainLogic::updateTaskTrack(int /*taskId*/) {}
-void UIMainLogic::initTips07() {}
-void UIMainLogic::initWait() {}
-void UIMainLogic::showWait() {}
-void UIMainLogic::hideWait() {}
 void UIMainLogic::refreshUITeam() {}
 void UIMainLogic::showUIChat() {}
 void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& /*info*/) {}
