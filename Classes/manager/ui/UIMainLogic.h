@@ -321,7 +321,6 @@ public:
         return m_bIsShowUI;
     }
     void showFactionWarEnd(const std::string& text, int result, int rank, int reward);
-    void showMonthCar(int open, int days, int state, int show, int value);
     void showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
     virtual void setUIButtionShowOrHide(int button, bool show);
     void refreshXinshouLiBaoEffect(int itemId, int value, int show);
@@ -334,17 +333,12 @@ public:
     void hideWait();
     void refreshUITeam();
     void showUIChat();
-    void refreshUIPackageXinshou(Events::EventInfo& info);
-    void refreshUIPackagechengjiu(Events::EventInfo& info);
-    void openUIAchievementNew(Events::EventInfo& info);
     void chengZhangPrompt(Events::EventInfo& info);
     void showUINPCFunctionJJC();
     void showUITeamServerDuel(void* data = nullptr);
-    void showEquipStength();
     void openLeftLayer();
     void setLine();
     void createUIInstance();
-    void showHorseStrengthen();
     void refreshActivityRewardNum();
     void refreshCumulativeTime(float dt);
     void sendUIRecharge();

@@ -71,6 +71,7 @@ constexpr int kTradeRequestEvent = 243;
 constexpr int kTradeOpenEvent = 244;
 constexpr int kEquipmentKind = 2;
 constexpr float kOffScreen = 20000;
+constexpr int kHorseStrengthenOpenEvent = 284;
 constexpr int kOneButtonChannel = 1002;
 constexpr int kPairedPriceButtons = 5;
 
@@ -338,6 +339,32 @@ void UIMainLogic::showWait() {
 void UIMainLogic::hideWait() {
     if (auto* wait = dynamic_cast<Wait*>(getHostedWindow("Wait")))
         wait->stopAction();
+}
+
+// Made hidden; the window's own showUI fills and shows it.
+void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*show*/, int /*value*/) {
+    initHostedWindow("UIMonthPay");
+}
+
+void UIMainLogic::showEquipStength() {
+    initHostedWindow("UIEquipStrengthNew");
+}
+
+void UIMainLogic::showHorseStrengthen() {
+    initUIHouse();
+    Events::EventInterface::ExecuteCallbackEvent(kHorseStrengthenOpenEvent);
+}
+
+void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& /*info*/) {
+    showHostedWindow("UIPackageXinshou");
+}
+
+void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {
+    showHostedWindow("UIPackagechengjiu");
+}
+
+void UIMainLogic::openUIAchievementNew(Events::EventInfo& /*info*/) {
+    showHostedWindow("UIAchievementNew");
 }
 
 void UIMainLogic::releaseUIHerbalGarden() {

@@ -16,7 +16,6 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
 
 void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/, int /*rank*/,
                                     int /*reward*/) {}
-void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*show*/, int /*value*/) {}
 void UIMainLogic::showHuSong(int /*v1*/, int /*v2*/, int /*v3*/, int /*v4*/, int /*v5*/, int /*v6*/,
                              int /*v7*/) {}
 void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
@@ -26,17 +25,12 @@ void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int /*target*/, int /
 void UIMainLogic::updateTaskTrack(int /*taskId*/) {}
 void UIMainLogic::refreshUITeam() {}
 void UIMainLogic::showUIChat() {}
-void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& /*info*/) {}
-void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {}
-void UIMainLogic::openUIAchievementNew(Events::EventInfo& /*info*/) {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
 void UIMainLogic::showUINPCFunctionJJC() {}
 void UIMainLogic::showUITeamServerDuel(void* /*data*/) {}
-void UIMainLogic::showEquipStength() {}
 void UIMainLogic::openLeftLayer() {}
 void UIMainLogic::setLine() {}
 void UIMainLogic::createUIInstance() {}
-void UIMainLogic::showHorseStrengthen() {}
 void UIMainLogic::refreshActivityRewardNum() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
 void UIMainLogic::sendUIRecharge() {}
