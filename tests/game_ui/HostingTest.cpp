@@ -14,6 +14,7 @@
 #include "data/BaseGoods.h"
 #include "data/GoodsData.h"
 #include "data/StaticVariable.h"
+#include "data/activity/VipGiftData.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
@@ -186,6 +187,19 @@ TEST_F(HostingTest, WindowClosingItselfIsForgotten) {
     EXPECT_EQ(logic->getUIMall(), nullptr);
     EXPECT_EQ(mall->getParent(), nullptr);
     mall->release();
+}
+
+TEST_F(HostingTest, VipGiftTipsShowOnlyWhileAGiftWaits) {
+    host("UIMallXJFYTips");
+    VipGiftData* gift = DataManager::getInstance()->getVipGiftData();
+    ASSERT_NE(gift, nullptr);
+    gift->setIsHaveVipGift(false);
+    logic->showMallXJFYTips();
+    EXPECT_EQ(logic->getHostedWindow("UIMallXJFYTips"), nullptr);
+    gift->setIsHaveVipGift(true);
+    logic->showMallXJFYTips();
+    ASSERT_NE(logic->getHostedWindow("UIMallXJFYTips"), nullptr);
+    EXPECT_TRUE(logic->getHostedWindow("UIMallXJFYTips")->isVisible());
 }
 
 TEST_F(HostingTest, Tips07IsMadeOnceAndCallsTheController) {

@@ -360,7 +360,6 @@ public:
     void sendOpenUIUpdateBulletin();
     void refreshVIPBtn(int level);
     void showFirstTask();
-    void showMallXJFYTips();
     void showCountdownReward();
     void closeStopActionHandler();
     void InitRiseOrderEntry();

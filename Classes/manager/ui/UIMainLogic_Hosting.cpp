@@ -11,6 +11,7 @@
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
 #include "data/GoodsItem.h"
+#include "data/activity/VipGiftData.h"
 #include "db/DBManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -365,6 +366,14 @@ void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {
 
 void UIMainLogic::openUIAchievementNew(Events::EventInfo& /*info*/) {
     showHostedWindow("UIAchievementNew");
+}
+
+void UIMainLogic::showMallXJFYTips() {
+    const VipGiftData* gift = DataManager::getInstance()->getVipGiftData();
+    if (!gift || !gift->getIsHaveVipGift())
+        return;
+    // The tips window fills itself from the gift's goods list and grade.
+    showHostedWindow("UIMallXJFYTips");
 }
 
 void UIMainLogic::releaseUIHerbalGarden() {

@@ -52,6 +52,5 @@ void UIMainLogic::refreshFirstRechargeBtn() {}
 void UIMainLogic::sendOpenUIUpdateBulletin() {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}
 void UIMainLogic::showFirstTask() {}
-void UIMainLogic::showMallXJFYTips() {}
 void UIMainLogic::showCountdownReward() {}
 void UIMainLogic::InitRiseOrderEntry() {}
