@@ -156,4 +156,12 @@ TEST_F(LookUpTest, LookEquipAsksForBothPiecesAndListensForTheirAnswers) {
     EXPECT_EQ(looked[0]->param.pParam[4], &passedOn);
 }
 
+TEST_F(LookUpTest, RechargeAndBulletinRequestsAreEmptyBodies) {
+    logic->sendUIRecharge();
+    logic->sendOpenUIUpdateBulletin();
+    EXPECT_EQ(server().frames(),
+              (std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(90009, "")),
+                                        GameServerPeer::frame(GameServerPeer::payload(57091, ""))}));
+}
+
 } // namespace

@@ -9,6 +9,7 @@
 #include "Packets/Activity/CGShare.h"
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
+#include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
@@ -37,6 +38,7 @@
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/deal/CGZelqMall.h"
 #include "Packets/instance/CGInstance.h"
+#include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCPlayerUpdate.h"
@@ -133,7 +135,7 @@ const PacketRow kRows[] = {
     {57076, "GCActivityUpdate_57076", "Packets/Activity", nullptr},
     {57082, "GCActivitySevenDay", "Packets/Activity", nullptr},
     {57084, "GCActivitySevenDayGet", "Packets/Activity", nullptr},
-    {57091, "CGUpdateBulletinList", "Packets/Activity", nullptr},
+    {57091, "CGUpdateBulletinList", "Packets/Activity", makeFactory<Packets::CGUpdateBulletinListFactory>},
     {57092, "GCUpdateBulletinList", "Packets/Activity", nullptr},
     {57093, "CGUpdateBulletinRecive", "Packets/Activity", nullptr},
     {57094, "GCUpdateBulletinRecive", "Packets/Activity", nullptr},
@@ -543,7 +545,7 @@ const PacketRow kRows[] = {
     {57102, "GCRechargeFrist", "Packets/mall", nullptr},
     {57103, "CGRechargeFristGet", "Packets/mall", nullptr},
     {57104, "GCRechargeFristType", "Packets/mall", nullptr},
-    {90009, "CGRecharge", "Packets/mall", nullptr},
+    {90009, "CGRecharge", "Packets/mall", makeFactory<Packets::CGRechargeFactory>},
     {90010, "GCRecharge", "Packets/mall", nullptr},
     // Packets/Marriage
     {10377, "CGSFlowerReq", "Packets/Marriage", nullptr},

@@ -1,8 +1,11 @@
-// Items and equipment shown for the whole game: plain items at once from the
+// Items and equipment shown for the whole game, and the requests hosted
+// windows send before they show. Plain items show at once from the
 // configuration tables; equipment after the game server sent the piece's
 // dynamic information, beside the own worn piece for comparison.
+#include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
+#include "Packets/mall/CGRecharge.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/BaseGoods.h"
@@ -197,4 +200,15 @@ void UIMainLogic::showBuyActiveItem(int /*page*/, int /*showType*/) {
         return;
     if (UIBaseLayer* window = initHostedWindow("UIPackageActive"))
         window->setIsClickAndVisible(true, true);
+}
+
+// The two hosted windows that ask the server before they show.
+void UIMainLogic::sendUIRecharge() {
+    Packets::CGRecharge message;
+    send(message);
+}
+
+void UIMainLogic::sendOpenUIUpdateBulletin() {
+    Packets::CGUpdateBulletinList message;
+    send(message);
 }

@@ -33,7 +33,6 @@ void UIMainLogic::setLine() {}
 void UIMainLogic::createUIInstance() {}
 void UIMainLogic::refreshActivityRewardNum() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
-void UIMainLogic::sendUIRecharge() {}
 void UIMainLogic::flashPP(bool /*flash*/) {}
 void UIMainLogic::flashMP(bool /*flash*/) {}
 void UIMainLogic::refreshLianzhanBuff() {}
@@ -49,7 +48,6 @@ void UIMainLogic::openUIAssistatBtn() {}
 void UIMainLogic::refreshShieldBtn() {}
 void UIMainLogic::startEmailAnimation() {}
 void UIMainLogic::refreshFirstRechargeBtn() {}
-void UIMainLogic::sendOpenUIUpdateBulletin() {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}
 void UIMainLogic::showFirstTask() {}
 void UIMainLogic::showCountdownReward() {}
