@@ -15,10 +15,12 @@
 #include "data/GoodsData.h"
 #include "data/StaticVariable.h"
 #include "data/activity/VipGiftData.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
+#include "support/ImageFixtures.h"
 
 namespace {
 
@@ -200,6 +202,39 @@ TEST_F(HostingTest, VipGiftTipsShowOnlyWhileAGiftWaits) {
     logic->showMallXJFYTips();
     ASSERT_NE(logic->getHostedWindow("UIMallXJFYTips"), nullptr);
     EXPECT_TRUE(logic->getHostedWindow("UIMallXJFYTips")->isVisible());
+}
+
+TEST_F(HostingTest, ReleasesUnloadTheirSheetsEvenWithoutAWindow) {
+    struct Case {
+        const char* what;
+        void (*release)(UIMainLogic& hud);
+        std::vector<std::string> sheets;
+    };
+    const Case cases[] = {
+        {"activity",
+         [](UIMainLogic& hud) { hud.releaseUIActivity(); },
+         {"20130603/Resources/ui_Huodong_01.plist", "images/effect/comm/activityIcon.plist"}},
+        {"garden",
+         [](UIMainLogic& hud) { hud.releaseUIHerbalGarden(); },
+         {"20130603/Resources/ui_Zazu_01.plist", "20130603/Resources/ui_Zazu_02.plist",
+          "20130603/Resources/ui_Zazu_bg.plist"}},
+        {"brand",
+         [](UIMainLogic& hud) { hud.releaseUIActivityCorvane(); },
+         {"20130603/Resources/UI_Corvane_01.plist"}},
+    };
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t i = 0; i < c.sheets.size(); ++i) {
+            const std::string frame = std::string(c.what) + std::to_string(i) + ".png";
+            ASSERT_TRUE(testsupport::writeSheet(temp.path() + "/package/" + c.sheets[i], {frame}));
+            cache->addSpriteFramesWithFile(c.sheets[i]);
+            ASSERT_NE(cache->spriteFrameByName(frame), nullptr);
+        }
+        c.release(*logic);
+        for (std::size_t i = 0; i < c.sheets.size(); ++i)
+            EXPECT_EQ(cache->spriteFrameByName(std::string(c.what) + std::to_string(i) + ".png"), nullptr);
+    }
 }
 
 TEST_F(HostingTest, Tips07IsMadeOnceAndCallsTheController) {
