@@ -10,12 +10,14 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/AutoPlayer/CGAutoState.h"
+#include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
+#include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
@@ -37,6 +39,7 @@
 #include "Packets/Player/GCPlayerEquipState.h"
 #include "Packets/Player/GCPlayerLeave.h"
 #include "Packets/Player/GCWalk.h"
+#include "Packets/NPCShop/CGNPCShopItemInfo.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -45,6 +48,7 @@
 #include "Packets/chat/GCChatConnect.h"
 #include "Packets/deal/CGZelqMall.h"
 #include "Packets/instance/CGInstance.h"
+#include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCPlayerUpdate.h"
@@ -141,7 +145,7 @@ const PacketRow kRows[] = {
     {57076, "GCActivityUpdate_57076", "Packets/Activity", nullptr},
     {57082, "GCActivitySevenDay", "Packets/Activity", nullptr},
     {57084, "GCActivitySevenDayGet", "Packets/Activity", nullptr},
-    {57091, "CGUpdateBulletinList", "Packets/Activity", nullptr},
+    {57091, "CGUpdateBulletinList", "Packets/Activity", makeFactory<Packets::CGUpdateBulletinListFactory>},
     {57092, "GCUpdateBulletinList", "Packets/Activity", nullptr},
     {57093, "CGUpdateBulletinRecive", "Packets/Activity", nullptr},
     {57094, "GCUpdateBulletinRecive", "Packets/Activity", nullptr},
@@ -500,7 +504,7 @@ const PacketRow kRows[] = {
     {11194, "GCUpdatePackGameMoney", "Packets/Item", nullptr},
     {11195, "CGPackageGameMoney", "Packets/Item", nullptr},
     {11201, "CGItemUse", "Packets/Item", nullptr},
-    {50101, "CGEquipLook", "Packets/Item", nullptr},
+    {50101, "CGEquipLook", "Packets/Item", makeFactory<Packets::CGEquipLookFactory>},
     {50102, "GCEquipLookUp", "Packets/Item", nullptr},
     {50132, "GCEquipLookError", "Packets/Item", nullptr},
     {50143, "CGItemResolve", "Packets/Item", nullptr},
@@ -551,7 +555,7 @@ const PacketRow kRows[] = {
     {57102, "GCRechargeFrist", "Packets/mall", nullptr},
     {57103, "CGRechargeFristGet", "Packets/mall", nullptr},
     {57104, "GCRechargeFristType", "Packets/mall", nullptr},
-    {90009, "CGRecharge", "Packets/mall", nullptr},
+    {90009, "CGRecharge", "Packets/mall", makeFactory<Packets::CGRechargeFactory>},
     {90010, "GCRecharge", "Packets/mall", nullptr},
     // Packets/Marriage
     {10377, "CGSFlowerReq", "Packets/Marriage", nullptr},
@@ -609,7 +613,7 @@ const PacketRow kRows[] = {
     {10881, "CGNPCShopItemBuy", "Packets/NPCShop", nullptr},
     {10882, "GCNPCShopItemBuy", "Packets/NPCShop", nullptr},
     {10884, "GCNPCShopItemSell", "Packets/NPCShop", nullptr},
-    {50131, "CGNPCShopItemInfo", "Packets/NPCShop", nullptr},
+    {50131, "CGNPCShopItemInfo", "Packets/NPCShop", makeFactory<Packets::CGNPCShopItemInfoFactory>},
     {50221, "CGNPCShopFixInfo", "Packets/NPCShop", nullptr},
     {50222, "GCNPCShopFixInfo", "Packets/NPCShop", nullptr},
     {50223, "CGNPCShopFix", "Packets/NPCShop", nullptr},

@@ -19,6 +19,7 @@ UIBaseLayer::~UIBaseLayer() {
     // pointers; neither may outlive the window.
     UIManager::forgetDestroyedNode(this);
     CoverManager::forgetDestroyedLayer(this);
+    UIMainLogic::hostedWindowDestroyed(this);
     // The open-window registry holds plain pointers too.
     UIWindowManager::forgetDestroyedWindow(this);
 }
@@ -132,27 +133,27 @@ UIBaseLayer* UIBaseLayer::createLayer() {
 ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
     // Tested in this order; the first class the window is of decides.
     static ClassTable<HudReleaseRow> table({
-        {"UIAchievement", nullptr, nullptr},
-        {"UISetting", nullptr, nullptr},
-        {"UIArtifact", nullptr, nullptr},
-        {"UIMall", nullptr, nullptr},
-        {"UIMallXJFY", nullptr, nullptr},
-        {"UIMoneyExchange", nullptr, nullptr},
-        {"UIHorse", nullptr, nullptr},
-        {"UIHerbalGarden", nullptr, nullptr},
-        {"UIActivityCorvane", nullptr, nullptr},
-        {"UIGameplay", nullptr, nullptr},
-        {"UIActivity7Day", nullptr, nullptr},
-        {"UIEquipStrength", nullptr, nullptr},
+        {"UIAchievement", nullptr, &UIMainLogic::releaseUIAchievement},
+        {"UISetting", nullptr, &UIMainLogic::releaseUISetting},
+        {"UIArtifact", nullptr, &UIMainLogic::releaseUIArtifact},
+        {"UIMall", nullptr, &UIMainLogic::releaseUIMall},
+        {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
+        {"UIMoneyExchange", nullptr, &UIMainLogic::releaseUIMoneyExchange},
+        {"UIHorse", nullptr, &UIMainLogic::releaseUIHorse},
+        {"UIHerbalGarden", nullptr, &UIMainLogic::releaseUIHerbalGarden},
+        {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},
+        {"UIGameplay", nullptr, &UIMainLogic::releaseUIGameplay},
+        {"UIActivity7Day", nullptr, &UIMainLogic::releaseUIActivity7Day},
+        {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
         {"UIChat", nullptr, nullptr},
-        {"UIActivityLogin", nullptr, nullptr},
-        {"UIShop", nullptr, nullptr},
-        {"UINPCShopBuying", nullptr, nullptr},
+        {"UIActivityLogin", nullptr, &UIMainLogic::releaseUIActivityLogin},
+        {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
+        {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
         {"UIBuyingbusiness", nullptr, &UIMainLogic::releaseUIBuyingbusiness},
-        {"UIMainButtonTips", nullptr, nullptr},
-        {"UIMail", nullptr, nullptr},
-        {"UIFirstRecharge", nullptr, nullptr},
-        {"UIActivityLuckWheel", nullptr, nullptr},
+        {"UIMainButtonTips", nullptr, &UIMainLogic::releaseUIMainButtonTips},
+        {"UIMail", nullptr, &UIMainLogic::releaseUIMail},
+        {"UIFirstRecharge", nullptr, &UIMainLogic::releaseUIFirstRecharge},
+        {"UIActivityLuckWheel", nullptr, &UIMainLogic::releaseUIActivityLuckWheel},
     });
     return table;
 }

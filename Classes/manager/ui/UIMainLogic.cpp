@@ -31,6 +31,8 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
+void closeHostedWindows(UIMainLogic& hud);
+
 UIMainLogic* UIMainLogic::create(UIMain_0316* layer) {
     return engine::createRefWith<UIMainLogic>([&](UIMainLogic* logic) { return logic->init(layer); });
 }
@@ -63,6 +65,7 @@ UIMainLogic::~UIMainLogic() {
     EventLogicManager::cancelEvent();
     releaseUILogic();
     releaseUIBuyingbusiness();
+    closeHostedWindows(*this);
     m_pUIActivity.reset();
     if (m_pUILayerGray) {
         // Under a window elsewhere the cover leaves with the controller; the
@@ -158,6 +161,7 @@ void UIMainLogic::OnReset() {
     if (UIGuideLogic* guide = UIGuideLogic::getInstance())
         guide->OnReset();
     resetUILogics();
+    resetHostedWindows();
     if (m_pUIMain) {
         m_pUIMain->clearTaskTrack();
         setShown(m_pUIMain->m_pautofindwabaolayer, false);

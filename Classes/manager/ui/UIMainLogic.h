@@ -4,11 +4,14 @@
 // up in steps by the loading scene, receives the layer's button presses and
 // touch sets and drives the layer's members. Operations marked provisional
 // belong to later parts of the HUD, which fill them in place.
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "common/Event/EventDefine.h"
+#include "data/GoodsItem.h"
+#include "data/equip/EquipDynamicInfo.h"
 #include "data/other/OtherNetData.h"
 #include "engine/base/Array.h"
 #include "engine/base/Colour.h"
@@ -22,6 +25,7 @@
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UILogicTable.h"
 #include "manager/ui/UIMainButtons.h"
+#include "manager/ui/UIMainHostedOps.h"
 
 namespace engine {
 class ColourLayer;
@@ -38,6 +42,8 @@ class UIBaseLayer;
 class UIBaseLogic;
 class UIMapLogic;
 class OtherNetData;
+class GoodsItem;
+class EquipDynamicInfo;
 
 class UIMainLogic : public UIBaseLogic {
 public:
@@ -144,12 +150,23 @@ public:
     }
     // The script-built activity window (retained), made by the main script.
     void setUIActivity(UIBaseLayer* window);
+    // Calls the script's CreateUIActivity with the HUD layer; the window it
+    // answers, shown, or null when the script has no such function, fails or
+    // answers no window.
+    UIBaseLayer* createActivityLayer();
+    // Makes the window once (and loads its icon sheet), then shows and
+    // centres it over its cover and lets the script refresh it.
+    void initActivityLayer();
+    // The script's recharge button of the activity window (for the guide); null without one.
+    engine::Node* getActivityChongZhiBtn();
     UIBaseLayer* getUIActivity() const {
         return m_pUIActivity.get();
     }
     // Removes the activity window from its parent, releases and forgets it,
     // then unloads its sprite sheets.
     void releaseUIActivity();
+
+#include "manager/ui/UIMainHosting.inc"
 
     // The HUD's code-built parts, once: the target heads hidden, tip labels 7
     // and 8, the interface frame, the NPC dialog window, the dig-treasure
@@ -184,12 +201,12 @@ public:
 
     // The HUD-owned windows made on their first event; each makes its window
     // once. Their windows come with the features that own them.
-    virtual void initUIItemInfoNew() {}
-    virtual void initUIDuel() {}
-    virtual void initAttributeUi() {}
-    virtual void initUIReborn2() {}
-    virtual void initUIActivityCorvane() {}
-    virtual void initUIUpdateBulletin() {}
+    virtual void initUIItemInfoNew();
+    virtual void initUIDuel();
+    virtual void initAttributeUi();
+    virtual void initUIReborn2();
+    virtual void initUIActivityCorvane();
+    virtual void initUIUpdateBulletin();
 
     // Collapses the HUD's sliding quick-function panel; the panel comes with
     // the main screen.
@@ -251,14 +268,6 @@ public:
     UIBaseLayer* getUITips3() const {
         return m_pUITips3.get();
     }
-    // Hides the NPC dialog and the NPC shop window; every walk request of the
-    // own player calls it first. Neither window exists yet, so it hides nothing.
-    void closeDialog() {}
-    // The HUD's set-up steps the loading scene runs on the first entry. The
-    // HUD's windows are not built yet, so there is nothing to set up.
-    void initUIPackage() {}
-    void initUIStoreHouse() {}
-    void initUIHook() {}
     void openLeftLayer_guide() {}
     // Shows another player's attribute sheet. The view window is not built
     // yet, so the sheet is only kept (retained) as the one shown.
@@ -326,7 +335,6 @@ public:
         return m_bIsShowUI;
     }
     void showFactionWarEnd(const std::string& text, int result, int rank, int reward);
-    void showMonthCar(int open, int days, int state, int show, int value);
     void showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
     virtual void setUIButtionShowOrHide(int button, bool show);
     void refreshXinshouLiBaoEffect(int itemId, int value, int show);
@@ -338,43 +346,18 @@ public:
     void showWait();
     void hideWait();
     void refreshUITeam();
-    void closeAllUI();
     void showUIChat();
-    void refreshUIPackageXinshou(Events::EventInfo& info);
-    void refreshUIPackagechengjiu(Events::EventInfo& info);
-    void showUIRechargeFrist(void* data);
-    void releaseUIAchievement();
-    void openUIAchievementNew(Events::EventInfo& info);
-    void refreshUITrade(Events::EventInfo& info);
-    void lookEquip(Events::EventInfo& info);
     void chengZhangPrompt(Events::EventInfo& info);
     void showUINPCFunctionJJC();
     void showUITeamServerDuel(void* data = nullptr);
-    void showEquipStength();
     void openLeftLayer();
     void setLine();
     void createUIInstance();
-    void showHorseStrengthen();
-    void createUIMall();
-    UIBaseLayer* getUIMall() const;
-    void initUIMallXJFY();
-    void initUIMallXJFYTips();
-    void initActivityLoginLayer();
-    void initActivityLvuperLayer();
-    void initActivityTips();
     void refreshActivityRewardNum();
-    void initUIshareActivity();
-    void showUIShareActivity();
-    void refreshUIAchievement();
     void refreshCumulativeTime(float dt);
-    void showUIInvite();
     void sendUIRecharge();
-    void createUIRecharge();
-    void showUIRecharge2();
     void flashPP(bool flash);
     void flashMP(bool flash);
-    void initUIActivitySevenDay();
-    void refreshUIActivitySevenDay();
     void refreshLianzhanBuff();
     void openUISit();
     void closeUISit();
@@ -387,18 +370,10 @@ public:
     void openUIAssistatBtn();
     void refreshShieldBtn();
     void startEmailAnimation();
-    void createUINPCShopBuying();
-    void createUIMail();
     void refreshFirstRechargeBtn();
     void sendOpenUIUpdateBulletin();
-    void createUIActivityLuckWheel();
-    void showUIMapDeliver1(int sceneId);
     void refreshVIPBtn(int level);
-    void createUIActivityCDKey();
-    void createUIActivityCDKeyReward();
-    void showSignList(void* message);
     void showFirstTask();
-    void showMallXJFYTips();
     void showCountdownReward();
     void closeStopActionHandler();
     void InitRiseOrderEntry();
@@ -479,6 +454,17 @@ protected:
 
 private:
     friend struct UIMainEventCases;
+    friend struct HostedWindowSlots;
+    // The hosted windows, one pointer per row of hostedWindowTable (retained
+    // for the rows that retain); cleared when a window is destroyed.
+    std::vector<engine::Node*> m_vecHosted;
+    bool m_bHostedLive = false;
+    std::array<int, 3> m_arrResolveNum = {0, 0, 0};
+    engine::Node* m_pRebirthScene = nullptr;
+    bool m_bLookMyEquip = false;
+    engine::RefPtr<GoodsItem> m_pShownItem;
+    engine::RefPtr<EquipDynamicInfo> m_pLookedUpEquip;
+    engine::RefPtr<EquipDynamicInfo> m_pLookedUpMyEquip;
     // The enter-scene, ranking and payment rules of the dispatch.
     void onEnterScene(const Events::EVENTPARAM& param);
     void onPaymentOrder(const Events::EVENTPARAM& param);

@@ -14,13 +14,8 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
     m_mapUIMainMembers[name] = node;
 }
 
-UIBaseLayer* UIMainLogic::getUIMall() const {
-    return nullptr;
-}
-
 void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/, int /*rank*/,
                                     int /*reward*/) {}
-void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*show*/, int /*value*/) {}
 void UIMainLogic::showHuSong(int /*v1*/, int /*v2*/, int /*v3*/, int /*v4*/, int /*v5*/, int /*v6*/,
                              int /*v7*/) {}
 void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
@@ -28,47 +23,18 @@ void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /
 void UIMainLogic::updateTipIcon() {}
 void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int /*target*/, int /*count*/) {}
 void UIMainLogic::updateTaskTrack(int /*taskId*/) {}
-void UIMainLogic::initTips07() {}
-void UIMainLogic::initWait() {}
-void UIMainLogic::showWait() {}
-void UIMainLogic::hideWait() {}
 void UIMainLogic::refreshUITeam() {}
-void UIMainLogic::closeAllUI() {}
 void UIMainLogic::showUIChat() {}
-void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& /*info*/) {}
-void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {}
-void UIMainLogic::showUIRechargeFrist(void* /*data*/) {}
-void UIMainLogic::releaseUIAchievement() {}
-void UIMainLogic::openUIAchievementNew(Events::EventInfo& /*info*/) {}
-void UIMainLogic::refreshUITrade(Events::EventInfo& /*info*/) {}
-void UIMainLogic::lookEquip(Events::EventInfo& /*info*/) {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
 void UIMainLogic::showUINPCFunctionJJC() {}
 void UIMainLogic::showUITeamServerDuel(void* /*data*/) {}
-void UIMainLogic::showEquipStength() {}
 void UIMainLogic::openLeftLayer() {}
 void UIMainLogic::setLine() {}
 void UIMainLogic::createUIInstance() {}
-void UIMainLogic::showHorseStrengthen() {}
-void UIMainLogic::createUIMall() {}
-void UIMainLogic::initUIMallXJFY() {}
-void UIMainLogic::initUIMallXJFYTips() {}
-void UIMainLogic::initActivityLoginLayer() {}
-void UIMainLogic::initActivityLvuperLayer() {}
-void UIMainLogic::initActivityTips() {}
 void UIMainLogic::refreshActivityRewardNum() {}
-void UIMainLogic::initUIshareActivity() {}
-void UIMainLogic::showUIShareActivity() {}
-void UIMainLogic::refreshUIAchievement() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
-void UIMainLogic::showUIInvite() {}
-void UIMainLogic::sendUIRecharge() {}
-void UIMainLogic::createUIRecharge() {}
-void UIMainLogic::showUIRecharge2() {}
 void UIMainLogic::flashPP(bool /*flash*/) {}
 void UIMainLogic::flashMP(bool /*flash*/) {}
-void UIMainLogic::initUIActivitySevenDay() {}
-void UIMainLogic::refreshUIActivitySevenDay() {}
 void UIMainLogic::refreshLianzhanBuff() {}
 void UIMainLogic::openUISit() {}
 void UIMainLogic::closeUISit() {}
@@ -81,18 +47,8 @@ void UIMainLogic::guideGamePlayBIZUO_right1() {}
 void UIMainLogic::openUIAssistatBtn() {}
 void UIMainLogic::refreshShieldBtn() {}
 void UIMainLogic::startEmailAnimation() {}
-void UIMainLogic::createUINPCShopBuying() {}
-void UIMainLogic::createUIMail() {}
 void UIMainLogic::refreshFirstRechargeBtn() {}
-void UIMainLogic::sendOpenUIUpdateBulletin() {}
-void UIMainLogic::createUIActivityLuckWheel() {}
-void UIMainLogic::showUIMapDeliver1(int /*sceneId*/) {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}
-void UIMainLogic::createUIActivityCDKey() {}
-void UIMainLogic::createUIActivityCDKeyReward() {}
-void UIMainLogic::showSignList(void* /*message*/) {}
 void UIMainLogic::showFirstTask() {}
-void UIMainLogic::showMallXJFYTips() {}
 void UIMainLogic::showCountdownReward() {}
-void UIMainLogic::closeStopActionHandler() {}
 void UIMainLogic::InitRiseOrderEntry() {}

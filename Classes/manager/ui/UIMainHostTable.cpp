@@ -1,0 +1,171 @@
+#include "manager/ui/UIMainHostTable.h"
+
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/Wait.h"
+
+namespace {
+
+constexpr HostKind R = HostKind::Retained;
+constexpr HostKind N = HostKind::SelfClosing;
+constexpr HostKind D = HostKind::Detached;
+constexpr HostKind K = HostKind::Kept;
+using P = HostPlace;
+constexpr HostShow Hidden = HostShow::Hidden;
+constexpr HostShow Shown = HostShow::Shown;
+constexpr HostShow Visible = HostShow::Visible;
+
+#define F "20130603/Files/"
+
+// The tip's buttons call the controller's handlers.
+void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
+    static_cast<UITips07&>(window).setUIMainLogic(&hud);
+}
+
+} // namespace
+
+ClassTable<HostedWindowRow>& hostedWindowTable() {
+    // name, test, layout, kind, HUD layer owns the bindings, placement, state after set-up, logic slot
+    static ClassTable<HostedWindowRow> table({
+        {"UIPackage", nullptr, F "Package/UIPackage.ccbi", R, false, P::LeftEdge, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UIStoreHouse", nullptr, F "StoreHouse/UIStoreHouse.ccbi", R, false, P::RightEdge, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIMoneyExchange", nullptr, F "StoreHouse/UIMoneyExchange.ccbi", R, false, P::AtWarehouse, Hidden,
+         -1, nullptr, nullptr, nullptr},
+        {"UIGemMounting", nullptr, F "Package/UIGemMounting.ccbi", N, false, P::BesideBag, Hidden, 57,
+         nullptr, nullptr, nullptr},
+        {"UIGemSynthesisBoth", nullptr, F "EquipStrength/UIGemSynthesisBoth.ccbi", N, false, P::Centre,
+         Hidden, 56, nullptr, nullptr, nullptr},
+        {"UIEquipStrength", nullptr, nullptr, D, false, P::Centre, Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIEquipStrengthNew", nullptr, F "EquipStrength/UIEquipStrengthNew.ccbi", D, false, P::Centre,
+         Hidden, -1, nullptr, nullptr, nullptr},
+        {"UISkillExchange", nullptr, F "Skill/UISkillExchange.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UIPlayerAttribute", nullptr, F "Attribute/UIPlayerAttribute.ccbi", N, false, P::Centre, Hidden, 58,
+         nullptr, nullptr, nullptr},
+        {"UIOtherPlayerAttribute", nullptr, F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", N, false,
+         P::None, Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIArtifact", nullptr, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIHorse", nullptr, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, nullptr, nullptr,
+         nullptr},
+        {"UIMap", nullptr, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UIMapDeliver1", nullptr, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIShop", nullptr, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr, nullptr},
+        {"UINPCShopBuying", nullptr, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre, Visible, -1, nullptr,
+         nullptr, nullptr},
+        {"UISetting", nullptr, F "Setting/UISetting.ccbi", R, false, P::Centre, Visible, -1, nullptr, nullptr,
+         nullptr},
+        {"UIGameplay", nullptr, F "Gameplay/UIGameplay.ccbi", R, false, P::Centre, Shown, -1, nullptr,
+         nullptr, nullptr},
+        {"UIGameplayNew01", nullptr, F "Gameplay/UIGameplayNew01.ccbi", R, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UITips3", nullptr, F "Tips/UITips3.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UITips07", isKindOf<UITips07>, F "Tips/UITips07.ccbi", N, false, P::Centre, Hidden, -1, bindTips07,
+         nullptr, nullptr},
+        {"Wait", isKindOf<Wait>, F "Tips/Wait.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UIHookEnd", nullptr, F "Hook/UIHookEnd.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UIDuel", nullptr, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, nullptr, nullptr, nullptr},
+        {"UIDuelTips", nullptr, F "Duel/UIDuelTips.ccbi", N, false, P::CentreDown20, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UIReborn", nullptr, F "Reborn/UIReborn.ccbi", N, false, P::ScreenCentre, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UIReborn2", nullptr, F "Reborn/UIReborn2.ccbi", N, false, P::ScreenCentre, Hidden, 54, nullptr,
+         nullptr, nullptr},
+        {"UIItemInfoNEW", nullptr, F "Package/UIItemInfoNEW.ccbi", N, false, P::Centre, Hidden, 44, nullptr,
+         nullptr, nullptr},
+        {"UIHerbalGarden", nullptr, F "HerbalGarden/UIHerbalGarden.ccbi", R, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIAchievement", nullptr, F "Achievement/UIAchievement.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIAchievementNew", nullptr, F "Achievement/UIAchievementNew.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIPackageXinshou", nullptr, F "Package/UIPackageXinshou.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIPackagechengjiu", nullptr, F "Package/UIPackagechengjiu.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIMail", nullptr, F "Infomation/UIMail.ccbi", D, true, P::Centre, Visible, -1, nullptr, nullptr,
+         nullptr},
+        {"UIResolve", nullptr, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1, nullptr, nullptr,
+         nullptr},
+        {"UIFactionEncourage", nullptr, F "Faction/UIFactionEncourage.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIDemonPotResult2", nullptr, F "demonpot/UIDemonPotResult2.ccbi", D, false, P::Centre, Visible, -1,
+         nullptr, nullptr, nullptr},
+        {"UIItemInfo", nullptr, F "Package/UIItemInfo.ccbi", D, false, P::None, Visible, -1, nullptr, nullptr,
+         nullptr},
+        {"UIStoreHouseHorse", nullptr, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,
+         nullptr, nullptr, nullptr},
+        {"UIMapTransport", nullptr, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible, -1, nullptr,
+         nullptr, nullptr},
+        {"UIGemSynthesis", nullptr, F "EquipStrength/UIGemSynthesis.ccbi", D, false, P::None, Visible, -1,
+         nullptr, nullptr, nullptr},
+        {"UIItemUnite", nullptr, F "EquipStrength/UIItemUnite.ccbi", D, false, P::None, Visible, -1, nullptr,
+         nullptr, nullptr},
+        {"UIRealmSearchPlayer", nullptr, F "Realm/UIRealmSearchPlayer.ccbi", D, false, P::None, Visible, -1,
+         nullptr, nullptr, nullptr},
+        // Activity, mall and recharge.
+        {"UIActivityLogin", nullptr, F "Activity/UIActivityLogin.ccbi", D, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIActivityLvuper", nullptr, F "Activity/UIActivityLvuper.ccbi", R, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIActivityTips", nullptr, F "Activity/UIActivityTips.ccbi", R, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIShareActivity", nullptr, F "Activity/UIShareActivity.ccbi", N, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIActivityInviteFriends", nullptr, F "Activity/UIActivityInviteFriends.ccbi", R, false, P::Centre,
+         Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIActivity7Day", nullptr, F "Activity/UIActivity7Day.ccbi", R, false, P::Centre, Shown, -1, nullptr,
+         nullptr, nullptr},
+        {"UIActivityCorvane", nullptr, F "Activity/UIActivityCorvane.ccbi", R, false, P::ScreenCentre, Hidden,
+         45, nullptr, nullptr, nullptr},
+        {"UIActivityCDKey", nullptr, F "Activity/UIActivityCDKey.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIActivityCDKeyReward", nullptr, F "Activity/UIActivityCDKeyReward.ccbi", D, false, P::Centre,
+         Visible, -1, nullptr, nullptr, nullptr},
+        {"UIActivityReward", nullptr, F "Activity/UIActivityReward.ccbi", D, false, P::Centre, Visible, -1,
+         nullptr, nullptr, nullptr},
+        {"UIMainButtonTips", nullptr, F "Main/UIMainButtonTips.ccbi", D, false, P::RewardTips, Visible, -1,
+         nullptr, nullptr, nullptr},
+        {"UIFirstRecharge", nullptr, F "Activity/UIFirstRecharge.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIFirstRechargeNew", nullptr, F "Activity/UIFirstRechargeNew.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIActivityLuckWheel", nullptr, F "Activity/UIActivityLuckWheel.ccbi", D, false, P::Centre, Shown,
+         -1, nullptr, nullptr, nullptr},
+        {"UIUpdateBulletin", nullptr, F "Activity/UIUpdateBulletin.ccbi", N, false, P::Centre, Hidden, 64,
+         nullptr, nullptr, nullptr},
+        {"UIMall", nullptr, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
+         nullptr},
+        {"UIMallXJFY", nullptr, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UIMallXJFYTips", nullptr, F "Mall/UIMallXJFYTips.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UIRecharge", nullptr, F "Mall/UIRecharge.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UIRecharge2", nullptr, F "Mall/UIRecharge2.ccbi", D, false, P::Centre, Shown, -1, nullptr, nullptr,
+         nullptr},
+        {"UIMonthPay", nullptr, F "Mall/UIMonthPay.ccbi", D, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UIRechargeSix", nullptr, F "Activity/UIRechargeSix.ccbi", D, false, P::Centre, Shown, -1, nullptr,
+         nullptr, nullptr},
+        {"UISign", nullptr, F "Activity/UISign.ccbi", D, false, P::Centre, Shown, -1, nullptr, nullptr,
+         nullptr},
+        // Item look-up.
+        {"UIInfoItems01", nullptr, "20130323/Files/Items/UIInfoItems01.ccbi", K, false, P::Centre, Visible,
+         -1, nullptr, nullptr, nullptr},
+        {"UIInfoEquips01", nullptr, "20130323/Files/Items/UIInfoEquips01.ccbi", K, false, P::None, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIBuying", nullptr, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr, nullptr,
+         nullptr},
+        {"UIPackageActive", nullptr, F "Package/UIPackageActive.ccbi", K, false, P::Centre, Visible, -1,
+         nullptr, nullptr, nullptr},
+    });
+    return table;
+}

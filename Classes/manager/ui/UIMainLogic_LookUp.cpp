@@ -1,0 +1,214 @@
+// Items and equipment shown for the whole game, and the requests hosted
+// windows send before they show. Plain items show at once from the
+// configuration tables; equipment after the game server sent the piece's
+// dynamic information, beside the own worn piece for comparison.
+#include "Packets/Activity/CGUpdateBulletinList.h"
+#include "Packets/Item/CGEquipLook.h"
+#include "Packets/NPCShop/CGNPCShopItemInfo.h"
+#include "Packets/mall/CGRecharge.h"
+#include "common/Event/EventInterface.h"
+#include "common/Packet/SocketIOStream.h"
+#include "data/BaseGoods.h"
+#include "data/DataManager.h"
+#include "data/GoodsData.h"
+#include "data/GoodsItem.h"
+#include "data/equip/EquipDynamicInfo.h"
+#include "db/DBManager.h"
+#include "engine/base/Log.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/Player.h"
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+
+namespace {
+
+// The source path the look-up's check lines carry.
+constexpr const char* kCheckSource = "jni/../../Classes/manager/ui/UIMainLogic";
+constexpr int kEquipmentKind = 2;
+constexpr int kEquipLookEvent = 30;
+constexpr int kEquipLookMyEvent = 31;
+
+template <class Message> void send(Message& message) {
+    SocketOutputStream out(true);
+    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+}
+
+void sendEquipLook(int playerId, int cell, int horseId) {
+    Packets::CGEquipLook message;
+    message.m_nPlayerId = playerId;
+    message.m_nCell = static_cast<int16_t>(cell);
+    message.m_nHorseId = horseId;
+    send(message);
+}
+
+GoodsItem* goodsModel(int goodsId) {
+    GoodsItem* goods = GoodsItem::createGoods();
+    DBManager::getInstance()->queryGood(goodsId, goods);
+    return goods;
+}
+
+BaseGoods* wornAt(int point) {
+    GoodsData* store = DataManager::getInstance()->getGoodsData();
+    return store ? store->getEquipPoint(static_cast<ITEM_EQUIPPOINT>(point)) : nullptr;
+}
+
+Player* ownPlayer() {
+    return FightManager::getInstance()->getCurrentPlayer();
+}
+
+} // namespace
+
+void UIMainLogic::showItem(GoodsItem* goods) {
+    if (UIBaseLayer* window = initHostedWindow("UIInfoItems01")) {
+        window->centerToParentWindow();
+        window->setIsClickAndVisible(true, true);
+    }
+    m_pShownItem = goods;
+}
+
+void UIMainLogic::showItems(int ownerId, int goodsId, int cell, int mountId) {
+    GoodsItem* goods = goodsModel(goodsId);
+    if (goods->f_kind != kEquipmentKind) {
+        showItem(goods);
+        return;
+    }
+    Player* player = ownPlayer();
+    if (!player) {
+        engine::checkLine(kCheckSource, "showItems", 6613);
+        return;
+    }
+    const bool own = ownerId == player->getID() && cell == goods->f_position;
+    BaseGoods* worn = wornAt(goods->f_position);
+    if (!own && worn) {
+        if (EquipDynamicInfo* info = worn->getEquipDynamicInfo()) {
+            lookUpMyEquip(info);
+        } else {
+            sendEquipLook(player->getID(), worn->getIndex(), player->getHorseId());
+            m_bLookMyEquip = true;
+            Events::EventInterface::PushCallbackEvent(
+                kEquipLookMyEvent, this, static_cast<Events::EVENT_EXE>(&UIMainLogic::onLookUpEquip));
+        }
+    }
+    if (ownerId == player->getID()) {
+        GoodsData* store = DataManager::getInstance()->getGoodsData();
+        BaseGoods* record = store ? store->getItem(cell) : nullptr;
+        if (!record) {
+            engine::checkLine(kCheckSource, "showItems", 6645);
+            return;
+        }
+        if (EquipDynamicInfo* info = record->getEquipDynamicInfo()) {
+            // Shown as the looked-at piece even while the worn piece's answer
+            // is awaited: that answer, not this record, is the comparison.
+            showLookedUpEquip(info);
+            return;
+        }
+    }
+    sendEquipLook(ownerId, cell, mountId);
+    Events::EventInterface::PushCallbackEvent(kEquipLookEvent, this,
+                                              static_cast<Events::EVENT_EXE>(&UIMainLogic::onLookUpEquip));
+}
+
+void UIMainLogic::lookUpEquip(EquipDynamicInfo* info) {
+    if (!info) {
+        engine::checkLine(kCheckSource, "lookUpEquip", 6434);
+        return;
+    }
+    if (m_bLookMyEquip) {
+        lookUpMyEquip(info);
+        m_bLookMyEquip = false;
+        return;
+    }
+    showLookedUpEquip(info);
+}
+
+void UIMainLogic::showLookedUpEquip(EquipDynamicInfo* info) {
+    m_pLookedUpEquip = info;
+    if (UIBaseLayer* window = initHostedWindow("UIInfoEquips01")) {
+        window->centerToParentWindow();
+        window->setIsClickAndVisible(true, true);
+    }
+}
+
+void UIMainLogic::lookUpMyEquip(EquipDynamicInfo* info) {
+    if (!info) {
+        engine::checkLine(kCheckSource, "lookUpMyEquip", 6466);
+        return;
+    }
+    m_pLookedUpMyEquip = info;
+}
+
+int UIMainLogic::onLookUpEquip(Events::EventInfo& info) {
+    auto* ref = info.executeParam ? static_cast<engine::Ref*>(info.executeParam->pParam[0]) : nullptr;
+    lookUpEquip(ref ? dynamic_cast<EquipDynamicInfo*>(ref) : nullptr);
+    return 0;
+}
+
+void UIMainLogic::lookEquip(Events::EventInfo& info) {
+    const Events::EVENTPARAM* raised = info.executeParam;
+    if (!raised)
+        return;
+    const int owner = raised->nParam1[0];
+    const int goodsId = raised->nParam1[1];
+    const int cell = raised->nParam1[2];
+    const int mount = raised->nParam1[3];
+    GoodsItem* goods = goodsModel(goodsId);
+    if (requestMyEquipDynamicInfo(*goods, mount)) {
+        Events::EVENTPARAM mine;
+        mine.nParam1[0] = goods->f_position;
+        Events::EventInterface::PushCallbackEvent(
+            kEquipLookMyEvent, this, static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent), &mine);
+    }
+    requestEquipDynamicInfo(owner, cell, mount);
+    Events::EVENTPARAM looked;
+    looked.nParam1[0] = goodsId;
+    looked.pParam[4] = raised->pParam[4];
+    Events::EventInterface::PushCallbackEvent(kEquipLookEvent, this,
+                                              static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent), &looked);
+}
+
+bool UIMainLogic::requestMyEquipDynamicInfo(GoodsItem& goods, int /*mountId*/) {
+    if (goods.f_kind != kEquipmentKind)
+        return false;
+    BaseGoods* worn = wornAt(goods.f_position);
+    if (!worn || worn->getEquipDynamicInfo())
+        return false;
+    Player* player = ownPlayer();
+    if (!player) {
+        engine::checkLine(kCheckSource, "requestMyEquipDynamicInfo", 9354);
+        return false;
+    }
+    sendEquipLook(player->getID(), worn->getIndex(), 0);
+    return true;
+}
+
+bool UIMainLogic::requestEquipDynamicInfo(int ownerId, int cell, int mountId) {
+    if (cell != 0) {
+        sendEquipLook(ownerId, cell, mountId);
+    } else {
+        Packets::CGNPCShopItemInfo message;
+        message.m_nId = ownerId;
+        message.m_nValue = 0;
+        send(message);
+    }
+    return true;
+}
+
+void UIMainLogic::showBuyActiveItem(int /*page*/, int /*showType*/) {
+    engine::Node* trade = m_pUIBuyingbusiness.get();
+    if (trade && trade->isVisible())
+        return;
+    if (UIBaseLayer* window = initHostedWindow("UIPackageActive"))
+        window->setIsClickAndVisible(true, true);
+}
+
+// The two hosted windows that ask the server before they show.
+void UIMainLogic::sendUIRecharge() {
+    Packets::CGRecharge message;
+    send(message);
+}
+
+void UIMainLogic::sendOpenUIUpdateBulletin() {
+    Packets::CGUpdateBulletinList message;
+    send(message);
+}
