@@ -613,8 +613,8 @@ void UIMainLogic::closeDialog() {
 }
 
 void UIMainLogic::setDialogTo2000() {
-    for (engine::Node* node :
-         {static_cast<engine::Node*>(m_pUINPCFunction.get()), static_cast<engine::Node*>(m_pUILayerGray.get())})
+    for (engine::Node* node : {static_cast<engine::Node*>(m_pUINPCFunction.get()),
+                               static_cast<engine::Node*>(m_pUILayerGray.get())})
         if (node)
             node->setPosition(engine::Point(node->getPosition().x, kOffScreen));
     closeAllForGuide();
