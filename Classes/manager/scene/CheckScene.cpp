@@ -1,5 +1,7 @@
 #include "manager/scene/CheckScene.h"
 
+#include "common/custom/assets/CommonSheets.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -43,29 +45,6 @@ const char* const kTipNames[CheckScene::kTipCount] = {
     "UILoginLoadingTips17", "UILoginLoadingTips18"};
 const char* const kLabelNames[5] = {"UILoginLoadingLabel1", "UILoginLoadingLabel2", "UILoginLoadingLabel3",
                                     "UILoginLoadingLabel4", "UILoginLoadingLabel5"};
-
-// The common sheets the login and the game share, loaded once into group 2.
-const char* const kCommonSheets[] = {"images/player/default_player.plist",
-                                     "images/effect/comm/effect_fire.plist",
-                                     "images/effect/comm/effect_tiaozhan.plist",
-                                     "images/effect/comm/effect_death.plist",
-                                     "images/npc/NPC_popular_1.plist",
-                                     "images/npc/NPC_popular_2.plist",
-                                     "images/effect/comm/uphorse.plist",
-                                     "images/effect/comm/Ui_JJCLoading_01.plist",
-                                     "images/effect/comm/even_cut.plist",
-                                     "images/ui/uise.plist",
-                                     "images/ui/ui_comm0.plist",
-                                     "20130603/Resources/ui_Lianyaohu_02.plist",
-                                     "images/effect/special/effect_special_10524.plist",
-                                     "images/effect/special/ph_1.plist",
-                                     "20130603/Resources/UICommon.plist",
-                                     "20130603/Resources/ui_NPC_talk.plist",
-                                     "images/drop/drap_effect.plist",
-                                     "20130603/Resources/ui_chengjiu_01.plist",
-                                     "20130603/Resources/UI_Realm_02.plist",
-                                     "20130603/Resources/Emoticons_1.plist",
-                                     "20130603/ResourcesNew/UI_n_VipLevel.plist"};
 
 // Channels whose login starts at once.
 bool autoLoginChannel(int channel) {

@@ -1,5 +1,7 @@
 #include "manager/scene/Loading/LoadingGameScene.h"
 
+#include "common/custom/assets/CommonSheets.h"
+
 #include <sys/time.h>
 
 #include <cstdio>
@@ -137,27 +139,6 @@ const char* const kWeaponLightSheets[] = {"images/weaponlight/light_a_1.plist",
 const char* const kWeaponLightHighSheets[] = {"images/weaponlight/light_b_1.plist",
                                               "images/weaponlight/light_b_2.plist",
                                               "images/weaponlight/light_b_3.plist"};
-const char* const kUiCommonSheets[] = {"images/player/default_player.plist",
-                                       "images/effect/comm/effect_fire.plist",
-                                       "images/effect/comm/effect_tiaozhan.plist",
-                                       "images/effect/comm/effect_death.plist",
-                                       "images/npc/NPC_popular_1.plist",
-                                       "images/npc/NPC_popular_2.plist",
-                                       "images/effect/comm/uphorse.plist",
-                                       "images/effect/comm/Ui_JJCLoading_01.plist",
-                                       "images/effect/comm/even_cut.plist",
-                                       "images/ui/uise.plist",
-                                       "images/ui/ui_comm0.plist",
-                                       "20130603/Resources/ui_Lianyaohu_02.plist",
-                                       "images/effect/special/effect_special_10524.plist",
-                                       "images/effect/special/ph_1.plist",
-                                       "20130603/Resources/UICommon.plist",
-                                       "20130603/Resources/ui_NPC_talk.plist",
-                                       "images/drop/drap_effect.plist",
-                                       "20130603/Resources/ui_chengjiu_01.plist",
-                                       "20130603/Resources/UI_Realm_02.plist",
-                                       "20130603/Resources/Emoticons_1.plist",
-                                       "20130603/ResourcesNew/UI_n_VipLevel.plist"};
 // (job, n) of the player sheets: every device, then high-end devices only.
 const int kPlayerSheets[][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}, {2, 3},
                                 {3, 1}, {3, 2}, {3, 3}, {4, 1}, {4, 2}, {4, 3}};
@@ -373,7 +354,7 @@ void LoadingGameScene::checkUI() {
     UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr;
     switch (m_nUiStep) {
     case 0:
-        loadAll(kUiCommonSheets, kCommonType);
+        loadAll(kCommonSheets, kCommonType);
         break;
     case 1:
         if (logic)
