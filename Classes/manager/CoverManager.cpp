@@ -3,6 +3,7 @@
 #include "common/utils/Utils.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
 #include "manager/UIManager.h"
 #include "manager/ui/UIBaseLayer.h"
@@ -282,7 +283,7 @@ int CoverManager::setCoverVisible(engine::Layer* layer, bool show) {
         ((layer == s_pLastCoveredLayer && cover->isVisible() != show) ||
          (layer != s_pLastCoveredLayer && show))) {
         // The cover may be held only by its parent.
-        cover->retain();
+        const engine::RefPtr<engine::Node> held(cover);
         cover->removeFromParentAndCleanup(true);
         if (show) {
             const engine::Point noted = cover->getPosition();
@@ -304,7 +305,6 @@ int CoverManager::setCoverVisible(engine::Layer* layer, bool show) {
         // Shown, the cover is stacked before the caller stacks the window, so
         // it lies directly beneath it.
         setIsClickAndVisible(cover, show, true);
-        cover->release();
     }
     coverUIHandle(layer, show);
     return 0;

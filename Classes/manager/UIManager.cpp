@@ -45,12 +45,12 @@ GameScene* runningGameScene() {
     return dynamic_cast<GameScene*>(scene->getChildByTag(GAME_SCENE_TAG));
 }
 
-void releaseStackArray(engine::Array*& array) {
+// Emptied first: whoever else still holds the array holds no window through it.
+void releaseStackArray(engine::RefPtr<engine::Array>& array) {
     if (!array)
         return;
     array->removeAllObjects();
-    array->release();
-    array = nullptr;
+    array.reset();
 }
 
 } // namespace
@@ -81,11 +81,11 @@ void UIManager::dropPendingStackings() {
     // No tick may call into a purged or destroyed stack, and the nodes the
     // pending stackings hold go back to their owners.
     Events::EventInterface::DelCallbackEventByObject_Game(this);
-    std::vector<std::pair<engine::Node*, engine::Node*>> pending;
+    std::vector<std::pair<engine::RefPtr<engine::Node>, engine::RefPtr<engine::Node>>> pending;
     pending.swap(m_pending);
     for (auto& entry : pending) {
-        entry.second->release();
-        entry.first->release();
+        entry.second.reset();
+        entry.first.reset();
     }
 }
 
@@ -109,12 +109,7 @@ bool UIManager::init() {
     m_pUIArray = engine::Array::create();
     m_pUIList = engine::Array::create();
     m_pUIListCache = engine::Array::create();
-    if (!m_pUIArray || !m_pUIList || !m_pUIListCache)
-        return false;
-    m_pUIArray->retain();
-    m_pUIList->retain();
-    m_pUIListCache->retain();
-    return true;
+    return m_pUIArray && m_pUIList && m_pUIListCache;
 }
 
 void UIManager::addUI(engine::Node* parent, engine::Node* node) {
@@ -127,8 +122,6 @@ void UIManager::addUI(engine::Node* parent, engine::Node* node) {
         updateUI(parent, node);
         return;
     }
-    parent->retain();
-    node->retain();
     m_pending.emplace_back(parent, node);
     Events::EVENTPARAM param;
     param.pParam[0] = parent;
@@ -140,18 +133,25 @@ void UIManager::addUI(engine::Node* parent, engine::Node* node) {
 int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
     auto* parent = static_cast<engine::Node*>(info.pushParam->pParam[0]);
     auto* node = static_cast<engine::Node*>(info.pushParam->pParam[1]);
+    engine::RefPtr<engine::Node> heldParent;
+    engine::RefPtr<engine::Node> heldNode;
     for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
         if (it->first == parent && it->second == node) {
+            heldParent = std::move(it->first);
+            heldNode = std::move(it->second);
             m_pending.erase(it);
             break;
         }
     }
+    // A stacking dropped by a purge holds nothing any more.
+    if (!heldParent || !heldNode)
+        return 0;
     // Whether either is held by nothing else is read before the releases; an
     // object destroyed by them is never touched again.
     const bool nodeGone = node->retainCount() == 1;
     const bool parentGone = parent->retainCount() == 1;
-    node->release();
-    parent->release();
+    heldNode.reset();
+    heldParent.reset();
     if (nodeGone || parentGone)
         return 0;
     if (!m_pUIArray->containsObject(node)) {

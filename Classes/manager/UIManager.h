@@ -13,6 +13,7 @@
 
 #include "common/Event/EventDefine.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 #include "common/utils/ClassTable.h"
 
@@ -60,11 +61,11 @@ public:
     void removeUITop(engine::Node* node, bool detach, bool clearPin);
 
     // The stacked windows, oldest first.
-    engine::Array* getUIArray() const { return m_pUIArray; }
+    engine::Array* getUIArray() const { return m_pUIArray.get(); }
     engine::Node* getTopUI() const { return m_pTopUI; }
     // The open covering windows, kept by CoverManager.
-    engine::Array* getUIList() const { return m_pUIList; }
-    engine::Array* getUIListCache() const { return m_pUIListCache; }
+    engine::Array* getUIList() const { return m_pUIList.get(); }
+    engine::Array* getUIListCache() const { return m_pUIListCache.get(); }
 
 private:
     template <class Record> friend Record* createRecord();
@@ -74,13 +75,13 @@ private:
     void dropPendingStackings();
 
     int m_nTouchAndShowPriority = kFirstShowPriority;
-    engine::Array* m_pUIArray = nullptr;
-    engine::Array* m_pUIList = nullptr;
-    engine::Array* m_pUIListCache = nullptr;
+    engine::RefPtr<engine::Array> m_pUIArray;
+    engine::RefPtr<engine::Array> m_pUIList;
+    engine::RefPtr<engine::Array> m_pUIListCache;
     engine::Node* m_pTopUI = nullptr; // no reference
-    // (parent, node) of each deferred stacking not run yet, each retained once;
-    // a purge releases them.
-    std::vector<std::pair<engine::Node*, engine::Node*>> m_pending;
+    // (parent, node) of each deferred stacking not run yet, each held once;
+    // a purge drops them.
+    std::vector<std::pair<engine::RefPtr<engine::Node>, engine::RefPtr<engine::Node>>> m_pending;
 };
 
 // Re-registers touch-enabled menus with the touch dispatcher at their current priority.

@@ -187,6 +187,18 @@ TEST_F(VolleyTest, VolleyEasesInAndReportsOnlyTheLastArrival) {
     EXPECT_EQ(engine::Ref::liveCount(), before) << "nothing of the volley is left alive";
 }
 
+TEST_F(VolleyTest, VolleyTakenOffBeforeItArrivesLeavesNothingAlive) {
+    drain();
+    const std::size_t before = engine::Ref::liveCount();
+    group(Point(0, 0), Point(300, 200), sprites(2))->play();
+    stepper.step(0.1f);
+    map->removeAllChildrenWithCleanup(true);
+    stepper.step(0);
+    drain();
+    EXPECT_EQ(listener->arrivals, 0);
+    EXPECT_EQ(engine::Ref::liveCount(), before);
+}
+
 TEST_F(VolleyTest, EmptyVolleyHoldsNothing) {
     drain();
     const std::size_t before = engine::Ref::liveCount();

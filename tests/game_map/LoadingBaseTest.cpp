@@ -90,6 +90,18 @@ TEST_F(LoadingBaseTest, InitNeedsATargetAndACallbackAndKeepsTheTarget) {
         loading->release();
         EXPECT_TRUE(loading->init(hook, static_cast<BaseLoading::FinishCallback>(&Hook::done)));
         EXPECT_EQ(hook->retainCount(), 2u);
+        // Again with the target it already holds: still held once, never freed on the way.
+        EXPECT_TRUE(loading->init(hook, static_cast<BaseLoading::FinishCallback>(&Hook::done)));
+        EXPECT_EQ(hook->retainCount(), 2u);
+        // Another target takes the place of the first.
+        RefPtr<Hook> other(new Hook());
+        other->release();
+        EXPECT_TRUE(loading->init(other.get(), static_cast<BaseLoading::FinishCallback>(&Hook::done)));
+        EXPECT_EQ(hook->retainCount(), 1u);
+        EXPECT_EQ(other->retainCount(), 2u);
+        EXPECT_EQ(loading->getFinishTarget(), other.get());
+        loading->init(hook, static_cast<BaseLoading::FinishCallback>(&Hook::done));
+        EXPECT_EQ(other->retainCount(), 1u);
     }
     EXPECT_EQ(hook->retainCount(), 1u);
     hook->release();

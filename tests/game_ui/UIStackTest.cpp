@@ -132,6 +132,23 @@ TEST_F(UIStackTest, PastTheLimitTheStackIsRenumbered) {
     EXPECT_EQ(stack().getTouchAndShowPriority(), 14);
 }
 
+TEST_F(UIStackTest, DeferredStackingHoldsParentAndNodeOnceUntilItsTick) {
+    UIMain_0316* hud = runGameScene();
+    engine::RefPtr<TestWindow> w = window(hud);
+    const unsigned int node = w->retainCount();
+    const unsigned int parent = hud->retainCount();
+    stack().addUI(hud, w.get());
+    EXPECT_EQ(w->retainCount(), node + 1);
+    EXPECT_EQ(hud->retainCount(), parent + 1);
+    tick();
+    // Afterwards only the stack itself holds the window.
+    ASSERT_TRUE(stacked(w.get()));
+    EXPECT_EQ(w->retainCount(), node + 1);
+    EXPECT_EQ(hud->retainCount(), parent);
+    stack().removeUI(w.get(), false);
+    EXPECT_EQ(w->retainCount(), node);
+}
+
 TEST_F(UIStackTest, NodeReleasedByAllBeforeTheTickIsSkipped) {
     UIMain_0316* hud = runGameScene();
     stack();

@@ -148,6 +148,7 @@ public:
     static const UILayoutMembers<BoundWindow>& layoutMembers();
     static const UILayoutButtons<BoundWindow>& layoutButtons();
     void setLogic(BoundLogic* logic) { m_pLogic = logic; }
+    void holdBoundLogic(BoundLogic* logic) { holdLogic(logic); }
     UI_BUTTON_HANDLER(Close)
 
     engine::RefPtr<engine::LabelTTF> m_pTitle;
@@ -227,6 +228,35 @@ TEST_F(UiTest, WindowPatternBindsMembersForwardsButtonsAndReleases) {
     }
     engine::AutoreleasePool::instance().drain();
     EXPECT_EQ(engine::Ref::liveCount(), live + 1); // the logic on the stack
+}
+
+// A logic made by its owner is only pointed at (the owner often holds the
+// window too); a logic the window makes itself lives as long as the window.
+TEST_F(UiTest, WindowHoldsOnlyTheLogicItKeeps) {
+    engine::RefPtr<BoundLogic> borrowed(new BoundLogic());
+    borrowed->release();
+    engine::RefPtr<BoundLogic> first(new BoundLogic());
+    first->release();
+    engine::RefPtr<BoundLogic> second(new BoundLogic());
+    second->release();
+    {
+        engine::RefPtr<BoundWindow> window = BoundWindow::create();
+        window->setLogic(borrowed.get());
+        EXPECT_EQ(borrowed->retainCount(), 1u);
+
+        window->holdBoundLogic(first.get());
+        EXPECT_EQ(window->getLogic(), first.get());
+        EXPECT_EQ(first->retainCount(), 2u);
+        window->holdBoundLogic(first.get());
+        EXPECT_EQ(first->retainCount(), 2u);
+        window->holdBoundLogic(second.get());
+        EXPECT_EQ(first->retainCount(), 1u);
+        EXPECT_EQ(second->retainCount(), 2u);
+        EXPECT_EQ(window->getLogic(), second.get());
+    }
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(second->retainCount(), 1u);
+    EXPECT_EQ(borrowed->retainCount(), 1u);
 }
 
 TEST_F(UiTest, RemoveMeCallsTheReleaseOfTheFirstMatchingRow) {

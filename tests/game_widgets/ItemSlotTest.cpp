@@ -104,8 +104,13 @@ TEST_F(ItemSlotTest, InitViewStoresTheCallbackEvenWithoutAnItem) {
     engine::RefPtr<engine::Ref> object(new Receiver());
     object->release();
 
+    const unsigned int objectCount = object->retainCount();
+    const unsigned int receiverCount = receiver->retainCount();
     slot->initView(-1, 3, receiver.get(), static_cast<UIItemActionClick::SelCallFuncO>(&Receiver::onItem),
                    object.get(), 0);
+    // The user object is held while the slot shows it; the target is not.
+    EXPECT_EQ(object->retainCount(), objectCount + 1);
+    EXPECT_EQ(receiver->retainCount(), receiverCount);
     EXPECT_TRUE(slot->m_bIsUse);
     EXPECT_FALSE(slot->getIcon()->isVisible());
     EXPECT_FALSE(slot->getNumLabel()->isVisible());
@@ -117,6 +122,7 @@ TEST_F(ItemSlotTest, InitViewStoresTheCallbackEvenWithoutAnItem) {
     // Kind 1 (a skill) sets no frame; kind 0 with colour grade 1 gives blue on the button.
     slot->initView(1001, 5, receiver.get(), static_cast<UIItemActionClick::SelCallFuncO>(&Receiver::onItem),
                    nullptr, 1);
+    EXPECT_EQ(object->retainCount(), objectCount);
     EXPECT_EQ(slot->getClickEquipColor(), nullptr);
     EXPECT_EQ(slot->getNumLabel()->getString(), "5");
     EXPECT_TRUE(slot->getIcon()->isVisible());

@@ -163,7 +163,7 @@ void DownloadAssets::Helper::update(float /*dt*/) {
     }
     // Held for the call: a delegate may drop the downloader (and this pump)
     // from inside its callback.
-    retain();
+    const engine::RefPtr<Helper> self(this);
     DownloadAssetsDelegateProtocol* delegate = m_owner ? m_owner->getDelegate() : nullptr;
     switch (message.what) {
     case kUpdateSucceed:
@@ -189,7 +189,6 @@ void DownloadAssets::Helper::update(float /*dt*/) {
     default:
         break;
     }
-    release();
 }
 
 // ---- the downloader ----

@@ -21,10 +21,8 @@ bool Barrage::init(float duration, const engine::BezierConfig& config) {
 }
 
 Barrage::~Barrage() {
-    if (m_pStreak) {
+    if (m_pStreak)
         m_pStreak->removeFromParentAndCleanup(true);
-        m_pStreak->release();
-    }
 }
 
 Barrage* Barrage::clone() const {
@@ -50,10 +48,8 @@ void Barrage::update(float t) {
         if (engine::Node* parent = m_target->getParent()) {
             m_pStreak = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth,
                                                      engine::Colour3B(255, 255, 255), kStreakImage);
-            if (m_pStreak) {
-                m_pStreak->retain();
-                parent->addChild(m_pStreak);
-            }
+            if (m_pStreak)
+                parent->addChild(m_pStreak.get());
         }
     }
     if (m_pStreak)

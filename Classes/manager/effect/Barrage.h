@@ -1,6 +1,7 @@
 #pragma once
 // One effect node of a volley: flies along a bezier curve given in absolute
 // points, turned along its path and trailing a light streak.
+#include "engine/base/RefPtr.h"
 #include "engine/scene/actions/MoveActions.h"
 
 namespace engine {
@@ -26,9 +27,9 @@ public:
     // lays the streak in its parent.
     void update(float t) override;
 
-    engine::MotionStreak* getStreak() const { return m_pStreak; }
+    engine::MotionStreak* getStreak() const { return m_pStreak.get(); }
 
 private:
     engine::BezierConfig m_kAbsolute;
-    engine::MotionStreak* m_pStreak = nullptr; // retained
+    engine::RefPtr<engine::MotionStreak> m_pStreak;
 };

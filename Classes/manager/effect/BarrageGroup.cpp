@@ -75,7 +75,6 @@ void BarrageGroup::addEffent(engine::Node* node) {
 }
 
 void BarrageGroup::play() {
-    retain();
     std::vector<engine::Node*> nodes;
     if (m_pSprites)
         for (engine::Ref* element : m_pSprites->data())
@@ -83,7 +82,6 @@ void BarrageGroup::play() {
                 nodes.push_back(node);
     if (nodes.empty()) {
         m_pSprites = nullptr;
-        release();
         return;
     }
 
@@ -113,5 +111,4 @@ void BarrageGroup::endCallback(engine::Node* node) {
         (m_pListener.get()->*m_pCallback)(node);
     if (node)
         node->removeFromParentAndCleanup(true);
-    release();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // A volley: effect nodes flying from one point to another along fanned
-// bezier curves. The group keeps itself alive from play until its last node
-// arrives; the listener hears of that arrival only.
+// bezier curves. The arrival calls of the flights keep the group alive while
+// any node still flies, and no longer: a volley whose nodes are taken off
+// before they arrive goes with them. The listener hears of the last arrival only.
 #include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"

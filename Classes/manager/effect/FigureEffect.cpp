@@ -22,13 +22,9 @@ bool FigureEffect::init(int value, FIGURETYPE type, float delay) {
     return true;
 }
 
-FigureEffect::~FigureEffect() {
-    engine::releaseIf(m_pTagSprite);
-}
+FigureEffect::~FigureEffect() = default;
 
 void FigureEffect::setTagSprite(engine::Node* sprite) {
-    engine::retainIf(sprite);
-    engine::releaseIf(m_pTagSprite);
     m_pTagSprite = sprite;
     if (sprite)
         m_tagOldPoint = sprite->getPosition();

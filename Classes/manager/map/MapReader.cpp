@@ -28,9 +28,7 @@ MapReader* MapReader::createTMXMap(const char* file) {
                                 [&](MapReader* map) { return map->initWithTMXFile(file ? file : ""); });
 }
 
-MapReader::~MapReader() {
-    engine::releaseIf(m_pTileSets);
-}
+MapReader::~MapReader() = default;
 
 bool MapReader::initWithTMXFile(const std::string& file) {
     if (file.empty()) {
@@ -45,7 +43,7 @@ bool MapReader::initWithTMXFile(const std::string& file) {
         return false;
     if (info->tilesets.empty())
         engine::checkLine(kSource, "initWithTMXFile", 40);
-    engine::assignRetained(m_pTileSets, engine::IntDictionary::create());
+    m_pTileSets = engine::IntDictionary::create();
     buildWithMapInfo(*info);
     saveTileSet(*info);
     return true;

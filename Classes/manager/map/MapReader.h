@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/TileMap.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
 
     // Enters every tileset under its first global id.
     void saveTileSet(const engine::TmxMapInfo& info);
-    engine::IntDictionary* getTileSets() const { return m_pTileSets; }
+    engine::IntDictionary* getTileSets() const { return m_pTileSets.get(); }
 
     // A node per object group with one sprite per object, showing its
     // tileset's image, at (x, y) with anchor (0, 0) and z order map height - y.
@@ -42,5 +43,5 @@ public:
 private:
     MapReader() = default;
 
-    engine::IntDictionary* m_pTileSets = nullptr;
+    engine::RefPtr<engine::IntDictionary> m_pTileSets;
 };

@@ -10,14 +10,11 @@ RouteSet* RouteSet::create() {
     return engine::adoptCreated(new (std::nothrow) RouteSet(), [](RouteSet* route) { return route->init(); });
 }
 
-RouteSet::~RouteSet() {
-    engine::releaseIf(m_pPathX);
-    engine::releaseIf(m_pPathY);
-}
+RouteSet::~RouteSet() = default;
 
 bool RouteSet::init() {
-    engine::assignRetained(m_pPathX, engine::Array::create());
-    engine::assignRetained(m_pPathY, engine::Array::create());
+    m_pPathX = engine::Array::create();
+    m_pPathY = engine::Array::create();
     return m_pPathX && m_pPathY;
 }
 
@@ -38,11 +35,11 @@ int RouteSet::valueAt(const engine::Array* list, int location) {
 }
 
 int RouteSet::getX() const {
-    return valueAt(m_pPathX, m_nLocation);
+    return valueAt(m_pPathX.get(), m_nLocation);
 }
 
 int RouteSet::getY() const {
-    return valueAt(m_pPathY, m_nLocation);
+    return valueAt(m_pPathY.get(), m_nLocation);
 }
 
 std::size_t RouteSet::pathXCount() const {
@@ -54,11 +51,11 @@ std::size_t RouteSet::pathYCount() const {
 }
 
 int RouteSet::pathXAt(int location) const {
-    return valueAt(m_pPathX, location);
+    return valueAt(m_pPathX.get(), location);
 }
 
 int RouteSet::pathYAt(int location) const {
-    return valueAt(m_pPathY, location);
+    return valueAt(m_pPathY.get(), location);
 }
 
 void RouteSet::removeAllPath() {
@@ -81,21 +78,17 @@ namespace {
 void reverse(engine::Array* list) {
     const std::size_t n = list->count();
     for (std::size_t i = 0; i < n / 2; ++i) {
-        engine::Ref* front = list->objectAtIndex(i);
-        engine::Ref* back = list->objectAtIndex(n - 1 - i);
         // Held across the swap: the array releases what it replaces.
-        front->retain();
-        back->retain();
-        list->replaceObjectAtIndex(i, back);
-        list->replaceObjectAtIndex(n - 1 - i, front);
-        front->release();
-        back->release();
+        const engine::RefPtr<engine::Ref> heldFront(list->objectAtIndex(i));
+        const engine::RefPtr<engine::Ref> heldBack(list->objectAtIndex(n - 1 - i));
+        list->replaceObjectAtIndex(i, heldBack.get());
+        list->replaceObjectAtIndex(n - 1 - i, heldFront.get());
     }
 }
 
 } // namespace
 
 void RouteSet::reorder() {
-    reverse(m_pPathX);
-    reverse(m_pPathY);
+    reverse(m_pPathX.get());
+    reverse(m_pPathY.get());
 }

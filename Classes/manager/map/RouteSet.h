@@ -9,6 +9,7 @@
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Array;
@@ -32,8 +33,8 @@ public:
     void reorder();
 
     // Entry i of both lists is step i + 1.
-    engine::Array* getPathXList() const { return m_pPathX; }
-    engine::Array* getPathYList() const { return m_pPathY; }
+    engine::Array* getPathXList() const { return m_pPathX.get(); }
+    engine::Array* getPathYList() const { return m_pPathY.get(); }
     std::size_t pathXCount() const;
     std::size_t pathYCount() const;
     // The column or row of a step at a 1-based location; 0 outside the list.
@@ -56,6 +57,6 @@ private:
     RouteSet() = default;
     static int valueAt(const engine::Array* list, int location);
 
-    engine::Array* m_pPathX = nullptr;
-    engine::Array* m_pPathY = nullptr;
+    engine::RefPtr<engine::Array> m_pPathX;
+    engine::RefPtr<engine::Array> m_pPathY;
 };

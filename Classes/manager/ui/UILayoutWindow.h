@@ -151,6 +151,20 @@ public:
     Logic* getLogic() const { return m_pLogic; }
 
 protected:
-    // Window and logic refer to each other without references.
+    // Window and logic refer to each other without references: a logic made
+    // by its owner (the login scene, the HUD) is held there, and often holds
+    // the window itself, so a reference back would keep both alive forever.
     Logic* m_pLogic = nullptr;
+
+    // For a window that makes its logic and is its only holder: the logic
+    // lives as long as the window, or until another logic is held.
+    void holdLogic(Logic* logic) {
+        m_pHeldLogic = logic;
+        m_pLogic = logic;
+    }
+
+private:
+    // Held as a plain reference so that windows whose logic type is only
+    // declared can still be destroyed where it is incomplete.
+    engine::RefPtr<engine::Ref> m_pHeldLogic;
 };

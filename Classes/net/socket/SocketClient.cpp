@@ -10,6 +10,7 @@
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "manager/scene/login/ConnectInfo.h"
@@ -178,7 +179,7 @@ void SocketClient::addDataSendQueue(const char* data, int length) {
 
 void SocketClient::dispatchRecvCallback(float /*elapsed*/) {
     // A handler may drop the last reference to the client during a dispatch.
-    retain();
+    const engine::RefPtr<SocketClient> self(this);
     switch (m_nState) {
     case STATE_CONNECTING:
         pollConnecting();
@@ -189,7 +190,6 @@ void SocketClient::dispatchRecvCallback(float /*elapsed*/) {
     default:
         break;
     }
-    release();
 }
 
 void SocketClient::pollConnecting() {

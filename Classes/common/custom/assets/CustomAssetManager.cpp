@@ -133,7 +133,6 @@ CustomAssetManager::~CustomAssetManager() {
     m_companionSets.clear();
     m_groups.clear();
     for (_LoadStruct* load : m_loadQueue) {
-        engine::releaseIf(load->target);
         delete load;
     }
     m_loadQueue.clear();
@@ -332,7 +331,7 @@ void CustomAssetManager::queueFigure(_LoadStruct* load, SetMap& sets, int key,
         if (entity)
             entity->recordPlistFile(sheet);
     }
-    load->target = engine::retainIf(target);
+    load->target = target;
     load->callback = callback;
     if (front && !m_loadQueue.empty())
         m_loadQueue.insert(m_loadQueue.begin() + 1, load);
@@ -479,9 +478,8 @@ void CustomAssetManager::finish(_LoadStruct* load) {
             object->id3 = load->id3;
             result = object;
         }
-        (load->target->*load->callback)(result);
+        (load->target.get()->*load->callback)(result);
     }
-    engine::releaseIf(load->target);
     delete load;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/base/RefPtr.h"
 
 namespace engine {
 class Texture2D;
@@ -59,8 +60,8 @@ public:
         int id1 = 0;
         int id2 = 0;
         int id3 = 0;
-        // Retained while queued; may be null.
-        engine::Ref* target = nullptr;
+        // Held while queued, until its callback has run; may be null.
+        engine::RefPtr<engine::Ref> target;
         AssetCallback callback = nullptr;
         std::vector<std::string> files;
         // The distinct sheet names arrived so far, and their count.

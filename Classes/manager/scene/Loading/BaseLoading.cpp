@@ -8,7 +8,7 @@
 BaseLoading::~BaseLoading() {
     for (auto& loader : m_loaders)
         loader->clearOwner();
-    engine::releaseIf(finishTarget);
+    finishTarget.reset();
     disposeLoadingAsset();
 }
 
@@ -20,9 +20,7 @@ bool BaseLoading::init() {
 bool BaseLoading::init(engine::Ref* target, FinishCallback callback) {
     if (!target || !callback)
         return false;
-    target->retain();
-    engine::releaseIf(finishTarget);
-    finishTarget = target;
+    finishTarget.reset(target);
     finishCallback = callback;
     return UIBaseLayer::init();
 }
@@ -131,7 +129,7 @@ bool BaseLoading::isAsyncLoadAssetsFinish() {
 
 void BaseLoading::callFinishHook() {
     if (finishTarget && finishCallback)
-        (finishTarget->*finishCallback)(this);
+        (finishTarget.get()->*finishCallback)(this);
 }
 
 void BaseLoading::disposeLoadingAsset() {

@@ -58,7 +58,7 @@ public:
     int getAsyncCallBackCount() const { return m_nAsyncCallBackCount; }
     const std::vector<std::string>& getPreparedNames() const { return preparedNames; }
     const std::vector<int>& getPreparedTypes() const { return preparedTypes; }
-    engine::Ref* getFinishTarget() const { return finishTarget; }
+    engine::Ref* getFinishTarget() const { return finishTarget.get(); }
     FinishCallback getFinishCallback() const { return finishCallback; }
 
 protected:
@@ -74,7 +74,7 @@ protected:
     int chainMark = 0;
     int m_nAssetsCount = 0;
     int m_nAsyncCallBackCount = 0;
-    engine::Ref* finishTarget = nullptr;
+    engine::RefPtr<engine::Ref> finishTarget;
     FinishCallback finishCallback = nullptr;
     // The loaders started; each forgets this loading when it goes.
     std::vector<engine::RefPtr<CCSpriteSheetLoader>> m_loaders;

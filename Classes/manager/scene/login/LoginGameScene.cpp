@@ -52,7 +52,8 @@ LoginGameScene* LoginGameScene::creatLoginScene() {
 }
 
 LoginGameScene::~LoginGameScene() {
-    engine::releaseIf(m_pLoginLogic);
+    // The logic goes before the background texture it may still show.
+    m_pLoginLogic.reset();
     engine::TextureCache::getInstance()->removeTextureForKey(kBackground);
 }
 
@@ -87,7 +88,6 @@ bool LoginGameScene::init() {
     m_pLoginLogic = createLoginLogic();
     if (!m_pLoginLogic)
         return false;
-    m_pLoginLogic->retain();
     setTag(GAME_SCENE_TAG);
 
     if (m_pBg1 && m_pBg2) {

@@ -3,6 +3,7 @@
 // sheets, and the login controller, which builds the login window on top of
 // it. Its root layer carries GAME_SCENE_TAG, so that services find the
 // controller through the running scene.
+#include "engine/base/RefPtr.h"
 #include "manager/scene/BaseScene.h"
 #include "manager/scene/login/LoginLogic.h"
 
@@ -41,7 +42,7 @@ public:
     void keyBackClicked2();
     void keyBackClicked2(float dt);
 
-    LoginLogic* getLoginLogic() const { return m_pLoginLogic; }
+    LoginLogic* getLoginLogic() const { return m_pLoginLogic.get(); }
     bool isAutoLogin() const { return m_bAutoLogin; }
     engine::Sprite* getBackground(int index) const { return index == 0 ? m_pBg1 : m_pBg2; }
 
@@ -54,8 +55,8 @@ private:
     void scrollPicture(engine::Node* picture, float duration);
 
     bool m_bAutoLogin = false;
-    LoginLogic* m_pLoginLogic = nullptr; // retained
-    engine::Sprite* m_pBg1 = nullptr;    // children of the scroll node
+    engine::RefPtr<LoginLogic> m_pLoginLogic;
+    engine::Sprite* m_pBg1 = nullptr; // children of the scroll node
     engine::Sprite* m_pBg2 = nullptr;
     float m_fScrollDuration = kScrollDuration;
 };

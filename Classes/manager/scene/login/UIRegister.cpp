@@ -1,10 +1,8 @@
 #include "manager/scene/login/UIRegister.h"
 
-UIRegister::~UIRegister() {
-    // The logic's pending pause refers to the logic only; dropping it here is enough.
-    if (m_pLogic)
-        m_pLogic->release();
-}
+// The logic's pending pause refers to the logic only; dropping it with the
+// window is enough.
+UIRegister::~UIRegister() = default;
 
 const UILayoutMembers<UIRegister>& UIRegister::layoutMembers() {
     static const UILayoutMembers<UIRegister> rows = {
@@ -39,9 +37,7 @@ const UILayoutButtons<UIRegister>& UIRegister::layoutButtons() {
 void UIRegister::initLogic() {
     if (m_pLogic)
         return;
-    m_pLogic = UIRegisterLogic::createRegisterLogic(this);
-    if (m_pLogic)
-        m_pLogic->retain();
+    holdLogic(UIRegisterLogic::createRegisterLogic(this));
 }
 
 UI_FORWARD_BUTTON(UIRegister, UIRegisterBtn1)

@@ -153,9 +153,7 @@ engine::Colour3B UIItemAction::getFontColor() const {
     return engine::Colour3B(255, 255, 254);
 }
 
-UIItemActionClick::~UIItemActionClick() {
-    engine::releaseIf(m_pUserObject);
-}
+UIItemActionClick::~UIItemActionClick() = default;
 
 const UILayoutMembers<UIItemActionClick>& UIItemActionClick::clickMembers() {
     static const UILayoutMembers<UIItemActionClick> rows = {
@@ -195,7 +193,7 @@ void UIItemActionClick::initView(int itemID, int count, engine::Ref* target, Sel
                                  engine::Ref* userObject, int kind) {
     m_pTarget = target;
     m_pCallback = callback;
-    engine::assignRetained(m_pUserObject, userObject);
+    m_pUserObject = userObject;
     if (itemID == -1) {
         if (getNumLabel())
             getNumLabel()->setVisible(false);
@@ -220,8 +218,7 @@ void UIItemActionClick::initView(int itemID, int count, engine::Ref* target, Sel
 void UIItemActionClick::clear() {
     m_pTarget = nullptr;
     m_pCallback = nullptr;
-    engine::releaseIf(m_pUserObject);
-    m_pUserObject = nullptr;
+    m_pUserObject.reset();
     setItemNum(0);
     if (getIcon())
         getIcon()->setVisible(false);
@@ -280,5 +277,5 @@ void UIItemActionClick::setEquipNoUse(bool usable) {
 
 void UIItemActionClick::onClickButtonCallBack_UIClickBtn01(engine::Ref*, engine::ControlEvent) {
     if (m_pTarget && m_pCallback)
-        (m_pTarget->*m_pCallback)(m_pUserObject);
+        (m_pTarget->*m_pCallback)(m_pUserObject.get());
 }

@@ -109,7 +109,7 @@ public:
     engine::Sprite* getClickBangding() const { return m_pClickBangding; }
     engine::Sprite* getNoUseMark() const { return m_pNoUse; }
 
-    engine::Ref* m_pUserObject = nullptr; // retained
+    engine::RefPtr<engine::Ref> m_pUserObject;
     bool m_bIsUse = false;
 
 private:

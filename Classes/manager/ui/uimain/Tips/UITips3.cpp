@@ -25,8 +25,7 @@ void UITips3::initLogic() {
 void UITips3::setUITips3Logic(UITips3Logic* logic) {
     if (!logic)
         return;
-    m_pOwnedLogic.reset(logic);
-    m_pLogic = logic;
+    holdLogic(logic);
     logic->setUITips3(this);
 }
 

@@ -33,7 +33,6 @@ public:
     engine::ControlButton* getRouteButton() const { return m_pRouteBtn.get(); }
 
 private:
-    engine::RefPtr<UITips3Logic> m_pOwnedLogic;
     engine::RefPtr<CCSpriteButton> m_pCloseBtn;
     engine::RefPtr<engine::LabelTTF> m_pTitleLabel;
     engine::RefPtr<engine::LabelTTF> m_pContentLabel;

@@ -2,11 +2,9 @@
 
 #include "manager/ui/uimain/Trade/UIBuyingbusinessLogic.h"
 
-UIBuyingbusiness::~UIBuyingbusiness() {
-    engine::releaseIf(m_pLogic);
-}
+UIBuyingbusiness::~UIBuyingbusiness() = default;
 
 void UIBuyingbusiness::initLogic() {
     if (!m_pLogic)
-        engine::assignRetained(m_pLogic, UIBuyingbusinessLogic::create(this));
+        m_pLogic = UIBuyingbusinessLogic::create(this);
 }

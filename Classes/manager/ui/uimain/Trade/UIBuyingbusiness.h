@@ -1,9 +1,9 @@
 #pragma once
 // The player-to-player trade window. For now it has no layout: it is the
 // window the HUD shows and hides, linked with its controller.
+#include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
-
-class UIBuyingbusinessLogic;
+#include "manager/ui/uimain/Trade/UIBuyingbusinessLogic.h"
 
 class UIBuyingbusiness : public engine::Layer {
 public:
@@ -12,8 +12,8 @@ public:
 
     // Creates the controller and links window and controller both ways.
     void initLogic();
-    UIBuyingbusinessLogic* getLogic() const { return m_pLogic; }
+    UIBuyingbusinessLogic* getLogic() const { return m_pLogic.get(); }
 
 private:
-    UIBuyingbusinessLogic* m_pLogic = nullptr;
+    engine::RefPtr<UIBuyingbusinessLogic> m_pLogic;
 };

@@ -1,8 +1,6 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 
-UICalculators::~UICalculators() {
-    engine::releaseIf(m_pLogic);
-}
+UICalculators::~UICalculators() = default;
 
 const UILayoutMembers<UICalculators>& UICalculators::layoutMembers() {
     static const UILayoutMembers<UICalculators> rows = {
@@ -26,7 +24,7 @@ const UILayoutButtons<UICalculators>& UICalculators::layoutButtons() {
 
 void UICalculators::setUICalculatorsLogic(UICalculatorsLogic* logic) {
     if (logic)
-        engine::assignRetained(m_pLogic, logic);
+        holdLogic(logic);
 }
 
 UI_FORWARD_BUTTON(UICalculators, UICalculatorsNumBtn01)
