@@ -319,6 +319,24 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     REACH("scene loaded", received("CGloadSceneSuccess"));
     EXPECT_TRUE(received("CGAnalogyAnimation"));
 
+    // A tap on the map beside the own player walks there.
+    JNIEnv* env = testsupport::Jvm::env();
+    Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, kWidth / 2 + 160, kHeight / 2);
+    frame();
+    Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, kWidth / 2 + 160, kHeight / 2);
+    REACH("walk", received("CGWalk"));
+    // The walk starts on the cell the scene entry placed the player on, counted
+    // as the server counts rows, and has steps.
+    std::string walk;
+    for (const std::string& each : world.peer().frames())
+        if (each.compare(0, 4, be32(10061)) == 0 && walk.empty())
+            walk = each;
+    const standin::StandInWorld::Options placed;
+    ASSERT_GE(walk.size(), 4u + 5u + 1u);
+    const std::string startCell = {0, static_cast<char>(placed.x), 0, static_cast<char>(placed.y)};
+    EXPECT_EQ(walk.substr(4, 4), startCell);
+    EXPECT_GT(static_cast<unsigned char>(walk[8]), 0) << "a walk, not a stop";
+
     std::string everything = logText() + serviceLog;
 
     // A second run with the same account logs its role in at once.
