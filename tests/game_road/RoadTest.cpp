@@ -97,6 +97,8 @@ protected:
         fs::copy(GAME_STANDIN_PACKAGE, m_dir.file("package"), fs::copy_options::recursive);
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setPackageFolder(m_dir.file("package"));
+        // The device's writable folder exists before the first run, as on a phone.
+        fs::create_directories(m_dir.file("writable"));
         files.setWritablePath(m_dir.file("writable"));
         testsupport::HostStandIn::set("sdPath", m_dir.file("sdcard"));
         testsupport::HostStandIn::set("loginResult", kLoginResult);
@@ -317,6 +319,7 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
     REACH("scene loaded", received("CGloadSceneSuccess"));
+    EXPECT_TRUE(fs::exists(m_dir.file("writable/res_config.plist"))) << "the scene entry saves the settings";
     EXPECT_TRUE(received("CGAnalogyAnimation"));
 
     // A tap on the map beside the own player walks there.
