@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <jni.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -35,7 +36,9 @@
 #include "engine/scene/Scene.h"
 #include "manager/UIManager.h"
 #include "manager/scene/CheckScene.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/LogoScene.h"
+#include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/scene/login/LoginLogic.h"
 #include "manager/scene/login/PlatformLogin.h"
@@ -94,6 +97,8 @@ protected:
         fs::copy(GAME_STANDIN_PACKAGE, m_dir.file("package"), fs::copy_options::recursive);
         engine::FileUtils& files = engine::FileUtils::getInstance();
         files.setPackageFolder(m_dir.file("package"));
+        // The device's writable folder exists before the first run, as on a phone.
+        fs::create_directories(m_dir.file("writable"));
         files.setWritablePath(m_dir.file("writable"));
         testsupport::HostStandIn::set("sdPath", m_dir.file("sdcard"));
         testsupport::HostStandIn::set("loginResult", kLoginResult);
@@ -244,9 +249,11 @@ private:
         << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0)
 
 // The payload ids of the frames, by name.
-std::vector<std::string> idsOf(const std::vector<std::string>& frames) {
+std::vector<std::string> idsOf(const std::vector<std::string>& frames, std::size_t from = 0,
+                               std::size_t count = std::string::npos) {
     std::vector<std::string> names;
-    for (const std::string& frame : frames) {
+    for (std::size_t i = from; i < frames.size() && i - from < count; ++i) {
+        const std::string& frame = frames[i];
         int id = -1;
         if (frame.size() >= 4)
             id = (static_cast<unsigned char>(frame[0]) << 24) | (static_cast<unsigned char>(frame[1]) << 16) |
@@ -288,7 +295,7 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     REACH("scene request", world.peer().frames().size() >= 8);
 
     const std::vector<std::string> frames = world.peer().frames();
-    EXPECT_EQ(idsOf(frames),
+    EXPECT_EQ(idsOf(frames, 0, 8),
               (std::vector<std::string>{"CGLogin", "CGReqRoles", "CGRandomName", "CGCreateRole",
                                         "CGRoleLogin", "CGChongZhi", "CGChatConnect", "CGReqGameScene"}));
     const int roleId = world.roleOf("road-player");
@@ -304,18 +311,49 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     EXPECT_EQ(frames[4].substr(frames[4].size() - device.size()), device);
     EXPECT_EQ(frames[7], be32(10019));
 
+    // The scene entry: the loading scene, then the game scene in the stand-in map.
+    REACH("loading scene", running<LoadingGameScene>() != nullptr);
+    REACH("game scene", GameScene::getRunningGameScene() != nullptr);
+    const auto received = [&](const std::string& name) {
+        const std::vector<std::string> names = idsOf(world.peer().frames(), 8);
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    REACH("scene loaded", received("CGloadSceneSuccess"));
+    EXPECT_TRUE(fs::exists(m_dir.file("writable/res_config.plist"))) << "the scene entry saves the settings";
+    EXPECT_TRUE(received("CGAnalogyAnimation"));
+
+    // A tap on the map beside the own player walks there.
+    JNIEnv* env = testsupport::Jvm::env();
+    Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, kWidth / 2 + 160, kHeight / 2);
+    frame();
+    Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, kWidth / 2 + 160, kHeight / 2);
+    REACH("walk", received("CGWalk"));
+    // The walk starts on the cell the scene entry placed the player on, counted
+    // as the server counts rows, and has steps.
+    std::string walk;
+    for (const std::string& each : world.peer().frames())
+        if (each.compare(0, 4, be32(10061)) == 0 && walk.empty())
+            walk = each;
+    const standin::StandInWorld::Options placed;
+    ASSERT_GE(walk.size(), 4u + 5u + 1u);
+    const std::string startCell = {0, static_cast<char>(placed.x), 0, static_cast<char>(placed.y)};
+    EXPECT_EQ(walk.substr(4, 4), startCell);
+    EXPECT_GT(static_cast<unsigned char>(walk[8]), 0) << "a walk, not a stop";
+
     std::string everything = logText() + serviceLog;
 
     // A second run with the same account logs its role in at once.
     stop();
+    const std::size_t firstRun = world.peer().frames().size();
     ROAD_TO_THE_WORLD();
     REACH("second scene request (" + std::to_string(world.peer().connections()) + " connections, " +
               std::to_string(world.peer().frames().size()) + " frames)",
-          world.peer().frames().size() >= 8 + 6);
+          world.peer().frames().size() >= firstRun + 6);
     const std::vector<std::string> all = world.peer().frames();
-    const std::vector<std::string> second(all.begin() + 8, all.end());
-    EXPECT_EQ(idsOf(second), (std::vector<std::string>{"CGLogin", "CGReqRoles", "CGRoleLogin", "CGChongZhi",
-                                                       "CGChatConnect", "CGReqGameScene"}));
+    const std::vector<std::string> second(all.begin() + static_cast<std::ptrdiff_t>(firstRun), all.end());
+    EXPECT_EQ(idsOf(second, 0, 6),
+              (std::vector<std::string>{"CGLogin", "CGReqRoles", "CGRoleLogin", "CGChongZhi", "CGChatConnect",
+                                        "CGReqGameScene"}));
     EXPECT_EQ(second[2], frames[4]) << "the same user, role, flags and device";
     EXPECT_EQ(world.peer().connections(), 2);
 

@@ -31,6 +31,9 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/Player/CGWalk.h"
+#include "Packets/analogyanimation/CGAnalogyAnimation.h"
+#include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "common/Packet/SocketIOStream.h"
 #include "support/GameServerPeer.h"
@@ -201,10 +204,25 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     // The loading scene's finish shares the request's id and gets no second entry.
     again.send(scene);
     EXPECT_TRUE(again.receive(200).empty());
+    // The opening-battle question is answered "not played"; a walk is only recorded.
+    Packets::CGAnalogyAnimation question;
+    question.m_nKind = 1;
+    again.send(question);
+    Packets::GCAnalogyAnimation battle;
+    battle.m_nPlay = 1;
+    ASSERT_TRUE(again.receiveAs(battle));
+    EXPECT_EQ(battle.m_nPlay, 0);
+    Packets::CGWalk walk;
+    walk.m_path.m_nStartX = 12;
+    walk.m_path.m_nStartY = 9;
+    walk.m_path.m_steps = {2};
+    again.send(walk);
+    EXPECT_TRUE(again.receive(200).empty());
 
     const std::string lines = log.text();
     EXPECT_NE(lines.find("received CGLogin ("), std::string::npos) << lines;
     EXPECT_NE(lines.find("received CGRoleLogin ("), std::string::npos) << lines;
+    EXPECT_NE(lines.find("received CGWalk ("), std::string::npos) << lines;
     EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("walker"), std::string::npos) << lines;
 }

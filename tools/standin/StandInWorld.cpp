@@ -14,6 +14,8 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/analogyanimation/CGAnalogyAnimation.h"
+#include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "common/Packet/PacketCatalogue.h"
 #include "common/Packet/SocketIOStream.h"
@@ -58,6 +60,10 @@ StandInWorld::StandInWorld(Options options, LogSink log) : m_options(options), m
 }
 
 std::string StandInWorld::messageName(int id) {
+    // Client messages the registry does not list, since the client makes no factory for them.
+    static const std::map<int, const char*> kClientOnly = {{10021, "CGloadSceneSuccess"}, {10061, "CGWalk"}};
+    if (auto it = kClientOnly.find(id); it != kClientOnly.end())
+        return it->second;
     for (const Packets::PacketRow& row : Packets::packetCatalogue())
         if (static_cast<int>(row.id) == id)
             return row.className;
@@ -184,6 +190,13 @@ void StandInWorld::install() {
         status.m_nX = static_cast<int16_t>(m_options.x);
         status.m_nY = static_cast<int16_t>(m_options.y);
         return std::vector<std::string>{frameOf(status)};
+    });
+
+    // The stand-in world has no opening battle.
+    m_peer.respond(Packets::CGAnalogyAnimation::PACKET_ID, [](int, const std::string&) {
+        Packets::GCAnalogyAnimation answer;
+        answer.m_nPlay = 0;
+        return std::vector<std::string>{frameOf(answer)};
     });
 }
 

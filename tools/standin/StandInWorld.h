@@ -20,10 +20,11 @@ namespace standin {
 class StandInWorld {
 public:
     struct Options {
-        // The map the scene request enters, and where the own player stands.
+        // The map the scene request enters, and the cell the own player stands on
+        // (the middle of the stand-in meadow, counted from its top row).
         int sceneId = 1;
-        int x = 10;
-        int y = 10;
+        int x = 32;
+        int y = 20;
     };
 
     using LogSink = std::function<void(const std::string& line)>;

@@ -5,6 +5,9 @@
 //       PNG of one colour at <folder>/<path>; "#" starts a comment
 //   standin_assets database <out> <sql>...
 //       a new SQLite database from the scripts, in order
+//   standin_assets walkgrid <map> <out>
+//       a walk-grid file from a map of "cell <pixels>" and rows of walk-class
+//       digits, top row first
 //
 // Every output is made afresh, so a rebuild after a source changed gives the
 // same bytes as a clean build.
@@ -16,6 +19,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/ImageFixtures.h"
 
@@ -95,15 +99,56 @@ int database(const std::string& out, int count, char** scripts) {
     return 0;
 }
 
+// A walk-grid file from a readable map: "cell <pixels>", then one line of
+// walk-class digits per row, top row first (0 open, 1 blocked).
+int walkGrid(const std::string& source, const std::string& out) {
+    std::ifstream in(source);
+    if (!in)
+        return fail("cannot read " + source);
+    std::string line, word;
+    int cell = 0;
+    std::vector<std::string> rows;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        if (cell == 0) {
+            std::istringstream fields(line);
+            if (!(fields >> word >> cell) || word != "cell" || cell < 1)
+                return fail(source + ":" + std::to_string(number) + ": expected cell <pixels>");
+            continue;
+        }
+        if (line.find_first_not_of("0123456789") != std::string::npos ||
+            (!rows.empty() && line.size() != rows[0].size()))
+            return fail(source + ":" + std::to_string(number) +
+                        ": expected a row of as many digits as the first");
+        rows.push_back(line);
+    }
+    if (rows.empty())
+        return fail(source + ": no rows");
+    std::ofstream file(out);
+    file << "<map><head><grid gridW=\"" << cell << "\" gridH=\"" << cell << "\" grid_h=\"" << rows[0].size()
+         << "\" grid_v=\"" << rows.size() << "\"/></head><tiles>\n";
+    for (std::size_t y = 0; y < rows.size(); ++y)
+        for (std::size_t x = 0; x < rows[y].size(); ++x)
+            file << "<tile x=\"" << x << "\" y=\"" << y << "\" s=\"" << rows[y][x] << "\" m=\"0\"/>\n";
+    file << "</tiles></map>\n";
+    return file ? 0 : fail("cannot write " + out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "pictures" && argc == 4)
         return pictures(argv[2], argv[3]);
+    if (command == "walkgrid" && argc == 4)
+        return walkGrid(argv[2], argv[3]);
     if (command == "database" && argc >= 4)
         return database(argv[2], argc - 3, argv + 3);
     std::fprintf(stderr, "usage: standin_assets pictures <list> <folder>\n"
-                         "       standin_assets database <out> <sql>...\n");
+                         "       standin_assets database <out> <sql>...\n"
+                         "       standin_assets walkgrid <map> <out>\n");
     return 2;
 }
