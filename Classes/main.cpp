@@ -17,6 +17,12 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "manager/scene/CheckScene.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
+#include "manager/scene/LogoScene.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/LoginGameScene.h"
 
 namespace {
 
@@ -97,6 +103,40 @@ void deliver(const engine::SurfaceEvent& event) {
     }
 }
 
+// The stage a scene's root layer stands for, or null for a layer of no stage.
+const char* stageOf(engine::Node* layer) {
+    if (dynamic_cast<LogoScene*>(layer))
+        return "logo scene";
+    if (dynamic_cast<CheckScene*>(layer))
+        return "check scene";
+    if (dynamic_cast<LoginGameScene*>(layer))
+        return "login scene";
+    if (dynamic_cast<LoadingGameScene*>(layer))
+        return "loading scene";
+    if (dynamic_cast<GameScene*>(layer))
+        return "game scene";
+    return nullptr;
+}
+
+// Writes one "stage:" line whenever the running scene's root layer changes
+// class, so a run's log shows how far the road came.
+// The stage last logged; a new game after a teardown starts again from none.
+const char* g_lastStage = nullptr;
+
+void logStage() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return;
+    const char* stage = stageOf(scene);
+    engine::Array* children = scene->getChildren();
+    if (!stage && children && children->count() > 0)
+        stage = stageOf(dynamic_cast<engine::Node*>(children->objectAtIndex(0)));
+    if (stage && stage != g_lastStage)
+        engine::log("stage: %s", stage);
+    if (stage)
+        g_lastStage = stage;
+}
+
 } // namespace
 
 extern "C" {
@@ -165,9 +205,11 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) 
     if (!director->isAnimating() && !director->isEnded())
         engine::PostQueue::instance().drain();
     director->mainLoop();
+    logStage();
     // Once the director has ended no game code runs again: tear the game down.
     if (director->isEnded() && engine::Application::getInstance()) {
         delete engine::Application::getInstance();
+        g_lastStage = nullptr;
         engine::PixelDisplay::getInstance().close();
     }
 }

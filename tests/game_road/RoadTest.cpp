@@ -321,6 +321,13 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     REACH("scene loaded", received("CGloadSceneSuccess"));
     EXPECT_TRUE(fs::exists(m_dir.file("writable/res_config.plist"))) << "the scene entry saves the settings";
     EXPECT_TRUE(received("CGAnalogyAnimation"));
+    // The host's log names each stage once, in the road's order.
+    std::vector<std::string> stages;
+    for (const engine::LogLine& line : m_log->lines())
+        if (line.text.rfind("stage: ", 0) == 0)
+            stages.push_back(line.text.substr(7));
+    EXPECT_EQ(stages, (std::vector<std::string>{"logo scene", "check scene", "login scene", "loading scene",
+                                                "game scene"}));
 
     // A tap on the map beside the own player walks there.
     JNIEnv* env = testsupport::Jvm::env();
