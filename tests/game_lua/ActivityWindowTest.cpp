@@ -1,6 +1,8 @@
 // The activity window the main script builds for the HUD.
 #include <tolua++.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "LuaTestFixture.h"
@@ -72,6 +74,22 @@ TEST_F(ActivityWindowTest, NoWindowWithoutAWorkingScriptFunction) {
         EXPECT_EQ(logic->getActivityChongZhiBtn(), nullptr);
         EXPECT_EQ(lua_gettop(L), top);
     }
+}
+
+TEST_F(ActivityWindowTest, TheStandInMainScriptAnswersTheHudWithNoWindow) {
+    std::ifstream file(GAME_STANDIN_MAIN_SCRIPT);
+    std::stringstream script;
+    script << file.rdbuf();
+    ASSERT_FALSE(script.str().empty()) << GAME_STANDIN_MAIN_SCRIPT;
+    ASSERT_TRUE(run(script.str()));
+    UIMainLogic* logic = UIMain_0316::getInstance()->getUIMainLogic();
+    const std::size_t before = capture.lines().size();
+    logic->initActivityLayer();
+    EXPECT_EQ(logic->getUIActivity(), nullptr);
+    EXPECT_EQ(logic->getActivityChongZhiBtn(), nullptr);
+    for (std::size_t i = before; i < capture.lines().size(); ++i)
+        EXPECT_EQ(capture.lines()[i].text.find("The main script has no function"), std::string::npos)
+            << capture.lines()[i].text;
 }
 
 } // namespace
