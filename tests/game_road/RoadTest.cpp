@@ -322,6 +322,7 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     EXPECT_TRUE(fs::exists(m_dir.file("writable/res_config.plist"))) << "the scene entry saves the settings";
     EXPECT_TRUE(received("CGAnalogyAnimation"));
     EXPECT_EQ(logText().find("mark sprite"), std::string::npos) << "the package holds the game scene's marks";
+    EXPECT_EQ(logText().find("flash sprite"), std::string::npos) << "and the companion's flash picture";
     // The host's log names each stage once, in the road's order.
     std::vector<std::string> stages;
     for (const engine::LogLine& line : m_log->lines())
