@@ -131,8 +131,10 @@ void logStage() {
     engine::Array* children = scene->getChildren();
     if (!stage && children && children->count() > 0)
         stage = stageOf(dynamic_cast<engine::Node*>(children->objectAtIndex(0)));
+    // At the warning level so that release runs, which hide debug and
+    // information lines, still show how far the road came.
     if (stage && stage != g_lastStage)
-        engine::log("stage: %s", stage);
+        engine::logAt(engine::LogLevel::Warning, "stage: %s", stage);
     if (stage)
         g_lastStage = stage;
 }

@@ -4,6 +4,7 @@
 // neighbours (corner rule kept) ending on the target. A file that does not
 // load leaves the empty state: every query answers "outside" and every
 // search answers "nonexistent".
+#include <limits>
 #include <string>
 
 #include "bench/PathChain.h"
@@ -28,8 +29,14 @@ bool checkLoaded(WalkGrid& grid) {
         }
     grid.initializePathfinder();
     const int half = grid.getSquareSize() / 2;
-    const int endX = (columns - 1) * grid.getSquareSize() + half;
-    const int endY = (rows - 1) * grid.getSquareSize() + half;
+    // A file may give cells so large that the far corner lies beyond the
+    // range of map coordinates: nothing can ask a path that far.
+    const long long farX = static_cast<long long>(columns - 1) * grid.getSquareSize() + half;
+    const long long farY = static_cast<long long>(rows - 1) * grid.getSquareSize() + half;
+    if (farX > std::numeric_limits<int>::max() || farY > std::numeric_limits<int>::max())
+        return true;
+    const int endX = static_cast<int>(farX);
+    const int endY = static_cast<int>(farY);
     for (const int walkable : {0, 2}) {
         grid.setWalkable(walkable);
         if (grid.findPath(1, half, half, endX, endY) != WalkGrid::found)
