@@ -351,6 +351,15 @@ void CheckScene::downSuccees(engine::Ref* /*sender*/) {
     m_pQuery = nullptr;
 }
 
+void CheckScene::runForMapResources(int level) {
+    if (engine::Scene* check = scene(kDownStepLua))
+        engine::Director::getInstance()->replaceScene(check);
+    if (CheckScene* check = sharedCheckScene()) {
+        check->setPreload(false);
+        check->loginCheckMapLevelRes(level);
+    }
+}
+
 void CheckScene::loginCheckMapLevelRes(int /*level*/) {
     downSuccees(nullptr);
 }

@@ -57,6 +57,9 @@ public:
     static engine::Scene* scene(int step);
     // The check scene built last, its percent reset to 0; null before any.
     static CheckScene* sharedCheckScene();
+    // Runs the check scene from its Lua step to fetch a map's resources, then
+    // straight back to the login scene (no preload).
+    static void runForMapResources(int level);
     static const UILayoutMembers<CheckScene>& layoutMembers();
     static const UILayoutButtons<CheckScene>& layoutButtons();
     UI_BUTTON_HANDLER(UILoginLoadingTipsLeftBtn)

@@ -30,7 +30,6 @@ constexpr int kLoginAgainText = 100283;
 constexpr int kLoginAgainOneButtonText = 100286;
 constexpr int kDisplayModeText = 100284;
 constexpr int kDisplayModeSetting = 12;
-constexpr int kDownloadStep = kDownStepLua;
 constexpr float kDownloadDelay = 0.5f;
 
 // The channels whose platform shows its own exit dialog.
@@ -161,14 +160,7 @@ void UIMainLogic::downLoadAssets(engine::Ref* sender) {
     int sceneId = 0;
     integerOf(sender, &sceneId);
     NetManager::getInstance()->closeSocket();
-    engine::Scene* check = CheckScene::scene(kDownloadStep);
-    if (check)
-        engine::Director::getInstance()->replaceScene(check);
-    if (CheckScene* scene = CheckScene::sharedCheckScene()) {
-        // Back to the login scene right after the download.
-        scene->setPreload(false);
-        scene->loginCheckMapLevelRes(sceneId);
-    }
+    CheckScene::runForMapResources(sceneId);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_CLEAR_GAMEDATA);
 }
 

@@ -25,7 +25,6 @@ constexpr const char* kPlatformClass = "com/vkrm/platform/VkPlatform";
 constexpr Events::CallbackEventID kClearGameData = 207;
 constexpr float kDownloadDelay = 0.5f;
 // The check scene's step that downloads the map resources.
-constexpr int kDownloadStep = 6;
 } // namespace
 
 void LoginLogic::onClickButtonCallBack_LoginServerEnterBtn(engine::Ref* sender, engine::ControlEvent event) {
@@ -80,13 +79,7 @@ void LoginLogic::downLoadAssets(engine::Ref* choice) {
     auto* value = dynamic_cast<engine::Integer*>(choice);
     const int level = value ? value->getValue() : 0;
     engine::log("downLoadAssets level:%d", level);
-    if (engine::Scene* check = CheckScene::scene(kDownloadStep))
-        engine::Director::getInstance()->replaceScene(check);
-    if (CheckScene* check = CheckScene::sharedCheckScene()) {
-        // Back to the login scene right after the download.
-        check->setPreload(false);
-        check->loginCheckMapLevelRes(level);
-    }
+    CheckScene::runForMapResources(level);
     Events::EventInterface::ExecuteCallbackEvent(kClearGameData);
 }
 
