@@ -10,9 +10,6 @@
 #include "common/Event/EventInterface.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
-#include "engine/layout/LayoutDocument.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/LayoutWriter.h"
 #include "manager/UIManager.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
@@ -21,6 +18,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "support/BoneAnimations.h"
 #include "support/TipsLayouts.h"
 
 namespace {
@@ -298,26 +296,9 @@ TEST_F(PlayerAttackTest, DemonPotStepsRunAtTheirTimes) {
 
 TEST_F(PlayerAttackTest, HitEffectsByTheSkillThatHit) {
     // Bone animations of effect 13: a 40 x 20 layout whose timeline "13" lasts 1 s.
-    engine::LayoutDocument doc;
-    engine::LayoutSequenceRecord hit;
-    hit.name = "13";
-    hit.duration = 1;
-    doc.sequences = {hit};
-    doc.autoPlaySequenceId = -1;
-    doc.root = engine::LayoutNodeRecord("CCNode");
-    ASSERT_TRUE(engine::writeLayoutFile(doc, temp.file("bone.ccbi")));
-    CBoneAnimatManager::getInstance()->setBuilder([this](int id) -> engine::Node* {
-        if (id != 13)
-            return nullptr;
-        engine::LayoutReader* reader = engine::LayoutReader::create(
-            CCBLoader::GetMe()->getNodeLoaderLibrary(), nullptr, nullptr, nullptr);
-        engine::Node* node = reader->readNodeGraphFromFile(temp.file("bone.ccbi"));
-        if (node)
-            node->setContentSize(engine::Size(40, 20));
-        return node;
-    });
+    testsupport::writeBoneLayout(temp, "bones/bone.ccbi", "13", 1, false);
     openDb(skillRow(180151, 1, 0, 0, 13) + skillRow(180153, 1, 0, 0, 13) + skillRow(180122, 1, 11, 0, 0) +
-           skillRow(51011, 1, 11, 0, 0));
+           skillRow(51011, 1, 11, 0, 0) + testsupport::boneRowSql({13, "bone.ccbi"}));
     struct Case {
         int skill;
         int hitSlot; // -1: no bone hit effect
@@ -352,7 +333,7 @@ TEST_F(PlayerAttackTest, HitEffectsByTheSkillThatHit) {
         EXPECT_EQ(player->getHitEffect(c.hitSlot), nullptr) << "removed when it ends";
         EXPECT_EQ(bone->getParent(), nullptr);
     }
-    CBoneAnimatManager::purgeInstance();
+    CBoneAnimatManager::dispose();
 }
 
 namespace {

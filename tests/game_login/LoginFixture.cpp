@@ -142,6 +142,10 @@ void LoginTest::SetUp() {
     testsupport::writeLayoutSource(temp, login + "UILoginServerBar.ccbi", kServerBarLayout);
     testsupport::writeLayoutSource(temp, login + "UILoginDeleteRole.ccbi", kDeleteRoleLayout);
     testsupport::writeLayoutSource(temp, login + "UILogin.ccbi", loginLayout());
+    // The effects of the role pages.
+    for (const char* effect : {"jiemianrenjiaoxia", "jiemianrenjiaoxias", "jiemianrenxuanzhong"})
+        testsupport::writeLayoutSource(temp, std::string("package/20130323/effpic/") + effect + ".ccbi",
+                                       "node CCNode\n  node CCParticleSystemQuad\n");
     testsupport::writeTipsLayouts(temp);
     testsupport::FixtureDb::build(
         temp.file("package/high/tz9_gamedata"),

@@ -5,17 +5,18 @@
 #include "common/Animation/AnimationInterface.h"
 #include "common/Event/EventInterface.h"
 #include "common/utils/CCShakeInterface.h"
+#include "db/DBManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
-#include "engine/layout/LayoutDocument.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/LayoutWriter.h"
 #include "engine/scene/Node.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "support/BoneAnimations.h"
 #include "support/EngineReset.h"
+#include "support/FixtureDb.h"
 #include "support/FrameStepper.h"
+#include "support/GameFixture.h"
 #include "support/TempDir.h"
 
 extern "C" JNIEXPORT void JNICALL Java_com_brannoweth_tool_ShakeHandler_shake(JNIEnv*, jclass);
@@ -85,36 +86,25 @@ class AnimationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // An animation layout of 40 x 20 with an auto-play timeline; 190008
+        testsupport::useGameFolders(temp);
+        // Animation 7: a layout of 40 x 20 with an auto-play timeline; 190008
         // is refused by the pool itself.
-        engine::LayoutDocument doc;
-        engine::LayoutSequenceRecord intro;
-        intro.name = "intro";
-        intro.duration = 1;
-        intro.sequenceId = 0;
-        doc.sequences = {intro};
-        doc.autoPlaySequenceId = withAutoPlay ? 0 : -1;
-        doc.root = engine::LayoutNodeRecord("CCNode");
-        ASSERT_TRUE(engine::writeLayoutFile(doc, temp.file("bone.ccbi")));
-        CBoneAnimatManager::getInstance()->setBuilder([this](int id) -> engine::Node* {
-            if (id != 7)
-                return nullptr;
-            engine::LayoutReader* reader = engine::LayoutReader::create(
-                CCBLoader::GetMe()->getNodeLoaderLibrary(), nullptr, nullptr, nullptr);
-            engine::Node* node = reader->readNodeGraphFromFile(temp.file("bone.ccbi"));
-            if (node)
-                node->setContentSize(engine::Size(40, 20));
-            return node;
-        });
+        testsupport::writeBoneLayout(temp, "bones/bone.ccbi", "intro", 1, withAutoPlay);
+        testsupport::FixtureDb::build(
+            testsupport::packagedGameDb(temp),
+            testsupport::boneRowSql({7, "bone.ccbi"}) +
+                testsupport::boneRowSql({CBoneAnimatManager::kTransferAnimat, "bone.ccbi"}));
         parent = engine::Node::create();
         parent->retain();
         parent->setContentSize(engine::Size(100, 60));
     }
     void TearDown() override {
         parent->release();
-        CBoneAnimatManager::purgeInstance();
+        CBoneAnimatManager::dispose();
         CCBLoader::Release();
         AnimationInterface::Release();
+        DBManager::purgeSharedDBManager();
+        testsupport::leaveGameFolders();
         EngineTest::TearDown();
     }
 
@@ -171,7 +161,7 @@ TEST_F(AnimationTest, RefusedIdsAndNullNodesAddNothing) {
 
 TEST_F(AnimationTest, GetCCBAnimationKeepsTheRootAndItsTimelines) {
     AnimationInterface::CCBAnimationRet* record =
-        AnimationInterface::GetMe()->GetCCBAnimation(temp.file("bone.ccbi").c_str(), nullptr);
+        AnimationInterface::GetMe()->GetCCBAnimation(temp.file("package/bones/bone.ccbi").c_str(), nullptr);
     ASSERT_NE(record->getNode(), nullptr);
     ASSERT_NE(record->getAnimationManager(), nullptr);
     record->retain();

@@ -21,6 +21,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/SkillPlayManager.h"
@@ -60,6 +61,8 @@ protected:
         EffectLayer::purgeSharedEffectLayer();
         GameMap::purgeSharedGameMap();
         SkillPlayManager::destroyInstance();
+        // Pooled animations point at rows of the database purged below.
+        CBoneAnimatManager::dispose();
         CustomAssetManager::purgeSharedAssetManager();
         DataManager::purgeSharedDataManager();
         DBManager::purgeSharedDBManager();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "manager/effect/CBonePreview.h"
+#include "manager/effect/EffectLayer.h"
 
 namespace {
 SkillPlayManager* s_sharedSkillPlayManager = nullptr;
