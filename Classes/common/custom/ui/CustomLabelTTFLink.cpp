@@ -475,7 +475,9 @@ void CustomLabelTTFLink::createChatEquip(const std::string& run) {
     if (fields.empty())
         return;
     const int quality = fields.size() >= kEquipFields ? decimal(fields[kEquipFields - 1]) : -1;
-    const std::string name = DBManager::getInstance()->queryGoodName(decimal(fields[0]));
+    // Without the configuration the item shows without a name.
+    DBManager* db = DBManager::getInstance();
+    const std::string name = db ? db->queryGoodName(decimal(fields[0])) : std::string();
     createClickRun("[" + name + "]", run, qualityColour(quality));
 }
 
