@@ -1,6 +1,7 @@
 #include "manager/UIManager.h"
 
 #include "common/Event/EventInterface.h"
+#include "common/custom/ui/CustomClickLabelTTF.h"
 #include "common/custom/ui/DistortNode.h"
 #include "data/RecordCreate.h"
 #include "engine/base/Array.h"
@@ -34,6 +35,7 @@ struct TouchPriorityRow {
 const TouchPriorityRow kTouchPriorityRows[] = {
     {isKindOf<engine::Control>, 1, setLayerPriority<engine::Layer>},
     {isKindOf<engine::Layer>, 0, setLayerPriority<engine::Layer>},
+    {isKindOf<CustomClickLabelTTF>, 0, setLayerPriority<CustomClickLabelTTF>},
     {isKindOf<DistortNode>, 0, setLayerPriority<DistortNode>},
 };
 

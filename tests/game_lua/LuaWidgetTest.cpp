@@ -135,7 +135,9 @@ TEST_F(LuaWidgetTest, WindowsLabelsAndHudFunctions) {
     EXPECT_EQ(window->getParent(), object<engine::Node>("parent"));
     auto* label = object<engine::LabelTTF>("label");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), "hi");
+    // The rich-text label shows its text through a child label.
+    ASSERT_EQ(label->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(label->getChildAt(0))->getString(), "hi");
     auto* clock = object<CustomTime>("clock");
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->getTime(), 12.0);

@@ -9,6 +9,7 @@
 #include "common/custom/ui/CustomBlockButton.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/custom/ui/CustomLabelTTFLink.h"
 #include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/CustomMenuView.h"
 #include "common/custom/ui/CustomScrollControlButton.h"
@@ -466,7 +467,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {415, "UITips08", layoutLoaderMaker<UITips08Loader>},
         {416, "Wait", layoutLoaderMaker<WaitLoader>},
         {417, "UIItemDrop", nullptr},
-        {418, "CustomLabelTTFLink", nullptr},
+        {418, "CustomLabelTTFLink", layoutLoaderMaker<CustomLabelTTFLinkLoader>},
         {419, "UIInformationMailBar", nullptr},
         {420, "UIInformationMail", nullptr},
         {421, "UIScrollInfo04", nullptr},
