@@ -9,6 +9,7 @@
 #include "FightFixture.h"
 #include "common/custom/CustomProgressBar.h"
 #include "common/custom/ui/CustomData.h"
+#include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/map/NetMonsterData.h"
 #include "engine/base/AutoreleasePool.h"
@@ -407,4 +408,36 @@ TEST_F(MonsterTest, ASoulMonsterIsNotMovedAliveAndSendsItsSoulWhenHitDead) {
     EXPECT_FALSE(monster->getHunPo());
     monster->attackedFoEffect(Skill::create(kPlainSkill), start - engine::Point(40, 0));
     EXPECT_EQ(hud->getSoulActions(), 1) << "once";
+}
+
+TEST_F(MonsterTest, PlatesShowTheSpecialTitleTheGuildCountdownAndLargeHp) {
+    GeneralMonster* monster = onMap(0, 20);
+    NetMonsterData* special = record(20, modelOf(0));
+    special->m_nSpecialLevel = 3;
+    special->m_bSpecialFlags[0] = false;
+    special->m_bSpecialFlags[6] = true;
+    monster->initSpecialEffect(special);
+    EXPECT_EQ(monster->getSpecialEffect(),
+              "[" + Language::GetText(100076) + Language::GetText(2152) + Language::GetText(3132) + "]");
+    EXPECT_TRUE(monster->getBianYi());
+    monster->setNameColour(engine::Colour3B(0, 255, 0));
+    EXPECT_EQ(monster->getNameColour(), engine::Colour3B(138, 0, 255)) << "a mutated name is purple";
+    special->m_nSpecialLevel = 1;
+    monster->initSpecialEffect(special);
+    EXPECT_EQ(monster->getSpecialEffect(), "");
+    EXPECT_FALSE(monster->getBianYi());
+
+    // A name with format marks stays text; the countdown counts down to the name alone.
+    monster->setFactionFlag("Clan%s%n", 4, 2);
+    frames.advance(1.05, kStep);
+    EXPECT_EQ(monster->getNameLabel()->getString(),
+              Language::GetText(100196) + ":\n" + Utils::getTimeStr(1) + "\nClan%s%n");
+    frames.advance(1.0, kStep);
+    EXPECT_EQ(monster->getNameLabel()->getString(), "Clan%s%n");
+    EXPECT_EQ(monster->getDownTime(), 0);
+    EXPECT_EQ(monster->getFactionFlagValue(), 4);
+
+    // Server HP times 100 does not overflow the bar's percentage.
+    monster->hurt(false, 0, 2000000000, 2100000000, false, kPlainSkill, false);
+    EXPECT_EQ(monster->getHaemalStrandPercent(), 95);
 }
