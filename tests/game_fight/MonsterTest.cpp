@@ -441,3 +441,35 @@ TEST_F(MonsterTest, PlatesShowTheSpecialTitleTheGuildCountdownAndLargeHp) {
     monster->hurt(false, 0, 2000000000, 2100000000, false, kPlainSkill, false);
     EXPECT_EQ(monster->getHaemalStrandPercent(), 95);
 }
+
+TEST_F(MonsterTest, TheLeftFacingDirectionsMirrorTheRightOnesAndMissingFramesAreLogged) {
+    GeneralMonster* monster = onMap(0, 30);
+    const struct {
+        int direction, drawn;
+        bool mirrored;
+    } cases[] = {{1, 1, false}, {3, 3, false}, {4, 4, false}, {5, 3, true}, {7, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        monster->setDirectionAndState(c.direction, SPRITE_STATE_WALK);
+        ASSERT_TRUE(monster->setAction(true));
+        frames.step(kStep);
+        EXPECT_EQ(monster->getAction()->isFlipX(), c.mirrored);
+        EXPECT_EQ(shownFrame(monster->getAction()).substr(0, 19),
+                  "1-02_0_00_00_00_5_" + std::to_string(c.drawn));
+    }
+    // Dying faces the death pseudo-direction and plays once.
+    EXPECT_TRUE(monster->setDeath());
+    EXPECT_EQ(monster->getDirection(), 8);
+    EXPECT_FALSE(monster->setDeath()) << "already dying";
+
+    // A model whose avatar has no frames logs each missing one and plays nothing.
+    capture.clear();
+    openDb(modelRow(2000, 0) + "UPDATE t_monster_model SET f_avatar_id = 9 WHERE f_id = 2000;");
+    engine::RefPtr<GeneralMonster> bare(GeneralMonster::createGeneralMonster(2000));
+    EXPECT_TRUE(capture.contains("monster is kong ..............9-02_0_00_00_00_4_1_0.png"));
+    EXPECT_EQ(capture.count("monster is kong"), 3u * (4 + 2 + 8 + 8) + 2);
+    bare->setDirectionAndState(SPRITE_DIRECTION_DOWN, SPRITE_STATE_STAND);
+    capture.clear();
+    EXPECT_FALSE(bare->setAction(true));
+    EXPECT_TRUE(capture.contains("pTempAnimation is Null"));
+}
