@@ -33,6 +33,14 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/Monster/GCBossRefresh.h"
+#include "Packets/Monster/GCMonsterDieID.h"
+#include "Packets/Monster/GCMonsterIntoView.h"
+#include "Packets/Monster/GCMonsterKiller.h"
+#include "Packets/Monster/GCMonsterLeave.h"
+#include "Packets/Monster/GCMonsterLiaoLuo.h"
+#include "Packets/Monster/GCMonsterSpeak.h"
+#include "Packets/Monster/GCMonsterWalk.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
 #include "Packets/PK/GCOffLineName.h"
 #include "Packets/Player/GCHeadTitle.h"
@@ -591,14 +599,14 @@ const PacketRow kRows[] = {
     {52371, "CGMarriageKissReq", "Packets/Marriage", nullptr},
     {52372, "GCMarriageKissResp", "Packets/Marriage", nullptr},
     // Packets/Monster
-    {10032, "GCMonsterIntoView", "Packets/Monster", nullptr},
-    {10094, "GCMonsterWalk", "Packets/Monster", nullptr},
-    {10096, "GCMonsterLeave", "Packets/Monster", nullptr},
-    {10098, "GCMonsterSpeak", "Packets/Monster", nullptr},
-    {11032, "GCBossRefresh", "Packets/Monster", nullptr},
-    {11168, "GCMonsterKiller", "Packets/Monster", nullptr},
-    {20048, "GCMonsterDieID", "Packets/Monster", nullptr},
-    {90004, "GCMonsterLiaoLuo", "Packets/Monster", nullptr},
+    {10032, "GCMonsterIntoView", "Packets/Monster", makeFactory<Packets::GCMonsterIntoViewFactory>},
+    {10094, "GCMonsterWalk", "Packets/Monster", makeFactory<Packets::GCMonsterWalkFactory>},
+    {10096, "GCMonsterLeave", "Packets/Monster", makeFactory<Packets::GCMonsterLeaveFactory>},
+    {10098, "GCMonsterSpeak", "Packets/Monster", makeFactory<Packets::GCMonsterSpeakFactory>},
+    {11032, "GCBossRefresh", "Packets/Monster", makeFactory<Packets::GCBossRefreshFactory>},
+    {11168, "GCMonsterKiller", "Packets/Monster", makeFactory<Packets::GCMonsterKillerFactory>},
+    {20048, "GCMonsterDieID", "Packets/Monster", makeFactory<Packets::GCMonsterDieIDFactory>},
+    {90004, "GCMonsterLiaoLuo", "Packets/Monster", makeFactory<Packets::GCMonsterLiaoLuoFactory>},
     // Packets/NewbieGuide
     {50651, "CGGetAllIDs", "Packets/NewbieGuide", nullptr},
     {50653, "CGServerSave", "Packets/NewbieGuide", nullptr},

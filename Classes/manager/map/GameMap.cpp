@@ -225,6 +225,10 @@ void GameMap::addGeneralMonster(GeneralMonster* monster, const engine::Point& ne
         monster->setIsActionOpacity(true);
 }
 
+void GameMap::setNodeMagic(engine::Node* bone, Skill* skill, int effectId) {
+    m_lastNodeMagic = {skill ? skill->getId() : 0, effectId, bone != nullptr};
+}
+
 void GameMap::addSkill(Skill* skill, const engine::Point& point) {
     if (!skill)
         return;

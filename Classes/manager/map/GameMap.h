@@ -225,6 +225,16 @@ public:
     // the request is kept; the routes come with the other entities' movement.
     void stopWalk(int kind, int id) { m_lastStopWalk = {kind, id}; }
     const std::pair<int, int>& getLastStopWalk() const { return m_lastStopWalk; }
+    // Attaches a monster skill's bone animation at the skill. For now only
+    // the ids of the last request are kept; the placing comes with the map's
+    // skill effects.
+    void setNodeMagic(engine::Node* bone, Skill* skill, int effectId);
+    struct NodeMagicRequest {
+        int skillId = 0;
+        int effectId = 0;
+        bool withBone = false;
+    };
+    const NodeMagicRequest& getLastNodeMagic() const { return m_lastNodeMagic; }
 
     // ---- Walk grid (forwarded) ----
 
@@ -382,6 +392,7 @@ private:
     // Not retained: only compared.
     engine::Node* m_pLastLianyaohu = nullptr;
     std::pair<int, int> m_lastStopWalk{0, 0};
+    NodeMagicRequest m_lastNodeMagic;
     engine::RefPtr<engine::Array> m_pQueuedSkills;
     engine::RefPtr<engine::IntDictionary> m_pScriptedAnimations;
     engine::ParticleBatchNode* m_pParticleBatch = nullptr;

@@ -609,6 +609,15 @@ public:
     int getQuickFunctionCloses() const {
         return m_nQuickFunctionCloses;
     }
+    // Provisional: flies a soul particle from a killed figure to the head
+    // portrait; until the flight lands it only counts the flights asked for.
+    void runSoulAction(engine::Node* node) {
+        (void)node;
+        ++m_nSoulActions;
+    }
+    int getSoulActions() const {
+        return m_nSoulActions;
+    }
 
 private:
     int m_nKillFunction = -1;
@@ -618,5 +627,6 @@ private:
     engine::Point m_dirPosition;
     engine::Point m_dirKnob;
     int m_nQuickFunctionCloses = 0;
+    int m_nSoulActions = 0;
     // Operations other parts of the game call on the HUD follow.
 };

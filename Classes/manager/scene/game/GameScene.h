@@ -22,6 +22,7 @@ class MyPlayer;
 class NPC;
 class NetData;
 class NetMonsterData;
+class NetTalkData;
 class NetPathStructure;
 class NpcItem;
 class OtherPlayer;
@@ -256,6 +257,12 @@ public:
     // Leaves: the object holds the id (an integer).
     void netPlayerLeave(engine::Ref* idObject);
     void netMonsterLeave(engine::Ref* idObject);
+    // ---- Monster deaths and speech ----
+    // Kills the monster for its killer (killer kind -1), then raises 213
+    // with the model id (0 when none died).
+    void netMonsterDieId(int monsterId, int killerId, uint8_t soul);
+    // Monsters say nothing on this client: the line is dropped.
+    void netMonsterSpeak(NetTalkData* talk) { (void)talk; }
     void magicLeaveScene(int id);
     // Clears the target, then every other player, monster and companion from
     // the registry and the map.

@@ -342,6 +342,13 @@ void GameScene::netMonsterLeave(engine::Ref* idObject) {
     map->removeMonster(id);
 }
 
+void GameScene::netMonsterDieId(int monsterId, int killerId, uint8_t soul) {
+    const int modelId = FightManager::getInstance()->monsterDeath(monsterId, -1, killerId, soul);
+    Events::EVENTPARAM param;
+    param.nParam1[0] = modelId;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_MONSTERDIEREPEL, &param);
+}
+
 void GameScene::magicLeaveScene(int id) {
     FightManager* registry = FightManager::getInstance();
     if (CMagicWeapon* magic = registry->getMagic(id))
