@@ -102,6 +102,8 @@ TEST_F(BonePreviewTest, FatalHitKnocksTheMonstersBackAndEndsThemWithinAFewTenths
     EXPECT_EQ(left->getPosition(), engine::Point(20, 40));
     frames.advance(0.3f, kStep);
     EXPECT_FALSE(deathScheduled()) << "the deaths ran once";
+    for (engine::Node* target : {right, left})
+        EXPECT_EQ(static_cast<GeneralMonster*>(target)->getState(), SPRITE_STATE_DEATH);
 
     // A hit that is not fatal schedules nothing.
     play(51011);

@@ -14,9 +14,6 @@
 #include "data/map/NetMonsterData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/LabelTTF.h"
-#include "engine/layout/LayoutDocument.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/LayoutWriter.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/FigureEffect.h"
@@ -25,6 +22,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "support/BoneAnimations.h"
 #include "support/TipsLayouts.h"
 #include "support/TouchInjector.h"
 
@@ -88,8 +86,8 @@ protected:
                 for (int index = 0; index < 8; ++index)
                     addFrame(std::to_string(kAvatar) + "-02_0_00_00_00_" + std::to_string(state) + "_" +
                              std::to_string(direction) + "_" + std::to_string(index) + ".png");
-        installBones();
-        std::string rows = "INSERT INTO t_image_size (f_id, f_width, f_height) VALUES (1, 60, 80);\n";
+        std::string rows = installBones();
+        rows += "INSERT INTO t_image_size (f_id, f_width, f_height) VALUES (1, 60, 80);\n";
         for (int type : {0, 2, 3, 5, 6, 12, 14, 32, 45, 50})
             rows += modelRow(modelOf(type), type);
         rows += skillRow(kPlainSkill, 0) + skillRow(kSlotTwoSkill, 0) + skillRow(kGroupSkill, 0) +
@@ -97,7 +95,7 @@ protected:
         openDb(rows);
     }
     void TearDown() override {
-        CBoneAnimatManager::purgeInstance();
+        CBoneAnimatManager::dispose();
         resetHud();
         WorldTest::TearDown();
     }
@@ -108,30 +106,16 @@ protected:
     }
     static int modelOf(int type) { return 1000 + type; }
 
-    // Bone animations: a 40 x 20 layout with one timeline of one second,
-    // named by the id the pool is asked for; every build is counted.
-    void installBones() {
+    // Bone animations: a row and a 40 x 20 layout with one timeline of one
+    // second, named by the id the pool is asked for.
+    std::string installBones() {
+        std::string rows;
         for (int id : {kBoneEffect, 190009, 190011}) {
-            engine::LayoutDocument doc;
-            engine::LayoutSequenceRecord sequence;
-            sequence.name = std::to_string(id);
-            sequence.duration = 1;
-            doc.sequences = {sequence};
-            doc.autoPlaySequenceId = -1;
-            doc.root = engine::LayoutNodeRecord("CCNode");
-            ASSERT_TRUE(engine::writeLayoutFile(doc, temp.file("bone" + std::to_string(id) + ".ccbi")));
+            const std::string file = "bone" + std::to_string(id) + ".ccbi";
+            testsupport::writeBoneLayout(temp, "bones/" + file, std::to_string(id), 1, false);
+            rows += testsupport::boneRowSql({id, file});
         }
-        CBoneAnimatManager::getInstance()->setBuilder([this](int id) -> engine::Node* {
-            engine::LayoutReader* reader = engine::LayoutReader::create(
-                CCBLoader::GetMe()->getNodeLoaderLibrary(), nullptr, nullptr, nullptr);
-            engine::Node* node =
-                reader->readNodeGraphFromFile(temp.file("bone" + std::to_string(id) + ".ccbi"));
-            if (node) {
-                node->setContentSize(engine::Size(40, 20));
-                ++bonesBuilt;
-            }
-            return node;
-        });
+        return rows;
     }
 
     // A monster of the type, reborn for server id `id` and standing on the map.
@@ -155,7 +139,6 @@ protected:
     }
 
     GameMap* map = nullptr;
-    int bonesBuilt = 0;
     std::vector<engine::RefPtr<GeneralMonster>> held;
     std::set<const FigureEffect*> seen;
     std::vector<engine::RefPtr<FigureEffect>> seenHeld;
@@ -218,7 +201,8 @@ TEST_F(MonsterTest, TypesDecideBarFacingPlatesKnockBackAndPegs) {
 
 TEST_F(MonsterTest, ARebornPooledMonsterKeepsNothingOfItsLastLife) {
     GeneralMonster* monster = onMap(2, 7);
-    const int pegBuilds = bonesBuilt;
+    const engine::RefPtr<engine::Node> pegBefore(monster->getPeg());
+    ASSERT_NE(pegBefore.get(), nullptr);
     monster->attackedFoEffect(Skill::create(kHitEffectSkill), monster->getPosition());
     ASSERT_NE(monster->getHitEffect(), nullptr);
     monster->setAttackBackNum(3);
@@ -240,8 +224,8 @@ TEST_F(MonsterTest, ARebornPooledMonsterKeepsNothingOfItsLastLife) {
     EXPECT_EQ(monster->getAttackBackNum(), 0);
     EXPECT_EQ(monster->getDirection(), expected);
     EXPECT_EQ(monster->getAction()->getOpacity(), 255);
-    EXPECT_EQ(bonesBuilt, pegBuilds + 2) << "the hit effect, then a new peg";
     EXPECT_NE(monster->getPeg(), nullptr);
+    EXPECT_NE(monster->getPeg(), pegBefore.get()) << "a new peg for the new life";
 }
 
 TEST_F(MonsterTest, OnlyServerMonstersAndTheInjuredPreviewModelPlayInjured) {

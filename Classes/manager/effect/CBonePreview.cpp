@@ -120,7 +120,7 @@ void CBonePreview::initTarget() {
             BaseSprite* target = nullptr;
             if (m_nSkillId == kPlayerTargetSkill) {
                 target = makeStageFigure();
-            } else if (GeneralMonster* monster = GeneralMonster::createMonster(kTargetModel, 0, 0)) {
+            } else if (GeneralMonster* monster = GeneralMonster::createGeneralMonster(kTargetModel)) {
                 monster->setHp(kTargetHp);
                 monster->setTotalHp(kTargetHp);
                 target = monster;
@@ -215,13 +215,12 @@ void CBonePreview::setPlayerStand() {
         m_pPreviewPlayer->setStand();
 }
 
-void CBonePreview::knockBack(engine::Node* monster) {
+void CBonePreview::knockBack(GeneralMonster* monster) {
     const engine::Point place = monster->getPosition();
     const engine::Point player = m_pPreviewPlayer ? m_pPreviewPlayer->getPosition() : engine::Point();
     const engine::Point away(place.x > player.x ? kKnockBack : -kKnockBack,
                              place.y > player.y ? kKnockBack : -kKnockBack);
-    monster->runAction(engine::Sequence::create(engine::MoveTo::create(kKnockOutSeconds, place + away),
-                                                engine::MoveTo::create(kKnockReturnSeconds, place)));
+    monster->beatBack2(kKnockOutSeconds, place + away, kKnockReturnSeconds, place);
 }
 
 void CBonePreview::monsterHurt(engine::Ref* value) {

@@ -15,6 +15,7 @@ class Node;
 
 class CMagicWeapon;
 class EffectLayer;
+class GeneralMonster;
 class MyPlayer;
 
 class CBonePreview : public engine::Ref {
@@ -77,7 +78,7 @@ private:
     // standing, its plates hidden, playing on the stage.
     static MyPlayer* makeStageFigure();
     void addToStage(engine::Node* figure);
-    void knockBack(engine::Node* monster);
+    void knockBack(GeneralMonster* monster);
 
     engine::RefPtr<MyPlayer> m_pPreviewPlayer;
     engine::RefPtr<CMagicWeapon> m_pMagicWeapon;
