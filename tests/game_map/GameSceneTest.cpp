@@ -86,8 +86,10 @@ public:
     void magicCallBack(int request) override {
         MyPlayer::magicCallBack(request);
         ++refreshes;
+        lastRequest = request;
     }
     int refreshes = 0;
+    int lastRequest = 0;
 };
 
 // The own player whose attack step hands a built message to its hook.
@@ -242,7 +244,7 @@ TEST_F(GameSceneTest, TheAccumulatedPassRunsOnceMoreThanThreeHundredthsGathered)
     game->updateGame(0.05f);
     EXPECT_EQ(game->getNewEffectsCount(), 2);
     EXPECT_EQ(counting->refreshes, 2) << "the third pass leaves the effects";
-    EXPECT_EQ(counting->getPersistentEffect(), 1);
+    EXPECT_EQ(counting->lastRequest, 1);
 }
 
 TEST_F(GameSceneTest, TimersTickTheHudEverySecondAndBeatEveryThirty) {
@@ -470,7 +472,8 @@ TEST_F(GameSceneTest, AnOwnLevelUpRefreshesTheHudAndOpensTheGuideStepOfItsLevel)
         SCOPED_TRACE(c.name);
         UIGuideLogic::destroyInstance();
         state->guideOff = c.guideOff;
-        state->getPlayerBaseAttribute()->m_nLevel = static_cast<int16_t>(c.level);
+        // The level-up raises the own record to the case's level.
+        state->getPlayerBaseAttribute()->m_nLevel = static_cast<int16_t>(c.level - 1);
         Packets::GCPlayerUpdate up;
         up.m_nPlayerID = own->getID();
         EXPECT_EQ(Packets::GCPlayerUpdateHandler::ExecuteHandler(&up), 0);

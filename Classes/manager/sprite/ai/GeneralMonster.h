@@ -63,7 +63,26 @@ public:
     virtual void setDeath(bool finished) { m_bDeath = finished; }
     virtual bool getDeath() const { return m_bDeath; }
 
+    // ---- Walking along the map's routes ----
+    // Opacity 100 when translucent, else 255, then one step to the point,
+    // facing it, in the walk state.
+    virtual void walkTo(const engine::Point& point, bool translucent) {
+        setActionOpacity(translucent ? 100 : 255);
+        setDirection(getPosition(), point);
+        setPosition(point);
+        if (getState() != SPRITE_STATE_WALK)
+            setWalk();
+    }
+    // The knock-backs since the last rebirth; a new path starts them again.
+    virtual int getAttackBackNum() const { return m_nAttackBackNum; }
+    virtual void setAttackBackNum(int count) { m_nAttackBackNum = count; }
+    // Where a client-side route leads.
+    const engine::Point& getWalkTarget() const { return m_walkTarget; }
+    void setWalkTarget(const engine::Point& point) { m_walkTarget = point; }
+
 private:
+    int m_nAttackBackNum = 0;
+    engine::Point m_walkTarget;
     int m_nModeID = 0;
     bool m_bDisguiseWalk = false;
     bool m_bDeath = false;
