@@ -7,7 +7,9 @@
 #include "FightFixture.h"
 #include "common/custom/ui/CustomData.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "data/vip/VipData.h"
 #include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/scene/Touch.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/FigureEffect.h"
@@ -301,4 +303,52 @@ TEST_F(PlayersTest, HiddenOtherPlayersTakeNoTouchAndSimulatedOnesOnlyWithTheirId
     figure->setState(SPRITE_STATE_DEATH);
     EXPECT_FALSE(touchOn(figure));
     EXPECT_EQ(listener->touches, 4);
+}
+
+TEST_F(PlayersTest, FiguresShowWhatTheirRecordsSay) {
+    // The own player: a riding flag without a mount model is cleared; the
+    // peace buff, the head titles and the VIP level of the client state show.
+    record->m_strPlayerName = "Own";
+    record->m_strTeamName = "Team";
+    record->m_nAppellationID = 6;
+    record->m_bOnHorse = true;
+    record->m_nHorseModelID = 0;
+    record->m_dicBuff->setObject(engine::Integer::create(1), MyPlayer::kPeaceProtectionBuff);
+    record->m_dicHeadTitle->setObject(engine::Integer::create(3), 0);
+    record->m_dicHeadTitle->setObject(engine::Integer::create(8), 1);
+    DataManager::getInstance()->getVipData()->m_nVipLevelCode = 1304;
+    player->initPlayer(record.get(), attributes.get());
+    EXPECT_FALSE(record->m_bOnHorse);
+    EXPECT_EQ(player->getName(), "Own");
+    EXPECT_EQ(player->getPlayerTeamName(), "Team");
+    EXPECT_EQ(player->getPlayerAppellationName(), 6);
+    EXPECT_TRUE(player->getPeaceProtection());
+    EXPECT_EQ(player->getVIPLevel(), 1304);
+    EXPECT_EQ(player->getHeadTitles()->count(), 2u);
+    EXPECT_EQ(player->getState(), SPRITE_STATE_STAND);
+
+    // Another player: seated by its record, its badge from the last VIP id of
+    // its list, the fix mark a hundred times its byte; counted while it exists.
+    const int before = OtherPlayer::getCount();
+    {
+        engine::RefPtr<OtherPlayerData> data(OtherPlayerData::create());
+        data->m_nRoleID = 45;
+        data->m_nSitState = 1;
+        data->m_nRealmGrade = 3;
+        for (const char* id : {"1302", "77", "1307"}) {
+            engine::Array* pair = engine::Array::create();
+            pair->addObject(engine::String::create(id));
+            pair->addObject(engine::String::create("1.000000"));
+            data->m_arrVipBuff->addObject(pair);
+        }
+        engine::RefPtr<OtherPlayer> figure(OtherPlayer::createPlayer());
+        figure->initPlayer(data.get());
+        EXPECT_EQ(OtherPlayer::getCount(), before + 1);
+        EXPECT_EQ(figure->getState(), SPRITE_STATE_SIT);
+        EXPECT_EQ(figure->getVIPLevel(), 1307);
+        EXPECT_EQ(figure->getFix(), 300);
+        engine::AutoreleasePool::instance().drain();
+    }
+    EXPECT_EQ(OtherPlayer::getCount(), before);
+    EXPECT_TRUE(capture.contains("g_nOtherPlayer_index=" + std::to_string(before)));
 }
