@@ -317,10 +317,12 @@ TEST_F(PlayerAttackTest, HitEffectsByTheSkillThatHit) {
         player->setDirectionAndState(SPRITE_DIRECTION_DOWN, SPRITE_STATE_WALK);
         Skill* skill = Skill::create(c.skill);
         ASSERT_NE(skill, nullptr);
+        map->getWalkGrid().setPathStatus(GameMap::kPlayerPathfinder, GameMap::kFound);
         player->attackedFoEffect(skill);
         EXPECT_EQ(player->getState() == SPRITE_STATE_STAND, c.stands);
-        EXPECT_EQ(map->getLastStopWalk() == std::make_pair(1, player->getID()), c.stands);
-        map->stopWalk(0, 0);
+        // A standing hit also ends the own walk.
+        EXPECT_EQ(map->getWalkGrid().getPathStatus(GameMap::kPlayerPathfinder) == GameMap::kNotStarted,
+                  c.stands);
         EXPECT_EQ(holdsSkill(EffectLayer::getInstance(), c.skill), c.onLayer);
         if (c.hitSlot < 0)
             continue;

@@ -304,27 +304,37 @@ TEST_F(SceneFiguresTest, PursuingAnotherPlayerSetsTheKillButtonByWhetherItMayBeF
 TEST_F(SceneFiguresTest, SimulatedPlayersWaitOnTheirSignThenMoveOnOrAttack) {
     AIManager* ai = AIManager::getInstance();
     std::vector<OtherPlayer*> players;
-    for (float away : {30.0f, 2000.0f}) {
+    std::vector<RouteSet*> routes;
+    for (int i = 0; i < 2; ++i) {
         OtherPlayer* player = OtherPlayer::createPlayer();
         player->initAction(0, false);
-        player->setPosition(own->getPosition() + engine::Point(away, 0));
         ai->getAIList()->addObject(player);
-        ai->getAIPathSet()->addObject(RouteSet::create());
+        RouteSet* route = RouteSet::create();
+        ai->getAIPathSet()->addObject(route);
         players.push_back(player);
+        routes.push_back(route);
     }
+    // A route request stores its search result as the route's status.
+    constexpr int kUntouched = 99;
+    const auto routed = [&](int i) {
+        const bool asked = routes[i]->m_nStatus != kUntouched;
+        routes[i]->m_nStatus = kUntouched;
+        return asked;
+    };
+    for (RouteSet* route : routes)
+        route->m_nStatus = kUntouched;
     game->addAIOtherPlayer();
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(players[i]->getParent(), map);
         EXPECT_EQ(players[i]->getSign()->getTag(), i);
+        EXPECT_TRUE(routed(i)) << "each starts on its route set";
     }
-    EXPECT_TRUE(players[0]->isVisible());
-    EXPECT_FALSE(players[1]->isVisible()) << "beyond half the visible window";
-    EXPECT_EQ(map->getAIMoveRequests(), 2) << "each starts on its route set";
 
     // Standing on the point its route heads for, the first waits on its sign,
     // once however often it is asked, and then attacks.
-    auto* route = static_cast<RouteSet*>(ai->getAIPathSet()->objectAtIndex(0));
+    players[0]->setPosition(own->getPosition() + engine::Point(30, 0));
+    RouteSet* route = routes[0];
     route->m_nCurrentX = static_cast<int>(players[0]->getPositionX());
     route->m_nCurrentY = static_cast<int>(players[0]->getPositionY());
     game->updateAI(0.1f);
@@ -332,12 +342,12 @@ TEST_F(SceneFiguresTest, SimulatedPlayersWaitOnTheirSignThenMoveOnOrAttack) {
     EXPECT_EQ(players[0]->getSign()->numberOfRunningActions(), 1u);
     frames.advance(4.1, 0.1f);
     EXPECT_EQ(players[0]->getAIAttackSum(), 1);
-    EXPECT_EQ(map->getAIMoveRequests(), 2);
+    EXPECT_FALSE(routed(0));
 
     // More attacks than the draw from 2 to 5 move it on and start the count again.
     players[0]->setAIAttackSum(6);
     game->callbackMove(players[0]->getSign());
-    EXPECT_EQ(map->getAIMoveRequests(), 3);
+    EXPECT_TRUE(routed(0));
     EXPECT_EQ(players[0]->getAIAttackSum(), 0);
 
     // Near an NPC it moves on whatever its count.
@@ -347,9 +357,10 @@ TEST_F(SceneFiguresTest, SimulatedPlayersWaitOnTheirSignThenMoveOnOrAttack) {
     map->addNPC(npc);
     npc->setPosition(players[0]->getPosition() + engine::Point(0, 49));
     game->callbackMove(players[0]->getSign());
-    EXPECT_EQ(map->getAIMoveRequests(), 4);
+    EXPECT_TRUE(routed(0));
     EXPECT_EQ(players[0]->getAIAttackSum(), 0);
     // A sign that names no simulated player does nothing.
     game->callbackMove(own);
-    EXPECT_EQ(map->getAIMoveRequests(), 4);
+    EXPECT_FALSE(routed(0));
+    EXPECT_FALSE(routed(1));
 }

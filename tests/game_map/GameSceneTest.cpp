@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Handler/battle/GCRoleIntoViewHandler.h"
 #include "Packets/Handler/scene/GCEntrySceneStatusHandler.h"
+#include "Packets/battle/TOC/GCRoleIntoView.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCPlayerUpdate.h"
 #include "WorldFixture.h"
@@ -86,8 +88,10 @@ public:
     void magicCallBack(int request) override {
         MyPlayer::magicCallBack(request);
         ++refreshes;
+        lastRequest = request;
     }
     int refreshes = 0;
+    int lastRequest = 0;
 };
 
 // The own player whose attack step hands a built message to its hook.
@@ -242,7 +246,7 @@ TEST_F(GameSceneTest, TheAccumulatedPassRunsOnceMoreThanThreeHundredthsGathered)
     game->updateGame(0.05f);
     EXPECT_EQ(game->getNewEffectsCount(), 2);
     EXPECT_EQ(counting->refreshes, 2) << "the third pass leaves the effects";
-    EXPECT_EQ(counting->getPersistentEffect(), 1);
+    EXPECT_EQ(counting->lastRequest, 1);
 }
 
 TEST_F(GameSceneTest, TimersTickTheHudEverySecondAndBeatEveryThirty) {
@@ -470,7 +474,8 @@ TEST_F(GameSceneTest, AnOwnLevelUpRefreshesTheHudAndOpensTheGuideStepOfItsLevel)
         SCOPED_TRACE(c.name);
         UIGuideLogic::destroyInstance();
         state->guideOff = c.guideOff;
-        state->getPlayerBaseAttribute()->m_nLevel = static_cast<int16_t>(c.level);
+        // The level-up raises the own record to the case's level.
+        state->getPlayerBaseAttribute()->m_nLevel = static_cast<int16_t>(c.level - 1);
         Packets::GCPlayerUpdate up;
         up.m_nPlayerID = own->getID();
         EXPECT_EQ(Packets::GCPlayerUpdateHandler::ExecuteHandler(&up), 0);
@@ -512,4 +517,31 @@ TEST_F(GameSceneTest, TheOpeningBattleOfferedOnTheFirstMapIsReportedFinishedAtOn
     ASSERT_NE(run(20218), nullptr);
     EXPECT_FALSE(state->getIsAnalogyAnimation());
     EXPECT_EQ(server.bodies(54003), std::vector<std::string>{testsupport::GameServerPeer::int32(1)});
+}
+
+TEST_F(GameSceneTest, APlayerInViewDuringTheMapLoadAppearsASecondAfterTheSceneIsBuilt) {
+    Packets::GCRoleIntoView view;
+    view.m_nPlayerID = 61;
+    view.m_nX = 5;
+    view.m_nY = 5;
+    ASSERT_EQ(GameScene::getRunningGameScene(), nullptr);
+    EXPECT_EQ(Packets::GCRoleIntoViewHandler::ExecuteHandler(&view), 0);
+    EXPECT_EQ(DataManager::getInstance()->getOtherDataCache()->count(), 1u);
+    GameScene* game = run(20220);
+    ASSERT_NE(game, nullptr);
+    frames.advance(0.9, kStep);
+    EXPECT_EQ(FightManager::getInstance()->getOtherPlayer(61), nullptr);
+    frames.advance(0.2, kStep);
+    EXPECT_NE(FightManager::getInstance()->getOtherPlayer(61), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->getOtherDataCache()->count(), 0u);
+
+    // With the scene up the player is queued for its frame loop, and the duel
+    // guide hears of the newcomer.
+    Raised raised({263});
+    DataManager::getInstance()->setDuelGuide(true);
+    view.m_nPlayerID = 62;
+    EXPECT_EQ(Packets::GCRoleIntoViewHandler::ExecuteHandler(&view), 0);
+    EXPECT_EQ(raised.counts[263], 1);
+    ASSERT_EQ(game->getPendingPlayers()->count(), 1u);
+    EXPECT_EQ(DataManager::getInstance()->getOtherDataCache()->count(), 0u);
 }

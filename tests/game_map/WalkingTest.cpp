@@ -334,7 +334,9 @@ TEST_F(WalkingTest, ALevelUpPromptsGrowthEveryFifthLevel) {
     player->initPlayer(record.get(), attributes.get());
     player->setGrade(9);
     engine::RefPtr<OtherPlayer> other(OtherPlayer::createPlayer());
-    other->setID(78);
+    OtherPlayerData* otherRecord = OtherPlayerData::create();
+    otherRecord->m_nRoleID = 78;
+    other->initPlayer(otherRecord);
     // The players are the combat registry's; its monsters' names follow the own grade.
     FightManager* registry = FightManager::getInstance();
     registry->setPlayer(player);

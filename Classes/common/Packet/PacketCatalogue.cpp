@@ -47,10 +47,13 @@
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCPlayerEquipState.h"
 #include "Packets/Player/GCPlayerLeave.h"
+#include "Packets/Player/GCRoleAttribute.h"
+#include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/battle/TOC/GCRoleIntoView.h"
 #include "Packets/buy/CGChongZhi.h"
 #include "Packets/chat/CGChatConnect.h"
 #include "Packets/chat/GCChatConnect.h"
@@ -224,7 +227,7 @@ const PacketRow kRows[] = {
     {13016, "GCModifyTanWeiName", "Packets/BaiTanPacket/TOC", nullptr},
     {13018, "GCTanWeiGoodUpdate", "Packets/BaiTanPacket/TOC", nullptr},
     // Packets/battle/TOC
-    {10028, "GCRoleIntoView", "Packets/battle/TOC", nullptr},
+    {10028, "GCRoleIntoView", "Packets/battle/TOC", makeFactory<Packets::GCRoleIntoViewFactory>},
     {10148, "GCAttackInfluence", "Packets/battle/TOC", nullptr},
     {10906, "GCChase", "Packets/battle/TOC", nullptr},
     {20040, "GCMonsterDie", "Packets/battle/TOC", nullptr},
@@ -638,11 +641,11 @@ const PacketRow kRows[] = {
     {90006, "GCHookList", "Packets/PK", nullptr},
     {90008, "GCHook_2", "Packets/PK", nullptr},
     // Packets/Player
-    {10022, "GCRoleAttribute", "Packets/Player", nullptr},
+    {10022, "GCRoleAttribute", "Packets/Player", makeFactory<Packets::GCRoleAttributeFactory>},
     {10062, "GCWalk", "Packets/Player", makeFactory<Packets::GCWalkFactory>},
     {10080, "GCPlayerLeave", "Packets/Player", makeFactory<Packets::GCPlayerLeaveFactory>},
     {10086, "GCPlayerAttackDone", "Packets/Player", makeFactory<Packets::GCPlayerAttackDoneFactory>},
-    {10108, "GCRoleAttributeChange", "Packets/Player", nullptr},
+    {10108, "GCRoleAttributeChange", "Packets/Player", makeFactory<Packets::GCRoleAttributeChangeFactory>},
     {10506, "GCHeadTitle", "Packets/Player", makeFactory<Packets::GCHeadTitleFactory>},
     {20076, "GCPlayerRevive", "Packets/Player", nullptr},
     {60000, "GCPlayerEquipState", "Packets/Player", makeFactory<Packets::GCPlayerEquipStateFactory>},

@@ -557,30 +557,3 @@ void GameMap::setCameraFollow() {
             engine::Follow::create(m_pMyPlayer.get(), engine::Rect(0, 0, map.width, map.height)))
         runAction(follow);
 }
-
-// ---- Simulated players ----
-
-void GameMap::addAIPlayer(OtherPlayer* player) {
-    if (!player)
-        return;
-    addChild(player, zOrderForY(player->getPositionY()));
-    setRender(player);
-}
-
-bool GameMap::isNearNpc(const engine::Point& point) const {
-    constexpr float kNearNpc = 50;
-    for (const auto& entry : m_pNPCs->entries())
-        if (auto* npc = dynamic_cast<engine::Node*>(entry.second);
-            npc && Utils::getTwoPointDistance(npc->getPosition(), point) < kNearNpc)
-            return true;
-    return false;
-}
-
-void GameMap::setRender(engine::Node* node) {
-    if (!node || !m_pMyPlayer)
-        return;
-    const engine::Point own = m_pMyPlayer->getPosition();
-    const engine::Point at = node->getPosition();
-    node->setVisible(std::abs(at.x - own.x) <= m_visibleSize.width / 2 &&
-                     std::abs(at.y - own.y) <= m_visibleSize.height / 2);
-}

@@ -13,6 +13,7 @@
 // screen's lower-left corner, so map point = screen point + camera point.
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -57,6 +58,12 @@ public:
     static constexpr int kCannotReachText = 5561;
     // The buff that roots the own player.
     static constexpr int kRootedBuff = 26;
+
+    // A spawn point of the scene: a server grid point and its monster's id.
+    struct PointMonster {
+        engine::Point pos;
+        int monsterID = 0;
+    };
 
     // Results of movePlayerTo (point, bool), for the link router.
     enum WalkResult { kWalkStarted = 0, kWalkRefused = 1, kWalkNoPath = 2 };
@@ -111,9 +118,9 @@ public:
     int getNPCCount() const { return static_cast<int>(m_pNPCs->count()); }
     std::vector<int> getNPCAllKeys() const { return m_pNPCs->allKeys(); }
     void setVisibleNPCs(bool visible);
-    // Re-checks which NPCs are shown around the player; nothing yet, the
-    // distance rule comes with the other entities' movement.
-    void setNPCRender() {}
+    // Re-checks which NPCs are shown around the player, unless the opening
+    // battle's first sequence runs.
+    void setNPCRender();
     void addOtherPlayer(OtherPlayer* player, const engine::Point& netPoint, int id);
     void removeOtherPlayer(int id);
     void removeAllOtherPlayer();
@@ -136,16 +143,32 @@ public:
     // The z order of a map sprite at that y: rows - trunc(y / cell size) + 1.
     int zOrderForY(float y) const;
 
-    // The walks of other figures along server paths, their per-frame steps,
-    // other players' jumps and the flight of skill effects. For now they do
-    // nothing: the movement of other figures comes with their movement.
-    void moveOtherPlayerTo(NetPathStructure* path) { (void)path; }
-    void moveMonsterTo(NetPathStructure* path) { (void)path; }
-    void moveMagicTo(NetPathStructure* path) { (void)path; }
-    void walkMonster(GeneralMonster* monster, float dt) { (void)monster, (void)dt; }
-    void walkOtherPlayer(int id, float dt) { (void)id, (void)dt; }
+    // ---- Movement of other figures ----
+    // A server path for the figure of the path's id; ignored when the figure
+    // or its route is missing.
+    void moveOtherPlayerTo(NetPathStructure* path);
+    void moveMonsterTo(NetPathStructure* path);
+    void moveMagicTo(NetPathStructure* path);
+    // Routes a monster to a map point with the map's own search; nothing in
+    // the game calls it, monsters walk the server's paths.
+    void moveMonsterTo(GeneralMonster* monster, const engine::Point& mapPoint);
+    // One frame of a walking figure along its route; a figure that walks
+    // without a running route stands. True when an other player was handled.
+    bool walkOtherPlayer(int id, float dt);
+    // Whole pixels a frame, from the walked time and distance, so that the
+    // long-run speed stays exact.
+    void walkMonster(GeneralMonster* monster, float dt);
+    void walkMagic(CMagicWeapon* magic, float dt);
+    // At a route's last step an axis within the step of its target snaps to
+    // it; then the point is kept inside the map's pixel rectangle.
+    engine::Point snapAndClamp(const RouteSet* route, engine::Point point, float tx, float ty,
+                               float step) const;
+    // Ends the route of a player (kind 1) or monster (kind 2); the own
+    // player's walk ends in its next frame.
+    void stopWalk(int kind, int id);
+    // The other players' jumps and the flight of skill effects; for now
+    // they do nothing: they come with jumps and the map's skill effects.
     void jumpOtherPlayer(int id) { (void)id; }
-    void walkMagic(CMagicWeapon* magic, float dt) { (void)magic, (void)dt; }
     void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
         (void)id, (void)from, (void)to;
     }
@@ -160,20 +183,37 @@ public:
     int getJumpRequests() const { return m_nJumpRequests; }
     const std::pair<engine::Point, engine::Point>& getLastJumpRequest() const { return m_lastJumpRequest; }
 
-    // Simulated players. For now one is added where it stands and shown by
-    // the visibility rule, and a route request is only counted; their routes
-    // and walks come with the movement of other figures.
+    // ---- Simulated players ----
+    // Places it on a random target point and adds it to the map.
     void addAIPlayer(OtherPlayer* player);
-    void moveAI(OtherPlayer* player, RouteSet* route) {
-        (void)player, (void)route;
-        ++m_nAIMoveRequests;
-    }
-    void walkAI(float dt, RouteSet* route, OtherPlayer* player) { (void)dt, (void)route, (void)player; }
-    int getAIMoveRequests() const { return m_nAIMoveRequests; }
+    // Picks a random target, keeps it as the player's target and routes there.
+    void moveAI(OtherPlayer* player, RouteSet* route);
+    // Routes to a map point of the map; a point in another walk class moves
+    // to the nearest cell of the route's class first.
+    void moveAI(OtherPlayer* player, const engine::Point& mapPoint, RouteSet* route);
+    void walkAI(float dt, RouteSet* route, OtherPlayer* player);
+    // A target point at random, moved a little; (0, 0) without targets.
+    engine::Point randomAINextPoint() const;
     // Whether an NPC of the map lies less than 50 pixels from the point.
     bool isNearNpc(const engine::Point& point) const;
+    // Reloads the scene's spawn points and the targets, then the NPCs' visibility.
+    void initPointMonsters(int sceneId);
+    // The targets: the spawn points' centres (monster id not 0), then the NPCs.
+    void initAIPosition();
+    std::vector<PointMonster> getPointMonsters() const { return m_vecPointMonsters; }
+    const std::vector<engine::Point>& getAITargets() const { return m_vecAITargets; }
+    int findAIPath(OtherPlayer* player, int startX, int startY, int targetX, int targetY, RouteSet* route) {
+        (void)player;
+        return m_grid.findRoutePath(route, startX, startY, targetX, targetY);
+    }
+    void readAIPath(OtherPlayer* player, int x, int y, float tolerance, RouteSet* route) const {
+        (void)player;
+        m_grid.readRoutePath(route, x, y, tolerance, WalkGrid::Arrival::PerAxis);
+    }
     // Shown within half the visible window of the own player, else hidden.
     void setRender(engine::Node* node);
+    // The same, only while the own player walks or jumps.
+    void setAIRender(engine::Node* node);
 
     // ---- Player-top mode ----
 
@@ -221,10 +261,6 @@ public:
     // The demon pot's spread of copies; for now only the last skill is kept.
     void showLianyaohu(engine::Node* skill) { m_pLastLianyaohu = skill; }
     engine::Node* getLastLianyaohu() const { return m_pLastLianyaohu; }
-    // Ends the route of a player (kind 1) or monster (kind 2). For now only
-    // the request is kept; the routes come with the other entities' movement.
-    void stopWalk(int kind, int id) { m_lastStopWalk = {kind, id}; }
-    const std::pair<int, int>& getLastStopWalk() const { return m_lastStopWalk; }
     // Attaches a monster skill's bone animation at the skill. For now only
     // the ids of the last request are kept; the placing comes with the map's
     // skill effects.
@@ -391,7 +427,6 @@ private:
     engine::RefPtr<engine::Array> m_pSkills;
     // Not retained: only compared.
     engine::Node* m_pLastLianyaohu = nullptr;
-    std::pair<int, int> m_lastStopWalk{0, 0};
     NodeMagicRequest m_lastNodeMagic;
     engine::RefPtr<engine::Array> m_pQueuedSkills;
     engine::RefPtr<engine::IntDictionary> m_pScriptedAnimations;
@@ -420,6 +455,8 @@ private:
     int m_nLastJumpEndId = 0;
     int m_nLastVibration = 0;
     int m_nJumpRequests = 0;
-    int m_nAIMoveRequests = 0;
+    // Simulated players' spawn points and targets, rebuilt at each map entry.
+    std::vector<PointMonster> m_vecPointMonsters;
+    std::vector<engine::Point> m_vecAITargets;
     std::pair<engine::Point, engine::Point> m_lastJumpRequest;
 };

@@ -155,6 +155,11 @@ public:
     int getPathX(int id) const { return slot(m_xPath, id); }
     int getPathY(int id) const { return slot(m_yPath, id); }
     void setPathStatus(int id, int status) { setSlot(m_pathStatus, id, status); }
+    // The point the walker heads for, as the read-out leaves it.
+    void setPathPoint(int id, int x, int y) {
+        setSlot(m_xPath, id, x);
+        setSlot(m_yPath, id, y);
+    }
     void setPathLocation(int id, int location) { setSlot(m_pathLocation, id, location); }
     // The stored path: (column, row) pairs in walking order, the start left out.
     const std::vector<int>& getPathBank(int id) const;

@@ -40,7 +40,7 @@ public:
     virtual void setAttackSpeed(int speed) { m_nAttackSpeed = speed; }
     virtual int getAttackSpeed() const { return m_nAttackSpeed; }
     virtual int getGrade() const { return m_nGrade; }
-    void setGrade(int grade) { m_nGrade = grade; }
+    virtual void setGrade(int grade) { m_nGrade = grade; }
 
     int getType() const { return m_nType; }
     void setType(int type) { m_nType = type; }

@@ -35,6 +35,18 @@ public:
         (void)target, (void)targetIds, (void)targetKinds, (void)skillId, (void)skillLevel, (void)flag;
     }
 
+    // ---- Walking along the map's routes ----
+    using BaseSprite::setWalk;
+    // Opacity 100 when half-transparent, else 255, then one step to the
+    // point, facing it, in the walk state.
+    virtual void setWalk(const engine::Point& point, bool halfTransparent) {
+        setActionOpacity(halfTransparent ? 100 : 255);
+        setDirection(getPosition(), point);
+        setPosition(point);
+        if (getState() != SPRITE_STATE_WALK)
+            setWalk();
+    }
+
 private:
     int m_nPlayerId = 0;
     int m_nAvId = 0;

@@ -198,6 +198,10 @@ public:
     // The HP bar's percentage; 0 without a bar.
     float getHaemalStrandPercent() const;
 
+    // Where a client-side route leads.
+    const engine::Point& getWalkTarget() const { return m_walkTarget; }
+    void setWalkTarget(const engine::Point& point) { m_walkTarget = point; }
+
 private:
     // The HP bar's percentage of these numbers, 0 for a total of 0 or below.
     static float percentOf(int hp, int totalHp);
@@ -216,6 +220,7 @@ private:
     // Whether the point lies inside the map's rectangle (false without a map).
     static bool insideMap(const engine::Point& point);
 
+    engine::Point m_walkTarget;
     int m_nModeID = 0;
     bool m_bDisguiseWalk = false;
     bool m_bBianYi = false;

@@ -73,7 +73,7 @@ public:
     using BaseSprite::setJumpTime;
     // Remembers where the jump ends, then its height and duration.
     virtual void setJumpTime(float distance, const engine::Point& point, float speed);
-    virtual void setFix(int value) { (void)value; }
+    virtual void setFix(int value) { m_nFix = value; }
     virtual void setFactionName(const std::string& name) { m_strFactionName = name; }
     virtual void setPositionFixFactionName() {}
     // Claims a touch strictly inside the figure while the player lives.
@@ -134,7 +134,26 @@ public:
     virtual void reCooling(float dt = 0);
     virtual void setUpRealm(int realm);
     virtual void attackDownHorse(bool force) { (void)force; }
-    virtual void attackUpHorse(int value) { (void)value; }
+    // The scheduler's remount after the last attack; the own and other
+    // players mount again unless dead.
+    virtual void attackUpHorse(float seconds) { (void)seconds; }
+
+    // --- plate texts and marks ---
+    // What the plate shows, kept as values until the plate draws them.
+    virtual void setPlayerTeamName(const std::string& name) { m_strTeamName = name; }
+    const std::string& getPlayerTeamName() const { return m_strTeamName; }
+    virtual void setPlayerAppellationName(int titleId) { m_nAppellationID = titleId; }
+    int getPlayerAppellationName() const { return m_nAppellationID; }
+    // A VIP level code 1301 to 1312, 0 for none.
+    virtual void setVIPLevel(int levelCode) { m_nVIPLevel = levelCode; }
+    int getVIPLevel() const { return m_nVIPLevel; }
+    virtual void setShowHeping(bool shown) { m_bPeaceProtection = shown; }
+    // The HP bar's percentage.
+    virtual void setHaemalStrand(int percent) { m_nHaemalStrand = percent; }
+    int getHaemalStrand() const { return m_nHaemalStrand; }
+    int getFix() const { return m_nFix; }
+    // Hangs the plate over the figure again.
+    virtual void setHeadToplayerPostion() {}
 
     // --- state playing ---
     using BaseSprite::setAction;
@@ -208,7 +227,7 @@ public:
     // kept; magicCallBack (n) removes it (n < 0) or starts 180121 (n > 0).
     void skillCallBack(Skill* skill);
     void magicCallBack1(engine::Node* node);
-    void magicCallBack(int n);
+    virtual void magicCallBack(int n);
     // The second skill effect, once unless restarted; removed when it ends.
     void skillCallBack(Skill* skill, int unused, bool restart);
     void magicCallBack11(engine::Node* node = nullptr);
@@ -286,6 +305,14 @@ public:
 protected:
     // The first initAction's layer tree.
     void buildLayers();
+    // Called for each active skill of the queue before its kind is played.
+    virtual void prepareQueuedSkill(Skill* skill) { (void)skill; }
+    // The attack's cooldown from the skill's cold time and the attack speed;
+    // reCooling ends it.
+    void startCooling(int skillId);
+    // Plays the attack with the skill at once and reports it to the combat
+    // registry as a local attack on the enemy.
+    void playLocalAttack(int skillId);
     void fillActionDictionary();
     // The body frame of these fields, or the default frame (logged).
     engine::SpriteFrame* bodyFrame(int pose, int state, int key, int index, bool longLog) const;
@@ -383,4 +410,9 @@ protected:
     EffectFrame* m_pSitEffect = nullptr;
     int m_nWingId = -1;
     std::string m_strFactionName;
+    std::string m_strTeamName;
+    int m_nAppellationID = 0;
+    int m_nVIPLevel = 0;
+    int m_nHaemalStrand = 100;
+    int m_nFix = 0;
 };

@@ -208,6 +208,7 @@ void Player::attackFoEffect() {
         Skill* skill = Skill::create(skillId);
         if (!skill)
             continue;
+        prepareQueuedSkill(skill);
         BaseSprite* enemy = getEnemy();
         const engine::Point at = getPosition();
         const engine::Size size = getContentSize();
@@ -266,7 +267,10 @@ void Player::attackFoEffect() {
             FightManager::getInstance()->attackEnemys(this, skillId, first, second, 0);
     }
     m_pPendingSkills->removeAllObjects();
-    engine::log("Player---attactkEffect----================%d===%d", started, Utils::getMillisecondTime());
+    // The own player's attacks are played at once and not timed.
+    if (!m_bIsMyPlayer)
+        engine::log("Player---attactkEffect----================%d===%d", started,
+                    Utils::getMillisecondTime());
 }
 
 void Player::addSkill(Skill* skill) {
@@ -318,8 +322,13 @@ void Player::attackEnemy() {
         m_bUseJumpDmo = false;
         setJumpAndRotate();
     }
+    startCooling(m_nActiveSkillID);
+    playLocalAttack(m_nActiveSkillID);
+}
+
+void Player::startCooling(int skillId) {
     int coolTime = 0;
-    DBManager::getInstance()->querySkillColdTime(m_nActiveSkillID, coolTime);
+    DBManager::getInstance()->querySkillColdTime(skillId, coolTime);
     if (coolTime < 1)
         coolTime = kCoolTimeFloor;
     // A divisor of 0 or below (an attack speed of -1000 or less) would make
@@ -332,16 +341,18 @@ void Player::attackEnemy() {
     m_pCoolTimer->runAction(
         engine::Sequence::create(engine::DelayTime::create(m_nCoolTime / 1000.0f),
                                  engine::CallFunc::create([this] { reCooling(); }, this)));
+}
 
+void Player::playLocalAttack(int skillId) {
     int level = 1;
     if (PlayerSkillData* skills = DataManager::getInstance()->getSkillData())
-        if (auto* entry = dynamic_cast<WugongData*>(skills->m_dicWugong->objectForKey(m_nActiveSkillID)))
+        if (auto* entry = dynamic_cast<WugongData*>(skills->m_dicWugong->objectForKey(skillId)))
             level = entry->m_nLevel;
     BaseSprite* enemy = getEnemy();
     const bool fought = enemy && (m_nEnemyType == kPlayerKind || m_nEnemyType == kMonsterKind);
     FightManager* fight = FightManager::getInstance();
     fight->setAnolog(false);
-    fight->analogAttack(m_nActiveSkillID, level, fought ? m_nEnemyID : -1, fought ? m_nEnemyType : -1);
+    fight->analogAttack(skillId, level, fought ? m_nEnemyID : -1, fought ? m_nEnemyType : -1);
     fight->setAnolog(true);
 }
 
