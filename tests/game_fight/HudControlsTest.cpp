@@ -114,6 +114,7 @@ node UIMain_0316
   node CCSpriteButton root qiehuananniuskill
   node CCSpriteButton root qiehuananniu
   node CCLayer root smallmessagefram
+  node CCNode root UIMainTaskNode01
   node CCLayer root leftlayer
     position position -200 300
     check visible false
@@ -428,6 +429,45 @@ TEST_F(HudControlsTest, QuickButtonsRaiseTheirWindowsEvents) {
     settle(0.4f);
     EXPECT_EQ(layer->m_pquicklayer->getPosition(), engine::Point(0, 0)) << "closed point never recorded";
     EXPECT_TRUE(layer->m_pskilllayer->isVisible());
+}
+
+TEST_F(HudControlsTest, MeditationFightAndDoubleMeditationAskTheServer) {
+    WalkServer server;
+    game->setAuatoPath(true);
+    press(&UIMain_0316::onClickButtonCallBack_dazuobutton);
+    EXPECT_EQ(server.bodies(50503), std::vector<std::string>{""});
+    EXPECT_FALSE(game->getAuatoPath());
+
+    press(&UIMain_0316::onClickButtonCallBack_fightbutton);
+    player->setAutomatic(true);
+    press(&UIMain_0316::onClickButtonCallBack_fightbutton);
+    EXPECT_EQ(server.bodies(50583),
+              (std::vector<std::string>{std::string(1, '\x01'), std::string(1, '\x00')}));
+
+    hud->onConfirmDoubleTrain(engine::Integer::create(4242));
+    hud->onConfirmDoubleTrain(engine::String::create("4242"));
+    EXPECT_EQ(server.bodies(50511),
+              std::vector<std::string>{std::string(1, '\x01') + testsupport::GameServerPeer::int32(4242) +
+                                       std::string(1, '\x01')});
+}
+
+TEST_F(HudControlsTest, TheMeditationPanelOpensThroughItsLogicsEvents) {
+    EventLog events({366, 367});
+    hud->closeUISit();
+    EXPECT_TRUE(events.raised.empty()) << "no panel yet";
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIRealmTips01", TestBagLoader::loader());
+    ASSERT_TRUE(hostedWindowTable().attach("UIRealmTips01", isKindOf<TestBag>));
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Realm/UIRealmTips01.ccbi",
+                                   "node UIRealmTips01\n  size contentSize 300 200\n");
+    hud->openUISit();
+    UIBaseLayer* panel = hud->getUISit();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->getPosition(), engine::Point(0, (720 - 200) / 2 + 20));
+    EXPECT_FALSE(layer->m_pUIMainTaskNode01->isVisible());
+    hud->closeUISit();
+    EXPECT_EQ(events.raised, (std::vector<int>{366, 367}));
+    EXPECT_TRUE(layer->m_pUIMainTaskNode01->isVisible());
 }
 
 // ---- Game-pad commands ----
