@@ -374,6 +374,14 @@ TEST_F(HudControlsTest, ACooldownWithdrawsItsSlotsPermissionUntilItEnds) {
         EXPECT_TRUE(hud->isSlotAvailable(slot));
         EXPECT_TRUE(player->getIsAttack(slot + 1));
     }
+
+    // A skill outside its own slot is timed by the record holding it.
+    engine::RefPtr<engine::Array> moved(skillList({{51013, 1}, {51012, 2}, {51011, 9}, {0, 0}, {0, 0}}));
+    hud->initSkillPotion(moved.get(), 0);
+    hud->isCD(51013);
+    settle(1.1f);
+    EXPECT_TRUE(hud->isSlotAvailable(0));
+    EXPECT_TRUE(player->getIsAttack(1));
 }
 
 TEST_F(HudControlsTest, SkillPressesAndCyclingGoToTheScenesHookOnlyForFilledSlots) {

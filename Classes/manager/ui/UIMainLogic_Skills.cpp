@@ -10,7 +10,6 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
-#include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/map/MapTransportData.h"
 #include "data/player/NetPlayerData.h"
@@ -366,38 +365,37 @@ void UIMainLogic::initSkillPotion(engine::Array* skills, int wantedSkill) {
 void UIMainLogic::isCD(int skillId) {
     m_nLastCoolDownSkill = skillId;
     auto* scene = dynamic_cast<GameScene*>(gameSceneNode());
-    // The length is the record's in the skill's own slot, which is the slot
-    // holding it in every list the game scene builds.
-    const SkillData* own = skillAt(m_pSkillList.get(), Utils::getSkillForIndex(skillId) - 1);
-    const float length = own ? own->m_fCoolTime : 0.0f;
     const int slot = slotOfSkill(m_pSkillList.get(), skillId);
     if (slot < 0 || slot >= kSkillSlots) {
         if (scene)
             scene->isCD(false, 0);
         return;
     }
+    // The length is that of the record holding the skill, so that a list
+    // whose skills stand outside their own slots still times each one by
+    // its own record (the game scene's lists keep every skill in its slot).
+    const float length = skillAt(m_pSkillList.get(), slot)->m_fCoolTime;
     m_bSlotAvailable[slot] = false;
     engine::Node* bar = m_pSkillCDBar[slot].get();
     engine::Node* runner = bar ? bar : getSkillButton(slot);
-    if (runner) {
-        engine::FiniteTimeAction* wait = nullptr;
-        if (dynamic_cast<engine::ProgressTimer*>(runner))
-            wait = engine::ProgressFromTo::create(length, 100, 0);
-        else
-            wait = engine::DelayTime::create(length);
-        engine::String* text = engine::String::create(std::to_string(slot));
-        engine::RefPtr<engine::String> held(text);
-        engine::Action* cooldown = engine::Sequence::create(
-            wait, engine::CallFunc::create([this, held]() { cdCallback(held.get()); }, this));
-        cooldown->setTag(kSkillCDTag);
-        runner->stopActionByTag(kSkillCDTag);
-        runner->runAction(cooldown);
-    } else {
-        cdCallback(engine::String::create(std::to_string(slot)));
-        m_bSlotAvailable[slot] = false;
-    }
+    engine::RefPtr<engine::String> text(engine::String::create(std::to_string(slot)));
     if (scene)
         scene->isCD(false, slot + 1);
+    if (!runner) {
+        // Nothing to time the cooldown on: it ends at once rather than never.
+        cdCallback(text.get());
+        return;
+    }
+    engine::FiniteTimeAction* wait = nullptr;
+    if (dynamic_cast<engine::ProgressTimer*>(runner))
+        wait = engine::ProgressFromTo::create(length, 100, 0);
+    else
+        wait = engine::DelayTime::create(length);
+    engine::Action* cooldown = engine::Sequence::create(
+        wait, engine::CallFunc::create([this, text]() { cdCallback(text.get()); }, this));
+    cooldown->setTag(kSkillCDTag);
+    runner->stopActionByTag(kSkillCDTag);
+    runner->runAction(cooldown);
 }
 
 void UIMainLogic::cdCallback(engine::Ref* slotText) {
