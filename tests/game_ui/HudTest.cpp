@@ -137,7 +137,7 @@ TEST_F(HudTest, BindsTheTablesMembersByNameAndKind) {
         {"SignBtn", button.get(), true, false},          {"KillFuctionmain ", button.get(), true, false},
         {"tasklayer", scroll.get(), true, false},        {"UIAssistantBtnNode", plain.get(), true, false},
         {"quickbutton1", plain.get(), true, true},       // another kind binds empty
-        {"PKStateNode1", plain.get(), true, true},       // a class not built yet binds nothing
+        {"InstanceCount", plain.get(), true, true},      // a class not built yet binds nothing
         {"KillFuctionmain", button.get(), false, false}, // the name keeps its blank
         {"quickbutton9", button.get(), false, false},
     };
