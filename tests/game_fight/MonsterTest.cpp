@@ -14,6 +14,7 @@
 #include "data/map/NetMonsterData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ParticleBatchNode.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/FigureEffect.h"
@@ -378,20 +379,30 @@ TEST_F(MonsterTest, KnockBacksStayInsideTheMapAndReportTheirStartOnce) {
 TEST_F(MonsterTest, ASoulMonsterIsNotMovedAliveAndSendsItsSoulWhenHitDead) {
     UIMainLogic* hud = UIMain_0316::getInstance()->getUIMainLogic();
     ASSERT_NE(hud, nullptr);
+    // The souls fly into the HUD's particle batch, which lives in a badge.
+    if (!hud->getParticleBatchNode())
+        hud->initInterfaceState();
+    engine::ParticleBatchNode* souls = hud->getParticleBatchNode();
+    ASSERT_NE(souls, nullptr);
+    engine::RefPtr<engine::Node> badge(engine::Node::create());
+    badge->setContentSize(engine::Size(40, 40));
+    badge->addChild(souls);
+
     GeneralMonster* monster = onMap(3, 12);
     const engine::Point start = monster->getPosition();
     monster->attackedFoEffect(Skill::create(kPlainSkill), start - engine::Point(40, 0));
     frames.advance(0.4, kStep);
     EXPECT_EQ(monster->getPosition(), start);
-    EXPECT_EQ(hud->getSoulActions(), 0);
+    EXPECT_EQ(souls->getChildrenCount(), 0u);
 
     monster->setDeath();
     monster->setHunPo(true);
     monster->attackedFoEffect(Skill::create(kPlainSkill), start - engine::Point(40, 0));
-    EXPECT_EQ(hud->getSoulActions(), 1) << "at once";
+    EXPECT_EQ(souls->getChildrenCount(), 1u) << "at once";
     EXPECT_FALSE(monster->getHunPo());
     monster->attackedFoEffect(Skill::create(kPlainSkill), start - engine::Point(40, 0));
-    EXPECT_EQ(hud->getSoulActions(), 1) << "once";
+    EXPECT_EQ(souls->getChildrenCount(), 1u) << "once";
+    souls->removeFromParentAndCleanup(true);
 }
 
 TEST_F(MonsterTest, PlatesShowTheSpecialTitleTheGuildCountdownAndLargeHp) {

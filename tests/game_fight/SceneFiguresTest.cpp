@@ -296,7 +296,8 @@ TEST_F(SceneFiguresTest, PursuingAnotherPlayerSetsTheKillButtonByWhetherItMayBeF
         game->clickOtherPlayercallBack(player);
         EXPECT_EQ(game->getTargetCacheKind(), 1);
         EXPECT_TRUE(hud->getTargetHeadWithStamina());
-        EXPECT_EQ(hud->getKillFunction(), mode == 3 ? 1 : 3);
+        // Looking at a player (3) keeps the button's former mode.
+        EXPECT_EQ(hud->getKillFunction(), mode == 3 ? 1 : -1);
         EXPECT_EQ(own->getAutomatic(), mode == 3);
     }
 }

@@ -137,7 +137,7 @@ TEST_F(HudTest, BindsTheTablesMembersByNameAndKind) {
         {"SignBtn", button.get(), true, false},          {"KillFuctionmain ", button.get(), true, false},
         {"tasklayer", scroll.get(), true, false},        {"UIAssistantBtnNode", plain.get(), true, false},
         {"quickbutton1", plain.get(), true, true},       // another kind binds empty
-        {"PKStateNode1", plain.get(), true, true},       // a class not built yet binds nothing
+        {"InstanceCount", plain.get(), true, true},      // a class not built yet binds nothing
         {"KillFuctionmain", button.get(), false, false}, // the name keeps its blank
         {"quickbutton9", button.get(), false, false},
     };
@@ -374,7 +374,7 @@ TEST_F(HudTest, InterfaceStateAndOthersDoTheirWorkOnce) {
     steps->initInterfaceState();
     EXPECT_EQ(capture.count("UINPCFunction"), attempt); // and is not tried again
     EXPECT_EQ(steps->getUINPCFunction(), nullptr);
-    EXPECT_EQ(hud->getChildrenCount(), children + 2); // the two tip labels
+    EXPECT_EQ(hud->getChildrenCount(), children + 4); // the two tip labels, the pad's frame and knob
     ASSERT_NE(steps->getTipLabel7Node(), nullptr);
     EXPECT_EQ(steps->getTipLabel7Node()->getZOrder(), -2);
     EXPECT_FLOAT_EQ(steps->getTipLabel7Node()->getPosition().y - steps->getTipLabel8Node()->getPosition().y,

@@ -50,6 +50,7 @@
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
+#include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -740,7 +741,7 @@ const PacketRow kRows[] = {
     {10354, "GCSocialBAdd", "Packets/Social", nullptr},
     {10359, "CGSocialBDelete", "Packets/Social", nullptr},
     {10360, "GCSocialBDelete", "Packets/Social", nullptr},
-    {50511, "CGSocialTrainingDecide", "Packets/Social", nullptr},
+    {50511, "CGSocialTrainingDecide", "Packets/Social", makeFactory<Packets::CGSocialTrainingDecideFactory>},
     {50512, "GCSocialTrainingDecide", "Packets/Social", nullptr},
     {50520, "GCSocialTraining", "Packets/Social", nullptr},
     {52271, "CGSocialInvite", "Packets/Social", nullptr},

@@ -22,6 +22,9 @@ public:
     int getCurrentTaskID() const { return m_nCurrentTaskID; }
     // Until the quest engine picks the followed task itself, its callers set it.
     void setCurrentTaskID(int taskId) { m_nCurrentTaskID = taskId; }
+    // Walks to the followed task's first target; the walking comes with the
+    // quest engine.
+    virtual void execFirstTarget() {}
 
 protected:
     int m_nCurrentTaskID = -1;

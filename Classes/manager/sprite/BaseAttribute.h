@@ -44,6 +44,9 @@ public:
 
     int getType() const { return m_nType; }
     void setType(int type) { m_nType = type; }
+    // A guild flag (kind 5) carries its owner's guild id; -1 for other entities.
+    int getOwnerGuildID() const { return m_nOwnerGuildID; }
+    void setOwnerGuildID(int guildId) { m_nOwnerGuildID = guildId; }
     const std::string& getName() const { return m_strName; }
     // Keeps the piece before the name separator (interface text 2015); a
     // name that yields no piece stays whole.
@@ -58,6 +61,7 @@ protected:
     int m_nID = 0;
     std::string m_strName;
     int m_nType = 0;
+    int m_nOwnerGuildID = -1;
     int m_nGrade = 0;
     int m_nTotalHp = 0;
     int m_nHp = 0;

@@ -27,6 +27,7 @@
 #include "manager/scene/login/UIPassport.h"
 #include "manager/scene/login/UIRegister.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
@@ -519,7 +520,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {467, "UIGemSynthesisBoth", nullptr},
         {468, "CheckScene", layoutLoaderMaker<CheckSceneLoader>},
         {469, "LoadingGameScene", layoutLoaderMaker<LoadingGameSceneLoader>},
-        {470, "PKStateNode", nullptr},
+        {470, "PKStateNode", layoutLoaderMaker<PKStateNodeLoader>},
         {471, "XinshoulibaoEffect", nullptr},
         {472, "CountdownReward", nullptr},
         {473, "UIGuide", nullptr},

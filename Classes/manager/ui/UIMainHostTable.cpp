@@ -166,6 +166,9 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIPackageActive", nullptr, F "Package/UIPackageActive.ccbi", K, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
+        // The meditation panel (placed by the controller).
+        {"UIRealmTips01", nullptr, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden, -1, nullptr,
+         nullptr, nullptr},
     });
     return table;
 }

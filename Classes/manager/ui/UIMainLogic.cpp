@@ -261,6 +261,7 @@ void UIMainLogic::initInterfaceState() {
         m_pInterfaceFrame = engine::Sprite::createWithSpriteFrameName("ui_interface_frame_1.png");
         if (m_pInterfaceFrame)
             m_pUIMain->addChild(m_pInterfaceFrame.get());
+        initDirButton();
         // A layout that fails to load leaves the dialog absent; every user checks.
         m_pUINPCFunction = dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode(kNPCFunctionLayout, this));
         if (m_pUINPCFunction) {

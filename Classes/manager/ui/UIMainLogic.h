@@ -23,6 +23,7 @@
 #include "engine/graphics/Sprite.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/UIDirButton.h"
 #include "manager/ui/UILogicTable.h"
 #include "manager/ui/UIMainButtons.h"
 #include "manager/ui/UIMainHostedOps.h"
@@ -30,11 +31,14 @@
 namespace engine {
 class ColourLayer;
 class Event;
+class FiniteTimeAction;
 class Node;
 class TouchSet;
 } // namespace engine
 
 class CCSpriteButton;
+class BaseSprite;
+class MyPlayer;
 
 class UIMain_0316;
 class UIBuyingbusiness;
@@ -105,10 +109,10 @@ public:
     virtual void ccTouchesBegan(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
     virtual void ccTouchesMoved(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
     virtual void ccTouchesEnded(engine::TouchSet* /*touches*/, engine::Event* /*event*/) {}
-    // The HUD layout's buttons (the layer forwards each press). Provisional:
-    // each does nothing until the HUD part that owns the button fills it in.
+    // The HUD layout's buttons (the layer forwards each press), each defined
+    // by the HUD part that owns the button.
 #define UIMAINLOGIC_DECLARE_BUTTON(Name, Selector, Collapses)                                                \
-    virtual void onClickButtonCallBack_##Name(engine::Ref* /*sender*/, unsigned int /*event*/) {}
+    virtual void onClickButtonCallBack_##Name(engine::Ref* sender, unsigned int event);
     UIMAIN_BUTTONS(UIMAINLOGIC_DECLARE_BUTTON)
 #undef UIMAINLOGIC_DECLARE_BUTTON
     // Ids (integer objects) waiting for the next map load: event 478 appends,
@@ -208,9 +212,9 @@ public:
     virtual void initUIActivityCorvane();
     virtual void initUIUpdateBulletin();
 
-    // Collapses the HUD's sliding quick-function panel; the panel comes with
-    // the main screen.
-    virtual void closeAction() {}
+    // Collapses the HUD's sliding quick layer: its moves stop and it slides
+    // back to its closed points.
+    virtual void closeAction();
     // The tip whose three buttons the controller handles (retained).
     void setUITips07(UIBaseLayer* tip);
     UIBaseLayer* getUITips07() const {
@@ -268,7 +272,7 @@ public:
     UIBaseLayer* getUITips3() const {
         return m_pUITips3.get();
     }
-    void openLeftLayer_guide() {}
+    void openLeftLayer_guide();
     // Shows another player's attribute sheet. The view window is not built
     // yet, so the sheet is only kept (retained) as the one shown.
     void updataOtherAttribute(OtherNetData* record);
@@ -381,7 +385,7 @@ public:
     // The set-up steps of other HUD parts. Provisional: each does nothing
     // until the HUD part that owns it fills it in.
     virtual void initUILayerGray();
-    virtual void recordPosition() {}
+    virtual void recordPosition();
     virtual void initUI_Num_ani() {}
     virtual void initSpriteState() {}
     virtual void setAdaptAllPhone() {}
@@ -391,7 +395,7 @@ public:
     virtual void initBottomExpBar() {}
     virtual void closeChat() {}
     virtual void unRestState(bool /*first*/) {}
-    virtual void closeActinCloseLeftLayer() {}
+    virtual void closeActinCloseLeftLayer();
 
     // What the set-up built (null before it, or when its part failed).
     engine::LabelTTF* getSceneNameLabel() const {
@@ -545,8 +549,8 @@ public:
     virtual void refreshPlayerHead();
     // The automatic-fighting button of the HUD layout; null until the layout binds it.
     virtual engine::Node* getLXGJbutton() const;
-    // Starts the cool-down of the skill-bar slot holding the skill. For now it
-    // keeps the skill asked for last (-1 before any); the skill bar shows it.
+    // Starts the cool-down of the skill-bar slot holding the skill; the skill
+    // asked for last stays readable (-1 before any).
     virtual void isCD(int skillId);
     int getLastCoolDownSkill() const {
         return m_nLastCoolDownSkill;
@@ -554,12 +558,10 @@ public:
     int m_nLastCoolDownSkill = -1;
     // Seconds the HUD has run, advanced by the game scene's accumulated pass.
     float m_fRunningTime = 0;
-    // Called by the game scene's figures and targets; filled by the HUD's own work.
-    // For now each keeps what it was told, for the HUD parts to show.
-    // The kill-function button's mode (-1 reset, 1 attack, 2 talk, 3 no attack).
-    void refreshKillFuctionmain(int mode) {
-        m_nKillFunction = mode;
-    }
+    // Called by the game scene's figures and targets.
+    // The main attack button's mode (-1 select, 1 attack, 2 talk, 3 look; 3
+    // is ignored): its tag and captions.
+    void refreshKillFuctionmain(int mode);
     int getKillFunction() const {
         return m_nKillFunction;
     }
@@ -582,42 +584,19 @@ public:
     bool getTargetDropMark() const {
         return m_bTargetDropMark;
     }
-    // The direction pad: placed at a world point (zero hides it), its knob
-    // moved, the touch cancelled or ended there.
-    void setDirPosition(const engine::Point& point) {
-        m_dirPosition = point;
-    }
+    // The direction pad: started at a world point ((0, 0) rests it), its
+    // knob moved, the touch cancelled or ended there. The point of the last
+    // setDirPosition stays readable.
+    void setDirPosition(const engine::Point& point);
     const engine::Point& getDirPosition() const {
         return m_dirPosition;
     }
-    void setDirMoved(const engine::Point& point) {
-        m_dirKnob = point;
-    }
-    void setDirCaled(const engine::Point& point) {
-        m_dirKnob = point;
-    }
-    void setDirEnded(const engine::Point& point) {
-        m_dirKnob = point;
-    }
-    const engine::Point& getDirKnob() const {
-        return m_dirKnob;
-    }
-    // Collapses the quick-function panel.
-    void closeQuickFunction() {
-        ++m_nQuickFunctionCloses;
-    }
-    int getQuickFunctionCloses() const {
-        return m_nQuickFunctionCloses;
-    }
-    // Provisional: flies a soul particle from a killed figure to the head
-    // portrait; until the flight lands it only counts the flights asked for.
-    void runSoulAction(engine::Node* node) {
-        (void)node;
-        ++m_nSoulActions;
-    }
-    int getSoulActions() const {
-        return m_nSoulActions;
-    }
+    void setDirMoved(const engine::Point& point);
+    void setDirCaled(const engine::Point& point);
+    void setDirEnded(const engine::Point& point);
+    // Closes the quick layer and the main windows when the layer is open,
+    // then the main-button reward tips.
+    void closeQuickFunction();
 
 private:
     int m_nKillFunction = -1;
@@ -625,8 +604,150 @@ private:
     bool m_bTargetHeadStamina = false;
     bool m_bTargetDropMark = false;
     engine::Point m_dirPosition;
-    engine::Point m_dirKnob;
-    int m_nQuickFunctionCloses = 0;
-    int m_nSoulActions = 0;
     // Operations other parts of the game call on the HUD follow.
+
+public:
+    // ---- The HUD's action controls: quick and skill buttons, the direction
+    // pad, the main attack button and weapon prompt, the PK chooser, and the
+    // function menu and quick layer ----
+    static constexpr int kSkillSlots = 5;
+    static constexpr int kLeftOpenTag = 10240;
+    static constexpr int kLeftCloseTag = 5120;
+    static constexpr int kQuickOpenTag = 1024;
+    static constexpr int kQuickCloseTag = 512;
+    static constexpr int kPKCloseTag = 0x504B;
+    static constexpr int kJumpMarkTag = 0x4A4D;
+    static constexpr int kSkillCDTag = 0x4344;
+    static constexpr const char* kRealmTipsRow = "UIRealmTips01";
+
+    // Quick and skill buttons.
+    void onClickSkillButton();
+    void onClickHorseButton(engine::Ref* sender, unsigned int event);
+    void onClickJumpBtn();
+    // Fills the five slots from the list (retained) and makes the wanted
+    // skill, when the list has it, the default one.
+    void initSkillPotion(engine::Array* skills, int wantedSkill);
+    // The text object holds a slot index "0" to "4".
+    void cdCallback(engine::Ref* slotText);
+    bool getSkillAvailable() const;
+    bool isSlotAvailable(int slot) const;
+    void setCD(int skillId);
+    void setCDAction();
+    void changeSkill(bool forward);
+    void setJumpButtion();
+    void seJumpDouble(bool possible);
+    engine::Array* getSkillList() const {
+        return m_pSkillList.get();
+    }
+    int getCurrentSlot() const {
+        return m_nCurrentSlot;
+    }
+    float getCurrentCDTime() const {
+        return m_fCurrentCDTime;
+    }
+    // The layout's skill button of a slot (null outside 0 to 4).
+    CCSpriteButton* getSkillButton(int slot) const;
+    // The meditation panel and the double meditation.
+    void initUISit();
+    UIBaseLayer* getUISit() const;
+    void onConfirmDoubleTrain(engine::Ref* playerId);
+    void doubleSitInterruptTouch(engine::Ref* object);
+
+    // The direction pad.
+    void initDirButton();
+    void setDirButtonAlpha(bool on);
+    void setMovedDirCallBack(engine::Ref* knob);
+    void setTouchDirCallBack(engine::Ref* knob);
+    engine::Sprite* getDirFrame() const {
+        return m_pDirFrame.get();
+    }
+    UIDirButton* getDirButton() const {
+        return m_pDirButton.get();
+    }
+
+    // The main attack button and the weapon prompt.
+    void select_KillFuctionmain();
+    void attack_KillFuctionmain();
+    void speakNPC_KillFuctionmain();
+    static bool IsCanSelectFlag(BaseSprite* sprite, int guildId);
+    bool isAttack() const;
+    void compareWeapon(int bagPosition, int colour);
+    void autoSetWeapon(engine::Node* node);
+    void autoSetWeaponNonuse(engine::Node* node);
+    void runSoulAction(engine::Node* entity);
+    int getWeaponPosition() const {
+        return m_nWeaponPosition;
+    }
+    int getWeaponItemId() const {
+        return m_nWeaponItemId;
+    }
+
+    // The PK chooser.
+    void onClickButtonCallBack_onclickheping(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_onclickzudui(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_onclickbanghui(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_onclickquanti(engine::Ref* sender, unsigned int event);
+    void SetPKVisible();
+    void setPKMode(int mode);
+
+    // The function menu and the quick layer.
+    void closeLefteLayer();
+    void openLeftLayerCallBack();
+    void closeLeftLayerCallBack();
+    void openAction(bool withoutCover);
+    void closeActionCallBack();
+    void activeLayer();
+    void resetQuickLayer();
+    void hideQuickButton(CCSpriteButton* button, int index);
+    void showQuickButton(CCSpriteButton* button, int index);
+    void actionShowQucikButton(CCSpriteButton* button, int index, float duration);
+    void showSkillQuickButton();
+    void hideHorseButton();
+    void hideBangpaiButton();
+    void actionShowHorseButton(float duration);
+    void horseBugCallBack();
+    void setTopButtonVisible(bool visible);
+    engine::Point getCentrePoint() const;
+    engine::Point getQuickLayerHeightPoint() const;
+    engine::Point getHeadPoint() const;
+    // Whether the chat strip shows when the quick layer closes.
+    bool m_bChatStripShown = true;
+    // The weapon check's pass counter, one for the process.
+    static int s_nWeaponPass;
+
+protected:
+    // The open and closed points of the sliding groups this block slides
+    // beyond those above, recorded by the HUD's default state.
+    engine::Point m_ptLeftLayerOpen;
+    engine::Point m_ptLeftLayerClosed;
+    engine::Point m_ptTopTipsOpen;
+    engine::Point m_ptTopTipsClosed;
+    engine::Point m_ptHeadLayerOpen;
+    engine::Point m_ptHeadLayerClosed;
+    // The jump mark's rest point.
+    engine::Point m_ptJumpMarkRest;
+    // The five cooldown bars and the active-skill marker, made by the HUD's set-up.
+    engine::RefPtr<engine::Node> m_pSkillCDBar[kSkillSlots];
+    engine::RefPtr<engine::Sprite> m_pSkillMarker;
+
+private:
+    engine::Node* gameSceneNode() const;
+    MyPlayer* controlsOwnPlayer() const;
+    // The own player's guild from its record; -1 without one.
+    static int ownGuildId(const MyPlayer* own);
+    void pressSkillSlot(int slot);
+    void setPKRowsSelected(int mode);
+    bool runsAction(engine::Node* node, int tag) const;
+    void slide(engine::Node* node, const engine::Point& to, engine::FiniteTimeAction* then, int tag);
+
+    engine::RefPtr<engine::Array> m_pSkillList;
+    bool m_bSlotAvailable[kSkillSlots] = {true, true, true, true, true};
+    int m_nCurrentSlot = 0;
+    float m_fCurrentCDTime = 0;
+    engine::RefPtr<UIDirButton> m_pDirButton;
+    engine::RefPtr<engine::Sprite> m_pDirFrame;
+    int m_nWeaponPosition = -1;
+    int m_nWeaponItemId = 0;
+    int m_nSoulSide = 1;
+    int m_nLastQuickIndex = 0;
 };

@@ -163,6 +163,10 @@
     X(pklayer, engine::Layer)                                                                                \
     X(pkstatebtn, CCSpriteButton)                                                                            \
     X(PKBackNode, engine::Node)                                                                              \
+    X(PKStateNode1, PKStateNode)                                                                             \
+    X(PKStateNode2, PKStateNode)                                                                             \
+    X(PKStateNode3, PKStateNode)                                                                             \
+    X(PKStateNode4, PKStateNode)                                                                             \
     /* dungeon and fight */                                                                                  \
     X(InstanceLayer, engine::Layer)                                                                          \
     X(InstanceSpreadBtn, CCSpriteButton)                                                                     \
@@ -212,10 +216,6 @@
 // has a node there; the change that builds the class turns its rows into
 // UIMAIN_MEMBERS rows.
 #define UIMAIN_PENDING_MEMBERS(X)                                                                            \
-    X(PKStateNode1, "PKStateNode")                                                                           \
-    X(PKStateNode2, "PKStateNode")                                                                           \
-    X(PKStateNode3, "PKStateNode")                                                                           \
-    X(PKStateNode4, "PKStateNode")                                                                           \
     X(InstanceCount, "UIInstanceCount")                                                                      \
     X(Xinshoulibao, "XinshoulibaoEffect")                                                                    \
     X(CountdownReward, "CountdownReward")                                                                    \

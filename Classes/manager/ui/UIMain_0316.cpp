@@ -84,8 +84,11 @@ void UIMain_0316::initUIMainLayer() {
         setUIMainLogic(UIMainLogic::create(this));
     if (!m_pUIMainLogic)
         return;
-    // The four PK rows are set up with the controller once their class is
-    // built; until then the layout binds none of them.
+    PKStateNode* rows[] = {m_pPKStateNode1.get(), m_pPKStateNode2.get(), m_pPKStateNode3.get(),
+                           m_pPKStateNode4.get()};
+    for (int mode = 0; mode < 4; ++mode)
+        if (rows[mode])
+            rows[mode]->initView(mode, m_pUIMainLogic.get());
     m_pUIMainLogic->initUILayerGray();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
+#include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainButtons.h"

@@ -132,6 +132,20 @@ public:
     void updatePalyer(float dt);
     void initSkills(int kind);
     void callBackKillButton(engine::Ref* object);
+    // The skill bar's calls from the HUD controls (least behaviour until the
+    // skill bar comes with its feature). The cooldown seconds of the skill
+    // list's record at that slot, -1 without one.
+    float getSkillCDTime(int slot) const;
+    // Makes the skill the own player's active one; the use flag is read by
+    // the skill bar's own use of the skill.
+    void setDefaultSkillID(int skillId);
+    bool m_bDefaultSkillUse = false;
+    // The own player's attack permission of that kind.
+    void isCD(bool allowed, int kind);
+    // Asks the server for the PK mode.
+    void sendPvpMode(int mode);
+    // The selected NPC, or null.
+    NPC* getTargetNPCCache() const { return getNpcTarget(); }
     void callBackWorldMap(engine::Ref* object);
     void createFlower(const char* format, int count);
     void setVlibleZhiMang(bool visible);

@@ -3,11 +3,16 @@
 // with the map, the automatic flags are recorded and shown on their marks,
 // the magic-weapon flash is shown or hidden, and the opening battle offered
 // here is reported finished at once; the rest comes with those features.
+#include "Packets/PK/CGPkModeChange.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "common/Packet/SocketIOStream.h"
+#include "data/skill/SkillData.h"
+#include "engine/base/Array.h"
 #include "engine/graphics/Sprite.h"
+#include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/player/Player.h"
 
 void GameScene::updatePalyer(float dt) {
     if (m_pGameMap && m_pMyPlayer)
@@ -48,4 +53,28 @@ void GameScene::setAuatoPath(bool on) {
     m_bAutoPath = on;
     if (m_pAutoPathMark)
         m_pAutoPathMark->setVisible(on);
+}
+
+float GameScene::getSkillCDTime(int slot) const {
+    if (!m_pSkillCdList || slot < 0 || static_cast<std::size_t>(slot) >= m_pSkillCdList->count())
+        return -1.0f;
+    auto* record = dynamic_cast<SkillData*>(m_pSkillCdList->objectAtIndex(slot));
+    return record ? record->m_fCoolTime : -1.0f;
+}
+
+void GameScene::setDefaultSkillID(int skillId) {
+    if (Player* own = FightManager::getInstance()->getCurrentPlayer())
+        own->setActiveSkillID(skillId);
+}
+
+void GameScene::isCD(bool allowed, int kind) {
+    if (Player* own = FightManager::getInstance()->getCurrentPlayer())
+        own->setIsAttack(allowed, kind);
+}
+
+void GameScene::sendPvpMode(int mode) {
+    Packets::CGPkModeChange request;
+    request.m_nMode = static_cast<uint8_t>(mode);
+    SocketOutputStream out(true);
+    out.WritePacket(&request) << CNetIO::NETIO_MSG_SEND;
 }

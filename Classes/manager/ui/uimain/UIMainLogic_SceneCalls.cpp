@@ -18,19 +18,12 @@ void UIMainLogic::hideUIDuelTips() {}
 void UIMainLogic::showJingJiChangCutDown() {}
 void UIMainLogic::showSenceName() {}
 void UIMainLogic::updateTipIconTimer() {}
-void UIMainLogic::ShouBingGame(float /*dt*/) {}
-void UIMainLogic::resetQuickButtonPosition() {}
 void UIMainLogic::updateDrop() {}
-void UIMainLogic::updateWeapon() {}
 void UIMainLogic::updateAchieve() {}
 void UIMainLogic::updateTopState() {}
-void UIMainLogic::closeAllAniAndParticle() {}
 void UIMainLogic::initUIFunctionAnimtion_NULL() {}
 void UIMainLogic::refreshUIAttribute() {}
 void UIMainLogic::refreshPlayerHead() {}
 engine::Node* UIMainLogic::getLXGJbutton() const {
     return nullptr;
-}
-void UIMainLogic::isCD(int skillId) {
-    m_nLastCoolDownSkill = skillId;
 }
