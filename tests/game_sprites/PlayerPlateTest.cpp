@@ -352,6 +352,12 @@ TEST_F(PlayerPlateTest, ACountdownCountsDownOneTextASecond) {
 TEST_F(PlayerPlateTest, ThePlateHangsOnTheRiderWhileRiding) {
     Player* player = playerOnStage();
     EXPECT_EQ(player->getPlateNode()->getPosition(), engine::Point(256, 241));
+    // A jump lifts the plate; standing again puts it back.
+    player->setDirectionAndState(SPRITE_DIRECTION_DOWN, SPRITE_STATE_JUMP);
+    player->setAction(false, true);
+    EXPECT_EQ(player->getPlateNode()->getPositionY(), 256);
+    player->setStand();
+    EXPECT_EQ(player->getPlateNode()->getPosition(), engine::Point(256, 241));
     player->setOnHorse(true, 5);
     EXPECT_EQ(player->getPlateNode()->getParent(), player->getBeastPlayer()->getAction());
     EXPECT_EQ(player->getPlateNode()->getPosition(), engine::Point(256, 270));

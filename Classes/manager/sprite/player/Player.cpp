@@ -288,7 +288,7 @@ void Player::buildLayers() {
     if (!m_bIsMyPlayer)
         setHeadToplayerPostion();
     m_pGroundRing->setPosition(size.width / 2, size.height / 4);
-    if (m_nID != 0 && m_nID == StaticVariable::s_nFactionWarTakePlayerID)
+    if (m_nID == StaticVariable::s_nFactionWarTakePlayerID)
         setFactionWarFlagImageVisible(true);
 }
 
@@ -398,6 +398,12 @@ void Player::setActionPos() {
         m_pWeapon->setPosition(m_bodyPosition);
     if (m_pWing)
         m_pWing->setPosition(m_bodyPosition);
+    // Out of a jump the holder and the plate come back to their places.
+    if (m_nState != SPRITE_STATE_JUMP && m_pActionHolder) {
+        if (m_pActionHolder->getPositionY() != 0)
+            m_pActionHolder->setPositionY(0);
+        setHeadToplayerPostion();
+    }
 }
 
 void Player::playLayers(bool loop) {
