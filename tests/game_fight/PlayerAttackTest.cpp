@@ -10,6 +10,8 @@
 #include "common/Event/EventInterface.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "manager/UIManager.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectLayer.h"
@@ -407,9 +409,13 @@ TEST_F(PlayerMessageHandlersTest, TitlesNamesAndShownEquipmentReachThePlayerInVi
     Packets::GCHeadTitle titles;
     titles.m_nPlayerID = kOther;
     titles.m_titles.m_titles = {3, 1};
+    addFrame("ph3.png");
+    addFrame("ph1.png");
     titles.Execute();
     ASSERT_EQ(other->getHeadTitles()->count(), 2u);
-    EXPECT_EQ(static_cast<engine::Integer*>(other->getHeadTitles()->objectAtIndex(0))->getValue(), 3);
+    auto* first = static_cast<engine::Sprite*>(other->getHeadTitles()->objectAtIndex(0));
+    EXPECT_EQ(first->displayFrame()->getName(), "ph3.png");
+    EXPECT_EQ(first->getTag(), Player::kNoHeadTitleTag + 1);
 
     // Not in view during a map load: the own record keeps them, title i under key i.
     registry->setPlayer(nullptr);

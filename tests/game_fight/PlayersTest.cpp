@@ -5,11 +5,15 @@
 #include <vector>
 
 #include "FightFixture.h"
+#include "common/custom/CustomProgressBar.h"
 #include "common/custom/ui/CustomData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "data/vip/VipData.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Touch.h"
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/FigureEffect.h"
@@ -50,6 +54,12 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         scene->addChild(EffectLayer::getInstance());
+        // What the plates show: the HP bar, a title, two VIP badges, two head
+        // titles and a fix mark.
+        for (const char* frame : {"ui_zudui_bar_1.png", "ui_interface_bar_background.png", "ui_CHBt_6.png",
+                                  "vip04.png", "vip07.png", "ph3.png", "ph8.png"})
+            addFrame(frame);
+        picture("images/icon1/icon_fix_3.png", 12, 10);
         record = engine::RefPtr<NetPlayerData>(NetPlayerData::create());
         record->m_nPlayerID = kOwn + 100;
         attributes = engine::RefPtr<PlayerBaseAttribute>(PlayerBaseAttribute::createPlayerBaseAttribute());
@@ -252,13 +262,14 @@ TEST_F(PlayersTest, OtherPlayersFloatOnlyTheOwnSidesHits) {
         EXPECT_EQ(target->getHp(), c.hp) << "the HP changes whoever hit";
     }
     EXPECT_EQ(target->getIconID(), 5131) << "5128 and job 3";
-    EXPECT_EQ(target->getHaemalStrand(), 100);
+    ASSERT_NE(target->getHaemalStrand(), nullptr);
+    EXPECT_FLOAT_EQ(target->getHaemalStrand()->getPercentage(), 100);
 
     // The plate stays on the one plated simulated figure only; an unknown
     // maximum shows an empty bar.
     EXPECT_TRUE(otherPlayer(-103)->getPlateNode()->isVisible());
     EXPECT_FALSE(otherPlayer(-5)->getPlateNode()->isVisible());
-    EXPECT_EQ(otherPlayer(41, 50, 0)->getHaemalStrand(), 0);
+    EXPECT_FLOAT_EQ(otherPlayer(41, 50, 0)->getHaemalStrand()->getPercentage(), 0);
     // Without a record the figure answers 0 and keeps nothing.
     OtherPlayer* bare = OtherPlayer::createPlayer();
     bare->setGrade(9);
@@ -320,10 +331,16 @@ TEST_F(PlayersTest, FiguresShowWhatTheirRecordsSay) {
     player->initPlayer(record.get(), attributes.get());
     EXPECT_FALSE(record->m_bOnHorse);
     EXPECT_EQ(player->getName(), "Own");
-    EXPECT_EQ(player->getPlayerTeamName(), "Team");
-    EXPECT_EQ(player->getPlayerAppellationName(), 6);
+    EXPECT_EQ(player->getTeamLabel()->getString().rfind("Team", 0), 0u);
+    EXPECT_GT(player->getTitleImage()->getScale(), 0) << "title 6 shows";
+    player->Player::setPositionFixFactionName();
+    const float plateName = player->getNameLabel()->getPositionX();
+    player->setPositionFixFactionName();
+    EXPECT_FLOAT_EQ(player->getNameLabel()->getPositionX(), plateName - 5)
+        << "the own name sits 5 further left";
     EXPECT_TRUE(player->getPeaceProtection());
-    EXPECT_EQ(player->getVIPLevel(), 1304);
+    EXPECT_EQ(player->getVIPBadge()->displayFrame(),
+              engine::SpriteFrameCache::getInstance()->spriteFrameByName("vip04.png"));
     EXPECT_EQ(player->getHeadTitles()->count(), 2u);
     EXPECT_EQ(player->getState(), SPRITE_STATE_STAND);
 
@@ -335,6 +352,7 @@ TEST_F(PlayersTest, FiguresShowWhatTheirRecordsSay) {
         data->m_nRoleID = 45;
         data->m_nSitState = 1;
         data->m_nRealmGrade = 3;
+        data->m_nLevel = 20;
         for (const char* id : {"1302", "77", "1307"}) {
             engine::Array* pair = engine::Array::create();
             pair->addObject(engine::String::create(id));
@@ -345,8 +363,11 @@ TEST_F(PlayersTest, FiguresShowWhatTheirRecordsSay) {
         figure->initPlayer(data.get());
         EXPECT_EQ(OtherPlayer::getCount(), before + 1);
         EXPECT_EQ(figure->getState(), SPRITE_STATE_SIT);
-        EXPECT_EQ(figure->getVIPLevel(), 1307);
-        EXPECT_EQ(figure->getFix(), 300);
+        EXPECT_EQ(figure->getVIPBadge()->displayFrame(),
+                  engine::SpriteFrameCache::getInstance()->spriteFrameByName("vip07.png"));
+        EXPECT_EQ(figure->getFixMark()->getTexture(),
+                  engine::TextureCache::getInstance()->addImage("images/icon1/icon_fix_3.png"))
+            << "the fix mark a hundred times its byte";
         engine::AutoreleasePool::instance().drain();
     }
     EXPECT_EQ(OtherPlayer::getCount(), before);

@@ -15,6 +15,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/LabelTTF.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
@@ -288,6 +289,12 @@ void MyPlayer::setFactionName(const std::string& name) {
 void MyPlayer::setFix(int value) {
     if (DataManager::getInstance()->realmOpened)
         Player::setFix(value);
+}
+
+void MyPlayer::setPositionFixFactionName() {
+    Player::setPositionFixFactionName();
+    if (engine::LabelTTF* name = getNameLabel())
+        name->setPositionX(name->getPositionX() - 5);
 }
 
 void MyPlayer::refreshHeadTitle(engine::Array* titles) {

@@ -91,6 +91,8 @@ public:
     void setFactionName(const std::string& name) override;
     // Shown only once the guide has opened the realm.
     void setFix(int value) override;
+    // The plate's layout, with the name 5 further left.
+    void setPositionFixFactionName() override;
     using Player::refreshHeadTitle;
     void refreshHeadTitle(engine::Array* titles) override;
 

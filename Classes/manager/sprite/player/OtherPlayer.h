@@ -67,10 +67,13 @@ public:
     using Player::refreshHeadTitle;
     void refreshHeadTitle(engine::Array* titles) override;
     // The name plates: shown, or hidden (the flag says whether the bars go too).
-    virtual void showInformation() { m_bInformationShown = true; }
-    virtual void hiddenInformation(bool all) {
-        (void)all;
+    void showInformation() override {
+        m_bInformationShown = true;
+        Player::showInformation();
+    }
+    void hiddenInformation(bool all) override {
         m_bInformationShown = false;
+        Player::hiddenInformation(all);
     }
     bool getInformationShown() const { return m_bInformationShown; }
 

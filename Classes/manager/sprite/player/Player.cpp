@@ -25,6 +25,7 @@
 #include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/Beast.h"
+#include "manager/sprite/LayerArt.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/Weapon.h"
 #include "manager/sprite/Wing.h"
@@ -33,17 +34,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/manager/sprite/player/Player";
-
-// The figure id and body code of each job's art.
-struct JobArt {
-    int figureId;
-    int bodyCode;
-};
-const JobArt kJobArt[] = {{777898, 3}, {777817, 4}, {777795, 3}, {777894, 4}};
-
-JobArt jobArt(int job) {
-    return job >= 1 && job <= 4 ? kJobArt[job - 1] : JobArt{0, 0};
-}
 
 // Body poses.
 constexpr int kPoseNormal = 0;
@@ -137,7 +127,7 @@ bool Player::init() {
     m_pPendingSkills = engine::Array::create();
     m_pHeadTitles = engine::Array::create();
     m_pShowEquip = engine::IntDictionary::create();
-    m_pPlateNode = engine::Node::create();
+    initPlate();
     m_pSitEffect = EffectFrame::createEffectFrame("effect_special", kSitEffectId, kSitEffectFrames, true);
     if (!m_pSitEffect)
         return false;
@@ -181,7 +171,7 @@ bool Player::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
 // ---- frames and the action dictionary ----
 
 engine::SpriteFrame* Player::bodyFrame(int pose, int state, int key, int index, bool longLog) const {
-    const JobArt art = jobArt(m_nJob);
+    const layerart::BodyArt art = layerart::bodyArt(m_nJob);
     char name[96];
     std::snprintf(name, sizeof name, "%d-01_%d_%02d_%02d_%02d_%d_%d_%d.png", art.figureId, m_nJob,
                   art.bodyCode, 0, pose, state, key, index);
@@ -295,7 +285,11 @@ void Player::buildLayers() {
     m_pJumpEffectAnimation = jumpEffect->getFrameCount() > 0 ? jumpEffect : nullptr;
 
     body->addChild(m_pPlateNode.get());
+    if (!m_bIsMyPlayer)
+        setHeadToplayerPostion();
     m_pGroundRing->setPosition(size.width / 2, size.height / 4);
+    if (m_nID == StaticVariable::s_nFactionWarTakePlayerID)
+        setFactionWarFlagImageVisible(true);
 }
 
 bool Player::initAction(int level, bool reloadWeapon) {
@@ -404,6 +398,12 @@ void Player::setActionPos() {
         m_pWeapon->setPosition(m_bodyPosition);
     if (m_pWing)
         m_pWing->setPosition(m_bodyPosition);
+    // Out of a jump the holder and the plate come back to their places.
+    if (m_nState != SPRITE_STATE_JUMP && m_pActionHolder) {
+        if (m_pActionHolder->getPositionY() != 0)
+            m_pActionHolder->setPositionY(0);
+        setHeadToplayerPostion();
+    }
 }
 
 void Player::playLayers(bool loop) {
@@ -829,6 +829,7 @@ void Player::setOnHorse(int unused1, int unused2, bool ride, int modelId, bool r
             m_pAction->addChild(plate);
     }
     reUpdataImage();
+    setHeadToplayerPostion();
 }
 
 void Player::setOnHorse(bool ride, int modelId) {
@@ -963,9 +964,10 @@ void Player::initPlayer(NetPlayerData* record, PlayerBaseAttribute* attributes) 
             m_pShowEquip->setObject(entry.second, entry.first);
     setMoveSpeed(attributes->m_nMoveSpeed);
     setJob(Utils::conversionServerFactionIdToLocal(record->m_nJob));
-    setName(record->m_strPlayerName);
+    setPlayerName(record->m_strPlayerName);
     if (record->m_bHasFaction)
         setFactionName(record->m_strFactionName);
+    setPlayerAppellationName(record->m_nAppellationID);
     bool riding = false;
     if (record->m_bOnHorse) {
         riding = true;

@@ -16,10 +16,12 @@
 #include "manager/sprite/BaseSprite.h"
 
 namespace engine {
+class LabelTTF;
 class SpriteFrame;
 } // namespace engine
 
 class Beast;
+class CustomProgressBar;
 class EffectFrame;
 class NetPlayerData;
 class PlayerBaseAttribute;
@@ -73,9 +75,10 @@ public:
     using BaseSprite::setJumpTime;
     // Remembers where the jump ends, then its height and duration.
     virtual void setJumpTime(float distance, const engine::Point& point, float speed);
-    virtual void setFix(int value) { m_nFix = value; }
-    virtual void setFactionName(const std::string& name) { m_strFactionName = name; }
-    virtual void setPositionFixFactionName() {}
+    // The plate's marks and texts (PlayerPlate.cpp).
+    virtual void setFix(int value);
+    virtual void setFactionName(const std::string& name);
+    virtual void setPositionFixFactionName();
     // Claims a touch strictly inside the figure while the player lives.
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     virtual void setJob(int job) { m_nJob = job; }
@@ -111,11 +114,13 @@ public:
     // Builds the layers on first use and the action dictionary for the job.
     virtual bool initAction(int level, bool reloadWeapon);
     virtual void refreshHeadTitle() {}
-    // Replaces the head titles (integer title ids) and redraws them.
+    // Rebuilds the head titles from the title ids (integers) and lays the
+    // plate out; the own and other players write their records first.
     virtual void refreshHeadTitle(engine::Array* titles);
+    // The head-title sprites on the plate.
     const engine::Array* getHeadTitles() const { return m_pHeadTitles.get(); }
     // The name the player is displayed with.
-    virtual void setPlayerName(const std::string& name) { setName(name); }
+    virtual void setPlayerName(const std::string& name);
     virtual void setStateAndLoop(int value, int state, bool loop, bool isDirection);
     virtual void setStateAndLoop(int state, bool loop);
     virtual void setDirectionWithPoint(const engine::Point& point) { setDirection(getPosition(), point); }
@@ -137,23 +142,6 @@ public:
     // The scheduler's remount after the last attack; the own and other
     // players mount again unless dead.
     virtual void attackUpHorse(float seconds) { (void)seconds; }
-
-    // --- plate texts and marks ---
-    // What the plate shows, kept as values until the plate draws them.
-    virtual void setPlayerTeamName(const std::string& name) { m_strTeamName = name; }
-    const std::string& getPlayerTeamName() const { return m_strTeamName; }
-    virtual void setPlayerAppellationName(int titleId) { m_nAppellationID = titleId; }
-    int getPlayerAppellationName() const { return m_nAppellationID; }
-    // A VIP level code 1301 to 1312, 0 for none.
-    virtual void setVIPLevel(int levelCode) { m_nVIPLevel = levelCode; }
-    int getVIPLevel() const { return m_nVIPLevel; }
-    virtual void setShowHeping(bool shown) { m_bPeaceProtection = shown; }
-    // The HP bar's percentage.
-    virtual void setHaemalStrand(int percent) { m_nHaemalStrand = percent; }
-    int getHaemalStrand() const { return m_nHaemalStrand; }
-    int getFix() const { return m_nFix; }
-    // Hangs the plate over the figure again.
-    virtual void setHeadToplayerPostion() {}
 
     // --- state playing ---
     using BaseSprite::setAction;
@@ -285,6 +273,52 @@ public:
     void setAttackSelector(engine::Ref* target, SpriteCallback callback);
     void setSignVisible(bool visible) { (void)visible; }
 
+    // --- name plate, marks and effects (PlayerPlate.cpp) ---
+    static constexpr int kNoHeadTitleTag = 5555;
+    static constexpr int kCountDownTag = 100;
+    static constexpr int kLevelUpAnimation = 170002;
+    static constexpr int kFactionWarHalo = 190011;
+    static constexpr int kNoHeadTitleScene = 20244;
+    static constexpr float kLevelUpSeconds = 2.0f;
+    static constexpr const char* kFactionWarFlagImage = "images/effect/special/bangqiPlayerHead.png";
+    // Shown with the party name or hidden (its text stays) for an empty one.
+    void setPlayerTeamName(const std::string& name);
+    // A positive title id with a frame shows it; anything else scale 0.
+    void setPlayerAppellationName(int titleId);
+    // Badges 1 to 12 for the VIP ids 1301 to 1312; the invisible picture otherwise.
+    void setVIPLevel(int vipId);
+    void setShowHeping(bool on);
+    // 0 to 100; nothing without a bar.
+    void setHaemalStrand(float percent);
+    // Hides name, guild name and title, and with all every other mark but
+    // the HP bar; without all, the whole plate.
+    virtual void hiddenInformation(bool all);
+    virtual void showInformation();
+    void setFactionWarFlagImageVisible(bool on);
+    void setFactionWarHaloVisible(bool on);
+    // Over the rider's body while riding, else over the body.
+    void setHeadToplayerPostion();
+    // The buff's bone animation over the player; 0 removes it.
+    void setBuff(int buffId);
+    void isUpGrade();
+    void goReLife();
+    // The revival countdown: one floating text a second on the name label.
+    void setCountDown(int seconds);
+    void countDownTime();
+    void removeUpdateParticle();
+    engine::Sprite* getFixMark() const { return m_pFixMark; }
+    engine::LabelTTF* getNameLabel() const { return m_pNameLabel; }
+    engine::LabelTTF* getTeamLabel() const { return m_pTeamLabel; }
+    engine::Sprite* getVIPBadge() const { return m_pVIPBadge; }
+    engine::LabelTTF* getFactionLabel() const { return m_pFactionLabel; }
+    engine::Sprite* getTitleImage() const { return m_pTitleImage; }
+    engine::Sprite* getFactionWarFlag() const { return m_pFactionWarFlag; }
+    engine::LabelTTF* getHepingLabel() const { return m_pHepingLabel; }
+    CustomProgressBar* getHaemalStrand() const { return m_pHaemalStrand; }
+    engine::Node* getBuffAnimation() const { return m_pBuffAnimation.get(); }
+    engine::Node* getFactionWarHalo() const { return m_pFactionWarHalo.get(); }
+    engine::Node* getUpdateParticle() const { return m_pUpdateParticle.get(); }
+
     // --- parts, for the map, the scenes and the plates ---
     engine::IntDictionary* getShowEquip() const { return m_pShowEquip.get(); }
     engine::Sprite* getActionHolder() const { return m_pActionHolder; }
@@ -303,6 +337,13 @@ public:
     int getCoolTime() const { return m_nCoolTime; }
 
 protected:
+    // The plate node and its children, as init makes them.
+    void initPlate();
+    // A pooled bone animation over the player at z -2, offset by the row of
+    // the id, running the sequence of the id; nothing without a manager.
+    void placeBoneAnimation(engine::Node* node, int animationId);
+    // The level-up and revival animation, centred on the player.
+    bool playUpdateParticle();
     // The first initAction's layer tree.
     void buildLayers();
     // Called for each active skill of the queue before its kind is played.
@@ -410,9 +451,18 @@ protected:
     EffectFrame* m_pSitEffect = nullptr;
     int m_nWingId = -1;
     std::string m_strFactionName;
-    std::string m_strTeamName;
-    int m_nAppellationID = 0;
-    int m_nVIPLevel = 0;
-    int m_nHaemalStrand = 100;
-    int m_nFix = 0;
+
+    // The plate's children (PlayerPlate.cpp), kept alive by the plate.
+    engine::Sprite* m_pFixMark = nullptr;
+    engine::LabelTTF* m_pNameLabel = nullptr;
+    engine::LabelTTF* m_pTeamLabel = nullptr;
+    engine::Sprite* m_pVIPBadge = nullptr;
+    engine::LabelTTF* m_pFactionLabel = nullptr;
+    engine::Sprite* m_pTitleImage = nullptr;
+    engine::Sprite* m_pFactionWarFlag = nullptr;
+    engine::LabelTTF* m_pHepingLabel = nullptr;
+    CustomProgressBar* m_pHaemalStrand = nullptr;
+    engine::RefPtr<engine::Node> m_pBuffAnimation;
+    engine::RefPtr<engine::Node> m_pFactionWarHalo;
+    engine::RefPtr<engine::Node> m_pUpdateParticle;
 };
