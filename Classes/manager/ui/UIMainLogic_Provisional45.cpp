@@ -14,23 +14,14 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
     m_mapUIMainMembers[name] = node;
 }
 
-void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/, int /*rank*/,
-                                    int /*reward*/) {}
-void UIMainLogic::showHuSong(int /*v1*/, int /*v2*/, int /*v3*/, int /*v4*/, int /*v5*/, int /*v6*/,
-                             int /*v7*/) {}
 void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
 void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /*show*/) {}
-void UIMainLogic::updateTipIcon() {}
 void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int /*target*/, int /*count*/) {}
 void UIMainLogic::updateTaskTrack(int /*taskId*/) {}
-void UIMainLogic::refreshUITeam() {}
 void UIMainLogic::showUIChat() {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
-void UIMainLogic::showUINPCFunctionJJC() {}
-void UIMainLogic::showUITeamServerDuel(void* /*data*/) {}
 void UIMainLogic::openLeftLayer() {}
 void UIMainLogic::setLine() {}
-void UIMainLogic::createUIInstance() {}
 void UIMainLogic::refreshActivityRewardNum() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
 void UIMainLogic::flashPP(bool /*flash*/) {}
@@ -38,7 +29,6 @@ void UIMainLogic::flashMP(bool /*flash*/) {}
 void UIMainLogic::refreshLianzhanBuff() {}
 void UIMainLogic::openUISit() {}
 void UIMainLogic::closeUISit() {}
-void UIMainLogic::showDDDXDescribe() {}
 void UIMainLogic::saveChatData(Events::EVENTPARAM* /*data*/) {}
 void UIMainLogic::guideGamePlayRIChang() {}
 void UIMainLogic::guideGamePlayRIBOSS() {}

@@ -205,7 +205,9 @@
     X(XYZPBtn, CCSpriteButton)                                                                               \
     X(KFHDBtn, CCSpriteButton)                                                                               \
     X(FactionEncourageBtn, CCSpriteButton)                                                                   \
-    X(RMBtn, CCSpriteButton)
+    X(RMBtn, CCSpriteButton)                                                                                 \
+    /* dungeon count panel */                                                                                \
+    X(InstanceCount, UIInstanceCount)
 
 // Members of the HUD's own layout classes that are not built yet:
 // X(name, class). Each binds nothing, with the check line when the layout
@@ -216,7 +218,6 @@
     X(PKStateNode2, "PKStateNode")                                                                           \
     X(PKStateNode3, "PKStateNode")                                                                           \
     X(PKStateNode4, "PKStateNode")                                                                           \
-    X(InstanceCount, "UIInstanceCount")                                                                      \
     X(Xinshoulibao, "XinshoulibaoEffect")                                                                    \
     X(CountdownReward, "CountdownReward")                                                                    \
     X(CorvaneTips, "CorvaneTips")                                                                            \

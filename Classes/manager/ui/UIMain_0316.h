@@ -18,6 +18,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIInstanceCount.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainButtons.h"
 #include "manager/ui/UIMainMembers.h"
