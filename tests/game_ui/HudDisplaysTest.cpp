@@ -11,6 +11,7 @@
 #include "data/DigTreasure/DigTreasureData.h"
 #include "data/cimelia/CimeliaData.h"
 #include "data/map/DropData.h"
+#include "data/task/TaskLogic.h"
 #include "data/team/TeamInformationData.h"
 #include "data/tip/BaseTipItem.h"
 #include "engine/base/Value.h"
@@ -21,6 +22,7 @@
 #include "game_events/LoopbackNet.h"
 #include "manager/map/GameMap.h"
 #include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/uimain/drop/UIDropLogic.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "support/HudLayout.h"
@@ -81,6 +83,8 @@ node UIMain_0316
     node CCSprite root FarawayIcon01
     node CCSprite root FarawayIcon02
     node CCSprite root FarawayIcon03
+  node CCScrollView root tasklayer
+    size contentSize 300 200
   node CCSpriteButton root InstanceSpreadBtn
   node CCBFile root InstanceCount
     file ccbFile "20130603/Files/Main/UIInstanceCount.ccbi"
@@ -544,4 +548,133 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
     step(0.2f);
     EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(77))}));
     EXPECT_FALSE(state().getInstanceGuide());
+}
+
+namespace {
+
+const char kTaskRow[] = R"(
+node UIMainTaskTrack
+  size contentSize 300 50
+  node CCLabelTTF root MainTaskTrackName
+  node CCLabelTTF root MainTaskTrackTarget
+  node CCControlButton root MainTaskTrackbtn01
+    size contentSize 280 40
+    blockControl ccControl "onClickMainTaskTrackbtn01:" root 32
+  node CCControlButton root MainTaskTrackbtn02
+    blockControl ccControl "onClickMainTaskTrackbtn02:" root 32
+  node CCLayer root TaskTrackEffect
+)";
+
+// The quest engine's answers to the track's three questions.
+class QuestEngine : public engine::Ref {
+public:
+    int tracked(Events::EventInfo& info) {
+        auto* ids = static_cast<std::vector<int>*>(info.executeParam->pParam[0]);
+        ids->insert(ids->end(), trackedIds.begin(), trackedIds.end());
+        return 1;
+    }
+    int counts(Events::EventInfo& info) {
+        auto* byType = static_cast<std::map<int, int>*>(info.executeParam->pParam[1]);
+        *byType = typeCounts;
+        return 1;
+    }
+    int first(Events::EventInfo& info) {
+        info.executeParam->nParam1[0] = firstTask;
+        return 1;
+    }
+    void listen() {
+        using Events::EventInterface;
+        EventInterface::PushCallbackEvent(167, this, static_cast<Events::EVENT_EXE>(&QuestEngine::tracked));
+        EventInterface::PushCallbackEvent(166, this, static_cast<Events::EVENT_EXE>(&QuestEngine::counts));
+        EventInterface::PushCallbackEvent(163, this, static_cast<Events::EVENT_EXE>(&QuestEngine::first));
+    }
+    std::vector<int> trackedIds;
+    std::map<int, int> typeCounts;
+    int firstTask = -1;
+};
+
+} // namespace
+
+class TaskTrackTest : public HudDisplaysTest {
+protected:
+    void SetUp() override {
+        HudDisplaysTest::SetUp();
+        testsupport::writeLayoutSource(temp, std::string("package/") + UIMain_0316::kTaskTrackPath, kTaskRow);
+        packageDb(
+            "INSERT INTO t_task (f_id, f_task_id, f_type, f_functionType, f_receptionLevel, f_name_i18n, "
+            "f_taskTargetDes_i18n) VALUES (1, 100, 1, 0, 10, 'Main', 'Go north'), "
+            "(2, 200, 2, 0, 5, 'Side A', 'a'), (3, 201, 2, 2, 5, 'Side B', 'b'), "
+            "(4, 150, 3, 0, 1, 'Daily', 'c'), (5, 3001, 5, 0, 1, 'Ring', 'd'), (6, 199, 2, 0, 6, 'Side C', "
+            "'e');");
+        quests = new QuestEngine;
+        quests->listen();
+    }
+    void TearDown() override {
+        Events::EventInterface::DelCallbackEventByObject(quests);
+        quests->release();
+        TaskLogicManager::clearTaskStates();
+        HudDisplaysTest::TearDown();
+    }
+    UIMainTaskTrack* row(int index) const {
+        return dynamic_cast<UIMainTaskTrack*>(hud->getTaskTrackRow(index));
+    }
+    std::vector<int> trackIds() const {
+        std::vector<int> ids;
+        for (int i = 0; i < hud->getTaskTrackMax(); ++i)
+            ids.push_back(row(i) ? row(i)->getTaskId() : -2);
+        return ids;
+    }
+    QuestEngine* quests = nullptr;
+};
+
+TEST_F(TaskTrackTest, KeepsTheMainQuestBeforeATrackedSideQuestAndOrdersByTypeLevelAndId) {
+    quests->trackedIds = {201, 150, 199};
+    quests->typeCounts = {{5, 1}};
+    quests->firstTask = 100;
+    logic->updateTaskTrack(200);
+    EXPECT_EQ(trackIds(), std::vector<int>({100, 200, 201, 199, 150, 3001}));
+    EXPECT_EQ(row(0)->getTitle()->getString(), "[1]Main");
+    // A main quest selected needs no first-target quest; no running ring adds nothing.
+    quests->typeCounts.clear();
+    logic->updateTaskTrack(100);
+    EXPECT_EQ(trackIds(), std::vector<int>({100, 201, 199, 150}));
+    logic->updateTaskTrack(-1);
+    EXPECT_EQ(hud->getTaskTrackMax(), 0);
+}
+
+TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
+    heard->listen({154, 168, 225});
+    struct Case {
+        int task;
+        TaskLogicManager::TaskState state;
+        engine::Colour3B colour;
+        bool glow;
+    };
+    const Case cases[] = {
+        {200, {true, true, false}, engine::Colour3B(0, 255, 0), true},
+        {201, {true, true, false}, engine::Colour3B(0, 255, 0), false}, // function type 2
+        {199, {true, false, false}, engine::Colour3B(255, 255, 255), false},
+        {150, {false, false, true}, engine::Colour3B(166, 166, 166), false},
+        {100, {false, false, false}, engine::Colour3B(255, 255, 255), false},
+    };
+    hud->setTaskTrackNumber(1);
+    UIMainTaskTrack* track = row(0);
+    ASSERT_NE(track, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.task);
+        TaskLogicManager::setTaskState(c.task, c.state);
+        track->setTask(c.task, "t", "x");
+        EXPECT_EQ(track->getTitle()->getColor(), c.colour);
+        EXPECT_EQ(track->getGlow()->isVisible(), c.glow);
+    }
+    heard->events.clear();
+    track->onClickButtonCallBack_MainTaskTrackbtn01(nullptr, 0);
+    track->onClickButtonCallBack_MainTaskTrackbtn02(nullptr, 0);
+    ASSERT_EQ(heard->events.size(), 2u);
+    EXPECT_EQ(heard->events[0].id, 154);
+    EXPECT_EQ(heard->events[0].param.nParam1[0], 100);
+    EXPECT_EQ(heard->events[1].id, 168);
+    track->clearTask();
+    track->onClickButtonCallBack_MainTaskTrackbtn01(nullptr, 0);
+    EXPECT_EQ(heard->events.size(), 2u);
 }

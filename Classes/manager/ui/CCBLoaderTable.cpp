@@ -28,6 +28,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
@@ -445,7 +446,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {392, "UIScrollNPCFunctionTask", nullptr},
         {393, "UISetting", nullptr},
         {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
-        {395, "UIMainTaskTrack", nullptr},
+        {395, "UIMainTaskTrack", layoutLoaderMaker<UIMainTaskTrackLoader>},
         {396, "UIInstance", nullptr},
         {397, "UIScrollInstance", nullptr},
         {398, "UIInstanceReward", nullptr},

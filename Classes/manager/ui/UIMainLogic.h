@@ -631,6 +631,13 @@ public:
     TeamItem* teamRowMember(int row) const;
     // The health bar's percent of team row 1 to 3, as the last refresh set it.
     int getTeamBarPercent(int row) const;
+    // True when task a goes before task b in the track: smaller quest type,
+    // then smaller acceptance level, then smaller id.
+    static bool compTaskTrackListTypeAscending(int a, int b);
+    // The icon id updateAutoFindTaskTarget found last.
+    int getAutoFindTaskIcon() const {
+        return m_nAutoFindTaskIcon;
+    }
     // Visibility of the whole task and team area.
     void setTaskAndTeamShow(bool show);
     void openTaskDialog();
@@ -681,6 +688,7 @@ private:
     void onCutDownEnd();
     void onJJCResultTips();
     int m_arrTeamBarPercent[3] = {0, 0, 0};
+    int m_nAutoFindTaskIcon = 0;
     // Held as its base: the logic is only declared here.
     engine::RefPtr<UIBaseLogic> m_pUIDropLogic;
     int m_nDropCalls = 0;

@@ -16,8 +16,6 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
 
 void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
 void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /*show*/) {}
-void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int /*target*/, int /*count*/) {}
-void UIMainLogic::updateTaskTrack(int /*taskId*/) {}
 void UIMainLogic::showUIChat() {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
 void UIMainLogic::openLeftLayer() {}
@@ -39,6 +37,5 @@ void UIMainLogic::refreshShieldBtn() {}
 void UIMainLogic::startEmailAnimation() {}
 void UIMainLogic::refreshFirstRechargeBtn() {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}
-void UIMainLogic::showFirstTask() {}
 void UIMainLogic::showCountdownReward() {}
 void UIMainLogic::InitRiseOrderEntry() {}

@@ -1,14 +1,21 @@
 // The left side of the HUD: the team rows (up to three other members with
-// their health), the switch to the task track, the dig-treasure walk and the
+// their health), the task track and its order, the dig-treasure walk and the
 // reward icon's flight.
 #include <algorithm>
 #include <climits>
+#include <map>
+#include <string>
+#include <vector>
 
+#include "common/Event/EventInterface.h"
 #include "common/custom/ui/CustomLabelLinkManage.h"
+#include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/DigTreasure/DigTreasureData.h"
+#include "data/task/TaskLogic.h"
 #include "data/team/TeamInformationData.h"
+#include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/actions/Actions.h"
 #include "manager/fight/FightManager.h"
@@ -192,4 +199,115 @@ void UIMainLogic::npcTaskRewardAnimation(engine::Sprite* sprite) {
 void UIMainLogic::npcTaskRewardAnimationCallBack(engine::Node* node) {
     if (node)
         node->removeFromParentAndCleanup(true);
+}
+
+namespace {
+
+constexpr int kMainQuest = 1;
+constexpr int kWeeklyRingType = 5;
+constexpr int kWeeklyRing = 3001;
+constexpr int kTrackedTasksEvent = 167;
+constexpr int kTaskCountsEvent = 166;
+constexpr int kFirstTargetEvent = 163;
+constexpr int kItemTarget = 3;
+
+// The quest the quest engine follows first, or -1 when it answers none.
+int firstTargetTask() {
+    Events::EVENTPARAM param;
+    param.nParam1[0] = -1;
+    if (Events::EventInterface::ExecuteCallbackEvent(kFirstTargetEvent, &param) == 0)
+        return -1;
+    return param.nParam1[0];
+}
+
+bool listed(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+} // namespace
+
+bool UIMainLogic::compTaskTrackListTypeAscending(int a, int b) {
+    const engine::RefPtr<TaskLogic> first(TaskLogicManager::createLogic(a));
+    const engine::RefPtr<TaskLogic> second(TaskLogicManager::createLogic(b));
+    // A quest without a row (reported by the view) keeps its place after the known ones.
+    if (!first || !second)
+        return first && !second;
+    if (first->getType() != second->getType())
+        return first->getType() < second->getType();
+    if (first->getAcceptLevel() != second->getAcceptLevel())
+        return first->getAcceptLevel() < second->getAcceptLevel();
+    return a < b;
+}
+
+void UIMainLogic::updateTaskTrack(int taskId) {
+    if (!m_pUIMain)
+        return;
+    if (taskId == -1) {
+        m_pUIMain->setTaskTrackNumber(0);
+        return;
+    }
+    std::vector<int> ids;
+    Events::EVENTPARAM list;
+    list.pParam[0] = &ids;
+    Events::EventInterface::ExecuteCallbackEvent(kTrackedTasksEvent, &list);
+    std::map<int, int> counts;
+    Events::EVENTPARAM types;
+    types.nParam1[0] = 0;
+    types.pParam[1] = &counts;
+    if (Events::EventInterface::ExecuteCallbackEvent(kTaskCountsEvent, &types) > 0 &&
+        counts[kWeeklyRingType] > 0)
+        ids.push_back(kWeeklyRing);
+    if (!listed(ids, taskId))
+        ids.insert(ids.begin(), taskId);
+    const engine::RefPtr<TaskLogic> selected(TaskLogicManager::createLogic(taskId));
+    if (selected && selected->getType() != kMainQuest) {
+        const int first = firstTargetTask();
+        if (first != -1 && !listed(ids, first)) {
+            const engine::RefPtr<TaskLogic> main(TaskLogicManager::createLogic(first));
+            if (main && main->getType() == kMainQuest)
+                ids.insert(ids.begin(), first);
+        }
+    }
+    std::stable_sort(ids.begin(), ids.end(), &UIMainLogic::compTaskTrackListTypeAscending);
+    m_pUIMain->setTaskTrackNumber(static_cast<int>(ids.size()));
+    m_pUIMain->updateTaskTrackPositions();
+    m_pUIMain->updateTaskTrackTeleportVisible();
+    if (m_pUIMain->getTaskTrackMax() != static_cast<int>(ids.size()))
+        MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "updateTaskTrack",
+                 "g_pUIMain->getTaskTrackMax() == vecTaskID.size()", "");
+    for (int i = 0; i < m_pUIMain->getTaskTrackMax(); ++i) {
+        const engine::RefPtr<TaskLogic> task(TaskLogicManager::createLogic(ids[i]));
+        if (!task) {
+            MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "updateTaskTrack", "pLogictaskLogic", "");
+            continue;
+        }
+        const std::string title =
+            "[" + TaskTool::getTaskTypeAbbrevName(task->getType()) + "]" + task->getShowName();
+        m_pUIMain->setTaskTrack(i, ids[i], title, task->getFirstShowTarget());
+        m_pUIMain->selectTaskTrack(i, ids[i] == taskId);
+    }
+}
+
+void UIMainLogic::showFirstTask() {
+    const int taskId = firstTargetTask();
+    if (taskId == -1)
+        return;
+    int kind = 0;
+    int target = 0;
+    if (const engine::RefPtr<TaskLogic> task = TaskLogicManager::createLogic(taskId))
+        task->getFirstTargetInfo(kind, target);
+    updateAutoFindTaskTarget(taskId, kind, target);
+    updateTaskTrack(taskId);
+}
+
+void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int kind, int targetId) {
+    // Only the goods table is at hand here; the icons of the other target
+    // kinds come with their own tables.
+    int icon = 0;
+    if (kind == kItemTarget) {
+        std::string name;
+        if (DBManager* db = DBManager::getInstance())
+            db->queryGood(targetId, icon, name);
+    }
+    m_nAutoFindTaskIcon = icon;
 }
