@@ -90,7 +90,7 @@ public:
     // rows' reset hooks, and the task track. The bag and warehouse pages
     // reset with their windows.
     virtual void OnReset();
-    // Removes every tip icon. The mount window's clean-up comes with it.
+    // Removes every tip icon and pending tip. The mount window's clean-up comes with it.
     void cleanUI();
     // Hides the target head and the social buttons.
     void releaseUI();
@@ -651,7 +651,7 @@ public:
     void updateTipIconTagByType(int kind);
     void closeTipIcon(engine::Node* button);
     void onClickTipIcon(engine::Ref* sender, unsigned int event);
-    // The drop-notice logic, made on first use.
+    // The drop-notice logic, made on first use (the first drops to show).
     UIDropLogic* getUIDropLogic();
     // Dungeon count panel and timer.
     void initFubenUI(int instanceKind);
