@@ -34,7 +34,9 @@ int GCDropGoodHandler::ExecuteHandler(GCDropGood* packet) {
             if (entry.m_nGoodsID != UIDropLogic::kSpiritStone &&
                 entry.m_nGoodsID != UIDropLogic::kTrueEssence) {
                 int icon = 0;
-                DBManager::getInstance()->queryGood(entry.m_nGoodsID, icon, drop->m_strName);
+                // Without the configuration database the drop keeps an empty name.
+                if (DBManager* db = DBManager::getInstance())
+                    db->queryGood(entry.m_nGoodsID, icon, drop->m_strName);
                 drop->m_strIcon = dropIconPath(icon);
             }
             // The record's first number is the drop's amount.
