@@ -678,3 +678,21 @@ TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     track->onClickButtonCallBack_MainTaskTrackbtn01(nullptr, 0);
     EXPECT_EQ(heard->events.size(), 2u);
 }
+
+TEST_F(DropNoticeTest, AnItemBouncesOnTheMapThenFliesDownAndIsNoticed) {
+    GameMap* map = GameMap::getInstance();
+    ASSERT_NE(map, nullptr);
+    const std::size_t before = map->getChildrenCount();
+    drop(4, 1001, engine::Point(5, 5), 0);
+    ASSERT_EQ(map->getChildrenCount(), before + 1);
+    EXPECT_EQ(shown(), -1);
+    step(1.7f);
+    EXPECT_EQ(shown(), -1); // still bouncing
+    step(0.2f);
+    // The parcel left the map for the drop layer, and its notice shows.
+    EXPECT_EQ(map->getChildrenCount(), before);
+    EXPECT_EQ(shown(), 4);
+    step(0.5f);
+    EXPECT_EQ(drops->getDropLayer()->getChildrenCount(), 1u); // the notice only: the parcel has flown
+    GameMap::purgeSharedGameMap();
+}

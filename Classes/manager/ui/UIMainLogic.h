@@ -670,6 +670,15 @@ public:
     void hideJingJiChangCutDown();
     void sendBackMainCity();
     void showJJCResult(bool win, int a, int b, int c, int d, int itemId, const std::string& text, int rank);
+    // The dungeon and arena windows beyond their make-once operations above.
+    UIBaseLayer* getUIInstanceNew();
+    void hideUIInstance();
+    void initUINPCFunctionJJC();
+    void showUINPCFunctionInstance();
+    void hideUIDDDXDescribe();
+    void hideUITeamServerDuel();
+    void initUIFunctionAnimtion();
+    void showAnalogyAnimation(int step);
     void onClickZhenmotaEnter(engine::Ref* sender = nullptr);
     void onClickFactionMijingEnter(engine::Ref* sender = nullptr);
     void onClickFactionWarEnter(engine::Ref* sender = nullptr);

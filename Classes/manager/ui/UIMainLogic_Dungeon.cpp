@@ -318,8 +318,40 @@ void UIMainLogic::createUIInstance() {
     initHostedWindow("UIInstanceNew");
 }
 
-void UIMainLogic::showUINPCFunctionJJC() {
+UIBaseLayer* UIMainLogic::getUIInstanceNew() {
+    return initHostedWindow("UIInstanceNew");
+}
+
+void UIMainLogic::hideUIInstance() {
+    releaseHostedWindow("UIInstanceNew");
+}
+
+void UIMainLogic::initUINPCFunctionJJC() {
     initHostedWindow("UINPCFunctionJJC");
+}
+
+void UIMainLogic::showUINPCFunctionJJC() {
+    initUINPCFunctionJJC();
+}
+
+void UIMainLogic::showUINPCFunctionInstance() {
+    initUINPCFunctionJJC();
+}
+
+void UIMainLogic::hideUIDDDXDescribe() {
+    releaseHostedWindow("UIDDDXDescribe");
+}
+
+void UIMainLogic::hideUITeamServerDuel() {
+    releaseHostedWindow("UITeamServerDuel");
+}
+
+void UIMainLogic::initUIFunctionAnimtion() {
+    initHostedWindow("UIFunctionAnimtion");
+}
+
+void UIMainLogic::showAnalogyAnimation(int /*step*/) {
+    initUIFunctionAnimtion();
 }
 
 void UIMainLogic::showDDDXDescribe() {
