@@ -85,6 +85,9 @@ node UIMain_0316
     node CCSprite root FarawayIcon03
   node CCScrollView root tasklayer
     size contentSize 300 200
+  node CCLayer root autofindwabaolayer
+    node CCSpriteButton root autofindwabaobtn
+    node CCSpriteButton root autofindwabaoclosebtn
   node CCSpriteButton root InstanceSpreadBtn
   node CCBFile root InstanceCount
     file ccbFile "20130603/Files/Main/UIInstanceCount.ccbi"
@@ -489,6 +492,21 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
     for (engine::Node* node : hidden)
         EXPECT_FALSE(node->isVisible());
     EXPECT_EQ(logic->teamRowMember(2), nullptr);
+}
+
+TEST_F(HudDisplaysTest, StoppingTheTreasureWalkActsOnlyWhileAWalkIsActive) {
+    DigTreasureData* dig = state().m_pDigTreasureData.get();
+    hud->m_pautofindwabaolayer->setVisible(true);
+    // No target: nothing to stop.
+    logic->onClickButtonCallBack_autofindwabaoclosebtn(nullptr, 0);
+    EXPECT_TRUE(hud->m_pautofindwabaolayer->isVisible());
+    EXPECT_TRUE(hud->m_pautofindwabaobtn->isEnabled());
+    dig->m_nSceneID = 20223;
+    logic->onClickButtonCallBack_autofindwabaoclosebtn(nullptr, 0);
+    EXPECT_EQ(dig->m_nSceneID, 0);
+    EXPECT_FALSE(hud->m_pautofindwabaolayer->isVisible());
+    EXPECT_FALSE(hud->m_pautofindwabaobtn->isEnabled());
+    EXPECT_FALSE(hud->m_pautofindwabaoclosebtn->isEnabled());
 }
 
 TEST_F(HudDisplaysTest, TheDungeonTimerCountsFromTheHeldValueAndStopsAfterTheReward) {
