@@ -80,8 +80,8 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         testsupport::writeLayoutSource(temp, std::string("package/") + UIMain_0316::kTaskTrackPath,
-                                       "node UIMainTaskTrack\n  size contentSize 300 50\n");
-        CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIMainTaskTrack",
+                                       "node TestTaskRow\n  size contentSize 300 50\n");
+        CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("TestTaskRow",
                                                                        TestTaskRowLoader::loader());
     }
     static TestTaskRow* row(UIMain_0316* hud, int index) {

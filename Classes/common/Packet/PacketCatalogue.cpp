@@ -10,16 +10,22 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
+#include "Packets/ActivityScene/CGZhenmotaEnter.h"
+#include "Packets/Arena/CGLeaveJJC.h"
 #include "Packets/AutoPlayer/CGAutoState.h"
 #include "Packets/CGFangChenMi.h"
+#include "Packets/Faction/CGFactionMijingEnter2.h"
+#include "Packets/Faction/CGFactionWarEnter.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
+#include "Packets/Goods/GCDropGood.h"
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
+#include "Packets/Item/CGItemUse.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCDeleteRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
@@ -60,6 +66,8 @@
 #include "Packets/chat/GCChatConnect.h"
 #include "Packets/deal/CGZelqMall.h"
 #include "Packets/instance/CGInstance.h"
+#include "Packets/instance/CGInstanceFail.h"
+#include "Packets/instance/CGInstanceSingle.h"
 #include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
@@ -181,7 +189,7 @@ const PacketRow kRows[] = {
     // Packets/ActivityScene
     {85354, "GCZhenmotaStart", "Packets/ActivityScene", nullptr},
     {85356, "GCBossStart", "Packets/ActivityScene", nullptr},
-    {85357, "CGZhenmotaEnter", "Packets/ActivityScene", nullptr},
+    {85357, "CGZhenmotaEnter", "Packets/ActivityScene", makeFactory<Packets::CGZhenmotaEnterFactory>},
     {85390, "GCZhenmotaDamageRanking", "Packets/ActivityScene", nullptr},
     {85394, "GCZhenmotaMyDamage", "Packets/ActivityScene", nullptr},
     // Packets/analogyanimation
@@ -210,7 +218,7 @@ const PacketRow kRows[] = {
     {85713, "CGJJCRequestFight", "Packets/Arena", nullptr},
     {85715, "CGJJCRequestGetReward", "Packets/Arena", nullptr},
     {85718, "GCJJCRequestFight", "Packets/Arena", nullptr},
-    {85719, "CGLeaveJJC", "Packets/Arena", nullptr},
+    {85719, "CGLeaveJJC", "Packets/Arena", makeFactory<Packets::CGLeaveJJCFactory>},
     {85720, "GCJJLiQuReward", "Packets/Arena", nullptr},
     // Packets/AutoPlayer
     {40110, "GCAutoMonsterPosition", "Packets/AutoPlayer", nullptr},
@@ -368,7 +376,7 @@ const PacketRow kRows[] = {
     {51156, "GCFactionUpgrade", "Packets/Faction", nullptr},
     {51161, "CGFactionMijingSetTime", "Packets/Faction", nullptr},
     {51162, "GCFactionMijingStart", "Packets/Faction", nullptr},
-    {51163, "CGFactionMijingEnter2", "Packets/Faction", nullptr},
+    {51163, "CGFactionMijingEnter2", "Packets/Faction", makeFactory<Packets::CGFactionMijingEnter2Factory>},
     {51164, "GCFactionMijingTime", "Packets/Faction", nullptr},
     {51165, "CGFactionMijingEnter", "Packets/Faction", nullptr},
     {51167, "CGFactionMijingTime", "Packets/Faction", nullptr},
@@ -396,7 +404,7 @@ const PacketRow kRows[] = {
     {61311, "CGFactionWarTakeFlag", "Packets/Faction", nullptr},
     {61312, "GCFactionWarTakeFlag", "Packets/Faction", nullptr},
     {61314, "GCFactionWarTakeFlagResult", "Packets/Faction", nullptr},
-    {61315, "CGFactionWarEnter", "Packets/Faction", nullptr},
+    {61315, "CGFactionWarEnter", "Packets/Faction", makeFactory<Packets::CGFactionWarEnterFactory>},
     {61317, "CGFactionZhuWei", "Packets/Faction", nullptr},
     {61318, "GCUIZhuWei", "Packets/Faction", nullptr},
     {61319, "CGFactionUIZhuWei", "Packets/Faction", nullptr},
@@ -434,7 +442,7 @@ const PacketRow kRows[] = {
     {10042, "GCSellGoods", "Packets/Goods", nullptr},
     {10071, "CGPiGoodsNum", "Packets/Goods", nullptr},
     {10072, "GCPiGoodsNum", "Packets/Goods", nullptr},
-    {11162, "GCDropGood", "Packets/Goods", nullptr},
+    {11162, "GCDropGood", "Packets/Goods", makeFactory<Packets::GCDropGoodFactory>},
     {11212, "GCGetGoods", "Packets/Goods", nullptr},
     {11214, "GCLoseGoods", "Packets/Goods", nullptr},
     // Packets/Helper
@@ -489,9 +497,9 @@ const PacketRow kRows[] = {
     {10734, "GCInstanceRandomReward", "Packets/instance", nullptr},
     {10735, "CGInstanceAcceptReward", "Packets/instance", nullptr},
     {10736, "GCInstanceAcceptReward", "Packets/instance", nullptr},
-    {10737, "CGInstanceSingle", "Packets/instance", nullptr},
+    {10737, "CGInstanceSingle", "Packets/instance", makeFactory<Packets::CGInstanceSingleFactory>},
     {10738, "GCInstanceDiscReward", "Packets/instance", nullptr},
-    {10739, "CGInstanceFail", "Packets/instance", nullptr},
+    {10739, "CGInstanceFail", "Packets/instance", makeFactory<Packets::CGInstanceFailFactory>},
     {10740, "GCInstanceFail", "Packets/instance", nullptr},
     {10741, "CGInstanceSweep", "Packets/instance", nullptr},
     {10742, "GCInstanceSweep", "Packets/instance", nullptr},
@@ -515,7 +523,7 @@ const PacketRow kRows[] = {
     {11193, "CGStorageGameMoney", "Packets/Item", nullptr},
     {11194, "GCUpdatePackGameMoney", "Packets/Item", nullptr},
     {11195, "CGPackageGameMoney", "Packets/Item", nullptr},
-    {11201, "CGItemUse", "Packets/Item", nullptr},
+    {11201, "CGItemUse", "Packets/Item", makeFactory<Packets::CGItemUseFactory>},
     {50101, "CGEquipLook", "Packets/Item", makeFactory<Packets::CGEquipLookFactory>},
     {50102, "GCEquipLookUp", "Packets/Item", nullptr},
     {50132, "GCEquipLookError", "Packets/Item", nullptr},

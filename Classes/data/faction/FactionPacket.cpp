@@ -1,10 +1,36 @@
 #include "data/faction/FactionPacket.h"
 
+#include "Packets/ActivityScene/CGZhenmotaEnter.h"
 #include "Packets/Faction/CGFactionFlagUI.h"
+#include "Packets/Faction/CGFactionMijingEnter2.h"
+#include "Packets/Faction/CGFactionWarEnter.h"
 #include "common/Packet/SocketIOStream.h"
+
+namespace {
+template <class Message> void send(Message& packet) {
+    SocketOutputStream out(true);
+    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+}
+} // namespace
 
 void FactionPacket::requestFactionFlagUI() {
     Packets::CGFactionFlagUI packet;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    send(packet);
+}
+
+void FactionPacket::requestZhenmotaEnter(int sceneId) {
+    Packets::CGZhenmotaEnter packet;
+    packet.m_nSceneID = sceneId;
+    send(packet);
+}
+
+void FactionPacket::requestFactionMijingEnter2() {
+    Packets::CGFactionMijingEnter2 packet;
+    send(packet);
+}
+
+void FactionPacket::requestFactionWarEnter(int sceneId) {
+    Packets::CGFactionWarEnter packet;
+    packet.m_nSceneID = sceneId;
+    send(packet);
 }

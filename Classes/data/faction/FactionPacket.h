@@ -6,4 +6,9 @@ public:
 
     // Asks for the guild banner page.
     static void requestFactionFlagUI();
+    // The entries to the demon-suppressing tower of a scene, the guild secret
+    // realm and the guild war map of a scene.
+    static void requestZhenmotaEnter(int sceneId);
+    static void requestFactionMijingEnter2();
+    static void requestFactionWarEnter(int sceneId);
 };

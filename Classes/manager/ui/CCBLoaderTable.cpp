@@ -29,6 +29,8 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
+#include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
@@ -42,6 +44,7 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 
 namespace {
@@ -445,11 +448,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {392, "UIScrollNPCFunctionTask", nullptr},
         {393, "UISetting", nullptr},
         {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
-        {395, "UIMainTaskTrack", nullptr},
+        {395, "UIMainTaskTrack", layoutLoaderMaker<UIMainTaskTrackLoader>},
         {396, "UIInstance", nullptr},
         {397, "UIScrollInstance", nullptr},
         {398, "UIInstanceReward", nullptr},
-        {399, "UIInstanceCount", nullptr},
+        {399, "UIInstanceCount", layoutLoaderMaker<UIInstanceCountLoader>},
         {400, "UIMapDeliver1", nullptr},
         {401, "UITeam", nullptr},
         {402, "UITeamtxt01", nullptr},
@@ -467,7 +470,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {414, "UITips07", layoutLoaderMaker<UITips07Loader>},
         {415, "UITips08", layoutLoaderMaker<UITips08Loader>},
         {416, "Wait", layoutLoaderMaker<WaitLoader>},
-        {417, "UIItemDrop", nullptr},
+        {417, "UIItemDrop", layoutLoaderMaker<UIItemDropLoader>},
         {418, "CustomLabelTTFLink", layoutLoaderMaker<CustomLabelTTFLinkLoader>},
         {419, "UIInformationMailBar", nullptr},
         {420, "UIInformationMail", nullptr},

@@ -169,6 +169,23 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         // The meditation panel (placed by the controller).
         {"UIRealmTips01", nullptr, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden, -1, nullptr,
          nullptr, nullptr},
+        // Dungeon and arena windows the HUD opens directly.
+        {"UIInstanceReward", nullptr, F "Instance/UIInstanceReward.ccbi", N, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIInstanceNew", nullptr, F "Instance/UIInstanceNew.ccbi", D, false, P::Centre, Hidden, -1, nullptr,
+         nullptr, nullptr},
+        {"UINPCFunctionJJC", nullptr, F "NPCFunction/UINPCFunctionJJC.ccbi", R, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
+        {"UIDDDXDescribe", nullptr, F "Gameplay/UIDDDXDescribe.ccbi", D, false, P::Centre, Shown, -1, nullptr,
+         nullptr, nullptr},
+        {"UITeamServerDuel", nullptr, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false, P::Centre, Hidden,
+         -1, nullptr, nullptr, nullptr},
+        {"UIGRHS", nullptr, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
+        {"UIFactionWarResult", nullptr, F "Faction/UIFactionWarResult.ccbi", N, false, P::Centre, Visible, -1,
+         nullptr, nullptr, nullptr},
+        {"UIFunctionAnimtion", nullptr, F "NPCFunction/UIFunctionAnimtion.ccbi", D, true, P::None, Hidden, -1,
+         nullptr, nullptr, nullptr},
     });
     return table;
 }

@@ -169,8 +169,7 @@ void UIMainLogic::OnReset() {
 }
 
 void UIMainLogic::cleanUI() {
-    if (m_pUIMain)
-        m_pUIMain->removeAllTipIcon();
+    removeAllTipIcon();
 }
 
 void UIMainLogic::releaseUI() {

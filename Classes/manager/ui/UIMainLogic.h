@@ -48,6 +48,8 @@ class UIMapLogic;
 class OtherNetData;
 class GoodsItem;
 class EquipDynamicInfo;
+class UIDropLogic;
+class TeamItem;
 
 class UIMainLogic : public UIBaseLogic {
 public:
@@ -92,7 +94,7 @@ public:
     // rows' reset hooks, and the task track. The bag and warehouse pages
     // reset with their windows.
     virtual void OnReset();
-    // Removes every tip icon. The mount window's clean-up comes with it.
+    // Removes every tip icon and pending tip. The mount window's clean-up comes with it.
     void cleanUI();
     // Hides the target head and the social buttons.
     void releaseUI();
@@ -386,7 +388,7 @@ public:
     // until the HUD part that owns it fills it in.
     virtual void initUILayerGray();
     virtual void recordPosition();
-    virtual void initUI_Num_ani() {}
+    virtual void initUI_Num_ani();
     virtual void initSpriteState() {}
     virtual void setAdaptAllPhone() {}
     virtual void defautState(bool /*first*/) {}
@@ -750,4 +752,94 @@ private:
     int m_nWeaponItemId = 0;
     int m_nSoulSide = 1;
     int m_nLastQuickIndex = 0;
+
+public:
+    // Team rows, task track, tip icons, drop notices, dungeon and arena displays.
+    // Selects the member of team row 1 to 3 (the n-th other member) as target
+    // when it stands near.
+    void showTeamPlayer(int row);
+    // The member team row 1 to 3 selects: null without one or while it is far away.
+    TeamItem* teamRowMember(int row) const;
+    // The health bar's percent of team row 1 to 3, as the last refresh set it.
+    int getTeamBarPercent(int row) const;
+    // True when task a goes before task b in the track: smaller quest type,
+    // then smaller acceptance level, then smaller id.
+    static bool compTaskTrackListTypeAscending(int a, int b);
+    // The icon id updateAutoFindTaskTarget found last.
+    int getAutoFindTaskIcon() const {
+        return m_nAutoFindTaskIcon;
+    }
+    // Visibility of the whole task and team area.
+    void setTaskAndTeamShow(bool show);
+    void openTaskDialog();
+    // A reward icon flies off the HUD; the callback removes a flown node.
+    void npcTaskRewardAnimation(engine::Sprite* sprite);
+    void npcTaskRewardAnimationCallBack(engine::Node* node);
+    // The icon node of that tag in the tip-icon node, or null.
+    engine::Node* getTipIcon(int tag);
+    bool removeTipIcon(engine::Node* button);
+    void removeAllTipIcon();
+    void updateTipIconTagByType(int kind);
+    void closeTipIcon(engine::Node* button);
+    void onClickTipIcon(engine::Ref* sender, unsigned int event);
+    // The drop-notice logic, made on first use (the first drops to show).
+    UIDropLogic* getUIDropLogic();
+    // Dungeon count panel and timer.
+    void initFubenUI(int instanceKind);
+    void refreshInstanceTime();
+    void refreshInstancTime(int elapsed, int count);
+    void refreshInstancBoshu(int wave, int value);
+    void refreshDDDX(int count, int remaining);
+    void updateMyMaxNum(int number);
+    void updateMaxNum(int number);
+    void showInstanceCutDown();
+    void sendInstanceSingle();
+    void showInstanceReward(int first, int second);
+    void instanceRandomReward(int first, int second);
+    void showInstanceFail();
+    void sendInstanceFail(engine::Ref* sender = nullptr);
+    void hideJingJiChangCutDown();
+    void sendBackMainCity();
+    void showJJCResult(bool win, int a, int b, int c, int d, int itemId, const std::string& text, int rank);
+    // The dungeon and arena windows beyond their make-once operations above.
+    UIBaseLayer* getUIInstanceNew();
+    void hideUIInstance();
+    void initUINPCFunctionJJC();
+    void showUINPCFunctionInstance();
+    void hideUIDDDXDescribe();
+    void hideUITeamServerDuel();
+    void initUIFunctionAnimtion();
+    void showAnalogyAnimation(int step);
+    void onClickZhenmotaEnter(engine::Ref* sender = nullptr);
+    void onClickFactionMijingEnter(engine::Ref* sender = nullptr);
+    void onClickFactionWarEnter(engine::Ref* sender = nullptr);
+    bool isInstanceTimerStopped() const {
+        return m_bInstanceTimerStopped;
+    }
+    engine::Node* getNumAni() const {
+        return m_pNumAni.get();
+    }
+
+private:
+    // Reads a member of the count panel by name; null without the panel or the member.
+    engine::Node* instanceCountMember(const char* name) const;
+    void setInstanceCountText(const char* name, const std::string& text) const;
+    void startCutDown(void (UIMainLogic::*followUp)());
+    void onCutDownEnd();
+    void onJJCResultTips();
+    int m_arrTeamBarPercent[3] = {0, 0, 0};
+    int m_nAutoFindTaskIcon = 0;
+    // Held as its base: the logic is only declared here.
+    engine::RefPtr<UIBaseLogic> m_pUIDropLogic;
+    int m_nDropCalls = 0;
+    int m_nAchieveCalls = 0;
+    int m_nInstanceElapsed = 0;
+    int m_nInstanceTotal = 0;
+    int m_nInstanceCount = 0;
+    bool m_bInstanceTimerStopped = false;
+    engine::RefPtr<engine::Node> m_pNumAni;
+    engine::RefPtr<engine::Ref> m_pNumAniManager;
+    int m_nCutDownCount = 0;
+    engine::RefPtr<engine::Node> m_pCutDownCarrier;
+    void (UIMainLogic::*m_pCutDownFollowUp)() = nullptr;
 };

@@ -209,14 +209,15 @@
     X(XYZPBtn, CCSpriteButton)                                                                               \
     X(KFHDBtn, CCSpriteButton)                                                                               \
     X(FactionEncourageBtn, CCSpriteButton)                                                                   \
-    X(RMBtn, CCSpriteButton)
+    X(RMBtn, CCSpriteButton)                                                                                 \
+    /* dungeon count panel */                                                                                \
+    X(InstanceCount, UIInstanceCount)
 
 // Members of the HUD's own layout classes that are not built yet:
 // X(name, class). Each binds nothing, with the check line when the layout
 // has a node there; the change that builds the class turns its rows into
 // UIMAIN_MEMBERS rows.
 #define UIMAIN_PENDING_MEMBERS(X)                                                                            \
-    X(InstanceCount, "UIInstanceCount")                                                                      \
     X(Xinshoulibao, "XinshoulibaoEffect")                                                                    \
     X(CountdownReward, "CountdownReward")                                                                    \
     X(CorvaneTips, "CorvaneTips")                                                                            \

@@ -19,6 +19,7 @@
 #include "engine/ui/ScrollView.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIInstanceCount.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainButtons.h"
 #include "manager/ui/UIMainMembers.h"

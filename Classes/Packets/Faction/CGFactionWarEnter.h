@@ -1,0 +1,21 @@
+#pragma once
+// Enters the guild war map.
+#include <cstdint>
+
+#include "common/Packet/PacketFields.h"
+
+namespace Packets {
+
+class CGFactionWarEnter;
+class CGFactionWarEnterHandler : public ClientPacketHandler<CGFactionWarEnter> {};
+
+class CGFactionWarEnter : public ClientPacket<CGFactionWarEnter, 61315, CGFactionWarEnterHandler> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Faction/CGFactionWarEnter";
+    int32_t m_nSceneID = 0;
+    template <class V> void Fields(V& v) { v(m_nSceneID); }
+};
+
+class CGFactionWarEnterFactory : public PacketFactoryT<CGFactionWarEnter, 4> {};
+
+} // namespace Packets
