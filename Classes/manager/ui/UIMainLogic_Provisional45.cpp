@@ -24,28 +24,21 @@ void UIMainLogic::updateTipIcon() {}
 void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int /*target*/, int /*count*/) {}
 void UIMainLogic::updateTaskTrack(int /*taskId*/) {}
 void UIMainLogic::refreshUITeam() {}
-void UIMainLogic::showUIChat() {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
 void UIMainLogic::showUINPCFunctionJJC() {}
 void UIMainLogic::showUITeamServerDuel(void* /*data*/) {}
 void UIMainLogic::openLeftLayer() {}
-void UIMainLogic::setLine() {}
 void UIMainLogic::createUIInstance() {}
 void UIMainLogic::refreshActivityRewardNum() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
-void UIMainLogic::flashPP(bool /*flash*/) {}
-void UIMainLogic::flashMP(bool /*flash*/) {}
-void UIMainLogic::refreshLianzhanBuff() {}
 void UIMainLogic::openUISit() {}
 void UIMainLogic::closeUISit() {}
 void UIMainLogic::showDDDXDescribe() {}
-void UIMainLogic::saveChatData(Events::EVENTPARAM* /*data*/) {}
 void UIMainLogic::guideGamePlayRIChang() {}
 void UIMainLogic::guideGamePlayRIBOSS() {}
 void UIMainLogic::guideGamePlayBIZUO() {}
 void UIMainLogic::guideGamePlayBIZUO_right1() {}
 void UIMainLogic::openUIAssistatBtn() {}
-void UIMainLogic::refreshShieldBtn() {}
 void UIMainLogic::startEmailAnimation() {}
 void UIMainLogic::refreshFirstRechargeBtn() {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}

@@ -4,6 +4,8 @@
 // model the pool matches on, the pool flag, the record it is set up from, the
 // touch callbacks, the name colour and the combat entry points. The figure,
 // its hits and its fall come with the monsters.
+#include <string>
+
 #include "engine/base/Colour.h"
 #include "manager/sprite/BaseSprite.h"
 
@@ -63,8 +65,21 @@ public:
     virtual void setDeath(bool finished) { m_bDeath = finished; }
     virtual bool getDeath() const { return m_bDeath; }
 
+    // ---- Read and set by the HUD's monster head ----
+    bool getBianYi() const { return m_bBianYi; }
+    void setBianYi(bool variant) { m_bBianYi = variant; }
+    const std::string& getSpecialEffect() const { return m_strSpecialEffect; }
+    void setSpecialEffect(const std::string& text) { m_strSpecialEffect = text; }
+    // The health percentage the monster's own bar shows.
+    void setHaemalStrand(float percent) { m_fHaemalStrand = percent; }
+    float getHaemalStrand() const { return m_fHaemalStrand; }
+    // ---- end of the monster head's accessors ----
+
 private:
     int m_nModeID = 0;
+    bool m_bBianYi = false;
+    std::string m_strSpecialEffect;
+    float m_fHaemalStrand = 100;
     bool m_bDisguiseWalk = false;
     bool m_bDeath = false;
     bool m_bIsFree = true;

@@ -4,6 +4,7 @@
 // the own-player behaviour comes with the own and other players.
 #include <vector>
 
+#include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/RefPtr.h"
 #include "manager/sprite/player/Player.h"
 
@@ -41,6 +42,13 @@ public:
     // the last request is kept; the effect comes with the player's skills.
     virtual void magicCallBack(int request) { m_nPersistentEffect = request; }
     int getPersistentEffect() const { return m_nPersistentEffect; }
+
+    // ---- Read by the HUD's heads (from the attribute record; 0 without one) ----
+    int getZq() const { return m_pAttributes ? m_pAttributes->m_nZhenQi : 0; }
+    int getTotalZp() const { return m_pAttributes ? m_pAttributes->m_nMaxZhenQi : 0; }
+    double getExper() const { return m_pAttributes ? m_pAttributes->m_dExp : 0; }
+    double getTotalExper() const { return m_pAttributes ? m_pAttributes->m_dNextExp : 0; }
+    // ---- end of the heads' accessors ----
 
 private:
     int m_nPersistentEffect = 0;

@@ -283,7 +283,18 @@ public:
     bool getHalfTransparent() const { return m_bHalfTransparent; }
     int getCoolTime() const { return m_nCoolTime; }
 
+    // ---- Set by the HUD's heads ----
+    // The health percentage the figure's own bar shows.
+    void setHaemalStrand(float percent) { m_fHaemalStrand = percent; }
+    float getHaemalStrand() const { return m_fHaemalStrand; }
+    // The kill-streak buff figure (0: none).
+    void setBuff(int buffId) { m_nStreakBuff = buffId; }
+    int getBuff() const { return m_nStreakBuff; }
+    // ---- end of the heads' members ----
+
 protected:
+    float m_fHaemalStrand = 100;
+    int m_nStreakBuff = 0;
     // The first initAction's layer tree.
     void buildLayers();
     void fillActionDictionary();

@@ -11,23 +11,17 @@ void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) 
     m_pSkillSelector = callback;
 }
 void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
-void UIMainLogic::refreshUIForUIMain() {}
 void UIMainLogic::setIsInstanceUI(int /*instanceKind*/) {}
-void UIMainLogic::setTopStateBarPlayerPosition(int /*x*/, int /*y*/) {}
-void UIMainLogic::hideUIDuelTips() {}
 void UIMainLogic::showJingJiChangCutDown() {}
-void UIMainLogic::showSenceName() {}
 void UIMainLogic::updateTipIconTimer() {}
 void UIMainLogic::ShouBingGame(float /*dt*/) {}
 void UIMainLogic::resetQuickButtonPosition() {}
 void UIMainLogic::updateDrop() {}
 void UIMainLogic::updateWeapon() {}
 void UIMainLogic::updateAchieve() {}
-void UIMainLogic::updateTopState() {}
 void UIMainLogic::closeAllAniAndParticle() {}
 void UIMainLogic::initUIFunctionAnimtion_NULL() {}
 void UIMainLogic::refreshUIAttribute() {}
-void UIMainLogic::refreshPlayerHead() {}
 engine::Node* UIMainLogic::getLXGJbutton() const {
     return nullptr;
 }
