@@ -262,6 +262,13 @@ TEST_F(HudDisplayTest, RefreshAppliesTheHudFlagMakesTheMaskOnceAndEmptiesThePend
     hud->onClickButtonCallBack_InterfaceShieldBtn2(nullptr, 32);
     EXPECT_TRUE(hud->getInterfaceShown());
     EXPECT_TRUE(ui->m_psamllmaplayer2->isVisible());
+
+    // Entering a team duel (state 2) presses the button once at the map load and clears the state.
+    state->currentSceneId = 20001;
+    state->setTeamServerDuelInto(2);
+    hud->refreshUIForUIMain();
+    EXPECT_FALSE(hud->getInterfaceShown());
+    EXPECT_EQ(state->getTeamServerDuelInto(), 0);
 }
 
 TEST_F(HudDisplayTest, BarsReplaceTheirSpritesAndAnswerOnlyTheirTypes) {

@@ -6,9 +6,12 @@
 
 #include "UiFixture.h"
 #include "data/map/MapTransportData.h"
+#include "engine/base/Value.h"
 #include "engine/jni/Jni.h"
 #include "game_events/LoopbackNet.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "support/ScreenMessages.h"
+#include "support/TipsLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
 using testsupport::HostStandIn;
@@ -21,8 +24,10 @@ protected:
         UiTest::SetUp();
         engine::jni::setJavaVM(testsupport::Jvm::vm());
         HostStandIn::reset();
+        testsupport::writeTipsLayouts(temp);
         packageDb("INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-                  "(100193, 'a', 'Wait a moment', 0, 0);");
+                  "(100193, 'a', 'Wait a moment', 0, 0);"
+                  "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (106, 'b', '$1 asks to trade');");
         ui = runGameScene();
         ASSERT_NE(ui, nullptr);
         hud = ui->getUIMainLogic();
@@ -82,6 +87,30 @@ TEST_F(HudTrafficTest, TheLineButtonAsksOnceWithinThreeSecondsAndFollowsTheLineO
         expected.push_back(c.next);
     }
     EXPECT_EQ(linesAsked(), expected);
+}
+
+TEST_F(HudTrafficTest, ATradeRequestAsksAndBothButtonsAnswerTheAsker) {
+    server();
+    hud->registerEvent();
+    Events::EVENTPARAM request;
+    request.nParam1[0] = 0x01020304;
+    request.pParam[1] = engine::String::create("Bo");
+    Events::EventInterface::ExecuteCallbackEvent(243, &request);
+    UITips2* box = UITips2::getShared();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->getLabel()->getString(), "Bo asks to trade");
+    box->onClickButtonCallBack_Tips2Btn1(nullptr, 32);
+    Events::EventInterface::ExecuteCallbackEvent(243, &request);
+    box->onClickButtonCallBack_Tips2Btn2(nullptr, 32);
+    const std::string asker("\x01\x02\x03\x04", 4);
+    const std::string id("\x00\x00\x2a\x49", 4); // 10825
+    std::vector<std::string> answers;
+    for (const std::string& frame : server().frames())
+        if (frame.size() >= 9 && frame.substr(frame.size() - 9, 4) == id)
+            answers.push_back(frame.substr(frame.size() - 5));
+    EXPECT_EQ(answers,
+              (std::vector<std::string>{std::string("\x01", 1) + asker, std::string("\x00", 1) + asker}));
 }
 
 TEST_F(HudTrafficTest, TheFirstTopTipsButtonShowsOnlyOnItsChannels) {
