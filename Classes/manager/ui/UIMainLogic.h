@@ -597,8 +597,9 @@ public:
     engine::ProgressTimer* getBottomExpBar() const {
         return m_pBottomExpBar.get();
     }
-    const engine::Point& getSkillCenter(int index) const {
-        return m_ptSkillCenter[index];
+    // The centre of cooldown view 0 to 4; the origin for any other index.
+    engine::Point getSkillCenter(int index) const {
+        return index >= 0 && index < 5 ? m_ptSkillCenter[index] : engine::Point();
     }
     // Both layout forms of showing: the HUD layer itself, or one node.
     void setIsClickAndVisible(bool visible, bool stack);
@@ -622,7 +623,9 @@ public:
     engine::Array* getTopTipsNums() const {
         return m_pTopTipsNums.get();
     }
+    // The clipping layer of notice strip 0 or 1 (null before the default state).
     engine::Node* getSystemNoticeClip(int which) const;
+    // Applies the interface-shown flag to the second shield button and the strips it covers.
     void refreshUI_();
     engine::Scale9Sprite* getFullScreenMask() const {
         return m_pFullScreenMask.get();
