@@ -33,6 +33,7 @@
 #include "manager/ui/UIMainWeaponPrompt.h"
 #include "manager/ui/UIMain_0316.h"
 #include "support/HudLayout.h"
+#include "support/ScreenMessages.h"
 #include "support/TipsLayouts.h"
 
 namespace {
@@ -422,10 +423,10 @@ TEST_F(HudControlsTest, QuickButtonsRaiseTheirWindowsEvents) {
     EXPECT_EQ(events.first.back(), 31);
 
     DataManager::getInstance()->m_pMapTransportData->m_nCurSceneID = 20323;
-    const std::size_t notices = hud->getTipLabel5Queue().size();
+    const std::size_t notices = testsupport::screenMessages().size();
     press(&UIMain_0316::onClickButtonCallBack_quickbutton6);
     EXPECT_EQ(events.raised.size(), 2u) << "the entrance does not open on map 20323";
-    EXPECT_EQ(hud->getTipLabel5Queue().size(), notices + 1);
+    EXPECT_EQ(testsupport::screenMessages().size(), notices + 1);
     DataManager::getInstance()->m_pMapTransportData->m_nCurSceneID = 20001;
     press(&UIMain_0316::onClickButtonCallBack_quickbutton6);
     EXPECT_EQ(events.raised.back(), 181);
@@ -769,6 +770,8 @@ class HudPanelsTest : public HudControlsTest {
 protected:
     void SetUp() override {
         HudControlsTest::SetUp();
+        // The HUD's default state slides its groups to their places first.
+        settle(1.0f);
         hud->setQuickPoints(engine::Point(0, 0), engine::Point(0, -100), engine::Point(0, 0),
                             engine::Point(-300, 0));
         hud->setMenuPoints(engine::Point(0, 300), engine::Point(-200, 300));

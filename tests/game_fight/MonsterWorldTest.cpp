@@ -10,6 +10,7 @@
 #include "common/Event/EventInterface.h"
 #include "data/boss/BossRefreshData.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/graphics/LabelTTF.h"
 #include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/GeneralMonster.h"
@@ -63,7 +64,8 @@ protected:
         testsupport::writeTipsLayouts(temp);
         openDb(
             "INSERT INTO t_monster_model (f_id, f_type, f_head_icon_id, f_avatar_id, f_name_i18n, f_shadow) "
-            "VALUES (701, 2, 1, 1, 'Wolf', 0);");
+            "VALUES (701, 2, 1, 1, 'Wolf', 0);"
+            "INSERT INTO t_language_flash (id, f_text) VALUES (100225, 'Drops'), (100226, 'No drops');");
         map = world(open(80, 40));
         registry = FightManager::getInstance();
         registry->setPlayer(ownPlayer(map, 10, 10));
@@ -168,17 +170,21 @@ TEST_F(MonsterWorldTest, TheDropMarkFollowsTheTargetAndTheBossListKeepsItsRecord
     auto first = entering(60, 701);
     first.Execute();
     game->clickMonsterCallBack(registry->getCurrentMonster(60));
-    UIMainLogic* hud = game->getUIMainLogic();
-    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(game->getUIMainLogic(), nullptr);
+    // The target head's drop text, as the HUD layout binds it.
+    engine::LabelTTF* dropText = engine::LabelTTF::create("", "", 12);
+    UIMain_0316::getInstance()->onAssignCCBMemberVariable(UIMain_0316::getInstance(), "PlayerDropSpTxt",
+                                                          dropText);
     Packets::GCMonsterLiaoLuo drop;
     drop.m_nMonsterID = 60;
     drop.m_nDrop = 1;
     drop.Execute();
-    EXPECT_TRUE(hud->getTargetDropMark());
+    const std::string dropShown = dropText->getString();
+    EXPECT_EQ(dropShown, "Drops");
     drop.m_nMonsterID = 61;
     drop.m_nDrop = 0;
     drop.Execute();
-    EXPECT_TRUE(hud->getTargetDropMark()) << "not the target";
+    EXPECT_EQ(dropText->getString(), dropShown) << "not the target";
 
     EventCounter refreshed(217);
     Packets::GCBossRefresh boss;

@@ -36,6 +36,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "net/socket/SocketClient.h"
+#include "support/ScreenMessages.h"
 
 using engine::Point;
 
@@ -444,8 +445,8 @@ TEST_F(GameSceneTest, ARefusedEntryShowsItsTextAndLogsTheReason) {
     refused.m_nHasReason = 1;
     refused.m_strReason = "no room";
     EXPECT_EQ(Packets::GCEntrySceneStatusHandler::ExecuteHandler(&refused), 0);
-    ASSERT_EQ(hud->getTipLabel5Queue().size(), 1u);
-    EXPECT_EQ(hud->getTipLabel5Queue()[0].text, "The map is full");
+    ASSERT_EQ(testsupport::screenMessages().size(), 1u);
+    EXPECT_EQ(testsupport::screenMessages()[0]->m_strText, "The map is full");
     EXPECT_TRUE(capture.contains("Replace scene FailMsg : no room"));
     EXPECT_EQ(GameScene::getRunningGameScene(), game) << "the player stays in the scene";
 }

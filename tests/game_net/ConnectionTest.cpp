@@ -22,6 +22,7 @@
 #include "net/NetManager.h"
 #include "net/socket/SocketClient.h"
 #include "support/GameFixture.h"
+#include "support/TipsLayouts.h"
 
 using nettest::byte;
 using nettest::EventLog;
@@ -40,7 +41,9 @@ protected:
         runScene(login);
         return login->getLoginLogic();
     }
-    static UIMainLogic* runGameScene() {
+    // With the HUD's connection boxes in the package.
+    UIMainLogic* runGameScene() {
+        testsupport::writeTipsLayouts(temp);
         GameScene* game = GameScene::create();
         runScene(game);
         return game->getUIMain()->getUIMainLogic();
@@ -83,7 +86,8 @@ TEST_F(ConnectionTest, CountdownAndLostConnectionShowTheScenesTips) {
         int tip;
         int stage;
     } cases[] = {
-        {"login", 228, 1, 1}, {"game", 228, 1, 4}, {"login", 227, 0, 1},
+        // The login cases first: the HUD's cases put the boxes' layouts in the package.
+        {"login", 228, 1, 1}, {"login", 227, 0, 1}, {"game", 228, 1, 4},
         {"game", 227, 2, 1},  {"none", 228, 0, 1},
     };
     for (const Case& c : cases) {

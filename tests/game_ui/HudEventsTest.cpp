@@ -299,10 +299,10 @@ TEST_F(HudEventsTest, CasesChangeTheHudState) {
                 pending.push_back(id->getValue());
     EXPECT_EQ(pending, (std::vector<int>{3, 9}));
 
-    engine::RefPtr<engine::Node> reward(engine::Node::create());
-    engine::RefPtr<engine::Node> social(engine::Node::create());
-    logic->setUIMainMember("RewardLayer", reward.get());
-    logic->setUIMainMember("SocialBtnLayer", social.get());
+    engine::RefPtr<engine::Layer> reward(engine::Layer::create());
+    engine::RefPtr<engine::Layer> social(engine::Layer::create());
+    logic->getUIMain()->m_pRewardLayer = reward;
+    logic->getUIMain()->m_pSocialBtnLayer = social;
     social->setVisible(false);
     reward->setVisible(false);
     raise(417);
@@ -489,6 +489,7 @@ node UIQuitTips
   size contentSize 300 200
 )");
     SDK_Tlatform::getTlatform()->m_nChannelId = 1022;
+    HostStandIn::clearCalls(); // the scene refresh asked for the channel
     logic->keyBackClicked();
     EXPECT_EQ(HostStandIn::calls(), std::vector<std::string>{"VkPlatform.exitGame()"});
     EXPECT_EQ(logic->getUIQuitTips(), nullptr);

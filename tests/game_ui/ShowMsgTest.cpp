@@ -7,6 +7,7 @@
 #include "common/Packet/InterUTF.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "engine/base/Value.h"
+#include "support/ScreenMessages.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ TEST_F(ShowMsgTest, LimitsOfTheRecord) {
 
 TEST_F(ShowMsgTest, DisplayKindsRouteToTheHud) {
     runGameScene();
+    hud().initInterfaceState(); // the tip labels
     struct Case {
         int kind;
         int chatChannel; // -1: no chat line
@@ -146,7 +148,7 @@ TEST_F(ShowMsgTest, DisplayKindsRouteToTheHud) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         listener->lines.clear();
-        const std::size_t floating = hud().getTipLabel5Queue().size();
+        const std::size_t floating = testsupport::screenMessages().size();
         const std::size_t banners = hud().getSystemNotifications().size();
         const std::size_t banners2 = hud().getSystemNotifications2().size();
         const std::string shown = "kind " + std::to_string(c.kind);
@@ -163,9 +165,9 @@ TEST_F(ShowMsgTest, DisplayKindsRouteToTheHud) {
             EXPECT_EQ(line.name, "");
             EXPECT_EQ(line.text, "Notice " + shown);
         }
-        EXPECT_EQ(hud().getTipLabel5Queue().size(), floating + (c.floating ? 1 : 0));
-        EXPECT_EQ(hud().getTipLabel7() == "Notice " + shown, c.tip7);
-        EXPECT_EQ(hud().getTipLabel8() == "Notice " + shown, c.tip8);
+        EXPECT_EQ(testsupport::screenMessages().size(), floating + (c.floating ? 1 : 0));
+        EXPECT_EQ(hud().getTipLabel7Node()->getString() == "Notice " + shown, c.tip7);
+        EXPECT_EQ(hud().getTipLabel8Node()->getString() == "Notice " + shown, c.tip8);
         EXPECT_EQ(hud().getSystemNotifications().size(), banners + (c.banner ? 1 : 0));
         EXPECT_EQ(hud().getSystemNotifications2().size(), banners2 + (c.banner2 ? 1 : 0));
     }
@@ -184,23 +186,23 @@ TEST_F(ShowMsgTest, DisplayKindsRouteToTheHud) {
             msg.m_colorText = s.colour;
         msg << "a"
             << "b" << UIShowMsg::SHOWMSG;
-        const UIMainLogic::Notice& notice = hud().getSpecialNotifications().back();
-        EXPECT_EQ(notice.text, "Notice a b");
-        EXPECT_EQ(notice.colour.r, s.want.r);
-        EXPECT_EQ(notice.colour.g, s.want.g);
-        EXPECT_EQ(notice.colour.b, s.want.b);
+        const MsgData& notice = *testsupport::screenMessages(true).back();
+        EXPECT_EQ(notice.m_strText, "Notice a b");
+        EXPECT_EQ(notice.m_color.r, s.want.r);
+        EXPECT_EQ(notice.m_color.g, s.want.g);
+        EXPECT_EQ(notice.m_color.b, s.want.b);
     }
 
     // An empty text with no argument shows nothing; a terminator other than 0 is refused.
-    const std::size_t floating = hud().getTipLabel5Queue().size();
+    const std::size_t floating = testsupport::screenMessages().size();
     UIShowMsg empty(12);
     empty.m_nShowType = 1;
     empty << UIShowMsg::SHOWMSG;
     EXPECT_TRUE(listener->lines.empty());
-    EXPECT_EQ(hud().getTipLabel5Queue().size(), floating);
+    EXPECT_EQ(testsupport::screenMessages().size(), floating);
     UIShowMsg other(20);
     other << "a" << static_cast<UIShowMsg::UISHOWMSG>(1);
-    EXPECT_EQ(hud().getTipLabel5Queue().size(), floating);
+    EXPECT_EQ(testsupport::screenMessages().size(), floating);
     EXPECT_TRUE(capture.contains("operator<<"));
 }
 
@@ -221,7 +223,7 @@ TEST_F(ShowMsgTest, NothingIsShownOffTheGameSceneHud) {
     state().setAnalogyAnimation(true);
     showBoth();
     EXPECT_TRUE(listener->lines.empty());
-    EXPECT_TRUE(hud().getTipLabel5Queue().empty());
+    EXPECT_TRUE(testsupport::screenMessages().empty());
     state().setAnalogyAnimation(false);
     showBoth();
     EXPECT_EQ(listener->lines.size(), 1u);
@@ -234,7 +236,7 @@ TEST_F(ShowMsgTest, ServerTextShowsAsAFloatingNotice) {
     none.argCount = 1;
     EXPECT_EQ(none.GetUIShowMsg().m_uArg, 0u);
     none.Show();
-    EXPECT_TRUE(hud().getTipLabel5Queue().empty());
+    EXPECT_TRUE(testsupport::screenMessages().empty());
 
     InterUTF server;
     server.textID = 20;
@@ -242,8 +244,8 @@ TEST_F(ShowMsgTest, ServerTextShowsAsAFloatingNotice) {
     server.args = {"x", "yz"};
     EXPECT_EQ(server.GetShowText(), "Notice x yz");
     server.Show();
-    ASSERT_EQ(hud().getTipLabel5Queue().size(), 1u);
-    EXPECT_EQ(hud().getTipLabel5Queue()[0].text, "Notice x yz");
+    ASSERT_EQ(testsupport::screenMessages().size(), 1u);
+    EXPECT_EQ(testsupport::screenMessages()[0]->m_strText, "Notice x yz");
 }
 
 } // namespace

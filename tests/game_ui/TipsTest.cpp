@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "support/ImageFixtures.h"
 #include "support/LayoutSource.h"
+#include "support/ScreenMessages.h"
 #include "support/TouchInjector.h"
 
 namespace {
@@ -318,8 +319,8 @@ TEST_F(UiTest, HudControllerTipHandlers) {
     tip->setIsClickAndVisible(true, true);
     controller.onClickButtonCallBack_Tips07Btn1(nullptr, 32); // level 0
     EXPECT_FALSE(tip->isVisible());
-    ASSERT_EQ(controller.getTipLabel5Queue().size(), 1u);
-    EXPECT_EQ(controller.getTipLabel5Queue()[0].text, "Level 10 first");
+    ASSERT_EQ(testsupport::screenMessages().size(), 1u);
+    EXPECT_EQ(testsupport::screenMessages()[0]->m_strText, "Level 10 first");
     state().getPlayerBaseAttribute()->m_nLevel = 10;
     controller.onClickButtonCallBack_Tips07Btn1(nullptr, 32);
     controller.onClickButtonCallBack_Tips07Btn2(nullptr, 32); // no skill logic

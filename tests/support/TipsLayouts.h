@@ -40,10 +40,19 @@ node UITips08
   node CCLabelTTF root Tips08Label
 )";
 
-// Writes the three boxes' layouts where the game looks for them.
+inline const char kTips05Layout[] = R"(
+node UITips05
+  node CCLabelTTF root Msg
+  node CCSprite root Tips05Icon
+  node CCLabelTTF root Tips05Times
+)";
+
+// Writes the boxes' layouts where the game looks for them.
 inline void writeTipsLayouts(const TempDir& folder) {
-    for (auto [name, source] :
-         {std::pair{"UITips1", kTips1Layout}, {"UITips2", kTips2Layout}, {"UITips08", kTips08Layout}})
+    for (auto [name, source] : {std::pair{"UITips1", kTips1Layout},
+                                {"UITips2", kTips2Layout},
+                                {"UITips08", kTips08Layout},
+                                {"UITips05", kTips05Layout}})
         writeLayoutSource(folder, std::string("package/20130603/Files/Tips/") + name + ".ccbi", source);
 }
 

@@ -57,6 +57,8 @@
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
+#include "Packets/Social/CGSocialFriendAdd.h"
+#include "Packets/SubLine/CGSubLine.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -739,7 +741,7 @@ const PacketRow kRows[] = {
     {60204, "GCExtractSkill", "Packets/SkillExchange", nullptr},
     {60206, "GCGetSkill", "Packets/SkillExchange", nullptr},
     // Packets/Social
-    {10303, "CGSocialFriendAdd", "Packets/Social", nullptr},
+    {10303, "CGSocialFriendAdd", "Packets/Social", makeFactory<Packets::CGSocialFriendAddFactory>},
     {10304, "GCSocialFriendAdd", "Packets/Social", nullptr},
     {10307, "CGSocialFriendsList", "Packets/Social", nullptr},
     {10308, "GCSocialFriendsList", "Packets/Social", nullptr},
@@ -769,7 +771,7 @@ const PacketRow kRows[] = {
     {10357, "CGSocialBlack", "Packets/Social/TOS", nullptr},
     {10381, "CGEnemyScout", "Packets/Social/TOS", nullptr},
     // Packets/SubLine
-    {10111, "CGSubLine", "Packets/SubLine", nullptr},
+    {10111, "CGSubLine", "Packets/SubLine", makeFactory<Packets::CGSubLineFactory>},
     {40209, "CGOutTown", "Packets/SubLine", nullptr},
     {40300, "GCOutTown", "Packets/SubLine", nullptr},
     {49990, "GCGameFigureChange", "Packets/SubLine", nullptr},

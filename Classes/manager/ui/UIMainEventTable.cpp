@@ -662,17 +662,12 @@ return 1;
 , {413, "", "the game scene's picture sequence 4", "GameScene::initAnalogyAnimation", nullptr},
     {414, "", "the game scene's picture sequence 2", "GameScene::initAnalogyAnimation", nullptr},
     {417, "", "reward layer shown with the HUD unless the social strip shows", nullptr, CASE{(void)info;
-engine::Node* reward = hud.getUIMainMember("RewardLayer");
-if (!reward)
-    return 1;
-engine::Node* social = hud.getUIMainMember("SocialBtnLayer");
-reward->setVisible(hud.getIsShowUI() && !(social && social->isVisible()));
+hud.refreshRewardLayer(true);
 return 1;
 }
 }
 , {418, "", "reward layer hidden", nullptr, CASE{(void)info;
-if (engine::Node* reward = hud.getUIMainMember("RewardLayer"))
-    reward->setVisible(false);
+hud.refreshRewardLayer(false);
 return 1;
 }
 }

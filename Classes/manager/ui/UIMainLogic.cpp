@@ -28,6 +28,8 @@
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UIFirstLoad.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips05.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 
@@ -194,10 +196,6 @@ void UIMainLogic::onExit() {
     if (!DataManager::getInstance()->guideOff)
         if (UIGuideLogic* guide = UIGuideLogic::getInstance())
             guide->onExit();
-}
-
-void UIMainLogic::onShow_Tip(int tip, const std::string& /*text*/) {
-    m_nShownTip = tip;
 }
 
 void UIMainLogic::createUITrade() {
@@ -379,30 +377,6 @@ int UIMainLogic::convertWindowIDToUILogicType(int windowId) {
     MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "convertWindowIDToUILogicType", "false",
              "not found UILOGIC_TYPE by WindowID:%d", windowId);
     return -1;
-}
-
-void UIMainLogic::setTipLabel5(const std::string& text, const engine::Colour3B& colour) {
-    m_vecTipLabel5.push_back({text, colour});
-}
-
-void UIMainLogic::setTipLabel7(const std::string& text) {
-    m_strTipLabel7 = text;
-}
-
-void UIMainLogic::setTipLabel8(const std::string& text) {
-    m_strTipLabel8 = text;
-}
-
-void UIMainLogic::setSystemNotification(const std::string& text) {
-    m_vecSystemNotification.push_back(text);
-}
-
-void UIMainLogic::setSystemNotification2(const std::string& text) {
-    m_vecSystemNotification2.push_back(text);
-}
-
-void UIMainLogic::setSpecialNotification(const std::string& text, const engine::Colour3B& colour) {
-    m_vecSpecialNotification.push_back({text, colour});
 }
 
 namespace {

@@ -20,6 +20,8 @@
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/ParticleBatchNode.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIBaseLogic.h"
@@ -39,6 +41,9 @@ class TouchSet;
 class CCSpriteButton;
 class BaseSprite;
 class MyPlayer;
+class ShenTongData;
+class UITips05;
+class UITips1;
 
 class UIMain_0316;
 class UIBuyingbusiness;
@@ -133,13 +138,6 @@ public:
         return m_pUILayerGray.get();
     }
 
-    // Hides both connection tips first; then 1 shows the reconnecting wait
-    // tip, 2 the connection-lost box, 3 the text with a leave button.
-    void onShow_Tip(int tip, const std::string& text);
-    int getShownTip() const {
-        return m_nShownTip;
-    }
-
     // Builds the trade window when there is none: on the HUD layer, hidden.
     void createUITrade();
     // Removes the trade window from its parent and forgets it.
@@ -229,39 +227,6 @@ public:
     virtual void onClickButtonCallBack_Tips07Btn2(engine::Ref* sender, unsigned int event);
     virtual void onClickButtonCallBack_Tips07CloseBtn(engine::Ref* sender, unsigned int event);
 
-    // What the HUD shows of server texts. The HUD's labels and banners come
-    // with the main screen; until then what each was given stays readable.
-    struct Notice {
-        std::string text;
-        engine::Colour3B colour;
-    };
-    // Queues a floating notice over the game scene (the colour is carried along).
-    void setTipLabel5(const std::string& text, const engine::Colour3B& colour);
-    void setTipLabel7(const std::string& text);
-    void setTipLabel8(const std::string& text);
-    // Appends to the queue of the first, respectively second, notification banner.
-    void setSystemNotification(const std::string& text);
-    void setSystemNotification2(const std::string& text);
-    // Queues a special notice of the game scene in that colour.
-    void setSpecialNotification(const std::string& text, const engine::Colour3B& colour);
-    const std::vector<Notice>& getTipLabel5Queue() const {
-        return m_vecTipLabel5;
-    }
-    const std::string& getTipLabel7() const {
-        return m_strTipLabel7;
-    }
-    const std::string& getTipLabel8() const {
-        return m_strTipLabel8;
-    }
-    const std::vector<std::string>& getSystemNotifications() const {
-        return m_vecSystemNotification;
-    }
-    const std::vector<std::string>& getSystemNotifications2() const {
-        return m_vecSystemNotification2;
-    }
-    const std::vector<Notice>& getSpecialNotifications() const {
-        return m_vecSpecialNotification;
-    }
     // The NPC dialog window (retained); the link router tests whether it is
     // shown and hides it. The dialog itself comes with the NPC functions.
     void setUINPCDialog(UIBaseLayer* dialog);
@@ -338,7 +303,7 @@ public:
         return m_bInterfaceShield;
     }
     bool getIsShowUI() const {
-        return m_bIsShowUI;
+        return m_bHudShown;
     }
     void showFactionWarEnd(const std::string& text, int result, int rank, int reward);
     void showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
@@ -352,29 +317,22 @@ public:
     void showWait();
     void hideWait();
     void refreshUITeam();
-    void showUIChat();
     void chengZhangPrompt(Events::EventInfo& info);
     void showUINPCFunctionJJC();
     void showUITeamServerDuel(void* data = nullptr);
     void openLeftLayer();
-    void setLine();
     void createUIInstance();
     void refreshActivityRewardNum();
     void refreshCumulativeTime(float dt);
     void sendUIRecharge();
-    void flashPP(bool flash);
-    void flashMP(bool flash);
-    void refreshLianzhanBuff();
     void openUISit();
     void closeUISit();
     void showDDDXDescribe();
-    void saveChatData(Events::EVENTPARAM* data);
     void guideGamePlayRIChang();
     void guideGamePlayRIBOSS();
     void guideGamePlayBIZUO();
     void guideGamePlayBIZUO_right1();
     void openUIAssistatBtn();
-    void refreshShieldBtn();
     void startEmailAnimation();
     void refreshFirstRechargeBtn();
     void sendOpenUIUpdateBulletin();
@@ -389,14 +347,14 @@ public:
     virtual void initUILayerGray();
     virtual void recordPosition();
     virtual void initUI_Num_ani();
-    virtual void initSpriteState() {}
-    virtual void setAdaptAllPhone() {}
-    virtual void defautState(bool /*first*/) {}
-    virtual void initState() {}
+    virtual void initSpriteState();
+    virtual void setAdaptAllPhone();
+    virtual void defautState(bool open);
+    virtual void initState();
     virtual void initUIWorldMap() {}
-    virtual void initBottomExpBar() {}
-    virtual void closeChat() {}
-    virtual void unRestState(bool /*first*/) {}
+    virtual void initBottomExpBar();
+    virtual void closeChat();
+    virtual void unRestState(bool rest);
     virtual void closeActinCloseLeftLayer();
 
     // What the set-up built (null before it, or when its part failed).
@@ -482,8 +440,7 @@ private:
 
     float m_fCumulativeTime = 0.0f;
     engine::RefPtr<UIBaseLayer> m_pUIQuitTips;
-    // Provisional: the HUD states' flags and the layout's bound members.
-    bool m_bIsShowUI = true;
+    // Provisional: the layout's bound members.
     std::map<std::string, engine::RefPtr<engine::Node>> m_mapUIMainMembers;
 
     UIMapLogic* m_pUIMapLogic = nullptr;
@@ -505,7 +462,6 @@ private:
     engine::RefPtr<engine::Node> m_pUIGuideLayer;
     bool m_bOthers = false;
     engine::RefPtr<UIBuyingbusiness> m_pUIBuyingbusiness;
-    int m_nShownTip = kTipNone;
     int m_nActivityRewardNum = 0;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
     engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
@@ -517,12 +473,6 @@ private:
     engine::RefPtr<UIBaseLayer> m_pUITips07;
     engine::RefPtr<UIBaseLayer> m_pUINPCDialog;
     engine::RefPtr<UIBaseLayer> m_pUITips3;
-    std::vector<Notice> m_vecTipLabel5;
-    std::string m_strTipLabel7;
-    std::string m_strTipLabel8;
-    std::vector<std::string> m_vecSystemNotification;
-    std::vector<std::string> m_vecSystemNotification2;
-    std::vector<Notice> m_vecSpecialNotification;
 
 public:
     // Called by the game scene; filled by the HUD's own work.
@@ -567,24 +517,13 @@ public:
     int getKillFunction() const {
         return m_nKillFunction;
     }
-    // The target head: shown or hidden, with (TILI) or without a stamina bar,
-    // and its drop mark.
-    void setTargetVisible(bool visible) {
-        m_bTargetVisible = visible;
-    }
+    // Whether a target head (player or monster) shows, and whether it is the
+    // player/NPC head.
     bool getTargetVisible() const {
-        return m_bTargetVisible;
+        return m_bTargetHeadShown || m_bMonsterHeadShown;
     }
-    void refreshTagtetHead_NO_TILI();
-    void refreshTagtetHead_TILI();
     bool getTargetHeadWithStamina() const {
-        return m_bTargetHeadStamina;
-    }
-    void refreshTagtetDuXiang(bool shown) {
-        m_bTargetDropMark = shown;
-    }
-    bool getTargetDropMark() const {
-        return m_bTargetDropMark;
+        return m_bTargetHeadShown;
     }
     // The direction pad: started at a world point ((0, 0) rests it), its
     // knob moved, the touch cancelled or ended there. The point of the last
@@ -602,9 +541,6 @@ public:
 
 private:
     int m_nKillFunction = -1;
-    bool m_bTargetVisible = false;
-    bool m_bTargetHeadStamina = false;
-    bool m_bTargetDropMark = false;
     engine::Point m_dirPosition;
     // Operations other parts of the game call on the HUD follow.
 
@@ -842,4 +778,223 @@ private:
     int m_nCutDownCount = 0;
     engine::RefPtr<engine::Node> m_pCutDownCarrier;
     void (UIMainLogic::*m_pCutDownFollowUp)() = nullptr;
+
+public:
+    // ---- HUD states, heads and bars, chat strip and notices ----
+    // Bar types addressed by getCCProgressTimer; kBarPot and after are unaddressed.
+    enum BarType {
+        kBarOwnHp = 1,
+        kBarOwnMp = 2,
+        kBarSkillLight = 3,
+        kBarOwnZq = 4,
+        kBarTargetHp = 5,
+        kBarTargetMp = 6,
+        kBarMonsterHp = 7,
+        kBarTeam1 = 8,
+        kBarTeam2 = 9,
+        kBarTeam3 = 10,
+        kBarPot = 11,
+        kBarRestoreHp = 12,
+        kBarRestoreMp = 13,
+        kBarSlots = 14,
+    };
+    static constexpr int kChatClipTag = 103;
+    static constexpr int kChatInnerTag = 104;
+    static constexpr int kCoolDownMarkerTag = 233;
+    static constexpr int kRestoreButtonFadeTag = 13410307;
+    static constexpr int kRestoreHpFadeTag = 13410305;
+    static constexpr int kRestoreMpFadeTag = 13410306;
+
+    // The bar that replaces the sprite (same picture, full, z 10 in its
+    // parent); null for a sprite without a parent. The layer is not used.
+    engine::ProgressTimer* createCCProgressTimer(engine::Sprite* sprite, engine::Node* layer = nullptr);
+    // Types 1 to 10; another type logs "NOT FOUND PROGRESS TYPE" and answers null.
+    engine::ProgressTimer* getCCProgressTimer(int type) const;
+    // Any slot of the bar table (the unaddressed ones too); null outside it.
+    engine::ProgressTimer* getBarSlot(int slot) const;
+    void setProgress(int type, float percent);
+    void setPlayerData(int maximum, int current, int type);
+    void setTargetData(int maximum, int current, int type);
+    engine::ProgressTimer* getCoolDownBar(int index) const;
+    engine::ProgressTimer* getBottomExpBar() const {
+        return m_pBottomExpBar.get();
+    }
+    // The centre of cooldown view 0 to 4; the origin for any other index.
+    engine::Point getSkillCenter(int index) const {
+        return index >= 0 && index < 5 ? m_ptSkillCenter[index] : engine::Point();
+    }
+    // Both layout forms of showing: the HUD layer itself, or one node.
+    void setIsClickAndVisible(bool visible, bool stack);
+    void setIsClickAndVisible(engine::Node* node, bool visible, bool stack);
+    const engine::Point& getAdaptOffset() const {
+        return m_ptAdaptOffset;
+    }
+    // The open and closed places of the sliding groups.
+    struct SlidePlaces {
+        engine::Point leftOpen, leftClosed, topTipsOpen, topTipsClosed, headOpen, headLowered, skillPic;
+    };
+    const SlidePlaces& getSlidePlaces() const {
+        return m_slides;
+    }
+    engine::Point getQuickLayerPlace(bool open) const {
+        return open ? m_ptQuickLayerOpen : m_ptQuickLayerClosed;
+    }
+    engine::Point getZhengchangLayerPlace(bool open) const {
+        return open ? m_ptZhengchangLayerOpen : m_ptZhengchangLayerClosed;
+    }
+    engine::Array* getTopTipsNums() const {
+        return m_pTopTipsNums.get();
+    }
+    // The clipping layer of notice strip 0 or 1 (null before the default state).
+    engine::Node* getSystemNoticeClip(int which) const;
+    // Applies the interface-shown flag to the second shield button and the strips it covers.
+    void refreshUI_();
+    engine::Scale9Sprite* getFullScreenMask() const {
+        return m_pFullScreenMask.get();
+    }
+    // The warning frame the mask shows last ("" before any).
+    const std::string& getMaskFrame() const {
+        return m_strMaskFrame;
+    }
+    int getMaskLevel() const {
+        return m_nMaskLevel;
+    }
+    bool getInterfaceShown() const {
+        return m_bHudShown;
+    }
+    bool getOthersShown() const {
+        return m_bInterfaceShield;
+    }
+    // Event 417 (shown unless the social buttons cover it) and 418 (hidden).
+    void refreshRewardLayer(bool shown);
+
+    // Heads and bars.
+    void setPlayerName(const std::string& name);
+    void setPlayerGrade(int grade);
+    void setPlayerAvatar(int headId);
+    void refreshPlayerHeadData(BaseSprite* player);
+    void setTagtetName(const std::string& name);
+    void setTagtetGrade(int grade);
+    void setTagtetAvatar(int iconId);
+    void setTargetEffectName(const std::string& text);
+    void setMonsterName(const std::string& name);
+    void setMonsterGrade(int grade);
+    void setMonsterAvatar(int iconId);
+    void setMonsterEffectName(const std::string& text);
+    void setMonsterNameColour(const engine::Colour3B& colour);
+    void refreshTagtetHead_TILI(BaseSprite* target);
+    void refreshTagtetHead_NO_TILI(BaseSprite* target);
+    void refreshTagtetHeadData(BaseSprite* target);
+    void setTargetVisible(bool visible);
+    void setUITargetHeadLayerVisible(bool visible);
+    void setUIMonsterHeadLayerVisible(bool visible);
+    void refreshTagtetDuXiang(bool shown);
+    void flashMP(bool flash);
+    void flashPP(bool flash);
+    void updateUImainRestoreHP(int supply, int mode);
+    void updateUImainRestoreMP(int supply, int mode);
+    void updateRestoreFadeAni(int hpSupply, int mpSupply);
+    void updateRestoreInterval(engine::Node* bar, engine::Ref* step);
+    void refreshBottomExpBar();
+    void setShenTong(int value);
+    void setShenTong(ShenTongData* record);
+    void setMapName();
+    void refreshUIForStatus(int code);
+    void setCountDown(int seconds);
+    void refreshLianzhanBuff();
+    void playerinfolayer1CallBack();
+    const std::string& getSceneName() const {
+        return m_strSceneName;
+    }
+    const engine::Point& getRecordedPlayerPosition() const {
+        return m_ptTopStatePlayer;
+    }
+
+    // Chat strip and notices.
+    void saveChatData(Events::EVENTPARAM* data);
+    void receiveChatInfo(int vip, int channel, int roleId, int headId, const std::string& roleName,
+                         const std::string& text, int targetId, const std::string& targetName, int school,
+                         int level);
+    void setChat();
+    void setChatLabel(engine::Node* layer, engine::LabelTTF* reference);
+    void setChatBtnAnimation(bool start);
+    UIBaseLayer* createUIChat();
+    void initUIChat();
+    void showUIChat();
+    void releaseUIChat();
+    void selectChatItem(int a, int b, int c, int d, int e);
+    void setTipLabel5(const std::string& text, const engine::Colour3B& colour);
+    void setSpecialNotification(const std::string& text, const engine::Colour3B& colour);
+    void setTipLabel7(const std::string& text);
+    void setTipLabel8(const std::string& text);
+    void setTipLabelAction(engine::Node* label);
+    void setTipLabelCallBack(engine::Node* node);
+    void setSystemNotification(const std::string& text);
+    void setSystemNotification2(const std::string& text);
+    void showSystemNotification();
+    void showSystemNotification2();
+    void setSystemNotificationCallback();
+    void setSystemNotificationCallback2();
+    const std::vector<std::string>& getSystemNotifications() const {
+        return m_vecNoticeQueue;
+    }
+    const std::vector<std::string>& getSystemNotifications2() const {
+        return m_vecNoticeQueue2;
+    }
+    // The connection boxes by tip kind (kTip), the network error code deciding kind 2.
+    void onShow_Tip(int tip, const std::string& text);
+    void onShowTipHandler(engine::Ref* value);
+    void TipsErrorHandler(engine::Ref* value);
+    void setNetErrorCode(int code) {
+        m_nNetErrorCode = code;
+    }
+    int getNetErrorCode() const {
+        return m_nNetErrorCode;
+    }
+    UITips05* getUITips05() const;
+    UITips1* getUITips1() const;
+    // The kind whose box shows now; 0 once it is hidden.
+    int getShownTip() const;
+    void hideSenceName();
+    void changeLine();
+    void setLine();
+    void addChangeLineTime(float dt) {
+        m_fChangeLineTime += dt;
+    }
+    void refreshShieldBtn();
+    void setSocialLayerVisible(bool visible);
+    void showBuffAndOthers();
+    void lookOtherMsg();
+    void onClickSamllMap();
+    void requestTradeHandler(int requesterId, const std::string& text);
+    void requestTradeConfirmHandler(engine::Ref* requester);
+    void requestTradeCancelHandler(engine::Ref* requester);
+    void showUIDuelTips();
+    // The duel result box's button.
+    void onClickButtonCallBack_DuelTipsBtn(engine::Ref* sender, unsigned int event);
+
+    // Provisional (nothing) until the HUD part that owns it fills it in.
+    virtual void setLXGJbutton(bool on);
+
+private:
+    engine::RefPtr<engine::ProgressTimer> m_arrBars[kBarSlots];
+    engine::RefPtr<engine::ProgressTimer> m_arrCoolDown[5];
+    engine::RefPtr<engine::ProgressTimer> m_pBottomExpBar;
+    engine::RefPtr<engine::Scale9Sprite> m_pFullScreenMask;
+    std::string m_strMaskFrame;
+    engine::RefPtr<engine::Array> m_pTopTipsNums;
+    engine::RefPtr<engine::Node> m_arrNoticeClip[2];
+    // Children of the HUD layer, not retained: the boxes keep the controller
+    // as their callbacks' target.
+    UITips05* m_pUITips05 = nullptr;
+    UITips1* m_pUITips1 = nullptr;
+    SlidePlaces m_slides;
+    engine::Point m_ptTopStatePlayer;
+    int m_nNetErrorCode = 0;
+    int m_nShownTip = kTipNone;
+    float m_fChangeLineTime = 3.0f;
+    bool m_bChangeLine = false;
+    void showNotice(int which);
+    void noticeDone(int which);
+    void fillTargetHead(BaseSprite* target);
 };

@@ -6,6 +6,7 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/UIWindowManager.h"
+#include "common/utils/Language.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
@@ -69,6 +70,8 @@ constexpr int kRebirthSceneA = 20321;
 constexpr int kRebirthSceneB = 20322;
 constexpr int kRebirthWindow = 37;
 constexpr int kTradeRequestEvent = 243;
+// The question of an incoming trade request, with the asker's name.
+constexpr int kTradeRequestText = 106;
 constexpr int kTradeOpenEvent = 244;
 constexpr int kEquipmentKind = 2;
 constexpr float kOffScreen = 20000;
@@ -510,8 +513,12 @@ void UIMainLogic::refreshUITrade(Events::EventInfo& info) {
     const Events::EVENTPARAM* param = info.executeParam;
     if (!param || param->nParam1[0] == 0)
         return;
-    if (info.eventID == kTradeRequestEvent)
-        return; // the trade-request prompt comes with the chat strip
+    if (info.eventID == kTradeRequestEvent) {
+        const auto* name = static_cast<const engine::String*>(param->pParam[1]);
+        requestTradeHandler(param->nParam1[0], Language::GetText(kTradeRequestText, "%s",
+                                                                 name ? name->getString() : std::string()));
+        return;
+    }
     if (info.eventID != kTradeOpenEvent)
         return;
     UIBaseLayer* itemInfo = getHostedWindow("UIItemInfoNEW");

@@ -16,21 +16,14 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
 
 void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
 void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /*show*/) {}
-void UIMainLogic::showUIChat() {}
 void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
-void UIMainLogic::setLine() {}
 void UIMainLogic::refreshActivityRewardNum() {}
 void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
-void UIMainLogic::flashPP(bool /*flash*/) {}
-void UIMainLogic::flashMP(bool /*flash*/) {}
-void UIMainLogic::refreshLianzhanBuff() {}
-void UIMainLogic::saveChatData(Events::EVENTPARAM* /*data*/) {}
 void UIMainLogic::guideGamePlayRIChang() {}
 void UIMainLogic::guideGamePlayRIBOSS() {}
 void UIMainLogic::guideGamePlayBIZUO() {}
 void UIMainLogic::guideGamePlayBIZUO_right1() {}
 void UIMainLogic::openUIAssistatBtn() {}
-void UIMainLogic::refreshShieldBtn() {}
 void UIMainLogic::startEmailAnimation() {}
 void UIMainLogic::refreshFirstRechargeBtn() {}
 void UIMainLogic::refreshVIPBtn(int /*level*/) {}

@@ -557,6 +557,7 @@ void GameScene::updataUI(float t) {
     if (!logic)
         return;
     logic->m_fRunningTime += t;
+    logic->addChangeLineTime(t);
     logic->updateDrop();
     logic->updateWeapon();
     logic->updateAchieve();

@@ -861,7 +861,7 @@ void GameScene::showMonsterTarget(GeneralMonster* monster) {
     m_nTargetCacheId = monster->getID();
     m_nTargetCacheKind = 2;
     if (UIMainLogic* logic = hud()) {
-        logic->refreshTagtetHead_NO_TILI();
+        logic->refreshTagtetHead_NO_TILI(monster);
         logic->refreshKillFuctionmain(1);
     }
 }
@@ -924,7 +924,7 @@ void GameScene::pursueTarget(BaseSprite* sprite) {
         if (own->getAutomatic())
             own->setEnemy(player);
         if (logic)
-            logic->refreshTagtetHead_TILI();
+            logic->refreshTagtetHead_TILI(player);
         const bool mayFight = registry->getFightOtherPlayer(player);
         if (mayFight && own->getAutomatic() && map)
             map->movePlayerTo_InMap(player->getPosition());
@@ -945,7 +945,7 @@ void GameScene::pursueTarget(BaseSprite* sprite) {
         m_pNpcTargetCache = npc;
         if (logic) {
             logic->setTargetVisible(true);
-            logic->refreshTagtetHead_TILI();
+            logic->refreshTagtetHead_TILI(npc);
         }
         if (map)
             map->movePlayerTo_InMap(npc->getPosition());

@@ -8,6 +8,7 @@
 // last attack, and asks for the breakthrough training while sitting.
 #include <vector>
 
+#include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/RefPtr.h"
 #include "manager/sprite/player/Player.h"
 

@@ -11,13 +11,7 @@ void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) 
     m_pSkillSelector = callback;
 }
 void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
-void UIMainLogic::refreshUIForUIMain() {}
-void UIMainLogic::setTopStateBarPlayerPosition(int /*x*/, int /*y*/) {}
-void UIMainLogic::hideUIDuelTips() {}
-void UIMainLogic::showSenceName() {}
-void UIMainLogic::updateTopState() {}
 void UIMainLogic::refreshUIAttribute() {}
-void UIMainLogic::refreshPlayerHead() {}
 engine::Node* UIMainLogic::getLXGJbutton() const {
     return nullptr;
 }
