@@ -26,7 +26,8 @@ std::string skillRow(int id, int cost, int reach) {
 // The types of the floating figures shown so far, oldest first.
 std::vector<int> figureTypes() {
     std::vector<int> types;
-    for (engine::Ref* child : EffectLayer::getInstance()->getChildren()->data())
+    // Figures over the HUD are not the layer's children, but are in its list.
+    for (engine::Ref* child : EffectLayer::getInstance()->getFigures()->data())
         if (auto* figure = dynamic_cast<FigureEffect*>(child))
             types.push_back(static_cast<int>(figure->getType()));
     return types;
@@ -78,7 +79,7 @@ protected:
         figure->setPosition(centre(20, 10));
         return figure;
     }
-    void clearFigures() { EffectLayer::getInstance()->removeAllChildren(); }
+    void clearFigures() { EffectLayer::getInstance()->removeAll(); }
 
     engine::RefPtr<NetPlayerData> record;
     engine::RefPtr<PlayerBaseAttribute> attributes;

@@ -1,8 +1,7 @@
 #pragma once
-// A floating text over an entity: it rises (or slides) by its distance in its
-// direction and goes. For now it is a plain text label that moves by the
-// distance and removes itself; the effect sprites complete the bitmap font
-// and the fading.
+// A floating text over an entity: it fades in while it moves by its distance
+// in its direction, comes back half way, vanishes and removes itself. The
+// text is drawn with a plain text label.
 #include <string>
 
 #include "engine/base/Colour.h"

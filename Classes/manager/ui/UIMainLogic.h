@@ -618,6 +618,29 @@ public:
     int getSoulActions() const {
         return m_nSoulActions;
     }
+    // ---- Combat figures and attribute changes ----
+    // Provisional: the head portrait's point in the HUD layer, where the own
+    // player's critical and damage figures float; until the portrait is
+    // placed it is the point set here.
+    engine::Point getHeadPoint() const {
+        return m_headPoint;
+    }
+    void setHeadPoint(const engine::Point& point) {
+        m_headPoint = point;
+    }
+    // Provisional: refreshes the parts that show one attribute of the own
+    // player; until those parts exist it keeps the last code asked for.
+    void refreshUIForStatus(int code) {
+        m_nLastStatusRefresh = code;
+        ++m_nStatusRefreshes;
+    }
+    int getLastStatusRefresh() const {
+        return m_nLastStatusRefresh;
+    }
+    int getStatusRefreshes() const {
+        return m_nStatusRefreshes;
+    }
+    // ---- End of combat figures and attribute changes ----
 
 private:
     int m_nKillFunction = -1;
@@ -628,5 +651,8 @@ private:
     engine::Point m_dirKnob;
     int m_nQuickFunctionCloses = 0;
     int m_nSoulActions = 0;
+    engine::Point m_headPoint;
+    int m_nLastStatusRefresh = -1;
+    int m_nStatusRefreshes = 0;
     // Operations other parts of the game call on the HUD follow.
 };
