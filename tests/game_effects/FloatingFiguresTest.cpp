@@ -7,8 +7,12 @@
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
+#include "manager/effect/EParticleSoul.h"
+#include "manager/effect/ESoulLament.h"
+#include "manager/effect/EffectNumber.h"
 #include "manager/effect/FigureEffect.h"
 #include "manager/effect/LabelEffet.h"
+#include "manager/effect/TaskLabel.h"
 #include "manager/scene/game/EvenCut.h"
 
 namespace {
@@ -236,4 +240,31 @@ TEST_F(ComboCounterTest, TheBuffedBarKeepsTheWholePercentage) {
     EXPECT_TRUE(counter->getBar()->isReverseDirection());
     counter->update(1);
     EXPECT_NEAR(counter->getBar()->getPercentage(), 38.6f, 0.01f);
+}
+
+TEST_F(FloatingFiguresTest, TheSmallerEffectNodesBuildWhatTheyShow) {
+    EffectNumber* number = EffectNumber::create(7);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(frameOf(number->getDigit()), "effect_lz_7.png");
+
+    TaskLabel* row = TaskLabel::create({{"Kill ", {255, 0, 0}}, {"wolves", {0, 255, 0}}}, "", 16);
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->getChildrenCount(), 2u);
+    auto* first = static_cast<engine::LabelTTF*>(row->getChildAt(0));
+    auto* second = static_cast<engine::LabelTTF*>(row->getChildAt(1));
+    EXPECT_EQ(second->getColor(), engine::Colour3B(0, 255, 0));
+    EXPECT_EQ(second->getPositionX(), first->getContentSize().width);
+    EXPECT_EQ(row->getContentSize().width, first->getContentSize().width + second->getContentSize().width);
+    EXPECT_EQ(row->getAnchorPoint(), engine::Point(0.5f, 0.5f));
+
+    texture("fire.png");
+    EParticleSoul* soul = EParticleSoul::create();
+    ASSERT_NE(soul, nullptr);
+    EXPECT_EQ(soul->getTotalParticles(), 200u);
+    EXPECT_TRUE(soul->isBlendAdditive());
+    EXPECT_EQ(soul->getPosition(), engine::Point(240, 160));
+    ESoulLament* lament = ESoulLament::create();
+    ASSERT_NE(lament, nullptr);
+    EXPECT_EQ(lament->getChildrenCount(), 9u);
+    EXPECT_EQ(static_cast<EParticleSoul*>(lament->getChildAt(8))->getTotalParticles(), 30u);
 }
