@@ -5,6 +5,7 @@
 #include "EffectsFixture.h"
 #include "common/custom/CustomProgressBar.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
 #include "manager/effect/EParticleSoul.h"
@@ -14,6 +15,7 @@
 #include "manager/effect/LabelEffet.h"
 #include "manager/effect/TaskLabel.h"
 #include "manager/scene/game/EvenCut.h"
+#include "support/LabelEffectFont.h"
 
 namespace {
 
@@ -52,6 +54,7 @@ protected:
     void SetUp() override {
         EffectsTest::SetUp();
         scene = runScene();
+        testsupport::writeLabelEffectFont(tmp, "");
         for (const char* prefix :
              {"effect_bj_%d.png", "effect_zm_%d.png", "effect_zq_%d.png", "effect_lz_%d.png"})
             for (int digit = 0; digit < 10; ++digit) {

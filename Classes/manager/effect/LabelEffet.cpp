@@ -1,11 +1,10 @@
 #include "manager/effect/LabelEffet.h"
 
-#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/scene/actions/Actions.h"
 
 namespace {
 
-constexpr float kFontSize = 18;
 constexpr float kRiseSeconds = 0.4f;
 constexpr float kFadeInSeconds = 0.5f;
 constexpr float kBackSeconds = 0.5f;
@@ -21,7 +20,7 @@ LabelEffet* LabelEffet::createLabelEffect(const std::string& text, const engine:
 bool LabelEffet::init(const std::string& text, const engine::Colour3B& colour, float distance) {
     if (!Node::init())
         return false;
-    m_pLabel = engine::LabelTTF::create(text, "", kFontSize);
+    m_pLabel = engine::LabelBMFont::create(text, kFont);
     if (!m_pLabel)
         return false;
     m_fDistance = distance;
