@@ -198,6 +198,23 @@ TEST_F(CombatEffectsTest, SkillEffectsTakeTheirRoads) {
     EXPECT_TRUE(capture.contains("error not found 10440"));
 }
 
+TEST_F(CombatEffectsTest, TheEffectBatchServesItsFourEffectsAndSurvivesTheClearing) {
+    EffectLayer::purgeSharedEffectLayer();
+    picture(EffectLayer::kBatchPicture, 8, 8);
+    layer = EffectLayer::getInstance();
+    engine::SpriteBatchNode* batch = layer->getEffectBatchNode();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getCapacity(), EffectLayer::kBatchCapacity);
+    for (int id : {10439, 10445, 10452, 10459})
+        EXPECT_EQ(layer->getSpriteBacthParent(id), batch) << id;
+    engine::Sprite* hit = engine::Sprite::createWithTexture(batch->getTexture());
+    layer->addSpriteToBacthNode(10445, hit);
+    EXPECT_EQ(hit->getParent(), batch);
+    layer->removeAll();
+    EXPECT_EQ(batch->getParent(), layer);
+    EXPECT_EQ(batch->getChildrenCount(), 0u);
+}
+
 TEST_F(CombatEffectsTest, TheTribulationStrikesAroundThePlayerUntilItEnds) {
     scene->addChild(layer);
     own->setPosition(300, 200);
