@@ -1,5 +1,6 @@
 #include "db/DBTables.h"
 #include "game_bones/BoneFixture.h"
+#include "manager/effect/EffectLayer.h"
 
 namespace {
 const testsupport::BoneRow kRing{7, "ring.ccbi"};
@@ -121,4 +122,29 @@ TEST_F(BoneTest, MissingRowsLayoutsAndPathsOutsideTheResourcesGiveNull) {
     EXPECT_EQ(pool()->getBoneAnimat(33, true), nullptr) << "no layout";
     EXPECT_EQ(pool()->getBoneAnimat(34, true), nullptr) << "no row";
     EXPECT_EQ(pooled(33), 0u);
+}
+
+TEST_F(BoneTest, TheEffectLayerPlaysAPooledAnimationOnceAndGivesItBack) {
+    useBones({{170017, "quest.ccbi"}});
+    EffectLayer* layer = EffectLayer::getInstance();
+    scene->addChild(layer);
+    layer->addBoneAnimation(170017, engine::Point(480, 512));
+    engine::RefPtr<engine::Node> bone =
+        pool()->getPool(170017) ? static_cast<engine::Node*>(pool()->getPool(170017)->objectAtIndex(0))
+                                : nullptr;
+    ASSERT_NE(bone, nullptr);
+    EXPECT_EQ(bone->getParent(), layer);
+    EXPECT_EQ(bone->getTag(), CBoneAnimatManager::kInUse);
+    // Centred on the point by its 40 x 20 size.
+    EXPECT_EQ(bone->getPosition(), engine::Point(460, 502));
+
+    frames.advance(1.1, kStep);
+    EXPECT_EQ(bone->getTag(), CBoneAnimatManager::kIdle);
+    EXPECT_EQ(bone->getParent(), nullptr);
+    EXPECT_EQ(pool()->getBoneAnimat(170017, true), bone.get());
+
+    // A node without a timeline is ignored.
+    engine::Node* plain = engine::Node::create();
+    layer->setNodeMagic(plain, engine::Point(), 1);
+    EXPECT_EQ(plain->getParent(), nullptr);
 }

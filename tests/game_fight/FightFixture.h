@@ -19,6 +19,9 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         map = world(open(80, 40));
+        // The frames the players' plates make their HP bars from.
+        addFrame("ui_zudui_bar_1.png");
+        addFrame("ui_interface_bar_background.png");
         registry = FightManager::getInstance();
         own = RecordingOwn::make(&calls, kOwn);
         registry->setPlayer(own);

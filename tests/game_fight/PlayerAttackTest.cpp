@@ -31,15 +31,6 @@ std::string skillRow(int id, int useWay, int e0, int e1, int e2) {
            std::to_string(e1) + ", " + std::to_string(e2) + ");\n";
 }
 
-bool holdsSkill(engine::Node* parent, int skillId) {
-    if (!parent)
-        return false;
-    for (engine::Ref* child : parent->getChildren()->data())
-        if (auto* skill = dynamic_cast<Skill*>(child); skill && skill->getId() == skillId)
-            return true;
-    return false;
-}
-
 // Counts the raises of one callback event and keeps the first integer.
 class EventCounter : public engine::Ref {
 public:
@@ -61,6 +52,10 @@ public:
 
 class PlayerAttackTest : public FightTest {
 protected:
+    // Whether the effect layer looked for the skill's hit effect (its cache is empty here).
+    bool hitEffectAsked(int skillId) const {
+        return capture.contains("for skill " + std::to_string(skillId));
+    }
     void SetUp() override {
         FightTest::SetUp();
         player = ownPlayer(map, 10, 10);
@@ -134,13 +129,15 @@ TEST_F(PlayerAttackTest, TheSkillKindDecidesWhereTheEffectGoesAndWhetherItHits) 
         ASSERT_NE(probe, nullptr);
         EXPECT_EQ(probe->getType(), static_cast<int>(&c - cases));
         calls.clear();
+        capture.clear();
         EffectLayer::getInstance()->removeAllChildren();
         map->getSkills()->removeAllObjects();
         player->setStand();
         player->setEnemy(monster);
         ASSERT_TRUE(player->attack(monster, ints({kMonster}), ints({2}), c.skill, 1, false));
         frames.advance(0.55f, kStep);
-        EXPECT_EQ(holdsSkill(EffectLayer::getInstance(), c.skill), c.onPlayer);
+        // The hit effect over the player is the effect layer's; here its cache has none.
+        EXPECT_EQ(hitEffectAsked(c.skill), c.onPlayer);
         bool onMap = false;
         for (engine::Ref* object : map->getSkills()->data())
             onMap = onMap || static_cast<Skill*>(object)->getId() == c.skill;
@@ -316,6 +313,7 @@ TEST_F(PlayerAttackTest, HitEffectsByTheSkillThatHit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.skill);
         EffectLayer::getInstance()->removeAllChildren();
+        capture.clear();
         player->setDirectionAndState(SPRITE_DIRECTION_DOWN, SPRITE_STATE_WALK);
         Skill* skill = Skill::create(c.skill);
         ASSERT_NE(skill, nullptr);
@@ -325,7 +323,7 @@ TEST_F(PlayerAttackTest, HitEffectsByTheSkillThatHit) {
         // A standing hit also ends the own walk.
         EXPECT_EQ(map->getWalkGrid().getPathStatus(GameMap::kPlayerPathfinder) == GameMap::kNotStarted,
                   c.stands);
-        EXPECT_EQ(holdsSkill(EffectLayer::getInstance(), c.skill), c.onLayer);
+        EXPECT_EQ(hitEffectAsked(c.skill), c.onLayer);
         if (c.hitSlot < 0)
             continue;
         engine::RefPtr<engine::Node> bone = player->getHitEffect(c.hitSlot);

@@ -30,7 +30,8 @@ std::string skillRow(int id, int cost, int reach) {
 // The types of the floating figures shown so far, oldest first.
 std::vector<int> figureTypes() {
     std::vector<int> types;
-    for (engine::Ref* child : EffectLayer::getInstance()->getChildren()->data())
+    // Figures over the HUD are not the layer's children, but are in its list.
+    for (engine::Ref* child : EffectLayer::getInstance()->getFigures()->data())
         if (auto* figure = dynamic_cast<FigureEffect*>(child))
             types.push_back(static_cast<int>(figure->getType()));
     return types;
@@ -54,10 +55,9 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         scene->addChild(EffectLayer::getInstance());
-        // What the plates show: the HP bar, a title, two VIP badges, two head
+        // What the plates show: a title, two VIP badges, two head
         // titles and a fix mark.
-        for (const char* frame : {"ui_zudui_bar_1.png", "ui_interface_bar_background.png", "ui_CHBt_6.png",
-                                  "vip04.png", "vip07.png", "ph3.png", "ph8.png"})
+        for (const char* frame : {"ui_CHBt_6.png", "vip04.png", "vip07.png", "ph3.png", "ph8.png"})
             addFrame(frame);
         picture("images/icon1/icon_fix_3.png", 12, 10);
         record = engine::RefPtr<NetPlayerData>(NetPlayerData::create());
@@ -88,7 +88,7 @@ protected:
         figure->setPosition(centre(20, 10));
         return figure;
     }
-    void clearFigures() { EffectLayer::getInstance()->removeAllChildren(); }
+    void clearFigures() { EffectLayer::getInstance()->removeAll(); }
 
     engine::RefPtr<NetPlayerData> record;
     engine::RefPtr<PlayerBaseAttribute> attributes;

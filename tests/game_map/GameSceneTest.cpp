@@ -182,7 +182,7 @@ TEST_F(GameSceneTest, InitAttachesTheSingletonsAndBuildsItsStripsAndMarks) {
     // No fight button is laid out in the HUD yet: its place is the origin.
     EXPECT_EQ(counter->getPosition(), Point(150, 0));
     EXPECT_EQ(counter->getCutNum(), 1);
-    EXPECT_EQ(counter->getCutTime(), 15.0f);
+    EXPECT_EQ(counter->getTotalTime(), 15.0f);
     EXPECT_FALSE(counter->isVisible());
     EXPECT_EQ(game->getShenTongEffect()->getZOrder(), 20);
     EXPECT_EQ(game->getShenTongEffect()->getPosition(), Point(640, 240));

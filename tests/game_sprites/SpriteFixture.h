@@ -30,6 +30,7 @@
 #include "support/FrameStepper.h"
 #include "support/GameFixture.h"
 #include "support/ImageFixtures.h"
+#include "support/LabelEffectFont.h"
 #include "support/TempDir.h"
 
 class SpriteTest : public testsupport::EngineTest {
@@ -44,6 +45,7 @@ protected:
         useWindow(960, 640);
         openDb("");
         picture("art.png", 8, 8);
+        testsupport::writeLabelEffectFont(temp);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene.get());
         frames.step(0);

@@ -19,6 +19,8 @@
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
 #include "Packets/Goods/GCDropGood.h"
+#include "Packets/GCTripleChop.h"
+#include "Packets/GCTripleChopTime.h"
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
@@ -48,6 +50,7 @@
 #include "Packets/Monster/GCMonsterSpeak.h"
 #include "Packets/Monster/GCMonsterWalk.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
+#include "Packets/PK/GCAttackTagretList.h"
 #include "Packets/PK/GCOffLineName.h"
 #include "Packets/Player/GCHeadTitle.h"
 #include "Packets/Player/GCPlayerAttackDone.h"
@@ -59,9 +62,13 @@
 #include "Packets/Social/CGSocialFriendAdd.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/SubLine/CGSubLine.h"
+#include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/battle/TOC/GCAttackInfluence.h"
+#include "Packets/battle/TOC/GCChase.h"
+#include "Packets/battle/TOC/GCMonsterDie.h"
 #include "Packets/battle/TOC/GCRoleIntoView.h"
 #include "Packets/buy/CGChongZhi.h"
 #include "Packets/chat/CGChatConnect.h"
@@ -102,8 +109,8 @@ const PacketRow kRows[] = {
     {10294, "GCUpdateWugongLayer", "Packets", nullptr},
     {10296, "GCUpdateWugongExtra", "Packets", nullptr},
     {10902, "GCPKMode", "Packets", nullptr},
-    {12001, "GCTripleChop", "Packets", nullptr},
-    {12002, "GCTripleChopTime", "Packets", nullptr},
+    {12001, "GCTripleChop", "Packets", makeFactory<Packets::GCTripleChopFactory>},
+    {12002, "GCTripleChopTime", "Packets", makeFactory<Packets::GCTripleChopTimeFactory>},
     {40028, "GCShenTong", "Packets", nullptr},
     {40029, "CGShenTong", "Packets", nullptr},
     {50909, "CGRefingmonsterpotYijian", "Packets", nullptr},
@@ -239,9 +246,9 @@ const PacketRow kRows[] = {
     {13018, "GCTanWeiGoodUpdate", "Packets/BaiTanPacket/TOC", nullptr},
     // Packets/battle/TOC
     {10028, "GCRoleIntoView", "Packets/battle/TOC", makeFactory<Packets::GCRoleIntoViewFactory>},
-    {10148, "GCAttackInfluence", "Packets/battle/TOC", nullptr},
-    {10906, "GCChase", "Packets/battle/TOC", nullptr},
-    {20040, "GCMonsterDie", "Packets/battle/TOC", nullptr},
+    {10148, "GCAttackInfluence", "Packets/battle/TOC", makeFactory<Packets::GCAttackInfluenceFactory>},
+    {10906, "GCChase", "Packets/battle/TOC", makeFactory<Packets::GCChaseFactory>},
+    {20040, "GCMonsterDie", "Packets/battle/TOC", makeFactory<Packets::GCMonsterDieFactory>},
     // Packets/buy
     {10055, "CGChongZhi", "Packets/buy", makeFactory<Packets::CGChongZhiFactory>},
     {10056, "GCChongZhi", "Packets/buy", nullptr},
@@ -641,7 +648,7 @@ const PacketRow kRows[] = {
     {50223, "CGNPCShopFix", "Packets/NPCShop", nullptr},
     {50224, "GCNPCShopFix", "Packets/NPCShop", nullptr},
     // Packets/PK
-    {10088, "GCAttackTagretList", "Packets/PK", nullptr},
+    {10088, "GCAttackTagretList", "Packets/PK", makeFactory<Packets::GCAttackTagretListFactory>},
     {50585, "CGGuaJi", "Packets/PK", nullptr},
     {50586, "GCGuaJi", "Packets/PK", nullptr},
     {60902, "GCOffLineName", "Packets/PK", makeFactory<Packets::GCOffLineNameFactory>},
@@ -774,7 +781,7 @@ const PacketRow kRows[] = {
     {10111, "CGSubLine", "Packets/SubLine", makeFactory<Packets::CGSubLineFactory>},
     {40209, "CGOutTown", "Packets/SubLine", nullptr},
     {40300, "GCOutTown", "Packets/SubLine", nullptr},
-    {49990, "GCGameFigureChange", "Packets/SubLine", nullptr},
+    {49990, "GCGameFigureChange", "Packets/SubLine", makeFactory<Packets::GCGameFigureChangeFactory>},
     {51134, "GCSubLine", "Packets/SubLine", nullptr},
     // Packets/Task
     {10260, "GCTaskList", "Packets/Task", nullptr},

@@ -1,12 +1,13 @@
 #include "manager/effect/LabelEffet.h"
 
-#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/scene/actions/Actions.h"
 
 namespace {
 
-constexpr float kFontSize = 18;
 constexpr float kRiseSeconds = 0.4f;
+constexpr float kFadeInSeconds = 0.5f;
+constexpr float kBackSeconds = 0.5f;
 
 } // namespace
 
@@ -19,7 +20,7 @@ LabelEffet* LabelEffet::createLabelEffect(const std::string& text, const engine:
 bool LabelEffet::init(const std::string& text, const engine::Colour3B& colour, float distance) {
     if (!Node::init())
         return false;
-    m_pLabel = engine::LabelTTF::create(text, "", kFontSize);
+    m_pLabel = engine::LabelBMFont::create(text, kFont);
     if (!m_pLabel)
         return false;
     m_fDistance = distance;
@@ -36,10 +37,13 @@ void LabelEffet::setDirection(int direction) {
 
 void LabelEffet::startAction() {
     static const engine::Point kSteps[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
-    const engine::Point step = kSteps[m_nDirection];
+    const engine::Point out = kSteps[m_nDirection] * m_fDistance;
+    const engine::Point back = out * -0.5f;
     m_pLabel->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kRiseSeconds, engine::Point(step.x * m_fDistance, step.y * m_fDistance)),
-        engine::CallFunc::create(this, &LabelEffet::endAction)));
+        engine::Spawn::create(engine::FadeIn::create(kFadeInSeconds),
+                              engine::EaseSineIn::create(engine::MoveBy::create(kRiseSeconds, out))),
+        engine::EaseSineOut::create(engine::MoveBy::create(kBackSeconds, back)), engine::FadeOut::create(0),
+        engine::MoveBy::create(0, back), engine::CallFunc::create(this, &LabelEffet::endAction)));
 }
 
 void LabelEffet::endAction() {

@@ -1,20 +1,18 @@
 #pragma once
-// A floating text over an entity: it rises (or slides) by its distance in its
-// direction and goes. For now it is a plain text label that moves by the
-// distance and removes itself; the effect sprites complete the bitmap font
-// and the fading.
+// A floating text over an entity: it fades in while it moves by its distance
+// in its direction, comes back half way, vanishes and removes itself. The
+// text is drawn in the bitmap font of floating texts.
 #include <string>
 
 #include "engine/base/Colour.h"
+#include "engine/graphics/LabelBMFont.h"
 #include "engine/scene/Node.h"
-
-namespace engine {
-class LabelTTF;
-}
 
 class LabelEffet : public engine::Node {
 public:
-    // Auto-released; null when the label cannot be made. The size is not used.
+    static constexpr const char* kFont = "font/labelEffect.fnt";
+
+    // Auto-released; null when the font cannot be read. The size is not used.
     static LabelEffet* createLabelEffect(const std::string& text, const engine::Colour3B& colour, int size,
                                          float distance);
     bool init(const std::string& text, const engine::Colour3B& colour, float distance);
@@ -23,7 +21,7 @@ public:
     void setDirection(int direction);
     int getDirection() const { return m_nDirection; }
     float getDistance() const { return m_fDistance; }
-    engine::LabelTTF* getLabel() const { return m_pLabel; }
+    engine::LabelBMFont* getLabel() const { return m_pLabel; }
 
     void startAction();
     // Removes the label from its parent.
@@ -32,5 +30,5 @@ public:
 private:
     float m_fDistance = 0;
     int m_nDirection = 0;
-    engine::LabelTTF* m_pLabel = nullptr;
+    engine::LabelBMFont* m_pLabel = nullptr;
 };

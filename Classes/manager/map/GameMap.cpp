@@ -11,6 +11,7 @@
 #include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
+#include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/ParticleBatchNode.h"
 #include "engine/graphics/Sprite.h"
@@ -556,4 +557,13 @@ void GameMap::setCameraFollow() {
     if (engine::Follow* follow =
             engine::Follow::create(m_pMyPlayer.get(), engine::Rect(0, 0, map.width, map.height)))
         runAction(follow);
+}
+
+// ---- Combat effects on the map ----
+
+int GameMap::getMinTiLiToJump() const {
+    Player* player = FightManager::getInstance()->getCurrentPlayer();
+    int minSp = 1;
+    DBManager::getInstance()->queryMinSpToJump(player ? player->getGrade() : 1, minSp);
+    return minSp;
 }

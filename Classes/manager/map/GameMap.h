@@ -183,6 +183,19 @@ public:
     int getJumpRequests() const { return m_nJumpRequests; }
     const std::pair<engine::Point, engine::Point>& getLastJumpRequest() const { return m_lastJumpRequest; }
 
+    // ---- Combat effects on the map ----
+    // The least stamina the own player needs to jump at its grade (grade 1
+    // without an own player), from the grade table.
+    int getMinTiLiToJump() const;
+    // A scripted animation of the id at a map point. For now the request is
+    // only kept; the animation comes with the opening battle.
+    void addAnalogyAnimation(int id, const engine::Point& point, bool keep) {
+        (void)keep;
+        m_analogyRequests.emplace_back(id, point);
+    }
+    const std::vector<std::pair<int, engine::Point>>& getAnalogyRequests() const { return m_analogyRequests; }
+    // ---- End of combat effects on the map ----
+
     // ---- Simulated players ----
     // Places it on a random target point and adds it to the map.
     void addAIPlayer(OtherPlayer* player);
@@ -459,4 +472,5 @@ private:
     std::vector<PointMonster> m_vecPointMonsters;
     std::vector<engine::Point> m_vecAITargets;
     std::pair<engine::Point, engine::Point> m_lastJumpRequest;
+    std::vector<std::pair<int, engine::Point>> m_analogyRequests;
 };

@@ -1,38 +1,58 @@
 #pragma once
-// The kill-combo counter with its countdown bar. For now it keeps the combo's
-// count, its countdown and the callback it reports to; the digits and the bar
-// come with the combat effects.
-#include "engine/scene/Node.h"
+// The kill-combo counter: the combo's count in digit sprites over a countdown
+// bar. Each new count restarts the countdown; when it runs out the counter
+// hides and tells its listener with -1.
+#include "engine/graphics/Sprite.h"
 
-class EvenCut : public engine::Node {
+class CustomProgressBar;
+
+class EvenCut : public engine::Sprite {
 public:
     using Callback = void (engine::Ref::*)(engine::Ref* object);
 
-    static EvenCut* create() { return engine::createNode<EvenCut>(); }
+    static constexpr int kNumberTag = 1000;
 
-    void setTotalTime(float seconds) { m_fTotalTime = seconds; }
-    float getTotalTime() const { return m_fTotalTime; }
+    static EvenCut* create();
+    bool init() override;
 
-    // The callback the counter reports to (not retained: the game scene owns the counter).
+    // The end-of-combo listener (not retained: the game scene owns the counter).
+    template <class T, class A> void addSelector(T* target, void (T::*callback)(A*)) {
+        m_pTarget = target;
+        m_callback = static_cast<Callback>(callback);
+    }
     void addSelector(engine::Ref* target, Callback callback) {
         m_pTarget = target;
         m_callback = callback;
     }
     engine::Ref* getSelectorTarget() const { return m_pTarget; }
-    void setCutNum(int count) { m_nCutNum = count; }
+
+    // Shows the count and restarts the countdown.
+    void setCutNum(int count);
     int getCutNum() const { return m_nCutNum; }
-    // Seconds the combo lasts; the countdown starts again from them.
-    void setCutTime(float seconds) { m_fCutTime = m_fTimeLeft = seconds; }
-    float getCutTime() const { return m_fCutTime; }
-    float getTimeLeft() const { return m_fTimeLeft; }
-    // Counts the combo's time down, never below 0.
-    void update(float dt) override { m_fTimeLeft = m_fTimeLeft > dt ? m_fTimeLeft - dt : 0.0f; }
+    void setCutTime(int seconds) { m_fTotalTime = static_cast<float>(seconds); }
+    void setTotalTime(float seconds) { m_fTotalTime = seconds; }
+    float getTotalTime() const { return m_fTotalTime; }
+    float getElapsedTime() const { return m_fElapsed; }
+    // Swaps the bar's picture for the buffed one (or back), keeping the
+    // shown percentage in whole numbers.
+    void setBuffAddTime(bool buffed);
+    // Shows the counter; the argument is not used.
+    void reappear(int unused);
+    void update(float dt) override;
+
+    CustomProgressBar* getBar() const { return m_pBar; }
+    engine::Sprite* getNumber() const { return m_pNumber; }
 
 private:
-    float m_fTotalTime = 0;
+    CustomProgressBar* makeBar(const char* frameName);
+
+    CustomProgressBar* m_pBar = nullptr;
+    engine::Sprite* m_pNumber = nullptr;
+    engine::Point m_restPoint;
+    engine::Size m_digitSize;
     engine::Ref* m_pTarget = nullptr;
     Callback m_callback = nullptr;
+    float m_fElapsed = 0;
+    float m_fTotalTime = 0;
     int m_nCutNum = 0;
-    float m_fCutTime = 0;
-    float m_fTimeLeft = 0;
 };

@@ -246,7 +246,7 @@ bool GameScene::addComboCounter() {
     const engine::Point buttonAt = fightButton ? fightButton->getPosition() : engine::Point();
     counter->setPosition(buttonAt + engine::Point(150, 0));
     counter->setCutNum(1);
-    counter->setCutTime(kComboTime);
+    counter->setTotalTime(kComboTime);
     counter->setVisible(false);
     return true;
 }

@@ -127,6 +127,17 @@ public:
     // The combo counter's callback; nothing to do.
     void evenCutCallBack(engine::Ref* object) { (void)object; }
 
+    // ---- Combat messages ----
+    // The kill-combo counter takes a count above 0 (an engine::Integer).
+    void netTripleChopNum(engine::Ref* object);
+    // The combo's time in seconds (an engine::Integer).
+    void netTripleChopNumTime(engine::Ref* object);
+    void setBuffAddTime(bool buffed);
+    // Unless the opening battle runs, the divine-power display takes the value.
+    void setShenTongZhi(int value);
+    void refreshPlayerBattleDistance();
+    // ---- End of combat messages ----
+
     // Revival, map change and skill bar (built with those features; each has
     // the least behaviour the frame loop needs until then).
     void updatePalyer(float dt);
