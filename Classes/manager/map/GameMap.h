@@ -263,10 +263,21 @@ public:
     // Moves the map node itself to follow the own player inside the map.
     void setCameraFollow();
     CTiledManager* getTiledManager() const { return m_pTiledManager.get(); }
-    // Shakes the view with that strength. For now the strength is only kept;
-    // the shake comes with the map's skill effects.
-    void vibration(int strength) { m_nLastVibration = strength; }
+    // ---- Screen shake ----
+    // Shakes the map node by relative moves that add up to zero, so that it
+    // ends where it started; strength 1 is the strongest. A strength of 0 or
+    // less does not shake: the moves are divided by it.
+    // Vertical, eight moves over 0.36 s.
+    void vibration(int strength);
+    // The light shake of a bone animation: after 0.6 s, down and back.
+    void vibration();
+    // Up and down in pairs of 0.04 s moves for about that long.
+    void vibration(int strength, float seconds);
+    // The eight moves of vibration (strength), horizontal at a fifth of the size.
+    void vibrationNew(int strength);
+    // The strength of the last vibration (strength) asked, shaken or not.
     int getLastVibration() const { return m_nLastVibration; }
+    // ---- end of screen shake ----
     // Launches a skill at a map point. For now the skill only joins the
     // skills array and the map at the point; its flight and ring come with
     // the map's skill effects.
