@@ -14,13 +14,8 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
     m_mapUIMainMembers[name] = node;
 }
 
-void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
-void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /*show*/) {}
 void UIMainLogic::showUIChat() {}
-void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
 void UIMainLogic::setLine() {}
-void UIMainLogic::refreshActivityRewardNum() {}
-void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
 void UIMainLogic::flashPP(bool /*flash*/) {}
 void UIMainLogic::flashMP(bool /*flash*/) {}
 void UIMainLogic::refreshLianzhanBuff() {}
@@ -29,10 +24,4 @@ void UIMainLogic::guideGamePlayRIChang() {}
 void UIMainLogic::guideGamePlayRIBOSS() {}
 void UIMainLogic::guideGamePlayBIZUO() {}
 void UIMainLogic::guideGamePlayBIZUO_right1() {}
-void UIMainLogic::openUIAssistatBtn() {}
 void UIMainLogic::refreshShieldBtn() {}
-void UIMainLogic::startEmailAnimation() {}
-void UIMainLogic::refreshFirstRechargeBtn() {}
-void UIMainLogic::refreshVIPBtn(int /*level*/) {}
-void UIMainLogic::showCountdownReward() {}
-void UIMainLogic::InitRiseOrderEntry() {}
