@@ -17,6 +17,7 @@
 #include "data/activity/ActivityUIFirstRechargeData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/io/StoredSettings.h"
 #include "manager/UIManager.h"
@@ -487,6 +488,11 @@ TEST_F(HudFunctionsTest, AFullPotFiresOncePerTwoSecondsAndOtherwiseOpensTheChara
               std::vector<std::string>{testsupport::GameServerPeer::int32(70016) + std::string(1, '\x02') +
                                        testsupport::GameServerPeer::int32(0)});
     EXPECT_TRUE(DataManager::getInstance()->demonPotSkillFired);
+    // Below a full pot nothing is sent (the character window opens instead).
+    RefiningmonsterpotTips* fresh = RefiningmonsterpotTips::create();
+    own->m_nDemonPotProgress = 99;
+    fresh->onClickButtonCallBack_RefiningmonsterpotBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(server.bodies(10083).size(), 1u);
 
     own->m_nDemonPotFragments = 49;
     pot->updatedemonPotFragNum();
@@ -718,6 +724,7 @@ TEST_F(HudSettingWindowTest, BackToLoginForgetsTheMapOnlyWhenConfirmed) {
 }
 
 TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
+    engine::LogCapture log;
     auto* window =
         dynamic_cast<UIChangePassword*>(CCBLoader::GetMe()->GetNode(UIChangePassword::kLayoutPath, nullptr));
     ASSERT_NE(window, nullptr);
@@ -742,4 +749,7 @@ TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
     engine::RefPtr<UIChangePassword> held(window);
     window->onClickButtonCallBack_UIChangePasswordConfirmBtn(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(window->getParent(), nullptr);
+    EXPECT_TRUE(log.contains("onClickButtonCallBack_onClickButtonCallBack_UIChangePasswordConfirmBtn"));
+    for (const engine::LogLine& line : log.lines())
+        EXPECT_EQ(line.text.find("ecret"), std::string::npos) << line.text;
 }
