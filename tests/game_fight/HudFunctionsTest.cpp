@@ -69,6 +69,7 @@ node UIMain_0316
   node CCSpriteButton root RMBtn
   node CCSpriteButton root TopTipsBtn02
   node CCLabelTTF root UIMainTimer
+  node CCSprite root messagefram3btnAni
 )";
 
 struct BadgeLayout {
@@ -328,6 +329,21 @@ TEST_F(HudFunctionsTest, PressesThatAskTheServer) {
     EXPECT_EQ(server.bodies(61319), std::vector<std::string>{""});
     EXPECT_EQ(server.bodies(90231),
               (std::vector<std::string>{std::string(1, '\x01'), std::string(1, '\x0b')}));
+}
+
+TEST_F(HudFunctionsTest, TheChatFrameGlowFollowsTheFinger) {
+    engine::Node* glow = layer->m_pmessagefram3btnAni.get();
+    ASSERT_NE(glow, nullptr);
+    const std::pair<unsigned int, bool> steps[] = {
+        {engine::kControlEventTouchDown, false},
+        {engine::kControlEventTouchDragOutside, true},
+        {engine::kControlEventTouchDragInside, false},
+        {engine::kControlEventTouchUpInside, true},
+    };
+    for (const auto& [event, shown] : steps) {
+        hud->onClickButtonCallBack_messagefram3Btn(nullptr, event);
+        EXPECT_EQ(glow->isVisible(), shown) << event;
+    }
 }
 
 // ---- The newbie gift ----

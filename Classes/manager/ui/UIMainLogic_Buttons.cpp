@@ -6,7 +6,6 @@
 #define UIMAIN_UNHANDLED_BUTTON(Name)                                                                        \
     void UIMainLogic::onClickButtonCallBack_##Name(engine::Ref* /*sender*/, unsigned int /*event*/) {}
 
-UIMAIN_UNHANDLED_BUTTON(messagefram3Btn)
 UIMAIN_UNHANDLED_BUTTON(shuxingbtn2)
 UIMAIN_UNHANDLED_BUTTON(UIPlayerHead_avatar2)
 UIMAIN_UNHANDLED_BUTTON(SocialLayerBtn1)
@@ -18,10 +17,8 @@ UIMAIN_UNHANDLED_BUTTON(SocialLayerBtn6)
 UIMAIN_UNHANDLED_BUTTON(SocialLayerBtn7)
 UIMAIN_UNHANDLED_BUTTON(shuxingbtn3)
 UIMAIN_UNHANDLED_BUTTON(UIPlayerHead_avatar3)
-UIMAIN_UNHANDLED_BUTTON(onclickmapbtn)
 UIMAIN_UNHANDLED_BUTTON(ChangeLineBtn)
 UIMAIN_UNHANDLED_BUTTON(InterfaceRestorationBtn)
 UIMAIN_UNHANDLED_BUTTON(InterfaceShieldBtn)
 UIMAIN_UNHANDLED_BUTTON(InterfaceShieldBtn2)
 UIMAIN_UNHANDLED_BUTTON(shuxingbtn1)
-UIMAIN_UNHANDLED_BUTTON(PaiHangBangBtn)

@@ -586,3 +586,38 @@ void UIMainLogic::onClickButtonCallBack_teambtn(engine::Ref* /*sender*/, unsigne
         m_pUIMain->setTrackLayer(false);
     refreshUITeam();
 }
+
+// The chat frame: its glow hides while pressed or dragged over and shows when
+// the finger leaves; a release inside opens the chat.
+void UIMainLogic::onClickButtonCallBack_messagefram3Btn(engine::Ref* /*sender*/, unsigned int event) {
+    closeQuickFunction();
+    engine::Node* glow = m_pUIMain ? m_pUIMain->m_pmessagefram3btnAni.get() : nullptr;
+    switch (event) {
+    case engine::kControlEventTouchDown:
+    case engine::kControlEventTouchDragInside:
+        setShown(glow, false);
+        break;
+    case engine::kControlEventTouchDragOutside:
+        setShown(glow, true);
+        break;
+    case engine::kControlEventTouchUpInside:
+        showUIChat();
+        if (glow) {
+            glow->stopAllActions();
+            glow->setVisible(true);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void UIMainLogic::onClickButtonCallBack_onclickmapbtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    closeQuickFunction();
+    engine::log("onClickButtonCallBack_onClickButtonCallBack_onclickmapbtn");
+}
+
+void UIMainLogic::onClickButtonCallBack_PaiHangBangBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    closeAction();
+    closeQuickFunction();
+}
