@@ -262,6 +262,11 @@ public:
     bool newcomerGiftShown = false;
     bool newcomerGiftReachable = false;
     int newcomerGiftLevel = -1;
+    // The assistant's HUD button is on (the rise-order button may show while
+    // riseOrderOpened holds).
+    bool assistantOpened = false;
+    // The demon pot's skill was asked for at a full pot.
+    bool demonPotSkillFired = false;
 
     // The cross-server duel address, in the order the server sends it.
     uint8_t kuaFuFlag = 0;

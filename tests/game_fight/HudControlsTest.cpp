@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "FightFixture.h"
+#include "HudReset.h"
 #include "common/Event/EventInterface.h"
 #include "data/DigTreasure/DigTreasureData.h"
 #include "data/map/MapTransportData.h"
@@ -279,14 +280,7 @@ protected:
         resetHud();
         FightTest::TearDown();
     }
-    static void resetHud() {
-        UIManager::purgeSharedUIManager();
-        UIMain_0316::purgeSharedUIMain();
-        CCBLoader::Release();
-        Events::EventInterface::Release();
-        hostedWindowTable().reset();
-        engine::AutoreleasePool::instance().drain();
-    }
+    static void resetHud() { resetHudState(); }
     void press(void (UIMain_0316::*button)(engine::Ref*, engine::ControlEvent),
                engine::Ref* sender = nullptr) {
         (layer->*button)(sender, engine::kControlEventTouchUpInside);

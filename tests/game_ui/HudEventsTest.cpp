@@ -593,13 +593,14 @@ TEST_F(HudEventsTest, DisplayModeConfirmationStoresTheChoice) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getLabel()->getString(), "Switch the display?");
     box->onClickButtonCallBack_Tips2Btn1(nullptr, engine::kControlEventTouchUpInside);
-    EXPECT_TRUE(engine::StoredSettings::getInstance().getBoolForKey("idset42:12"));
+    // The display mode is the device's, under the key the launch reads.
+    EXPECT_EQ(engine::StoredSettings::getInstance().getIntegerForKey("idset_12:12"), 1);
 
     logic->registerEvent();
     Param off;
     raise(466, &off);
     shownTips2()->onClickButtonCallBack_Tips2Btn1(nullptr, engine::kControlEventTouchUpInside);
-    EXPECT_FALSE(engine::StoredSettings::getInstance().getBoolForKey("idset42:12", true));
+    EXPECT_EQ(engine::StoredSettings::getInstance().getIntegerForKey("idset_12:12", 1), 0);
 }
 
 TEST_F(HudEventsTest, MapResourceQuestionEndsOrDownloads) {

@@ -10,11 +10,13 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
+#include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
 #include "Packets/Arena/CGLeaveJJC.h"
 #include "Packets/AutoPlayer/CGAutoState.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/Faction/CGFactionMijingEnter2.h"
+#include "Packets/Faction/CGFactionUIZhuWei.h"
 #include "Packets/Faction/CGFactionWarEnter.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
@@ -59,6 +61,7 @@
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
+#include "Packets/Setting/CGSetting.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/SubLine/CGSubLine.h"
@@ -77,6 +80,7 @@
 #include "Packets/instance/CGInstance.h"
 #include "Packets/instance/CGInstanceFail.h"
 #include "Packets/instance/CGInstanceSingle.h"
+#include "Packets/mall/CGMonthCar.h"
 #include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
@@ -190,7 +194,7 @@ const PacketRow kRows[] = {
     {90244, "GCBlessPackage", "Packets/Activity/blessTree", nullptr},
     {90246, "GCBlessTreeUI", "Packets/Activity/blessTree", nullptr},
     // Packets/Activity/sign
-    {54301, "CGSignList", "Packets/Activity/sign", nullptr},
+    {54301, "CGSignList", "Packets/Activity/sign", makeFactory<Packets::CGSignListFactory>},
     {54302, "GCSignList", "Packets/Activity/sign", nullptr},
     {54303, "CGSign", "Packets/Activity/sign", nullptr},
     {54305, "CGSignTotal", "Packets/Activity/sign", nullptr},
@@ -416,7 +420,7 @@ const PacketRow kRows[] = {
     {61315, "CGFactionWarEnter", "Packets/Faction", makeFactory<Packets::CGFactionWarEnterFactory>},
     {61317, "CGFactionZhuWei", "Packets/Faction", nullptr},
     {61318, "GCUIZhuWei", "Packets/Faction", nullptr},
-    {61319, "CGFactionUIZhuWei", "Packets/Faction", nullptr},
+    {61319, "CGFactionUIZhuWei", "Packets/Faction", makeFactory<Packets::CGFactionUIZhuWeiFactory>},
     {61320, "GCFactionUIZhuWei", "Packets/Faction", nullptr},
     {61322, "GCFactionMax", "Packets/Faction", nullptr},
     {61324, "GCFactionMyMax", "Packets/Faction", nullptr},
@@ -576,7 +580,7 @@ const PacketRow kRows[] = {
     {90100, "GCMagicBufXishou", "Packets/Magic", nullptr},
     {90108, "GCMagicEnterView", "Packets/Magic", nullptr},
     // Packets/mall
-    {50531, "CGMonthCar", "Packets/mall", nullptr},
+    {50531, "CGMonthCar", "Packets/mall", makeFactory<Packets::CGMonthCarFactory>},
     {50532, "GCMonthCar", "Packets/mall", nullptr},
     {50533, "CGBuyMonthCar", "Packets/mall", nullptr},
     {50535, "CGMonthCarGet", "Packets/mall", nullptr},
@@ -721,7 +725,7 @@ const PacketRow kRows[] = {
     {20108, "GCPlayerAttributeInfo", "Packets/scene/TOC", makeFactory<Packets::GCPlayerAttributeInfoFactory>},
     {30000, "GCSyncRosPos", "Packets/scene/TOC", makeFactory<Packets::GCSyncRosPosFactory>},
     // Packets/Setting
-    {27001, "CGSetting", "Packets/Setting", nullptr},
+    {27001, "CGSetting", "Packets/Setting", makeFactory<Packets::CGSettingFactory>},
     // Packets/Shop
     {12102, "GCMallList", "Packets/Shop", nullptr},
     {12103, "CGShopItemBuy", "Packets/Shop", nullptr},

@@ -34,6 +34,10 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Reward/CountdownReward.h"
+#include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/SpecialTips/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/SpecialTips/SpecialTips.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -46,6 +50,8 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/set/UIChangePassword.h"
+#include "manager/ui/uimain/set/UISetting.h"
 
 namespace {
 // The generic panel's rows.
@@ -446,7 +452,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {390, "UIScrollNPCFunctionItem01", nullptr},
         {391, "UIScrollNPCFunctionItem02", nullptr},
         {392, "UIScrollNPCFunctionTask", nullptr},
-        {393, "UISetting", nullptr},
+        {393, "UISetting", layoutLoaderMaker<UISettingLoader>},
         {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
         {395, "UIMainTaskTrack", layoutLoaderMaker<UIMainTaskTrackLoader>},
         {396, "UIInstance", nullptr},
@@ -524,8 +530,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {468, "CheckScene", layoutLoaderMaker<CheckSceneLoader>},
         {469, "LoadingGameScene", layoutLoaderMaker<LoadingGameSceneLoader>},
         {470, "PKStateNode", layoutLoaderMaker<PKStateNodeLoader>},
-        {471, "XinshoulibaoEffect", nullptr},
-        {472, "CountdownReward", nullptr},
+        {471, "XinshoulibaoEffect", layoutLoaderMaker<XinshoulibaoEffectLoader>},
+        {472, "CountdownReward", layoutLoaderMaker<CountdownRewardLoader>},
         {473, "UIGuide", nullptr},
         {474, "UIGuideNew", nullptr},
         {475, "UISkillGuide", nullptr},
@@ -609,19 +615,19 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {553, "UIActivityFortunetelling", nullptr},
         {554, "UIActivityFortunetelling01", nullptr},
         {555, "DivorceTips", layoutLoaderMaker<DivorceTipsLoader>},
-        {556, "TreeTips", nullptr},
-        {557, "CorvaneTips", nullptr},
+        {556, "TreeTips", layoutLoaderMaker<TreeTipsLoader>},
+        {557, "CorvaneTips", layoutLoaderMaker<CorvaneTipsLoader>},
         {558, "MarryTips", layoutLoaderMaker<MarryTipsLoader>},
-        {559, "PlayTips", nullptr},
-        {560, "RefiningmonsterpotTips", nullptr},
-        {561, "RewardTips", nullptr},
+        {559, "PlayTips", layoutLoaderMaker<PlayTipsLoader>},
+        {560, "RefiningmonsterpotTips", layoutLoaderMaker<RefiningmonsterpotTipsLoader>},
+        {561, "RewardTips", layoutLoaderMaker<RewardTipsLoader>},
         {562, "SendFlowerTips", layoutLoaderMaker<SendFlowerTipsLoader>},
-        {563, "TreasureHuntTips", nullptr},
-        {564, "RewardTips02", nullptr},
-        {565, "FirstPayTips", nullptr},
-        {566, "UIAssistantBtn", nullptr},
-        {567, "UIRiseOrderBtn", nullptr},
-        {568, "ClickLightGround", nullptr},
+        {563, "TreasureHuntTips", layoutLoaderMaker<TreasureHuntTipsLoader>},
+        {564, "RewardTips02", layoutLoaderMaker<RewardTips02Loader>},
+        {565, "FirstPayTips", layoutLoaderMaker<FirstPayTipsLoader>},
+        {566, "UIAssistantBtn", layoutLoaderMaker<UIAssistantBtnLoader>},
+        {567, "UIRiseOrderBtn", layoutLoaderMaker<UIRiseOrderBtnLoader>},
+        {568, "ClickLightGround", layoutLoaderMaker<ClickLightGroundLoader>},
         {569, "UIGameplay", nullptr},
         {570, "UIGameplayPart01", nullptr},
         {571, "UIGameplayPart02", nullptr},
@@ -666,7 +672,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {610, "UIRecharge", nullptr},
         {611, "UIRecharge2", nullptr},
         {612, "UIRechargeSix", nullptr},
-        {613, "UIChangePassword", nullptr},
+        {613, "UIChangePassword", layoutLoaderMaker<UIChangePasswordLoader>},
         {614, "UIScrollTeamServerDuelProfile", nullptr},
         {615, "UITeamServerDuel", nullptr},
         {616, "UITeamServerDuelAdd", nullptr},

@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/set/UISetting.h"
 
 UIBaseLayer::~UIBaseLayer() {
     // The stack's pinned window and the last covered window are plain
@@ -134,7 +135,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
     // Tested in this order; the first class the window is of decides.
     static ClassTable<HudReleaseRow> table({
         {"UIAchievement", nullptr, &UIMainLogic::releaseUIAchievement},
-        {"UISetting", nullptr, &UIMainLogic::releaseUISetting},
+        {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
         {"UIArtifact", nullptr, &UIMainLogic::releaseUIArtifact},
         {"UIMall", nullptr, &UIMainLogic::releaseUIMall},
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},

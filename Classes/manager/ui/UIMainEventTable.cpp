@@ -32,6 +32,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 
@@ -509,8 +510,13 @@ hud.showCumulativeTime(p->nParam1[0]);
 return 1;
 }
 }
-, {332, "", "demon-pot badge fragment count", "RefiningmonsterpotTips", nullptr},
-    {333, "", "event 238; the quick-buy window updates", "UIBuying", CASE{UNUSED_CASE_ARGS;
+, {332, "", "demon-pot badge fragment count", "RefiningmonsterpotTips", CASE{(void)info;
+if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pRefiningmonsterpotTips)
+    layer->m_pRefiningmonsterpotTips->updatedemonPotFragNum();
+return 1;
+}
+}
+, {333, "", "event 238; the quick-buy window updates", "UIBuying", CASE{UNUSED_CASE_ARGS;
 raise(238);
 return 1;
 }

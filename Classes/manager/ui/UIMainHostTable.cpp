@@ -3,6 +3,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/set/UISetting.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIShop", nullptr, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr, nullptr},
         {"UINPCShopBuying", nullptr, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre, Visible, -1, nullptr,
          nullptr, nullptr},
-        {"UISetting", nullptr, F "Setting/UISetting.ccbi", R, false, P::Centre, Visible, -1, nullptr, nullptr,
-         nullptr},
+        {"UISetting", isKindOf<UISetting>, F "Setting/UISetting.ccbi", R, false, P::Centre, Visible, -1,
+         &UISetting::bindHosted, nullptr, nullptr},
         {"UIGameplay", nullptr, F "Gameplay/UIGameplay.ccbi", R, false, P::Centre, Shown, -1, nullptr,
          nullptr, nullptr},
         {"UIGameplayNew01", nullptr, F "Gameplay/UIGameplayNew01.ccbi", R, false, P::Centre, Shown, -1,

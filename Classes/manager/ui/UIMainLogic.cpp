@@ -217,11 +217,6 @@ void UIMainLogic::releaseUIBuyingbusiness() {
         window->removeFromParent();
 }
 
-void UIMainLogic::isShowActivityPar(bool /*flag*/, int number) {
-    // The HUD buttons 11 and 12 come with the main screen.
-    m_nActivityRewardNum = number;
-}
-
 void UIMainLogic::setUIActivity(UIBaseLayer* window) {
     m_pUIActivity = window;
 }

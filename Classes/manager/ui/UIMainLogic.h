@@ -146,12 +146,9 @@ public:
         return m_pUIBuyingbusiness.get();
     }
 
-    // The activity buttons' particles and the reward number the HUD shows;
-    // the flag is not used.
+    // Buttons 11 and 12 follow the open-server and lucky-wheel switches and
+    // the growth badge takes the number; the flag is not used.
     void isShowActivityPar(bool flag, int number);
-    int getActivityRewardNum() const {
-        return m_nActivityRewardNum;
-    }
     // The script-built activity window (retained), made by the main script.
     void setUIActivity(UIBaseLayer* window);
     // Calls the script's CreateUIActivity with the HUD layer; the window it
@@ -462,7 +459,6 @@ private:
     engine::RefPtr<engine::Node> m_pUIGuideLayer;
     bool m_bOthers = false;
     engine::RefPtr<UIBuyingbusiness> m_pUIBuyingbusiness;
-    int m_nActivityRewardNum = 0;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
     engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
@@ -973,9 +969,6 @@ public:
     // The duel result box's button.
     void onClickButtonCallBack_DuelTipsBtn(engine::Ref* sender, unsigned int event);
 
-    // Provisional (nothing) until the HUD part that owns it fills it in.
-    virtual void setLXGJbutton(bool on);
-
 private:
     engine::RefPtr<engine::ProgressTimer> m_arrBars[kBarSlots];
     engine::RefPtr<engine::ProgressTimer> m_arrCoolDown[5];
@@ -997,4 +990,38 @@ private:
     void showNotice(int which);
     void noticeDone(int which);
     void fillTargetHead(BaseSprite* target);
+
+public:
+    // ---- The corner's function buttons and badges, the online-reward
+    // countdown, the play-time clock and the newbie gift prompt ----
+    // The badges' presses (each badge forwards its button here).
+    void onClickButtonCallBack_ActivityBtn(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_ActivityRewardBtn(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_TreeBtn(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_CorvaneIcon(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_PlayTipBtn(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_UIAssistantBtn01(engine::Ref* sender, unsigned int event);
+    void onClickButtonCallBack_UIRiseOrderBtn01(engine::Ref* sender, unsigned int event);
+    // The guide's entry to the demon pot: the badge's own press while it shows.
+    void onClickButtonCallBack_RefiningmonsterpotBtn(engine::Ref* sender, unsigned int event);
+    // The recommendation page of the platform.
+    void showReMen();
+    // Raises callback event 4 (the bag).
+    void onClickPackageButton();
+    void refreshTreeNum(int count);
+    void refreshFactionZhuWeiBtn();
+    void closeUIAssistatBtn();
+    // Both reward badges shown or hidden.
+    void showRreardTips(bool show);
+    // The auto-battle button goes to the back of its parent, hidden.
+    void setLXGJbutton(bool flag);
+    // The gift badge's place for the guide; the zero point without it.
+    engine::Point getLiBaoPosition() const;
+
+private:
+    // Lays the three rows out again from the visible set.
+    void relayoutFunctionButtons();
+    // The play-time label's text and warning colour for t seconds; the
+    // label, or null without one.
+    engine::LabelTTF* showCumulativeTimeLabel(int seconds);
 };

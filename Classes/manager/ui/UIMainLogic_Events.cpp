@@ -27,10 +27,6 @@ Events::EVENT_EXE dispatch() {
     return static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent);
 }
 
-// Play time up to three hours shows green, up to five yellow, then red.
-constexpr int kTimeGreenUntil = 10800;
-constexpr int kTimeRedFrom = 18000;
-
 } // namespace
 
 void UIMainLogic::registerEvent() {
@@ -155,16 +151,8 @@ void UIMainLogic::onPaymentOrder(const Events::EVENTPARAM& param) {
 
 void UIMainLogic::showCumulativeTime(int seconds) {
     m_fCumulativeTime = static_cast<float>(seconds);
-    if (auto* label = dynamic_cast<engine::LabelTTF*>(getUIMainMember("UIMainTimer"))) {
-        label->setString(Language::GetText(100094) + Utils::getTimeStr(seconds));
-        if (seconds <= kTimeGreenUntil)
-            label->setColor(engine::Colour3B(0, 255, 0));
-        else if (seconds < kTimeRedFrom)
-            label->setColor(engine::Colour3B(255, 255, 0));
-        else
-            label->setColor(engine::Colour3B(255, 0, 0));
+    if (engine::LabelTTF* label = showCumulativeTimeLabel(seconds))
         engine::log("CE_TIP_SHOW_CUMULATIVETIME----(%f,%f)", label->getPosition().x, label->getPosition().y);
-    }
     // Scheduling again only updates the one timer, so the clock never runs faster.
     engine::Director::getInstance()->getScheduler()->scheduleSelector(
         engine::scheduleSelector(&UIMainLogic::refreshCumulativeTime), this, 1.0f, false);

@@ -14,18 +14,7 @@ void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
     m_mapUIMainMembers[name] = node;
 }
 
-void UIMainLogic::setUIButtionShowOrHide(int /*button*/, bool /*show*/) {}
-void UIMainLogic::refreshXinshouLiBaoEffect(int /*itemId*/, int /*value*/, int /*show*/) {}
-void UIMainLogic::chengZhangPrompt(Events::EventInfo& /*info*/) {}
-void UIMainLogic::refreshActivityRewardNum() {}
-void UIMainLogic::refreshCumulativeTime(float /*dt*/) {}
 void UIMainLogic::guideGamePlayRIChang() {}
 void UIMainLogic::guideGamePlayRIBOSS() {}
 void UIMainLogic::guideGamePlayBIZUO() {}
 void UIMainLogic::guideGamePlayBIZUO_right1() {}
-void UIMainLogic::openUIAssistatBtn() {}
-void UIMainLogic::startEmailAnimation() {}
-void UIMainLogic::refreshFirstRechargeBtn() {}
-void UIMainLogic::refreshVIPBtn(int /*level*/) {}
-void UIMainLogic::showCountdownReward() {}
-void UIMainLogic::InitRiseOrderEntry() {}

@@ -487,6 +487,3 @@ void UIMainLogic::refreshUIForUIMain() {
     setUIButtionShowOrHide(11, state->getKFHDong());
     setUIButtionShowOrHide(10, StaticVariable::s_bReMen && oneOf(channel, {1043, 10008}));
 }
-
-// Provisional: nothing until the HUD part that owns it fills it in.
-void UIMainLogic::setLXGJbutton(bool /*on*/) {}

@@ -211,21 +211,22 @@
     X(FactionEncourageBtn, CCSpriteButton)                                                                   \
     X(RMBtn, CCSpriteButton)                                                                                 \
     /* dungeon count panel */                                                                                \
-    X(InstanceCount, UIInstanceCount)
+    X(InstanceCount, UIInstanceCount)                                                                        \
+    /* function badges and the reward panels */                                                              \
+    X(Xinshoulibao, XinshoulibaoEffect)                                                                      \
+    X(CountdownReward, CountdownReward)                                                                      \
+    X(CorvaneTips, CorvaneTips)                                                                              \
+    X(RewardTips, RewardTips)                                                                                \
+    X(RewardTips02, RewardTips02)                                                                            \
+    X(FirstPayTips, FirstPayTips)                                                                            \
+    X(PlayTips, PlayTips)                                                                                    \
+    X(TreeTips, TreeTips)                                                                                    \
+    X(UIAssistantBtnUsed, UIAssistantBtn)                                                                    \
+    X(UIRiseOrderBtn, UIRiseOrderBtn)                                                                        \
+    X(RefiningmonsterpotTips, RefiningmonsterpotTips)
 
 // Members of the HUD's own layout classes that are not built yet:
 // X(name, class). Each binds nothing, with the check line when the layout
 // has a node there; the change that builds the class turns its rows into
 // UIMAIN_MEMBERS rows.
-#define UIMAIN_PENDING_MEMBERS(X)                                                                            \
-    X(Xinshoulibao, "XinshoulibaoEffect")                                                                    \
-    X(CountdownReward, "CountdownReward")                                                                    \
-    X(CorvaneTips, "CorvaneTips")                                                                            \
-    X(RewardTips, "RewardTips")                                                                              \
-    X(RewardTips02, "RewardTips02")                                                                          \
-    X(FirstPayTips, "FirstPayTips")                                                                          \
-    X(PlayTips, "PlayTips")                                                                                  \
-    X(RefiningmonsterpotTips, "RefiningmonsterpotTips")                                                      \
-    X(TreeTips, "TreeTips")                                                                                  \
-    X(UIAssistantBtnUsed, "UIAssistantBtn")                                                                  \
-    X(UIRiseOrderBtn, "UIRiseOrderBtn")
+#define UIMAIN_PENDING_MEMBERS(X)

@@ -18,7 +18,7 @@ UIMain_0316* s_pUIMain = nullptr;
 
 // A member whose class is not built yet: nothing is bound, and a node the
 // layout has there gets the wrong-class check line.
-bool assignPending(UIMain_0316& /*layer*/, engine::Node* node) {
+[[maybe_unused]] bool assignPending(UIMain_0316& /*layer*/, engine::Node* node) {
     return !node;
 }
 

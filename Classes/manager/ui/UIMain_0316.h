@@ -23,6 +23,11 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainButtons.h"
 #include "manager/ui/UIMainMembers.h"
+// The function badges and reward panels the HUD layout places.
+#include "manager/ui/uimain/Reward/CountdownReward.h"
+#include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/SpecialTips/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/SpecialTips/SpecialTips.h"
 
 class UIMainLogic;
 
