@@ -457,6 +457,21 @@ TEST_F(HudFunctionsTest, ThePlayTimeClockWarnsInColour) {
     EXPECT_EQ(clock->getString(), "Online 05:00:00");
 }
 
+TEST_F(HudFunctionsTest, TheClockStartedTwiceRunsOnce) {
+    engine::LabelTTF* clock = layer->m_pUIMainTimer.get();
+    for (int start : {100, 200}) {
+        Events::EVENTPARAM param;
+        param.nParam1[0] = start;
+        Events::EventInfo info;
+        info.eventID = 330;
+        info.executeParam = &param;
+        hud->onEvent(info);
+    }
+    // Three seconds on one clock: 200 + 3, not two clocks ticking together.
+    frames.steps(6, 0.5f);
+    EXPECT_EQ(clock->getString(), "Online 00:03:23");
+}
+
 // ---- The demon pot ----
 
 TEST_F(HudFunctionsTest, ThePotShowsTheIconOfItsQuarterAndAnimatesWhenFull) {
