@@ -109,10 +109,13 @@ Animation* walkAnimation() {
     return animation.get();
 }
 
-void dress(Node* figure, int index) {
+// A looping walk body and, for a figure without a plate of its own, a name label.
+void dress(Node* figure, int index, bool withName) {
     Sprite* body = Sprite::create();
     body->runAction(RepeatForever::create(Animate::create(walkAnimation())));
     figure->addChild(body);
+    if (!withName)
+        return;
     LabelTTF* name = LabelTTF::create("figure " + std::to_string(index), "Arial", 16);
     name->setPosition(Point(0, 90));
     figure->addChild(name);
@@ -193,7 +196,7 @@ World& buildWorld() {
             monster->setMoveSpeed(kMonsterSpeed);
             registry->getCurrentMonsters()->setObject(monster, id);
             map->addGeneralMonster(monster, cell);
-            dress(monster, i);
+            dress(monster, i, true);
             map->moveMonsterTo(loopPath(id, cell));
             world.driver->monsters.push_back(monster);
             world.figures.push_back(monster);
@@ -208,7 +211,8 @@ World& buildWorld() {
             player->initPlayer(record);
             registry->addOtherPlayer(player);
             map->addOtherPlayer(player, cell, id);
-            dress(player, i);
+            // Its name shows on the plate initPlayer filled.
+            dress(player, i, false);
             map->moveOtherPlayerTo(loopPath(id, cell));
             world.driver->players.push_back(player);
             world.figures.push_back(player);
