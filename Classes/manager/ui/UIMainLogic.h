@@ -758,7 +758,6 @@ private:
     void setInstanceCountText(const char* name, const std::string& text) const;
     void startCutDown(void (UIMainLogic::*followUp)());
     void onCutDownEnd();
-    void onJJCResultTips();
     int m_arrTeamBarPercent[3] = {0, 0, 0};
     int m_nAutoFindTaskIcon = 0;
     // Held as its base: the logic is only declared here.

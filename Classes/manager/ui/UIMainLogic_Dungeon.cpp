@@ -24,6 +24,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/actions/Actions.h"
+#include "manager/effect/EffectLayer.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
@@ -292,12 +293,13 @@ void UIMainLogic::sendBackMainCity() {
     send(message);
 }
 
-void UIMainLogic::showJJCResult(bool /*win*/, int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*itemId*/,
+void UIMainLogic::showJJCResult(bool win, int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*itemId*/,
                                 const std::string& /*text*/, int /*rank*/) {
-    // The win and loss effect of the effect layer and the members of the
-    // result box come with the arena's own windows; the box itself is hosted.
+    EffectLayer::getInstance()->setJJCResult(win);
     if (DataManager::getInstance()->getTeamServerDuelInto() != 0)
         return;
+    // The members of the result box come with the arena's own windows; the
+    // box itself is hosted.
     if (!getHostedWindow("UIDuelTips"))
         initUIdelTips();
     UIBaseLayer* box = getHostedWindow("UIDuelTips");
@@ -305,11 +307,7 @@ void UIMainLogic::showJJCResult(bool /*win*/, int /*a*/, int /*b*/, int /*c*/, i
         return;
     box->stopAllActions();
     box->runAction(engine::Sequence::create(engine::DelayTime::create(kDuelTipsDelay),
-                                            engine::CallFunc::create(this, &UIMainLogic::onJJCResultTips)));
-}
-
-void UIMainLogic::onJJCResultTips() {
-    showHostedWindow("UIDuelTips");
+                                            engine::CallFunc::create(this, &UIMainLogic::showUIDuelTips)));
 }
 
 // The gameplay windows the HUD opens directly. Their classes come with the
