@@ -59,6 +59,8 @@
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
+#include "Packets/ShowMsg/GCShowMsg.h"
+#include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/SubLine/CGSubLine.h"
@@ -733,8 +735,8 @@ const PacketRow kRows[] = {
     {58012, "GCVipGiftPrompt", "Packets/Shop", nullptr},
     {58032, "GCVipGoodInformation", "Packets/Shop", nullptr},
     // Packets/ShowMsg
-    {22222, "GCShowMsg", "Packets/ShowMsg", nullptr},
-    {22224, "GCShowMsgEx", "Packets/ShowMsg", nullptr},
+    {22222, "GCShowMsg", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgFactory>},
+    {22224, "GCShowMsgEx", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgExFactory>},
     // Packets/sit
     {50506, "GCSitProfit", "Packets/sit", nullptr},
     {50507, "CGSitList", "Packets/sit", nullptr},
