@@ -56,6 +56,7 @@
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCPlayerEquipState.h"
 #include "Packets/Player/GCPlayerLeave.h"
+#include "Packets/Player/GCPlayerRevive.h"
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
@@ -76,6 +77,9 @@
 #include "Packets/chat/CGChatConnect.h"
 #include "Packets/chat/GCChatConnect.h"
 #include "Packets/deal/CGZelqMall.h"
+#include "Packets/dialog/CGPlayerDeath.h"
+#include "Packets/dialog/GCPlayerDeath.h"
+#include "Packets/dialog/GCReliveCountDown.h"
 #include "Packets/instance/CGInstance.h"
 #include "Packets/instance/CGInstanceFail.h"
 #include "Packets/instance/CGInstanceSingle.h"
@@ -304,9 +308,9 @@ const PacketRow kRows[] = {
     {59136, "GCZelqSel", "Packets/deal", nullptr},
     {59138, "GCZelqMall", "Packets/deal", nullptr},
     // Packets/dialog
-    {20046, "GCPlayerDeath", "Packets/dialog", nullptr},
-    {20075, "CGPlayerDeath", "Packets/dialog", nullptr},
-    {20078, "GCReliveCountDown", "Packets/dialog", nullptr},
+    {20046, "GCPlayerDeath", "Packets/dialog", makeFactory<Packets::GCPlayerDeathFactory>},
+    {20075, "CGPlayerDeath", "Packets/dialog", makeFactory<Packets::CGPlayerDeathFactory>},
+    {20078, "GCReliveCountDown", "Packets/dialog", makeFactory<Packets::GCReliveCountDownFactory>},
     // Packets/Divine
     {53928, "GCDivineUI", "Packets/Divine", nullptr},
     {53930, "GCDivineResult", "Packets/Divine", nullptr},
@@ -667,7 +671,7 @@ const PacketRow kRows[] = {
     {10086, "GCPlayerAttackDone", "Packets/Player", makeFactory<Packets::GCPlayerAttackDoneFactory>},
     {10108, "GCRoleAttributeChange", "Packets/Player", makeFactory<Packets::GCRoleAttributeChangeFactory>},
     {10506, "GCHeadTitle", "Packets/Player", makeFactory<Packets::GCHeadTitleFactory>},
-    {20076, "GCPlayerRevive", "Packets/Player", nullptr},
+    {20076, "GCPlayerRevive", "Packets/Player", makeFactory<Packets::GCPlayerReviveFactory>},
     {60000, "GCPlayerEquipState", "Packets/Player", makeFactory<Packets::GCPlayerEquipStateFactory>},
     // Packets/Rank
     {50303, "CGRankPersonLevel", "Packets/Rank", nullptr},
