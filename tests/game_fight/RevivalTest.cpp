@@ -12,11 +12,13 @@
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/LabelTTF.h"
 #include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "support/TipsLayouts.h"
 
 namespace {
@@ -193,4 +195,45 @@ TEST_F(RevivalTest, DeathAndRevivalMessagesReachOnlyTheirPlayer) {
     EXPECT_EQ(own->getState(), SPRITE_STATE_DEATH);
     EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
     EXPECT_TRUE(heard.raised.empty());
+}
+
+TEST_F(RevivalTest, AWalkEndingOnATransferCellAsksForTheMapOnce) {
+    const int sceneId = game->getSceneId();
+    openDb(
+        "INSERT INTO t_transport2 (f_id, f_map_id, f_x, f_y, f_target_map_id) VALUES (10, " +
+        std::to_string(sceneId) +
+        ", 30, 9, 2);"
+        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (100046, 'k', 'Leave?', 0, 0);");
+    ownRecord()->m_nSceneMode = 0x105;
+    // The row's point is the upper corner of its 2 x 2 cells.
+    own->setPosition(map->convertNetPointToLocalPoint(engine::Point(29, 8)));
+    ASSERT_EQ(map->getPlayerNetPoint(), engine::Point(29, 8));
+    // x 30, y 9 and the low byte of the mode.
+    const std::string change{0, 30, 0, 9, 5};
+
+    const struct {
+        int scene;
+        bool asks;
+    } cases[] = {{kRevivalScene, false}, {GameScene::kPromptlessDeathScene, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        WalkServer server;
+        DataManager::getInstance()->currentSceneId = c.scene;
+        own->setStand();
+        game->updatePalyer(0); // standing without a walk checks nothing
+        own->setWalk();
+        game->updatePalyer(0);
+        own->setStand();
+        game->updatePalyer(0);
+        game->updatePalyer(0);
+        if (c.asks) {
+            EXPECT_TRUE(server.bodies(10051).empty());
+            UITips2* box = UITips2::getShared();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->getLabel()->getString(), "Leave?");
+            box->onClickButtonCallBack_Tips2Btn1(nullptr, engine::kControlEventTouchUpInside);
+        }
+        EXPECT_EQ(server.bodies(10051), std::vector<std::string>{change});
+    }
 }
