@@ -17,7 +17,7 @@ int GCPlayerDeathHandler_20046::ExecuteHandler(GCPlayerDeath* packet) {
         FightManager* registry = FightManager::getInstance();
         registry->setPlayerDeath(packet->m_nPlayerID);
         if (isOwnPlayer(registry->getCurrentPlayer(packet->m_nPlayerID)) &&
-            DataManager::getInstance()->currentSceneId != kPromptlessDeathScene)
+            DataManager::getInstance()->currentSceneId != GameScene::kPromptlessDeathScene)
             scene->showPromptForDeath(packet->m_strText);
     } catch (...) {
         MyAssert(GCPlayerDeath::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "%s", "");

@@ -14,7 +14,7 @@ namespace Packets {
 int GCReliveCountDownHandler_20078::ExecuteHandler(GCReliveCountDown* packet) {
     try {
         Player* player = FightManager::getInstance()->getCurrentPlayer(packet->m_nPlayerID);
-        if (player && DataManager::getInstance()->currentSceneId != kPromptlessDeathScene)
+        if (player && DataManager::getInstance()->currentSceneId != GameScene::kPromptlessDeathScene)
             player->setCountDown(packet->m_nSeconds);
         if (isOwnPlayer(player))
             closeOwnRevivalPrompt(GameScene::getRunningGameScene());

@@ -15,7 +15,7 @@ void closeOwnRevivalPrompt(GameScene* scene) {
     UIMainLogic* hud = scene ? scene->getUIMainLogic() : nullptr;
     if (!hud)
         return;
-    if (DataManager::getInstance()->currentSceneId != kPromptlessDeathScene)
+    if (DataManager::getInstance()->currentSceneId != GameScene::kPromptlessDeathScene)
         scene->setPromptForDeathTime(-1.0f);
     hud->hidUIReborn();
 }

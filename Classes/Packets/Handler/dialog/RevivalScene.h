@@ -5,9 +5,6 @@ class Player;
 
 namespace Packets {
 
-// The one scene whose own death shows no prompt and no countdown.
-constexpr int kPromptlessDeathScene = 20323;
-
 // Whether the sprite is the own player's.
 bool isOwnPlayer(const Player* player);
 

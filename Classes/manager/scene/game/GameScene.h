@@ -173,7 +173,10 @@ public:
     // The revival prompt counts down this long before the go-home revival.
     static constexpr float kDeathPromptSeconds = 15.0f;
     static constexpr int kDeathPromptEvent = 292;
+    // The one scene whose own death shows no prompt and no countdown; a
+    // transfer there asks first.
     static constexpr int kPromptlessDeathScene = 20323;
+    // How often the HUD's map readout follows the own player.
     static constexpr float kTopBarInterval = 0.5f;
     static constexpr int kConveyAskText = 224;
     static constexpr int kPromptlessConveyText = 100046;
