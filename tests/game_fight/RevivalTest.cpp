@@ -237,3 +237,10 @@ TEST_F(RevivalTest, AWalkEndingOnATransferCellAsksForTheMapOnce) {
         EXPECT_EQ(server.bodies(10051), std::vector<std::string>{change});
     }
 }
+
+TEST_F(RevivalTest, TheWorldMapAsksAboutAnotherMapOnly) {
+    WalkServer server;
+    game->callBackWorldMap(engine::String::create(std::to_string(kRevivalScene)));
+    game->callBackWorldMap(engine::String::create("20001"));
+    EXPECT_EQ(server.bodies(10131), std::vector<std::string>{testsupport::GameServerPeer::int32(20001)});
+}

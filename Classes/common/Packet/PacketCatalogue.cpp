@@ -66,6 +66,7 @@
 #include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/SubLine/CGSubLine.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
+#include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -850,7 +851,7 @@ const PacketRow kRows[] = {
     {10842, "GCTradeChangeGoods", "Packets/Trade", nullptr},
     {10844, "GCTradeChangeMoney", "Packets/Trade", nullptr},
     // Packets/UIMap
-    {10131, "CGWorldMapSelectPlace", "Packets/UIMap", nullptr},
+    {10131, "CGWorldMapSelectPlace", "Packets/UIMap", makeFactory<Packets::CGWorldMapSelectPlaceFactory>},
     {10133, "CGWorldMapTransport", "Packets/UIMap", nullptr},
     // Packets/wing
     {53951, "CGWingOpenUI", "Packets/wing", nullptr},

@@ -158,6 +158,8 @@ public:
     void sendPvpMode(int mode);
     // The selected NPC, or null.
     NPC* getTargetNPCCache() const { return getNpcTarget(); }
+    // The HUD's world-map hook (an engine::String scene id): the server is
+    // asked about that map, unless it is the current one.
     void callBackWorldMap(engine::Ref* object);
     void createFlower(const char* format, int count);
     void setVlibleZhiMang(bool visible);
@@ -180,6 +182,8 @@ public:
     static constexpr float kTopBarInterval = 0.5f;
     static constexpr int kConveyAskText = 224;
     static constexpr int kPromptlessConveyText = 100046;
+    // What the own player says when the world map asks for its own map.
+    static constexpr int kSameMapText = 5603;
     // The death handler's prompt: the countdown starts, the HUD shows the
     // revival window with the text and the automatic modes go off.
     void showPromptForDeath(const std::string& text);

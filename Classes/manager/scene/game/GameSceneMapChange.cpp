@@ -49,7 +49,6 @@ void GameScene::updatePalyer(float dt) {
 
 void GameScene::initSkills(int /*kind*/) {}
 void GameScene::callBackKillButton(engine::Ref* /*object*/) {}
-void GameScene::callBackWorldMap(engine::Ref* /*object*/) {}
 void GameScene::createFlower(const char* /*format*/, int /*count*/) {}
 
 void GameScene::setVlibleZhiMang(bool visible) {

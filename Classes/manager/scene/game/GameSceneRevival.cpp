@@ -1,6 +1,7 @@
 // The game scene's death prompt, revival requests and map changes.
 #include <algorithm>
 
+#include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/dialog/CGPlayerDeath.h"
 #include "Packets/scene/TOS/CGSceneChange.h"
 #include "common/Packet/SocketIOStream.h"
@@ -172,5 +173,20 @@ void GameScene::cutoverMap(uint8_t mode) {
         request.m_nY = static_cast<int16_t>(at.y);
     }
     request.m_nMode = mode;
+    send(request);
+}
+
+void GameScene::callBackWorldMap(engine::Ref* object) {
+    auto* text = dynamic_cast<engine::String*>(object);
+    if (!text)
+        return;
+    const int sceneId = text->intValue();
+    if (sceneId == DataManager::getInstance()->currentSceneId) {
+        if (m_pMyPlayer)
+            m_pMyPlayer->showMessage(UIShowMsg::GetFormat(kSameMapText, nullptr), true, 2);
+        return;
+    }
+    Packets::CGWorldMapSelectPlace request;
+    request.m_nSceneID = sceneId;
     send(request);
 }
