@@ -58,14 +58,18 @@
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCPlayerEquipState.h"
 #include "Packets/Player/GCPlayerLeave.h"
+#include "Packets/Player/GCPlayerRevive.h"
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/Setting/CGSetting.h"
+#include "Packets/ShowMsg/GCShowMsg.h"
+#include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/SubLine/CGSubLine.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
+#include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -77,6 +81,9 @@
 #include "Packets/chat/CGChatConnect.h"
 #include "Packets/chat/GCChatConnect.h"
 #include "Packets/deal/CGZelqMall.h"
+#include "Packets/dialog/CGPlayerDeath.h"
+#include "Packets/dialog/GCPlayerDeath.h"
+#include "Packets/dialog/GCReliveCountDown.h"
 #include "Packets/instance/CGInstance.h"
 #include "Packets/instance/CGInstanceFail.h"
 #include "Packets/instance/CGInstanceSingle.h"
@@ -306,9 +313,9 @@ const PacketRow kRows[] = {
     {59136, "GCZelqSel", "Packets/deal", nullptr},
     {59138, "GCZelqMall", "Packets/deal", nullptr},
     // Packets/dialog
-    {20046, "GCPlayerDeath", "Packets/dialog", nullptr},
-    {20075, "CGPlayerDeath", "Packets/dialog", nullptr},
-    {20078, "GCReliveCountDown", "Packets/dialog", nullptr},
+    {20046, "GCPlayerDeath", "Packets/dialog", makeFactory<Packets::GCPlayerDeathFactory>},
+    {20075, "CGPlayerDeath", "Packets/dialog", makeFactory<Packets::CGPlayerDeathFactory>},
+    {20078, "GCReliveCountDown", "Packets/dialog", makeFactory<Packets::GCReliveCountDownFactory>},
     // Packets/Divine
     {53928, "GCDivineUI", "Packets/Divine", nullptr},
     {53930, "GCDivineResult", "Packets/Divine", nullptr},
@@ -669,7 +676,7 @@ const PacketRow kRows[] = {
     {10086, "GCPlayerAttackDone", "Packets/Player", makeFactory<Packets::GCPlayerAttackDoneFactory>},
     {10108, "GCRoleAttributeChange", "Packets/Player", makeFactory<Packets::GCRoleAttributeChangeFactory>},
     {10506, "GCHeadTitle", "Packets/Player", makeFactory<Packets::GCHeadTitleFactory>},
-    {20076, "GCPlayerRevive", "Packets/Player", nullptr},
+    {20076, "GCPlayerRevive", "Packets/Player", makeFactory<Packets::GCPlayerReviveFactory>},
     {60000, "GCPlayerEquipState", "Packets/Player", makeFactory<Packets::GCPlayerEquipStateFactory>},
     // Packets/Rank
     {50303, "CGRankPersonLevel", "Packets/Rank", nullptr},
@@ -737,8 +744,8 @@ const PacketRow kRows[] = {
     {58012, "GCVipGiftPrompt", "Packets/Shop", nullptr},
     {58032, "GCVipGoodInformation", "Packets/Shop", nullptr},
     // Packets/ShowMsg
-    {22222, "GCShowMsg", "Packets/ShowMsg", nullptr},
-    {22224, "GCShowMsgEx", "Packets/ShowMsg", nullptr},
+    {22222, "GCShowMsg", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgFactory>},
+    {22224, "GCShowMsgEx", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgExFactory>},
     // Packets/sit
     {50506, "GCSitProfit", "Packets/sit", nullptr},
     {50507, "CGSitList", "Packets/sit", nullptr},
@@ -848,7 +855,7 @@ const PacketRow kRows[] = {
     {10842, "GCTradeChangeGoods", "Packets/Trade", nullptr},
     {10844, "GCTradeChangeMoney", "Packets/Trade", nullptr},
     // Packets/UIMap
-    {10131, "CGWorldMapSelectPlace", "Packets/UIMap", nullptr},
+    {10131, "CGWorldMapSelectPlace", "Packets/UIMap", makeFactory<Packets::CGWorldMapSelectPlaceFactory>},
     {10133, "CGWorldMapTransport", "Packets/UIMap", nullptr},
     // Packets/wing
     {53951, "CGWingOpenUI", "Packets/wing", nullptr},

@@ -54,6 +54,9 @@ public:
     int32_t m_nPlayerID = 0;
     // The scene the player is in, as the server last said.
     int32_t m_nSceneID = 0;
+    // The map-change mode: its low byte travels with a scene change, and 6
+    // lets the player attack guild-war targets.
+    int32_t m_nSceneMode = 0;
     bool m_bRoleFlag = false;
     std::string m_strPlayerName;
     uint8_t m_nHeadID = 0;

@@ -183,6 +183,16 @@ public:
     int getJumpRequests() const { return m_nJumpRequests; }
     const std::pair<engine::Point, engine::Point>& getLastJumpRequest() const { return m_lastJumpRequest; }
 
+    // ---- Jump lengths ----
+    // The cell step of each facing direction (0 up, clockwise; y up).
+    static const engine::Point kJumpSteps[8];
+    // The whole cells of a leap of that distance in the facing direction from
+    // the player's cell (diagonals cover the distance times 1/sqrt 2): the
+    // longest leap whose landing cell lies inside the grid and is not blocked
+    // (raw value 1); 0 for a distance of 0 or when no leap lands.
+    int getMoveDistance(int direction, float distance, const engine::Node* player) const;
+    // ---- End of jump lengths ----
+
     // ---- Combat effects on the map ----
     // The least stamina the own player needs to jump at its grade (grade 1
     // without an own player), from the grade table.

@@ -5,6 +5,7 @@
 // and the HUD), drives every frame of play, shows the on-screen message
 // strips and sends the heartbeat. Every map entry builds a new one through
 // the loading scene; the old one is destroyed with its engine scene.
+#include <cstdint>
 #include <string>
 
 #include "engine/base/Array.h"
@@ -157,6 +158,8 @@ public:
     void sendPvpMode(int mode);
     // The selected NPC, or null.
     NPC* getTargetNPCCache() const { return getNpcTarget(); }
+    // The HUD's world-map hook (an engine::String scene id): the server is
+    // asked about that map, unless it is the current one.
     void callBackWorldMap(engine::Ref* object);
     void createFlower(const char* format, int count);
     void setVlibleZhiMang(bool visible);
@@ -167,6 +170,47 @@ public:
     void setAuatoFight(bool on);
     void setAuatoPath(bool on);
     bool getAuatoPath() const { return m_bAutoPath; }
+
+    // ---- Death, revival and map change ----
+    // The revival prompt counts down this long before the go-home revival.
+    static constexpr float kDeathPromptSeconds = 15.0f;
+    static constexpr int kDeathPromptEvent = 292;
+    // The one scene whose own death shows no prompt and no countdown; a
+    // transfer there asks first.
+    static constexpr int kPromptlessDeathScene = 20323;
+    // How often the HUD's map readout follows the own player.
+    static constexpr float kTopBarInterval = 0.5f;
+    static constexpr int kConveyAskText = 224;
+    static constexpr int kPromptlessConveyText = 100046;
+    // What the own player says when the world map asks for its own map.
+    static constexpr int kSameMapText = 5603;
+    // The death handler's prompt: the countdown starts, the HUD shows the
+    // revival window with the text and the automatic modes go off.
+    void showPromptForDeath(const std::string& text);
+    // -1 stops the countdown.
+    void setPromptForDeathTime(float seconds) { m_fDeathPromptTime = seconds; }
+    float getPromptForDeathTime() const { return m_fDeathPromptTime; }
+    // 0 on the spot, 1 at the home point, 2 paid with gold; any other kind
+    // is reported and sends nothing.
+    void askRevival(int kind);
+    void immediatelyRevival();
+    void goHomeRevival();
+    void yuanbaoRevival();
+    void sendDeathRevival(int kind);
+    // The transfer row of the current scene under the own player, if any.
+    void updateSCPoint();
+    void reachConveyPoint(int rowId);
+    // The confirm of the transfer question (an engine::Integer row id).
+    void outIntoCarton(engine::Ref* rowId);
+    void conveyMap(int rowId);
+    void cutoverMap(uint8_t mode);
+
+private:
+    // The death prompt's countdown, the first step of the own player's frame.
+    void updateDeathPrompt(float dt);
+
+public:
+    // ---- End of death, revival and map change ----
 
     // What tests and other parts read of the scene.
     GameMap* getGameMap() const { return m_pGameMap.get(); }

@@ -1,8 +1,7 @@
-// The game scene's revival, map change and skill bar. For now each has the
-// least behaviour the frame loop and the build need: the own player walks on
-// with the map, the automatic flags are recorded and shown on their marks,
-// the magic-weapon flash is shown or hidden, and the opening battle offered
-// here is reported finished at once; the rest comes with those features.
+// The game scene's own-player frame step and skill bar. Several services
+// still have their least behaviour: the automatic flags are recorded and
+// shown on their marks, the magic-weapon flash is shown or hidden, and the
+// opening battle offered here is reported finished at once.
 #include "Packets/PK/CGPkModeChange.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "common/Packet/SocketIOStream.h"
@@ -12,16 +11,44 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/player/MyPlayer.h"
 #include "manager/sprite/player/Player.h"
+#include "manager/ui/UIMainLogic.h"
 
 void GameScene::updatePalyer(float dt) {
-    if (m_pGameMap && m_pMyPlayer)
-        m_pGameMap->moveSprite(dt);
+    updateDeathPrompt(dt);
+    if (!m_pMyPlayer)
+        return;
+    if (UIMainLogic* hud = getUIMainLogic()) {
+        hud->refreshPlayerHeadData(m_pMyPlayer);
+        if (BaseSprite* target = getTargetSpriteCache())
+            hud->refreshTagtetHeadData(target);
+    }
+    // The transfer check runs once each time a walk ends.
+    const int state = m_pMyPlayer->getState();
+    if (state == SPRITE_STATE_STAND && m_nPortalCheckArmed == 1) {
+        m_nPortalCheckArmed = 0;
+        updateSCPoint();
+    } else if (state == SPRITE_STATE_WALK) {
+        m_nPortalCheckArmed = 1;
+    }
+    if (state == SPRITE_STATE_DEATH || !m_pGameMap)
+        return;
+    m_pGameMap->moveSprite(dt);
+    m_fTopBarTimer += dt;
+    if (m_fTopBarTimer > kTopBarInterval) {
+        if (UIMainLogic* hud = getUIMainLogic()) {
+            const engine::Point grid = m_pGameMap->getPlayerNetPoint();
+            hud->setTopStateBarPlayerPosition(static_cast<int>(grid.x), static_cast<int>(grid.y));
+        }
+        m_fTopBarTimer = 0;
+    }
+    if (m_bDoubleSitWalk && m_pMyPlayer->getState() == SPRITE_STATE_STAND)
+        requestDoubleSit();
 }
 
 void GameScene::initSkills(int /*kind*/) {}
 void GameScene::callBackKillButton(engine::Ref* /*object*/) {}
-void GameScene::callBackWorldMap(engine::Ref* /*object*/) {}
 void GameScene::createFlower(const char* /*format*/, int /*count*/) {}
 
 void GameScene::setVlibleZhiMang(bool visible) {

@@ -1,0 +1,246 @@
+// The own player's death prompt and revival, the death and revival messages
+// and the transfer points of the game scene, with a loopback game server.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "FightFixture.h"
+#include "Packets/Player/GCPlayerRevive.h"
+#include "Packets/dialog/GCPlayerDeath.h"
+#include "Packets/dialog/GCReliveCountDown.h"
+#include "common/Event/EventInterface.h"
+#include "data/player/PlayerBaseAttribute.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Value.h"
+#include "engine/graphics/LabelTTF.h"
+#include "manager/UIManager.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "support/TipsLayouts.h"
+
+namespace {
+
+// The HUD's revival displays of the scenes that have them: 146 shown,
+// 147 hidden, 148 the countdown (each with its first integer).
+class Heard : public engine::Ref {
+public:
+    explicit Heard(std::vector<int> ids) {
+        for (int id : ids)
+            Events::EventInterface::PushCallbackEvent(id, this,
+                                                      static_cast<Events::EVENT_EXE>(&Heard::onRaise));
+    }
+    ~Heard() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onRaise(Events::EventInfo& info) {
+        raised.emplace_back(info.eventID, info.executeParam ? info.executeParam->nParam1[0] : 0);
+        return 1;
+    }
+    std::vector<int> ids() const {
+        std::vector<int> out;
+        for (const auto& entry : raised)
+            out.push_back(entry.first);
+        return out;
+    }
+    std::vector<std::pair<int, int>> raised;
+};
+
+constexpr int kRevivalScene = 20322;
+constexpr int kShown = 146;
+constexpr int kHidden = 147;
+constexpr int kCountDown = 148;
+
+} // namespace
+
+class RevivalTest : public FightTest {
+protected:
+    void SetUp() override {
+        FightTest::SetUp();
+        resetHud();
+        testsupport::writeTipsLayouts(temp);
+        game = GameScene::create();
+        scene->addChild(game);
+        // The scene's own player replaces the registry's; the recording one
+        // comes back, under the id of the scene's record.
+        registry->setPlayer(own);
+        if (NetPlayerData* record = own->getNetPlayerData())
+            record->m_nPlayerID = kOwn;
+        own->setAutomatic(false);
+        UIMain_0316::getInstance()->initUIMainLayer();
+        ASSERT_NE(game->getUIMainLogic(), nullptr);
+        DataManager::getInstance()->currentSceneId = kRevivalScene;
+    }
+    void TearDown() override {
+        resetHud();
+        FightTest::TearDown();
+    }
+    static void resetHud() {
+        UIManager::purgeSharedUIManager();
+        UIMain_0316::purgeSharedUIMain();
+        CCBLoader::Release();
+        Events::EventInterface::Release();
+        engine::AutoreleasePool::instance().drain();
+    }
+    static std::vector<int> uiOpenActions() {
+        std::vector<int> out;
+        for (engine::Ref* object : DataManager::getInstance()->getUIOpenActions()->data())
+            out.push_back(static_cast<engine::Integer*>(object)->getValue());
+        return out;
+    }
+    static void death(int id) {
+        Packets::GCPlayerDeath message;
+        message.m_nPlayerID = id;
+        message.m_strText = "fallen";
+        EXPECT_EQ(Packets::GCPlayerDeathHandler_20046::ExecuteHandler(&message), 0);
+    }
+    static void revive(int id) {
+        Packets::GCPlayerRevive message;
+        message.m_nPlayerID = id;
+        EXPECT_EQ(Packets::GCPlayerReviveHandler::ExecuteHandler(&message), 0);
+    }
+
+    GameScene* game = nullptr;
+};
+
+TEST_F(RevivalTest, ThePromptCountsDownAndRevivesAtHomeAfter15Seconds) {
+    // 20322 shows the prompt through its own displays; 20321 is one of the
+    // scenes that queue no window for the next map.
+    const struct {
+        int scene;
+        std::vector<int> queued;
+    } cases[] = {{kRevivalScene, {GameScene::kDeathPromptEvent}}, {20321, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        WalkServer server;
+        DataManager::getInstance()->currentSceneId = c.scene;
+        DataManager::getInstance()->getUIOpenActions()->removeAllObjects();
+        Heard heard({kShown, kHidden, kCountDown, 145});
+        death(kOwn);
+        EXPECT_EQ(game->getPromptForDeathTime(), 0.0f);
+        EXPECT_FALSE(game->getAuatoPath());
+        game->updatePalyer(0);
+        for (int second = 1; second <= 14; ++second)
+            game->updatePalyer(1.0f);
+        EXPECT_TRUE(server.bodies(20075).empty()) << "nothing sent before 15 s";
+        game->updatePalyer(1.0f);
+        EXPECT_EQ(server.bodies(20075), std::vector<std::string>{std::string(1, '\x01')});
+        EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
+        EXPECT_EQ(uiOpenActions(), c.queued);
+        game->updatePalyer(1.0f); // stopped: no further reading
+        if (c.scene == kRevivalScene) {
+            std::vector<std::pair<int, int>> want = {{kShown, 0}};
+            for (int left = 15; left >= 0; --left)
+                want.emplace_back(kCountDown, left);
+            want.emplace_back(kHidden, 0);
+            EXPECT_EQ(heard.raised, want);
+        } else {
+            std::vector<int> readings;
+            for (const auto& entry : heard.raised)
+                readings.push_back(entry.second);
+            ASSERT_EQ(readings.size(), 16u);
+            EXPECT_EQ(readings.front(), 15);
+            EXPECT_EQ(readings.back(), 0);
+        }
+    }
+}
+
+TEST_F(RevivalTest, RevivalChoicesSendTheirKindAndAnUnknownOneNothing) {
+    WalkServer server;
+    game->setPromptForDeathTime(3.0f);
+    for (int kind : {0, 2, 1, 7, -1})
+        game->askRevival(kind);
+    EXPECT_EQ(server.bodies(20075), (std::vector<std::string>{std::string(1, '\x00'), std::string(1, '\x02'),
+                                                              std::string(1, '\x01')}));
+    EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
+    EXPECT_TRUE(capture.contains("askRevival"));
+}
+
+TEST_F(RevivalTest, DeathAndRevivalMessagesReachOnlyTheirPlayer) {
+    PlayerBaseAttribute* record = DataManager::getInstance()->getPlayerBaseAttribute();
+    ASSERT_NE(record, nullptr);
+    Heard heard({kShown, kHidden});
+
+    // Another player: only that sprite dies and comes back.
+    death(kOther);
+    EXPECT_EQ(other->getState(), SPRITE_STATE_DEATH);
+    EXPECT_NE(own->getState(), SPRITE_STATE_DEATH);
+    revive(kOther);
+    EXPECT_EQ(other->getState(), SPRITE_STATE_STAND);
+    EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
+    EXPECT_TRUE(heard.raised.empty());
+
+    // The own player: the prompt, then the countdown message and the revival close it.
+    death(kOwn);
+    EXPECT_EQ(own->getState(), SPRITE_STATE_DEATH);
+    EXPECT_EQ(heard.ids(), std::vector<int>{kShown});
+    Packets::GCReliveCountDown countdown;
+    countdown.m_nPlayerID = kOwn;
+    countdown.m_nSeconds = 9;
+    EXPECT_EQ(Packets::GCReliveCountDownHandler_20078::ExecuteHandler(&countdown), 0);
+    EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
+    record->m_nMaxHp = 500;
+    record->m_nHp = 0;
+    game->setPromptForDeathTime(2.0f);
+    revive(kOwn);
+    EXPECT_EQ(record->m_nHp, 500);
+    EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
+    EXPECT_EQ(heard.ids(), (std::vector<int>{kShown, kHidden, kHidden}));
+    EXPECT_EQ(own->getState(), SPRITE_STATE_STAND);
+
+    // In the promptless scene the own death opens nothing.
+    DataManager::getInstance()->currentSceneId = GameScene::kPromptlessDeathScene;
+    heard.raised.clear();
+    death(kOwn);
+    EXPECT_EQ(own->getState(), SPRITE_STATE_DEATH);
+    EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
+    EXPECT_TRUE(heard.raised.empty());
+}
+
+TEST_F(RevivalTest, AWalkEndingOnATransferCellAsksForTheMapOnce) {
+    const int sceneId = game->getSceneId();
+    openDb(
+        "INSERT INTO t_transport2 (f_id, f_map_id, f_x, f_y, f_target_map_id) VALUES (10, " +
+        std::to_string(sceneId) +
+        ", 30, 9, 2);"
+        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (100046, 'k', 'Leave?', 0, 0);");
+    ownRecord()->m_nSceneMode = 0x105;
+    // The row's point is the upper corner of its 2 x 2 cells.
+    own->setPosition(map->convertNetPointToLocalPoint(engine::Point(29, 8)));
+    ASSERT_EQ(map->getPlayerNetPoint(), engine::Point(29, 8));
+    // x 30, y 9 and the low byte of the mode.
+    const std::string change{0, 30, 0, 9, 5};
+
+    const struct {
+        int scene;
+        bool asks;
+    } cases[] = {{kRevivalScene, false}, {GameScene::kPromptlessDeathScene, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        WalkServer server;
+        DataManager::getInstance()->currentSceneId = c.scene;
+        own->setStand();
+        game->updatePalyer(0); // standing without a walk checks nothing
+        own->setWalk();
+        game->updatePalyer(0);
+        own->setStand();
+        game->updatePalyer(0);
+        game->updatePalyer(0);
+        if (c.asks) {
+            EXPECT_TRUE(server.bodies(10051).empty());
+            UITips2* box = UITips2::getShared();
+            ASSERT_NE(box, nullptr);
+            EXPECT_TRUE(box->isVisible());
+            EXPECT_EQ(box->getLabel()->getString(), "Leave?");
+            box->onClickButtonCallBack_Tips2Btn1(nullptr, engine::kControlEventTouchUpInside);
+        }
+        EXPECT_EQ(server.bodies(10051), std::vector<std::string>{change});
+    }
+}
+
+TEST_F(RevivalTest, TheWorldMapAsksAboutAnotherMapOnly) {
+    WalkServer server;
+    game->callBackWorldMap(engine::String::create(std::to_string(kRevivalScene)));
+    game->callBackWorldMap(engine::String::create("20001"));
+    EXPECT_EQ(server.bodies(10131), std::vector<std::string>{testsupport::GameServerPeer::int32(20001)});
+}
