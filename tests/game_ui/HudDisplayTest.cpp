@@ -412,8 +412,11 @@ TEST_F(HudDisplayTest, TargetHeadsShowLevelsNameColoursAndMissingPortraits) {
         EXPECT_FALSE(ui->m_pUIHeadLayer2->isVisible());
     }
 
-    // Tapping the player-target head with no other player selected opens no social buttons.
+    // Tapping the monster's head, or the player-target head with no other
+    // player selected, opens no social buttons.
     layer(ui->m_pSocialBtnLayer)->setVisible(false);
+    hud->onClickButtonCallBack_UIPlayerHead_avatar3(nullptr, 32);
+    EXPECT_FALSE(ui->m_pSocialBtnLayer->isVisible());
     hud->onClickButtonCallBack_UIPlayerHead_avatar2(nullptr, 32);
     EXPECT_FALSE(ui->m_pSocialBtnLayer->isVisible());
 }
