@@ -1,6 +1,7 @@
 // The HUD's timed displays and lists: the tip icons and their presses, the
 // two paced drains, the drop message and the drop notices, the team rows and
 // the dungeon count panel with its timer and count-down.
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "data/task/TaskLogic.h"
 #include "data/team/TeamInformationData.h"
 #include "data/tip/BaseTipItem.h"
+#include "db/DBManager.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/jni/Jni.h"
@@ -25,6 +27,7 @@
 #include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/uimain/drop/UIDropLogic.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
+#include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "support/HudLayout.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -566,6 +569,72 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
     step(0.2f);
     EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(77))}));
     EXPECT_FALSE(state().getInstanceGuide());
+}
+
+namespace {
+
+const char kDuelTips[] = R"(
+node UIDuelTips
+  size contentSize 300 200
+  node CCLabelTTF root UIDuelPMTxt
+  node CCLabelTTF root UIDuelPMTxt1
+  node CCLabelTTF root UIDuelHDTxt1
+  node CCLabelTTF root UIDuelHDTxt2
+  node CCLabelTTF root UIDuelHDTxt4
+  node CCLabelTTF root UIDuelHDTxt5
+  node CCLabelTTF root UIDuelHDTxt7
+  node CCLabelTTF root UIDuelHDTxt8
+  node CCNode root UIDuelPMLabel6
+  node CCNode root UIDuelPMLabel8
+  node CCNode root UIDuelTipsNode01
+  node CCNode root UIDuelTipsNode02
+  node CCSprite root UIDuelBXic
+)";
+
+} // namespace
+
+TEST_F(HudDisplaysTest, TheArenaResultFillsItsBoxAndShowsItTwoSecondsLater) {
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Duel/UIDuelTips.ccbi", kDuelTips);
+    // The configuration is opened again with the two ranking texts.
+    DBManager::purgeSharedDBManager();
+    std::remove(workingDb().c_str());
+    packageDb("INSERT INTO t_language_flash (id, f_text) VALUES (100049, 'Rank $1'), (100050, 'Lost');");
+    // During a team duel only the effect plays: no box is made.
+    state().setTeamServerDuelInto(1);
+    logic->showJJCResult(true, 5, 6, 7, 0, 0, "", 3);
+    EXPECT_EQ(logic->getHostedWindow("UIDuelTips"), nullptr);
+    state().setTeamServerDuelInto(0);
+
+    struct Case {
+        bool win;
+        const char* ranking;
+        const char* second;
+    };
+    for (const Case& c : {Case{false, "Lost", ""}, Case{true, "Rank 3", "7"}}) {
+        SCOPED_TRACE(c.win);
+        logic->showJJCResult(c.win, 5, 6, 7, 0, 0, "", 3);
+        auto* box = dynamic_cast<UIDuelTips*>(logic->getHostedWindow("UIDuelTips"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getRankText()->getString(), c.ranking);
+        EXPECT_EQ(box->getRankText1()->getString(), c.ranking);
+        EXPECT_EQ(box->getAmount(1)->getString(), "5") << "the first amount shows either way";
+        EXPECT_EQ(box->getAmount(4)->getString(), "5");
+        EXPECT_EQ(box->getAmount(5)->isVisible(), c.win);
+        EXPECT_EQ(box->getAmount(7)->isVisible(), c.win);
+        EXPECT_EQ(box->getLabel6()->isVisible(), c.win);
+        EXPECT_EQ(box->getNoItemNode()->isVisible(), true) << "no reward item";
+        EXPECT_FALSE(box->getItemNode()->isVisible());
+        if (c.win) {
+            EXPECT_EQ(box->getAmount(2)->getString(), c.second);
+            EXPECT_EQ(box->getAmount(8)->getString(), "6");
+        }
+        box->setVisible(false);
+        step(1.9f);
+        EXPECT_FALSE(box->isVisible());
+        step(0.2f);
+        EXPECT_TRUE(box->isVisible()) << "the box appears 2 s after the result";
+        logic->hideUIDuelTips();
+    }
 }
 
 namespace {

@@ -49,6 +49,7 @@
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
+#include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -569,7 +570,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {507, "UIDuelRankingLIst", nullptr},
         {508, "UIDuelReward", nullptr},
         {509, "UIScrollDuelExchange", nullptr},
-        {510, "UIDuelTips", nullptr},
+        {510, "UIDuelTips", layoutLoaderMaker<UIDuelTipsLoader>},
         {511, "UIDuelPlayer", nullptr},
         {512, "UINPCFunctionJJC", nullptr},
         {513, "UISkillExchange", nullptr},

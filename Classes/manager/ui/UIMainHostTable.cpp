@@ -3,6 +3,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/set/UISetting.h"
 
 namespace {
@@ -73,8 +74,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIHookEnd", nullptr, F "Hook/UIHookEnd.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr,
          nullptr, nullptr},
         {"UIDuel", nullptr, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, nullptr, nullptr, nullptr},
-        {"UIDuelTips", nullptr, F "Duel/UIDuelTips.ccbi", N, false, P::CentreDown20, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIDuelTips", isKindOf<UIDuelTips>, F "Duel/UIDuelTips.ccbi", N, false, P::CentreDown20, Hidden, -1,
+         nullptr, nullptr, nullptr},
         {"UIReborn", nullptr, F "Reborn/UIReborn.ccbi", N, false, P::ScreenCentre, Hidden, -1, nullptr,
          nullptr, nullptr},
         {"UIReborn2", nullptr, F "Reborn/UIReborn2.ccbi", N, false, P::ScreenCentre, Hidden, 54, nullptr,

@@ -33,6 +33,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/duel/UIDuelTips.h"
 
 namespace {
 
@@ -293,18 +294,18 @@ void UIMainLogic::sendBackMainCity() {
     send(message);
 }
 
-void UIMainLogic::showJJCResult(bool win, int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*itemId*/,
-                                const std::string& /*text*/, int /*rank*/) {
+void UIMainLogic::showJJCResult(bool win, int a, int b, int c, int /*d*/, int itemId,
+                                const std::string& /*text*/, int rank) {
     EffectLayer::getInstance()->setJJCResult(win);
     if (DataManager::getInstance()->getTeamServerDuelInto() != 0)
         return;
-    // The members of the result box come with the arena's own windows; the
-    // box itself is hosted.
     if (!getHostedWindow("UIDuelTips"))
         initUIdelTips();
-    UIBaseLayer* box = getHostedWindow("UIDuelTips");
+    auto* box = dynamic_cast<UIDuelTips*>(getHostedWindow("UIDuelTips"));
     if (!box)
         return;
+    box->setUIMainLogic(this);
+    box->setResult(win, a, b, c, itemId, rank);
     box->stopAllActions();
     box->runAction(engine::Sequence::create(engine::DelayTime::create(kDuelTipsDelay),
                                             engine::CallFunc::create(this, &UIMainLogic::showUIDuelTips)));
