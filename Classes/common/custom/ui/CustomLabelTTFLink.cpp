@@ -247,9 +247,12 @@ void CustomLabelTTFLink::processChatInfo(const std::string& text) {
     const bool plain = isPlainText(text);
     std::string rest = text;
     for (bool firstPass = true; !rest.empty(); firstPass = false) {
-        // A map link may be written without its "&"; it is read with one.
+        // A map link may be written without its "&"; it is read with one once
+        // it is the next markup, so that text shown as written never gains it.
         const std::size_t link = rest.find(kLinkOpen);
-        if (link != std::string::npos && (link == 0 || rest[link - 1] != '&'))
+        const std::size_t marker = rest.find('&');
+        if (link != std::string::npos && (link == 0 || rest[link - 1] != '&') &&
+            (marker == std::string::npos || link < marker))
             rest.insert(link, "&");
 
         const std::size_t p = rest.find('&');
