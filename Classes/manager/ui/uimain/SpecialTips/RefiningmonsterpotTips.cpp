@@ -106,8 +106,8 @@ void RefiningmonsterpotTips::updateRefineMonsterPotIcon() {
     if (index == m_nCurrentIndex)
         return;
     for (int i = 0; i < static_cast<int>(m_vecIcons.size()); ++i)
-        specialtips::show(m_vecIcons[i], i == index);
-    specialtips::show(m_pAnimatedPot.get(), false);
+        badges::show(m_vecIcons[i], i == index);
+    badges::show(m_pAnimatedPot.get(), false);
     if (index == kFullPot && isVisible()) {
         showFullPot();
     } else if (index == kFullPot) {
@@ -159,16 +159,16 @@ void RefiningmonsterpotTips::updatedemonPotFragNum() {
     PlayerBaseAttribute* own = attributes();
     const int count = (own ? own->m_nDemonPotFragments : 0) / 5;
     if (count > 0) {
-        specialtips::show(m_pRefiningmonsterpotSubscriptBack.get(), count < 10);
-        specialtips::show(m_pRefiningmonsterpotSubscriptBack01.get(), count > 9);
+        badges::show(m_pRefiningmonsterpotSubscriptBack.get(), count < 10);
+        badges::show(m_pRefiningmonsterpotSubscriptBack01.get(), count > 9);
         if (m_pRefiningmonsterpotSubscriptNum) {
             m_pRefiningmonsterpotSubscriptNum->setZOrder(10);
             m_pRefiningmonsterpotSubscriptNum->setString(std::to_string(count));
         }
         return;
     }
-    specialtips::show(m_pRefiningmonsterpotSubscriptBack.get(), false);
-    specialtips::show(m_pRefiningmonsterpotSubscriptBack01.get(), false);
+    badges::show(m_pRefiningmonsterpotSubscriptBack.get(), false);
+    badges::show(m_pRefiningmonsterpotSubscriptBack01.get(), false);
     if (m_pRefiningmonsterpotSubscriptNum)
         m_pRefiningmonsterpotSubscriptNum->setString("");
 }
@@ -190,7 +190,7 @@ void RefiningmonsterpotTips::updateRefineMonsterPotLight() {
 
 void RefiningmonsterpotTips::onClickButtonCallBack_RefiningmonsterpotBtn(engine::Ref* /*sender*/,
                                                                          engine::ControlEvent /*event*/) {
-    UIMainLogic* hud = specialtips::hudLogic();
+    UIMainLogic* hud = badges::hudLogic();
     if (hud)
         hud->closeAction();
     const int now = Utils::getSecondTime();

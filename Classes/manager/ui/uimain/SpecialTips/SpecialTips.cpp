@@ -19,13 +19,13 @@ constexpr int kPanelTag = 1;
 // The badge's press handed to the controller's operation.
 using HudPress = void (UIMainLogic::*)(engine::Ref* sender, unsigned int event);
 void forward(HudPress press, engine::Ref* sender, engine::ControlEvent event) {
-    if (UIMainLogic* hud = specialtips::hudLogic())
+    if (UIMainLogic* hud = badges::hudLogic())
         (hud->*press)(sender, static_cast<unsigned int>(event));
 }
 
 } // namespace
 
-namespace specialtips {
+namespace badges {
 
 UIMainLogic* hudLogic() {
     UIMain_0316* layer = UIMain_0316::getExistingInstance();
@@ -44,9 +44,9 @@ void show(engine::Node* node, bool visible) {
         node->setVisible(visible);
 }
 
-} // namespace specialtips
+} // namespace badges
 
-using specialtips::show;
+using badges::show;
 
 // ---- FirstPayTips ----
 
@@ -65,7 +65,7 @@ const UILayoutButtons<FirstPayTips>& FirstPayTips::layoutButtons() {
 }
 void FirstPayTips::onEnter() {
     UILayoutWindow<FirstPayTips>::onEnter();
-    specialtips::runLoop(this, m_pFirstPayTipsanimation.get());
+    badges::runLoop(this, m_pFirstPayTipsanimation.get());
 }
 void FirstPayTips::onClickButtonCallBack_FirstPayTipsBtn(engine::Ref* /*sender*/,
                                                          engine::ControlEvent /*event*/) {
@@ -119,7 +119,7 @@ void PlayTips::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader
 }
 void PlayTips::onEnter() {
     UILayoutWindow<PlayTips>::onEnter();
-    specialtips::runLoop(this, m_panimation.get());
+    badges::runLoop(this, m_panimation.get());
 }
 void PlayTips::onClickButtonCallBack_PlayTipBtn(engine::Ref* sender, engine::ControlEvent event) {
     forward(&UIMainLogic::onClickButtonCallBack_PlayTipBtn, sender, event);
@@ -146,7 +146,7 @@ const UILayoutButtons<RewardTips>& RewardTips::layoutButtons() {
 }
 void RewardTips::onEnter() {
     UILayoutWindow<RewardTips>::onEnter();
-    specialtips::runLoop(this, m_panimation.get());
+    badges::runLoop(this, m_panimation.get());
 }
 void RewardTips::onClickButtonCallBack_ActivityBtn(engine::Ref* sender, engine::ControlEvent event) {
     forward(&UIMainLogic::onClickButtonCallBack_ActivityBtn, sender, event);
@@ -186,7 +186,7 @@ const UILayoutButtons<RewardTips02>& RewardTips02::layoutButtons() {
 }
 void RewardTips02::onEnter() {
     UILayoutWindow<RewardTips02>::onEnter();
-    specialtips::runLoop(this, m_panimation.get());
+    badges::runLoop(this, m_panimation.get());
 }
 void RewardTips02::onClickButtonCallBack_RewardTips02TipBtn(engine::Ref* sender, engine::ControlEvent event) {
     forward(&UIMainLogic::onClickButtonCallBack_ActivityRewardBtn, sender, event);
@@ -221,7 +221,7 @@ const UILayoutButtons<TreeTips>& TreeTips::layoutButtons() {
 }
 void TreeTips::onEnter() {
     UILayoutWindow<TreeTips>::onEnter();
-    specialtips::runLoop(this, m_panimation.get());
+    badges::runLoop(this, m_panimation.get());
 }
 void TreeTips::onClickButtonCallBack_TreeBtn(engine::Ref* sender, engine::ControlEvent event) {
     forward(&UIMainLogic::onClickButtonCallBack_TreeBtn, sender, event);
@@ -284,5 +284,5 @@ void UIRiseOrderBtn::setRiseOrderVisible(bool flag) {
     show(m_pRiseOrderSprite01.get(), flag);
 }
 void UIRiseOrderBtn::runRiseOrderEffect() {
-    specialtips::runLoop(this, m_pRiseOrderanimation.get());
+    badges::runLoop(this, m_pRiseOrderanimation.get());
 }

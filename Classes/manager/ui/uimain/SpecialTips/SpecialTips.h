@@ -13,15 +13,15 @@
 
 class UIMainLogic;
 
-namespace specialtips {
+namespace badges {
 // The HUD controller the badges forward to; null while the HUD is not built
-// (a badge never builds it: badges are read as part of it).
+// (a badge never builds it: the badges are read with the HUD layout).
 UIMainLogic* hudLogic();
 // Tags the panel 1 and runs the badge's looping timeline.
 void runLoop(engine::Node* badge, engine::Node* panel);
 // Shows or hides a node that may be missing.
 void show(engine::Node* node, bool visible);
-} // namespace specialtips
+} // namespace badges
 
 // The layout-only badges.
 class ClickLightGround : public UILayoutOnlyWindow<ClickLightGround> {
