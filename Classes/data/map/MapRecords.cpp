@@ -5,6 +5,7 @@
 #include "data/map/NetMonsterData.h"
 #include "data/map/NetPathStructure.h"
 #include "data/map/NetTalkData.h"
+#include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 
@@ -30,6 +31,18 @@ bool NetMonsterData::init() {
 
 NetPathStructure* NetPathStructure::create() {
     return createRecord<NetPathStructure>();
+}
+
+NetPathStructure* NetPathStructure::create(int32_t id, const engine::Point& start,
+                                           const std::vector<uint8_t>& steps) {
+    NetPathStructure* path = create();
+    if (!path)
+        return nullptr;
+    path->m_nID = id;
+    path->m_posStart = start;
+    for (uint8_t step : steps)
+        path->m_arrSteps->addObject(engine::Integer::create(step));
+    return path;
 }
 
 NetPathStructure::~NetPathStructure() {

@@ -3,7 +3,6 @@
 #include "Packets/Monster/GCMonsterWalk.h"
 #include "common/utils/MyAssert.h"
 #include "data/map/NetPathStructure.h"
-#include "engine/base/Value.h"
 #include "manager/scene/game/GameScene.h"
 
 namespace Packets {
@@ -13,13 +12,11 @@ int GCMonsterWalkHandler::ExecuteHandler(GCMonsterWalk* packet) {
         GameScene* scene = GameScene::getRunningGameScene();
         if (!scene)
             return 0;
-        NetPathStructure* path = NetPathStructure::create();
+        NetPathStructure* path = NetPathStructure::create(
+            packet->m_nMonsterID, engine::Point(packet->m_path.m_nStartX, packet->m_path.m_nStartY),
+            packet->m_path.m_steps);
         if (!path)
             return 0;
-        path->m_nID = packet->m_nMonsterID;
-        path->m_posStart = engine::Point(packet->m_path.m_nStartX, packet->m_path.m_nStartY);
-        for (uint8_t step : packet->m_path.m_steps)
-            path->m_arrSteps->addObject(engine::Integer::create(step));
         scene->netMonsterWalk(path);
     } catch (...) {
         MyAssert(GCMonsterWalk::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "");

@@ -4,7 +4,6 @@
 #include "common/utils/MyAssert.h"
 #include "data/map/NetPathStructure.h"
 #include "engine/base/Log.h"
-#include "engine/base/Value.h"
 #include "manager/scene/game/GameScene.h"
 
 namespace Packets {
@@ -14,13 +13,11 @@ int GCWalkHandler::ExecuteHandler(GCWalk* packet) {
         GameScene* scene = GameScene::getRunningGameScene();
         if (!scene)
             return 0;
-        NetPathStructure* path = NetPathStructure::create();
+        NetPathStructure* path = NetPathStructure::create(
+            packet->m_nPlayerID, engine::Point(packet->m_path.m_nStartX, packet->m_path.m_nStartY),
+            packet->m_path.m_steps);
         if (!path)
             return 0;
-        path->m_nID = packet->m_nPlayerID;
-        path->m_posStart = engine::Point(packet->m_path.m_nStartX, packet->m_path.m_nStartY);
-        for (uint8_t step : packet->m_path.m_steps)
-            path->m_arrSteps->addObject(engine::Integer::create(step));
         engine::log("----------%d----%d", packet->m_nPlayerID,
                     static_cast<int>(packet->m_path.m_steps.size()));
         scene->netWalk(path);
