@@ -27,8 +27,6 @@ public:
     // Until the quest engine picks the followed task's first target, its
     // callers set it: the task, the target kind (-1 none) and the target.
     void setCurrentTarget(int taskId, int kind, const TASKTARGET& target);
-    int getCurrentTargetKind() const { return m_nCurrentKind; }
-    const TASKTARGET& getCurrentTarget() const { return m_currentTarget; }
     // The NPC to talk to at the current target; -1 for none.
     int getCurrentNPCID() const;
     // Walks to the current target now, through the link router (which crosses
