@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,8 @@ TEST_F(MapSkillTest, AFlyingSkillMovesTenPixelsAFrameTowardItsTargetUntilItArriv
 
 TEST_F(MapSkillTest, OnlyTheFourBatchedEffectsHaveABatch) {
     const std::string sheet = "images/effect/skill_70016/skill_10360_1.png";
-    picture(sheet, 16, 16);
+    for (int id : {10360, 10363, 10453, 10443})
+        picture("images/effect/skill_70016/skill_" + std::to_string(id) + "_1.png", 16, 16);
     openDb(skillRow(8, 1, 10360, 0, 13) + skillRow(9, 1, 11, 0, 13));
     GameMap* map = world(open(80, 60));
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(sheet);
@@ -195,8 +197,45 @@ TEST_F(MapSkillTest, OnlyTheFourBatchedEffectsHaveABatch) {
     engine::RefPtr<Skill> plain = cast(9);
     map->setBacthNode(plain.get());
     EXPECT_TRUE(capture.contains("error not found 11"));
+    EXPECT_EQ(batch->getChildrenCount(), 1u);
+    std::set<engine::SpriteBatchNode*> batches;
     for (int id : {10360, 10363, 10453, 10443})
-        EXPECT_EQ(batch->getChildrenCount(), 1u) << id;
+        batches.insert(map->getSpriteBacthParent(id));
+    batches.erase(nullptr);
+    EXPECT_EQ(batches.size(), 4u) << "one batch each";
+}
+
+TEST_F(MapSkillTest, AnInPlaceSkillStrikesAtOnceOrAfterAPauseAndABoneCastDoesNothing) {
+    openDb(skillRow(40, 1, 11, 0, 13) + skillRow(41, 1, 10443, 0, 13));
+    GameMap* map = world(open(80, 60));
+    MyPlayer* own = ownPlayer(map, 20, 20);
+    own->setContentSize(engine::Size(40, 90));
+    struct Case {
+        int skill, frameKind;
+        bool placed;
+        float strikesAfter;
+    };
+    const Case cases[] = {{40, 0, true, 0}, {41, 0, true, 0.3f}, {40, Skill::kFrameKindBone, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill * 10 + c.frameKind);
+        engine::RefPtr<Skill> skill = cast(c.skill, c.frameKind);
+        ASSERT_EQ(skill->getType(), 2);
+        map->addSkill(skill.get(), engine::Point(250, 260));
+        EXPECT_EQ(skill->getPosition() == engine::Point(250, 260), c.placed);
+        if (!c.placed) {
+            EXPECT_EQ(skill->getParent(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(skill->getContentSize(), own->getContentSize());
+        if (c.strikesAfter > 0) {
+            EXPECT_EQ(skill->getParent(), map);
+            EXPECT_EQ(skill->getZOrder(), own->getZOrder());
+            frames.advance(c.strikesAfter - 0.05f, kStep);
+            EXPECT_EQ(skill->getParent(), map);
+            frames.advance(0.1f, kStep);
+        }
+        EXPECT_EQ(skill->getParent(), nullptr) << "struck and gone";
+    }
 }
 
 TEST_F(MapSkillTest, AFrontAnimationChainsIntoCopiesAtTheFiveOffsetsInTurn) {
