@@ -13,7 +13,9 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Layer.h"
 #include "manager/effect/CBoneAnimatManager.h"
+#include "manager/effect/CBonePreview.h"
 #include "manager/sprite/Skill.h"
+#include "manager/sprite/SkillPlayManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "support/BoneAnimations.h"
 
@@ -38,6 +40,7 @@ struct Bone {
 class MapSkillTest : public WorldTest {
 protected:
     void TearDown() override {
+        CBonePreview::Release();
         CBoneAnimatManager::dispose();
         CCBLoader::Release();
         WorldTest::TearDown();
@@ -457,4 +460,31 @@ TEST_F(MapSkillTest, TheGreyLayerCoversTheMapAtZeroOrHides) {
     EXPECT_EQ(grey->getContentSize(), map->getContentSize());
     map->showHuise(false);
     EXPECT_FALSE(grey->isVisible());
+}
+
+TEST_F(MapSkillTest, APreviewHitPlaysOnThePreviewStageWhereTheSkillWindowTracksIt) {
+    constexpr int kLowered = 180151;
+    useBones({{kLowered}}, skillRow(42, 1, kLowered, 0, 13));
+    world(open(80, 60));
+    engine::RefPtr<engine::Node> stage(engine::Node::create());
+    scene->addChild(stage.get());
+    CBonePreview::getInstance()->previewLyh(70016, stage.get(), {});
+    ASSERT_EQ(CBonePreview::getInstance()->getPreviewNode(), stage.get());
+    SkillPlayManager::getInstance()->registerType(0);
+
+    engine::RefPtr<Skill> skill = cast(42, Skill::kFrameKindBone);
+    skill->setPreview(true);
+    skill->setPosition(300, 200);
+    GameMap::getInstance()->skillCallBack(skill.get());
+    engine::RefPtr<engine::Node> bone(
+        static_cast<engine::Node*>(CBoneAnimatManager::getInstance()->getPool(kLowered)->objectAtIndex(0)));
+    EXPECT_EQ(bone->getParent(), stage.get());
+    EXPECT_EQ(bone->getZOrder(), GameMap::kHitZ);
+    // Centred, 5 lower, and a tenth of its 20 height lower still.
+    EXPECT_EQ(bone->getPosition(), engine::Point(280, 183));
+    EXPECT_TRUE(SkillPlayManager::getInstance()->getNodes()->containsObject(bone.get()));
+
+    frames.advance(1.05f, kStep);
+    EXPECT_EQ(bone->getParent(), nullptr);
+    EXPECT_FALSE(SkillPlayManager::getInstance()->getNodes()->containsObject(bone.get()));
 }
