@@ -21,6 +21,7 @@
 #include "engine/base/Value.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "manager/fight/AutoPlayerManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UILayoutLoader.h"
@@ -229,6 +230,37 @@ TEST_F(AutoBattleTest, TheTimeNoticeFillsText113WithTheValueAndIgnoresTheFirstBy
         EXPECT_EQ(Packets::GCAutoUpdateTimeHandler::ExecuteHandler(&message), 0);
     }
     EXPECT_EQ(heard.texts, std::vector<std::string>(3, "Fighting on for 30 min, 100%"));
+}
+
+TEST_F(AutoBattleTest, TheUnusedClientSearchTakesTheNearestMonsterAndStopsAfterItsLimit) {
+    WalkServer server;
+    AutoPlayerManager search;
+    search.init();
+    EXPECT_EQ(search.getSearchRadius(), 20 * kCell);
+    const engine::Point at = player->getPosition();
+    monster->setPosition(at + engine::Point(120, 0));
+    monster2->setPosition(at + engine::Point(0, 80));
+    RecordingMonster* third = addMonster(52, 9001);
+    third->setPosition(at + engine::Point(-80, 0));
+    search.AutoPlayer(1.0f);
+    EXPECT_TRUE(player->getAutomatic());
+    EXPECT_EQ(game->getTargetId(), 52) << "of two at the same distance the later one";
+    EXPECT_EQ(game->getTargetKind(), 2);
+
+    search.AutoPlayer(AutoPlayerManager::kTimeLimit - 2.0f);
+    EXPECT_TRUE(server.bodies(50583).empty());
+    search.AutoPlayer(1.0f);
+    EXPECT_EQ(server.bodies(50583), std::vector<std::string>{std::string(1, '\x00')});
+}
+
+TEST_F(AutoBattleTest, TheClientSearchIgnoresMonstersBeyondItsRadius) {
+    AutoPlayerManager search;
+    search.init();
+    for (RecordingMonster* far : {monster, monster2})
+        far->setPosition(player->getPosition() + engine::Point(20 * kCell + 1, 0));
+    search.AutoPlayer(1.0f);
+    EXPECT_FALSE(player->getAutomatic());
+    EXPECT_EQ(game->getTargetId(), 0);
 }
 
 // ---- Gathering ----
