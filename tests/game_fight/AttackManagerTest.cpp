@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/RefPtr.h"
 #include "manager/fight/AttackManager.h"
 #include "manager/sprite/BaseSprite.h"
@@ -30,9 +31,15 @@ public:
     std::vector<std::string> calls;
 };
 
+// What the test made is auto-released.
+class AttackManagerTest : public ::testing::Test {
+protected:
+    void TearDown() override { engine::AutoreleasePool::instance().drain(); }
+};
+
 } // namespace
 
-TEST(AttackManager, ABlowLowersTheHpOrEndsTheTarget) {
+TEST_F(AttackManagerTest, ABlowLowersTheHpOrEndsTheTarget) {
     const struct {
         const char* name;
         int hp, damage, left;
