@@ -251,6 +251,11 @@ public:
     void setUIMapLogic(UIMapLogic* logic) {
         m_pUIMapLogic = logic;
     }
+    // ---- World-map transport ----
+    // When the map window is hosted, its logic refreshes the transport popup
+    // from the map-transport record.
+    void showMapTransport();
+    // ---- End of world-map transport ----
 
     // Event dispatch, back key and connection prompts.
     // Subscribes onEvent to the HUD's callback events, in the dispatch
