@@ -397,3 +397,32 @@ TEST_F(JumpTest, TheUncalledLeapComputationsMarchInCellsAndBackOffBlockedCells) 
     EXPECT_EQ(map->getJumpPoints(), std::vector<Point>(5, start));
     EXPECT_EQ(player->getState(), SPRITE_STATE_JUMP);
 }
+
+TEST_F(JumpTest, InDoubleJumpModeTheJoystickLeapsAndWithoutStaminaItWalks) {
+    WalkServer server;
+    GameMap* map = arena();
+    MyPlayer* player = jumper(map, 10, 40);
+    const Point start = player->getPosition();
+    const Point origin(100, 100);
+    map->setDoubleJump(true);
+
+    // A deflection of 30: min(4 x 30 + 50, 200), stretched to the reach of 200.
+    map->setPanPoint(origin, origin + Point(30, 0));
+    ASSERT_FALSE(map->getJumpPoints().empty());
+    EXPECT_EQ(map->getJumpPoints().back(), start + Point(200, 0));
+    EXPECT_EQ(server.bodies(kJumpId).size(), 1u);
+    // Released and out of the mode, the player stands once it lands.
+    map->setPanPoint(origin, origin);
+    map->setDoubleJump(false);
+    land();
+    EXPECT_EQ(player->getState(), SPRITE_STATE_STAND);
+
+    attributes->m_nPp = kMinStamina - 1;
+    map->setDoubleJump(true);
+    map->setPanPoint(origin, origin + Point(0, 30));
+    EXPECT_EQ(capture.count("UIShowMsg 221 kind 5"), 1u);
+    EXPECT_FALSE(map->getDoubleJump());
+    EXPECT_EQ(player->getState(), SPRITE_STATE_WALK);
+    EXPECT_EQ(server.bodies(kJumpId).size(), 1u);
+    EXPECT_FALSE(server.walks().empty());
+}

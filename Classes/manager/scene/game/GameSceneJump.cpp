@@ -8,11 +8,16 @@
 void GameScene::setJumpKeyState(bool held) {
     m_bJumpKeyState = held;
     GameMap* map = GameMap::getExistingInstance();
-    if (!map || !held)
+    if (!map)
         return;
-    if (Player* own = FightManager::getInstance()->getCurrentPlayer())
-        own->setAutomatic(false);
-    InterruptedAttack(true);
+    if (held) {
+        if (Player* own = FightManager::getInstance()->getCurrentPlayer())
+            own->setAutomatic(false);
+        InterruptedAttack(true);
+    }
+    // The HUD's button toggles the key, so its release reaches the map too:
+    // otherwise the map would hold the key for good and the joystick logic
+    // would go on jumping after double-jump mode ended.
     map->setJumpKeyState(held);
 }
 
