@@ -343,6 +343,36 @@ TEST_F(HudControlsTest, ASkillListShowsItsFilledSlotsAndPlacesTheJumpButton) {
     EXPECT_EQ(DataManager::getInstance()->getPlayerBaseAttribute()->m_nDefaultSkillID, 52003);
 }
 
+TEST_F(HudControlsTest, TheJumpButtonTurnsDoubleJumpOnAndItsMarkFollowsTheMode) {
+    DataManager::getInstance()->getPlayerBaseAttribute()->m_nPp = 10;
+    hud->setJumpButtion();
+    engine::Sprite* mark = layer->m_pskilllayerPic01.get();
+    const engine::Point rest = mark->getPosition();
+
+    hud->onClickButtonCallBack_KillFuction4(nullptr, 0);
+    EXPECT_TRUE(game->getJumpKeyState());
+    EXPECT_TRUE(map->getDoubleJump());
+    EXPECT_TRUE(player->getIsDoubleJump());
+    EXPECT_EQ(player->getState(), SPRITE_STATE_JUMP) << "a standing player hops";
+    ASSERT_NE(mark->getActionByTag(UIMainLogic::kJumpMarkTag), nullptr);
+    settle(0.4f);
+    EXPECT_FLOAT_EQ(mark->getPositionY(), rest.y + 6);
+
+    // Whatever ends the mode stops the mark at its rest point.
+    map->setDoubleJump(false);
+    EXPECT_EQ(mark->getActionByTag(UIMainLogic::kJumpMarkTag), nullptr);
+    EXPECT_EQ(mark->getPosition(), rest);
+
+    // The button's release lets the key go: out of the mode the player
+    // stands once it lands instead of hopping on.
+    attributes->m_nHp = 100;
+    hud->onClickButtonCallBack_KillFuction4(nullptr, 0);
+    EXPECT_FALSE(game->getJumpKeyState());
+    EXPECT_FALSE(map->getJumpKeyState());
+    settle(2.0f);
+    EXPECT_EQ(player->getState(), SPRITE_STATE_STAND);
+}
+
 TEST_F(HudControlsTest, ACooldownWithdrawsItsSlotsPermissionUntilItEnds) {
     engine::RefPtr<engine::Array> list(
         skillList({{51011, 1}, {51012, 2}, {51013, 3}, {52002, 4}, {52003, 5}}));

@@ -228,19 +228,22 @@ protected:
 
 TEST_F(SceneTouchTest, ATapWalksASwipeJumpsAndThePadAreaDoesNeither) {
     WalkServer server;
-    const int jumps = map->getJumpRequests();
+    constexpr int kJumpId = 10063;
+    attributes->m_nHp = 100;
+    DataManager::getInstance()->getPlayerBaseAttribute()->m_nPp = 10;
     // In the direction-button area the touch steers the pad.
     tap(engine::Point(50, 50), engine::Point(52, 50));
-    EXPECT_EQ(map->getJumpRequests(), jumps);
+    EXPECT_TRUE(server.bodies(kJumpId).empty());
     EXPECT_FALSE(game->getDirPadActive());
     EXPECT_EQ(hud->getDirPosition(), engine::Point());
-    // A swipe of at least one cell asks for a jump.
+    // A swipe of at least one cell jumps.
     tap(engine::Point(600, 400), engine::Point(600 + kCell, 400));
-    EXPECT_EQ(map->getJumpRequests(), jumps + 1);
+    EXPECT_EQ(server.bodies(kJumpId).size(), 1u);
     EXPECT_TRUE(server.walks().empty());
+    frames.advance(1.0, kStep);
     // A tap walks.
     tap(engine::Point(700, 400), engine::Point(702, 401));
-    EXPECT_EQ(map->getJumpRequests(), jumps + 1);
+    EXPECT_EQ(server.bodies(kJumpId).size(), 1u);
     EXPECT_FALSE(server.walks().empty());
 }
 

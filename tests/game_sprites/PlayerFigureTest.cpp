@@ -394,7 +394,6 @@ TEST_F(PlayerTest, AMountAskedForDuringAJumpWaitsForTheLanding) {
     player->setPlayerHorseUp(1, 6, false);
     EXPECT_FALSE(player->getIsBeast());
     frames.advance(0.7, kStep);
-    EXPECT_EQ(GameMap::getInstance()->getLastJumpEndId(), 42);
     EXPECT_TRUE(player->getIsBeast());
     ASSERT_NE(player->getBeast(), nullptr);
     EXPECT_EQ(player->getBeast()->getModleId(), 6);

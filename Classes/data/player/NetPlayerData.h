@@ -58,6 +58,8 @@ public:
     // lets the player attack guild-war targets.
     int32_t m_nSceneMode = 0;
     bool m_bRoleFlag = false;
+    // Halves the reach of the player's leaps.
+    bool m_bHalfJumpReach = false;
     std::string m_strPlayerName;
     uint8_t m_nHeadID = 0;
     // As the server numbers jobs.

@@ -39,6 +39,7 @@ class NetPathStructure;
 class OtherPlayer;
 class RouteSet;
 class Skill;
+class UIMainLogic;
 
 class GameMap : public BaseLayer {
 public:
@@ -168,31 +169,97 @@ public:
     // Ends the route of a player (kind 1) or monster (kind 2); the own
     // player's walk ends in its next frame.
     void stopWalk(int kind, int id);
-    // The other players' jumps and the flight of skill effects; for now
-    // they do nothing: they come with jumps and the map's skill effects.
-    void jumpOtherPlayer(int id) { (void)id; }
-    void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
-        (void)id, (void)from, (void)to;
-    }
-    // The own player's jump between two screen points over a distance. For
-    // now the request is only kept; the jump comes with jumps.
-    void jumpPlayerTo(const engine::Point& from, const engine::Point& to, float distance) {
-        m_lastJumpRequest = {from, to};
-        (void)distance;
-        ++m_nJumpRequests;
-    }
-    int getJumpRequests() const { return m_nJumpRequests; }
-    const std::pair<engine::Point, engine::Point>& getLastJumpRequest() const { return m_lastJumpRequest; }
 
-    // ---- Jump lengths ----
+    // ---- Jumps ----
+    // A leap is a straight line of whole cells in the facing direction, over
+    // obstacles: the map lays the cell points, the player's jump move and hop
+    // carry the figure, and the hop's end lands it (setPlayerJumpEnd).
     // The cell step of each facing direction (0 up, clockwise; y up).
     static const engine::Point kJumpSteps[8];
+    // The buffs under which the own player cannot jump (26 also roots it).
+    static constexpr int kNoJumpBuffs[4] = {25, 26, 52003, 170002};
+    static constexpr int kStaminaTipText = 221;
+    // Raised when a phase of the arena tutorial's choreography ends.
+    static constexpr int kArenaPhaseEndEvent = 263;
     // The whole cells of a leap of that distance in the facing direction from
     // the player's cell (diagonals cover the distance times 1/sqrt 2): the
     // longest leap whose landing cell lies inside the grid and is not blocked
     // (raw value 1); 0 for a distance of 0 or when no leap lands.
     int getMoveDistance(int direction, float distance, const engine::Node* player) const;
-    // ---- End of jump lengths ----
+    // The own player's leap, facing from `from` toward `to` (equal points keep
+    // the facing), over the distance times 1.2 within the player's reach; a
+    // negative distance leaps as far as the two points are apart. No cell
+    // within reach makes it a jump on the spot. Announced with CGJump. Asked
+    // for during a leap it waits for the joystick logic after the landing.
+    void jumpPlayerTo(const engine::Point& from, const engine::Point& to, float distance);
+    // Five points on the player and the jump state; nothing calls it.
+    void jumpPlayerTo();
+    // From the point along the angle (degrees, 0 right, 90 down) in cell
+    // steps to the farthest point inside the map within the distance, then
+    // back while its cell is blocked; nothing calls it.
+    engine::Point transformationJumpPoint(const engine::Point& point, float angle, float distance) const;
+    // The HUD's jump key: a press toggles double-jump mode; pressed or in
+    // that mode a walking player leaps ahead, an idle one follows the joystick.
+    void setJumpKeyState(bool pressed);
+    bool getJumpKeyState() const { return m_bJumpKeyState; }
+    // Mirrored on the player and, when it changes, on the HUD's jump button;
+    // off forgets the double-jump point.
+    void setDoubleJump(bool on);
+    bool getDoubleJump() const { return m_bDoubleJump; }
+    void setDoubleJumpPoint(const engine::Point& mapPoint) { m_doubleJumpPoint = mapPoint; }
+    const engine::Point& getDoubleJumpPoint() const { return m_doubleJumpPoint; }
+    // False while the own player's record holds a buff that forbids jumping.
+    bool isBuffJump() const;
+    // The not-enough-stamina notice.
+    void tipsTiLi();
+    // One frame of the own player's leap: cover, z order and camera. False
+    // (nothing done) unless the own player is jumping.
+    bool jumpSprite();
+    // One frame of another player's leap: cover and z order.
+    void jumpOtherPlayer(int id);
+    // Another player's leap between two server grid points; nothing is sent.
+    void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to);
+    // The hop of the player (or its rider figure) of that id ended.
+    void setPlayerJumpEnd(int playerId);
+    // The new-player guide's leap: 200 pixels to the left.
+    void guideJumpPlayerTo();
+    // The arena tutorial's next step: fighter 0's leap and the two attacks.
+    void jumpAndAttackJJC();
+    // The cell points of the own player's current leap, take-off first.
+    const std::vector<engine::Point>& getJumpPoints() const { return m_vecJumpPoints; }
+    bool hasPendingJump() const { return m_pendingJump.set; }
+
+private:
+    struct PendingJump {
+        bool set = false;
+        engine::Point from;
+        engine::Point to;
+        float distance = 0;
+    };
+    // The reach of the own player's leaps.
+    float jumpReach() const;
+    // The own player's current stamina; 0 without its record.
+    static int currentStamina();
+    // Refused: player stop, a guide, the rooting buff or a forbidding buff
+    // (and, for the leap itself, the opening battle).
+    bool jumpsRefused(bool duringOpeningBattle) const;
+    // The cell points from the player's position, n steps of the length.
+    void layJumpPoints(const engine::Point& from, int direction, int steps, float stepLength,
+                       std::vector<engine::Point>* points) const;
+    // The take-off cell and the landing cell of the current leap.
+    void sendJump();
+    // The jumping branch of rePlayerTo once the facing and the next point
+    // are known; false when the joystick walks instead.
+    bool rePlayerJump(const engine::Point& next);
+    // Runs the waiting jump, if any; true when there was one.
+    bool runPendingJump();
+
+    std::vector<engine::Point> m_vecJumpPoints;
+    int m_nJumpPointIndex = 0;
+    PendingJump m_pendingJump;
+
+public:
+    // ---- End of jumps ----
 
     // ---- Combat effects on the map ----
     // The least stamina the own player needs to jump at its grade (grade 1
@@ -466,21 +533,16 @@ public:
     void reviseMapPostion(const engine::Point& netPoint);
     // The own player holds the rooting buff.
     bool isDianXue() const;
-    // Ends the jump of the player of that id. For now it only remembers the
-    // id; the landing comes with jumps.
-    void setPlayerJumpEnd(int playerId) { m_nLastJumpEndId = playerId; }
-    int getLastJumpEndId() const { return m_nLastJumpEndId; }
-    // Double-jump mode and the jump key.
-    void setDoubleJump(bool on) { m_bDoubleJump = on; }
-    bool getDoubleJump() const { return m_bDoubleJump; }
-    const engine::Point& getDoubleJumpPoint() const { return m_doubleJumpPoint; }
-    void setJumpKeyState(bool held) { m_bJumpKeyState = held; }
     const engine::Point& getWalkTarget() const { return m_walkTarget; }
     int getStepsAnnounced() const { return m_nStepsAnnounced; }
     engine::Node* getTargetMarker() const { return m_pTargetMarker.get(); }
     bool getJoystickBlocked() const { return m_bJoystickBlocked; }
 
 private:
+    // The HUD's logic, when a HUD exists.
+    static UIMainLogic* hudLogic();
+    // Shows a message text as a floating notice (display kind 5).
+    static void showNotice(int textId);
     // Sends the next chunk of the own player's path.
     void preparePlayerWalkNetData();
     // Sends a stop: the player's cell, no step.
@@ -545,13 +607,10 @@ private:
     bool m_bJumpKeyState = false;
     bool m_bDoubleJump = false;
     engine::Point m_doubleJumpPoint;
-    int m_nLastJumpEndId = 0;
     int m_nLastVibration = 0;
-    int m_nJumpRequests = 0;
     // Simulated players' spawn points and targets, rebuilt at each map entry.
     std::vector<PointMonster> m_vecPointMonsters;
     std::vector<engine::Point> m_vecAITargets;
-    std::pair<engine::Point, engine::Point> m_lastJumpRequest;
     // ---- Skill effects on the map ----
     // Empties the queue and forgets the kept animations (the map's reset).
     void clearSkillEffects();

@@ -21,25 +21,24 @@
 
 namespace {
 
-UIMainLogic* hudLogic() {
+int sign(int v) {
+    return (v > 0) - (v < 0);
+}
+
+} // namespace
+
+UIMainLogic* GameMap::hudLogic() {
     UIMain_0316* hud = UIMain_0316::getExistingInstance();
     return hud ? hud->getUIMainLogic() : nullptr;
 }
 
-// Shows a message text as a floating notice (display kind 5).
-void showNotice(int textId) {
+void GameMap::showNotice(int textId) {
     constexpr int kFloatingNotice = 5;
     engine::log("UIShowMsg %d kind %d", textId, kFloatingNotice);
     UIShowMsg msg(textId);
     msg.m_nShowType = kFloatingNotice;
     msg << UIShowMsg::SHOWMSG;
 }
-
-int sign(int v) {
-    return (v > 0) - (v < 0);
-}
-
-} // namespace
 
 UIMapLogic* GameMap::mapWindowLogic() {
     UIMainLogic* logic = hudLogic();
@@ -232,6 +231,9 @@ void GameMap::moveSprite(float dt) {
     MyPlayer* player = m_pMyPlayer.get();
     if (!player || player->getState() == SPRITE_STATE_DEATH)
         return;
+    // A leap carries the player on its own move; the walk waits for the landing.
+    if (jumpSprite())
+        return;
     if (m_grid.getPathStatus(kPlayerPathfinder) != kFound) {
         if (player->getState() == SPRITE_STATE_WALK && !isRocker() &&
             !DataManager::getInstance()->getAnalogyAnimation())
@@ -345,6 +347,7 @@ void GameMap::moveFinishCancel() {
 // ---- Joystick ----
 
 void GameMap::setPanPoint(const engine::Point& origin, const engine::Point& current) {
+    m_pendingJump = PendingJump();
     MyPlayer* player = m_pMyPlayer.get();
     if (player && (player->getState() == SPRITE_STATE_DEATH || player->getIsDoubleSit() != 0))
         return;
@@ -377,6 +380,8 @@ void GameMap::rePlayerTo() {
     if (player && player->getState() == SPRITE_STATE_DEATH)
         return;
     moveFinishCancel();
+    if (runPendingJump())
+        return;
     m_bJumpKeyHeld = m_bJumpKeyState;
     m_joystickCurrent = m_joystickLatest;
     m_bJoystickBlocked = false;
@@ -390,7 +395,9 @@ void GameMap::rePlayerTo() {
     if (direction != -1)
         player->setDirectionForImmediately(direction);
     const engine::Point next = getPlayerNextPoint();
-    m_bDoubleJump = false;
+    if ((m_bJumpKeyHeld || m_bDoubleJump) && rePlayerJump(next))
+        return;
+    setDoubleJump(false);
     if (!isRocker()) {
         player->setStand();
         return;

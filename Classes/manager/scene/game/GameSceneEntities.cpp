@@ -305,11 +305,6 @@ void GameScene::setRolePos(int id, int x, int y) {
     map->correctPlayerPostion();
 }
 
-void GameScene::jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
-    if (GameMap* map = GameMap::getExistingInstance())
-        map->jumpOtherPlayerTo(id, from, to);
-}
-
 void GameScene::netPlayerLeave(engine::Ref* idObject) {
     const int id = intValue(idObject);
     if (MyPlayer* own = ownPlayer())
@@ -735,17 +730,6 @@ void GameScene::setPanPoint(const engine::Point& point, const engine::Point& pre
 void GameScene::setActive(bool active) {
     if (m_bDirPadActive)
         m_bActive = active;
-}
-
-void GameScene::setJumpKeyState(bool held) {
-    m_bJumpKeyState = held;
-    GameMap* map = GameMap::getExistingInstance();
-    if (!map || !held)
-        return;
-    if (Player* own = FightManager::getInstance()->getCurrentPlayer())
-        own->setAutomatic(false);
-    InterruptedAttack(true);
-    map->setJumpKeyState(held);
 }
 
 void GameScene::moveTargetCallBack(engine::Ref* sprite) {

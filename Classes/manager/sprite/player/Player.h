@@ -259,6 +259,11 @@ public:
     void setIsDoubleJump(bool on) { m_bDoubleJump = on; }
     bool getIsDoubleJump() const { return m_bDoubleJump; }
     bool getJumpFlip() const { return m_bJumpFlip; }
+    // The farthest the player leaps: the jump reference distance, which also
+    // decides when a jump reaches its full height. The jump distance above
+    // is the length of the last leap and is not the reach.
+    float getJumpReach() const { return m_fJumpDistance; }
+    void setJumpReach(float distance) { m_fJumpDistance = distance; }
 
     // --- sitting ---
     void playSitEffect();

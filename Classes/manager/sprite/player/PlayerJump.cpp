@@ -81,7 +81,8 @@ void Player::setDirectionWithPoint(const engine::Point& from, const engine::Poin
     if (from != to)
         BaseSprite::setDirection(from, to);
     setState(SPRITE_STATE_JUMP);
-    setAction(false);
+    // The form that hops the body holder: the hop's end lands the player.
+    setAction(false, true);
 }
 
 void Player::setJumpAndRotate() {
