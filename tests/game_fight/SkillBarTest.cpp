@@ -55,10 +55,17 @@ TEST_F(SkillBarTest, SlotsHoldTheJobsLearnedSkillsAndOnlyThoseHaveACooldown) {
     } cases[] = {{0, 3.0f}, {1, -1.0f}, {2, -1.0f}, {3, 6.0f}, {4, -1.0f}, {5, -1.0f}, {-1, -1.0f}};
     for (const auto& c : cases)
         EXPECT_FLOAT_EQ(game->getSkillCDTime(c.slot), c.seconds) << c.slot;
-    // The HUD took the first learnt skill as the default one without using it.
+    // The HUD took the first learnt skill as the default one without using
+    // it, and a skill just learnt is chosen without use too; the next choice
+    // uses it on the enemy in reach.
+    monster->setPosition(own->getPosition() + engine::Point(30, 0));
     EXPECT_EQ(attributes()->m_nDefaultSkillID, kJobSkill);
     EXPECT_EQ(own->getActiveSkillID(), kJobSkill);
     EXPECT_EQ(game->getTargetCacheId(), 0);
+    game->initSkills(kJobSkill);
+    EXPECT_EQ(game->getTargetCacheId(), 0);
+    game->setDefaultSkillID(kJobSkill);
+    EXPECT_EQ(game->getTargetCacheId(), kMonster);
 }
 
 TEST_F(SkillBarTest, AChoiceOfTheDefaultSkillUsesItAndAnotherIsAskedFor) {
