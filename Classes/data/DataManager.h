@@ -320,6 +320,9 @@ public:
     bool riseOrderOpened = false;
     bool strengthenOpened = false;
 
+    // The own player mounts when an automatic path starts.
+    bool mountOnPath = false;
+
     bool isOpenHorseFree() const { return freeMountOpened; }
     bool isShowCloudWithGuide() const { return guideOff || realmOpened; }
     // Clears the guide record (all but guideOff, mountClosedMark,

@@ -1,87 +1,30 @@
 // The own player's death prompt and revival, the death and revival messages
 // and the transfer points of the game scene, with a loopback game server.
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "FightFixture.h"
+#include "GameSceneFixture.h"
 #include "Packets/Player/GCPlayerRevive.h"
 #include "Packets/dialog/GCPlayerDeath.h"
 #include "Packets/dialog/GCReliveCountDown.h"
-#include "common/Event/EventInterface.h"
 #include "data/player/PlayerBaseAttribute.h"
-#include "engine/base/AutoreleasePool.h"
-#include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
-#include "manager/UIManager.h"
-#include "manager/scene/game/GameScene.h"
-#include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
-#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
-#include "support/TipsLayouts.h"
 
 namespace {
 
 // The HUD's revival displays of the scenes that have them: 146 shown,
 // 147 hidden, 148 the countdown (each with its first integer).
-class Heard : public engine::Ref {
-public:
-    explicit Heard(std::vector<int> ids) {
-        for (int id : ids)
-            Events::EventInterface::PushCallbackEvent(id, this,
-                                                      static_cast<Events::EVENT_EXE>(&Heard::onRaise));
-    }
-    ~Heard() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onRaise(Events::EventInfo& info) {
-        raised.emplace_back(info.eventID, info.executeParam ? info.executeParam->nParam1[0] : 0);
-        return 1;
-    }
-    std::vector<int> ids() const {
-        std::vector<int> out;
-        for (const auto& entry : raised)
-            out.push_back(entry.first);
-        return out;
-    }
-    std::vector<std::pair<int, int>> raised;
-};
-
-constexpr int kRevivalScene = 20322;
+constexpr int kRevivalScene = SceneTest::kPlainScene;
 constexpr int kShown = 146;
 constexpr int kHidden = 147;
 constexpr int kCountDown = 148;
 
 } // namespace
 
-class RevivalTest : public FightTest {
+class RevivalTest : public SceneTest {
 protected:
-    void SetUp() override {
-        FightTest::SetUp();
-        resetHud();
-        testsupport::writeTipsLayouts(temp);
-        game = GameScene::create();
-        scene->addChild(game);
-        // The scene's own player replaces the registry's; the recording one
-        // comes back, under the id of the scene's record.
-        registry->setPlayer(own);
-        if (NetPlayerData* record = own->getNetPlayerData())
-            record->m_nPlayerID = kOwn;
-        own->setAutomatic(false);
-        UIMain_0316::getInstance()->initUIMainLayer();
-        ASSERT_NE(game->getUIMainLogic(), nullptr);
-        DataManager::getInstance()->currentSceneId = kRevivalScene;
-    }
-    void TearDown() override {
-        resetHud();
-        FightTest::TearDown();
-    }
-    static void resetHud() {
-        UIManager::purgeSharedUIManager();
-        UIMain_0316::purgeSharedUIMain();
-        CCBLoader::Release();
-        Events::EventInterface::Release();
-        engine::AutoreleasePool::instance().drain();
-    }
     static std::vector<int> uiOpenActions() {
         std::vector<int> out;
         for (engine::Ref* object : DataManager::getInstance()->getUIOpenActions()->data())
@@ -99,8 +42,6 @@ protected:
         message.m_nPlayerID = id;
         EXPECT_EQ(Packets::GCPlayerReviveHandler::ExecuteHandler(&message), 0);
     }
-
-    GameScene* game = nullptr;
 };
 
 TEST_F(RevivalTest, ThePromptCountsDownAndRevivesAtHomeAfter15Seconds) {

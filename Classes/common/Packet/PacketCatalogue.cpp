@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Packets/Activity/CGActivityHeavenReq.h"
 #include "Packets/Activity/CGActivityOpenServerAwardReq.h"
 #include "Packets/Activity/CGActivityOpenServerReq.h"
 #include "Packets/Activity/CGActivityUpdate_57071.h"
@@ -22,11 +23,13 @@
 #include "Packets/AutoPlayer/GCAutoState.h"
 #include "Packets/AutoPlayer/GCAutoUpdateTime.h"
 #include "Packets/CGFangChenMi.h"
+#include "Packets/CGShenTong.h"
 #include "Packets/Collect/GCColletDelayed.h"
 #include "Packets/Collect/GCColletResult.h"
 #include "Packets/Faction/CGFactionMijingEnter2.h"
 #include "Packets/Faction/CGFactionUIZhuWei.h"
 #include "Packets/Faction/CGFactionWarEnter.h"
+#include "Packets/Faction/CGFactionWarTakeFlag.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
 #include "Packets/GCTripleChop.h"
@@ -138,7 +141,7 @@ const PacketRow kRows[] = {
     {12001, "GCTripleChop", "Packets", makeFactory<Packets::GCTripleChopFactory>},
     {12002, "GCTripleChopTime", "Packets", makeFactory<Packets::GCTripleChopTimeFactory>},
     {40028, "GCShenTong", "Packets", nullptr},
-    {40029, "CGShenTong", "Packets", nullptr},
+    {40029, "CGShenTong", "Packets", makeFactory<Packets::CGShenTongFactory>},
     {50909, "CGRefingmonsterpotYijian", "Packets", nullptr},
     {51003, "CGSpaceName_51003", "Packets", nullptr},
     {51004, "GCSpaceName_51004", "Packets", nullptr},
@@ -205,7 +208,7 @@ const PacketRow kRows[] = {
     {57093, "CGUpdateBulletinRecive", "Packets/Activity", nullptr},
     {57094, "GCUpdateBulletinRecive", "Packets/Activity", nullptr},
     {57190, "GCActivityHeavenCountResp", "Packets/Activity", nullptr},
-    {57191, "CGActivityHeavenReq", "Packets/Activity", nullptr},
+    {57191, "CGActivityHeavenReq", "Packets/Activity", makeFactory<Packets::CGActivityHeavenFactory>},
     {57192, "GCActivityScheduelResp", "Packets/Activity", nullptr},
     {57194, "GCActivityHeavenResp", "Packets/Activity", nullptr},
     {59202, "GCActivityLuckWheelInfo", "Packets/Activity", nullptr},
@@ -437,7 +440,7 @@ const PacketRow kRows[] = {
     {51277, "CGFactionGuardianAnimalGoHome", "Packets/Faction", nullptr},
     {51279, "CGFactionGuardianAnimalNew", "Packets/Faction", nullptr},
     {61310, "GCFactionWarFlagState", "Packets/Faction", nullptr},
-    {61311, "CGFactionWarTakeFlag", "Packets/Faction", nullptr},
+    {61311, "CGFactionWarTakeFlag", "Packets/Faction", makeFactory<Packets::CGFactionWarTakeFlagFactory>},
     {61312, "GCFactionWarTakeFlag", "Packets/Faction", nullptr},
     {61314, "GCFactionWarTakeFlagResult", "Packets/Faction", nullptr},
     {61315, "CGFactionWarEnter", "Packets/Faction", makeFactory<Packets::CGFactionWarEnterFactory>},

@@ -1,9 +1,11 @@
 #include "data/faction/FactionPacket.h"
 
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
+#include "Packets/Faction/CGFactionFlagInsert.h"
 #include "Packets/Faction/CGFactionFlagUI.h"
 #include "Packets/Faction/CGFactionMijingEnter2.h"
 #include "Packets/Faction/CGFactionWarEnter.h"
+#include "Packets/Faction/CGFactionWarTakeFlag.h"
 #include "common/Packet/SocketIOStream.h"
 
 namespace {
@@ -32,5 +34,17 @@ void FactionPacket::requestFactionMijingEnter2() {
 void FactionPacket::requestFactionWarEnter(int sceneId) {
     Packets::CGFactionWarEnter packet;
     packet.m_nSceneID = sceneId;
+    send(packet);
+}
+
+void FactionPacket::requestFactionWarTakeFlag(int monsterId) {
+    Packets::CGFactionWarTakeFlag packet;
+    packet.m_nMonsterID = monsterId;
+    send(packet);
+}
+
+void FactionPacket::requestFactionFlagInseter(int monsterId) {
+    Packets::CGFactionFlagInsert packet;
+    packet.m_nMonsterID = monsterId;
     send(packet);
 }

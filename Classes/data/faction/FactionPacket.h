@@ -11,4 +11,8 @@ public:
     static void requestZhenmotaEnter(int sceneId);
     static void requestFactionMijingEnter2();
     static void requestFactionWarEnter(int sceneId);
+    // The guild-war banner to take and the banner base to plant the guild's
+    // banner on, by monster id.
+    static void requestFactionWarTakeFlag(int monsterId);
+    static void requestFactionFlagInseter(int monsterId);
 };

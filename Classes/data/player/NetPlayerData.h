@@ -57,6 +57,8 @@ public:
     // The map-change mode: its low byte travels with a scene change, and 6
     // lets the player attack guild-war targets.
     int32_t m_nSceneMode = 0;
+    // The scene an automatic route leads to; 0 for none.
+    int32_t m_nTargetSceneID = 0;
     bool m_bRoleFlag = false;
     // Halves the reach of the player's leaps.
     bool m_bHalfJumpReach = false;

@@ -36,16 +36,16 @@ public:
     // where it addresses the field.
     int32_t m_nShenTong = 0;       // 155, also the divine-power message
     int32_t m_nDefaultSkillID = 0; // the skill on the attack button
-    uint8_t m_uFlag = 0;
-    int32_t m_nCopper = 0;  // 42
-    int32_t m_nYuanBao = 0; // 43
-    int32_t m_nLiJin = 0;   // 44
-    int32_t m_nYuanYu = 0;  // 46
-    int16_t m_nLevel = 0;   // 11
-    int32_t m_nHp = 0;      // 16
-    int32_t m_nMaxHp = 0;   // 7
-    int32_t m_nMp = 0;      // 17
-    int32_t m_nMaxMp = 0;   // 8
+    uint8_t m_uFlag = 0;           // the automatic-path flag
+    int32_t m_nCopper = 0;         // 42
+    int32_t m_nYuanBao = 0;        // 43
+    int32_t m_nLiJin = 0;          // 44
+    int32_t m_nYuanYu = 0;         // 46
+    int16_t m_nLevel = 0;          // 11
+    int32_t m_nHp = 0;             // 16
+    int32_t m_nMaxHp = 0;          // 7
+    int32_t m_nMp = 0;             // 17
+    int32_t m_nMaxMp = 0;          // 8
     // Stamina, the third bar, spent on jumps.
     int32_t m_nPp = 0;    // 18
     int32_t m_nMaxPp = 0; // 9

@@ -48,8 +48,10 @@ Skill::~Skill() {
 bool Skill::init(int skillId) {
     if (!BaseSprite::init())
         return false;
-    // The database answers a record of zeros for a skill it lacks.
-    CSkillData* data = DBManager::getInstance()->querySkill(skillId);
+    // The database answers a record of zeros for a skill it lacks; without a
+    // database there is no skill.
+    DBManager* database = DBManager::getInstance();
+    CSkillData* data = database ? database->querySkill(skillId) : nullptr;
     if (!data || data->m_nSkillID != skillId)
         return false;
     engine::Sprite* body = engine::Sprite::create();

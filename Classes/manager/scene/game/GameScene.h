@@ -139,19 +139,21 @@ public:
     void refreshPlayerBattleDistance();
     // ---- End of combat messages ----
 
-    // Revival, map change and skill bar (built with those features; each has
-    // the least behaviour the frame loop needs until then).
+    // The own player's frame step, the skill bar and the scene's services.
     void updatePalyer(float dt);
-    void initSkills(int kind);
+    // The skill bar's five slots of the own player's job; a skill id other
+    // than 0 (a skill just learnt) is also chosen.
+    void initSkills(int skillId);
+    // The HUD's skill-button hook (an engine::String skill id).
     void callBackKillButton(engine::Ref* object);
-    // The skill bar's calls from the HUD controls (least behaviour until the
-    // skill bar comes with its feature). The cooldown seconds of the skill
-    // list's record at that slot, -1 without one.
+    // The cooldown seconds of the slot's skill, -1 for an empty slot or one
+    // out of range.
     float getSkillCDTime(int slot) const;
-    // Makes the skill the own player's active one; the use flag is read by
-    // the skill bar's own use of the skill.
+    // Makes the skill the own player's active one and, while
+    // m_bDefaultSkillUse is set, uses it on the displayed target or the
+    // nearest enemy; the flag is set again afterwards.
     void setDefaultSkillID(int skillId);
-    bool m_bDefaultSkillUse = false;
+    bool m_bDefaultSkillUse = true;
     // The own player's attack permission of that kind.
     void isCD(bool allowed, int kind);
     // Asks the server for the PK mode.
@@ -212,6 +214,69 @@ private:
 public:
     // ---- End of death, revival and map change ----
 
+    // ---- Skill bar, special targets, marks, mounts and first entry ----
+    static constexpr int kSkillSlotCount = 5;
+    // Where choosing a skill only makes it the active one.
+    static constexpr int kSkillOnlyScene = 20223;
+    static constexpr int kNoMpText = 100099;
+    // The magic-weapon flash hides itself this long after it came on.
+    static constexpr float kZhiMangSeconds = 8.0f;
+    static constexpr int kZhiMangText = 100190;
+    static constexpr int kZhiMangHideTag = 100190;
+    static constexpr int kFlowerTagBase = 10000;
+    // The tip a dig-treasure spot shows once.
+    static constexpr int kDigTreasureTip = 20060;
+    // An enemy guild's flag: the refusals, in the order they are checked.
+    static constexpr int kFlagModeText = 1042087;
+    static constexpr int kFlagNoGuildText = 1042105;
+    static constexpr int kFlagGradeText = 1042106;
+    static constexpr int kFlagOwnGuildText = 1042088;
+    static constexpr int kFlagProtectedText = 1042089;
+    static constexpr int kFlagSceneMode = 6;
+    static constexpr int kFlagGrade = 30;
+    // The HUD's skill-button choice (an engine::String skill id): the default
+    // skill is used, another one is asked for.
+    void backSkill(engine::Ref* object);
+    // Walks the own player towards the target scene of its record, through
+    // the first transfer point of the route.
+    void checkUpPathFinding();
+    // The marriage flowers fall for that many seconds.
+    void playFlowerByTime(float seconds);
+    int getFlowerCount() const { return m_nFlowerCount; }
+    void hideZhiMang();
+    bool getAuatoFight() const { return m_bAutoFight; }
+    void setPlayerHorseUp(int horseId, int modelId);
+    // The effect layer's mount-up progress strip.
+    void setPlayerHorseUpDelay(int horseId, int modelId);
+    void setPlayerHorseDown(int value);
+    // The HUD's PK-mode choice (an engine::Integer): modes 0 to 3 are asked for.
+    void pvpSettingCallBack(engine::Ref* object);
+    // A pending hang-up result opens its window once the hang-up switch is on.
+    void showHangUp();
+    // The gathering guide may open; the flag is not read.
+    void openCollect(bool unused = false);
+
+private:
+    // The frame step's special targets: gathering points, activity objects
+    // and guild flags are acted on in reach; anything else is fought.
+    void updateSpecialTarget();
+    // The dig-treasure tip, once per record, on the record's spot.
+    void updateDigTreasure();
+    // The text an enemy guild flag refuses the own player with, 0 when the
+    // player may attack it.
+    int guildFlagRefusal(const BaseSprite* flag) const;
+    // The banner requests of kinds 6 and 50 within their reach; true when sent.
+    bool requestGuildFlag(const BaseSprite* flag, float distance);
+    void stopAndForgetTarget(bool unlessJumping = false);
+    void setActiveSkillId(int skillId);
+    // The default skill's use on the target shown at the start, or on the
+    // nearest enemy.
+    void useDefaultSkill(int skillId);
+    BaseSprite* pickNearestEnemy(int skillId);
+
+public:
+    // ---- End of skill bar, special targets, marks, mounts and first entry ----
+
     // What tests and other parts read of the scene.
     GameMap* getGameMap() const { return m_pGameMap.get(); }
     EffectLayer* getEffectLayer() const { return m_pEffectLayer.get(); }
@@ -253,7 +318,6 @@ private:
     float m_fMessageTimer = 0;
     engine::RefPtr<engine::Array> m_pSpecialMessageQueue;
     engine::RefPtr<engine::Array> m_pSpecialMessageNodes;
-    bool m_bSkillTargetingEnabled = true;
     float m_fDeathPromptTime = -1.0f;
     int m_nPortalCheckArmed = 0;
     engine::RefPtr<UIMain_0316> m_pHud;

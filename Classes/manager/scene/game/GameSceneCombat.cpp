@@ -5,6 +5,7 @@
 #include "manager/scene/game/EvenCut.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/player/MyPlayer.h"
+#include "manager/ui/UIMainLogic.h"
 
 void GameScene::netTripleChopNum(engine::Ref* object) {
     auto* count = dynamic_cast<engine::Integer*>(object);
@@ -25,6 +26,8 @@ void GameScene::setBuffAddTime(bool buffed) {
 void GameScene::setShenTongZhi(int value) {
     if (m_pShenTongEffect && !DataManager::getInstance()->getAnalogyAnimation())
         m_pShenTongEffect->setShenTongZhi(value);
+    if (UIMainLogic* hud = getUIMainLogic())
+        hud->setShenTong(value);
 }
 
 void GameScene::refreshPlayerBattleDistance() {

@@ -110,6 +110,9 @@ public:
     virtual BaseSprite* getEnemy() const;
     // The reach within which the player attacks, a whole number.
     virtual int getBattleDisTance() const { return static_cast<int>(m_fBattleDistance); }
+    // How near the player comes to act on a map object (gathering, banners,
+    // activity objects): the default battle distance.
+    int getInteractionDistance() const { return m_nDefaultBattleDistance; }
     using BaseSprite::initAction;
     // Builds the layers on first use and the action dictionary for the job.
     virtual bool initAction(int level, bool reloadWeapon);

@@ -48,7 +48,17 @@ public:
     int getLianYaohuStep() const { return m_nLianYaohuStep; }
     int getLianYaohuKey() const { return m_nLianYaohuKey; }
 
+    // The guide's start on the first scene entry and whether its gathering
+    // step is done; for now the start is only counted and the step is done
+    // once a caller says so.
+    void startGuiding() { ++m_nStartCount; }
+    int getStartCount() const { return m_nStartCount; }
+    bool getColletFinish() const { return m_bColletFinish; }
+    void setColletFinish(bool done) { m_bColletFinish = done; }
+
 private:
+    int m_nStartCount = 0;
+    bool m_bColletFinish = false;
     int m_nOpenedSystem = kNone;
     bool m_bGuideArrowsVisible = true;
     int m_nGrayGuideCount = 0;
