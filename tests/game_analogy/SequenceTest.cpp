@@ -475,3 +475,19 @@ TEST_F(SequenceTest, TheTwoHandInsAskForTheirSequences) {
         TaskEvent::destroyInstance();
     }
 }
+
+TEST_F(SequenceTest, ASceneThatGoesStopsItsSequenceWithSpiritsInTheAir) {
+    run();
+    addNpc(g_aa_npc_id4, Point(10, 10));
+    game->initAnalogyAnimation(4);
+    engine::RefPtr<AnalogyAnimation> sequence(held());
+    answerAll({3000, 3001, 3002});
+    wait(0.6);
+    EXPECT_TRUE(sequence->isStepPending("setStep_g3_4_3"));
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frames.step(kStep);
+    game = nullptr;
+    EXPECT_FALSE(sequence->isStepPending("setStep_g3_4_3"));
+    wait(4.0);
+    EXPECT_EQ(sequence->getCounter(), 0) << "landing spirits count no more";
+}
