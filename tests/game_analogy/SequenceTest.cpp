@@ -12,6 +12,8 @@
 #include "data/npc/NpcData.h"
 #include "data/player/NetPlayerData.h"
 #include "data/task/TaskEvent.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -357,7 +359,19 @@ TEST_F(SequenceTest, KindTwoSitsItsNpcAndEndsAfterItsDialogues) {
     // The scene plays no kind 2 of its own, so the dialogue's event reaches it here.
     Resumer resumer(sequence.get());
     EXPECT_FALSE(sitter->getTaskEffect() && sitter->getTaskEffect()->isVisible());
-    answerAll({1000, 1001, 1002, 1003, 1004, 1005});
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->recorder();
+    ASSERT_NE(audio, nullptr);
+    auto loopingSword = [audio] {
+        for (const auto& effect : audio->effects())
+            if (effect.second.file.find("jianmolishifa") != std::string::npos && effect.second.loop)
+                return true;
+        return false;
+    };
+    answerAll({1000, 1001});
+    EXPECT_TRUE(loopingSword()) << "sound 15 loops while the NPC sits";
+    answerAll({1002});
+    EXPECT_FALSE(loopingSword()) << "and stops with the next segment";
+    answerAll({1003, 1004, 1005});
     EXPECT_EQ(dialogue(), nullptr) << "the HUD dropped its dialogue";
     EXPECT_EQ(server.bodies(54003), ended(2));
     expectEnded(sequence);
