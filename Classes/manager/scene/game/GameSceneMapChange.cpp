@@ -7,7 +7,6 @@
 #include "Packets/CGShenTong.h"
 #include "Packets/Collect/CGCollet.h"
 #include "Packets/PK/CGPkModeChange.h"
-#include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
@@ -265,16 +264,6 @@ void GameScene::setVlibleZhiMang(bool visible) {
         m_pMagicWeaponFlash->runAction(hide);
     }
     m_pMagicWeaponFlash->setVisible(visible);
-}
-
-void GameScene::initAnalogyAnimation(int kind) {
-    // The opening battle of kind 1 is not played: the server hears it ended.
-    if (kind != 1)
-        return;
-    Packets::CGAnalogyAnimationEnd ended;
-    ended.m_nKind = 1;
-    SocketOutputStream out(true);
-    out.WritePacket(&ended) << CNetIO::NETIO_MSG_SEND;
 }
 
 void GameScene::hideZhiMang() {
