@@ -564,14 +564,11 @@ void CMagicWeapon::visibleCallBack(MagicDate* hit) {
         launchBarrage(hit);
     else
         strike(skillId, hit->getFirst(), hit->getSecond(), 2);
-    // The show-again waits on the same timer, so that no skill starts
-    // while the weapon is still hidden for this one.
-    engine::Action* timer = engine::Sequence::create(
+    // Not the hide timer: the next skill may start and play meanwhile.
+    m_pAttackTimer->runAction(engine::Sequence::create(
         engine::DelayTime::create(kShowAgainSeconds),
         engine::CallFunc::create(this,
-                                 static_cast<void (CMagicWeapon::*)()>(&CMagicWeapon::visibleCallBack)));
-    timer->setTag(kHideTimerTag);
-    m_pAttackTimer->runAction(timer);
+                                 static_cast<void (CMagicWeapon::*)()>(&CMagicWeapon::visibleCallBack))));
 }
 
 void CMagicWeapon::launchBarrage(MagicDate* hit) {
