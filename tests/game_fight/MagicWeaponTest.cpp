@@ -2,6 +2,7 @@
 // while its skills play, the timed hits and what becomes of them when the
 // companion leaves the stage.
 #include <string>
+#include <typeinfo>
 
 #include "FightFixture.h"
 #include "engine/graphics/Sprite.h"
@@ -17,10 +18,10 @@ std::string skillRow(int id, int e0, int e1, int e2) {
 }
 
 // The skills the companion casts here: 9100 in place (type 0), 9200 at the
-// target (type 1) and the timed ones (type 2).
+// target (type 1) and the timed ones (type 2), 180143 with its barrage.
 const std::string kSkills = skillRow(9100, 11, 0, 0) + skillRow(9200, 0, 0, 13) +
                             skillRow(180111, 11, 0, 13) + skillRow(180161, 11, 0, 13) +
-                            skillRow(180122, 11, 0, 13);
+                            skillRow(180122, 11, 0, 13) + skillRow(180143, 11, 0, 13);
 
 } // namespace
 
@@ -47,6 +48,13 @@ protected:
         int count = 0;
         for (const std::string& line : calls)
             count += line.rfind("monster 50 hit effect", 0) == 0;
+        return count;
+    }
+    // The plain sprites on the map: the barrage's.
+    int volley() const {
+        int count = 0;
+        for (engine::Ref* child : map->getChildren()->data())
+            count += typeid(*child) == typeid(engine::Sprite);
         return count;
     }
     bool hideTimer(CMagicWeapon* magic) const {
@@ -144,6 +152,18 @@ TEST_F(MagicWeaponTest, AHitEndingInTheShowAgainLeavesTheSetThen) {
     EXPECT_TRUE(magic->isVisible());
     EXPECT_TRUE(magic->getPendingHits().empty());
     EXPECT_EQ(hit->retainCount(), 1u);
+}
+
+TEST_F(MagicWeaponTest, TheBarrageSkillHitsWhenItsVolleyLandsOnTheFirstTarget) {
+    picture(CMagicWeapon::kBarrageImage, 8, 8);
+    monster->setPosition(600, 200);
+    CMagicWeapon* magic = weapon(400, kOwn);
+    order(magic, 180143);
+    frames.advance(0.5 + 0.75, kStep);
+    EXPECT_EQ(volley(), CMagicWeapon::kBarrageSprites) << "the volley flies on the map";
+    EXPECT_EQ(hits(), 0);
+    frames.advance(0.7, kStep);
+    EXPECT_EQ(hits(), 1) << "the hit lands with the volley";
 }
 
 TEST_F(MagicWeaponTest, LeavingTheStageDuringAPendingHitDeliversNothingLater) {
