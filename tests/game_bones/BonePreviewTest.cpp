@@ -28,7 +28,7 @@ protected:
         openDb(kPreviewRows);
         stage = engine::Node::create();
         scene->addChild(stage.get());
-        weapon = CMagicWeapon::create();
+        weapon = CMagicWeapon::createMagicWeapon();
     }
     void TearDown() override {
         CBonePreview::Release();

@@ -106,9 +106,10 @@ public:
         magic->initMagicWeapon(id, owner, "", 1, 1, 0, 0, 0);
         return magic;
     }
-    void attack(BaseSprite* target, engine::Array*, engine::Array*, int skillId, int, bool) override {
+    bool attack(BaseSprite* target, engine::Array*, engine::Array*, int skillId, int, bool) override {
         m_pLog->push_back(
             call("magic " + idOf(this), "attack " + idOf(target) + " skill " + std::to_string(skillId)));
+        return true;
     }
 
 private:

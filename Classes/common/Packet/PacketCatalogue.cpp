@@ -55,6 +55,14 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/Magic/GCMagicBufMonster.h"
+#include "Packets/Magic/GCMagicBufPlayer.h"
+#include "Packets/Magic/GCMagicBufPlayerOff.h"
+#include "Packets/Magic/GCMagicBufXishou.h"
+#include "Packets/Magic/GCMagicEnterView.h"
+#include "Packets/Magic/GCMagicLeaveView.h"
+#include "Packets/Magic/GCMagicMove.h"
+#include "Packets/Magic/GCMagicWalk.h"
 #include "Packets/Monster/GCBossRefresh.h"
 #include "Packets/Monster/GCMonsterDieID.h"
 #include "Packets/Monster/GCMonsterIntoView.h"
@@ -597,14 +605,14 @@ const PacketRow kRows[] = {
     {10019, "CGReqGameScene", "Packets/Login/TOS", makeFactory<Packets::CGReqGameSceneFactory>},
     {10105, "CGRoleLogin", "Packets/Login/TOS", makeFactory<Packets::CGRoleLoginFactory>},
     // Packets/Magic
-    {10102, "GCMagicBufMonster", "Packets/Magic", nullptr},
-    {10154, "GCMagicBufPlayerOff", "Packets/Magic", nullptr},
-    {10162, "GCMagicBufPlayer", "Packets/Magic", nullptr},
-    {50822, "GCMagicLeaveView", "Packets/Magic", nullptr},
-    {50824, "GCMagicWalk", "Packets/Magic", nullptr},
-    {50828, "GCMagicMove", "Packets/Magic", nullptr},
-    {90100, "GCMagicBufXishou", "Packets/Magic", nullptr},
-    {90108, "GCMagicEnterView", "Packets/Magic", nullptr},
+    {10102, "GCMagicBufMonster", "Packets/Magic", makeFactory<Packets::GCMagicBufMonsterFactory>},
+    {10154, "GCMagicBufPlayerOff", "Packets/Magic", makeFactory<Packets::GCMagicBufPlayerOffFactory>},
+    {10162, "GCMagicBufPlayer", "Packets/Magic", makeFactory<Packets::GCMagicBufPlayerFactory>},
+    {50822, "GCMagicLeaveView", "Packets/Magic", makeFactory<Packets::GCMagicLeaveViewFactory>},
+    {50824, "GCMagicWalk", "Packets/Magic", makeFactory<Packets::GCMagicWalkFactory>},
+    {50828, "GCMagicMove", "Packets/Magic", makeFactory<Packets::GCMagicMoveFactory>},
+    {90100, "GCMagicBufXishou", "Packets/Magic", makeFactory<Packets::GCMagicBufXishouFactory>},
+    {90108, "GCMagicEnterView", "Packets/Magic", makeFactory<Packets::GCMagicEnterViewFactory>},
     // Packets/mall
     {50531, "CGMonthCar", "Packets/mall", makeFactory<Packets::CGMonthCarFactory>},
     {50532, "GCMonthCar", "Packets/mall", nullptr},

@@ -231,7 +231,7 @@ CMagicWeapon* FightManager::createMagic(int magicId, int ownerId, const std::str
                                         int x, int y, int moveSpeed, int grade) {
     CMagicWeapon* magic = getMagic(magicId);
     if (!magic) {
-        magic = CMagicWeapon::create();
+        magic = CMagicWeapon::createMagicWeapon();
         if (!magic)
             return nullptr;
         magic->initMagicWeapon(magicId, ownerId, name, figureId, grade, x, y, moveSpeed);

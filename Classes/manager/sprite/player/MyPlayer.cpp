@@ -428,13 +428,15 @@ bool MyPlayer::isQunGong() const {
 void MyPlayer::setAttacked(BaseSprite* attacker) {
     if (!attacker)
         return;
+    // A companion is a player figure too: it is asked first, so that it
+    // counts as its owner.
     if (dynamic_cast<GeneralMonster*>(attacker)) {
         m_vecMonsterAttackers.push_back(attacker->getID());
-    } else if (dynamic_cast<Player*>(attacker)) {
-        m_vecPlayerAttackers.push_back(attacker->getID());
     } else if (auto* magic = dynamic_cast<CMagicWeapon*>(attacker)) {
         if (FightManager::getInstance()->getCurrentPlayer(magic->getPlayerId()))
             m_vecPlayerAttackers.push_back(magic->getPlayerId());
+    } else if (dynamic_cast<Player*>(attacker)) {
+        m_vecPlayerAttackers.push_back(attacker->getID());
     }
 }
 
