@@ -185,3 +185,47 @@ TEST_F(RevivalTest, TheWorldMapAsksAboutAnotherMapOnly) {
     game->callBackWorldMap(engine::String::create("20001"));
     EXPECT_EQ(server.bodies(10131), std::vector<std::string>{testsupport::GameServerPeer::int32(20001)});
 }
+
+// The transfer question keeps the scene until the box is filled again, so a
+// scene can go after the one that replaced it; it must not take the running
+// scene's figures and map with it.
+TEST_F(RevivalTest, ASceneKeptPastItsReplacementLeavesTheRunningScenesFiguresAlone) {
+    engine::RefPtr<GameScene> old(game);
+    game->removeFromParent();
+    game = GameScene::create();
+    ASSERT_NE(game, nullptr);
+    scene->addChild(game);
+    registry->setPlayer(own);
+    const std::size_t monsters = registry->getCurrentMonsters()->count();
+    ASSERT_GT(monsters, 0u);
+    engine::AutoreleasePool::instance().drain();
+    ASSERT_EQ(old->retainCount(), 1u); // the last holder lets go here
+    old.reset();
+    EXPECT_EQ(registry->getCurrentMonsters()->count(), monsters);
+    EXPECT_EQ(registry->getCurrentPlayer(), own);
+    EXPECT_NE(registry->getOtherPlayer(kOther), nullptr);
+}
+
+// Back at the login screen the HUD is replaced; the next question is asked
+// from a box of the new HUD, not from the one left in the old.
+TEST_F(RevivalTest, AQuestionAfterTheHudWasReplacedShowsInTheNewHud) {
+    openDb(
+        "INSERT INTO t_transport2 (f_id, f_map_id, f_x, f_y, f_target_map_id) VALUES (10, 1, 30, 9, 2);"
+        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (100046, 'k', 'Leave?', 0, 0);");
+    DataManager::getInstance()->currentSceneId = GameScene::kPromptlessDeathScene;
+    WalkServer server;
+    game->reachConveyPoint(10);
+    ASSERT_NE(UITips2::getShared(), nullptr);
+    // The box keeps the scene and with it the old HUD.
+    game->removeFromParent();
+    game = nullptr;
+    UIMain_0316::purgeSharedUIMain();
+    engine::AutoreleasePool::instance().drain();
+    UIMain_0316* hud = UIMain_0316::getInstance();
+    ASSERT_NE(hud, nullptr);
+    UITips2::createAndShowInGameScene("Again?", nullptr, nullptr, nullptr, 0);
+    UITips2* box = UITips2::getShared();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), hud);
+    EXPECT_EQ(box->getLabel()->getString(), "Again?");
+}

@@ -357,7 +357,14 @@ GameScene::~GameScene() {
     if (m_pPendingPlayers)
         m_pPendingPlayers->removeAllObjects();
     m_pPendingPlayers = nullptr;
-    resetPlayerAndMonster();
+    // A game scene built before this one went (not through the loading
+    // scene), or one that a late holder kept alive past its replacement, has
+    // the registry, the map, the effect layer and the drops of the scene now
+    // running: this one leaves them alone.
+    const GameScene* running = getRunningGameScene();
+    const bool current = !running || running == this;
+    if (current)
+        resetPlayerAndMonster();
     setAuatoFight(false);
     setAuatoPath(false);
     for (engine::RefPtr<engine::Array>* list :
@@ -368,14 +375,11 @@ GameScene::~GameScene() {
         *list = nullptr;
     }
     m_pSelectEff = nullptr;
-    // A game scene built before this one went (not through the loading
-    // scene) has taken the registry over with the own player it reuses.
-    const GameScene* running = getRunningGameScene();
-    FightManager* registry = running && running != this ? nullptr : FightManager::getExistingInstance();
+    FightManager* registry = current ? FightManager::getExistingInstance() : nullptr;
     if (registry)
         registry->setPlayer(nullptr);
     // The map outlives the scene: it must not call back into it.
-    if (m_pGameMap) {
+    if (m_pGameMap && current) {
         m_pGameMap->setSelector(nullptr, nullptr);
         m_pGameMap->resetMap();
         if (m_pGameMap->getParent() == this)
@@ -383,7 +387,7 @@ GameScene::~GameScene() {
     }
     m_pGameMap = nullptr;
     m_pMyPlayer = nullptr;
-    if (m_pEffectLayer) {
+    if (m_pEffectLayer && current) {
         m_pEffectLayer->removeAll();
         if (m_pEffectLayer->getParent() == this)
             m_pEffectLayer->removeFromParentAndCleanup(true);
@@ -391,10 +395,10 @@ GameScene::~GameScene() {
     m_pEffectLayer = nullptr;
     if (registry)
         registry->clean();
-    UIMainLogic* logic = getUIMainLogic();
+    UIMainLogic* logic = current ? getUIMainLogic() : nullptr;
     if (logic)
         logic->closeAllAniAndParticle();
-    if (engine::Array* drops = DataManager::getInstance()->getDropData())
+    if (engine::Array* drops = current ? DataManager::getInstance()->getDropData() : nullptr)
         drops->removeAllObjects();
     engine::log("GameScene::~GameScene() EXIT!");
     if (logic)

@@ -61,10 +61,18 @@ struct TipsTwoCallbacks {
 // A box's shared instance: on first use its layout is read with the HUD
 // layer as owner and the box added to the HUD layer, centred. True when this
 // call loaded it; `shared` stays null when the layout does not load.
+// A shared box left in a HUD that has since been replaced (back at the
+// login screen) is dropped and a new one loaded: shown there it would be out
+// of sight, and its stored callbacks may be all that keeps the old HUD alive.
 template <class Box> bool loadSharedTips(Box*& shared, const char* layout) {
+    UIMain_0316* hud = UIMain_0316::getInstance();
+    if (shared && shared->getParent() != hud) {
+        engine::RefPtr<Box> stale(shared);
+        shared = nullptr;
+        stale->removeFromParent();
+    }
     if (shared)
         return false;
-    UIMain_0316* hud = UIMain_0316::getInstance();
     auto* box = hud ? dynamic_cast<Box*>(CCBLoader::GetMe()->GetNode(layout, hud)) : nullptr;
     if (!box)
         return false;
