@@ -665,9 +665,19 @@ hud.openUIAssistatBtn();
 return 1;
 }
 }
-, {413, "", "the game scene's picture sequence 4", "GameScene::initAnalogyAnimation", nullptr},
-    {414, "", "the game scene's picture sequence 2", "GameScene::initAnalogyAnimation", nullptr},
-    {417, "", "reward layer shown with the HUD unless the social strip shows", nullptr, CASE{(void)info;
+, {413, "", "the game scene's picture sequence 4", "GameScene::initAnalogyAnimation", CASE{UNUSED_CASE_ARGS;
+if (GameScene* scene = GameScene::getRunningGameScene())
+    scene->initAnalogyAnimation(4);
+return 1;
+}
+}
+, {414, "", "the game scene's picture sequence 2", "GameScene::initAnalogyAnimation", CASE{UNUSED_CASE_ARGS;
+if (GameScene* scene = GameScene::getRunningGameScene())
+    scene->initAnalogyAnimation(2);
+return 1;
+}
+}
+, {417, "", "reward layer shown with the HUD unless the social strip shows", nullptr, CASE{(void)info;
 hud.refreshRewardLayer(true);
 return 1;
 }
@@ -698,8 +708,14 @@ hud.refreshActivityRewardNum();
 return 1;
 }
 }
-, {433, "", "the game scene's picture sequence restarts", "GameScene::reSartAnalogyAnimation", nullptr},
-    {434, "", "showSignList with obj0", nullptr, CASE{PAYLOAD(p);
+, {433, "", "the game scene's picture sequence restarts", "GameScene::reSartAnalogyAnimation",
+   CASE{UNUSED_CASE_ARGS;
+if (GameScene* scene = GameScene::getRunningGameScene())
+    scene->reSartAnalogyAnimation();
+return 1;
+}
+}
+, {434, "", "showSignList with obj0", nullptr, CASE{PAYLOAD(p);
 hud.showSignList(p->pParam[0]);
 return 1;
 }

@@ -741,7 +741,11 @@ public:
     void hideUIDDDXDescribe();
     void hideUITeamServerDuel();
     void initUIFunctionAnimtion();
+    // The checkpoint dialogue: made when missing, then shows the
+    // checkpoint's pages; nothing while its class is not attached.
     void showAnalogyAnimation(int step);
+    // Stops the dialogue's automatic confirmation (the sequence is skipped).
+    void sotpAnalogyConfirm();
     void onClickZhenmotaEnter(engine::Ref* sender = nullptr);
     void onClickFactionMijingEnter(engine::Ref* sender = nullptr);
     void onClickFactionWarEnter(engine::Ref* sender = nullptr);

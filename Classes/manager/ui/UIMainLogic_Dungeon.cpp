@@ -29,6 +29,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainAnalogyDialogue.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
@@ -349,8 +350,15 @@ void UIMainLogic::initUIFunctionAnimtion() {
     initHostedWindow("UIFunctionAnimtion");
 }
 
-void UIMainLogic::showAnalogyAnimation(int /*step*/) {
+void UIMainLogic::showAnalogyAnimation(int step) {
     initUIFunctionAnimtion();
+    if (auto* dialogue = dynamic_cast<UIMainAnalogyDialogue*>(getHostedWindow("UIFunctionAnimtion")))
+        dialogue->showAnalogyAnimation(step);
+}
+
+void UIMainLogic::sotpAnalogyConfirm() {
+    if (auto* dialogue = dynamic_cast<UIMainAnalogyDialogue*>(getHostedWindow("UIFunctionAnimtion")))
+        dialogue->sotpConfirmBtn();
 }
 
 void UIMainLogic::showDDDXDescribe() {

@@ -163,7 +163,6 @@ public:
     void callBackWorldMap(engine::Ref* object);
     void createFlower(const char* format, int count);
     void setVlibleZhiMang(bool visible);
-    void initAnalogyAnimation(int kind);
     void setPlatformMessage();
     void enterSceneAfter();
     void firstSendShenTong();
@@ -211,6 +210,34 @@ private:
 
 public:
     // ---- End of death, revival and map change ----
+
+    // ---- Scripted sequences ----
+    static constexpr int kSkipButtonZ = 100;
+    static constexpr const char* kSkipButtonPicture = "images/ui_CommonButton_JumpTxt01.png";
+    // Kinds 1 and 2 are reported ended at once; any other kind plays (one
+    // sequence at a time: a request while one is held plays nothing more).
+    bool initAnalogyAnimation(int kind);
+    // Begin (on) or end of a sequence of the kind: the skip button and the
+    // opening battle's resources, the client state's flags, the HUD, the
+    // combatants' visibility; the end releases the sequence and the HUD's
+    // dialogue.
+    void setAnalogyAnimation(bool on, int kind);
+    // The held sequence goes on from its checkpoint; nothing when none is held.
+    void reSartAnalogyAnimation();
+    void skipButton(bool show);
+    // The skip button's press: the held sequence is skipped.
+    void resetSkipButton(engine::Node* sender = nullptr);
+    void disAnalogyResources();
+    // The held sequence (an AnalogyAnimation), or null.
+    engine::Ref* getHeldAnalogyAnimation() const { return m_pAnalogyAnimation.get(); }
+    engine::Node* getSkipButton() const { return m_pSkipButton.get(); }
+
+private:
+    engine::RefPtr<engine::Ref> m_pAnalogyAnimation;
+    engine::RefPtr<engine::Node> m_pSkipButton;
+
+public:
+    // ---- End of scripted sequences ----
 
     // What tests and other parts read of the scene.
     GameMap* getGameMap() const { return m_pGameMap.get(); }

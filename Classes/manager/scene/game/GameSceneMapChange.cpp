@@ -1,9 +1,7 @@
 // The game scene's own-player frame step and skill bar. Several services
 // still have their least behaviour: the automatic flags are recorded and
-// shown on their marks, the magic-weapon flash is shown or hidden, and the
-// opening battle offered here is reported finished at once.
+// shown on their marks and the magic-weapon flash is shown or hidden.
 #include "Packets/PK/CGPkModeChange.h"
-#include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/skill/SkillData.h"
 #include "engine/base/Array.h"
@@ -54,16 +52,6 @@ void GameScene::createFlower(const char* /*format*/, int /*count*/) {}
 void GameScene::setVlibleZhiMang(bool visible) {
     if (m_pMagicWeaponFlash)
         m_pMagicWeaponFlash->setVisible(visible);
-}
-
-void GameScene::initAnalogyAnimation(int kind) {
-    // The opening battle of kind 1 is not played: the server hears it ended.
-    if (kind != 1)
-        return;
-    Packets::CGAnalogyAnimationEnd ended;
-    ended.m_nKind = 1;
-    SocketOutputStream out(true);
-    out.WritePacket(&ended) << CNetIO::NETIO_MSG_SEND;
 }
 
 void GameScene::setPlatformMessage() {}

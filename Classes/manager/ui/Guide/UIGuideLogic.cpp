@@ -1,6 +1,8 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 
+#include "common/Event/EventInterface.h"
 #include "data/RecordCreate.h"
+#include "manager/scene/game/GameScene.h"
 
 namespace {
 UIGuideLogic* s_pGuide = nullptr;
@@ -24,4 +26,12 @@ void UIGuideLogic::destroyInstance() {
 
 bool UIGuideLogic::hasInstance() {
     return s_pGuide != nullptr;
+}
+
+void UIGuideLogic::useTask911() {
+    m_nTask911Step = 0;
+    if (GameScene* scene = GameScene::getRunningGameScene())
+        scene->reSartAnalogyAnimation();
+    Events::EventInterface::ExecuteCallbackEvent(268);
+    Events::EventInterface::ExecuteCallbackEvent(169);
 }

@@ -38,7 +38,21 @@ public:
     int getGrayGuideKind() const { return m_nGrayGuideKind; }
     int getGrayGuideTask() const { return m_nGrayGuideTask; }
 
+    // Guide step 911 (the scripted fight's companion): for now the start is
+    // only kept (step and value); the step's highlight comes with the guide.
+    void setTask911(int step, int value) {
+        m_nTask911Step = step;
+        m_nTask911Value = value;
+    }
+    int getTask911Step() const { return m_nTask911Step; }
+    int getTask911Value() const { return m_nTask911Value; }
+    // The player finished step 911: the scripted sequence goes on, then the
+    // guide's events 268 and 169 are raised.
+    void useTask911();
+
 private:
+    int m_nTask911Step = 0;
+    int m_nTask911Value = 0;
     int m_nOpenedSystem = kNone;
     bool m_bGuideArrowsVisible = true;
     int m_nGrayGuideCount = 0;
