@@ -8,8 +8,12 @@
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "common/Event/EventInterface.h"
 #include "data/DataManager.h"
+#include "data/map/NetMonsterData.h"
 #include "data/npc/NpcData.h"
 #include "data/player/NetPlayerData.h"
+#include "data/task/TaskEvent.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -355,7 +359,19 @@ TEST_F(SequenceTest, KindTwoSitsItsNpcAndEndsAfterItsDialogues) {
     // The scene plays no kind 2 of its own, so the dialogue's event reaches it here.
     Resumer resumer(sequence.get());
     EXPECT_FALSE(sitter->getTaskEffect() && sitter->getTaskEffect()->isVisible());
-    answerAll({1000, 1001, 1002, 1003, 1004, 1005});
+    engine::RecordingAudioBackend* audio = engine::AudioEngine::getInstance()->recorder();
+    ASSERT_NE(audio, nullptr);
+    auto loopingSword = [audio] {
+        for (const auto& effect : audio->effects())
+            if (effect.second.file.find("jianmolishifa") != std::string::npos && effect.second.loop)
+                return true;
+        return false;
+    };
+    answerAll({1000, 1001});
+    EXPECT_TRUE(loopingSword()) << "sound 15 loops while the NPC sits";
+    answerAll({1002});
+    EXPECT_FALSE(loopingSword()) << "and stops with the next segment";
+    answerAll({1003, 1004, 1005});
     EXPECT_EQ(dialogue(), nullptr) << "the HUD dropped its dialogue";
     EXPECT_EQ(server.bodies(54003), ended(2));
     expectEnded(sequence);
@@ -410,4 +426,82 @@ TEST_F(SequenceTest, AnOfferedBattleWaitsForABuildOfItsScene) {
     run(20218);
     EXPECT_FALSE(DataManager::getInstance()->getIsAnalogyAnimation());
     EXPECT_EQ(server.bodies(54003), ended(1)) << "the opening battle is reported ended";
+}
+
+TEST_F(SequenceTest, SkippingTheBattleStopsEveryStepAndRemovesItsFigures) {
+    run();
+    game->setAnalogyAnimation(true, 1);
+    engine::Node* button = game->getSkipButton();
+    ASSERT_NE(button, nullptr);
+    const engine::Size content = game->getContentSize();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    EXPECT_EQ(button->getPosition(), Point(content.width - (content.width - visible.width) / 2 - 40,
+                                           content.height - (content.height - visible.height) / 2 - 80));
+    EXPECT_EQ(DataManager::getInstance()->getAnalogyAnimationType(), 1);
+
+    engine::RefPtr<AnalogyAnimation> sequence(AnalogyAnimation::createAnalogyAnimation(game, 1));
+    NetMonsterData* record = NetMonsterData::create();
+    record->m_nMonsterID = -12;
+    record->m_nModelID = g_aa_monster_id;
+    game->monsterIntoScene(record);
+    ASSERT_NE(FightManager::getInstance()->getCurrentMonster(-12), nullptr);
+    sequence->scheduleStep("setStep_g3_1", 0.5f);
+    game->getUIMainLogic()->showAnalogyAnimation(1);
+    ASSERT_NE(dialogue(), nullptr);
+    sequence->skip();
+    EXPECT_EQ(dialogue()->stops, 1) << "the dialogue's own timer stops";
+    EXPECT_FALSE(sequence->isStepPending("setStep_g3_1"));
+    EXPECT_EQ(FightManager::getInstance()->getCurrentMonster(-12), nullptr);
+    wait(1.0);
+    EXPECT_EQ(dialogue()->shown, std::vector<int>{1});
+
+    game->setAnalogyAnimation(false, 1);
+    EXPECT_EQ(game->getSkipButton(), nullptr);
+    EXPECT_EQ(DataManager::getInstance()->getAnalogyAnimationType(), 0);
+}
+
+TEST_F(SequenceTest, TheTwoHandInsAskForTheirSequences) {
+    struct Case {
+        int success;
+        int task;
+        std::vector<std::string> asked;
+        int event;
+    };
+    const Case cases[] = {
+        {1, 904, {GameServerPeer::int32(4)}, 413},
+        {1, 951, {GameServerPeer::int32(2)}, 414},
+        {1, 905, {}, 0},
+        {0, 904, {}, 0},
+    };
+    for (const Case& c : cases) {
+        WalkServer server;
+        TaskEvent::getInstance()->registerEvent();
+        Raised raised({413, 414});
+        Events::EVENTPARAM handIn;
+        handIn.nParam1[0] = c.success;
+        handIn.nParam1[1] = c.task;
+        Events::EventInterface::ExecuteCallbackEvent(162, &handIn);
+        EXPECT_EQ(server.bodies(54001), c.asked) << "task " << c.task;
+        EXPECT_EQ(raised.counts[413] + raised.counts[414], c.event ? 1 : 0);
+        if (c.event) {
+            EXPECT_EQ(raised.counts[c.event], 1);
+        }
+        TaskEvent::destroyInstance();
+    }
+}
+
+TEST_F(SequenceTest, ASceneThatGoesStopsItsSequenceWithSpiritsInTheAir) {
+    run();
+    addNpc(g_aa_npc_id4, Point(10, 10));
+    game->initAnalogyAnimation(4);
+    engine::RefPtr<AnalogyAnimation> sequence(held());
+    answerAll({3000, 3001, 3002});
+    wait(0.6);
+    EXPECT_TRUE(sequence->isStepPending("setStep_g3_4_3"));
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    frames.step(kStep);
+    game = nullptr;
+    EXPECT_FALSE(sequence->isStepPending("setStep_g3_4_3"));
+    wait(4.0);
+    EXPECT_EQ(sequence->getCounter(), 0) << "landing spirits count no more";
 }

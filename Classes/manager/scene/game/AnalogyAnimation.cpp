@@ -148,9 +148,17 @@ void AnalogyAnimation::sendAnalogyAnimationEnd() {
     out.WritePacket(&ended) << CNetIO::NETIO_MSG_SEND;
 }
 
+void AnalogyAnimation::detachGameScene() {
+    m_bDetached = true;
+    m_pGameScene = nullptr;
+    unscheduleAllSteps();
+}
+
 // ---- The step mechanism ----
 
 void AnalogyAnimation::runStep(const std::string& name) {
+    if (m_bDetached)
+        return;
     const AnalogyStep* row = findAnalogyStep(name);
     if (!row) {
         engine::log("AnalogyAnimation: no step %s", name.c_str());

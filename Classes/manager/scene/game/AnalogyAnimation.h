@@ -61,6 +61,8 @@ public:
     // Ends the opening battle at once; other kinds are not skipped.
     void skip();
     void sendAnalogyAnimationEnd();
+    // The scene went while the sequence ran: nothing of it runs any more.
+    void detachGameScene();
 
     // ---- The step mechanism ----
     // Runs a step's row now.
@@ -101,6 +103,7 @@ private:
     bool apply(const AnalogyAction& action);
 
     GameScene* m_pGameScene = nullptr;
+    bool m_bDetached = false;
     int m_nKind = ANALOGYANIMATION_TYPE_BATTLE;
     int m_nCheckpointId = 0;
     int m_nCounter = 0;

@@ -229,11 +229,17 @@ public:
     void resetSkipButton(engine::Node* sender = nullptr);
     void disAnalogyResources();
     // The held sequence (an AnalogyAnimation), or null.
-    engine::Ref* getHeldAnalogyAnimation() const { return m_pAnalogyAnimation.get(); }
+    engine::Ref* getHeldAnalogyAnimation() const { return m_analogyAnimation.sequence.get(); }
     engine::Node* getSkipButton() const { return m_pSkipButton.get(); }
 
 private:
-    engine::RefPtr<engine::Ref> m_pAnalogyAnimation;
+    // Holds the running sequence; a scene that goes first stops it and
+    // leaves it no pointer back (a landing flight may still hold it).
+    struct AnalogyHolder {
+        engine::RefPtr<engine::Ref> sequence;
+        ~AnalogyHolder();
+    };
+    AnalogyHolder m_analogyAnimation;
     engine::RefPtr<engine::Node> m_pSkipButton;
 
 public:

@@ -33,6 +33,11 @@ AnalogyAnimation* held(const engine::RefPtr<engine::Ref>& sequence) {
 
 } // namespace
 
+GameScene::AnalogyHolder::~AnalogyHolder() {
+    if (sequence)
+        held(sequence)->detachGameScene();
+}
+
 bool GameScene::initAnalogyAnimation(int kind) {
     if (kind == ANALOGYANIMATION_TYPE_BATTLE || kind == ANALOGYANIMATION_TYPE_SIT) {
         Packets::CGAnalogyAnimationEnd ended;
@@ -42,11 +47,11 @@ bool GameScene::initAnalogyAnimation(int kind) {
         return true;
     }
     setAnalogyAnimation(true, kind);
-    if (!m_pAnalogyAnimation) {
+    if (!m_analogyAnimation.sequence) {
         AnalogyAnimation* sequence = AnalogyAnimation::createAnalogyAnimation(this, kind);
         // A sequence whose first step already ended it is not kept.
         if (sequence && DataManager::getInstance()->getAnalogyAnimation())
-            m_pAnalogyAnimation = engine::RefPtr<engine::Ref>(sequence);
+            m_analogyAnimation.sequence = engine::RefPtr<engine::Ref>(sequence);
     }
     return true;
 }
@@ -70,18 +75,18 @@ void GameScene::setAnalogyAnimation(bool on, int kind) {
     FightManager::getInstance()->setAnalogyAnimation(on);
     if (on)
         return;
-    if (m_pAnalogyAnimation) {
+    if (m_analogyAnimation.sequence) {
         // Nothing of the sequence runs after its end.
-        held(m_pAnalogyAnimation)->unscheduleAllSteps();
-        m_pAnalogyAnimation = nullptr;
+        held(m_analogyAnimation.sequence)->unscheduleAllSteps();
+        m_analogyAnimation.sequence = nullptr;
     }
     if (UIMainLogic* hud = getUIMainLogic())
         hud->initUIFunctionAnimtion_NULL();
 }
 
 void GameScene::reSartAnalogyAnimation() {
-    if (m_pAnalogyAnimation) {
-        engine::RefPtr<engine::Ref> keep = m_pAnalogyAnimation;
+    if (m_analogyAnimation.sequence) {
+        engine::RefPtr<engine::Ref> keep = m_analogyAnimation.sequence;
         held(keep)->reSartAnalogyAnimation();
     }
 }
@@ -110,8 +115,8 @@ void GameScene::skipButton(bool show) {
 }
 
 void GameScene::resetSkipButton(engine::Node* /*sender*/) {
-    if (m_pAnalogyAnimation) {
-        engine::RefPtr<engine::Ref> keep = m_pAnalogyAnimation;
+    if (m_analogyAnimation.sequence) {
+        engine::RefPtr<engine::Ref> keep = m_analogyAnimation.sequence;
         held(keep)->skip();
     }
 }

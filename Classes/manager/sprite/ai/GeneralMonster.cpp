@@ -165,9 +165,15 @@ bool GeneralMonster::initSpriteData() {
 // ---- Figure ----
 
 bool GeneralMonster::initAction(int modelId) {
-    // The scripted bosses build their own figures; none is built here.
-    if (isScriptedModel(modelId))
-        return true;
+    // The scripted bosses build their own figures.
+    if (modelId == kGueiwangModel)
+        return initGueiwangAction();
+    if (modelId == kXianziModel)
+        return initXianziAction();
+    if (isScriptedModel(modelId)) {
+        setModeID(modelId);
+        return initXiongShouAction();
+    }
     DBManager* db = DBManager::getInstance();
     const int avatarId = db ? db->queryMonster(modelId, this) : 0;
 

@@ -202,6 +202,76 @@ public:
     const engine::Point& getWalkTarget() const { return m_walkTarget; }
     void setWalkTarget(const engine::Point& point) { m_walkTarget = point; }
 
+    // ---- Scripted bosses ----
+    // Their own numbered states, stored in the state dictionary by number.
+    enum SPRITE_GUEIWANG {
+        GUEIWANG_ATTACK_LONG = 0,
+        GUEIWANG_ATTACK,
+        GUEIWANG_INJURED,
+        GUEIWANG_APPEAR,
+        GUEIWANG_FLOAT,
+        GUEIWANG_STAND_5,
+        GUEIWANG_STAND_6,
+        GUEIWANG_STAND_7,
+        GUEIWANG_STAND,
+        GUEIWANG_IDLE,
+        GUEIWANG_LAST = GUEIWANG_IDLE,
+    };
+    enum SPRITE_XIONGSHOU {
+        XIONGSHOU_STAND_1 = 0,
+        XIONGSHOU_STAND_3,
+        XIONGSHOU_ATTACK_1,
+        XIONGSHOU_ATTACK_3,
+        XIONGSHOU_WALK_1,
+        XIONGSHOU_WALK_3,
+        XIONGSHOU_DEATH,
+        XIONGSHOU_LAST = XIONGSHOU_DEATH,
+    };
+    enum SPRITE_XIANZI {
+        XIANZI_ATTACK = 0,
+        XIANZI_ATTACK_LONG,
+        XIANZI_DEATH,
+        XIANZI_FLY,
+        XIANZI_INBACK,
+        XIANZI_INJURED,
+        XIANZI_SIT,
+        XIANZI_STAND,
+        XIANZI_STAND_ONCE,
+        XIANZI_FADE,
+        XIANZI_LAST = XIANZI_FADE,
+    };
+    static constexpr int kGueiwangModel = -20;
+    static constexpr int kXianziModel = -21;
+    static constexpr float kGueiwangFloat = 30.0f;
+    static constexpr int kSitEffectId = 10524;
+    static constexpr int kSitEffectZ = 10;
+    static constexpr int kFirstSwordTag = 3331;
+    static constexpr int kLastSwordTag = 3346;
+    // Plates, a plain body and the boss's state table; then its first state.
+    bool initGueiwangAction();
+    bool initXiongShouAction();
+    bool initXianziAction();
+    // Each stops the body, ignores a number outside its table and plays the state.
+    void setGueiwangState(int state);
+    // The flip follows the flag, except for death, which is never mirrored.
+    void setXiongShouState(int state, bool mirrored);
+    void setXianziState(int state);
+    // The meditation glow, made on the first call with true.
+    void showSitEffect(bool on);
+    engine::Node* getSitEffect() const { return m_pSitEffect.get(); }
+    // Floating swords around the figure, and their removal (all three sets).
+    void addAnalogyAnimationJian1();
+    void addAnalogyAnimationJian2();
+    void addAnalogyAnimationJian3();
+    void removeAnalogyAnimationJian();
+
+private:
+    bool initBoss(int modelId, int firstState, bool mirrored);
+    void playBossState(int state);
+    void addSwords(int set);
+    engine::RefPtr<engine::Node> m_pSitEffect;
+    // ---- End of scripted bosses ----
+
 private:
     // The HP bar's percentage of these numbers, 0 for a total of 0 or below.
     static float percentOf(int hp, int totalHp);
