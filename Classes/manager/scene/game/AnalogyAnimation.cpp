@@ -367,7 +367,7 @@ bool AnalogyAnimation::apply(const AnalogyAction& action) {
 // ---- The one step table ----
 
 const std::vector<AnalogyStepSource>& analogyStepSources() {
-    static const std::vector<AnalogyStepSource> sources{&guideAnalogySteps};
+    static const std::vector<AnalogyStepSource> sources{&guideAnalogySteps, &openingAnalogySteps};
     return sources;
 }
 

@@ -6,6 +6,7 @@
 #include "data/player/NetPlayerData.h"
 #include "engine/base/Value.h"
 #include "manager/fight/FightManager.h"
+#include "manager/scene/game/AnalogyAnimation.h"
 #include "manager/sprite/player/Player.h"
 
 namespace openingbattle {
@@ -33,21 +34,23 @@ const std::vector<CastPlayer>& startPlayers() {
 
 const std::vector<CastMonster>& startMonsters() {
     // The three wave monsters wait off the map until their wave places them.
-    const Point away(kPinX - 220, kPinY - 5);
+    const Point away(g_aa_pintx - 220, g_aa_pinty - 5);
     const Point far(10, 110);
     static const std::vector<CastMonster> monsters = {
-        {-10, kMonsterModel, away, 0, Point(), true, kMonsterFaceFrom, Point(30, 70), Pose::Stand},
-        {-11, kMonsterModel, away, 0, Point(), true, kMonsterFaceFrom, Point(30, 70), Pose::Stand},
-        {-12, kMonsterModel, away, 0, Point(), true, kMonsterFaceFrom, Point(30, 70), Pose::Stand},
-        {-13, kMonsterModel, Point(20, 90), -1000, Point(-260, 0), true, kMonsterFaceFrom, Point(30, 60),
+        {-10, g_aa_monster_id, away, 0, Point(), true, kMonsterFaceFrom, Point(30, 70), Pose::Stand},
+        {-11, g_aa_monster_id, away, 0, Point(), true, kMonsterFaceFrom, Point(30, 70), Pose::Stand},
+        {-12, g_aa_monster_id, away, 0, Point(), true, kMonsterFaceFrom, Point(30, 70), Pose::Stand},
+        {-13, g_aa_monster_id, Point(20, 90), -1000, Point(-260, 0), true, kMonsterFaceFrom, Point(30, 60),
          Pose::Stand},
-        {-14, kMonsterModel, far, -101, Point(-260, 0), true, kMonsterFaceFrom, Point(30, 60), Pose::Stand},
-        {-15, kMonsterModel, far, -101, Point(-260, 60), true, kMonsterFaceFrom, Point(30, 50), Pose::Stand},
-        {-16, kMonsterModel, far, -102, Point(-260, 0), true, kMonsterFaceFrom, Point(30, 60), Pose::Stand},
-        {-17, kMonsterModel, far, -102, Point(-260, 60), true, kMonsterFaceFrom, Point(30, 50), Pose::Stand},
-        {-18, kMonsterModel, far, -101, Point(-240, -120), true, kMonsterFaceFrom, Point(30, 40),
+        {-14, g_aa_monster_id, far, -101, Point(-260, 0), true, kMonsterFaceFrom, Point(30, 60), Pose::Stand},
+        {-15, g_aa_monster_id, far, -101, Point(-260, 60), true, kMonsterFaceFrom, Point(30, 50),
          Pose::Stand},
-        {-19, kMonsterModel, far, -1000, Point(-350, -50), true, kMonsterFaceFrom, Point(30, 70),
+        {-16, g_aa_monster_id, far, -102, Point(-260, 0), true, kMonsterFaceFrom, Point(30, 60), Pose::Stand},
+        {-17, g_aa_monster_id, far, -102, Point(-260, 60), true, kMonsterFaceFrom, Point(30, 50),
+         Pose::Stand},
+        {-18, g_aa_monster_id, far, -101, Point(-240, -120), true, kMonsterFaceFrom, Point(30, 40),
+         Pose::Stand},
+        {-19, g_aa_monster_id, far, -1000, Point(-350, -50), true, kMonsterFaceFrom, Point(30, 70),
          Pose::Stand},
         {-26, -26, Point(22, 21), -1000, Point(-300, 60), false, Point(), Point(), Pose::Beast},
         {-27, -27, Point(22, 21), -1000, Point(-320, -120), false, Point(), Point(), Pose::Beast},
@@ -92,7 +95,7 @@ OtherPlayerData* playerRecord(const CastPlayer& player) {
             record->m_strName = ownRecord->m_strPlayerName;
     }
     record->m_nJob = static_cast<uint8_t>(job);
-    record->m_pos = player.cell + Point(kPinX, kPinY);
+    record->m_pos = player.cell + Point(g_aa_pintx, g_aa_pinty);
     if (player.equipKey != 0)
         record->m_dicShowEquip->setObject(engine::Integer::create(player.equipValue), player.equipKey);
     return record;
@@ -110,11 +113,11 @@ NetMonsterData* monsterRecord(int id, int model, const engine::Point& cell) {
 }
 
 engine::Point fairyCell() {
-    return Point(kPinXEnd, kPinYEnd);
+    return Point(g_aa_pintx_end, g_aa_pinty_end);
 }
 
 engine::Point ghostKingCell() {
-    return Point(kPinXEnd + 10, 10);
+    return Point(g_aa_pintx_end + 10, 10);
 }
 
 engine::Point beastCell(int id) {

@@ -13,16 +13,6 @@ class OtherPlayerData;
 
 namespace openingbattle {
 
-// The first camera point and the second battle site, in cells.
-constexpr int kPinX = 57;
-constexpr int kPinY = 76;
-constexpr int kPinXEnd = 70;
-constexpr int kPinYEnd = 25;
-// The map height in cells: a row r lies at y = kCellSize * (kMapHeight - r).
-constexpr int kMapHeight = 184;
-constexpr int kCellSize = 20;
-// The model of the ordinary monsters.
-constexpr int kMonsterModel = 31020;
 constexpr int kMoveSpeed = 200;
 
 // Figure ids.
@@ -38,7 +28,7 @@ struct CastPlayer {
     int id;
     int grade;
     int job;            // 0: the own player's job
-    engine::Point cell; // relative to (kPinX, kPinY)
+    engine::Point cell; // relative to the first camera point (g_aa_pintx, g_aa_pinty)
     int equipKey;       // 0: no shown equipment
     int equipValue;
     engine::Point faceFrom;
@@ -79,10 +69,5 @@ NetMonsterData* monsterRecord(int id, int model, const engine::Point& cell);
 engine::Point fairyCell();
 engine::Point ghostKingCell();
 engine::Point beastCell(int id);
-
-// A cell (rows from the top) as a map point, plus an offset in map units.
-inline engine::Point mapPoint(float column, float row, const engine::Point& offset = {}) {
-    return engine::Point(kCellSize * column + offset.x, kCellSize * (kMapHeight - row) + offset.y);
-}
 
 } // namespace openingbattle
