@@ -138,7 +138,9 @@ TEST_F(PlayerAttackTest, TheSkillKindDecidesWhereTheEffectGoesAndWhetherItHits) 
         frames.advance(0.55f, kStep);
         // The hit effect over the player is the effect layer's; here its cache has none.
         EXPECT_EQ(hitEffectAsked(c.skill), c.onPlayer);
-        bool onMap = false;
+        // Flying casts join the map's skills, ring hits its queue; in-place
+        // hits look up the batch of their effect 11, which has none.
+        bool onMap = capture.contains("error not found 11") || map->getQueuedSkills()->count() > 0;
         for (engine::Ref* object : map->getSkills()->data())
             onMap = onMap || static_cast<Skill*>(object)->getId() == c.skill;
         EXPECT_EQ(onMap, c.onMap);

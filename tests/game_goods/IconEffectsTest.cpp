@@ -326,5 +326,5 @@ TEST_F(IconEffectsTest, VerticalTitlesNarrowEachStateLabel) {
     auto* label = static_cast<engine::LabelTTF*>(button->getTitleLabelForState(engine::kControlStateNormal));
     EXPECT_EQ(label->getString(), "A<br>B");
     EXPECT_FLOAT_EQ(label->getDimensions().width, 0);
-    Utils::setButtonLabelChangeVertical(nullptr);
+    Utils::setButtonLabelChangeVertical(static_cast<engine::ControlButton*>(nullptr));
 }

@@ -571,6 +571,17 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
     EXPECT_FALSE(state().getInstanceGuide());
 }
 
+TEST_F(HudDisplaysTest, TheArenaCountDownEndsTheGuideAndTellsTheServer) {
+    server();
+    state().setDuelGuide(true);
+    logic->showJingJiChangCutDown();
+    step(2.9f);
+    EXPECT_TRUE(server().frames().empty());
+    step(0.2f);
+    EXPECT_EQ(server().frames(), std::vector<std::string>({message(85721)}));
+    EXPECT_FALSE(state().getDuelGuide());
+}
+
 namespace {
 
 const char kDuelTips[] = R"(

@@ -13,8 +13,17 @@
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
 #include "Packets/Arena/CGLeaveJJC.h"
+#include "Packets/AutoPlayer/CGAutoSetting.h"
 #include "Packets/AutoPlayer/CGAutoState.h"
+#include "Packets/AutoPlayer/GCAutoMonsterPosition.h"
+#include "Packets/AutoPlayer/GCAutoReplaceTarget.h"
+#include "Packets/AutoPlayer/GCAutoSetting.h"
+#include "Packets/AutoPlayer/GCAutoSettingInfo.h"
+#include "Packets/AutoPlayer/GCAutoState.h"
+#include "Packets/AutoPlayer/GCAutoUpdateTime.h"
 #include "Packets/CGFangChenMi.h"
+#include "Packets/Collect/GCColletDelayed.h"
+#include "Packets/Collect/GCColletResult.h"
 #include "Packets/Faction/CGFactionMijingEnter2.h"
 #include "Packets/Faction/CGFactionUIZhuWei.h"
 #include "Packets/Faction/CGFactionWarEnter.h"
@@ -67,9 +76,13 @@
 #include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
+#include "Packets/SubLine/CGOutTown.h"
 #include "Packets/SubLine/CGSubLine.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
+#include "Packets/SubLine/GCOutTown.h"
+#include "Packets/SubLine/GCSubLine.h"
 #include "Packets/UIMap/CGWorldMapSelectPlace.h"
+#include "Packets/UIMap/CGWorldMapTransport.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/CGAnalogyAnimationEnd.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -91,7 +104,9 @@
 #include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/GCInquireMap.h"
 #include "Packets/scene/GCPlayerUpdate.h"
+#include "Packets/scene/GCTransmitMap.h"
 #include "Packets/scene/TOC/GCJump.h"
 #include "Packets/scene/TOC/GCPlayerAttributeInfo.h"
 #include "Packets/scene/TOC/GCSyncRosPos.h"
@@ -241,14 +256,15 @@ const PacketRow kRows[] = {
     {85719, "CGLeaveJJC", "Packets/Arena", makeFactory<Packets::CGLeaveJJCFactory>},
     {85720, "GCJJLiQuReward", "Packets/Arena", nullptr},
     // Packets/AutoPlayer
-    {40110, "GCAutoMonsterPosition", "Packets/AutoPlayer", nullptr},
-    {50581, "CGAutoSetting", "Packets/AutoPlayer", nullptr},
-    {50582, "GCAutoSetting", "Packets/AutoPlayer", nullptr},
+    {40110, "GCAutoMonsterPosition", "Packets/AutoPlayer",
+     makeFactory<Packets::GCAutoMonsterPositionFactory>},
+    {50581, "CGAutoSetting", "Packets/AutoPlayer", makeFactory<Packets::CGAutoSettingFactory>},
+    {50582, "GCAutoSetting", "Packets/AutoPlayer", makeFactory<Packets::GCAutoSettingFactory>},
     {50583, "CGAutoState", "Packets/AutoPlayer", makeFactory<Packets::CGAutoStateFactory>},
-    {50584, "GCAutoState", "Packets/AutoPlayer", nullptr},
-    {50590, "GCAutoUpdateTime", "Packets/AutoPlayer", nullptr},
-    {50592, "GCAutoSettingInfo", "Packets/AutoPlayer", nullptr},
-    {50594, "GCAutoReplaceTarget", "Packets/AutoPlayer", nullptr},
+    {50584, "GCAutoState", "Packets/AutoPlayer", makeFactory<Packets::GCAutoStateFactory>},
+    {50590, "GCAutoUpdateTime", "Packets/AutoPlayer", makeFactory<Packets::GCAutoUpdateTimeFactory>},
+    {50592, "GCAutoSettingInfo", "Packets/AutoPlayer", makeFactory<Packets::GCAutoSettingInfoFactory>},
+    {50594, "GCAutoReplaceTarget", "Packets/AutoPlayer", makeFactory<Packets::GCAutoReplaceTargetFactory>},
     // Packets/BaiTanPacket/TOC
     {13002, "GCGoodToShelves", "Packets/BaiTanPacket/TOC", nullptr},
     {13006, "GCTanWeiList", "Packets/BaiTanPacket/TOC", nullptr},
@@ -292,8 +308,8 @@ const PacketRow kRows[] = {
     {90120, "GCCimeliaFightResp", "Packets/Cimelia", nullptr},
     {90121, "CGCimeliaFightReq", "Packets/Cimelia", nullptr},
     // Packets/Collect
-    {50044, "GCColletDelayed", "Packets/Collect", nullptr},
-    {50046, "GCColletResult", "Packets/Collect", nullptr},
+    {50044, "GCColletDelayed", "Packets/Collect", makeFactory<Packets::GCColletDelayedFactory>},
+    {50046, "GCColletResult", "Packets/Collect", makeFactory<Packets::GCColletResultFactory>},
     // Packets/Corvane
     {57005, "CGCorvaneReceive", "Packets/Corvane", nullptr},
     {57016, "GCCorvaneNewHandPackage", "Packets/Corvane", nullptr},
@@ -724,8 +740,8 @@ const PacketRow kRows[] = {
     {50912, "GCDemonPotResult", "Packets/RefiningMonsterPot/TOS", nullptr},
     // Packets/scene
     {10020, "GCEntrySceneStatus", "Packets/scene", makeFactory<Packets::GCEntrySceneStatusFactory>},
-    {10132, "GCInquireMap", "Packets/scene", nullptr},
-    {10134, "GCTransmitMap", "Packets/scene", nullptr},
+    {10132, "GCInquireMap", "Packets/scene", makeFactory<Packets::GCInquireMapFactory>},
+    {10134, "GCTransmitMap", "Packets/scene", makeFactory<Packets::GCTransmitMapFactory>},
     {10502, "GCPlayerUpdate", "Packets/scene", makeFactory<Packets::GCPlayerUpdateFactory>},
     // Packets/scene/TOC
     {10064, "GCJump", "Packets/scene/TOC", makeFactory<Packets::GCJumpFactory>},
@@ -790,10 +806,10 @@ const PacketRow kRows[] = {
     {10381, "CGEnemyScout", "Packets/Social/TOS", nullptr},
     // Packets/SubLine
     {10111, "CGSubLine", "Packets/SubLine", makeFactory<Packets::CGSubLineFactory>},
-    {40209, "CGOutTown", "Packets/SubLine", nullptr},
-    {40300, "GCOutTown", "Packets/SubLine", nullptr},
+    {40209, "CGOutTown", "Packets/SubLine", makeFactory<Packets::CGOutTownFactory>},
+    {40300, "GCOutTown", "Packets/SubLine", makeFactory<Packets::GCOutTownFactory>},
     {49990, "GCGameFigureChange", "Packets/SubLine", makeFactory<Packets::GCGameFigureChangeFactory>},
-    {51134, "GCSubLine", "Packets/SubLine", nullptr},
+    {51134, "GCSubLine", "Packets/SubLine", makeFactory<Packets::GCSubLineFactory>},
     // Packets/Task
     {10260, "GCTaskList", "Packets/Task", nullptr},
     {10261, "CGTaskAccept", "Packets/Task", nullptr},
@@ -856,7 +872,7 @@ const PacketRow kRows[] = {
     {10844, "GCTradeChangeMoney", "Packets/Trade", nullptr},
     // Packets/UIMap
     {10131, "CGWorldMapSelectPlace", "Packets/UIMap", makeFactory<Packets::CGWorldMapSelectPlaceFactory>},
-    {10133, "CGWorldMapTransport", "Packets/UIMap", nullptr},
+    {10133, "CGWorldMapTransport", "Packets/UIMap", makeFactory<Packets::CGWorldMapTransportFactory>},
     // Packets/wing
     {53951, "CGWingOpenUI", "Packets/wing", nullptr},
     {53952, "GCWingOpenUI", "Packets/wing", nullptr},

@@ -17,6 +17,8 @@ class Texture2D;
 class Ref;
 } // namespace engine
 
+class CCSpriteButton;
+
 // The JNI types, as <jni.h> declares them, without pulling it into every user.
 class _jstring;
 typedef _jstring* jstring;
@@ -188,6 +190,7 @@ public:
     // The button's title reads top to bottom, one character per line, unless
     // labels render through FreeType.
     static void setButtonLabelChangeVertical(engine::ControlButton* button);
+    static void setButtonLabelChangeVertical(CCSpriteButton* button);
 
     // ---- Java host bridge (Utils_Jni.cpp) ----
     // Every call into the host answers a fixed default when the class or the

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "common/custom/ui/CCSpriteButton.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/GLState.h"
@@ -298,5 +299,9 @@ bool Utils::isParticleUsed(engine::Node* node) {
 }
 
 void Utils::setButtonLabelChangeVertical(engine::ControlButton* button) {
+    makeTitleVertical(button);
+}
+
+void Utils::setButtonLabelChangeVertical(CCSpriteButton* button) {
     makeTitleVertical(button);
 }

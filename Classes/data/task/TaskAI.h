@@ -1,7 +1,9 @@
 #pragma once
-// The automatic task walking: which task the auto-run follows. Provisional:
-// it keeps the followed task only; the walking, its events and its targets
-// come with the quest engine.
+// The automatic task walking: which task the auto-run follows and the walk to
+// its current target. Provisional: the followed task and its target are set
+// by their callers; choosing them from the task events comes with the quest
+// engine.
+#include "data/task/TaskLogic.h"
 #include "engine/base/Ref.h"
 
 class TaskAI : public engine::Ref {
@@ -13,7 +15,7 @@ public:
     static bool hasInstance();
 
     virtual bool init() { return true; }
-    // Follows no task (a return to login).
+    // Follows no task and no target, and forgets the last walk (a return to login).
     virtual void OnReset();
     // The auto-run listens to no event yet.
     void registerEvent() {}
@@ -22,12 +24,23 @@ public:
     int getCurrentTaskID() const { return m_nCurrentTaskID; }
     // Until the quest engine picks the followed task itself, its callers set it.
     void setCurrentTaskID(int taskId) { m_nCurrentTaskID = taskId; }
-    // Walks to the followed task's first target; the walking comes with the
-    // quest engine.
-    virtual void execFirstTarget() {}
+    // Until the quest engine picks the followed task's first target, its
+    // callers set it: the task, the target kind (-1 none) and the target.
+    void setCurrentTarget(int taskId, int kind, const TASKTARGET& target);
+    // The NPC to talk to at the current target; -1 for none.
+    int getCurrentNPCID() const;
+    // Walks to the current target now, through the link router (which crosses
+    // maps and talks to the target's NPC on arrival). False, without a walk,
+    // while the target lies on no map (no target).
+    virtual bool execFirstTarget();
+    // The target id of the last walk started; -1 before any.
+    int getLastTargetID() const { return m_nLastTargetID; }
 
 protected:
     int m_nCurrentTaskID = -1;
+    int m_nCurrentKind = -1;
+    TASKTARGET m_currentTarget;
+    int m_nLastTargetID = -1;
 };
 
 // After a scene entry, before the scene is rebuilt: the guide quests whose

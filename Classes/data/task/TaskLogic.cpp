@@ -75,3 +75,13 @@ void TaskLogicManager::clearTaskStates() {
 std::string TaskTool::getTaskTypeAbbrevName(int type) {
     return std::to_string(type);
 }
+
+int TaskTool::getTargetNPCID(int kind, const TASKTARGET& target) {
+    constexpr int kNpcTarget = 2;
+    constexpr int kItemTarget = 3;
+    if (kind == kNpcTarget)
+        return target.targetId;
+    if (kind == kItemTarget)
+        return target.npcId;
+    return -1;
+}

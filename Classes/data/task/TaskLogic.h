@@ -48,9 +48,24 @@ public:
     static void clearTaskStates();
 };
 
+// A parsed task target: where it is found (map, cell position and radius)
+// and, for an item, the NPC that hands it out (0 for the other kinds).
+struct TASKTARGET {
+    int targetId = 0;
+    int count = 0;
+    int sceneId = 0;
+    int x = 0;
+    int y = 0;
+    int distance = 0;
+    int npcId = 0;
+};
+
 class TaskTool {
 public:
     TaskTool() = delete;
     // The short name of a quest type.
     static std::string getTaskTypeAbbrevName(int type);
+    // The NPC to talk to at a target: the target itself for an NPC (kind 2),
+    // the item's source for an item (kind 3), -1 for every other kind.
+    static int getTargetNPCID(int kind, const TASKTARGET& target);
 };

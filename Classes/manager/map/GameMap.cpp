@@ -180,6 +180,7 @@ void GameMap::resetMap() {
     }
     removeAllChildrenWithCleanup(true);
     m_pParticleBatch = nullptr;
+    clearSkillEffects();
 }
 
 // ---- Entities ----
@@ -224,19 +225,6 @@ void GameMap::addGeneralMonster(GeneralMonster* monster, const engine::Point& ne
     monster->setPosition(point);
     if (id >= 1 && isTran(point))
         monster->setIsActionOpacity(true);
-}
-
-void GameMap::setNodeMagic(engine::Node* bone, Skill* skill, int effectId) {
-    m_lastNodeMagic = {skill ? skill->getId() : 0, effectId, bone != nullptr};
-}
-
-void GameMap::addSkill(Skill* skill, const engine::Point& point) {
-    if (!skill)
-        return;
-    m_pSkills->addObject(skill);
-    if (!skill->getParent())
-        addChild(skill);
-    skill->setPosition(point);
 }
 
 void GameMap::removeSkillsOf(BaseSprite* sprite) {

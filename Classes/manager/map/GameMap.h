@@ -11,6 +11,7 @@
 //
 // Map points are pixels with y up; the camera point is the map point at the
 // screen's lower-left corner, so map point = screen point + camera point.
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/SpriteBatchNode.h"
+#include "manager/effect/CSoul.h"
 #include "manager/map/CTiledManager.h"
 #include "manager/map/WalkGrid.h"
 #include "manager/scene/BaseLayer.h"
@@ -172,7 +174,6 @@ public:
     void jumpOtherPlayerTo(int id, const engine::Point& from, const engine::Point& to) {
         (void)id, (void)from, (void)to;
     }
-    void moveSkill(float dt) { (void)dt; }
     // The own player's jump between two screen points over a distance. For
     // now the request is only kept; the jump comes with jumps.
     void jumpPlayerTo(const engine::Point& from, const engine::Point& to, float distance) {
@@ -197,13 +198,6 @@ public:
     // The least stamina the own player needs to jump at its grade (grade 1
     // without an own player), from the grade table.
     int getMinTiLiToJump() const;
-    // A scripted animation of the id at a map point. For now the request is
-    // only kept; the animation comes with the opening battle.
-    void addAnalogyAnimation(int id, const engine::Point& point, bool keep) {
-        (void)keep;
-        m_analogyRequests.emplace_back(id, point);
-    }
-    const std::vector<std::pair<int, engine::Point>>& getAnalogyRequests() const { return m_analogyRequests; }
     // ---- End of combat effects on the map ----
 
     // ---- Simulated players ----
@@ -288,23 +282,89 @@ public:
     // The strength of the last vibration (strength) asked, shaken or not.
     int getLastVibration() const { return m_nLastVibration; }
     // ---- end of screen shake ----
-    // Launches a skill at a map point. For now the skill only joins the
-    // skills array and the map at the point; its flight and ring come with
-    // the map's skill effects.
+    // ---- Skill effects on the map ----
+    // The z order of the hit animations, and of a queued hit once it strikes.
+    static constexpr int kHitZ = 1000;
+    static constexpr int kQueuedHitZ = 1001;
+    // Skill speed in flight, pixels per second.
+    static constexpr float kSkillSpeed = 600;
+    // The demon-pot and opening-battle animations the map remembers.
+    static constexpr int kRememberedAnimation = 50008;
+    static constexpr int kRememberedGround = 51008;
+    // The dungeon with the fixed markers, and its two marker animations.
+    static constexpr int kMarkedDungeon = 20242;
+    static constexpr int kDungeonMarker = 190014;
+    static constexpr int kDungeonGate = 190015;
+
+    // Launches a skill at a map point by its type: 5 lays a ring of six
+    // queued hits, 2 plays in place, the others fly to their target.
     void addSkill(Skill* skill, const engine::Point& point);
-    // The demon pot's spread of copies; for now only the last skill is kept.
-    void showLianyaohu(engine::Node* skill) { m_pLastLianyaohu = skill; }
-    engine::Node* getLastLianyaohu() const { return m_pLastLianyaohu; }
-    // Attaches a monster skill's bone animation at the skill. For now only
-    // the ids of the last request are kept; the placing comes with the map's
-    // skill effects.
+    // Moves every flying skill with a target by the speed; marks it arrived
+    // when the aim lies within the step.
+    void moveSkill(float dt);
+    // Ends a skill: its hit effect by the skill's effect kind, then the
+    // skill leaves its parent.
+    void skillCallBack(Skill* skill);
+    // Queues a hit: on the map at the point now, striking after the delay.
+    void addSkillInterval(Skill* skill, const engine::Point& point, float delay);
+    // The first queued hit strikes.
+    void addSkillIntervalCallBack();
+    engine::Array* getQueuedSkills() const { return m_pQueuedSkills.get(); }
+    // The frame sprites of the skill's effect (and its child effects) in the
+    // effect's batch at the skill.
+    void setBacthNode(Skill* skill);
+    // The batch of the effect id; null, logged, for an effect without one.
+    engine::SpriteBatchNode* getSpriteBacthParent(int effectId);
+    void addSpriteToBacthNode(int effectId, engine::Sprite* sprite);
+
+    // A particle hit at the skill, hidden after 2.2 s.
+    void setNodeNoMagic(engine::Node* node, Skill* skill);
+    // A bone hit at the skill: its front animation plays in its place when
+    // the record names one; otherwise it plays on the skill (on the preview
+    // stage for a preview skill) with its ground animation.
     void setNodeMagic(engine::Node* bone, Skill* skill, int effectId);
-    struct NodeMagicRequest {
-        int skillId = 0;
-        int effectId = 0;
-        bool withBone = false;
-    };
-    const NodeMagicRequest& getLastNodeMagic() const { return m_lastNodeMagic; }
+    // The same at a point; the record's shake flag also shakes the map.
+    void setNodeMagic(engine::Node* bone, const engine::Point& point, int effectId, bool preview);
+    void frontNodeMagic(engine::Node* bone, Skill* skill, int effectId);
+    // The ground animation the node's record names, beneath it.
+    void addDownLayerAnimation(engine::Node* bone, bool preview);
+    // Completion calls of the timelines and the delayed copies.
+    void magicCallBack(engine::Node* bone);
+    void frontMagicCallBack(engine::Node* bone);
+    void deltaSpriteCallBack(engine::Node* sprite);
+    void deltaSpriteCallBack_LYH(engine::Node* sprite);
+    void magicCallBack2(engine::Node* bone);
+
+    // The demon pot's copies of its next animation, around the point or the
+    // own player.
+    void showLianyaohu(engine::Node* skill);
+    void showLianyaohu(engine::Node* skill, const engine::Point& point);
+    // The last skill that asked for the pot (only compared).
+    engine::Node* getLastLianyaohu() const { return m_pLastLianyaohu; }
+
+    // ---- Opening-battle animations ----
+    // Plays the bone animation of the id at the point; kept by its id with
+    // `keep` until removed by id or by the map's reset.
+    void addAnalogyAnimation(int id, const engine::Point& point, bool keep);
+    // The animations asked for since the map was last reset, in order.
+    const std::vector<std::pair<int, engine::Point>>& getAnalogyRequests() const { return m_analogyRequests; }
+    void removeAnalogyID(int id);
+    engine::Node* getAnalogyID(int id) const;
+    // Removes the two remembered animations.
+    void removeAnalogyRanshao();
+    bool IsAnalogyCycle(engine::Node* bone) const;
+    // A soul flies from the node along the curve in 3 s, then the callback.
+    void runSoulAction(engine::Node* node, const engine::BezierConfig& curve, engine::Ref* target,
+                       CSoul::SelCallFunc callback);
+    // The grey layer over the whole map at z 0, or hidden.
+    void showHuise(bool on);
+
+    // ---- Dungeon markers ----
+    // Plays the animation of the id at the point, shifted by its row's offset.
+    void setEffectFoMap(int id, const engine::Point& point);
+    // Places the markers of the marked dungeon.
+    void setInstaceBoci(bool on);
+    // ---- End of skill effects on the map ----
 
     // ---- Walk grid (forwarded) ----
 
@@ -461,7 +521,6 @@ private:
     engine::RefPtr<engine::Array> m_pSkills;
     // Not retained: only compared.
     engine::Node* m_pLastLianyaohu = nullptr;
-    NodeMagicRequest m_lastNodeMagic;
     engine::RefPtr<engine::Array> m_pQueuedSkills;
     engine::RefPtr<engine::IntDictionary> m_pScriptedAnimations;
     engine::ParticleBatchNode* m_pParticleBatch = nullptr;
@@ -493,5 +552,28 @@ private:
     std::vector<PointMonster> m_vecPointMonsters;
     std::vector<engine::Point> m_vecAITargets;
     std::pair<engine::Point, engine::Point> m_lastJumpRequest;
+    // ---- Skill effects on the map ----
+    // Empties the queue and forgets the kept animations (the map's reset).
+    void clearSkillEffects();
+    // The node the hit timers run on: a child of the map, so that a reset,
+    // which removes every child, also cancels them.
+    engine::Node* skillTimer();
+    // Runs the call after the delay on the hit timer.
+    void after(float seconds, std::function<void()> call);
+    // Steps 2 to 4 of a bone hit: centred on the point, lowered by 5, on the
+    // preview stage or the map at that z, tagged, playing its timeline.
+    // False, placing nothing, for a node without a timeline.
+    bool placeBone(engine::Node* bone, const engine::Point& point, int id, bool preview, int z,
+                   void (GameMap::*completion)(engine::Node*));
+    // An empty sprite, tagged with the animation id, where a copy will play.
+    engine::Sprite* copyMarker(int id, const engine::Point& point, bool preview);
+    // Plays the marker's animation at the marker, then removes the marker.
+    void playCopy(engine::Node* marker, bool randomSide);
+    // The own player's position (the preview player's), else the fallback.
+    engine::Point casterPoint(bool preview, const engine::Point& otherwise) const;
+    engine::RefPtr<engine::Node> m_pSkillTimer;
+    engine::RefPtr<engine::Node> m_pRememberedAnimation;
+    engine::RefPtr<engine::Node> m_pRememberedGround;
     std::vector<std::pair<int, engine::Point>> m_analogyRequests;
+    // ---- End of skill effects on the map ----
 };

@@ -33,6 +33,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 
@@ -219,8 +220,13 @@ sendEmpty<Packets::CGteamPanelInfo>();
 return 1;
 }
 }
-, {183, "CE_UI_TEAM_UPDATA", "the team logic refreshes its members", "TeamLogic", nullptr},
-    {184, "CE_UI_TEAM_UPDATA_LEFT", "refreshUITeam", nullptr, CASE{(void)info;
+, {183, "CE_UI_TEAM_UPDATA", "the team logic refreshes its members", nullptr, CASE{(void)info;
+if (TeamLogic* team = hud.getUITeamLogic())
+    team->refreshMyTeam();
+return 1;
+}
+}
+, {184, "CE_UI_TEAM_UPDATA_LEFT", "refreshUITeam", nullptr, CASE{(void)info;
 hud.refreshUITeam();
 return 1;
 }

@@ -55,6 +55,7 @@ class GoodsItem;
 class EquipDynamicInfo;
 class UIDropLogic;
 class TeamItem;
+class TeamLogic;
 
 class UIMainLogic : public UIBaseLogic {
 public:
@@ -250,6 +251,11 @@ public:
     void setUIMapLogic(UIMapLogic* logic) {
         m_pUIMapLogic = logic;
     }
+    // ---- World-map transport ----
+    // When the map window is hosted, its logic refreshes the transport popup
+    // from the map-transport record.
+    void showMapTransport();
+    // ---- End of world-map transport ----
 
     // Event dispatch, back key and connection prompts.
     // Subscribes onEvent to the HUD's callback events, in the dispatch
@@ -1027,4 +1033,18 @@ private:
     // The play-time label's text and warning colour for t seconds; the
     // label, or null without one.
     engine::LabelTTF* showCumulativeTimeLabel(int seconds);
+
+public:
+    // ---- The team window's controller and the quest walk ----
+    // The team window's controller, made on the first call and kept with the
+    // HUD; prepared anew (init) on every call.
+    TeamLogic* getUITeamLogic();
+    // Walks to the followed quest's first target; in a double sit the player
+    // is asked first (text 3562) and the walk starts once the sit ends. No
+    // layout button is bound to it.
+    void onClickButtonCallBack_autofindtaskbtn(engine::Ref* sender, unsigned int event);
+
+private:
+    // Held as its base: the controller is only declared here.
+    engine::RefPtr<UIBaseLogic> m_pUITeamLogic;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Packets/Arena/CGLeaveJJC.h"
+#include "Packets/PK/CGDuelGuideEnd.h"
 #include "Packets/instance/CGInstanceFail.h"
 #include "Packets/instance/CGInstanceSingle.h"
 #include "common/Event/EventInterface.h"
@@ -266,8 +267,8 @@ void UIMainLogic::hideJingJiChangCutDown() {
     if (GameMap* map = GameMap::getExistingInstance())
         map->setPlayerStop(false);
     data->setDuelGuide(false);
-    // The message that tells the server the arena guide ended has no known id
-    // here, so nothing is sent for it.
+    Packets::CGDuelGuideEnd message;
+    send(message);
 }
 
 void UIMainLogic::showInstanceReward(int first, int second) {

@@ -18,6 +18,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMainNodes.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/SpecialTips/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
 engine::Node* uiMainNode(const UIMain_0316* layer, const char* name) {
@@ -66,7 +67,7 @@ const SpriteBarRow kSpriteBars[] = {
     {UIMainLogic::kBarTargetHp, "UIPlayerHead_hp2", true, {1, 0}, false, false},
     {UIMainLogic::kBarTargetMp, "UIPlayerHead_mp2", true, {1, 0}, false, false},
     {UIMainLogic::kBarMonsterHp, "UIPlayerHead_hp3", true, {1, 0}, false, false},
-    // The demon-pot badge's picture: the badge's class binds no sprite yet.
+    // The demon-pot badge's own bar sprite, not a member of the HUD layout.
     {UIMainLogic::kBarPot, nullptr, false, {0, 1}, false, false},
     {UIMainLogic::kBarRestoreHp, "InterfaceRestorationhp", true, {0, 1}, false, true},
     {UIMainLogic::kBarRestoreMp, "InterfaceRestorationmp", true, {0, 1}, false, true},
@@ -182,8 +183,11 @@ engine::ProgressTimer* UIMainLogic::getCoolDownBar(int index) const {
 }
 
 void UIMainLogic::initSpriteState() {
+    RefiningmonsterpotTips* pot = m_pUIMain ? m_pUIMain->m_pRefiningmonsterpotTips.get() : nullptr;
     for (const SpriteBarRow& row : kSpriteBars) {
-        auto* sprite = dynamic_cast<engine::Sprite*>(uiMainNode(m_pUIMain, row.sprite));
+        engine::Sprite* sprite = row.sprite ? dynamic_cast<engine::Sprite*>(uiMainNode(m_pUIMain, row.sprite))
+                                 : pot      ? pot->getNumBar()
+                                            : nullptr;
         const float scale = sprite ? sprite->getScale() : 1.0f;
         engine::ProgressTimer* bar = createCCProgressTimer(sprite, m_pUIMain);
         m_arrBars[row.slot] = bar;

@@ -1,6 +1,6 @@
 // The left side of the HUD: the team rows (up to three other members with
-// their health), the task track and its order, the dig-treasure walk and the
-// reward icon's flight.
+// their health) and the team window's controller, the task track and its
+// order, the quest walk, the dig-treasure walk and the reward icon's flight.
 #include <algorithm>
 #include <climits>
 #include <map>
@@ -9,10 +9,12 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/custom/ui/CustomLabelLinkManage.h"
+#include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/DigTreasure/DigTreasureData.h"
+#include "data/task/TaskAI.h"
 #include "data/task/TaskLogic.h"
 #include "data/team/TeamInformationData.h"
 #include "db/DBManager.h"
@@ -21,9 +23,12 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/player/MyPlayer.h"
 #include "manager/sprite/player/Player.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Team/TeamLogic.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 
 namespace {
 
@@ -127,6 +132,15 @@ void UIMainLogic::showTeamPlayer(int row) {
         scene->pursueTarget(player);
 }
 
+TeamLogic* UIMainLogic::getUITeamLogic() {
+    if (!m_pUITeamLogic)
+        m_pUITeamLogic = TeamLogic::createWithUITeam();
+    auto* team = static_cast<TeamLogic*>(m_pUITeamLogic.get());
+    if (team)
+        team->init();
+    return team;
+}
+
 void UIMainLogic::onClickButtonCallBack_theteamBtn1(engine::Ref* /*sender*/, unsigned int /*event*/) {
     showTeamPlayer(1);
 }
@@ -153,6 +167,23 @@ void UIMainLogic::setTaskAndTeamShow(bool show) {
 void UIMainLogic::openTaskDialog() {
     if (m_pUINPCFunction)
         m_pUINPCFunction->setIsClickAndVisible(true, true);
+}
+
+namespace {
+// The box's warning that walking ends a double sit.
+constexpr int kDoubleSitWalkText = 3562;
+} // namespace
+
+void UIMainLogic::onClickButtonCallBack_autofindtaskbtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
+    MyPlayer* own = controlsOwnPlayer();
+    if (own && own->getIsDoubleSit()) {
+        UITips2::createAndShowInGameScene(Language::GetText(kDoubleSitWalkText), this,
+                                          tipsSelector<UIMainLogic>(&UIMainLogic::doubleSitInterruptTouch),
+                                          nullptr);
+        return;
+    }
+    if (TaskAI* ai = TaskAI::getInstance())
+        ai->execFirstTarget();
 }
 
 void UIMainLogic::onClickButtonCallBack_autofindwabaobtn(engine::Ref* /*sender*/, unsigned int /*event*/) {

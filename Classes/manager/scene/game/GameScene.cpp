@@ -231,6 +231,7 @@ bool GameScene::attachHud() {
         const engine::Point grid = m_pGameMap->getPlayerNetPoint();
         logic->setTopStateBarPlayerPosition(static_cast<int>(grid.x), static_cast<int>(grid.y));
     }
+    m_pGameMap->setInstaceBoci(m_nSceneId == GameMap::kMarkedDungeon);
     return true;
 }
 

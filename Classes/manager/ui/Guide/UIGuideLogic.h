@@ -37,6 +37,16 @@ public:
     int getGrayGuideCount() const { return m_nGrayGuideCount; }
     int getGrayGuideKind() const { return m_nGrayGuideKind; }
     int getGrayGuideTask() const { return m_nGrayGuideTask; }
+    // Shows the guide's step for a full demon pot; for now the request is
+    // only kept (how many, and the last step and key).
+    void setLianYaohu120(int step, int key) {
+        ++m_nLianYaohuCount;
+        m_nLianYaohuStep = step;
+        m_nLianYaohuKey = key;
+    }
+    int getLianYaohuCount() const { return m_nLianYaohuCount; }
+    int getLianYaohuStep() const { return m_nLianYaohuStep; }
+    int getLianYaohuKey() const { return m_nLianYaohuKey; }
 
     // Guide step 911 (the scripted fight's companion): for now the start is
     // only kept (step and value); the step's highlight comes with the guide.
@@ -58,4 +68,7 @@ private:
     int m_nGrayGuideCount = 0;
     int m_nGrayGuideKind = 0;
     int m_nGrayGuideTask = 0;
+    int m_nLianYaohuCount = 0;
+    int m_nLianYaohuStep = 0;
+    int m_nLianYaohuKey = 0;
 };

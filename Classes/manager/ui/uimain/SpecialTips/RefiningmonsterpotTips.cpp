@@ -14,6 +14,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/actions/CompositeActions.h"
 #include "manager/effect/ParticleManager.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/SpecialTips/SpecialTips.h"
 
@@ -34,6 +35,9 @@ constexpr int kDefaultPotSkill = 70016;
 // The target kind of the pot's skill request.
 constexpr char kPotTarget = 2;
 constexpr float kFrameSeconds = 0.1f;
+// The guide's step and key for a full pot.
+constexpr int kGuideStep = 1;
+constexpr int kGuideKey = 120;
 
 PlayerBaseAttribute* attributes() {
     return DataManager::getInstance()->getPlayerBaseAttribute();
@@ -101,8 +105,14 @@ engine::Point RefiningmonsterpotTips::anchor() {
 void RefiningmonsterpotTips::updateRefineMonsterPotIcon() {
     PlayerBaseAttribute* own = attributes();
     const int count = own ? own->m_nDemonPotProgress : 0;
+    if (UIMainLogic* hud = badges::hudLogic())
+        if (engine::ProgressTimer* bar = hud->getBarSlot(UIMainLogic::kBarPot))
+            bar->setPercentage(static_cast<float>(count));
     collectIcons();
     const int index = count > 99 ? kFullPot : (count - 1) / 25;
+    if (index == kFullPot && !DataManager::getInstance()->guideOff)
+        if (UIGuideLogic* guide = UIGuideLogic::getInstance())
+            guide->setLianYaohu120(kGuideStep, kGuideKey);
     if (index == m_nCurrentIndex)
         return;
     for (int i = 0; i < static_cast<int>(m_vecIcons.size()); ++i)

@@ -24,8 +24,9 @@ public:
     static const UILayoutMembers<RefiningmonsterpotTips>& layoutMembers();
     static const UILayoutButtons<RefiningmonsterpotTips>& layoutButtons();
 
-    // Draws the icon of the counter's quarter when it changed since the last
-    // drawing; a full pot animates and glows.
+    // Sets the HUD's pot bar to the counter, tells the guide while the pot is
+    // full, and draws the icon of the counter's quarter when it changed since
+    // the last drawing; a full pot animates and glows.
     void updateRefineMonsterPotIcon();
     // Fragments / 5 as a count with its one- or two-digit background.
     void updatedemonPotFragNum();
@@ -44,6 +45,8 @@ public:
     engine::LabelTTF* getFragmentNum() const { return m_pRefiningmonsterpotSubscriptNum.get(); }
     engine::Sprite* getFragmentBack() const { return m_pRefiningmonsterpotSubscriptBack.get(); }
     engine::Sprite* getFragmentBack01() const { return m_pRefiningmonsterpotSubscriptBack01.get(); }
+    // The sprite the HUD makes its pot bar from.
+    engine::Sprite* getNumBar() const { return m_pRefiningmonsterpotNumBar.get(); }
 
 private:
     void collectIcons();

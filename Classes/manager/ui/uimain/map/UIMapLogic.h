@@ -1,6 +1,9 @@
 #pragma once
 // The logic of the HUD's map window. For now it declares what walking tells
 // it and remembers it; the window itself comes with the map window.
+#include <map>
+#include <string>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
@@ -17,7 +20,14 @@ public:
     virtual void setJump(bool on) { m_bJump = on; }
     bool getJump() const { return m_bJump; }
 
+    // The transport popup's texts from the map-transport record, by label
+    // name: the cost through database text 7017 and the required level
+    // through 2965. Kept for the popup's labels, which come with the window.
+    virtual void refreshMapTransportUI();
+    const std::map<std::string, std::string>& getMapTransportTexts() const { return m_mapTransportTexts; }
+
 private:
+    std::map<std::string, std::string> m_mapTransportTexts;
     engine::Point m_lastDisplacement;
     int m_nDestinationClosed = 0;
     bool m_bJump = false;

@@ -267,9 +267,12 @@ void UISetLogic::onSwitch(int type) {
     if (!check)
         return;
     if (type == kDisplayMode) {
-        // The HUD asks first and stores the choice once it is confirmed.
+        // The HUD asks first and stores the choice once it is confirmed. The
+        // state asked for goes in the first integer and also in the second,
+        // which is the one the HUD's dispatch hands to its prompt.
         Events::EVENTPARAM param;
         param.nParam1[0] = check->isSelected() ? 0 : 1;
+        param.nParam1[1] = param.nParam1[0];
         Events::EventInterface::ExecuteCallbackEvent(kDisplayModeEvent, &param);
         return;
     }

@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/set/UISetting.h"
 
+#include "common/utils/Utils.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/Sprite.h"
 
@@ -72,6 +73,8 @@ void UISetting::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loade
             page->addChild(check);
         m_arrSwitches[type] = check;
     }
+    Utils::setButtonLabelChangeVertical(m_pSettingLeftBtn1.get());
+    Utils::setButtonLabelChangeVertical(m_pSettingLeftBtn2.get());
 }
 
 void UISetting::initLogic() {
