@@ -261,6 +261,7 @@ TEST_F(OpeningBattleTest, TheSkirmishFightsOnThroughTwoCheckpointsUntilTheSiteCh
     for (int id : openingbattle::skirmishPlayerIds())
         EXPECT_EQ(registry()->getCurrentPlayer(id), nullptr) << id;
     ASSERT_NE(registry()->getCurrentPlayer(openingbattle::kDouble), nullptr);
+    EXPECT_TRUE(GameMap::getInstance()->getGreyLayer()->isVisible());
     const double end = clock;
     wait(20);
     ASSERT_FALSE(timeline.empty());
@@ -345,6 +346,28 @@ TEST_F(OpeningBattleTest, AResumeWhileTheFairysLastGlowWaitsRunsItOnce) {
     }
 }
 
+TEST_F(OpeningBattleTest, EightSwordVolleysEachStrikeTheGhostKing) {
+    start();
+    answerUntil(9);
+    const auto strikes = [] {
+        int count = 0;
+        for (const auto& request : GameMap::getInstance()->getAnalogyRequests())
+            count += request.first == 50023;
+        return count;
+    };
+    EXPECT_EQ(strikes(), 0);
+    const Point before = registry()->getCurrentMonster(openingbattle::kGhostKing)->getPosition();
+    dialogue()->confirm();
+    wait(3.0);
+    EXPECT_EQ(strikes(), 8);
+    // Each strike knocks him back by (20, -12).
+    const Point after = registry()->getCurrentMonster(openingbattle::kGhostKing)->getPosition();
+    EXPECT_NEAR(after.x - before.x, 8 * 20, 0.5);
+    EXPECT_NEAR(after.y - before.y, 8 * -12, 0.5);
+    wait(3.0);
+    EXPECT_EQ(strikes(), 8);
+}
+
 TEST_F(OpeningBattleTest, TheGhostKingsFollowUpsRunWithoutHim) {
     start();
     answerUntil(71);
@@ -411,6 +434,7 @@ TEST_P(OpeningBattleEndTest, EndsWithTheSameCameraFadeAndReport) {
     EXPECT_TRUE(game->getUIMain()->isVisible());
     EXPECT_EQ(server.bodies(54003), std::vector<std::string>{testsupport::GameServerPeer::int32(1)});
     EXPECT_EQ(cameraPoint(), cameraFor(kEndMapPoint));
+    EXPECT_FALSE(GameMap::getInstance()->getGreyLayer()->isVisible());
     EXPECT_FALSE(stepPending());
     for (int id : openingbattle::allMonsterIds())
         EXPECT_EQ(registry()->getCurrentMonster(id), nullptr) << id;

@@ -33,6 +33,7 @@ namespace {
 constexpr int kBattleScene = 20218;
 constexpr int kPlainSkill = 50000;
 constexpr int kBeastHitSkill = 180161;
+constexpr int kFireSkill = 180152;
 constexpr int kPlayerKind = 1;
 constexpr int kMonsterKind = 2;
 
@@ -422,9 +423,27 @@ void doubleArrives(AnalogyAnimation& a) {
 }
 
 void greyOverlay(AnalogyAnimation& a, bool on) {
+    if (GameMap* map = a.getGameMap())
+        map->showHuise(on);
+}
+
+// The fire sweeps the second site: a skill drawn as a bone animation (no
+// frames are built for it), handed to the map to burst where it stands.
+void fireSweeps(AnalogyAnimation& a) {
     GameMap* map = a.getGameMap();
-    if (engine::Node* grey = map ? map->getGreyLayer() : nullptr)
-        grey->setVisible(on);
+    Skill* skill = map ? Skill::create(kFireSkill) : nullptr;
+    if (!skill)
+        return;
+    skill->setFrameKind(Skill::kFrameKindBone);
+    skill->refreshEffect(skill->getEffectId0());
+    skill->setArriveTarget(false);
+    skill->setPosition(AnalogyAnimation::cellPoint(g_aa_pintx_end, g_aa_pinty_end, Point(-30, 80)));
+    map->skillCallBack(skill);
+}
+
+void removeFlames(AnalogyAnimation& a) {
+    if (GameMap* map = a.getGameMap())
+        map->removeAnalogyRanshao();
 }
 void greyOverlayOn(AnalogyAnimation& a) {
     greyOverlay(a, true);
@@ -443,18 +462,6 @@ void doubleJoinsFairy(AnalogyAnimation& a) {
     a.scheduleStep("setStep_11_3", 1.5f);
 }
 
-// The soul flies from the fairy into the double in 3 s.
-bool flySoul(AnalogyAnimation& a, GameMap* map, const Point& from, const Point& to) {
-    CSoul* soul = CSoul::create(SOUL_COLOR_BLUE);
-    if (!soul)
-        return false;
-    map->addChild(soul);
-    const engine::BezierConfig curve{to + Point(0, 40), from + Point(0, 40), to + Point(-230, 250)};
-    soul->run(3.0f, curve, OpeningBattleListener::create(&a),
-              CSoul::callFuncSelector(&OpeningBattleListener::soulArrived));
-    return true;
-}
-
 // Without the double or the fairy (or the HUD) no soul flies and checkpoint
 // 14 would never come, so the battle ends there.
 void soulLeavesTheFairy(AnalogyAnimation& a) {
@@ -462,12 +469,21 @@ void soulLeavesTheFairy(AnalogyAnimation& a) {
     GeneralMonster* fairy = monsterOf(a, ob::kFairy);
     GameScene* scene = a.getGameScene();
     GameMap* map = a.getGameMap();
-    const bool flies = twin && fairy && map && scene && scene->getUIMain() &&
-                       flySoul(a, map, fairy->getPosition(), twin->getPosition());
+    const bool flies = twin && fairy && map && scene && scene->getUIMain();
+    if (flies) {
+        // The soul flies in 3 s along the curve from its first control point.
+        const Point to = twin->getPosition();
+        const engine::BezierConfig curve{to + Point(0, 40), fairy->getPosition() + Point(0, 40),
+                                         to + Point(-230, 250)};
+        map->runSoulAction(fairy, curve, OpeningBattleListener::create(&a),
+                           CSoul::callFuncSelector(&OpeningBattleListener::soulArrived));
+    }
     if (scene)
         scene->netMonsterLeave(engine::Integer::create(ob::kFairy));
     if (!flies) {
         engine::log("AnalogyAnimation: no soul can fly to the double, the battle ends");
+        // The soul's arrival would have lifted the grey overlay; the skip does too.
+        greyOverlayOff(a);
         a.runStep("setStep_13_8");
     }
 }
@@ -766,8 +782,8 @@ AnalogyStepRows openingAnalogySteps() {
          {call(&fairyState<1>), schedule("setStep_7_2_7", 0.3f), schedule("setStep_12_2_1", 1.7f),
           schedule("setStep_7_2_2", 2.0f), schedule("setStep_12_3", 1.7f), schedule("setStep_13_2", 4.8f),
           schedule("setStep_13_1", 4.8f), schedule("setStep_13_3", 6.5f)}});
-    rows.push_back({"setStep_12_2_1", false, {sound(13), stopSound(9)}});
-    rows.push_back({"setStep_12_3", false, {effect(50009, fairy, at)}});
+    rows.push_back({"setStep_12_2_1", false, {sound(13), stopSound(9), call(&fireSweeps)}});
+    rows.push_back({"setStep_12_3", false, {call(&removeFlames), effect(50009, fairy, at)}});
     rows.push_back({"setStep_13_2", false, {call(&fairyState<8>), schedule("setStep_13_2_1", 0.2f)}});
     rows.push_back({"setStep_13_1", false, {call(&doubleJoinsFairy)}});
     rows.push_back({"setStep_13_2_1", false, {call(&fairyState<2>)}});
