@@ -25,6 +25,7 @@
 #include "manager/scene/game/AnalogyAnimation.h"
 #include "manager/scene/game/AnalogySteps.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
@@ -506,4 +507,24 @@ TEST_F(SequenceTest, ASceneThatGoesStopsItsSequenceWithSpiritsInTheAir) {
     EXPECT_FALSE(sequence->isStepPending("setStep_g3_4_3"));
     wait(4.0);
     EXPECT_EQ(sequence->getCounter(), 0) << "landing spirits count no more";
+}
+
+TEST_F(SequenceTest, ABossStateActionReachesTheBossOfItsModel) {
+    run();
+    for (int id : {GeneralMonster::kGueiwangModel, GeneralMonster::kXianziModel, -24}) {
+        NetMonsterData* record = NetMonsterData::create();
+        record->m_nMonsterID = id;
+        record->m_nModelID = id;
+        game->monsterIntoScene(record);
+    }
+    engine::RefPtr<AnalogyAnimation> sequence(AnalogyAnimation::createAnalogyAnimation(game, 0));
+    FightManager* fight = FightManager::getInstance();
+    ASSERT_NE(fight->getCurrentMonster(-24), nullptr);
+    sequence->perform(analogy::bossState(analogy::monster(-20), GeneralMonster::GUEIWANG_FLOAT));
+    sequence->perform(analogy::bossState(analogy::monster(-21), GeneralMonster::XIANZI_FLY));
+    sequence->perform(analogy::bossState(analogy::monster(-24), GeneralMonster::XIONGSHOU_ATTACK_3, true));
+    EXPECT_EQ(fight->getCurrentMonster(-20)->getState(), GeneralMonster::GUEIWANG_FLOAT);
+    EXPECT_EQ(fight->getCurrentMonster(-21)->getState(), GeneralMonster::XIANZI_FLY);
+    EXPECT_EQ(fight->getCurrentMonster(-24)->getState(), GeneralMonster::XIONGSHOU_ATTACK_3);
+    EXPECT_TRUE(fight->getCurrentMonster(-24)->getAction()->isFlipX());
 }

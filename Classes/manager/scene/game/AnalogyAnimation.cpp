@@ -167,7 +167,7 @@ void AnalogyAnimation::runStep(const std::string& name) {
     engine::RefPtr<AnalogyAnimation> keep(this);
     try {
         for (const AnalogyAction& action : row->actions)
-            if (!apply(action))
+            if (!perform(action))
                 break;
     } catch (...) {
         MyAssert("Classes/manager/scene/game/AnalogyAnimation", __LINE__, "runStep", "FALSE", "%s",
@@ -241,7 +241,7 @@ BaseSprite* AnalogyAnimation::sprite(const AnalogyFigure& who) const {
     return dynamic_cast<BaseSprite*>(figure(who));
 }
 
-bool AnalogyAnimation::apply(const AnalogyAction& action) {
+bool AnalogyAnimation::perform(const AnalogyAction& action) {
     engine::Node* node = figure(action.who);
     BaseSprite* body = dynamic_cast<BaseSprite*>(node);
     GameMap* map = getGameMap();
@@ -304,6 +304,16 @@ bool AnalogyAnimation::apply(const AnalogyAction& action) {
     case AnalogyOp::Die:
         if (body)
             body->setDeath();
+        break;
+    case AnalogyOp::BossState:
+        if (auto* boss = dynamic_cast<GeneralMonster*>(node)) {
+            if (boss->getModeID() == GeneralMonster::kGueiwangModel)
+                boss->setGueiwangState(action.value);
+            else if (boss->getModeID() == GeneralMonster::kXianziModel)
+                boss->setXianziState(action.value);
+            else if (GeneralMonster::isScriptedModel(boss->getModeID()))
+                boss->setXiongShouState(action.value, action.flag);
+        }
         break;
     case AnalogyOp::Turn:
         if (body)

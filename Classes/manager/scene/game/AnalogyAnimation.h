@@ -93,14 +93,15 @@ public:
     int getCounter() const { return m_nCounter; }
     void setCounter(int value) { m_nCounter = value; }
     int getNpcId() const { return m_nNpcId; }
+    // One action of a row; false when the row must stop there (a required
+    // figure is missing).
+    bool perform(const AnalogyAction& action);
     // A map point of the scripts' cell coordinates plus an offset.
     static engine::Point cellPoint(float column, float row, const engine::Point& offset = {});
 
 private:
     AnalogyAnimation() = default;
     void stepTimer(const std::string& name);
-    // false when the row must stop (a required figure is missing).
-    bool apply(const AnalogyAction& action);
 
     GameScene* m_pGameScene = nullptr;
     bool m_bDetached = false;

@@ -356,8 +356,9 @@ AnalogyStepRows guideAnalogySteps() {
         // ---- Kind 3 ----
         {"setStep_g2_0",
          false,
-         {schedule("setStep_g2_1", 1.5f), act(AnalogyOp::Show, me), camera({1040, 840}),
-          turn(me, {3, 3}, {1, 1}), act(AnalogyOp::Stand, me), call(&enterMonster), require(foe), require(me),
+         // The camera moves only with an own player; the monster enters in any case.
+         {schedule("setStep_g2_1", 1.5f), call(&enterMonster), require(me), act(AnalogyOp::Show, me),
+          camera({1040, 840}), turn(me, {3, 3}, {1, 1}), act(AnalogyOp::Stand, me), require(foe),
           turn(foe, {20, 60}, {30, 70}), act(AnalogyOp::Stand, foe),
           place(foe, {}, Point(960, 720) + Point(-160, -20))}},
         {"setStep_g2_1", false, {checkpoint(2000)}},

@@ -52,6 +52,7 @@ enum class AnalogyOp {
     Attack,       // who: the attack pose
     Injured,      // who: the hurt pose
     Die,          // who: its death
+    BossState,    // who, value, flag: a scripted boss's state (the flag mirrors a beast)
     Turn,         // who, from point, to point
     MoveBy,       // who, point vector, seconds
     MoveTo,       // who, other + point offset, seconds
@@ -165,6 +166,12 @@ inline AnalogyAction effect(int id, AnalogyFigure at, engine::Point offset, bool
     a.value = id;
     a.point = offset;
     a.flag = kept;
+    return a;
+}
+inline AnalogyAction bossState(AnalogyFigure who, int state, bool mirrored = false) {
+    AnalogyAction a = act(AnalogyOp::BossState, who);
+    a.value = state;
+    a.flag = mirrored;
     return a;
 }
 inline AnalogyAction removeEffect(int id) {
