@@ -75,6 +75,11 @@ BattleDialogue* BattleDialogue::s_current = nullptr;
 AnalogyAnimation* BattleDialogue::s_sequence = nullptr;
 UI_LAYOUT_LOADER(BattleDialogue, engine::LayerLoader)
 
+// Every simulated player and monster the battle can hold.
+const std::vector<int> kAllPlayers = {-1000, -101, -102, -103, -104, -105, -106, -107};
+const std::vector<int> kAllMonsters = {-10, -11, -12, -13, -14, -15, -16, -17, -18,
+                                       -19, -20, -21, -22, -23, -24, -25, -26, -27};
+
 // Every checkpoint of the battle, in the order they come.
 const std::vector<int> kCheckpoints = {1, 2, 21, 4, 23, 6, 7, 71, 73, 9, 101, 10, 11, 12, 13, 14};
 
@@ -232,6 +237,11 @@ TEST_F(OpeningBattleTest, TheCastEntersInPlaceAndPose) {
         if (cast.anchorPlayer != 0) {
             EXPECT_EQ(monster->getPosition(),
                       registry()->getCurrentPlayer(cast.anchorPlayer)->getPosition() + cast.offset);
+        }
+        // The two beasts of the skirmish stand mirrored.
+        if (cast.pose == openingbattle::Pose::Beast) {
+            ASSERT_NE(monster->getAction(), nullptr);
+            EXPECT_TRUE(monster->getAction()->isFlipX());
         }
     }
     EXPECT_EQ(cameraPoint(), cameraFor(Point(20 * 57 - 10, 20 * (184 - 76) - 30)));
@@ -436,10 +446,10 @@ TEST_P(OpeningBattleEndTest, EndsWithTheSameCameraFadeAndReport) {
     EXPECT_EQ(cameraPoint(), cameraFor(kEndMapPoint));
     EXPECT_FALSE(GameMap::getInstance()->getGreyLayer()->isVisible());
     EXPECT_FALSE(stepPending());
-    for (int id : openingbattle::allMonsterIds())
+    for (int id : kAllMonsters)
         EXPECT_EQ(registry()->getCurrentMonster(id), nullptr) << id;
     const bool skipped = way.how == WayOut::Skip || way.how == WayOut::SkipInFlight;
-    for (int id : skipped ? openingbattle::allPlayerIds() : openingbattle::skirmishPlayerIds())
+    for (int id : skipped ? kAllPlayers : openingbattle::skirmishPlayerIds())
         EXPECT_EQ(registry()->getCurrentPlayer(id), nullptr) << id;
     for (const auto& effect : engine::AudioEngine::getInstance()->recorder()->effects())
         EXPECT_FALSE(effect.second.loop && effect.second.file.find("radio/sound/analogy_") == 0)

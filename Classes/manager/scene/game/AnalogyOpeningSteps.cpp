@@ -70,18 +70,6 @@ template <int Attacker, int Monster> void playerAttacks(AnalogyAnimation&) {
 
 // ---- Boss states ----
 
-template <int State> void fairyState(AnalogyAnimation& a) {
-    if (GeneralMonster* fairy = monsterOf(a, ob::kFairy))
-        fairy->setXianziState(State);
-}
-template <int State> void ghostKingState(AnalogyAnimation& a) {
-    if (GeneralMonster* king = monsterOf(a, ob::kGhostKing))
-        king->setGueiwangState(State);
-}
-template <int Beast, int State, bool Mirrored> void beastState(AnalogyAnimation& a) {
-    if (GeneralMonster* beast = monsterOf(a, Beast))
-        beast->setXiongShouState(State, Mirrored);
-}
 template <int Id> void boneAnimation(AnalogyAnimation& a) {
     if (GeneralMonster* fairy = monsterOf(a, ob::kFairy))
         fairy->addAnalogyAnimation(Id);
@@ -591,10 +579,9 @@ AnalogyStepRows openingAnalogySteps() {
                     false,
                     {schedule("setStep_4_1_8", 1.0f), schedule("setStep_4_1_9", 1.0f),
                      schedule("setStep_4_1_7", 2.0f), schedule("setStep_4_1", 3.0f)}});
-    rows.push_back(
-        {"setStep_4_1_8", false, {call(&enterGhostKing), call(&ghostKingState<3>), fadeIn(king, 0.5f)}});
+    rows.push_back({"setStep_4_1_8", false, {call(&enterGhostKing), bossState(king, 3), fadeIn(king, 0.5f)}});
     rows.push_back({"setStep_4_1_9", false, {effect(50016, king, at)}});
-    rows.push_back({"setStep_4_1_7", false, {call(&ghostKingState<4>)}});
+    rows.push_back({"setStep_4_1_7", false, {bossState(king, 4)}});
     rows.push_back({"setStep_4_1", false, {checkpoint(4)}});
 
     // Segment 5: checkpoint 4 to checkpoint 23.
@@ -604,42 +591,39 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back(
         {"setStep_4_1_4",
          false,
-         {call(&ghostKingState<9>),
+         {bossState(king, 9),
           place(king, {}, AnalogyAnimation::cellPoint(g_aa_pintx_end, g_aa_pinty_end, Point(170, -130))),
           fadeIn(king, 0.7f), effect(50017, king, at)}});
     rows.push_back({"setStep_4_2_3", false, {checkpoint(23)}});
 
     // Segment 6: checkpoint 23 to checkpoint 6.
     rows.push_back({"setStep_4_2_4", false, {schedule("setStep_4_1_5", 1.5f)}});
-    rows.push_back(
-        {"setStep_4_1_5",
-         false,
-         {call(&ghostKingState<0>), schedule("setStep_5_1", 0.3f), schedule("setStep_4_2", 0.6f)}});
+    rows.push_back({"setStep_4_1_5",
+                    false,
+                    {bossState(king, 0), schedule("setStep_5_1", 0.3f), schedule("setStep_4_2", 0.6f)}});
     rows.push_back(
         {"setStep_5_1",
          false,
          {sound(4), stopSound(2), effect(50005, fairy, at), call(&fairySitEffectOff),
           schedule("setStep_6_2_3", 0.2f), schedule("setStep_5_1_1", 0.3f), schedule("setStep_6_1", 2.0f)}});
-    rows.push_back({"setStep_6_2_3", false, {call(&stopAura), call(&fairyState<7>)}});
-    rows.push_back({"setStep_4_2", false, {call(&ghostKingState<9>)}});
+    rows.push_back({"setStep_6_2_3", false, {call(&stopAura), bossState(fairy, 7)}});
+    rows.push_back({"setStep_4_2", false, {bossState(king, 9)}});
     rows.push_back({"setStep_5_1_1", false, {knockBack(king, Point(15, -10), 0.15f)}});
     rows.push_back({"setStep_6_1", false, {checkpoint(6)}});
 
     // Segment 7: checkpoint 6 to checkpoint 7 (two steps run after it appears).
-    rows.push_back(
-        {"setStep_6_2",
-         false,
-         {call(&ghostKingState<1>), schedule("setStep_6_2_1", 0.2f), schedule("setStep_6_2_4", 0.4f),
-          schedule("setStep_6_2_2", 0.6f), schedule("setStep_6_3", 2.0f)}});
+    rows.push_back({"setStep_6_2",
+                    false,
+                    {bossState(king, 1), schedule("setStep_6_2_1", 0.2f), schedule("setStep_6_2_4", 0.4f),
+                     schedule("setStep_6_2_2", 0.6f), schedule("setStep_6_3", 2.0f)}});
     rows.push_back({"setStep_6_2_1", false, {sound(5), effect(70018, fairy, at)}});
     rows.push_back({"setStep_6_2_4", false, {sound(4), effect(50005, fairy, at)}});
-    rows.push_back({"setStep_6_2_2", false, {call(&ghostKingState<9>)}});
-    rows.push_back(
-        {"setStep_6_3",
-         false,
-         {call(&ghostKingState<1>), schedule("setStep_6_2_8", 0.2f), schedule("setStep_6_2_9", 0.6f),
-          schedule("setStep_6_2_5", 0.4f), schedule("setStep_6_2_6", 0.8f), schedule("setStep_6_2_2", 0.6f),
-          schedule("setStep_7_1", 2.0f)}});
+    rows.push_back({"setStep_6_2_2", false, {bossState(king, 9)}});
+    rows.push_back({"setStep_6_3",
+                    false,
+                    {bossState(king, 1), schedule("setStep_6_2_8", 0.2f), schedule("setStep_6_2_9", 0.6f),
+                     schedule("setStep_6_2_5", 0.4f), schedule("setStep_6_2_6", 0.8f),
+                     schedule("setStep_6_2_2", 0.6f), schedule("setStep_7_1", 2.0f)}});
     rows.push_back({"setStep_6_2_8", false, {sound(5), effect(70018, fairy, Point(10, 10))}});
     rows.push_back({"setStep_6_2_5", false, {sound(6), sound(4), effect(50004, fairy, at)}});
     rows.push_back({"setStep_6_2_9", false, {sound(5), call(&fairyScatteredFlames)}});
@@ -648,9 +632,9 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back({"setStep_7_1", false, {checkpoint(7)}});
     rows.push_back({"setStep_6_2_7",
                     false,
-                    {call(&fairyState<4>), knockBack(fairy, Point(-50, 20), 0.2f),
-                     call(&fairyTakesPlainSkill), schedule("setStep_7_2_2", 0.2f)}});
-    rows.push_back({"setStep_7_2_2", false, {call(&fairyState<7>)}});
+                    {bossState(fairy, 4), knockBack(fairy, Point(-50, 20), 0.2f), call(&fairyTakesPlainSkill),
+                     schedule("setStep_7_2_2", 0.2f)}});
+    rows.push_back({"setStep_7_2_2", false, {bossState(fairy, 7)}});
 
     // Segment 8: checkpoint 7 to checkpoint 71.
     rows.push_back({"setStep_7_1_1", false, {checkpoint(71)}});
@@ -659,7 +643,7 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back(
         {"setStep_7_2",
          false,
-         {call(&fairyState<1>), schedule("setStep_7_2_7", 0.3f), schedule("setStep_7_2_8", 1.0f),
+         {bossState(fairy, 1), schedule("setStep_7_2_7", 0.3f), schedule("setStep_7_2_8", 1.0f),
           schedule("setStep_7_2_1", 1.7f), schedule("setStep_7_2_2", 2.0f), schedule("setStep_7_3", 4.5f)}});
     rows.push_back({"setStep_7_2_7", false, {effect(50014, fairy, Point(10, 80))}});
     rows.push_back({"setStep_7_2_8", false, {sound(7)}});
@@ -668,18 +652,18 @@ AnalogyStepRows openingAnalogySteps() {
                     false,
                     {effect(70020, king, Point(20, 30)), effect(70020, king, Point(-100, 70)),
                      effect(70020, king, Point(-90, -90)), effect(70020, king, Point(190, 90)),
-                     call(&ghostKingState<2>), schedule("setStep_7_2_3", 2.1f),
-                     schedule("setStep_7_2_4", 2.2f), schedule("setStep_7_2_5", 2.4f)}});
+                     bossState(king, 2), schedule("setStep_7_2_3", 2.1f), schedule("setStep_7_2_4", 2.2f),
+                     schedule("setStep_7_2_5", 2.4f)}});
     rows.push_back({"setStep_7_2_3", false, {effect(50010, king, Point(10, 10))}});
     rows.push_back({"setStep_7_2_4", false, {act(AnalogyOp::Hide, king)}});
-    rows.push_back({"setStep_7_2_5", false, {act(AnalogyOp::Show, king), call(&ghostKingState<9>)}});
+    rows.push_back({"setStep_7_2_5", false, {act(AnalogyOp::Show, king), bossState(king, 9)}});
     rows.push_back({"setStep_7_3", false, {checkpoint(73)}});
 
     // Segment 10: checkpoint 73 to checkpoint 9 (its last step runs during checkpoint 9).
     rows.push_back(
         {"setStep_8_2",
          false,
-         {sound(8), call(&ghostKingState<0>), schedule("setStep_8_2_15", 0.3f), schedule("setStep_4_2", 2.0f),
+         {sound(8), bossState(king, 0), schedule("setStep_8_2_15", 0.3f), schedule("setStep_4_2", 2.0f),
           schedule("setStep_8_2_6", 1.6f), schedule("setStep_8_2_7", 2.0f)}});
     rows.push_back({"setStep_8_2_15", false, {effect(50015, king, Point(10, 60))}});
     rows.push_back(
@@ -688,53 +672,53 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back(
         {"setStep_8_2_7",
          false,
-         {call(&enterBeast<-22>), call(&enterBeast<-23>), call(&beastState<-23, 1, false>),
-          call(&enterBeast<-24>), call(&beastState<-24, 1, true>), call(&enterBeast<-25>),
-          call(&beastState<-25, 0, true>), schedule("setStep_8_2_9", 1.0f), schedule("setStep_8_2_10", 1.5f),
+         {call(&enterBeast<-22>), call(&enterBeast<-23>), bossState(monster(-23), 1, false),
+          call(&enterBeast<-24>), bossState(monster(-24), 1, true), call(&enterBeast<-25>),
+          bossState(monster(-25), 0, true), schedule("setStep_8_2_9", 1.0f), schedule("setStep_8_2_10", 1.5f),
           schedule("setStep_8_2_16", 1.5f), schedule("setStep_8_2_16", 2.3f), schedule("setStep_7_2_2", 1.8f),
           schedule("setStep_7_2_2", 2.6f), schedule("setStep_8_2_11", 1.8f), schedule("setStep_8_2_12", 2.3f),
           schedule("setStep_8_2_1", 3.0f)}});
     rows.push_back({"setStep_8_2_9",
                     false,
-                    {call(&beastState<-22, 4, false>), moveBy(monster(-22), Point(-40, -40), 0.3f),
-                     call(&beastState<-24, 5, true>), moveBy(monster(-24), Point(40, 40), 0.3f)}});
+                    {bossState(monster(-22), 4, false), moveBy(monster(-22), Point(-40, -40), 0.3f),
+                     bossState(monster(-24), 5, true), moveBy(monster(-24), Point(40, 40), 0.3f)}});
     rows.push_back({"setStep_8_2_10",
                     false,
-                    {call(&beastState<-22, 2, false>), call(&beastState<-24, 3, true>),
+                    {bossState(monster(-22), 2, false), bossState(monster(-24), 3, true),
                      schedule("setStep_8_2_14", 0.8f)}});
     rows.push_back({"setStep_8_2_11",
                     false,
-                    {call(&beastState<-23, 5, false>), moveBy(monster(-23), Point(-40, 40), 0.3f),
-                     call(&beastState<-25, 4, true>), moveBy(monster(-25), Point(40, -40), 0.3f)}});
+                    {bossState(monster(-23), 5, false), moveBy(monster(-23), Point(-40, 40), 0.3f),
+                     bossState(monster(-25), 4, true), moveBy(monster(-25), Point(40, -40), 0.3f)}});
     rows.push_back({"setStep_8_2_8", false, {effect(50008, fairy, at)}});
     rows.push_back({"setStep_8_2_12",
                     false,
-                    {call(&beastState<-23, 3, false>), call(&beastState<-25, 2, true>),
+                    {bossState(monster(-23), 3, false), bossState(monster(-25), 2, true),
                      schedule("setStep_8_2_13", 0.8f)}});
-    rows.push_back({"setStep_8_2_16", false, {call(&fairyState<5>), call(&fairyTakesPlainSkill)}});
+    rows.push_back({"setStep_8_2_16", false, {bossState(fairy, 5), call(&fairyTakesPlainSkill)}});
     rows.push_back(
-        {"setStep_8_2_14", false, {call(&beastState<-22, 0, false>), call(&beastState<-24, 1, true>)}});
+        {"setStep_8_2_14", false, {bossState(monster(-22), 0, false), bossState(monster(-24), 1, true)}});
     rows.push_back(
         {"setStep_8_2_1",
          false,
-         {call(&fairyState<0>), schedule("setStep_8_2_2", 0.3f), schedule("setStep_7_2_2", 0.6f),
+         {bossState(fairy, 0), schedule("setStep_8_2_2", 0.3f), schedule("setStep_7_2_2", 0.6f),
           schedule("setStep_8_2_3", 0.8f), schedule("setStep_8_2_5", 0.8f), schedule("setStep_8_2_4", 2.4f),
           schedule("setStep_9_1_1", 2.5f), schedule("setStep_9_1", 5.0f)}});
     rows.push_back(
-        {"setStep_8_2_13", false, {call(&beastState<-23, 1, false>), call(&beastState<-25, 0, true>)}});
+        {"setStep_8_2_13", false, {bossState(monster(-23), 1, false), bossState(monster(-25), 0, true)}});
     rows.push_back({"setStep_8_2_2", false, {skillSound(kBeastHitSkill), effect(50020, fairy, at)}});
     rows.push_back({"setStep_8_2_3", false, {call(&beastsStruck)}});
     rows.push_back({"setStep_8_2_5",
                     false,
-                    {call(&beastState<-22, 6, false>), call(&beastState<-23, 6, false>),
-                     call(&beastState<-24, 6, false>), call(&beastState<-25, 6, false>)}});
+                    {bossState(monster(-22), 6, false), bossState(monster(-23), 6, false),
+                     bossState(monster(-24), 6, false), bossState(monster(-25), 6, false)}});
     rows.push_back({"setStep_8_2_4",
                     false,
                     {act(AnalogyOp::Remove, monster(-22)), act(AnalogyOp::Remove, monster(-23)),
                      act(AnalogyOp::Remove, monster(-24)), act(AnalogyOp::Remove, monster(-25))}});
     rows.push_back({"setStep_9_1_1",
                     false,
-                    {call(&fairyState<3>), call(&fairyRises), schedule("setStep_9_1_6", 2.0f),
+                    {bossState(fairy, 3), call(&fairyRises), schedule("setStep_9_1_6", 2.0f),
                      schedule("setStep_9_1_2", 3.6f)}});
     rows.push_back({"setStep_9_1_6", false, {sound(10), call(&boneAnimation<50018>)}});
     rows.push_back({"setStep_9_1", false, {checkpoint(9)}});
@@ -744,7 +728,7 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back(
         {"setStep_9_2",
          false,
-         {sound(11), call(&fairyState<1>), schedule("setStep_10_2_3", 0.1f), schedule("setStep_9_2_5", 0.1f),
+         {sound(11), bossState(fairy, 1), schedule("setStep_10_2_3", 0.1f), schedule("setStep_9_2_5", 0.1f),
           schedule("setStep_9_1_2", 2.1f), schedule("setStep_9_2_4", 0.3f), schedule("setStep_9_2_2", 1.6f),
           schedule("setStep_10_1_1", 5.0f)}});
     rows.push_back({"setStep_10_2_3", false, {call(&fairyMagicDown)}});
@@ -754,7 +738,7 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back(
         {"BarrageGroupCallBack", false, {call(&volleyHitsGhostKing), schedule("setStep_9_2_3", 0.1f)}});
     rows.push_back({"setStep_9_2_3", false, {knockBack(king, Point(20, -12), 0.1f)}});
-    rows.push_back({"setStep_9_2_2", false, {call(&fairyState<3>)}});
+    rows.push_back({"setStep_9_2_2", false, {bossState(fairy, 3)}});
     rows.push_back({"setStep_10_1_1", false, {checkpoint(101)}});
 
     // Segment 12: checkpoint 101 to checkpoint 10.
@@ -767,7 +751,7 @@ AnalogyStepRows openingAnalogySteps() {
                      schedule("setStep_10_2_3", 1.0f), schedule("setStep_10_2_2", 2.5f),
                      schedule("setStep_11_1", 5.0f), schedule("setStep_11_2", 6.0f)}});
     rows.push_back({"setStep_10_2_1", false, {act(AnalogyOp::Remove, king)}});
-    rows.push_back({"setStep_10_2_2", false, {call(&fairyState<3>), call(&fairyDescends)}});
+    rows.push_back({"setStep_10_2_2", false, {bossState(fairy, 3), call(&fairyDescends)}});
     rows.push_back({"setStep_11_1", false, {call(&doubleArrives)}});
     rows.push_back({"setStep_11_2", false, {checkpoint(11)}});
     rows.push_back({"setStep_11_3", false, {act(AnalogyOp::Stand, twin)}});
@@ -779,20 +763,20 @@ AnalogyStepRows openingAnalogySteps() {
     rows.push_back(
         {"setStep_12_2",
          false,
-         {call(&fairyState<1>), schedule("setStep_7_2_7", 0.3f), schedule("setStep_12_2_1", 1.7f),
+         {bossState(fairy, 1), schedule("setStep_7_2_7", 0.3f), schedule("setStep_12_2_1", 1.7f),
           schedule("setStep_7_2_2", 2.0f), schedule("setStep_12_3", 1.7f), schedule("setStep_13_2", 4.8f),
           schedule("setStep_13_1", 4.8f), schedule("setStep_13_3", 6.5f)}});
     rows.push_back({"setStep_12_2_1", false, {sound(13), stopSound(9), call(&fireSweeps)}});
     rows.push_back({"setStep_12_3", false, {call(&removeFlames), effect(50009, fairy, at)}});
-    rows.push_back({"setStep_13_2", false, {call(&fairyState<8>), schedule("setStep_13_2_1", 0.2f)}});
+    rows.push_back({"setStep_13_2", false, {bossState(fairy, 8), schedule("setStep_13_2_1", 0.2f)}});
     rows.push_back({"setStep_13_1", false, {call(&doubleJoinsFairy)}});
-    rows.push_back({"setStep_13_2_1", false, {call(&fairyState<2>)}});
+    rows.push_back({"setStep_13_2_1", false, {bossState(fairy, 2)}});
     rows.push_back({"setStep_13_3", false, {checkpoint(13)}});
 
     // Segment 16: checkpoint 13 to checkpoint 14.
     rows.push_back({"setStep_13_4",
                     false,
-                    {sound(14), call(&fairyState<9>), effect(50012, fairy, Point(0, 60)),
+                    {sound(14), bossState(fairy, 9), effect(50012, fairy, Point(0, 60)),
                      schedule("setStep_13_5", 0.7f)}});
     rows.push_back({"setStep_13_5", false, {call(&soulLeavesTheFairy)}});
     rows.push_back(

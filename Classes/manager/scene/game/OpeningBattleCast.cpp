@@ -68,17 +68,6 @@ const std::vector<int>& skirmishMonsterIds() {
     return ids;
 }
 
-const std::vector<int>& allPlayerIds() {
-    static const std::vector<int> ids = {-1000, -101, -102, -103, -104, -105, -106, -107};
-    return ids;
-}
-
-const std::vector<int>& allMonsterIds() {
-    static const std::vector<int> ids = {-10, -11, -12, -13, -14, -15, -16, -17, -18,
-                                         -19, -20, -21, -22, -23, -24, -25, -26, -27};
-    return ids;
-}
-
 OtherPlayerData* playerRecord(const CastPlayer& player) {
     OtherPlayerData* record = OtherPlayerData::create();
     if (!record)

@@ -56,9 +56,6 @@ const std::vector<CastMonster>& startMonsters();
 // moves to its second site (the double stays for the end).
 const std::vector<int>& skirmishPlayerIds();
 const std::vector<int>& skirmishMonsterIds();
-// Every simulated player and monster the battle can hold, in removal order.
-const std::vector<int>& allPlayerIds();
-const std::vector<int>& allMonsterIds();
 
 // The record of a cast player: speed 200, the one-byte field before the job
 // 1, the double with the own player's name and job (empty and 1 without).
