@@ -453,8 +453,10 @@ TEST_F(SequenceTest, SkippingTheBattleStopsEveryStepAndRemovesItsFigures) {
     EXPECT_EQ(dialogue()->stops, 1) << "the dialogue's own timer stops";
     EXPECT_FALSE(sequence->isStepPending("setStep_g3_1"));
     EXPECT_EQ(FightManager::getInstance()->getCurrentMonster(-12), nullptr);
-    wait(1.0);
     EXPECT_EQ(dialogue()->shown, std::vector<int>{1});
+    // The battle's end (0.3 s after the skip) drops the dialogue before any other checkpoint.
+    wait(1.0);
+    EXPECT_EQ(dialogue(), nullptr);
 
     game->setAnalogyAnimation(false, 1);
     EXPECT_EQ(game->getSkipButton(), nullptr);

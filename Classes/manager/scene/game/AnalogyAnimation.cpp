@@ -377,7 +377,7 @@ bool AnalogyAnimation::perform(const AnalogyAction& action) {
 // ---- The one step table ----
 
 const std::vector<AnalogyStepSource>& analogyStepSources() {
-    static const std::vector<AnalogyStepSource> sources{&guideAnalogySteps};
+    static const std::vector<AnalogyStepSource> sources{&guideAnalogySteps, &openingAnalogySteps};
     return sources;
 }
 

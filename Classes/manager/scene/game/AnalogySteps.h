@@ -97,6 +97,8 @@ const AnalogyStep* findAnalogyStep(const std::string& name);
 
 // The rows of the guide sequences (kinds 2, 3 and 4).
 AnalogyStepRows guideAnalogySteps();
+// The rows of the opening battle (kind 1).
+AnalogyStepRows openingAnalogySteps();
 
 // Builders that keep the rows readable.
 namespace analogy {
