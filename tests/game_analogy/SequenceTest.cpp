@@ -209,6 +209,10 @@ protected:
         EXPECT_EQ(state->getAnalogyAnimationType(), 0);
         EXPECT_TRUE(game->getUIMain()->isVisible());
         EXPECT_EQ(game->getHeldAnalogyAnimation(), nullptr);
+        GameMap* map = GameMap::getInstance();
+        // From inside the map (kind 2 walks its player off the small test map).
+        map->getMyPlayer()->setPosition(Point(200, 200));
+        EXPECT_NE(map->movePlayerTo(Point(5, 4), false), GameMap::kWalkRefused) << "walks are accepted";
         for (const AnalogyStep& row : guideAnalogySteps())
             EXPECT_FALSE(sequence->isStepPending(row.name)) << row.name;
     }
