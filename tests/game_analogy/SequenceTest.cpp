@@ -21,6 +21,7 @@
 #include "engine/scene/Scheduler.h"
 #include "game_fight/HudReset.h"
 #include "game_map/WorldFixture.h"
+#include "manager/effect/CBoneAnimatManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/scene/game/AnalogyAnimation.h"
 #include "manager/scene/game/AnalogySteps.h"
@@ -34,6 +35,7 @@
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "support/BoneAnimations.h"
 #include "support/LayoutSource.h"
 
 using engine::Point;
@@ -159,6 +161,7 @@ protected:
         frames.step(kStep);
         UIGuideLogic::destroyInstance();
         resetHudState();
+        CBoneAnimatManager::dispose();
         WorldTest::TearDown();
     }
 
@@ -206,6 +209,10 @@ protected:
         EXPECT_EQ(state->getAnalogyAnimationType(), 0);
         EXPECT_TRUE(game->getUIMain()->isVisible());
         EXPECT_EQ(game->getHeldAnalogyAnimation(), nullptr);
+        GameMap* map = GameMap::getInstance();
+        // From inside the map (kind 2 walks its player off the small test map).
+        map->getMyPlayer()->setPosition(Point(200, 200));
+        EXPECT_NE(map->movePlayerTo(Point(5, 4), false), GameMap::kWalkRefused) << "walks are accepted";
         for (const AnalogyStep& row : guideAnalogySteps())
             EXPECT_FALSE(sequence->isStepPending(row.name)) << row.name;
     }
@@ -376,6 +383,36 @@ TEST_F(SequenceTest, KindTwoSitsItsNpcAndEndsAfterItsDialogues) {
     EXPECT_EQ(dialogue(), nullptr) << "the HUD dropped its dialogue";
     EXPECT_EQ(server.bodies(54003), ended(2));
     expectEnded(sequence);
+}
+
+TEST_F(SequenceTest, KindTwoKeepsItsEffectsByIdUntilItsStepsRemoveThem) {
+    std::string rows;
+    for (int id : {50024, 50025, 50026, 50028}) {
+        testsupport::BoneRow bone;
+        bone.id = id;
+        bone.file = std::to_string(id) + ".ccbi";
+        rows += testsupport::boneRowSql(bone);
+        testsupport::writeBoneLayout(temp, "bones/" + bone.file, std::to_string(id), 1, false);
+    }
+    openDb(rows);
+    run();
+    addNpc(AnalogyAnimation::kKind2NpcId, Point(8, 8));
+    engine::RefPtr<AnalogyAnimation> sequence(AnalogyAnimation::createAnalogyAnimation(game, 0));
+    GameMap* map = GameMap::getInstance();
+    sequence->runStep("setStep_g1_1");
+    engine::RefPtr<engine::Node> first(map->getAnalogyID(50026));
+    ASSERT_NE(first, nullptr);
+    sequence->runStep("setStep_g1_4");
+    EXPECT_EQ(map->getAnalogyID(50026), nullptr);
+    EXPECT_EQ(first->getParent(), nullptr) << "the removed effect left the map";
+    engine::RefPtr<engine::Node> rising(map->getAnalogyID(50024));
+    ASSERT_NE(rising, nullptr);
+    sequence->runStep("setStep_g1_5");
+    EXPECT_EQ(map->getAnalogyID(50024), nullptr);
+    EXPECT_EQ(rising->getParent(), nullptr);
+    EXPECT_NE(map->getAnalogyID(50025), nullptr);
+    EXPECT_NE(map->getAnalogyID(50028), nullptr);
+    sequence->unscheduleAllSteps();
 }
 
 TEST_F(SequenceTest, KindThreeLeavesTheGuideCheckpointOnlyThroughTheGuideAndStartsTheCountDown) {

@@ -17,6 +17,7 @@
 #include "game_fight/HudReset.h"
 #include "game_fight/RecordingSprites.h"
 #include "game_map/WorldFixture.h"
+#include "manager/effect/CBoneAnimatManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameCamera.h"
 #include "manager/scene/game/AnalogyAnimation.h"
@@ -29,6 +30,7 @@
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "support/BoneAnimations.h"
 #include "support/LayoutSource.h"
 
 using engine::Point;
@@ -93,6 +95,12 @@ protected:
     void SetUp() override {
         WorldTest::SetUp();
         resetHudState();
+        // The burning of the second site is a real bone animation, so its removal shows.
+        testsupport::BoneRow burning;
+        burning.id = GameMap::kRememberedAnimation;
+        burning.file = "burning.ccbi";
+        openDb(testsupport::boneRowSql(burning));
+        testsupport::writeBoneLayout(temp, "bones/burning.ccbi", std::to_string(burning.id), 1, false);
         picture(GameScene::kSkipButtonPicture, 40, 20);
         picture("images/jian.png", 8, 8);
         CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIFunctionAnimtion",
@@ -122,6 +130,7 @@ protected:
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
         frames.step(kStep);
         resetHudState();
+        CBoneAnimatManager::dispose();
         WorldTest::TearDown();
     }
 
@@ -184,6 +193,13 @@ protected:
     static FightManager* registry() { return FightManager::getInstance(); }
     static Point cameraPoint() { return GameCamera::getInstance()->getCameraPoint(); }
     static Point cameraFor(const Point& mapPoint) { return GameMap::getInstance()->cameraPointFor(mapPoint); }
+    static std::size_t burning() {
+        std::size_t n = 0;
+        if (engine::Array* pool = CBoneAnimatManager::getInstance()->getPool(GameMap::kRememberedAnimation))
+            for (engine::Ref* bone : pool->data())
+                n += static_cast<engine::Node*>(bone)->getTag() == CBoneAnimatManager::kInUse;
+        return n;
+    }
     bool stepPending() const {
         for (const AnalogyStep& row : openingAnalogySteps())
             if (sequence->isStepPending(row.name))
@@ -427,6 +443,9 @@ TEST_P(OpeningBattleEndTest, EndsWithTheSameCameraFadeAndReport) {
                 dialogue()->confirm();
                 wait(1.5);
             }
+            if (way.checkpoint == 9) {
+                EXPECT_EQ(burning(), 1u) << "the second site burns when the skip comes";
+            }
             const int stops = dialogue()->stops;
             sequence->skip();
             EXPECT_EQ(dialogue()->stops, stops + 1);
@@ -445,6 +464,7 @@ TEST_P(OpeningBattleEndTest, EndsWithTheSameCameraFadeAndReport) {
     EXPECT_EQ(server.bodies(54003), std::vector<std::string>{testsupport::GameServerPeer::int32(1)});
     EXPECT_EQ(cameraPoint(), cameraFor(kEndMapPoint));
     EXPECT_FALSE(GameMap::getInstance()->getGreyLayer()->isVisible());
+    EXPECT_EQ(burning(), 0u);
     EXPECT_FALSE(stepPending());
     for (int id : kAllMonsters)
         EXPECT_EQ(registry()->getCurrentMonster(id), nullptr) << id;

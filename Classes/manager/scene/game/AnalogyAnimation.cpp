@@ -125,8 +125,10 @@ void AnalogyAnimation::skip() {
         hud->sotpAnalogyConfirm();
     unscheduleAllSteps();
     GameMap* map = getGameMap();
-    if (map && map->getGreyLayer())
-        map->getGreyLayer()->setVisible(false);
+    if (map) {
+        map->removeAnalogyRanshao();
+        map->showHuise(false);
+    }
     if (scene) {
         for (int id : kBattlePlayers)
             scene->netPlayerLeave(engine::Integer::create(id));
@@ -273,8 +275,12 @@ bool AnalogyAnimation::perform(const AnalogyAction& action) {
                 action.value, (node ? node->getPosition() : engine::Point()) + action.point, action.flag);
         break;
     case AnalogyOp::FadeInEffect:
+        if (engine::Node* kept = map ? map->getAnalogyID(action.value) : nullptr)
+            Utils::setFadeInOrOut(kept, true, action.seconds);
+        break;
     case AnalogyOp::RemoveEffect:
-        // The map keeps no effect by id yet: its effects are only requested.
+        if (map)
+            map->removeAnalogyID(action.value);
         break;
     case AnalogyOp::Camera:
         if (map)

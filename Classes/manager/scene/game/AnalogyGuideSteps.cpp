@@ -36,7 +36,6 @@ constexpr int kSpiritsPerWave = 5;
 constexpr int kSpiritCount = 20;
 constexpr int kFairyAtSpirit = 18;
 constexpr int kSpiritEffect = 50011;
-constexpr float kSoulFlightSeconds = 3.0f;
 constexpr int kFairyModel = 71099;
 constexpr const char* kAssistantIconFrame = "UI_n_xiaozhushou0.png";
 constexpr int kAssistantIconZ = 1000;
@@ -45,22 +44,21 @@ constexpr int kGuideStep911 = 911;
 constexpr int kKind3Monster = -30;
 constexpr int kCompanionFigure = 778247;
 
-// A soul flies from a point along a Bezier curve and calls back when it lands.
-void flySoul(AnalogyAnimation& sequence, const Point& from, const engine::BezierConfig& curve,
-             const char* landed) {
-    GameMap* map = sequence.getGameMap();
-    if (!map)
-        return;
-    engine::Node* soul = CSoul::create(0);
-    if (!soul)
-        soul = engine::Node::create();
-    soul->setPosition(from);
-    map->addChild(soul);
-    engine::RefPtr<AnalogyAnimation> keep(&sequence);
-    soul->runAction(engine::Sequence::create(
-        engine::BezierTo::create(kSoulFlightSeconds, curve),
-        engine::CallFunc::create([keep, landed] { keep->runStep(landed); }), engine::RemoveSelf::create()));
-}
+// Hears the spirits land for the sequence; a Ref of its own so the map's
+// soul flights can hold it.
+class SpiritListener : public engine::Ref {
+public:
+    static SpiritListener* create(AnalogyAnimation* sequence) {
+        auto* listener = new SpiritListener();
+        listener->m_pSequence = sequence;
+        listener->autorelease();
+        return listener;
+    }
+    void landed() { m_pSequence->runStep(kSpiritLanded); }
+
+private:
+    engine::RefPtr<AnalogyAnimation> m_pSequence;
+};
 
 // ---- Kind 4 ----
 
@@ -68,13 +66,18 @@ void spiritWave(AnalogyAnimation& sequence) {
     engine::Node* source = sequence.figure(npc(g_aa_npc_id4));
     if (!source)
         return;
+    GameMap* map = sequence.getGameMap();
+    if (!map)
+        return;
     const Point at = source->getPosition();
     for (int i = 0; i < kSpiritsPerWave; ++i) {
         engine::BezierConfig curve;
         curve.endPosition = at + Point(100, 0);
         curve.controlPoint_1 = at + Point(float(Utils::getRand(-700, 500)), float(Utils::getRand(-500, 300)));
         curve.controlPoint_2 = at + Point(float(Utils::getRand(-700, 500)), float(Utils::getRand(-500, 300)));
-        flySoul(sequence, at, curve, kSpiritLanded);
+        // The map's soul flight lasts 3 s, so every wave is sent before the first lands.
+        map->runSoulAction(source, curve, SpiritListener::create(&sequence),
+                           CSoul::callFuncSelector(&SpiritListener::landed));
     }
 }
 
