@@ -148,15 +148,15 @@ TEST_F(DivinePowerTest, ARiseDuringTheDisplayIsStoredAndTheNextOneShowsTheDiffer
     EXPECT_EQ(effect->getAddValue(), 2) << "the display goes on with the first rise";
 
     // The display ends about 2.6 s after its value; it reopens 1 s after the fade starts.
+    auto* background = static_cast<engine::Sprite*>(effect->getChildByTag(ShenTongEffect::kBackgroundTag));
     run(2.0f);
     EXPECT_FALSE(effect->getIsOpen());
+    EXPECT_LT(background->getOpacity(), 255) << "fading";
     run(1.0f);
+    EXPECT_EQ(background->getOpacity(), 0) << "faded out";
     ASSERT_TRUE(effect->getIsOpen());
     effect->setShenTongZhi(45);
     EXPECT_EQ(effect->getAddValue(), 5);
     EXPECT_EQ(digitsShown(), (std::vector<std::string>{"4", "5"}));
-    EXPECT_EQ(
-        static_cast<engine::Sprite*>(effect->getChildByTag(ShenTongEffect::kBackgroundTag))->getOpacity(),
-        255)
-        << "opaque again after the fade";
+    EXPECT_EQ(background->getOpacity(), 255) << "opaque again after the fade";
 }
