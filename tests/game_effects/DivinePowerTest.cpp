@@ -160,3 +160,17 @@ TEST_F(DivinePowerTest, ARiseDuringTheDisplayIsStoredAndTheNextOneShowsTheDiffer
     EXPECT_EQ(digitsShown(), (std::vector<std::string>{"4", "5"}));
     EXPECT_EQ(background->getOpacity(), 255) << "opaque again after the fade";
 }
+
+TEST_F(DivinePowerTest, ADigitWithoutItsPictureIsLeftOutAndTheOthersKeepTheirFigures) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("effect_lz_0.png");
+    kept() = 1000;
+    effect->setShenTongZhi(1205);
+    EXPECT_EQ(digitsShown(), (std::vector<std::string>{"1", "2", "5"}));
+    run(kFrame);
+    EXPECT_EQ(digitsShown(), (std::vector<std::string>{"2", "3", "6"}))
+        << "each spins on from its own figure";
+    run(1.5f);
+    EXPECT_EQ(effect->getRollingSprites()->count(), 0u);
+    EXPECT_EQ(digitsShown(), (std::vector<std::string>{"1", "2", "5"}));
+    EXPECT_EQ(gainShown(), (std::vector<std::string>{"+", "2", "5"}));
+}
