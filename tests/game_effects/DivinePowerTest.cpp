@@ -2,6 +2,7 @@
 // the left, the gain and the reopening after the fade.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,10 @@ TEST_F(DivinePowerTest, OnlyARiseAboveAKeptValueShows) {
     const struct {
         const char* name;
         int kept, value;
-    } quiet[] = {{"unchanged", 500, 500}, {"smaller", 500, 499}, {"nothing kept", 0, 800}};
+    } quiet[] = {{"unchanged", 500, 500},
+                 {"smaller", 500, 499},
+                 {"nothing kept", 0, 800},
+                 {"far below: no wrap into a rise", 2, std::numeric_limits<int>::min()}};
     for (const auto& c : quiet) {
         SCOPED_TRACE(c.name);
         kept() = c.kept;
