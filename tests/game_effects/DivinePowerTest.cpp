@@ -2,6 +2,7 @@
 // the left, the gain and the reopening after the fade.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,10 @@ TEST_F(DivinePowerTest, OnlyARiseAboveAKeptValueShows) {
     const struct {
         const char* name;
         int kept, value;
-    } quiet[] = {{"unchanged", 500, 500}, {"smaller", 500, 499}, {"nothing kept", 0, 800}};
+    } quiet[] = {{"unchanged", 500, 500},
+                 {"smaller", 500, 499},
+                 {"nothing kept", 0, 800},
+                 {"far below: no wrap into a rise", 2, std::numeric_limits<int>::min()}};
     for (const auto& c : quiet) {
         SCOPED_TRACE(c.name);
         kept() = c.kept;
@@ -148,15 +152,29 @@ TEST_F(DivinePowerTest, ARiseDuringTheDisplayIsStoredAndTheNextOneShowsTheDiffer
     EXPECT_EQ(effect->getAddValue(), 2) << "the display goes on with the first rise";
 
     // The display ends about 2.6 s after its value; it reopens 1 s after the fade starts.
+    auto* background = static_cast<engine::Sprite*>(effect->getChildByTag(ShenTongEffect::kBackgroundTag));
     run(2.0f);
     EXPECT_FALSE(effect->getIsOpen());
+    EXPECT_LT(background->getOpacity(), 255) << "fading";
     run(1.0f);
+    EXPECT_EQ(background->getOpacity(), 0) << "faded out";
     ASSERT_TRUE(effect->getIsOpen());
     effect->setShenTongZhi(45);
     EXPECT_EQ(effect->getAddValue(), 5);
     EXPECT_EQ(digitsShown(), (std::vector<std::string>{"4", "5"}));
-    EXPECT_EQ(
-        static_cast<engine::Sprite*>(effect->getChildByTag(ShenTongEffect::kBackgroundTag))->getOpacity(),
-        255)
-        << "opaque again after the fade";
+    EXPECT_EQ(background->getOpacity(), 255) << "opaque again after the fade";
+}
+
+TEST_F(DivinePowerTest, ADigitWithoutItsPictureIsLeftOutAndTheOthersKeepTheirFigures) {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrameByName("effect_lz_0.png");
+    kept() = 1000;
+    effect->setShenTongZhi(1205);
+    EXPECT_EQ(digitsShown(), (std::vector<std::string>{"1", "2", "5"}));
+    run(kFrame);
+    EXPECT_EQ(digitsShown(), (std::vector<std::string>{"2", "3", "6"}))
+        << "each spins on from its own figure";
+    run(1.5f);
+    EXPECT_EQ(effect->getRollingSprites()->count(), 0u);
+    EXPECT_EQ(digitsShown(), (std::vector<std::string>{"1", "2", "5"}));
+    EXPECT_EQ(gainShown(), (std::vector<std::string>{"+", "2", "5"}));
 }

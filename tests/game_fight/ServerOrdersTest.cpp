@@ -187,11 +187,17 @@ TEST_F(AutoBattleTest, TheStateTakesOverFromTheWalkAndShowsTheMark) {
 
 TEST_F(OffSceneOrdersTest, WithoutAGameSceneTheStateOnlySetsTheFlagAndATargetIsNotTaken) {
     ASSERT_EQ(GameScene::getRunningGameScene(), nullptr);
-    own->setAutomatic(false);
+    MyPlayer* walker = ownPlayer(map, 10, 10);
+    registry->setPlayer(walker);
+    ASSERT_EQ(map->movePlayerTo(engine::Point(40, 20), false), GameMap::kWalkStarted);
+    const int walking = map->getWalkGrid().getPathStatus(GameMap::kPlayerPathfinder);
+    ASSERT_NE(walking, GameMap::kNonexistent);
+
     EXPECT_EQ(replaceTarget(kMonster), 0);
-    EXPECT_FALSE(own->getAutomatic()) << "the flag follows only a target the scene takes";
+    EXPECT_FALSE(walker->getAutomatic()) << "the flag follows only a target the scene takes";
     EXPECT_EQ(autoState(1), 0);
-    EXPECT_TRUE(own->getAutomatic());
+    EXPECT_TRUE(walker->getAutomatic());
+    EXPECT_EQ(map->getWalkGrid().getPathStatus(GameMap::kPlayerPathfinder), walking) << "the walk is kept";
 }
 
 TEST_F(AutoBattleTest, ANewTargetIsTakenOnlyWhenTheRegistryHoldsIt) {
