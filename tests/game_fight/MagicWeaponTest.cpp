@@ -7,6 +7,7 @@
 #include "FightFixture.h"
 #include "engine/graphics/Sprite.h"
 #include "manager/sprite/CMagicWeapon.h"
+#include "support/ImageFixtures.h"
 
 namespace {
 
@@ -90,6 +91,17 @@ TEST_F(MagicWeaponTest, TheArtTierFollowsTheLevelAndOnlyFacingRightOrLeftIsDrawn
     EXPECT_FALSE(body->isFlipX());
     EXPECT_EQ(body->getActionByTag(engine::kActionTagInvalid), walking);
     EXPECT_FALSE(magic->ccTouchBegan(nullptr, nullptr)) << "touches pass through a companion";
+}
+
+TEST_F(MagicWeaponTest, TheSheetsOfTheLevelsTierLoadAndTheWeaponStandsInTheirFrames) {
+    const std::string standing = "11-07_0_00_2_00_4_2_0.png";
+    ASSERT_TRUE(testsupport::writeSheet(temp.file("package/images/Magic/11_2_1.plist"), {standing}));
+    CMagicWeapon* magic = weapon(400, kOwn, 8);
+    EXPECT_TRUE(capture.contains("have a kong --- 4,2")) << "built before the sheets are there";
+    engine::TextureCache::getInstance()->completeAsyncLoads();
+    frames.step(kStep);
+    EXPECT_EQ(shownFrame(magic->getAction()), standing);
+    EXPECT_EQ(magic->getState(), SPRITE_STATE_STAND);
 }
 
 TEST_F(MagicWeaponTest, TwoAttacksWithinTheHideTimeHideOnceAndKeepTheFirstTimer) {
