@@ -5,6 +5,8 @@
 #include <typeinfo>
 
 #include "FightFixture.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/graphics/Sprite.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "support/ImageFixtures.h"
@@ -151,6 +153,25 @@ TEST_F(MagicWeaponTest, TheFourHitSkillDeliversAtItsTimesAndOnlyTheLastFreesTheH
     frames.advance(0.2, kStep);
     EXPECT_TRUE(magic->isVisible());
     EXPECT_EQ(hits(), 4);
+}
+
+TEST_F(MagicWeaponTest, OnlyTheOwnCompanionSoundsItsSkillAfterTheSkillsSoundDelay) {
+    engine::RecordingAudioBackend& sound = *engine::AudioEngine::getInstance()->recorder();
+    auto played = [&sound] {
+        int count = 0;
+        for (const engine::AudioCall& call : sound.calls())
+            count += call.name == "playEffect" && call.file == "radio/sound/dao_1.mp3";
+        return count;
+    };
+    order(weapon(401, kOther), 180111);
+    order(weapon(400, kOwn), 180111);
+    // The effect 0.5 s after the order, the sound of 180111 0.5 s after that.
+    frames.advance(0.95f, kStep);
+    EXPECT_EQ(played(), 0);
+    frames.advance(0.1f, kStep);
+    EXPECT_EQ(played(), 1);
+    frames.advance(1, kStep);
+    EXPECT_EQ(played(), 1) << "once, and not for the other player's";
 }
 
 TEST_F(MagicWeaponTest, AHitEndingInTheShowAgainLeavesTheSetThen) {
