@@ -8,6 +8,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/graphics/Sprite.h"
+#include "manager/effect/CBonePreview.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "support/ImageFixtures.h"
 
@@ -172,6 +173,28 @@ TEST_F(MagicWeaponTest, OnlyTheOwnCompanionSoundsItsSkillAfterTheSkillsSoundDela
     EXPECT_EQ(played(), 1);
     frames.advance(1, kStep);
     EXPECT_EQ(played(), 1) << "once, and not for the other player's";
+}
+
+TEST_F(MagicWeaponTest, APreviewCastsWithoutTheTargetListsAnOrderNeeds) {
+    CMagicWeapon* ordered = weapon(400, kOwn);
+    EXPECT_FALSE(ordered->attack(nullptr, nullptr, ints({2}), 180161, 1, false));
+    EXPECT_FALSE(ordered->attack(nullptr, ints({}), ints({2}), 180161, 1, false));
+    CMagicWeapon* shown = weapon(401, kOwn);
+    shown->attack(nullptr, nullptr, nullptr, 180161, 1, true);
+    EXPECT_TRUE(shown->getPreview());
+    frames.advance(0.55f, kStep);
+    EXPECT_TRUE(ordered->isVisible());
+    EXPECT_TRUE(ordered->getPendingHits().empty());
+    EXPECT_FALSE(shown->isVisible());
+    ASSERT_EQ(shown->getPendingHits().size(), 1u);
+    EXPECT_EQ(shown->getPendingHits().front()->getFirst()->count(), 0u);
+    // The final hit plays on the preview's targets, not on the map's monster.
+    frames.advance(1.5f, kStep);
+    EXPECT_TRUE(shown->getPendingHits().empty());
+    frames.advance(2, kStep);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(hits(), 0);
+    CBonePreview::Release();
 }
 
 TEST_F(MagicWeaponTest, AHitEndingInTheShowAgainLeavesTheSetThen) {
