@@ -61,6 +61,7 @@ TEST_F(PortalTest, ShowsTheTargetMapBobbingAboveItsAnimation) {
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation, point->getAnimation());
     EXPECT_EQ(animation->getPosition(), engine::Point(80, 40));
+    EXPECT_EQ(CBoneAnimatManager::getInstance()->getPool(190008), nullptr) << "built outside the pool";
 
     // Up 40 in 3 s, down again in the next 3.
     frames.advance(3, kStep);
