@@ -5,8 +5,12 @@
 #include <typeinfo>
 
 #include "FightFixture.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/graphics/Sprite.h"
+#include "manager/effect/CBonePreview.h"
 #include "manager/sprite/CMagicWeapon.h"
+#include "support/ImageFixtures.h"
 
 namespace {
 
@@ -92,6 +96,17 @@ TEST_F(MagicWeaponTest, TheArtTierFollowsTheLevelAndOnlyFacingRightOrLeftIsDrawn
     EXPECT_FALSE(magic->ccTouchBegan(nullptr, nullptr)) << "touches pass through a companion";
 }
 
+TEST_F(MagicWeaponTest, TheSheetsOfTheLevelsTierLoadAndTheWeaponStandsInTheirFrames) {
+    const std::string standing = "11-07_0_00_2_00_4_2_0.png";
+    ASSERT_TRUE(testsupport::writeSheet(temp.file("package/images/Magic/11_2_1.plist"), {standing}));
+    CMagicWeapon* magic = weapon(400, kOwn, 8);
+    EXPECT_TRUE(capture.contains("have a kong --- 4,2")) << "built before the sheets are there";
+    engine::TextureCache::getInstance()->completeAsyncLoads();
+    frames.step(kStep);
+    EXPECT_EQ(shownFrame(magic->getAction()), standing);
+    EXPECT_EQ(magic->getState(), SPRITE_STATE_STAND);
+}
+
 TEST_F(MagicWeaponTest, TwoAttacksWithinTheHideTimeHideOnceAndKeepTheFirstTimer) {
     for (int skillId : {9100, 9200}) {
         SCOPED_TRACE(skillId);
@@ -139,6 +154,47 @@ TEST_F(MagicWeaponTest, TheFourHitSkillDeliversAtItsTimesAndOnlyTheLastFreesTheH
     frames.advance(0.2, kStep);
     EXPECT_TRUE(magic->isVisible());
     EXPECT_EQ(hits(), 4);
+}
+
+TEST_F(MagicWeaponTest, OnlyTheOwnCompanionSoundsItsSkillAfterTheSkillsSoundDelay) {
+    engine::RecordingAudioBackend& sound = *engine::AudioEngine::getInstance()->recorder();
+    auto played = [&sound] {
+        int count = 0;
+        for (const engine::AudioCall& call : sound.calls())
+            count += call.name == "playEffect" && call.file == "radio/sound/dao_1.mp3";
+        return count;
+    };
+    order(weapon(401, kOther), 180111);
+    order(weapon(400, kOwn), 180111);
+    // The effect 0.5 s after the order, the sound of 180111 0.5 s after that.
+    frames.advance(0.95f, kStep);
+    EXPECT_EQ(played(), 0);
+    frames.advance(0.1f, kStep);
+    EXPECT_EQ(played(), 1);
+    frames.advance(1, kStep);
+    EXPECT_EQ(played(), 1) << "once, and not for the other player's";
+}
+
+TEST_F(MagicWeaponTest, APreviewCastsWithoutTheTargetListsAnOrderNeeds) {
+    CMagicWeapon* ordered = weapon(400, kOwn);
+    EXPECT_FALSE(ordered->attack(nullptr, nullptr, ints({2}), 180161, 1, false));
+    EXPECT_FALSE(ordered->attack(nullptr, ints({}), ints({2}), 180161, 1, false));
+    CMagicWeapon* shown = weapon(401, kOwn);
+    shown->attack(nullptr, nullptr, nullptr, 180161, 1, true);
+    EXPECT_TRUE(shown->getPreview());
+    frames.advance(0.55f, kStep);
+    EXPECT_TRUE(ordered->isVisible());
+    EXPECT_TRUE(ordered->getPendingHits().empty());
+    EXPECT_FALSE(shown->isVisible());
+    ASSERT_EQ(shown->getPendingHits().size(), 1u);
+    EXPECT_EQ(shown->getPendingHits().front()->getFirst()->count(), 0u);
+    // The final hit plays on the preview's targets, not on the map's monster.
+    frames.advance(1.5f, kStep);
+    EXPECT_TRUE(shown->getPendingHits().empty());
+    frames.advance(2, kStep);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(hits(), 0);
+    CBonePreview::Release();
 }
 
 TEST_F(MagicWeaponTest, AHitEndingInTheShowAgainLeavesTheSetThen) {

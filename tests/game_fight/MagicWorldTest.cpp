@@ -2,11 +2,14 @@
 #include "HudReset.h"
 #include "Packets/Magic/GCMagicBufPlayer.h"
 #include "Packets/Magic/GCMagicBufPlayerOff.h"
+#include "Packets/Magic/GCMagicBufXishou.h"
 #include "Packets/Magic/GCMagicEnterView.h"
 #include "Packets/Magic/GCMagicLeaveView.h"
 #include "Packets/Magic/GCMagicWalk.h"
 #include "RecordingSprites.h"
 #include "game_map/WorldFixture.h"
+#include "manager/effect/EffectLayer.h"
+#include "manager/effect/FigureEffect.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/RouteSet.h"
 #include "manager/scene/game/GameScene.h"
@@ -115,7 +118,29 @@ TEST_F(MagicWorldTest, TheHoldingBuffStopsTheOwnPlayerAndItsEndFreesIt) {
     Packets::GCMagicBufPlayer held;
     held.Execute();
     EXPECT_TRUE(map->getPlayerStop());
+    EXPECT_EQ(map->movePlayerTo(engine::Point(14, 10), true), GameMap::kWalkRefused);
     Packets::GCMagicBufPlayerOff freed;
     freed.Execute();
     EXPECT_FALSE(map->getPlayerStop());
+    EXPECT_EQ(map->movePlayerTo(engine::Point(14, 10), true), GameMap::kWalkStarted);
+}
+
+TEST_F(MagicWorldTest, AnAbsorbedAmountFloatsOverThePlayerInView) {
+    scene->addChild(EffectLayer::getInstance());
+    Packets::GCMagicBufXishou nobody;
+    nobody.m_nPlayerID = 99;
+    nobody.m_nAbsorbed = 120;
+    EXPECT_EQ(nobody.Execute(), 0);
+    EXPECT_EQ(EffectLayer::getInstance()->getChildrenCount(), 0u) << "no player in view";
+
+    Packets::GCMagicBufXishou absorbed;
+    absorbed.m_nPlayerID = kOther;
+    absorbed.m_nAbsorbed = 120;
+    absorbed.Execute();
+    ASSERT_EQ(EffectLayer::getInstance()->getChildrenCount(), 1u);
+    auto* number = dynamic_cast<FigureEffect*>(EffectLayer::getInstance()->getChildAt(0));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getValue(), 120);
+    EXPECT_EQ(number->getType(), 12);
+    EXPECT_EQ(number->getTagSprite(), registry->getCurrentPlayer(kOther));
 }

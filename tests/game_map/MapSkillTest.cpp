@@ -14,10 +14,12 @@
 #include "engine/scene/Layer.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/CBonePreview.h"
+#include "manager/effect/ParticleManager.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/SkillPlayManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "support/BoneAnimations.h"
+#include "support/LayoutSource.h"
 
 namespace {
 
@@ -238,6 +240,37 @@ TEST_F(MapSkillTest, AnInPlaceSkillStrikesAtOnceOrAfterAPauseAndABoneCastDoesNot
             frames.advance(0.1f, kStep);
         }
         EXPECT_EQ(skill->getParent(), nullptr) << "struck and gone";
+    }
+}
+
+TEST_F(MapSkillTest, AParticleHitPlaysAtTheSkillAndHidesAfterItsTime) {
+    for (const ParticleManager::Row& row : ParticleManager::rows())
+        testsupport::writeLayoutSource(
+            temp, std::string("package/") + ParticleManager::kFolder + row.name + ".ccbi",
+            "node CCNode\n  node CCParticleSystemQuad\n");
+    openDb(skillRow(50, 1, 10360, 0, 13) + skillRow(51, 1, 357, 0, 13));
+    GameMap* map = world(open(80, 60));
+    ParticleManager::getInstance()->initParticleCache();
+    // The own player's effect and an ultimate one: both come at (-256, -128).
+    const struct { int skill, frameKind; } cases[] = {{50, 1}, {51, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skill);
+        engine::RefPtr<Skill> skill = cast(c.skill, c.frameKind);
+        skill->setPosition(300, 200);
+        map->addChild(skill.get(), 7);
+        map->skillCallBack(skill.get());
+        EXPECT_EQ(skill->getParent(), nullptr) << "the cast leaves the map";
+        engine::Node* hit = nullptr;
+        for (engine::Ref* child : map->getChildren()->data())
+            if (static_cast<engine::Node*>(child)->getPosition() == engine::Point(44, -61))
+                hit = static_cast<engine::Node*>(child);
+        ASSERT_NE(hit, nullptr) << "at the skill's x plus its own, and twice its own y less 5 above";
+        EXPECT_EQ(hit->getZOrder(), 7);
+        EXPECT_TRUE(hit->isVisible());
+        frames.advance(2.15f, kStep);
+        EXPECT_TRUE(hit->isVisible());
+        frames.advance(0.1f, kStep);
+        EXPECT_FALSE(hit->isVisible());
     }
 }
 

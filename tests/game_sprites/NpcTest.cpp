@@ -1,9 +1,16 @@
-#include "manager/sprite/ai/NPC/NPC.h"
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "data/task/TaskNPC.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchHandler.h"
 #include "engine/scene/Touch.h"
 #include "game_sprites/SpriteFixture.h"
 #include "manager/effect/ParticleManager.h"
+#include "manager/sprite/ai/NPC/NPC.h"
+#include "support/BoneAnimations.h"
 #include "support/LayoutSource.h"
 
 namespace {
@@ -101,9 +108,11 @@ TEST_F(NpcTest, TheQuestMarkFollowsTheStatusAndTheVisibleFlag) {
     EXPECT_EQ(mark->getPosition(), engine::Point(30 - 256, -256 + npc->getNameLabel()->getPositionY() + 70));
 
     // The same status again keeps the very mark where it is.
+    const engine::Point placed = mark->getPosition();
     npc->updateTaskStatus();
     EXPECT_EQ(npc->getTaskEffect(), mark);
     EXPECT_EQ(mark->getParent(), npc);
+    EXPECT_EQ(mark->getPosition(), placed) << "not lifted a second time";
 
     // Anything outside 1 to 4 is no status: the mark goes.
     TaskNPC::setState(7, 9);
@@ -145,6 +154,53 @@ TEST_F(NpcTest, TouchesStrictlyInsideTheTruncatedAreaClickWithACallback) {
     npc->setVisible(false);
     EXPECT_FALSE(npc->ccTouchBegan(touchAt(npc, {100, 100}).get(), nullptr));
     EXPECT_EQ(clicks->count, 2);
+
+    // Registered on the stage at priority 2, swallowing; off it no longer.
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    auto* handler = dynamic_cast<engine::TargetedTouchHandler*>(
+        dispatcher->findHandler(static_cast<engine::TargetedTouchDelegate*>(npc)));
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->getPriority(), 2);
+    EXPECT_TRUE(handler->isSwallowsTouches());
+    RefPtr<NPC> kept(npc);
+    npc->removeFromParent();
+    EXPECT_EQ(dispatcher->findHandler(static_cast<engine::TargetedTouchDelegate*>(npc)), nullptr);
+}
+
+TEST_F(NpcTest, TheRememberedAnimationOutlivesItsTimelineUntilItIsRemoved) {
+    // 50027 with a ground animation beneath it, and a passing one; 40 x 20 each.
+    std::string rows;
+    for (const auto& [id, under] : {std::pair{50027, 50028}, {50028, 0}, {50029, 0}}) {
+        const std::string file = "b" + std::to_string(id) + ".ccbi";
+        rows += "INSERT INTO t_skill_resource VALUES (" + std::to_string(id) + ", '" + file +
+                "', 0, 'bones/', 0, " + std::to_string(under) + ", 0, 0, 0, 0, 0, 0, 4);\n";
+        testsupport::writeBoneLayout(temp, "bones/" + file, std::to_string(id), 1, false);
+    }
+    openDb(rows);
+    NPC* npc = npcOnStage(4001);
+    npc->addAnalogyAnimation(50027);
+    RefPtr<engine::Node> remembered(npc->getAnimationNode());
+    ASSERT_NE(remembered, nullptr);
+    EXPECT_EQ(remembered->getParent(), npc);
+    // Centred on (30, 80) and 5 lower.
+    EXPECT_EQ(remembered->getPosition(), engine::Point(10, 65));
+    npc->addAnalogyAnimation(50029);
+    std::vector<RefPtr<engine::Node>> others;
+    for (engine::Ref* child : npc->getChildren()->data())
+        if (auto* node = static_cast<engine::Node*>(child); node->getUserObject() && node != remembered.get())
+            others.emplace_back(node);
+    ASSERT_EQ(others.size(), 2u) << "the ground of 50027 and 50029";
+    for (const RefPtr<engine::Node>& other : others)
+        EXPECT_EQ(other->getTag(), 1);
+
+    frames.advance(1.1f, kStep);
+    for (const RefPtr<engine::Node>& other : others)
+        EXPECT_EQ(other->getParent(), nullptr) << "removed when done";
+    EXPECT_EQ(remembered->getParent(), npc) << "stays when done";
+    EXPECT_EQ(npc->getAnimationNode(), remembered.get());
+    npc->magicCallBackDown1();
+    EXPECT_EQ(remembered->getParent(), nullptr);
+    EXPECT_EQ(npc->getAnimationNode(), nullptr);
 }
 
 TEST_F(NpcTest, MeditationGlowLastsUntilTheNextAction) {

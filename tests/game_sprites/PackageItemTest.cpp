@@ -173,6 +173,17 @@ TEST_F(PackageItemTest, ABagClickListenerTakesTheOpeningAndADestroyedButtonListe
     EXPECT_EQ(listener.opens, 0);
 }
 
+TEST_F(PackageItemTest, WithoutTheOwnPlayerNothingIsAskedAndTheItemOpens) {
+    WalkServer server;
+    FightManager::getInstance()->setPlayer(nullptr);
+    wear(15, false);
+    click(button(2, 120, false, 15));
+    EXPECT_TRUE(capture.contains("function:requestEquipDynamicInfo line:174"));
+    EXPECT_TRUE(server.bodies(kEquipLook).empty());
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(Events::CE_UI_EQUIP_LOOK), 0);
+    EXPECT_EQ(listener.opens, 1);
+}
+
 TEST_F(PackageItemTest, TheHighlightZoomsAroundTheUIScaleAndTheTouchPriorityFollowsTheScrollView) {
     engine::RefPtr<PackageItem> item(button(1, 140, false));
     scene->addChild(item.get());

@@ -2,6 +2,8 @@
 
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchHandler.h"
 #include "engine/scene/Touch.h"
 #include "game_sprites/SpriteFixture.h"
 #include "manager/sprite/DropGoods.h"
@@ -59,6 +61,7 @@ TEST_F(PortalTest, ShowsTheTargetMapBobbingAboveItsAnimation) {
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation, point->getAnimation());
     EXPECT_EQ(animation->getPosition(), engine::Point(80, 40));
+    EXPECT_EQ(CBoneAnimatManager::getInstance()->getPool(190008), nullptr) << "built outside the pool";
 
     // Up 40 in 3 s, down again in the next 3.
     frames.advance(3, kStep);
@@ -111,12 +114,21 @@ TEST_F(PortalTest, ADropTouchedInsideIsPickedUpAndRemovedWithOrWithoutACallback)
     ASSERT_NE(drop, nullptr);
     scene->addChild(drop);
     drop->setPosition(200, 200);
+    // Ahead of the map's figures (2) and the windows (0), swallowing.
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    auto* handler = dynamic_cast<engine::TargetedTouchHandler*>(
+        dispatcher->findHandler(static_cast<engine::TargetedTouchDelegate*>(drop)));
+    ASSERT_NE(handler, nullptr);
+    EXPECT_EQ(handler->getPriority(), -1);
+    EXPECT_TRUE(handler->isSwallowsTouches());
     EXPECT_EQ(drop->getContentSize(), engine::Size(4, 4));
     EXPECT_FALSE(drop->ccTouchBegan(touchAt(drop, {4, 2}).get(), nullptr));
     EXPECT_EQ(drop->getParent(), scene.get());
     EXPECT_TRUE(drop->ccTouchBegan(touchAt(drop, {2, 2}).get(), nullptr));
     EXPECT_EQ(pickUps->got, std::vector<std::string>{"10"});
     EXPECT_EQ(drop->getParent(), nullptr);
+    EXPECT_EQ(dispatcher->findHandler(static_cast<engine::TargetedTouchDelegate*>(drop)), nullptr)
+        << "a removed drop takes no more touches";
 
     RefPtr<DropGoods> silent(DropGoods::create(3, nullptr, nullptr));
     scene->addChild(silent.get());
