@@ -21,13 +21,7 @@ std::string hit(uint8_t result) {
 } // namespace
 
 TEST_F(CombatMessagesTest, CombatMessagesReadTheirLayoutsAndSizes) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"hit with HP", 10148, hit(0) + int32(70) + int32(100) + byte(1), 24},
         {"hit without HP", 10148, hit(1), 15},
         {"dodged hit", 10148, hit(2), 15},
@@ -39,17 +33,7 @@ TEST_F(CombatMessagesTest, CombatMessagesReadTheirLayoutsAndSizes) {
         {"experience change", 49990, byte(1) + int32(1) + byte(12) + float64(1234.5), 14},
         {"speed change", 49990, byte(2) + int32(50) + byte(6) + int32(90), 10},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
 }
 
 TEST_F(CombatMessagesTest, OptionalPartsFollowTheirSelectors) {

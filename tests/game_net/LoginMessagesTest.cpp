@@ -144,14 +144,8 @@ TEST_F(LoginMessagesTest, ClientMessagesAreFramedAsTheServerReadsThem) {
 }
 
 TEST_F(LoginServerMessagesTest, ServerMessagesReadTheirLayoutsAndSizes) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
     const std::string failedText = int32(-1) + byte(0);
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"random name", 10010, text("nm"), 4},
         {"login failed, text without arguments", 10012, byte(0) + failedText, 6},
         {"login failed, arguments a and bc", 10012, byte(0) + int32(7) + byte(2) + text("a") + text("bc"),
@@ -176,18 +170,7 @@ TEST_F(LoginServerMessagesTest, ServerMessagesReadTheirLayoutsAndSizes) {
         {"play-time notice", 10070, int32(8) + byte(1) + text("60"), 5 + 4},
         {"play time", 10074, int32(3600), 4},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        // One byte short and one byte over are both refused before the handler.
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
     EXPECT_EQ(testsupport::GameServerPeer::frame(testsupport::GameServerPeer::payload(10018, byte(1))),
               bytes({0x00, 0x07, 0x00, 0x00, 0x27, 0x22, 0x01}));
 }

@@ -22,13 +22,7 @@ std::string enterView(const std::string& name) {
 } // namespace
 
 TEST_F(MagicMessagesTest, CompanionMessagesReadTheirLayoutsAndSizes) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"enter view", 90108, enterView("sword"), 21 + 5},
         {"enter view, longest name", 90108, enterView(std::string(256, 'x')), 277},
         {"leave view", 50822, int32(501), 4},
@@ -40,17 +34,7 @@ TEST_F(MagicMessagesTest, CompanionMessagesReadTheirLayoutsAndSizes) {
         {"damage absorbed", 90100, byte(0) + int32(7) + int32(120), 9},
         {"monster buff", 10102, byte(0) + int32(60) + int32(1), 9},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
 }
 
 TEST_F(MagicMessagesTest, TheEnteringCompanionIsWrittenAsItIsReadAndItsPathKeepsAnOddStep) {

@@ -32,13 +32,7 @@ std::string intoView(bool named, const std::vector<int32_t>& buffs) {
 } // namespace
 
 TEST_F(MonsterMessagesTest, MonsterMessagesReadTheirLayoutsAndSizes) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"into view, no name, no buff", 10032, intoView(false, {}), 11 + 28},
         {"into view, no name, two buffs", 10032, intoView(false, {7, 8}), 11 + 28 + 8},
         {"into view, named", 10032, intoView(true, {7}), 11 + 28 + 4 + 2 + 4},
@@ -51,17 +45,7 @@ TEST_F(MonsterMessagesTest, MonsterMessagesReadTheirLayoutsAndSizes) {
         {"speech", 10098, int32(60) + byte(3), 5},
         {"boss refresh", 11032, byte(1) + int32(20101) + int16(30) + int16(40) + int32(9), 13},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
 }
 
 TEST_F(MonsterMessagesTest, TheEnteringMonsterAndItsPathReadFieldByField) {

@@ -29,13 +29,7 @@ std::string path(int16_t x, int16_t y, uint8_t steps, const std::string& stepByt
 } // namespace
 
 TEST_F(PlayerMessagesTest, ServerMessagesReadTheirLayoutsAndSizes) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"walk of five steps", 10062, int32(7) + path(3, 4, 5, byte(0x12) + byte(0x34) + byte(0x50)), 12},
         {"walk of no step", 10062, int32(7) + path(3, 4, 0, ""), 9},
         {"attack refused", 10086, byte(0) + byte(9), 2},
@@ -48,17 +42,7 @@ TEST_F(PlayerMessagesTest, ServerMessagesReadTheirLayoutsAndSizes) {
         {"player leaves", 10080, int32(7), 4},
         {"displayed name", 60902, int32(7) + text("ab"), 8},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
 }
 
 TEST_F(PlayerMessagesTest, WalkStepsUnpackHighBitsFirstAndTheOddStepFromTheLastByte) {

@@ -84,13 +84,7 @@ TEST_F(RoleMessagesTest, ConditionalPartsTravelOnlyWhenTheirByteSaysSo) {
     full.mode = byte(1) + int32(0) + int16(0) + int16(0);
     full.titles = byte(2) + byte(1) + byte(2);
     full.pairs = byte(1) + bytes(2) + byte(0) + byte(1) + bytes(2) + byte(1) + bytes(2);
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"view without guild and with empty lists", 10028, viewBody("Abc", "Te", View{}),
          41 + 3 + 9 + 1 + 3 + 1 + 18 + 2 + 1 + 11 + 2},
         {"view with every part", 10028, viewBody("Abc", "Te", full),
@@ -104,17 +98,7 @@ TEST_F(RoleMessagesTest, ConditionalPartsTravelOnlyWhenTheirByteSaysSo) {
         {"change with an empty text", 10108, changeBody(""), 160},
         {"change with a text", 10108, changeBody("abcd"), 164},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
     // A count promising more entries than the body holds is refused.
     View lying;
     lying.lists = byte(200) + byte(0);

@@ -48,14 +48,8 @@ const std::string kPlainTail = byte(0) + int32(0) + std::string(5, '\0') + std::
 } // namespace
 
 TEST_F(SceneMessagesTest, ServerMessagesReadTheirConditionalLayoutsAndSizes) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
     const std::string head = viewHead("ab");
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"entry with an empty text", 10020, byte(1) + int32(20101) + text("") + int16(3) + int16(4), 11},
         {"entry with a text", 10020, byte(1) + int32(20101) + text("abc") + int16(3) + int16(4), 14},
         {"refusal without a reason", 10020, byte(0) + int32(77) + byte(0), 6},
@@ -71,17 +65,7 @@ TEST_F(SceneMessagesTest, ServerMessagesReadTheirConditionalLayoutsAndSizes) {
              byte(4) + int32(1) + int32(555),
          119 + 2 + 32 + 5 + 4 + 2 + 6 + 7 + 4 + 3 + 21},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
     // A status other than 0 and 1 reads the entry layout but has no size.
     EXPECT_FALSE(runs(10020, byte(2) + int32(20101) + text("") + int16(3) + int16(4)));
 }

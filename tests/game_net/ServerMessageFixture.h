@@ -1,6 +1,7 @@
 #pragma once
 // Server messages read and dispatched as the receive path does, with the
 // factory manager built for the test.
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -93,6 +94,34 @@ protected:
         const std::string payload = testsupport::GameServerPeer::payload(id, body);
         CCNetDataCenter::getInstance()->analyticalData(payload.data(), static_cast<int>(payload.size()));
         return counter.runs == 1;
+    }
+
+    // A message whose body has one size: the body is that long, reads whole to
+    // that size and runs; one byte short or one byte over is refused before the
+    // handler (an empty body has no shorter form).
+    struct SizedBody {
+        const char* name;
+        PacketID id;
+        std::string body;
+        int size;
+    };
+    template <std::size_t N> void expectFixedSizes(const SizedBody (&cases)[N]) {
+        for (const SizedBody& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
+            ReadResult result = readBody(c.id, c.body);
+            if (!result.message) {
+                ADD_FAILURE() << "no message of id " << c.id;
+                continue;
+            }
+            EXPECT_TRUE(result.read);
+            EXPECT_EQ(result.size, c.size);
+            EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
+            if (!c.body.empty()) {
+                EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
+            }
+            EXPECT_FALSE(runs(c.id, c.body + std::string(1, '\0'))) << "overlong";
+        }
     }
 };
 

@@ -47,14 +47,8 @@ template <class Message> std::string bodyOf(Message& message) {
 } // namespace
 
 TEST_F(WorldMessagesTest, ServerMessagesRunOnlyAtTheirExactSize) {
-    struct Case {
-        const char* name;
-        PacketID id;
-        std::string body;
-        int size;
-    };
     const std::string settings(51, '\x02');
-    const Case cases[] = {
+    const SizedBody cases[] = {
         {"auto state", 50584, byte(1), 1},
         {"auto target", 50594, int32(50), 4},
         {"auto cell", 40110, int16(-3) + int16(12), 4},
@@ -70,19 +64,7 @@ TEST_F(WorldMessagesTest, ServerMessagesRunOnlyAtTheirExactSize) {
         {"leave town", 40300, byte(3), 1},
         {"transport granted", 10134, "", 0},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        nettest::ReadResult result = readBody(c.id, c.body);
-        ASSERT_TRUE(result.message);
-        EXPECT_TRUE(result.read);
-        EXPECT_EQ(result.size, c.size);
-        EXPECT_EQ(static_cast<int>(c.body.size()), c.size);
-        EXPECT_TRUE(runs(c.id, c.body)) << "the whole body runs";
-        if (!c.body.empty()) {
-            EXPECT_FALSE(runs(c.id, c.body.substr(0, c.body.size() - 1))) << "truncated";
-        }
-        EXPECT_FALSE(runs(c.id, c.body + byte(0))) << "overlong";
-    }
+    expectFixedSizes(cases);
     // Only a failure carries the server's text: a success with one is too long.
     EXPECT_FALSE(runs(50046, int32(50) + byte(0) + byte(1) + textRecord(3101, {})));
     EXPECT_FALSE(runs(50592, std::string(50, '\x01')));
