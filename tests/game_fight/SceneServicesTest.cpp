@@ -257,3 +257,29 @@ TEST_F(SceneServicesTest, AMapChangeFromHereAndAPkModeCarryTheirFields) {
     EXPECT_EQ(server.bodies(10901),
               (std::vector<std::string>{std::string(1, '\x03'), std::string(1, '\x00')}));
 }
+
+TEST_F(SceneServicesTest, TheMarksFollowTheAutomaticModesAndAPathMountsWhenAsked) {
+    PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute();
+    map->setDoubleJump(true);
+    game->setAuatoFight(true);
+    EXPECT_TRUE(game->getAutoFightMark()->isVisible());
+    EXPECT_FALSE(map->getDoubleJump()) << "fighting by itself ends double jump";
+    game->setAuatoFight(false);
+    EXPECT_FALSE(game->getAutoFightMark()->isVisible());
+
+    game->setAuatoPath(true);
+    EXPECT_TRUE(game->getAutoPathMark()->isVisible());
+    EXPECT_EQ(attributes->m_uFlag, 1);
+    EXPECT_FALSE(own->getNetPlayerData()->m_bOnHorse) << "no mount without the switch";
+    game->setAuatoPath(false);
+    EXPECT_FALSE(game->getAutoPathMark()->isVisible());
+    EXPECT_EQ(attributes->m_uFlag, 0);
+
+    DataManager::getInstance()->mountOpened = true;
+    DataManager::getInstance()->mountOnPath = true;
+    own->getNetPlayerData()->m_nHorseModelID = 6;
+    game->setAuatoPath(true);
+    EXPECT_TRUE(own->getNetPlayerData()->m_bOnHorse);
+    DataManager::getInstance()->mountOpened = false;
+    DataManager::getInstance()->mountOnPath = false;
+}
