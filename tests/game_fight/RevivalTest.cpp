@@ -124,7 +124,10 @@ TEST_F(RevivalTest, DeathAndRevivalMessagesReachOnlyTheirPlayer) {
     record->m_nMaxHp = 500;
     record->m_nHp = 0;
     game->setPromptForDeathTime(2.0f);
+    ASSERT_GT(own->getTotalHp(), 1);
+    own->setHp(1);
     revive(kOwn);
+    EXPECT_EQ(own->getHp(), own->getTotalHp()) << "the bar is full";
     EXPECT_EQ(record->m_nHp, 500);
     EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
     EXPECT_EQ(heard.ids(), (std::vector<int>{kShown, kHidden, kHidden}));
