@@ -45,12 +45,13 @@ protected:
 };
 
 TEST_F(RevivalTest, ThePromptCountsDownAndRevivesAtHomeAfter15Seconds) {
-    // 20322 shows the prompt through its own displays; 20321 is one of the
-    // scenes that queue no window for the next map.
+    // 20322 shows the prompt through its own displays; the other four queue
+    // no window for the next map.
     const struct {
         int scene;
         std::vector<int> queued;
-    } cases[] = {{kRevivalScene, {GameScene::kDeathPromptEvent}}, {20321, {}}};
+    } cases[] = {
+        {kRevivalScene, {GameScene::kDeathPromptEvent}}, {20316, {}}, {20244, {}}, {20321, {}}, {20317, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         WalkServer server;
@@ -75,7 +76,7 @@ TEST_F(RevivalTest, ThePromptCountsDownAndRevivesAtHomeAfter15Seconds) {
                 want.emplace_back(kCountDown, left);
             want.emplace_back(kHidden, 0);
             EXPECT_EQ(heard.raised, want);
-        } else {
+        } else if (c.scene == 20321) { // the one of them with a countdown display
             std::vector<int> readings;
             for (const auto& entry : heard.raised)
                 readings.push_back(entry.second);
@@ -123,7 +124,10 @@ TEST_F(RevivalTest, DeathAndRevivalMessagesReachOnlyTheirPlayer) {
     record->m_nMaxHp = 500;
     record->m_nHp = 0;
     game->setPromptForDeathTime(2.0f);
+    ASSERT_GT(own->getTotalHp(), 1);
+    own->setHp(1);
     revive(kOwn);
+    EXPECT_EQ(own->getHp(), own->getTotalHp()) << "the bar is full";
     EXPECT_EQ(record->m_nHp, 500);
     EXPECT_EQ(game->getPromptForDeathTime(), -1.0f);
     EXPECT_EQ(heard.ids(), (std::vector<int>{kShown, kHidden, kHidden}));
@@ -144,7 +148,8 @@ TEST_F(RevivalTest, AWalkEndingOnATransferCellAsksForTheMapOnce) {
         "INSERT INTO t_transport2 (f_id, f_map_id, f_x, f_y, f_target_map_id) VALUES (10, " +
         std::to_string(sceneId) +
         ", 30, 9, 2);"
-        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (100046, 'k', 'Leave?', 0, 0);");
+        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (100046, 'k', 'Leave?', 0, 0);"
+        "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (224, 'k', 'Go out?', 0, 0);");
     ownRecord()->m_nSceneMode = 0x105;
     // The row's point is the upper corner of its 2 x 2 cells.
     own->setPosition(map->convertNetPointToLocalPoint(engine::Point(29, 8)));
@@ -154,8 +159,8 @@ TEST_F(RevivalTest, AWalkEndingOnATransferCellAsksForTheMapOnce) {
 
     const struct {
         int scene;
-        bool asks;
-    } cases[] = {{kRevivalScene, false}, {GameScene::kPromptlessDeathScene, true}};
+        const char* question; // none: asked for at once
+    } cases[] = {{kRevivalScene, nullptr}, {GameScene::kPromptlessDeathScene, "Leave?"}, {20316, "Go out?"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scene);
         WalkServer server;
@@ -167,12 +172,12 @@ TEST_F(RevivalTest, AWalkEndingOnATransferCellAsksForTheMapOnce) {
         own->setStand();
         game->updatePalyer(0);
         game->updatePalyer(0);
-        if (c.asks) {
+        if (c.question) {
             EXPECT_TRUE(server.bodies(10051).empty());
             UITips2* box = UITips2::getShared();
             ASSERT_NE(box, nullptr);
             EXPECT_TRUE(box->isVisible());
-            EXPECT_EQ(box->getLabel()->getString(), "Leave?");
+            EXPECT_EQ(box->getLabel()->getString(), c.question);
             box->onClickButtonCallBack_Tips2Btn1(nullptr, engine::kControlEventTouchUpInside);
         }
         EXPECT_EQ(server.bodies(10051), std::vector<std::string>{change});

@@ -145,15 +145,23 @@ TEST_F(SceneServicesTest, ADigTreasureSpotShowsItsTipOncePerRecord) {
 TEST_F(SceneServicesTest, ATargetSceneWalksThePlayerToTheTransferPointOfThisScene) {
     openDb("INSERT INTO t_map_client VALUES (20322, 'here', 1, '');"
            "INSERT INTO t_map_client VALUES (20400, 'there', 1, '');"
+           "INSERT INTO t_map_client VALUES (20500, 'beyond', 1, '');"
            "INSERT INTO t_transport2 (f_id, f_map_id, f_x, f_y, f_target_map_id) VALUES (5, 20322, 30, 9, "
-           "20400);");
+           "20400);"
+           "INSERT INTO t_transport2 (f_id, f_map_id, f_x, f_y, f_target_map_id) VALUES (6, 20400, 50, 40, "
+           "20500);");
     const engine::Point before = map->getWalkTarget();
     ownRecord()->m_nTargetSceneID = kPlainScene;
     game->checkUpPathFinding();
     EXPECT_EQ(map->getWalkTarget(), before) << "already in the target scene";
-    ownRecord()->m_nTargetSceneID = 20400;
-    game->checkUpPathFinding();
-    EXPECT_EQ(map->getWalkGrid().getNetPoint(map->getWalkTarget()), engine::Point(30, 9));
+    // One map away and two: either way the walk goes to this map's point.
+    for (int target : {20500, 20400}) {
+        SCOPED_TRACE(target);
+        own->setStand();
+        ownRecord()->m_nTargetSceneID = target;
+        game->checkUpPathFinding();
+        EXPECT_EQ(map->getWalkGrid().getNetPoint(map->getWalkTarget()), engine::Point(30, 9));
+    }
 }
 
 TEST_F(SceneServicesTest, TheFlashHidesItselfEightSecondsAfterItCameOn) {
@@ -236,4 +244,42 @@ TEST_F(SceneServicesTest, APendingHangUpResultOpensItsWindowOnceTheSwitchIsOn) {
         EXPECT_EQ(hook->m_bNewResult, !c.on);
     }
     DataManager::getInstance()->task112Done = false;
+}
+
+TEST_F(SceneServicesTest, AMapChangeFromHereAndAPkModeCarryTheirFields) {
+    WalkServer server;
+    // The player stands on cell (10, 10): x, y and the byte given.
+    game->cutoverMap(7);
+    EXPECT_EQ(server.bodies(10051), (std::vector<std::string>{std::string{0, 10, 0, 10, 7}}));
+    // Only the four modes reach the server.
+    for (int mode : {3, -1, 0, 4})
+        game->pvpSettingCallBack(engine::Integer::create(mode));
+    EXPECT_EQ(server.bodies(10901),
+              (std::vector<std::string>{std::string(1, '\x03'), std::string(1, '\x00')}));
+}
+
+TEST_F(SceneServicesTest, TheMarksFollowTheAutomaticModesAndAPathMountsWhenAsked) {
+    PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute();
+    map->setDoubleJump(true);
+    game->setAuatoFight(true);
+    EXPECT_TRUE(game->getAutoFightMark()->isVisible());
+    EXPECT_FALSE(map->getDoubleJump()) << "fighting by itself ends double jump";
+    game->setAuatoFight(false);
+    EXPECT_FALSE(game->getAutoFightMark()->isVisible());
+
+    game->setAuatoPath(true);
+    EXPECT_TRUE(game->getAutoPathMark()->isVisible());
+    EXPECT_EQ(attributes->m_uFlag, 1);
+    EXPECT_FALSE(own->getNetPlayerData()->m_bOnHorse) << "no mount without the switch";
+    game->setAuatoPath(false);
+    EXPECT_FALSE(game->getAutoPathMark()->isVisible());
+    EXPECT_EQ(attributes->m_uFlag, 0);
+
+    DataManager::getInstance()->mountOpened = true;
+    DataManager::getInstance()->mountOnPath = true;
+    own->getNetPlayerData()->m_nHorseModelID = 6;
+    game->setAuatoPath(true);
+    EXPECT_TRUE(own->getNetPlayerData()->m_bOnHorse);
+    DataManager::getInstance()->mountOpened = false;
+    DataManager::getInstance()->mountOnPath = false;
 }

@@ -222,6 +222,28 @@ TEST_F(JumpTest, TheOwnPlayersLeapLaysItsCellPointsIsAnnouncedAndLands) {
     }
 }
 
+TEST_F(JumpTest, TheGuidesLeapGoesLeftAndInTheAirThePlayerTakesTheDepthOfItsRow) {
+    WalkServer server;
+    GameMap* map = arena();
+    MyPlayer* player = jumper(map, 20, 40);
+    const Point start = player->getPosition();
+    // 200 stretched by 1.2 is cut to the reach of 200: ten cells left.
+    map->guideJumpPlayerTo();
+    ASSERT_EQ(map->getJumpPoints().size(), 11u);
+    EXPECT_EQ(map->getJumpPoints().back(), start - Point(200, 0));
+    land();
+    EXPECT_EQ(player->getPosition(), start - Point(200, 0));
+
+    // Upwards: while it flies the player stands in front of the rows it passes.
+    const Point from = player->getPosition();
+    map->jumpPlayerTo(from, from + Point(0, 10), 100);
+    frames.advance(0.3, kStep);
+    ASSERT_EQ(player->getState(), SPRITE_STATE_JUMP);
+    ASSERT_GT(player->getPositionY(), from.y + kJumpCell);
+    EXPECT_TRUE(map->jumpSprite());
+    EXPECT_EQ(player->getZOrder(), kRows - static_cast<int>(player->getPositionY() / kJumpCell) + 1);
+}
+
 TEST_F(JumpTest, RefusedJumpsLeaveThePlayerStandingAndOnlyTooLittleStaminaSaysSo) {
     WalkServer server;
     GameMap* map = arena();
