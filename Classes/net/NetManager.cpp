@@ -81,11 +81,6 @@ UIMainLogic* hudLogicOf(engine::Node* scene) {
     return hud ? hud->getUIMainLogic() : nullptr;
 }
 
-template <class Message> void sendMessage(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void sendHttp(const std::string& url, bool post, const char* tag, int timeout, NetManager* target,
               void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
     auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
@@ -528,7 +523,7 @@ void NetManager::sendLogin() {
     login.m_strPf = pf_wexo_pf;
     login.m_strPfKey = pf_wexo_pfkey;
     login.m_strAccountType = DataManager::getInstance()->zelqAccount ? "zelq" : "ol";
-    sendMessage(login);
+    SocketOutputStream::SendPacket(&login);
 }
 
 void NetManager::sendRoleLogin() {
@@ -542,10 +537,10 @@ void NetManager::sendRoleLogin() {
     roleLogin.m_nCallerFlag = 0;
     roleLogin.m_strModel = Utils::getModelName();
     roleLogin.m_strDeviceID = Utils::getIMEI();
-    sendMessage(roleLogin);
+    SocketOutputStream::SendPacket(&roleLogin);
     if (Utils::getChannelId() == 1022) {
         Packets::CGFangChenMi antiAddiction;
         antiAddiction.m_nValue = state->antiAddiction;
-        sendMessage(antiAddiction);
+        SocketOutputStream::SendPacket(&antiAddiction);
     }
 }

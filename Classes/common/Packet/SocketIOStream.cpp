@@ -26,3 +26,8 @@ SocketOutputStream& SocketOutputStream::WritePacket(Packets::Packet* packet) {
     }
     return *this;
 }
+
+void SocketOutputStream::SendPacket(Packets::Packet* packet) {
+    SocketOutputStream out(true);
+    out.WritePacket(packet) << CNetIO::NETIO_MSG_SEND;
+}

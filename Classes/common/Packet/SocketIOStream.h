@@ -13,6 +13,9 @@ public:
     // The message's id as a 4-byte int, then its fields. A message whose
     // Writes fails is reported and leaves the stream failed, so it is not sent.
     SocketOutputStream& WritePacket(Packets::Packet* packet);
+    // Writes the message into a stream of its own and hands the frame to the
+    // socket: how every part of the game sends a message.
+    static void SendPacket(Packets::Packet* packet);
 };
 
 class SocketInputStream : public CNetIO {

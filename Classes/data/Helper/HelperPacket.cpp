@@ -9,13 +9,11 @@
 void HelperPacket::requestHelperRiseOrder(int chapter) {
     Packets::CGHelperRiseOrderReq packet;
     packet.m_nChapter = static_cast<uint8_t>(chapter);
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 void HelperPacket::requestHelperRiseOrderAward(int goalID) {
     Packets::CGHelperRiseOrderAwardReq packet;
     packet.m_nGoalID = goalID;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }

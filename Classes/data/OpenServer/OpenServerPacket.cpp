@@ -12,8 +12,7 @@
 namespace {
 
 void send(Packets::Packet& packet) {
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 } // namespace

@@ -10,8 +10,7 @@
 
 namespace {
 template <class Message> void send(Message& packet) {
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 } // namespace
 

@@ -10,8 +10,7 @@ void ItemPacket::requestItemDestroy(int cell, int value) {
     Packets::CGItemDestroy packet;
     packet.m_nCell = static_cast<int16_t>(cell);
     packet.m_nValue = value;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 void ItemPacket::requestItemMove(int cell, int value, int kind, int targetCell, int targetValue) {
@@ -21,6 +20,5 @@ void ItemPacket::requestItemMove(int cell, int value, int kind, int targetCell, 
     packet.m_nKind = static_cast<uint8_t>(kind);
     packet.m_nTargetCell = static_cast<int16_t>(targetCell);
     packet.m_nTargetValue = targetValue;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }

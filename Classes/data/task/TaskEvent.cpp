@@ -54,8 +54,7 @@ int TaskEvent::onEvent(Events::EventInfo& info) {
             continue;
         Packets::CGAnalogyAnimation request;
         request.m_nKind = row.kind;
-        SocketOutputStream out(true);
-        out.WritePacket(&request) << CNetIO::NETIO_MSG_SEND;
+        SocketOutputStream::SendPacket(&request);
         Events::EventInterface::ExecuteCallbackEvent(row.event);
     }
     return 1;

@@ -22,8 +22,7 @@ void AutoPlayerManager::stop() {
 void AutoPlayerManager::requestState(bool on) {
     Packets::CGAutoState packet;
     packet.m_nState = on ? 1 : 0;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 void AutoPlayerManager::attackMonster(int monsterId) {

@@ -222,8 +222,7 @@ void GameMap::sendJump() {
     packet.m_nStartY = static_cast<int16_t>(rows - 1 - m_grid.cellRow(at.y));
     packet.m_nEndX = static_cast<int16_t>(m_grid.cellColumn(landing.x));
     packet.m_nEndY = static_cast<int16_t>(rows - 1 - m_grid.cellRow(landing.y));
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 void GameMap::jumpPlayerTo() {

@@ -204,8 +204,7 @@ void GameMap::preparePlayerWalkNetData() {
         previous = cell;
     }
     m_nStepsAnnounced = last;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 void GameMap::sendStopWalk() {
@@ -216,8 +215,7 @@ void GameMap::sendStopWalk() {
     packet.m_path.m_nStartX = static_cast<int16_t>(m_grid.cellColumn(player->getPositionX()));
     packet.m_path.m_nStartY =
         static_cast<int16_t>(m_grid.getRows() - 1 - m_grid.cellRow(player->getPositionY()));
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 // ---- Per frame ----

@@ -2,6 +2,7 @@
 
 #include "Packets/Login/TOC/GCDeleteRole.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/utils/MyAssert.h"
 #include "engine/base/Log.h"
 #include "manager/scene/login/LoginRoad.h"
@@ -16,7 +17,7 @@ int GCDeleteRoleHandler::ExecuteHandler(GCDeleteRole* packet) {
         }
         engine::log("GCDeleteRoleHandler: the role was deleted");
         CGReqRoles request;
-        loginroad::send(request);
+        SocketOutputStream::SendPacket(&request);
     } catch (...) {
         MyAssert("Classes/Packets/Handler/Login/GCDeleteRoleHandler", __LINE__, "ExecuteHandler", "FALSE",
                  "");

@@ -2,6 +2,7 @@
 
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
@@ -28,7 +29,7 @@ int GCLoginHandler::ExecuteHandler(GCLogin* packet) {
             token = packet->m_strToken;
             Utils::setLognName(packet->m_strLoginName);
             CGReqRoles request;
-            loginroad::send(request);
+            SocketOutputStream::SendPacket(&request);
             return 0;
         }
         engine::log("g_NET_ERROR_CODE:%d", g_NET_ERROR_CODE);

@@ -2,6 +2,7 @@
 
 #include "Packets/Login/TOC/GCRoleLogin.h"
 #include "Packets/chat/CGChatConnect.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
@@ -33,14 +34,14 @@ int GCRoleLoginHandler::ExecuteHandler(GCRoleLogin* packet) {
             connect.m_nUserID = state->kuaFuValue3;
             connect.m_strAccount = state->kuaFuText2;
             connect.m_strToken = state->kuaFuText3;
-            loginroad::send(connect);
+            SocketOutputStream::SendPacket(&connect);
             return 0;
         }
         connect.m_nPlayerID = playerId;
         connect.m_nUserID = userId;
         connect.m_strAccount = accounts;
         connect.m_strToken = token;
-        loginroad::send(connect);
+        SocketOutputStream::SendPacket(&connect);
         state->setPlayerID(playerId);
     } catch (...) {
         MyAssert("Classes/Packets/Handler/Login/GCRoleLoginHandler", __LINE__, "ExecuteHandler", "FALSE", "");

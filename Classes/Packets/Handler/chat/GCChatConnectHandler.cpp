@@ -2,6 +2,7 @@
 
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/chat/GCChatConnect.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/utils/MyAssert.h"
 #include "engine/base/Log.h"
 #include "manager/scene/login/LoginLogic.h"
@@ -14,7 +15,7 @@ int GCChatConnectHandler::ExecuteHandler(GCChatConnect* packet) {
         if (packet->m_nResult == 1) {
             // The role is in the world: the scene request takes it on.
             CGReqGameScene request;
-            loginroad::send(request);
+            SocketOutputStream::SendPacket(&request);
             return 0;
         }
         const char* text = "char server connetct error\t!";

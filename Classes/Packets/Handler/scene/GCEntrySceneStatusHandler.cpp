@@ -45,8 +45,7 @@ void reenterScene(GCEntrySceneStatus* packet) {
         DataManager::getInstance()->setUISit(false);
     }
     CGloadSceneSuccess loaded;
-    SocketOutputStream out(true);
-    out.WritePacket(&loaded) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&loaded);
     Events::EventInterface::ExecuteCallbackEvent(kSceneReentered);
 }
 
@@ -84,8 +83,7 @@ int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
         state->setIsAnalogyAnimationNet(1);
         CGAnalogyAnimation question;
         question.m_nKind = 1;
-        SocketOutputStream out(true);
-        out.WritePacket(&question) << CNetIO::NETIO_MSG_SEND;
+        SocketOutputStream::SendPacket(&question);
         Events::EventInterface::ExecuteCallbackEvent(kLeavingScene);
         engine::Director::getInstance()->replaceScene(
             LoadingGameScene::scene(packet->m_nSceneID, engine::Point(packet->m_nX, packet->m_nY)));

@@ -146,8 +146,7 @@ void AnalogyAnimation::skip() {
 void AnalogyAnimation::sendAnalogyAnimationEnd() {
     Packets::CGAnalogyAnimationEnd ended;
     ended.m_nKind = m_nKind;
-    SocketOutputStream out(true);
-    out.WritePacket(&ended) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&ended);
 }
 
 void AnalogyAnimation::detachGameScene() {

@@ -77,11 +77,6 @@ template <std::size_t N> bool isOneOf(int value, const int (&list)[N]) {
     return false;
 }
 
-template <class Message> void sendMessage(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 // A step of init that yielded nothing: reported; false ends the build there.
 bool reportMissing(int line, const char* what) {
     MyAssert(kFile, line, "init", what, "");
@@ -451,7 +446,7 @@ void GameScene::exitSceneAfter() {
 
 void GameScene::loadSceneSuccess() {
     Packets::CGloadSceneSuccess loaded;
-    sendMessage(loaded);
+    SocketOutputStream::SendPacket(&loaded);
 }
 
 void GameScene::registerWithTouchDispatcher() {
@@ -511,7 +506,7 @@ void GameScene::updateTipIconTimer(float dt) {
 void GameScene::heartBeat(float dt) {
     (void)dt;
     Packets::CGheartBeat beat;
-    sendMessage(beat);
+    SocketOutputStream::SendPacket(&beat);
     engine::log("CGheartBeat Msg ..................................................");
     CBoneAnimatManager::getInstance()->tick();
     CustomAssetManager::sharedAssetManager()->removeResourcesTick();

@@ -42,8 +42,7 @@ bool GameScene::initAnalogyAnimation(int kind) {
     if (kind == ANALOGYANIMATION_TYPE_BATTLE || kind == ANALOGYANIMATION_TYPE_SIT) {
         Packets::CGAnalogyAnimationEnd ended;
         ended.m_nKind = kind;
-        SocketOutputStream out(true);
-        out.WritePacket(&ended) << CNetIO::NETIO_MSG_SEND;
+        SocketOutputStream::SendPacket(&ended);
         return true;
     }
     setAnalogyAnimation(true, kind);

@@ -92,8 +92,7 @@ engine::Point talkPoint(const NPC* npc) {
 }
 
 void send(Packets::Packet& packet) {
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 } // namespace

@@ -41,11 +41,6 @@
 
 namespace {
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void showText(int textId) {
     UIShowMsg msg(textId);
     msg.m_nShowType = 5;
@@ -150,7 +145,7 @@ void GameScene::updateSpecialTarget() {
         if (distance < reach) {
             Packets::CGCollet request;
             request.m_nObjectID = target->getID();
-            send(request);
+            SocketOutputStream::SendPacket(&request);
             stopAndForgetTarget(true);
         }
         return;
@@ -158,7 +153,7 @@ void GameScene::updateSpecialTarget() {
         if (distance < reach) {
             Packets::CGActivityHeavenReq request;
             request.m_nObjectID = target->getID();
-            send(request);
+            SocketOutputStream::SendPacket(&request);
             stopAndForgetTarget();
         }
         return;
@@ -307,7 +302,7 @@ void GameScene::firstSendShenTong() {
         return;
     Packets::CGShenTong request;
     request.m_nRoleID = m_pMyPlayer->getID();
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void GameScene::setAuatoFight(bool on) {
@@ -355,7 +350,7 @@ void GameScene::setPlayerHorseDown(int value) {
 void GameScene::sendPvpMode(int mode) {
     Packets::CGPkModeChange request;
     request.m_nMode = static_cast<uint8_t>(mode);
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void GameScene::pvpSettingCallBack(engine::Ref* object) {

@@ -30,11 +30,6 @@ bool isGuardedScene(int scene) {
 
 constexpr int kHomeScene = 20223;
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 } // namespace
 
 void GameScene::showPromptForDeath(const std::string& text) {
@@ -105,7 +100,7 @@ void GameScene::yuanbaoRevival() {
 void GameScene::sendDeathRevival(int kind) {
     Packets::CGPlayerDeath request;
     request.m_nKind = static_cast<uint8_t>(kind);
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void GameScene::updateSCPoint() {
@@ -162,7 +157,7 @@ void GameScene::conveyMap(int rowId) {
     request.m_nY = static_cast<int16_t>(row->f_y);
     if (NetPlayerData* record = DataManager::getInstance()->m_pNetPlayerData.get())
         request.m_nMode = static_cast<uint8_t>(record->m_nSceneMode & 0xFF);
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void GameScene::cutoverMap(uint8_t mode) {
@@ -173,7 +168,7 @@ void GameScene::cutoverMap(uint8_t mode) {
         request.m_nY = static_cast<int16_t>(at.y);
     }
     request.m_nMode = mode;
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void GameScene::callBackWorldMap(engine::Ref* object) {
@@ -188,5 +183,5 @@ void GameScene::callBackWorldMap(engine::Ref* object) {
     }
     Packets::CGWorldMapSelectPlace request;
     request.m_nSceneID = sceneId;
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }

@@ -24,11 +24,6 @@
 
 namespace {
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void showText(int textId) {
     UIShowMsg msg(textId);
     msg.m_nShowType = 5;
@@ -89,7 +84,7 @@ void GameScene::backSkill(engine::Ref* object) {
     }
     Packets::CGchangeskill request;
     request.m_nSkillID = skillId;
-    send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void GameScene::setActiveSkillId(int skillId) {
@@ -129,7 +124,7 @@ void GameScene::useDefaultSkill(int skillId) {
     // object cannot be fought, and pursuing it would gather again.
     if (target && target->getType() == kGatheringPoint) {
         Packets::CGColletBreak breakOff;
-        send(breakOff);
+        SocketOutputStream::SendPacket(&breakOff);
         clearTarget();
         target = nullptr;
     }

@@ -6,6 +6,7 @@
 #include "Packets/Login/TOS/CGCreateRole.h"
 #include "Packets/Login/TOS/CGDeleteRole.h"
 #include "Packets/Login/TOS/CGRandomName.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/Language.h"
 #include "common/utils/LanguageEx.h"
@@ -183,7 +184,7 @@ void LoginLogic::convert_CreateRoleModeShow(int job) {
     Packets::CGRandomName request;
     request.m_nJob = static_cast<uint8_t>(job);
     request.m_nConstant = 1;
-    loginroad::send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void LoginLogic::replaceCreateRoleEffects() {
@@ -221,7 +222,7 @@ void LoginLogic::onClickButtonCallBack_LoginCreateRoleBtn7(engine::Ref*, engine:
     Packets::CGRandomName request;
     request.m_nJob = static_cast<uint8_t>(m_nCreateRoleJob);
     request.m_nConstant = 1;
-    loginroad::send(request);
+    SocketOutputStream::SendPacket(&request);
 }
 
 void LoginLogic::onClickButtonCallBack_LoginCreateRoleBtn6(engine::Ref*, engine::ControlEvent) {
@@ -241,7 +242,7 @@ void LoginLogic::onClickButtonCallBack_LoginCreateRoleBtn6(engine::Ref*, engine:
     request.m_strName = name;
     request.m_nJob = static_cast<uint8_t>(m_nCreateRoleJob);
     request.m_nConstant = 1;
-    loginroad::send(request);
+    SocketOutputStream::SendPacket(&request);
     showWaiting();
 }
 
@@ -403,7 +404,7 @@ void LoginLogic::onClickButtonCallBack_ChooseRoleDelete(engine::Ref*, engine::Co
     if (chosenRoleExists()) {
         Packets::CGDeleteRole request;
         request.m_nRoleID = static_cast<uint32_t>(m_roleList[m_nChooseRoleIndex].m_nRoleID);
-        loginroad::send(request);
+        SocketOutputStream::SendPacket(&request);
     }
     if (engine::Node* dialog = getLoginWindowNode("DeleteRoleDlg"))
         setIsClickAndVisible(dialog, false, true);

@@ -4,6 +4,7 @@
 #include "Packets/Login/TOS/CGRoleLogin.h"
 #include "Packets/buy/CGChongZhi.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -53,15 +54,15 @@ void sendRoleLogin(int roleId, int callerFlag) {
     roleLogin.m_nCallerFlag = static_cast<uint8_t>(callerFlag);
     roleLogin.m_strModel = Utils::getModelName();
     roleLogin.m_strDeviceID = Utils::getIMEI();
-    send(roleLogin);
+    SocketOutputStream::SendPacket(&roleLogin);
 
     if (Utils::getChannelId() == kAntiAddictionChannel) {
         Packets::CGFangChenMi antiAddiction;
         antiAddiction.m_nValue = DataManager::getInstance()->antiAddiction;
-        send(antiAddiction);
+        SocketOutputStream::SendPacket(&antiAddiction);
     }
     Packets::CGChongZhi recharge;
-    send(recharge);
+    SocketOutputStream::SendPacket(&recharge);
 }
 
 } // namespace loginroad

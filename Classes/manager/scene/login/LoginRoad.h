@@ -4,8 +4,6 @@
 // role login that every road into the world ends with.
 #include <cstdint>
 
-#include "common/Packet/SocketIOStream.h"
-
 class LoginLogic;
 class UIMainLogic;
 
@@ -15,11 +13,6 @@ namespace loginroad {
 LoginLogic* runningLoginLogic();
 // The HUD controller while the game scene runs, else null.
 UIMainLogic* runningHudLogic();
-
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
 
 // Clears the client state of an earlier role (event 207), makes the role the
 // player's, and sends the role login, the anti-addiction value on the channel

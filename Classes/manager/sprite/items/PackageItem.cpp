@@ -32,16 +32,11 @@ constexpr int kWornCellAskedNext = 15;
 constexpr float kZoomSeconds = 0.05f;
 constexpr float kZoomGrowth = 0.1f;
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void sendEquipLook(int playerId, int cell) {
     Packets::CGEquipLook message;
     message.m_nPlayerId = playerId;
     message.m_nCell = static_cast<int16_t>(cell);
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 Player* ownPlayer() {
@@ -133,7 +128,7 @@ bool PackageItem::onItemChangeContainer() {
     Packets::CGItemMove message;
     message.m_nCell = static_cast<int16_t>(cell);
     message.m_nKind = cell >= kBagFirst && cell <= kBagLast ? kToBag : kToWarehouse;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
     return true;
 }
 

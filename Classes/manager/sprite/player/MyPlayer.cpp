@@ -388,8 +388,7 @@ void MyPlayer::attackedFoEffect(Skill* skill) {
 void MyPlayer::setUpRealm(int realm) {
     if (realm == kTrainingRealm && getState() == SPRITE_STATE_SIT) {
         Packets::CGPlayerTraining packet;
-        SocketOutputStream out(true);
-        out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+        SocketOutputStream::SendPacket(&packet);
     }
     Player::setUpRealm(realm);
 }

@@ -308,8 +308,7 @@ void Player::attackRequest(int skillId) {
     packet.m_nSkillID = skillId;
     packet.m_nTargetKind = static_cast<char>(m_nEnemyType);
     packet.m_nTargetID = m_nEnemyID;
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
     if (m_nEnemyType == kMonsterKind)
         engine::log("-------------------10083==%d===%d", m_nEnemyID, Utils::getMillisecondTime());
 }
