@@ -18,6 +18,7 @@
 #include "db/DBManager.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/jni/Jni.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -292,6 +293,14 @@ TEST_F(HudDisplaysTest, APressActsByKindAndClosesTheIcon) {
         EXPECT_EQ(logic->getTipIcon(c.kind), nullptr);
         EXPECT_EQ(state().getTipIconItem(c.kind, 0), nullptr);
     }
+    // The escort tip walks to the escort's NPC.
+    {
+        engine::LogCapture log;
+        addTip(20170);
+        press(20170, 0);
+        EXPECT_TRUE(log.contains("linkHandler****************************,82__97__20223__1080"));
+        EXPECT_EQ(logic->getTipIcon(20170), nullptr);
+    }
     // An icon whose item has gone does nothing when pressed.
     addTip(20100);
     state().removeTipIconItem(20100, 0);
@@ -499,6 +508,18 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
 
 TEST_F(HudDisplaysTest, StoppingTheTreasureWalkActsOnlyWhileAWalkIsActive) {
     DigTreasureData* dig = state().m_pDigTreasureData.get();
+    // The walk goes to the stored spot with no target, the arrival not yet reached.
+    dig->m_nSceneID = 20223;
+    dig->m_nPosX = 31;
+    dig->m_nPosY = 42;
+    dig->m_nFlag = 1;
+    {
+        engine::LogCapture log;
+        logic->onClickButtonCallBack_autofindwabaobtn(nullptr, 0);
+        EXPECT_TRUE(log.contains("linkHandler****************************,31__42__20223__2147483647"));
+    }
+    EXPECT_EQ(dig->m_nFlag, 0);
+    dig->m_nSceneID = 0;
     hud->m_pautofindwabaolayer->setVisible(true);
     // No target: nothing to stop.
     logic->onClickButtonCallBack_autofindwabaoclosebtn(nullptr, 0);
@@ -510,6 +531,19 @@ TEST_F(HudDisplaysTest, StoppingTheTreasureWalkActsOnlyWhileAWalkIsActive) {
     EXPECT_FALSE(hud->m_pautofindwabaolayer->isVisible());
     EXPECT_FALSE(hud->m_pautofindwabaobtn->isEnabled());
     EXPECT_FALSE(hud->m_pautofindwabaoclosebtn->isEnabled());
+}
+
+TEST_F(HudDisplaysTest, TheRewardIconFliesDownAndShrinks) {
+    engine::Sprite* icon = engine::Sprite::create();
+    ASSERT_NE(icon, nullptr);
+    icon->setContentSize(engine::Size(40, 30));
+    logic->npcTaskRewardAnimation(icon);
+    EXPECT_EQ(icon->getParent(), hud);
+    step(0.4f);
+    // Its x goes to half the logical height, as the flight was laid out.
+    EXPECT_FLOAT_EQ(icon->getPosition().x, 360.0f);
+    EXPECT_FLOAT_EQ(icon->getPosition().y, -30.0f);
+    EXPECT_FLOAT_EQ(icon->getScale(), 0.5f);
 }
 
 TEST_F(HudDisplaysTest, TheDungeonTimerCountsFromTheHeldValueAndStopsAfterTheReward) {
