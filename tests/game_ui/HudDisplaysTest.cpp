@@ -774,6 +774,25 @@ TEST_F(TaskTrackTest, KeepsTheMainQuestBeforeATrackedSideQuestAndOrdersByTypeLev
     EXPECT_EQ(hud->getTaskTrackMax(), 0);
 }
 
+TEST_F(TaskTrackTest, TheFirstTargetKeepsTheIconOfItsKind) {
+    packageDb(
+        "INSERT INTO t_monster_model (f_id, f_type, f_head_icon_id, f_avatar_id, f_name_i18n, f_shadow) "
+        "VALUES (7, 1, 70, 700, 'Wolf', 1);"
+        "INSERT INTO t_npc (f_id, f_name, f_icon_id) VALUES (8, 'Elder', 80);"
+        "INSERT INTO t_horse_model (f_id, f_icon_id, f_name) VALUES (9, 90, 'Pony');"
+        "INSERT INTO t_goodmodel (f_id, f_ico, f_big_ico) VALUES (10, 11, 100);");
+    const struct {
+        int kind;
+        int target;
+        int icon;
+    } cases[] = {{1, 7, 70}, {2, 8, 80}, {3, 10, 100}, {8, 9, 90}, {7, 7, 0}, {5, 7, 0}, {1, 99, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        logic->updateAutoFindTaskTarget(100, c.kind, c.target);
+        EXPECT_EQ(logic->getAutoFindTaskIcon(), c.icon);
+    }
+}
+
 TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     heard->listen({154, 168, 225});
     struct Case {
