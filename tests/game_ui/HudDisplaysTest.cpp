@@ -25,6 +25,7 @@
 #include "game_events/LoopbackNet.h"
 #include "manager/map/GameMap.h"
 #include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/uimain/drop/UIDropLogic.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
@@ -603,6 +604,27 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
     step(0.2f);
     EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(77))}));
     EXPECT_FALSE(state().getInstanceGuide());
+}
+
+TEST_F(HudDisplaysTest, TheGameplayGuidesOpenTheGameplayWindowAndCloseIt) {
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIGameplay",
+                                                                   DialogWindowLoader::loader());
+    ASSERT_TRUE(hostedWindowTable().attach("UIGameplay", isKindOf<DialogWindow>));
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Gameplay/UIGameplay.ccbi",
+                                   "node UIGameplay\n");
+    logic->registerEvent();
+    for (int guide : {405, 406, 409, 410}) {
+        SCOPED_TRACE(guide);
+        Param param;
+        param.nParam1[0] = guide;
+        Events::EventInterface::ExecuteCallbackEvent(411, &param);
+        UIBaseLayer* window = logic->getHostedWindow("UIGameplay");
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        logic->guideCloseGamePlay();
+        EXPECT_EQ(logic->getHostedWindow("UIGameplay"), nullptr);
+    }
+    hostedWindowTable().reset();
 }
 
 TEST_F(HudDisplaysTest, TheArenaCountDownEndsTheGuideAndTellsTheServer) {
