@@ -6,6 +6,7 @@
 #include "engine/jni/Jni.h"
 #include "engine/scene/Director.h"
 #include "manager/scene/login/LoginGameScene.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -262,6 +263,11 @@ TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
         window->getInputbox2()->setText(c.second);
         window->onClickButtonCallBack_UIChangePasswordConfirmBtn(nullptr, engine::kControlEventTouchUpInside);
         EXPECT_EQ(window->getParent(), layer) << "'" << c.first << "' stays open";
+        UITips1* box = UITips1::getShared();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getLabel()->getString(), "The entries differ");
+        box->setVisible(false);
     }
     window->getInputbox()->setText("secret");
     window->getInputbox2()->setText("secret");
