@@ -27,10 +27,12 @@
 #include "manager/ui/UIInstanceCount.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainTaskTrack.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/drop/UIDropLogic.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "support/HudLayout.h"
+#include "support/TipsLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
 namespace {
@@ -625,6 +627,20 @@ TEST_F(HudDisplaysTest, TheGameplayGuidesOpenTheGameplayWindowAndCloseIt) {
         EXPECT_EQ(logic->getHostedWindow("UIGameplay"), nullptr);
     }
     hostedWindowTable().reset();
+}
+
+TEST_F(HudDisplaysTest, AFailedRunIsGivenUpFromEitherButtonAndTheArenaIsLeft) {
+    testsupport::writeTipsLayouts(temp);
+    server();
+    logic->showInstanceFail();
+    UITips1* box = UITips1::getShared();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    box->onClickButtonCallBack_Tips1Btn1(nullptr, engine::kControlEventTouchUpInside);
+    logic->showInstanceFail();
+    UITips1::getShared()->onClickButtonCallBack_Tips1CloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    logic->sendBackMainCity();
+    EXPECT_EQ(server().frames(), std::vector<std::string>({message(10739), message(10739), message(85719)}));
 }
 
 TEST_F(HudDisplaysTest, TheArenaCountDownEndsTheGuideAndTellsTheServer) {
