@@ -595,6 +595,10 @@ TEST_F(HudDisplaysTest, FoldingThePanelTwiceRestoresIt) {
 
 TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSeconds) {
     server();
+    // Without a treasure of type 1 the run starts with 0.
+    logic->showInstanceCutDown();
+    step(3.1f);
+    EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(0))}));
     engine::RefPtr<CimeliaItem> treasure(CimeliaItem::create());
     treasure->set_id(77);
     treasure->set_type(1);
@@ -602,9 +606,10 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
     state().setInstanceGuide(true);
     logic->showInstanceCutDown();
     step(2.9f);
-    EXPECT_TRUE(server().frames().empty());
+    EXPECT_EQ(server().frames().size(), 1u);
     step(0.2f);
-    EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(77))}));
+    EXPECT_EQ(server().frames(),
+              std::vector<std::string>({message(10737, int32(0)), message(10737, int32(77))}));
     EXPECT_FALSE(state().getInstanceGuide());
 }
 
