@@ -52,6 +52,8 @@ node UIMain_0316
     file ccbFile "20130603/Files/Main/TreeTips.ccbi"
   node CCBFile root UIRiseOrderBtn
     file ccbFile "20130603/Files/Main/UIRiseOrderBtn.ccbi"
+  node CCBFile root UIAssistantBtnUsed
+    file ccbFile "20130603/Files/Main/UIAssistantBtn.ccbi"
   node CCBFile root CountdownReward
     file ccbFile "20130603/Files/Main/CountdownReward.ccbi"
   node CCBFile root Xinshoulibao
@@ -122,6 +124,11 @@ node UIRiseOrderBtn
   node CCSprite root RiseOrderSprite01
   node CCLabelTTF root RiseOrderNum
   node CCLayer root RiseOrderanimation
+)"},
+    {"UIAssistantBtn", R"(
+node UIAssistantBtn
+  node CCSpriteButton root UIAssistantBtn01
+  node CCSprite root UIAssistantBtnFlag
 )"},
     {"CountdownReward", R"(
 node CountdownReward

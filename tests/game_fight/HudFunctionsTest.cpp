@@ -165,6 +165,48 @@ TEST_F(HudFunctionsTest, WithNothingToClaimTheActivityBadgeShowsANoticeInstead) 
     EXPECT_EQ(hud->getHostedWindow("UIMainButtonTips"), nullptr);
 }
 
+TEST_F(HudFunctionsTest, TheAssistantAndRiseOrderButtonsTakeTurns) {
+    UIAssistantBtn* assistant = layer->m_pUIAssistantBtnUsed.get();
+    UIRiseOrderBtn* rise = layer->m_pUIRiseOrderBtn.get();
+    ASSERT_NE(assistant, nullptr);
+    ASSERT_NE(rise, nullptr);
+    DataManager* state = DataManager::getInstance();
+    state->riseOrderOpened = true;
+    const struct {
+        bool assistantOn;
+        bool assistantShown;
+        bool riseShown;
+    } cases[] = {{false, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assistantOn);
+        state->assistantOpened = c.assistantOn;
+        hud->openUIAssistatBtn();
+        EXPECT_EQ(assistant->isVisible(), c.assistantShown);
+        EXPECT_EQ(rise->isVisible(), c.riseShown);
+    }
+    hud->closeUIAssistatBtn();
+    EXPECT_FALSE(assistant->isVisible());
+    EXPECT_TRUE(rise->isVisible());
+
+    // The rise-order count and the assistant's flag come from the two reach records.
+    hud->InitRiseOrderEntry();
+    EXPECT_FALSE(rise->getNum()->isVisible());
+    EXPECT_FALSE(assistant->getFlag()->isVisible());
+    Reach_DB chapter;
+    chapter.m_nKind = 0;
+    chapter.m_nCount = 3;
+    state->AddReachData(&chapter);
+    Reach_DB reached;
+    reached.m_nKind = 1;
+    reached.m_nCount = 1;
+    state->AddReachData(&reached);
+    hud->InitRiseOrderEntry();
+    EXPECT_TRUE(rise->getNum()->isVisible());
+    EXPECT_EQ(rise->getNum()->getString(), "3");
+    EXPECT_TRUE(assistant->getFlag()->isVisible());
+    state->removeAllReachData();
+}
+
 TEST_F(HudFunctionsTest, TheChatFrameGlowFollowsTheFinger) {
     engine::Node* glow = layer->m_pmessagefram3btnAni.get();
     ASSERT_NE(glow, nullptr);
