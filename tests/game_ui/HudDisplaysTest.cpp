@@ -107,6 +107,8 @@ node UIInstanceCount
   node CCNode root InstanceNode
   node CCNode root FactionWarNode
   node CCNode root DDDXNode
+  node CCLabelTTF root DDDXTxt03
+  node CCLabelTTF root DDDXTxt05
 )";
 
 const char kTipLayout[] = "node CCLayer\n  size contentSize 100 50\n";
@@ -576,6 +578,15 @@ TEST_F(HudDisplaysTest, TheDungeonTimerCountsFromTheHeldValueAndStopsAfterTheRew
     logic->refreshInstancBoshu(3, 40);
     EXPECT_EQ(panelText("UIInstanceCountTxt03"), "3");
     EXPECT_EQ(panelText("UIInstanceCountTxt05"), "60/100");
+}
+
+TEST_F(HudDisplaysTest, TheSingleRoadDuelCountsDownFromItsRemainingTime) {
+    logic->setIsInstanceUI(12);
+    logic->refreshDDDX(2, 1700);
+    EXPECT_EQ(panelText("DDDXTxt03"), "2");
+    EXPECT_EQ(panelText("DDDXTxt05"), "29:59"); // the tick still counts the value held
+    step(1.0f);
+    EXPECT_EQ(panelText("DDDXTxt05"), "28:19"); // 1800 - (100 elapsed + 1)
 }
 
 TEST_F(HudDisplaysTest, FoldingThePanelTwiceRestoresIt) {
