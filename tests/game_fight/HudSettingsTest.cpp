@@ -243,6 +243,32 @@ TEST_F(HudSettingWindowTest, BackToLoginForgetsTheMapOnlyWhenConfirmed) {
     EXPECT_EQ(DataManager::getInstance()->currentSceneId, 0);
 }
 
+TEST_F(HudSettingWindowTest, TheTabsSwitchPagesAndTheOtherButtonsLeaveTheWindow) {
+    UISetting* window = openSetting();
+    ASSERT_NE(window, nullptr);
+    window->onClickButtonCallBack_SettingLeftBtn2(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(window->getPage(1)->isVisible());
+    EXPECT_TRUE(window->getPage(2)->isVisible());
+    EXPECT_TRUE(window->getTab(1)->isEnabled());
+    EXPECT_FALSE(window->getTab(2)->isEnabled());
+    window->onClickButtonCallBack_SettingLeftBtn1(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_TRUE(window->getPage(1)->isVisible());
+    EXPECT_FALSE(window->getTab(1)->isEnabled());
+
+    window->onClickButtonCallBack_SettingPlatformBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(HostStandIn::count("VkPlatform.GoToPlaform"), 1);
+
+    RaiseLog mail(451);
+    window->onClickButtonCallBack_SettingMailBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(mail.first.size(), 1u);
+    EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr) << "the mail button closes the window";
+
+    window = openSetting();
+    ASSERT_NE(window, nullptr);
+    window->onClickButtonCallBack_SettingCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr);
+}
+
 TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
     engine::LogCapture log;
     auto* window =
