@@ -269,6 +269,27 @@ TEST_F(HudSettingWindowTest, TheTabsSwitchPagesAndTheOtherButtonsLeaveTheWindow)
     EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr);
 }
 
+TEST_F(HudSettingWindowTest, APageCanBeDisabledAndThePasswordWindowTakesTheSettingsPlace) {
+    UISetting* window = openSetting();
+    ASSERT_NE(window, nullptr);
+    window->getLogic()->setBtnEnabled(2, false);
+    for (int type : {7, 9, 10, 11})
+        EXPECT_FALSE(window->getSwitch(type)->isEnabled()) << type;
+    EXPECT_TRUE(window->getSwitch(1)->isEnabled());
+
+    engine::Node* parent = window->getParent();
+    ASSERT_NE(parent, nullptr);
+    window->getLogic()->showUIChangePassword();
+    EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr);
+    UIChangePassword* password = nullptr;
+    for (engine::Ref* child : parent->getChildren()->data())
+        if (auto* found = dynamic_cast<UIChangePassword*>(child))
+            password = found;
+    ASSERT_NE(password, nullptr);
+    EXPECT_NE(password->getInputbox(), nullptr);
+    password->removeFromParent();
+}
+
 TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
     engine::LogCapture log;
     auto* window =
