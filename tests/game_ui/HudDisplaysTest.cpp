@@ -879,6 +879,7 @@ TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     EXPECT_EQ(heard->events[0].id, 154);
     EXPECT_EQ(heard->events[0].param.nParam1[0], 100);
     EXPECT_EQ(heard->events[1].id, 168);
+    EXPECT_EQ(heard->events[1].param.nParam1[0], 100);
     track->clearTask();
     track->onClickButtonCallBack_MainTaskTrackbtn01(nullptr, 0);
     EXPECT_EQ(heard->events.size(), 2u);
