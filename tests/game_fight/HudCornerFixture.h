@@ -52,6 +52,8 @@ node UIMain_0316
     file ccbFile "20130603/Files/Main/TreeTips.ccbi"
   node CCBFile root UIRiseOrderBtn
     file ccbFile "20130603/Files/Main/UIRiseOrderBtn.ccbi"
+  node CCBFile root UIAssistantBtnUsed
+    file ccbFile "20130603/Files/Main/UIAssistantBtn.ccbi"
   node CCBFile root CountdownReward
     file ccbFile "20130603/Files/Main/CountdownReward.ccbi"
   node CCBFile root Xinshoulibao
@@ -123,6 +125,11 @@ node UIRiseOrderBtn
   node CCLabelTTF root RiseOrderNum
   node CCLayer root RiseOrderanimation
 )"},
+    {"UIAssistantBtn", R"(
+node UIAssistantBtn
+  node CCSpriteButton root UIAssistantBtn01
+  node CCSprite root UIAssistantBtnFlag
+)"},
     {"CountdownReward", R"(
 node CountdownReward
   node CCNode root CountdownRewardNode1
@@ -163,6 +170,8 @@ INSERT INTO t_language_flash (id, f_text) VALUES (100030, 'Open it');
 INSERT INTO t_language_flash (id, f_text) VALUES (100031, 'Needs level $1');
 INSERT INTO t_language_flash (id, f_text) VALUES (100094, 'Online ');
 INSERT INTO t_language_flash (id, f_text) VALUES (3562, 'Walking ends the double sit');
+INSERT INTO t_language_flash (id, f_text) VALUES (100302, 'The entries differ');
+INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES (100275, 'k', 'Nothing to claim', 0, 0);
 INSERT INTO t_goodmodel (f_id, gift_packs_id, f_limit_grade) VALUES (4001, 3, 30);
 INSERT INTO t_goodmodel (f_id, gift_packs_id, f_limit_grade) VALUES (4002, 21, 1);
 )";

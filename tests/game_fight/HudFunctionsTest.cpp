@@ -3,6 +3,21 @@
 // countdown, the play-time clock and the newbie gift panel, over a game
 // scene with its HUD and a loopback game server.
 #include "HudCornerFixture.h"
+#include "engine/layout/LayerLoaders.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "manager/ui/UILayoutLoader.h"
+#include "support/ScreenMessages.h"
+
+namespace {
+
+// The character window of the tests, under its hosting row's layout name.
+class CharacterWindow : public UIBaseLayer {
+public:
+    UI_LAYOUT_CREATOR(CharacterWindow)
+};
+UI_LAYOUT_LOADER(CharacterWindow, engine::LayerLoader)
+
+} // namespace
 
 // ---- Rows and counts ----
 
@@ -137,6 +152,59 @@ TEST_F(HudFunctionsTest, PressesThatAskTheServer) {
     EXPECT_EQ(server.bodies(61319), std::vector<std::string>{""});
     EXPECT_EQ(server.bodies(90231),
               (std::vector<std::string>{std::string(1, '\x01'), std::string(1, '\x0b')}));
+}
+
+TEST_F(HudFunctionsTest, WithNothingToClaimTheActivityBadgeShowsANoticeInstead) {
+    hud->registerEvent();
+    ASSERT_EQ(DataManager::getInstance()->getRewardNum(), 0);
+    const std::size_t before = testsupport::screenMessages().size();
+    layer->m_pRewardTips->onClickButtonCallBack_ActivityBtn(nullptr, engine::kControlEventTouchUpInside);
+    const std::vector<MsgData*> shown = testsupport::screenMessages();
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_EQ(shown.back()->m_strText, "Nothing to claim");
+    EXPECT_EQ(hud->getHostedWindow("UIMainButtonTips"), nullptr);
+}
+
+TEST_F(HudFunctionsTest, TheAssistantAndRiseOrderButtonsTakeTurns) {
+    UIAssistantBtn* assistant = layer->m_pUIAssistantBtnUsed.get();
+    UIRiseOrderBtn* rise = layer->m_pUIRiseOrderBtn.get();
+    ASSERT_NE(assistant, nullptr);
+    ASSERT_NE(rise, nullptr);
+    DataManager* state = DataManager::getInstance();
+    state->riseOrderOpened = true;
+    const struct {
+        bool assistantOn;
+        bool assistantShown;
+        bool riseShown;
+    } cases[] = {{false, false, true}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.assistantOn);
+        state->assistantOpened = c.assistantOn;
+        hud->openUIAssistatBtn();
+        EXPECT_EQ(assistant->isVisible(), c.assistantShown);
+        EXPECT_EQ(rise->isVisible(), c.riseShown);
+    }
+    hud->closeUIAssistatBtn();
+    EXPECT_FALSE(assistant->isVisible());
+    EXPECT_TRUE(rise->isVisible());
+
+    // The rise-order count and the assistant's flag come from the two reach records.
+    hud->InitRiseOrderEntry();
+    EXPECT_FALSE(rise->getNum()->isVisible());
+    EXPECT_FALSE(assistant->getFlag()->isVisible());
+    Reach_DB chapter;
+    chapter.m_nKind = 0;
+    chapter.m_nCount = 3;
+    state->AddReachData(&chapter);
+    Reach_DB reached;
+    reached.m_nKind = 1;
+    reached.m_nCount = 1;
+    state->AddReachData(&reached);
+    hud->InitRiseOrderEntry();
+    EXPECT_TRUE(rise->getNum()->isVisible());
+    EXPECT_EQ(rise->getNum()->getString(), "3");
+    EXPECT_TRUE(assistant->getFlag()->isVisible());
+    state->removeAllReachData();
 }
 
 TEST_F(HudFunctionsTest, TheChatFrameGlowFollowsTheFinger) {
@@ -327,11 +395,20 @@ TEST_F(HudFunctionsTest, AFullPotFiresOncePerTwoSecondsAndOtherwiseOpensTheChara
               std::vector<std::string>{testsupport::GameServerPeer::int32(70016) + std::string(1, '\x02') +
                                        testsupport::GameServerPeer::int32(0)});
     EXPECT_TRUE(DataManager::getInstance()->demonPotSkillFired);
-    // Below a full pot nothing is sent (the character window opens instead).
+    // Below a full pot nothing is sent: the character window opens instead.
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIPlayerAttribute",
+                                                                   CharacterWindowLoader::loader());
+    ASSERT_TRUE(hostedWindowTable().attach("UIPlayerAttribute", isKindOf<CharacterWindow>));
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Attribute/UIPlayerAttribute.ccbi",
+                                   "node UIPlayerAttribute\n");
     RefiningmonsterpotTips* fresh = RefiningmonsterpotTips::create();
     own->m_nDemonPotProgress = 99;
     fresh->onClickButtonCallBack_RefiningmonsterpotBtn(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(server.bodies(10083).size(), 1u);
+    UIBaseLayer* character = hud->getHostedWindow("UIPlayerAttribute");
+    ASSERT_NE(character, nullptr);
+    EXPECT_TRUE(character->isVisible());
+    hostedWindowTable().reset();
 
     own->m_nDemonPotFragments = 49;
     pot->updatedemonPotFragNum();

@@ -6,6 +6,7 @@
 #include "engine/jni/Jni.h"
 #include "engine/scene/Director.h"
 #include "manager/scene/login/LoginGameScene.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -242,6 +243,53 @@ TEST_F(HudSettingWindowTest, BackToLoginForgetsTheMapOnlyWhenConfirmed) {
     EXPECT_EQ(DataManager::getInstance()->currentSceneId, 0);
 }
 
+TEST_F(HudSettingWindowTest, TheTabsSwitchPagesAndTheOtherButtonsLeaveTheWindow) {
+    UISetting* window = openSetting();
+    ASSERT_NE(window, nullptr);
+    window->onClickButtonCallBack_SettingLeftBtn2(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(window->getPage(1)->isVisible());
+    EXPECT_TRUE(window->getPage(2)->isVisible());
+    EXPECT_TRUE(window->getTab(1)->isEnabled());
+    EXPECT_FALSE(window->getTab(2)->isEnabled());
+    window->onClickButtonCallBack_SettingLeftBtn1(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_TRUE(window->getPage(1)->isVisible());
+    EXPECT_FALSE(window->getTab(1)->isEnabled());
+
+    window->onClickButtonCallBack_SettingPlatformBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(HostStandIn::count("VkPlatform.GoToPlaform"), 1);
+
+    RaiseLog mail(451);
+    window->onClickButtonCallBack_SettingMailBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(mail.first.size(), 1u);
+    EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr) << "the mail button closes the window";
+
+    window = openSetting();
+    ASSERT_NE(window, nullptr);
+    window->onClickButtonCallBack_SettingCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr);
+}
+
+TEST_F(HudSettingWindowTest, APageCanBeDisabledAndThePasswordWindowTakesTheSettingsPlace) {
+    UISetting* window = openSetting();
+    ASSERT_NE(window, nullptr);
+    window->getLogic()->setBtnEnabled(2, false);
+    for (int type : {7, 9, 10, 11})
+        EXPECT_FALSE(window->getSwitch(type)->isEnabled()) << type;
+    EXPECT_TRUE(window->getSwitch(1)->isEnabled());
+
+    engine::Node* parent = window->getParent();
+    ASSERT_NE(parent, nullptr);
+    window->getLogic()->showUIChangePassword();
+    EXPECT_EQ(hud->getHostedWindow("UISetting"), nullptr);
+    UIChangePassword* password = nullptr;
+    for (engine::Ref* child : parent->getChildren()->data())
+        if (auto* found = dynamic_cast<UIChangePassword*>(child))
+            password = found;
+    ASSERT_NE(password, nullptr);
+    EXPECT_NE(password->getInputbox(), nullptr);
+    password->removeFromParent();
+}
+
 TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
     engine::LogCapture log;
     auto* window =
@@ -262,6 +310,11 @@ TEST_F(HudSettingWindowTest, ThePasswordWindowHandsOverOnlyMatchingEntries) {
         window->getInputbox2()->setText(c.second);
         window->onClickButtonCallBack_UIChangePasswordConfirmBtn(nullptr, engine::kControlEventTouchUpInside);
         EXPECT_EQ(window->getParent(), layer) << "'" << c.first << "' stays open";
+        UITips1* box = UITips1::getShared();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->getLabel()->getString(), "The entries differ");
+        box->setVisible(false);
     }
     window->getInputbox()->setText("secret");
     window->getInputbox2()->setText("secret");

@@ -18,17 +18,21 @@
 #include "db/DBManager.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/jni/Jni.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "game_events/LoopbackNet.h"
 #include "manager/map/GameMap.h"
 #include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainTaskTrack.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/drop/UIDropLogic.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "support/HudLayout.h"
+#include "support/TipsLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
 namespace {
@@ -103,6 +107,8 @@ node UIInstanceCount
   node CCNode root InstanceNode
   node CCNode root FactionWarNode
   node CCNode root DDDXNode
+  node CCLabelTTF root DDDXTxt03
+  node CCLabelTTF root DDDXTxt05
 )";
 
 const char kTipLayout[] = "node CCLayer\n  size contentSize 100 50\n";
@@ -291,6 +297,14 @@ TEST_F(HudDisplaysTest, APressActsByKindAndClosesTheIcon) {
         }
         EXPECT_EQ(logic->getTipIcon(c.kind), nullptr);
         EXPECT_EQ(state().getTipIconItem(c.kind, 0), nullptr);
+    }
+    // The escort tip walks to the escort's NPC.
+    {
+        engine::LogCapture log;
+        addTip(20170);
+        press(20170, 0);
+        EXPECT_TRUE(log.contains("linkHandler****************************,82__97__20223__1080"));
+        EXPECT_EQ(logic->getTipIcon(20170), nullptr);
     }
     // An icon whose item has gone does nothing when pressed.
     addTip(20100);
@@ -499,6 +513,18 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
 
 TEST_F(HudDisplaysTest, StoppingTheTreasureWalkActsOnlyWhileAWalkIsActive) {
     DigTreasureData* dig = state().m_pDigTreasureData.get();
+    // The walk goes to the stored spot with no target, the arrival not yet reached.
+    dig->m_nSceneID = 20223;
+    dig->m_nPosX = 31;
+    dig->m_nPosY = 42;
+    dig->m_nFlag = 1;
+    {
+        engine::LogCapture log;
+        logic->onClickButtonCallBack_autofindwabaobtn(nullptr, 0);
+        EXPECT_TRUE(log.contains("linkHandler****************************,31__42__20223__2147483647"));
+    }
+    EXPECT_EQ(dig->m_nFlag, 0);
+    dig->m_nSceneID = 0;
     hud->m_pautofindwabaolayer->setVisible(true);
     // No target: nothing to stop.
     logic->onClickButtonCallBack_autofindwabaoclosebtn(nullptr, 0);
@@ -510,6 +536,19 @@ TEST_F(HudDisplaysTest, StoppingTheTreasureWalkActsOnlyWhileAWalkIsActive) {
     EXPECT_FALSE(hud->m_pautofindwabaolayer->isVisible());
     EXPECT_FALSE(hud->m_pautofindwabaobtn->isEnabled());
     EXPECT_FALSE(hud->m_pautofindwabaoclosebtn->isEnabled());
+}
+
+TEST_F(HudDisplaysTest, TheRewardIconFliesDownAndShrinks) {
+    engine::Sprite* icon = engine::Sprite::create();
+    ASSERT_NE(icon, nullptr);
+    icon->setContentSize(engine::Size(40, 30));
+    logic->npcTaskRewardAnimation(icon);
+    EXPECT_EQ(icon->getParent(), hud);
+    step(0.4f);
+    // Its x goes to half the logical height, as the flight was laid out.
+    EXPECT_FLOAT_EQ(icon->getPosition().x, 360.0f);
+    EXPECT_FLOAT_EQ(icon->getPosition().y, -30.0f);
+    EXPECT_FLOAT_EQ(icon->getScale(), 0.5f);
 }
 
 TEST_F(HudDisplaysTest, TheDungeonTimerCountsFromTheHeldValueAndStopsAfterTheReward) {
@@ -541,6 +580,15 @@ TEST_F(HudDisplaysTest, TheDungeonTimerCountsFromTheHeldValueAndStopsAfterTheRew
     EXPECT_EQ(panelText("UIInstanceCountTxt05"), "60/100");
 }
 
+TEST_F(HudDisplaysTest, TheSingleRoadDuelCountsDownFromItsRemainingTime) {
+    logic->setIsInstanceUI(12);
+    logic->refreshDDDX(2, 1700);
+    EXPECT_EQ(panelText("DDDXTxt03"), "2");
+    EXPECT_EQ(panelText("DDDXTxt05"), "29:59"); // the tick still counts the value held
+    step(1.0f);
+    EXPECT_EQ(panelText("DDDXTxt05"), "28:19"); // 1800 - (100 elapsed + 1)
+}
+
 TEST_F(HudDisplaysTest, FoldingThePanelTwiceRestoresIt) {
     logic->setIsInstanceUI(12);
     EXPECT_TRUE(panel()->getMember("DDDXNode")->isVisible());
@@ -558,6 +606,10 @@ TEST_F(HudDisplaysTest, FoldingThePanelTwiceRestoresIt) {
 
 TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSeconds) {
     server();
+    // Without a treasure of type 1 the run starts with 0.
+    logic->showInstanceCutDown();
+    step(3.1f);
+    EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(0))}));
     engine::RefPtr<CimeliaItem> treasure(CimeliaItem::create());
     treasure->set_id(77);
     treasure->set_type(1);
@@ -565,10 +617,46 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
     state().setInstanceGuide(true);
     logic->showInstanceCutDown();
     step(2.9f);
-    EXPECT_TRUE(server().frames().empty());
+    EXPECT_EQ(server().frames().size(), 1u);
     step(0.2f);
-    EXPECT_EQ(server().frames(), std::vector<std::string>({message(10737, int32(77))}));
+    EXPECT_EQ(server().frames(),
+              std::vector<std::string>({message(10737, int32(0)), message(10737, int32(77))}));
     EXPECT_FALSE(state().getInstanceGuide());
+}
+
+TEST_F(HudDisplaysTest, TheGameplayGuidesOpenTheGameplayWindowAndCloseIt) {
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIGameplay",
+                                                                   DialogWindowLoader::loader());
+    ASSERT_TRUE(hostedWindowTable().attach("UIGameplay", isKindOf<DialogWindow>));
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Gameplay/UIGameplay.ccbi",
+                                   "node UIGameplay\n");
+    logic->registerEvent();
+    for (int guide : {405, 406, 409, 410}) {
+        SCOPED_TRACE(guide);
+        Param param;
+        param.nParam1[0] = guide;
+        Events::EventInterface::ExecuteCallbackEvent(411, &param);
+        UIBaseLayer* window = logic->getHostedWindow("UIGameplay");
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        logic->guideCloseGamePlay();
+        EXPECT_EQ(logic->getHostedWindow("UIGameplay"), nullptr);
+    }
+    hostedWindowTable().reset();
+}
+
+TEST_F(HudDisplaysTest, AFailedRunIsGivenUpFromEitherButtonAndTheArenaIsLeft) {
+    testsupport::writeTipsLayouts(temp);
+    server();
+    logic->showInstanceFail();
+    UITips1* box = UITips1::getShared();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    box->onClickButtonCallBack_Tips1Btn1(nullptr, engine::kControlEventTouchUpInside);
+    logic->showInstanceFail();
+    UITips1::getShared()->onClickButtonCallBack_Tips1CloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    logic->sendBackMainCity();
+    EXPECT_EQ(server().frames(), std::vector<std::string>({message(10739), message(10739), message(85719)}));
 }
 
 TEST_F(HudDisplaysTest, TheArenaCountDownEndsTheGuideAndTellsTheServer) {
@@ -740,6 +828,25 @@ TEST_F(TaskTrackTest, KeepsTheMainQuestBeforeATrackedSideQuestAndOrdersByTypeLev
     EXPECT_EQ(hud->getTaskTrackMax(), 0);
 }
 
+TEST_F(TaskTrackTest, TheFirstTargetKeepsTheIconOfItsKind) {
+    packageDb(
+        "INSERT INTO t_monster_model (f_id, f_type, f_head_icon_id, f_avatar_id, f_name_i18n, f_shadow) "
+        "VALUES (7, 1, 70, 700, 'Wolf', 1);"
+        "INSERT INTO t_npc (f_id, f_name, f_icon_id) VALUES (8, 'Elder', 80);"
+        "INSERT INTO t_horse_model (f_id, f_icon_id, f_name) VALUES (9, 90, 'Pony');"
+        "INSERT INTO t_goodmodel (f_id, f_ico, f_big_ico) VALUES (10, 11, 100);");
+    const struct {
+        int kind;
+        int target;
+        int icon;
+    } cases[] = {{1, 7, 70}, {2, 8, 80}, {3, 10, 100}, {8, 9, 90}, {7, 7, 0}, {5, 7, 0}, {1, 99, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        logic->updateAutoFindTaskTarget(100, c.kind, c.target);
+        EXPECT_EQ(logic->getAutoFindTaskIcon(), c.icon);
+    }
+}
+
 TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     heard->listen({154, 168, 225});
     struct Case {
@@ -772,6 +879,7 @@ TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     EXPECT_EQ(heard->events[0].id, 154);
     EXPECT_EQ(heard->events[0].param.nParam1[0], 100);
     EXPECT_EQ(heard->events[1].id, 168);
+    EXPECT_EQ(heard->events[1].param.nParam1[0], 100);
     track->clearTask();
     track->onClickButtonCallBack_MainTaskTrackbtn01(nullptr, 0);
     EXPECT_EQ(heard->events.size(), 2u);

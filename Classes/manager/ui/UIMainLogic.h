@@ -335,6 +335,10 @@ public:
     void guideGamePlayRIBOSS();
     void guideGamePlayBIZUO();
     void guideGamePlayBIZUO_right1();
+    void onChangeGamePlayLayer4();
+    void guideCloseGamePlay();
+    void guideEnterJingjichang();
+    void guideAttackOthergPlayer();
     void openUIAssistatBtn();
     void startEmailAnimation();
     void refreshFirstRechargeBtn();

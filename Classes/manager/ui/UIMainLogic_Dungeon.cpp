@@ -26,6 +26,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/EffectLayer.h"
+#include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
@@ -382,6 +383,42 @@ void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/,
 
 void UIMainLogic::initUIFunctionAnimtion_NULL() {
     releaseHostedWindow("UIFunctionAnimtion");
+}
+
+// The guide's shortcuts into the gameplay window. Its pages belong to the
+// window's own logic, which is not hosted yet: each shortcut opens the window.
+void UIMainLogic::guideGamePlayBIZUO() {
+    showHostedWindow("UIGameplay");
+}
+
+void UIMainLogic::guideGamePlayRIChang() {
+    showHostedWindow("UIGameplay");
+}
+
+void UIMainLogic::guideGamePlayRIBOSS() {
+    showHostedWindow("UIGameplay");
+}
+
+void UIMainLogic::guideGamePlayBIZUO_right1() {
+    showHostedWindow("UIGameplay");
+}
+
+void UIMainLogic::onChangeGamePlayLayer4() {
+    guideGamePlayRIChang();
+}
+
+void UIMainLogic::guideCloseGamePlay() {
+    releaseHostedWindow("UIGameplay");
+}
+
+// The arena guide: the duel window, whose player buttons come with its logic.
+void UIMainLogic::guideEnterJingjichang() {
+    if (!getHostedWindow("UIDuel"))
+        initUIDuel();
+}
+
+void UIMainLogic::guideAttackOthergPlayer() {
+    FightManager::getInstance()->guideJingjichangAttack();
 }
 
 void UIMainLogic::onClickZhenmotaEnter(engine::Ref* /*sender*/) {

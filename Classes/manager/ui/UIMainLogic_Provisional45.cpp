@@ -13,8 +13,3 @@ engine::Node* UIMainLogic::getUIMainMember(const std::string& name) const {
 void UIMainLogic::setUIMainMember(const std::string& name, engine::Node* node) {
     m_mapUIMainMembers[name] = node;
 }
-
-void UIMainLogic::guideGamePlayRIChang() {}
-void UIMainLogic::guideGamePlayRIBOSS() {}
-void UIMainLogic::guideGamePlayBIZUO() {}
-void UIMainLogic::guideGamePlayBIZUO_right1() {}

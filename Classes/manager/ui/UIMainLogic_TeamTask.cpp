@@ -240,7 +240,10 @@ constexpr int kWeeklyRing = 3001;
 constexpr int kTrackedTasksEvent = 167;
 constexpr int kTaskCountsEvent = 166;
 constexpr int kFirstTargetEvent = 163;
+constexpr int kMonsterTarget = 1;
+constexpr int kNpcTarget = 2;
 constexpr int kItemTarget = 3;
+constexpr int kMountTarget = 8;
 
 // The quest the quest engine follows first, or -1 when it answers none.
 int firstTargetTask() {
@@ -332,13 +335,30 @@ void UIMainLogic::showFirstTask() {
 }
 
 void UIMainLogic::updateAutoFindTaskTarget(int /*taskId*/, int kind, int targetId) {
-    // Only the goods table is at hand here; the icons of the other target
-    // kinds come with their own tables.
+    // Only the icon is kept; nothing on screen shows it. Actions have no
+    // table of their own, so they keep icon 0 like the unknown kinds.
     int icon = 0;
-    if (kind == kItemTarget) {
-        std::string name;
-        if (DBManager* db = DBManager::getInstance())
+    if (DBManager* db = DBManager::getInstance()) {
+        switch (kind) {
+        case kMonsterTarget:
+            if (const T_MONSTER_MODEL* monster = db->queryMonsterModel(targetId))
+                icon = monster->f_head_icon_id;
+            break;
+        case kNpcTarget:
+            if (const T_NPC* npc = db->queryNpc(targetId))
+                icon = npc->f_icon_id;
+            break;
+        case kItemTarget: {
+            std::string name;
             db->queryGood(targetId, icon, name);
+            break;
+        }
+        case kMountTarget:
+            icon = db->queryHorseIconID(targetId);
+            break;
+        default:
+            break;
+        }
     }
     m_nAutoFindTaskIcon = icon;
 }

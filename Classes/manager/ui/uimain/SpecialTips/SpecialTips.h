@@ -163,6 +163,7 @@ public:
     static const UILayoutButtons<UIAssistantBtn>& layoutButtons();
     UI_BUTTON_HANDLER(UIAssistantBtn01)
     void setReach(bool flag);
+    engine::Sprite* getFlag() const { return m_pUIAssistantBtnFlag.get(); }
 
 private:
     engine::RefPtr<CCSpriteButton> m_pUIAssistantBtn01;
@@ -180,6 +181,7 @@ public:
     void setRiseOrderNum(int count);
     void setRiseOrderVisible(bool flag);
     void runRiseOrderEffect();
+    engine::LabelTTF* getNum() const { return m_pRiseOrderNum.get(); }
 
 private:
     engine::RefPtr<CCSpriteButton> m_pUIRiseOrderBtn01;
