@@ -51,14 +51,9 @@ const Param* raised(const Events::EventInfo& info, int line) {
     return info.executeParam;
 }
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 template <class Message> void sendEmpty() {
     Message message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 int raise(int id, Param* param = nullptr) {
@@ -389,7 +384,7 @@ return 1;
 PAYLOAD(p);
 Packets::CGInstance message;
 message.m_nNpcID = p->nParam1[0];
-send(message);
+SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
@@ -436,7 +431,7 @@ return 1;
 hud.initUIMallXJFY();
 Packets::CGVipInformation message;
 message.m_nType = 1;
-send(message);
+SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
@@ -450,7 +445,7 @@ PAYLOAD(p);
 Packets::CGGiftContent message;
 message.m_nKind = static_cast<uint8_t>(p->nParam1[1]);
 message.m_nSubKind = static_cast<uint8_t>(p->nParam1[2]);
-send(message);
+SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
@@ -477,7 +472,7 @@ PlistHandler* config = PlistHandler::sharedConfig();
 const char* stored = config->getPath(kKey);
 Packets::CGActivityUpdate_57071 message;
 message.m_strMark = stored && *stored ? stored : "0";
-send(message);
+SocketOutputStream::SendPacket(&message);
 config->setContent(kKey, message.m_strMark.c_str());
 config->saveDataToFile();
 return 1;
@@ -575,7 +570,7 @@ return 1;
 , {343, "", "sends CGZelqMall with 1", nullptr, CASE{UNUSED_CASE_ARGS;
 Packets::CGZelqMall message;
 message.m_nValue = 1;
-send(message);
+SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }

@@ -48,11 +48,6 @@
 
 namespace {
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 const std::string* stringAt(const Events::EVENTPARAM& param, int index) {
     const auto* text = static_cast<const engine::String*>(param.pParam[index]);
     return text ? &text->getString() : nullptr;
@@ -580,7 +575,7 @@ void UIMainLogic::changeLine() {
             map->setStopPlayerMove();
     Packets::CGSubLine message;
     message.m_nLine = static_cast<uint8_t>(next);
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::setLine() {
@@ -664,7 +659,7 @@ void UIMainLogic::lookOtherMsg() {
         return;
     Packets::CGPlayerAttributeInfo message;
     message.m_nRoleID = std::abs(target->getID());
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::onClickButtonCallBack_SocialLayerBtn1(engine::Ref* /*sender*/, unsigned int /*event*/) {
@@ -690,7 +685,7 @@ void UIMainLogic::onClickButtonCallBack_SocialLayerBtn3(engine::Ref* /*sender*/,
     if (OtherPlayer* target = selectedPlayer()) {
         Packets::CGSocialFriendAdd message;
         message.m_nRoleID = target->getID();
-        send(message);
+        SocketOutputStream::SendPacket(&message);
     }
 }
 
@@ -699,7 +694,7 @@ void UIMainLogic::onClickButtonCallBack_SocialLayerBtn4(engine::Ref* /*sender*/,
     if (OtherPlayer* target = selectedPlayer()) {
         Packets::CGRequestTrade message;
         message.m_nPlayerID = target->getID();
-        send(message);
+        SocketOutputStream::SendPacket(&message);
     }
 }
 
@@ -718,7 +713,7 @@ void UIMainLogic::onClickButtonCallBack_SocialLayerBtn6(engine::Ref* /*sender*/,
         Packets::CGInviteTeam message;
         message.m_nKind = 0;
         message.m_nRoleID = target->getID();
-        send(message);
+        SocketOutputStream::SendPacket(&message);
     }
 }
 
@@ -726,7 +721,7 @@ void UIMainLogic::onClickButtonCallBack_SocialLayerBtn7(engine::Ref* /*sender*/,
     if (OtherPlayer* target = selectedPlayer()) {
         Packets::CGTanWeiPlayerList message;
         message.m_nOwnerID = target->getID();
-        send(message);
+        SocketOutputStream::SendPacket(&message);
     }
     setSocialLayerVisible(false);
 }
@@ -778,7 +773,7 @@ void answerTrade(engine::Ref* requester, bool accept) {
     Packets::CGAcceptRequestTrade message;
     message.m_nAnswer = accept ? 1 : 0;
     message.m_nPlayerID = id->getValue();
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 } // namespace

@@ -52,11 +52,6 @@ constexpr int kArenaScene = 20323;
 constexpr int kZhenmotaScene = 20321;
 constexpr int kFactionWarScene = 20244;
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 std::string number(int n) {
     return std::to_string(n);
 }
@@ -252,7 +247,7 @@ void UIMainLogic::sendInstanceSingle() {
     Packets::CGInstanceSingle message;
     if (CimeliaItem* treasure = data->getCimeliaItemByType(1))
         message.m_nCimeliaID = treasure->get_id();
-    send(message);
+    SocketOutputStream::SendPacket(&message);
     data->setInstanceGuideStep(0);
     data->setInstanceGuide(false);
     if (GameScene* scene = GameScene::getRunningGameScene())
@@ -269,7 +264,7 @@ void UIMainLogic::hideJingJiChangCutDown() {
         map->setPlayerStop(false);
     data->setDuelGuide(false);
     Packets::CGDuelGuideEnd message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::showInstanceReward(int first, int second) {
@@ -289,12 +284,12 @@ void UIMainLogic::showInstanceFail() {
 
 void UIMainLogic::sendInstanceFail(engine::Ref* /*sender*/) {
     Packets::CGInstanceFail message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::sendBackMainCity() {
     Packets::CGLeaveJJC message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::showJJCResult(bool win, int a, int b, int c, int /*d*/, int itemId,

@@ -102,11 +102,6 @@ void raise(int event, Events::EVENTPARAM* param = nullptr) {
     Events::EventInterface::ExecuteCallbackEvent(event, param);
 }
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 // A gift item of these kinds is offered by the newbie gift prompt.
 bool isNewbieGift(int kind) {
     return (kind >= 1 && kind <= 20) || kind == 98;
@@ -503,23 +498,23 @@ UIMAIN_EVENT_PRESSES(UIMAIN_EVENT_PRESS)
 
 void UIMainLogic::onClickButtonCallBack_SignBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     Packets::CGSignList message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::onClickButtonCallBack_FactionEncourageBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     Packets::CGFactionUIZhuWei message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::onClickButtonCallBack_MonthPayBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     Packets::CGMonthCar message;
     message.m_nType = 1;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::onClickButtonCallBack_UIAssistantBtn01(engine::Ref* /*sender*/, unsigned int /*event*/) {
     Packets::CGHelperProfitReq message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::onClickButtonCallBack_UIRiseOrderBtn01(engine::Ref* /*sender*/, unsigned int /*event*/) {

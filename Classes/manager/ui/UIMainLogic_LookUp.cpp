@@ -29,17 +29,12 @@ constexpr int kEquipmentKind = 2;
 constexpr int kEquipLookEvent = 30;
 constexpr int kEquipLookMyEvent = 31;
 
-template <class Message> void send(Message& message) {
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
-}
-
 void sendEquipLook(int playerId, int cell, int horseId) {
     Packets::CGEquipLook message;
     message.m_nPlayerId = playerId;
     message.m_nCell = static_cast<int16_t>(cell);
     message.m_nHorseId = horseId;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 GoodsItem* goodsModel(int goodsId) {
@@ -189,7 +184,7 @@ bool UIMainLogic::requestEquipDynamicInfo(int ownerId, int cell, int mountId) {
         Packets::CGNPCShopItemInfo message;
         message.m_nId = ownerId;
         message.m_nValue = 0;
-        send(message);
+        SocketOutputStream::SendPacket(&message);
     }
     return true;
 }
@@ -205,10 +200,10 @@ void UIMainLogic::showBuyActiveItem(int /*page*/, int /*showType*/) {
 // The two hosted windows that ask the server before they show.
 void UIMainLogic::sendUIRecharge() {
     Packets::CGRecharge message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }
 
 void UIMainLogic::sendOpenUIUpdateBulletin() {
     Packets::CGUpdateBulletinList message;
-    send(message);
+    SocketOutputStream::SendPacket(&message);
 }

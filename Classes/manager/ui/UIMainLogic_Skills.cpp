@@ -120,8 +120,7 @@ template <class T> bool shown(const engine::RefPtr<T>& node) {
 }
 
 template <class Packet> void sendPacket(Packet& packet) {
-    SocketOutputStream out(true);
-    out.WritePacket(&packet) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&packet);
 }
 
 } // namespace

@@ -61,8 +61,7 @@ void useTreasureMap(UIMainLogic& hud, BaseTipItem& /*item*/) {
         message.m_nGoodsID = dig->m_nItemID;
         message.m_nCell = static_cast<int16_t>(dig->m_nBagIndex);
     }
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&message);
 }
 
 void openGuildApplication(UIMainLogic& /*hud*/, BaseTipItem& item) {

@@ -115,8 +115,7 @@ void XinshoulibaoEffect::onClickButtonCallBack_XinshoulibaoBtn1(engine::Ref* /*s
     Packets::CGItemUse message;
     message.m_nGoodsID = m_nItemId;
     message.m_nCell = static_cast<int16_t>(m_nCell);
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&message);
 }
 
 void XinshoulibaoEffect::onClickButtonCallBack_XinshoulibaoBtn2(engine::Ref* /*sender*/,

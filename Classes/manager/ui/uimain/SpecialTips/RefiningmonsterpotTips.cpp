@@ -217,8 +217,7 @@ void RefiningmonsterpotTips::onClickButtonCallBack_RefiningmonsterpotBtn(engine:
         attack.m_nSkillID = own->m_nDemonPotSkill != 0 ? own->m_nDemonPotSkill : kDefaultPotSkill;
         attack.m_nTargetKind = kPotTarget;
         attack.m_nTargetID = 0;
-        SocketOutputStream out(true);
-        out.WritePacket(&attack) << CNetIO::NETIO_MSG_SEND;
+        SocketOutputStream::SendPacket(&attack);
         state->demonPotSkillFired = true;
         return;
     }

@@ -170,8 +170,7 @@ void UISetLogic::sendMessage(int type, bool on) {
     Packets::CGSetting message;
     message.m_nType = static_cast<uint8_t>(type);
     message.m_nFlag = on ? 1 : 0;
-    SocketOutputStream out(true);
-    out.WritePacket(&message) << CNetIO::NETIO_MSG_SEND;
+    SocketOutputStream::SendPacket(&message);
 }
 
 // ---- The window ----
