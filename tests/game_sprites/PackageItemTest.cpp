@@ -82,6 +82,8 @@ protected:
     }
     void TearDown() override {
         Events::EventInterface::Release();
+        // A click sends even without a server; the next test connects anew.
+        testsupport::resetGameNetwork();
         WorldTest::TearDown();
     }
     // A button for the goods at a cell, opening through the listener.
