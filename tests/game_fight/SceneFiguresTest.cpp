@@ -68,6 +68,8 @@ protected:
     RecordingMonster* monsterAway(int id, float distance, int kind = 2) {
         RecordingMonster* monster = RecordingMonster::make(&calls, id, 1, kind);
         monster->setPosition(own->getPosition() + engine::Point(distance, 0));
+        // In view, as the registry's own add leaves it.
+        monster->setIsFree(false);
         registry->getCurrentMonsters()->setObject(monster, id);
         return monster;
     }
@@ -147,6 +149,18 @@ TEST_F(SceneFiguresTest, TheNearestMonsterWithin120BecomesTheDisplayedTargetUnle
     game->updateTargetMonsters(0.03f);
     EXPECT_EQ(game->getTargetCacheId(), 64);
     EXPECT_EQ(game->getLockedTargetId(), 64);
+}
+
+TEST_F(SceneFiguresTest, AMonsterGoingBackToItsPoolInThePassIsNotPicked) {
+    monsterAway(60, 100);
+    RecordingMonster* leaving = monsterAway(61, 50);
+    leaving->setIsFree(true);
+    engine::AutoreleasePool::instance().drain(); // the registry holds the last reference
+    game->updateTargetMonsters(0.03f);
+    EXPECT_EQ(registry->getCurrentMonster(61), nullptr);
+    EXPECT_EQ(game->getTargetCacheId(), 0) << "the nearer one left; the next pass picks again";
+    game->updateTargetMonsters(0.03f);
+    EXPECT_EQ(game->getTargetCacheId(), 60);
 }
 
 TEST_F(SceneFiguresTest, ClickingAMonsterDuringADoubleSitAsksFirst) {

@@ -425,7 +425,8 @@ void GameScene::updateTargetMonsters(float t) {
     GameMap* map = GameMap::getExistingInstance();
     Player* own = registry->getCurrentPlayer();
     engine::IntDictionary* monsters = registry->getCurrentMonsters();
-    GeneralMonster* candidate = nullptr;
+    // Held: a monster may leave the registry later in this pass.
+    engine::RefPtr<GeneralMonster> candidate;
     float candidateDistance = 0;
     for (int id : monsters->allKeys()) {
         engine::RefPtr<GeneralMonster> monster(monsters->objectForKeyAs<GeneralMonster>(id));
@@ -438,7 +439,7 @@ void GameScene::updateTargetMonsters(float t) {
             m_nLockedTargetId == 0 && own) {
             const float distance = Utils::getTwoPointDistance(own->getPosition(), monster->getPosition());
             if (distance < kMonsterPickRange && (!candidate || candidateDistance > distance)) {
-                candidate = monster.get();
+                candidate = monster;
                 candidateDistance = distance;
             }
         }
@@ -456,11 +457,15 @@ void GameScene::updateTargetMonsters(float t) {
             if (map)
                 map->removeMonster(monster.get());
         }
-        if (monster->getIsFree())
+        if (monster->getIsFree()) {
             monsters->removeObjectForKey(id);
+            // Back in its pool, it is no one's target.
+            if (candidate.get() == monster.get())
+                candidate = nullptr;
+        }
     }
     if (candidate && !(m_nTargetCacheKind == 2 && m_nTargetCacheId == candidate->getID()))
-        pursueTarget01(candidate);
+        pursueTarget01(candidate.get());
 }
 
 void GameScene::updateOtherPlayer(float dt) {
