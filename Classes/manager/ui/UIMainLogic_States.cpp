@@ -18,8 +18,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMainNodes.h"
 #include "manager/ui/UIMain_0316.h"
-#include "manager/ui/uimain/SpecialTips/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 
 engine::Node* uiMainNode(const UIMain_0316* layer, const char* name) {
     if (!layer || !name)

@@ -26,8 +26,8 @@
 // The function badges and reward panels the HUD layout places.
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
-#include "manager/ui/uimain/SpecialTips/RefiningmonsterpotTips.h"
-#include "manager/ui/uimain/SpecialTips/SpecialTips.h"
+#include "manager/ui/uimain/badges/Badges.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 
 class UIMainLogic;
 

@@ -1,4 +1,4 @@
-#include "manager/ui/uimain/SpecialTips/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 
 #include <cstdio>
 
@@ -16,11 +16,11 @@
 #include "manager/effect/ParticleManager.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
-#include "manager/ui/uimain/SpecialTips/SpecialTips.h"
+#include "manager/ui/uimain/badges/Badges.h"
 
 namespace {
 
-constexpr const char* kSource = "jni/../../Classes/manager/ui/uimain/SpecialTips/RefiningmonsterpotTips";
+constexpr const char* kSource = "jni/../../Classes/manager/ui/uimain/badges/RefiningmonsterpotTips";
 constexpr int kMissingFrameLine = 220;
 constexpr int kEnterSceneEvent = 208;
 constexpr int kPutOutEvent = 353;

@@ -1,4 +1,4 @@
-#include "manager/ui/uimain/SpecialTips/SpecialTips.h"
+#include "manager/ui/uimain/badges/Badges.h"
 
 #include <string>
 
