@@ -233,6 +233,12 @@ public:
     static constexpr int kFlagProtectedText = 1042089;
     static constexpr int kFlagSceneMode = 6;
     static constexpr int kFlagGrade = 30;
+    // Kinds of map objects the frame step and the skill bar act on.
+    static constexpr int kGatheringPoint = 14;
+    static constexpr int kHeavenObject = 45;
+    static constexpr int kWarBanner = 6;
+    static constexpr int kBannerBase = 50;
+    static constexpr int kGuildFlag = 5;
     // The HUD's skill-button choice (an engine::String skill id): the default
     // skill is used, another one is asked for.
     void backSkill(engine::Ref* object);
@@ -256,6 +262,8 @@ public:
     void openCollect(bool unused = false);
 
 private:
+    // A text of the configuration database on the screen's message strip.
+    static void showText(int textId);
     // The frame step's special targets: gathering points, activity objects
     // and guild flags are acted on in reach; anything else is fought.
     void updateSpecialTarget();

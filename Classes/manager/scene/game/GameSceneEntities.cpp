@@ -1052,9 +1052,7 @@ void GameScene::doubleSit(int playerId) {
     OtherPlayer* partner = registry->getOtherPlayer(playerId);
     Player* own = registry->getCurrentPlayer();
     if (!partner || !own) {
-        UIShowMsg msg(kNotInViewText);
-        msg.m_nShowType = 5;
-        msg << UIShowMsg::SHOWMSG;
+        showText(kNotInViewText);
         return;
     }
     m_nTargetCacheId = playerId;

@@ -41,18 +41,6 @@
 
 namespace {
 
-void showText(int textId) {
-    UIShowMsg msg(textId);
-    msg.m_nShowType = 5;
-    msg << UIShowMsg::SHOWMSG;
-}
-
-// Kinds of map objects the frame step acts on.
-constexpr int kGatheringPoint = 14;
-constexpr int kHeavenObject = 45;
-constexpr int kWarBanner = 6;
-constexpr int kBannerBase = 50;
-constexpr int kGuildFlag = 5;
 // The channels that hear the role's data on the first entry.
 constexpr int kRoleReportChannels[] = {1019, 1015, 1018, 1028, 1035, 1041, 1021};
 constexpr int kSceneEntered = 208;
@@ -62,6 +50,12 @@ constexpr int kHangUpReport = 252;
 constexpr int kHangUpClaim = 201;
 
 } // namespace
+
+void GameScene::showText(int textId) {
+    UIShowMsg msg(textId);
+    msg.m_nShowType = 5;
+    msg << UIShowMsg::SHOWMSG;
+}
 
 void GameScene::updatePalyer(float dt) {
     updateDeathPrompt(dt);

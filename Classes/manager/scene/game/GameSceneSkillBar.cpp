@@ -24,17 +24,6 @@
 
 namespace {
 
-void showText(int textId) {
-    UIShowMsg msg(textId);
-    msg.m_nShowType = 5;
-    msg << UIShowMsg::SHOWMSG;
-}
-
-constexpr int kGatheringPoint = 14;
-constexpr int kWarBanner = 6;
-constexpr int kBannerBase = 50;
-constexpr int kGuildFlag = 5;
-
 int skillIdOf(engine::Ref* object) {
     auto* text = dynamic_cast<engine::String*>(object);
     return text ? text->intValue() : 0;

@@ -30,6 +30,7 @@
 #include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
+#include "manager/sprite/BoneAttachment.h"
 #include "manager/sprite/ai/MonsterTypes.h"
 
 namespace {
@@ -64,9 +65,6 @@ constexpr float kNameOverBar = 1.5f;
 constexpr float kBodyDrop = 30;
 constexpr int kPlateZ = 1;
 constexpr int kPegZ = -2;
-constexpr int kMagicZ = -1;
-constexpr int kGroundZ = -10;
-constexpr int kInUseTag = 1;
 constexpr int kQuestParticle = 300;
 constexpr float kQuestMarkLift = 100;
 constexpr float kCollectLockSeconds = 4.0f;
@@ -87,18 +85,6 @@ constexpr int kCountdownText = 100196;
 engine::Animation* animationAt(engine::IntDictionary* actions, int state, int key) {
     auto* directions = actions ? actions->objectForKeyAs<engine::IntDictionary>(state) : nullptr;
     return directions ? directions->objectForKeyAs<engine::Animation>(key) : nullptr;
-}
-
-// Puts a bone node at z under the parent: re-ordered when it has a parent, added otherwise.
-void attachUnder(engine::Node* parent, engine::Node* node, int z) {
-    if (node->getParent())
-        node->getParent()->reorderChild(node, z);
-    else
-        parent->addChild(node, z);
-}
-
-engine::LayoutAnimationManager* timelineOf(engine::Node* node) {
-    return node ? dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()) : nullptr;
 }
 
 } // namespace
@@ -439,7 +425,7 @@ void GeneralMonster::addPeg() {
         return;
     if (!m_pPeg) {
         engine::Node* built = CBoneAnimatManager::getInstance()->getBoneAnimat(id, false);
-        if (!timelineOf(built))
+        if (!boneattach::timelineOf(built))
             return;
         m_pPeg = built;
     }
@@ -452,8 +438,8 @@ void GeneralMonster::addPeg() {
     m_pPeg->setPosition(offset.x + size.width / 2 - own.width / 2,
                         offset.y + size.height / 2 - own.height / 2);
     m_pPeg->removeFromParentAndCleanup(false);
-    addChild(m_pPeg.get(), kPegZ, kInUseTag);
-    timelineOf(m_pPeg.get())->runSequenceNamed(std::to_string(id));
+    addChild(m_pPeg.get(), kPegZ, boneattach::kInUseTag);
+    boneattach::timelineOf(m_pPeg.get())->runSequenceNamed(std::to_string(id));
 }
 
 // ---- Movement ----
@@ -634,47 +620,21 @@ void GeneralMonster::removeSpeak() {
 // ---- Bone animations ----
 
 void GeneralMonster::setNodeMagic(engine::Node* node, const engine::Point& point, int animationId) {
-    engine::LayoutAnimationManager* timeline = timelineOf(node);
-    if (!timeline)
-        return;
-    engine::RefPtr<engine::Node> keep(node);
-    const engine::Size own = node->getContentSize();
-    node->setPosition(point.x - own.width / 2, point.y - own.height / 2 - 5);
-    attachUnder(this, node, kMagicZ);
-    node->setTag(kInUseTag);
-    timeline->setAnimationCompletedCallback(this, &GeneralMonster::magicCallBackDown);
-    addDownLayerAnimation(node);
-    node->stopAllActions();
-    timeline->runSequenceNamed(std::to_string(animationId));
+    boneattach::play(this, node, point, animationId, &GeneralMonster::magicCallBackDown);
 }
 
 void GeneralMonster::addDownLayerAnimation(engine::Node* node) {
-    // The pool attaches the animation's resource row as user data.
-    const auto* row = node ? static_cast<const T_RESOURCE*>(node->getUserData()) : nullptr;
-    if (!row || row->f_under_id <= 0)
-        return;
-    const int id = row->f_under_id;
-    engine::Node* ground = CBoneAnimatManager::getInstance()->getBoneAnimat(id, false);
-    engine::LayoutAnimationManager* timeline = timelineOf(ground);
-    if (!timeline)
-        return;
-    ground->setPosition(node->getPosition());
-    attachUnder(this, ground, kGroundZ);
-    ground->setTag(kInUseTag);
-    timeline->setAnimationCompletedCallback(this, &GeneralMonster::magicCallBackDown);
-    timeline->runSequenceNamed(std::to_string(id));
+    boneattach::playGround(this, node, &GeneralMonster::magicCallBackDown);
 }
 
 void GeneralMonster::magicCallBackDown(engine::Node* node) {
-    if (!node || node == m_pAnalogyAnimation)
-        return;
-    node->setTag(0);
-    node->removeFromParentAndCleanup(true);
+    // The remembered animation stays until magicCallBackDown1.
+    boneattach::release(node, m_pAnalogyAnimation);
 }
 
 void GeneralMonster::addAnalogyAnimation(int id) {
     engine::Node* node = CBoneAnimatManager::getInstance()->getBoneAnimat(id, true);
-    if (!timelineOf(node))
+    if (!boneattach::timelineOf(node))
         return;
     if (id == kScriptedAnimation)
         m_pAnalogyAnimation = node;

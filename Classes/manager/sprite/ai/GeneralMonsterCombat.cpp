@@ -11,6 +11,7 @@
 #include "manager/effect/EffectLayer.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
+#include "manager/sprite/BoneAttachment.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/ai/MonsterTypes.h"
@@ -31,7 +32,6 @@ constexpr int kStopWalkSkills[] = {180122, 180123, 180141};
 constexpr int kNoPushSkills[] = {180122, 180123};
 constexpr float kRaisedEffectLift = 20;
 constexpr float kHitEffectLift = 25;
-constexpr int kInUseTag = 1;
 
 // Floating figure kinds.
 constexpr int kFigureCritical = 0;
@@ -187,7 +187,7 @@ void GeneralMonster::attackedFoEffect(Skill* skill, const engine::Point& attacke
         const engine::Size size = getContentSize();
         const engine::Size own = bone->getContentSize();
         bone->setPosition(size.width / 2 - own.width / 2, size.height - own.height / 2 + kHitEffectLift);
-        addChild(bone, 0, kInUseTag);
+        addChild(bone, 0, boneattach::kInUseTag);
         m_pHitEffect = bone;
         timeline->setAnimationCompletedCallback(this, &GeneralMonster::hitEffectEnded);
         timeline->runSequenceNamed(std::to_string(skill->getEffectId2()));

@@ -25,6 +25,7 @@
 #include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
+#include "manager/sprite/BoneAttachment.h"
 
 namespace {
 
@@ -36,9 +37,6 @@ constexpr int kIdleFrames = 2;
 constexpr float kBodyDrop = 30;
 constexpr float kMarkLift = 70;
 constexpr int kTouchPriority = 2;
-constexpr int kMagicZ = -1;
-constexpr int kGroundZ = -10;
-constexpr int kInUseTag = 1;
 constexpr const char* kSitFrame = "777857-01_1_03_00_00_3_0_1_0.png";
 constexpr const char* kGlowPrefix = "effect_special";
 constexpr int kGlowEffect = 10524;
@@ -67,18 +65,6 @@ int markParticle(NPC_TASK_STATUS status) {
     default:
         return 0;
     }
-}
-
-engine::LayoutAnimationManager* timelineOf(engine::Node* node) {
-    return node ? dynamic_cast<engine::LayoutAnimationManager*>(node->getUserObject()) : nullptr;
-}
-
-// Puts a bone node at z under the parent: re-ordered when it has a parent, added otherwise.
-void attachUnder(engine::Node* parent, engine::Node* node, int z) {
-    if (node->getParent())
-        node->getParent()->reorderChild(node, z);
-    else
-        parent->addChild(node, z);
 }
 
 } // namespace
@@ -260,48 +246,21 @@ void NPC::sit() {
 // ---- Bone animations ----
 
 void NPC::setNodeMagic(engine::Node* node, const engine::Point& point, int animationId) {
-    engine::LayoutAnimationManager* timeline = timelineOf(node);
-    if (!timeline)
-        return;
-    engine::RefPtr<engine::Node> keep(node);
-    const engine::Size own = node->getContentSize();
-    node->setPosition(point.x - own.width / 2, point.y - own.height / 2 - 5);
-    attachUnder(this, node, kMagicZ);
-    node->setTag(kInUseTag);
-    timeline->setAnimationCompletedCallback(this, &NPC::magicCallBackDown);
-    addDownLayerAnimation(node);
-    node->stopAllActions();
-    timeline->runSequenceNamed(std::to_string(animationId));
+    boneattach::play(this, node, point, animationId, &NPC::magicCallBackDown);
 }
 
 void NPC::addDownLayerAnimation(engine::Node* node) {
-    // The pool attaches the animation's resource row as user data.
-    const auto* row = node ? static_cast<const T_RESOURCE*>(node->getUserData()) : nullptr;
-    if (!row || row->f_under_id <= 0)
-        return;
-    const int id = row->f_under_id;
-    engine::Node* ground = CBoneAnimatManager::getInstance()->getBoneAnimat(id, false);
-    engine::LayoutAnimationManager* timeline = timelineOf(ground);
-    if (!timeline)
-        return;
-    ground->setPosition(node->getPosition());
-    attachUnder(this, ground, kGroundZ);
-    ground->setTag(kInUseTag);
-    timeline->setAnimationCompletedCallback(this, &NPC::magicCallBackDown);
-    timeline->runSequenceNamed(std::to_string(id));
+    boneattach::playGround(this, node, &NPC::magicCallBackDown);
 }
 
 void NPC::magicCallBackDown(engine::Node* node) {
     // The remembered animation stays until magicCallBackDown1.
-    if (!node || node == m_pAnimationNode)
-        return;
-    node->setTag(0);
-    node->removeFromParentAndCleanup(true);
+    boneattach::release(node, m_pAnimationNode);
 }
 
 void NPC::addAnalogyAnimation(int id) {
     engine::Node* node = CBoneAnimatManager::getInstance()->getBoneAnimat(id, false);
-    if (!timelineOf(node))
+    if (!boneattach::timelineOf(node))
         return;
     if (id == kRememberedAnimation)
         m_pAnimationNode = node;
