@@ -37,6 +37,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "support/BoneAnimations.h"
 #include "support/LayoutSource.h"
+#include "support/RaisedEvents.h"
 
 using engine::Point;
 using testsupport::GameServerPeer;
@@ -99,22 +100,6 @@ private:
 };
 TestDialogue* TestDialogue::s_current = nullptr;
 UI_LAYOUT_LOADER(TestDialogue, engine::LayerLoader)
-
-// Counts the raises of callback events by id.
-class Raised : public engine::Ref {
-public:
-    explicit Raised(std::initializer_list<int> ids) {
-        for (int id : ids)
-            Events::EventInterface::PushCallbackEvent(id, this,
-                                                      static_cast<Events::EVENT_EXE>(&Raised::onEvent));
-    }
-    ~Raised() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onEvent(Events::EventInfo& info) {
-        ++counts[info.eventID];
-        return 1;
-    }
-    std::map<int, int> counts;
-};
 
 // Resumes a sequence the scene does not hold on each 433.
 class Resumer : public engine::Ref {

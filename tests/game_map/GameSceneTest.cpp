@@ -36,6 +36,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "net/socket/SocketClient.h"
+#include "support/RaisedEvents.h"
 #include "support/ScreenMessages.h"
 
 using engine::Point;
@@ -65,22 +66,6 @@ public:
     int tipTicks = 0;
     int drops = 0;
     int closed = 0;
-};
-
-// Counts the raises of callback events by id.
-class Raised : public engine::Ref {
-public:
-    explicit Raised(std::initializer_list<int> ids) {
-        for (int id : ids)
-            Events::EventInterface::PushCallbackEvent(id, this,
-                                                      static_cast<Events::EVENT_EXE>(&Raised::onEvent));
-    }
-    ~Raised() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onEvent(Events::EventInfo& info) {
-        ++counts[info.eventID];
-        return 1;
-    }
-    std::map<int, int> counts;
 };
 
 // The own player with its effect refreshes counted.

@@ -18,6 +18,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/player/OtherPlayer.h"
+#include "support/RaisedEvents.h"
 
 using engine::Point;
 
@@ -270,25 +271,7 @@ TEST_F(WalkingTest, AServerPositionMovesOnlyTheOwnPlayer) {
     EXPECT_EQ(player->getPosition(), Point(5 * 15 + 7.5f, 14 * 15 + 7.5f));
 }
 
-namespace {
-
-// Counts the raises of callback events by id.
-class Raised : public engine::Ref {
-public:
-    explicit Raised(std::initializer_list<int> ids) {
-        for (int id : ids)
-            Events::EventInterface::PushCallbackEvent(id, this,
-                                                      static_cast<Events::EVENT_EXE>(&Raised::onEvent));
-    }
-    ~Raised() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onEvent(Events::EventInfo& info) {
-        ++counts[info.eventID];
-        return 1;
-    }
-    std::map<int, int> counts;
-};
-
-} // namespace
+namespace {} // namespace
 
 TEST_F(WalkingTest, AnEntryIntoTheCurrentSceneOnlyPlacesThePlayerAgain) {
     WalkServer server;

@@ -258,15 +258,19 @@ engine::Animation* Beast::currentAnimation(int key) const {
     return layerart::animationAt(m_pActionDic.get(), m_nState, key);
 }
 
-bool Beast::setAction(bool loop, bool restart, int state, int direction, bool skipJump) {
+bool Beast::takeAction(int state, int direction, bool skipJump) {
     m_nState = state;
     m_nDirection = direction;
     if (!m_bIsShow || !haveNowState(state)) {
         setVisible(false);
-        return true;
+        return false;
     }
     setVisible(true);
-    if ((skipJump && m_nState == SPRITE_STATE_JUMP) || !m_pAction || showHidden())
+    return !((skipJump && m_nState == SPRITE_STATE_JUMP) || !m_pAction || showHidden());
+}
+
+bool Beast::setAction(bool loop, bool restart, int state, int direction, bool skipJump) {
+    if (!takeAction(state, direction, skipJump))
         return true;
     const int key = faceBody(m_nState, direction);
     engine::Animation* animation = currentAnimation(key);
@@ -295,14 +299,7 @@ bool Beast::setAction(bool loop, bool restart, int state, int direction, bool sk
 }
 
 bool Beast::setAction(bool loop, int state, int direction, bool skipJump) {
-    m_nState = state;
-    m_nDirection = direction;
-    if (!m_bIsShow || !haveNowState(state)) {
-        setVisible(false);
-        return true;
-    }
-    setVisible(true);
-    if ((skipJump && m_nState == SPRITE_STATE_JUMP) || !m_pAction || showHidden())
+    if (!takeAction(state, direction, skipJump))
         return true;
     layerart::play(m_pAction, currentAnimation(faceBody(m_nState, direction)), loop);
     return true;

@@ -73,6 +73,9 @@ public:
     bool getFlip() const { return m_bFlip; }
 
 private:
+    // The state and facing taken, visibility by them; false when nothing more
+    // is to be played (hidden, a skipped jump, no body or hidden figures).
+    bool takeAction(int state, int direction, bool skipJump);
     // The direction key of the state and direction, mirroring the body.
     int faceBody(int state, int direction);
     engine::Animation* currentAnimation(int key) const;
