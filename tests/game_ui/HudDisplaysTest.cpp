@@ -12,7 +12,7 @@
 #include "data/DigTreasure/DigTreasureData.h"
 #include "data/cimelia/CimeliaData.h"
 #include "data/map/DropData.h"
-#include "data/task/TaskLogic.h"
+#include "data/task/TaskData.h"
 #include "data/team/TeamInformationData.h"
 #include "data/tip/BaseTipItem.h"
 #include "db/DBManager.h"
@@ -791,14 +791,15 @@ protected:
             "f_taskTargetDes_i18n) VALUES (1, 100, 1, 0, 10, 'Main', 'Go north'), "
             "(2, 200, 2, 0, 5, 'Side A', 'a'), (3, 201, 2, 2, 5, 'Side B', 'b'), "
             "(4, 150, 3, 0, 1, 'Daily', 'c'), (5, 3001, 5, 0, 1, 'Ring', 'd'), (6, 199, 2, 0, 6, 'Side C', "
-            "'e');");
+            "'e'), (7, 160, 1, 0, 0, 'Open', 'f');"
+            // Side C waits for a talk to NPC 500.
+            "UPDATE t_task SET f_targetNpc = '500' WHERE f_task_id = 199;");
         quests = new QuestEngine;
         quests->listen();
     }
     void TearDown() override {
         Events::EventInterface::DelCallbackEventByObject(quests);
         quests->release();
-        TaskLogicManager::clearTaskStates();
         HudDisplaysTest::TearDown();
     }
     UIMainTaskTrack* row(int index) const {
@@ -849,25 +850,28 @@ TEST_F(TaskTrackTest, TheFirstTargetKeepsTheIconOfItsKind) {
 
 TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     heard->listen({154, 168, 225});
+    // Accepted without targets, the side quests can be handed in; Side C still
+    // needs its NPC. Of the quests not accepted, Open can be taken at any
+    // level and Main not below level 10 (there is no player, so level 0).
+    for (int accepted : {200, 201, 199})
+        ASSERT_TRUE(state().getTaskData()->addAccept(accepted, 0));
     struct Case {
         int task;
-        TaskLogicManager::TaskState state;
         engine::Colour3B colour;
         bool glow;
     };
     const Case cases[] = {
-        {200, {true, true, false}, engine::Colour3B(0, 255, 0), true},
-        {201, {true, true, false}, engine::Colour3B(0, 255, 0), false}, // function type 2
-        {199, {true, false, false}, engine::Colour3B(255, 255, 255), false},
-        {150, {false, false, true}, engine::Colour3B(166, 166, 166), false},
-        {100, {false, false, false}, engine::Colour3B(255, 255, 255), false},
+        {200, engine::Colour3B(0, 255, 0), true},
+        {201, engine::Colour3B(0, 255, 0), false}, // function type 2
+        {199, engine::Colour3B(255, 255, 255), false},
+        {160, engine::Colour3B(166, 166, 166), false},
+        {100, engine::Colour3B(255, 255, 255), false},
     };
     hud->setTaskTrackNumber(1);
     UIMainTaskTrack* track = row(0);
     ASSERT_NE(track, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.task);
-        TaskLogicManager::setTaskState(c.task, c.state);
         track->setTask(c.task, "t", "x");
         EXPECT_EQ(track->getTitle()->getColor(), c.colour);
         EXPECT_EQ(track->getGlow()->isVisible(), c.glow);

@@ -92,6 +92,14 @@
 #include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/SubLine/GCOutTown.h"
 #include "Packets/SubLine/GCSubLine.h"
+#include "Packets/Task/CGTaskAccept.h"
+#include "Packets/Task/CGTaskCancel.h"
+#include "Packets/Task/CGTaskLoopInfo.h"
+#include "Packets/Task/CGTaskLoopRefreshStar.h"
+#include "Packets/Task/CGTaskLoopSubmit.h"
+#include "Packets/Task/CGTaskSubmit.h"
+#include "Packets/Task/CGTaskTeleport.h"
+#include "Packets/Task/CGTaskTrack.h"
 #include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/UIMap/CGWorldMapTransport.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
@@ -823,23 +831,23 @@ const PacketRow kRows[] = {
     {51134, "GCSubLine", "Packets/SubLine", makeFactory<Packets::GCSubLineFactory>},
     // Packets/Task
     {10260, "GCTaskList", "Packets/Task", nullptr},
-    {10261, "CGTaskAccept", "Packets/Task", nullptr},
+    {10261, "CGTaskAccept", "Packets/Task", makeFactory<Packets::CGTaskAcceptFactory>},
     {10262, "GCTaskAccept", "Packets/Task", nullptr},
-    {10263, "CGTaskSubmit", "Packets/Task", nullptr},
+    {10263, "CGTaskSubmit", "Packets/Task", makeFactory<Packets::CGTaskSubmitFactory>},
     {10264, "GCTaskSubmit", "Packets/Task", nullptr},
-    {10265, "CGTaskCancel", "Packets/Task", nullptr},
+    {10265, "CGTaskCancel", "Packets/Task", makeFactory<Packets::CGTaskCancelFactory>},
     {10266, "GCTaskCancel", "Packets/Task", nullptr},
-    {10267, "CGTaskTrack", "Packets/Task", nullptr},
+    {10267, "CGTaskTrack", "Packets/Task", makeFactory<Packets::CGTaskTrackFactory>},
     {10268, "GCTaskTrack", "Packets/Task", nullptr},
-    {10269, "CGTaskLoopSubmit", "Packets/Task", nullptr},
+    {10269, "CGTaskLoopSubmit", "Packets/Task", makeFactory<Packets::CGTaskLoopSubmitFactory>},
     {20000, "GCTaskLoopAccept", "Packets/Task", nullptr},
     {20002, "GCTaskLoopSubmit", "Packets/Task", nullptr},
     {20004, "GCTaskLoopCancel", "Packets/Task", nullptr},
-    {20007, "CGTaskLoopRefreshStar", "Packets/Task", nullptr},
+    {20007, "CGTaskLoopRefreshStar", "Packets/Task", makeFactory<Packets::CGTaskLoopRefreshStarFactory>},
     {20020, "GCTaskDeleteData", "Packets/Task", nullptr},
     {20022, "GCTaskLoopInfo", "Packets/Task", nullptr},
-    {20025, "CGTaskLoopInfo", "Packets/Task", nullptr},
-    {20027, "CGTaskTeleport", "Packets/Task", nullptr},
+    {20025, "CGTaskLoopInfo", "Packets/Task", makeFactory<Packets::CGTaskLoopInfoFactory>},
+    {20027, "CGTaskTeleport", "Packets/Task", makeFactory<Packets::CGTaskTeleportFactory>},
     {20028, "GCTaskTeleport", "Packets/Task", nullptr},
     // Packets/Team/TOC
     {10182, "GCInviteTeam", "Packets/Team/TOC", nullptr},

@@ -1,87 +1,411 @@
 #include "data/task/TaskLogic.h"
 
-#include <map>
 #include <new>
 
 #include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
+#include "data/DataManager.h"
+#include "data/task/TaskCondition.h"
+#include "data/task/TaskData.h"
+#include "data/task/WeekLoopTaskLogic.h"
 #include "db/DBManager.h"
 #include "db/DBTables.h"
+#include "engine/base/Log.h"
 
 namespace {
-std::map<int, TaskLogicManager::TaskState>& taskStates() {
-    static std::map<int, TaskLogicManager::TaskState> states;
-    return states;
+
+constexpr const char* kSource = "Classes/data/task/TaskLogic";
+
+// A row value, or the default without a row.
+template <class T> T rowValue(const T_TASK* row, T T_TASK::*field, T fallback) {
+    return row ? row->*field : fallback;
 }
+
+std::string npcName(int npcId) {
+    DBManager* db = DBManager::getInstance();
+    return db ? db->queryNPCName(npcId) : std::string();
+}
+
 } // namespace
 
-int TaskLogic::getTaskID() const {
-    return m_row.f_task_id;
+TaskLogic::TaskLogic(int taskId, const T_TASK* row) : m_nTaskID(taskId), m_pTask(row) {}
+
+TaskLogic::~TaskLogic() = default;
+
+// ---- Texts ----
+
+std::string TaskLogic::getShowName() const {
+    return getName();
 }
+
+std::string TaskLogic::getShowNameAndStatus() const {
+    return std::string();
+}
+
+std::string TaskLogic::getNoAcceptTrack() const {
+    return std::string();
+}
+
+std::string TaskLogic::getAcceptTrack() const {
+    return std::string();
+}
+
+std::string TaskLogic::getFirstShowTarget() const {
+    return getTargetDesc();
+}
+
+// ---- Targets ----
+
+bool TaskLogic::isKindOfTask(int kind) const {
+    const int funcType = getFuncType();
+    return funcType == 0 || funcType == kind;
+}
+
+bool TaskLogic::getRowTargets(int kind, TaskTargetList& list) const {
+    const TaskTargetKindRow* row = TaskTool::kindRow(kind);
+    if (!m_pTask || !row || !row->column || !isKindOfTask(kind))
+        return false;
+    TaskTool::splitTarget(list, m_pTask->*(row->column), kind);
+    return true;
+}
+
+bool TaskLogic::getTargetItem(TaskTargetList& list) const {
+    return getRowTargets(TASKTARGET_ITEM, list);
+}
+
+bool TaskLogic::getTargetMonster(TaskTargetList& list) const {
+    return getRowTargets(TASKTARGET_MONSTER, list);
+}
+
+bool TaskLogic::getTargetNPC(TaskTargetList& list) const {
+    return getRowTargets(TASKTARGET_NPC, list);
+}
+
+bool TaskLogic::getTargetAction(TaskTargetList& list) const {
+    return getRowTargets(TASKTARGET_ACTION, list);
+}
+
+bool TaskLogic::getTargetHorse(TaskTargetList& list) const {
+    return getRowTargets(TASKTARGET_HORSE, list);
+}
+
+bool TaskLogic::getTarget(int kind, TaskTargetList& list) const {
+    const TaskTargetKindRow* row = TaskTool::kindRow(kind);
+    return row && row->getTargets && (this->*(row->getTargets))(list);
+}
+
+bool TaskLogic::getAllTarget(TaskTargetList& list) const {
+    if (!m_pTask)
+        return false;
+    for (int kind : TaskTool::rowTargetKinds())
+        getTarget(kind, list);
+    return true;
+}
+
+// ---- Rewards ----
+
+bool TaskLogic::getItemReward(std::vector<TASKITEMREWARD>& rewards) const {
+    if (!m_pTask || m_pTask->f_goods.empty())
+        return false;
+    appendItemRewards(m_pTask->f_goods, rewards);
+    return true;
+}
+
+void TaskLogic::appendItemRewards(const std::string& text, std::vector<TASKITEMREWARD>& rewards) {
+    std::vector<std::string> pieces;
+    Utils::split(text, ",", pieces);
+    for (const std::string& piece : pieces) {
+        TASKITEMREWARD reward;
+        if (TaskTool::parseItemReward(piece, reward))
+            rewards.push_back(reward);
+    }
+}
+
+bool TaskLogic::getAttrReward(TASKATTRREWARD& reward) const {
+    if (!m_pTask)
+        return false;
+    reward.experience = m_pTask->f_experience;
+    reward.copper = m_pTask->f_copper;
+    reward.gold = m_pTask->f_gold;
+    reward.zhenqi = m_pTask->f_zhenqi;
+    return true;
+}
+
+// ---- Row values ----
+
 int TaskLogic::getType() const {
-    return m_row.f_type;
-}
-int TaskLogic::getAcceptLevel() const {
-    return m_row.f_receptionLevel;
+    return rowValue(m_pTask, &T_TASK::f_type, 0);
 }
 int TaskLogic::getFuncType() const {
-    return m_row.f_functionType;
+    return rowValue(m_pTask, &T_TASK::f_functionType, -1);
 }
-std::string TaskLogic::getShowName() const {
-    return m_row.f_name_i18n;
+bool TaskLogic::getCancelFlag() const {
+    return rowValue(m_pTask, &T_TASK::f_islost, 0) != 0;
 }
-std::string TaskLogic::getFirstShowTarget() const {
-    return m_row.f_taskTargetDes_i18n;
+bool TaskLogic::getRepeatAcceptFlag() const {
+    return rowValue(m_pTask, &T_TASK::f_isRepeat, 0) != 0;
 }
-void TaskLogic::getFirstTargetInfo(int& kind, int& targetId) const {
-    kind = 0;
-    targetId = 0;
+int TaskLogic::getPremiseTaskID() const {
+    return rowValue(m_pTask, &T_TASK::f_premiseTask, -1);
 }
+int TaskLogic::getAcceptLevel() const {
+    return rowValue(m_pTask, &T_TASK::f_receptionLevel, 0);
+}
+int TaskLogic::getAcceptMaxLevel() const {
+    return rowValue(m_pTask, &T_TASK::f_receptionUpLevel, 0);
+}
+int TaskLogic::getLoopMaxCount() const {
+    return rowValue(m_pTask, &T_TASK::f_loopMaxCount, 0);
+}
+int TaskLogic::getAcceptNPCID() const {
+    return rowValue(m_pTask, &T_TASK::f_beginNpc, -1);
+}
+int TaskLogic::getSubmitNPCID() const {
+    return rowValue(m_pTask, &T_TASK::f_endNpc, -1);
+}
+std::string TaskLogic::getName() const {
+    return rowValue(m_pTask, &T_TASK::f_name_i18n, std::string());
+}
+std::string TaskLogic::getNoAcceptDesc() const {
+    return rowValue(m_pTask, &T_TASK::f_publishDes_i18n, std::string());
+}
+std::string TaskLogic::getNoCompleteDesc() const {
+    return rowValue(m_pTask, &T_TASK::f_unEndDes_i18n, std::string());
+}
+std::string TaskLogic::getCompleteDesc() const {
+    return rowValue(m_pTask, &T_TASK::f_endDes_i18n, std::string());
+}
+std::string TaskLogic::getTargetDesc() const {
+    return rowValue(m_pTask, &T_TASK::f_taskTargetDes_i18n, std::string());
+}
+std::string TaskLogic::getAcceptNPCName() const {
+    return m_pTask ? npcName(getAcceptNPCID()) : std::string();
+}
+std::string TaskLogic::getSubmitNPCName() const {
+    return m_pTask ? npcName(getSubmitNPCID()) : std::string();
+}
+
+// ---- The store ----
+
+TaskData* TaskLogic::getTaskData() {
+    TaskData* store = DataManager::getInstance()->getTaskData();
+    if (!store)
+        engine::checkLine(kSource, "getTaskData", __LINE__);
+    return store;
+}
+
 bool TaskLogic::isAccept() const {
-    return TaskLogicManager::getTaskState(getTaskID()).accepted;
+    TaskData* store = getTaskData();
+    return store && store->isAccept(m_nTaskID);
 }
-bool TaskLogic::isCanSubmit() const {
-    return TaskLogicManager::getTaskState(getTaskID()).canSubmit;
+
+bool TaskLogic::isComplete() const {
+    return isComplete(m_nTaskID);
 }
+
+bool TaskLogic::isComplete(int otherId) const {
+    TaskData* store = getTaskData();
+    return store && store->isComplete(otherId);
+}
+
+int TaskLogic::getCompleteCount() const {
+    TaskData* store = getTaskData();
+    return store ? store->getCompleteCount(m_nTaskID) : 0;
+}
+
+int TaskLogic::getTargetHaveNum(int kind, int targetId) const {
+    TaskData* store = getTaskData();
+    return store ? store->getTargetNum(m_nTaskID, kind, targetId) : 0;
+}
+
+bool TaskLogic::modifyTarget(int taskId, int kind, const std::string& text) const {
+    TaskData* store = getTaskData();
+    return store && store->modifyTarget(taskId, kind, text);
+}
+
+bool TaskLogic::dataAccept(int ring) const {
+    TaskData* store = getTaskData();
+    return store && store->addAccept(m_nTaskID, ring);
+}
+
+bool TaskLogic::dataCancel() const {
+    TaskData* store = getTaskData();
+    return store && store->delAccept(m_nTaskID);
+}
+
+bool TaskLogic::dataModifyCompleteNum(int count) const {
+    TaskData* store = getTaskData();
+    return store && store->modifyCompleteNum(m_nTaskID, count);
+}
+
+bool TaskLogic::dataComplete(int count) const {
+    TaskData* store = getTaskData();
+    if (!store || !store->isAccept(m_nTaskID))
+        return false;
+    store->addComplete(m_nTaskID, count);
+    store->delAccept(m_nTaskID);
+    return true;
+}
+
+bool TaskLogic::dataDelComplete() const {
+    TaskData* store = getTaskData();
+    return store && store->isComplete(m_nTaskID) && store->delComplete(m_nTaskID);
+}
+
+bool TaskLogic::dataAddTaskInfoAndReward(CTaskInfo* info, CTaskReward* reward, int extra) const {
+    if (!info) {
+        MyAssert(kSource, __LINE__, "dataAddTaskInfoAndReward", "pTaskInfo", "%s", "");
+        return false;
+    }
+    if (!reward) {
+        MyAssert(kSource, __LINE__, "dataAddTaskInfoAndReward", "pTaskReward", "%s", "");
+        return false;
+    }
+    TaskData* store = getTaskData();
+    return store && store->addTaskInfoAndReward(*info, *reward, extra);
+}
+
+bool TaskLogic::dataDelTaskInfoAndReward() const {
+    TaskData* store = getTaskData();
+    return store && store->delTaskInfoAndReward(m_nTaskID);
+}
+
+// ---- Validation ----
+
+std::vector<std::pair<int, int>> TaskLogic::getTargetNeedInfo(int kind) const {
+    std::vector<std::pair<int, int>> needs;
+    TaskTargetList texts;
+    getTarget(kind, texts);
+    for (const auto& text : texts) {
+        TASKTARGET target;
+        if (TaskTool::parseTarget(kind, text.second, target))
+            needs.emplace_back(target.targetId, target.count);
+    }
+    return needs;
+}
+
+int TaskLogic::getTargetNeedNum(int kind, int targetId) const {
+    for (const auto& need : getTargetNeedInfo(kind))
+        if (need.first == targetId)
+            return need.second;
+    return 0;
+}
+
+bool TaskLogic::validateTarget(int kind) const {
+    for (const auto& need : getTargetNeedInfo(kind))
+        if (getTargetHaveNum(kind, need.first) < need.second)
+            return false;
+    return true;
+}
+
+bool TaskLogic::validateTargetID(int kind, int targetId) const {
+    const int need = getTargetNeedNum(kind, targetId);
+    return need <= 0 || getTargetHaveNum(kind, targetId) >= need;
+}
+
+bool TaskLogic::isNeedTarget(int kind) const {
+    return !getTargetNeedInfo(kind).empty();
+}
+
+bool TaskLogic::isHaveTarget(int kind, int targetId) const {
+    return getTargetNeedNum(kind, targetId) != 0;
+}
+
+// ---- The next target ----
+
+bool TaskLogic::getFirstTarget(std::string& text, int& kind) const {
+    TaskTargetList targets;
+    getAllTarget(targets);
+    for (const auto& candidate : targets) {
+        TASKTARGET target;
+        if (!TaskTool::parseTarget(candidate.first, candidate.second, target))
+            continue;
+        if (validateTargetID(candidate.first, target.targetId))
+            continue;
+        text = candidate.second;
+        kind = candidate.first;
+        return true;
+    }
+    return false;
+}
+
+bool TaskLogic::getParseFirstTarget(int& kind, TASKTARGET& target) const {
+    kind = TASKTARGET_NONE;
+    std::string text;
+    return getFirstTarget(text, kind) && TaskTool::parseTarget(kind, text, target);
+}
+
+void TaskLogic::getFirstTargetInfo(int& kind, TASKTARGET& target) const {
+    kind = TASKTARGET_NONE;
+    target = TASKTARGET();
+    if (isAccept())
+        getParseFirstTarget(kind, target);
+    if (kind == TASKTARGET_NONE) {
+        kind = TASKTARGET_NPC;
+        target.targetId = getShowNPCID();
+    }
+    if (kind == TASKTARGET_NPC) {
+        if (DBManager* db = DBManager::getInstance())
+            db->queryNPCSceneInfo(target.targetId, &target.sceneId, &target.x, &target.y, nullptr);
+    }
+}
+
+void TaskLogic::getParseAllTarget(std::vector<std::pair<int, TASKTARGET>>& list, bool all) const {
+    TaskTargetList targets;
+    getAllTarget(targets);
+    for (const auto& candidate : targets) {
+        TASKTARGET target;
+        if (!TaskTool::parseTarget(candidate.first, candidate.second, target))
+            continue;
+        if (all || !validateTargetID(candidate.first, target.targetId))
+            list.emplace_back(candidate.first, target);
+    }
+}
+
+int TaskLogic::getShowNPCID() const {
+    return isCanSubmit() ? getSubmitNPCID() : getAcceptNPCID();
+}
+
+// ---- Rules ----
+
+bool TaskLogic::isCompletePremise() const {
+    const int premise = getPremiseTaskID();
+    return premise == 0 || isComplete(premise);
+}
+
 bool TaskLogic::isCanAccept() const {
-    return TaskLogicManager::getTaskState(getTaskID()).canAccept;
+    if (!m_pTask)
+        return false;
+    TaskConditionExec exec(*this);
+    return exec.isCanAccept();
 }
+
+bool TaskLogic::isCanSubmit() const {
+    if (!m_pTask)
+        return false;
+    TaskConditionExec exec(*this);
+    return exec.isCanSubmit();
+}
+
+// ---- Making logics ----
 
 TaskLogic* TaskLogicManager::createLogic(int taskId) {
     DBManager* db = DBManager::getInstance();
     const T_TASK* row = db ? db->queryTask(taskId) : nullptr;
     if (!row) {
-        MyAssert("Classes/data/task/TaskLogicManager", __LINE__, "createLogic", "pTask", "%d", taskId);
+        engine::checkLine(kSource, "createLogic", __LINE__);
         return nullptr;
     }
-    TaskLogic* logic = new (std::nothrow) TaskLogic(*row);
-    if (logic)
-        logic->autorelease();
-    return logic;
+    if (row->f_type == TASKTYPE_WEEKLOOP)
+        return new (std::nothrow) WeekLoopTaskLogic(taskId, row);
+    return new (std::nothrow) TaskLogic(taskId, row);
 }
 
-void TaskLogicManager::setTaskState(int taskId, const TaskState& state) {
-    taskStates()[taskId] = state;
+AutoTaskLogic::AutoTaskLogic(TaskLogic* logic) : m_pLogic(logic) {
+    if (!m_pLogic)
+        MyAssert(kSource, __LINE__, "AutoTaskLogic", "m_pLogic", "%s", "");
 }
 
-TaskLogicManager::TaskState TaskLogicManager::getTaskState(int taskId) {
-    const auto it = taskStates().find(taskId);
-    return it != taskStates().end() ? it->second : TaskState();
-}
-
-void TaskLogicManager::clearTaskStates() {
-    taskStates().clear();
-}
-
-std::string TaskTool::getTaskTypeAbbrevName(int type) {
-    return std::to_string(type);
-}
-
-int TaskTool::getTargetNPCID(int kind, const TASKTARGET& target) {
-    constexpr int kNpcTarget = 2;
-    constexpr int kItemTarget = 3;
-    if (kind == kNpcTarget)
-        return target.targetId;
-    if (kind == kItemTarget)
-        return target.npcId;
-    return -1;
+AutoTaskLogic::~AutoTaskLogic() {
+    delete m_pLogic;
 }

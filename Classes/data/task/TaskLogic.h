@@ -1,71 +1,192 @@
 #pragma once
-// Short-lived views of one quest, as the HUD's task track reads them.
-// Provisional: the quest engine fills these in with its task store and
-// targets; until then a view answers its quest's row of the task table and
-// the states the store was last told.
+// A short-lived view of one task: its row joined with the task store. It
+// answers whether the task may be accepted or handed in, which targets it
+// still needs and where its next target is. It keeps nothing of the store,
+// so it always answers from the store as it is now.
 #include <string>
+#include <utility>
+#include <vector>
 
-#include "db/DBTables.h"
-#include "engine/base/Ref.h"
+#include "data/task/TaskTool.h"
 
-class TaskLogic : public engine::Ref {
+class TaskData;
+class TaskDataDelegate;
+struct CTaskInfo;
+struct CTaskReward;
+
+class TaskLogic {
 public:
-    explicit TaskLogic(const T_TASK& row) : m_row(row) {}
-    int getTaskID() const;
-    // 1 main quest, 5 weekly ring.
-    int getType() const;
-    int getAcceptLevel() const;
-    int getFuncType() const;
-    std::string getShowName() const;
-    // The text of the first target.
-    std::string getFirstShowTarget() const;
-    // The kind and the id of the first target; 0 and 0 while no target is known.
-    void getFirstTargetInfo(int& kind, int& targetId) const;
-    bool isAccept() const;
-    bool isCanSubmit() const;
-    bool isCanAccept() const;
+    // The row is not owned; null when the table has none for the id.
+    TaskLogic(int taskId, const T_TASK* row);
+    virtual ~TaskLogic();
+    TaskLogic(const TaskLogic&) = delete;
+    TaskLogic& operator=(const TaskLogic&) = delete;
 
-private:
-    // A copy: the view may outlive the table cache.
-    const T_TASK m_row;
+    // ---- Texts ----
+    // The task name. Until the task texts are built it is the row's name.
+    virtual std::string getShowName() const;
+    // Empty until the task texts are built.
+    virtual std::string getShowNameAndStatus() const;
+
+    // ---- Targets of one kind: (kind, text) for every ","-piece of the kind's
+    // column; false without a row or when the function type leaves the kind out ----
+    virtual bool getTargetItem(TaskTargetList& list) const;
+    virtual bool getTargetMonster(TaskTargetList& list) const;
+    virtual bool getTargetNPC(TaskTargetList& list) const;
+    virtual bool getTargetAction(TaskTargetList& list) const;
+    virtual bool getTargetHorse(TaskTargetList& list) const;
+
+    // Empty until the task texts are built.
+    virtual std::string getNoAcceptTrack() const;
+    virtual std::string getAcceptTrack() const;
+
+    // ---- Rewards ----
+    // Every piece of f_goods that parses; false without a row or rewards.
+    virtual bool getItemReward(std::vector<TASKITEMREWARD>& rewards) const;
+    // Experience, copper, gold and true qi of the row; false without a row.
+    virtual bool getAttrReward(TASKATTRREWARD& reward) const;
+
+    // The one-line target of the HUD's task track. Until the task texts are
+    // built it is the row's target description.
+    std::string getFirstShowTarget() const;
+
+    // ---- Row values (the default when there is no row) ----
+    int getTaskID() const { return m_nTaskID; }
+    bool isValid() const { return m_nTaskID != -1; }
+    const T_TASK* getRow() const { return m_pTask; }
+    int getType() const;        // 0
+    int getFuncType() const;    // -1
+    bool getCancelFlag() const; // false
+    bool getRepeatAcceptFlag() const;
+    int getPremiseTaskID() const; // -1
+    int getAcceptLevel() const;   // 0
+    int getAcceptMaxLevel() const;
+    int getLoopMaxCount() const;
+    int getAcceptNPCID() const;  // -1
+    int getSubmitNPCID() const;  // -1
+    std::string getName() const; // empty
+    std::string getNoAcceptDesc() const;
+    std::string getNoCompleteDesc() const;
+    std::string getCompleteDesc() const;
+    std::string getTargetDesc() const;
+    std::string getAcceptNPCName() const;
+    std::string getSubmitNPCName() const;
+
+    // Where a weekly-ring logic reads the ring's info record; not owned,
+    // null for the store.
+    void setTaskDataDelegate(TaskDataDelegate* source) { m_pTaskDataDelegate = source; }
+    TaskDataDelegate* getTaskDataDelegate() const { return m_pTaskDataDelegate; }
+
+    // ---- The store, for this task ----
+    // The client state's store, or null with a check line.
+    static TaskData* getTaskData();
+    bool isAccept() const;
+    bool isComplete() const;
+    bool isComplete(int otherId) const;
+    int getCompleteCount() const;
+    int getTargetHaveNum(int kind, int targetId) const;
+    bool modifyTarget(int taskId, int kind, const std::string& text) const;
+    bool dataAccept(int ring) const;
+    bool dataCancel() const;
+    bool dataModifyCompleteNum(int count) const;
+    // When accepted: the completion with the count, and off the accepted list.
+    bool dataComplete(int count) const;
+    bool dataDelComplete() const;
+    bool dataAddTaskInfoAndReward(CTaskInfo* info, CTaskReward* reward, int extra) const;
+    bool dataDelTaskInfoAndReward() const;
+
+    // ---- Targets of every kind ----
+    // Through the kind's getter; false for a kind without one.
+    bool getTarget(int kind, TaskTargetList& list) const;
+    // Monsters, items, NPCs, actions, mounts; false without a row.
+    bool getAllTarget(TaskTargetList& list) const;
+
+    // ---- Validation ----
+    // (target id, needed count) of every target text of the kind that parses.
+    std::vector<std::pair<int, int>> getTargetNeedInfo(int kind) const;
+    // Of the first target with the id; 0 for none.
+    int getTargetNeedNum(int kind, int targetId) const;
+    // Every target of the kind reached its need (true without targets).
+    bool validateTarget(int kind) const;
+    bool validateTargetMonster() const { return validateTarget(TASKTARGET_MONSTER); }
+    bool validateTargetNPC() const { return validateTarget(TASKTARGET_NPC); }
+    bool validateTargetItem() const { return validateTarget(TASKTARGET_ITEM); }
+    bool validateTargetAction() const { return validateTarget(TASKTARGET_ACTION); }
+    bool validateTargetHorse() const { return validateTarget(TASKTARGET_HORSE); }
+    // Met: a need of 0 or less (also for a target the task does not have), or reached.
+    bool validateTargetID(int kind, int targetId) const;
+    bool validateTargetMonsterID(int id) const { return validateTargetID(TASKTARGET_MONSTER, id); }
+    bool validateTargetNPCID(int id) const { return validateTargetID(TASKTARGET_NPC, id); }
+    bool validateTargetItemID(int id) const { return validateTargetID(TASKTARGET_ITEM, id); }
+    bool validateTargetActionID(int id) const { return validateTargetID(TASKTARGET_ACTION, id); }
+    bool validateTargetHorseID(int id) const { return validateTargetID(TASKTARGET_HORSE, id); }
+    // The kind has at least one target that parses.
+    bool isNeedTarget(int kind) const;
+    // The target's need is not 0.
+    bool isHaveTarget(int kind, int targetId) const;
+    bool isHaveTargetMonsterID(int id) const { return isHaveTarget(TASKTARGET_MONSTER, id); }
+    bool isHaveTargetNPCID(int id) const { return isHaveTarget(TASKTARGET_NPC, id); }
+    bool isHaveTargetItemID(int id) const { return isHaveTarget(TASKTARGET_ITEM, id); }
+    bool isHaveTargetActionID(int id) const { return isHaveTarget(TASKTARGET_ACTION, id); }
+    bool isHaveTargetHorseID(int id) const { return isHaveTarget(TASKTARGET_HORSE, id); }
+
+    // ---- The next target ----
+    // The first target that parses and is not met, in the order of
+    // getAllTarget; false, leaving the outputs, when every target is met.
+    bool getFirstTarget(std::string& text, int& kind) const;
+    // The same parsed; kind -1 when nothing was found.
+    bool getParseFirstTarget(int& kind, TASKTARGET& target) const;
+    // Where to go next: the first unmet target of an accepted task, else
+    // (kind 2) the NPC of getShowNPCID, with its map and cell from the NPC table.
+    void getFirstTargetInfo(int& kind, TASKTARGET& target) const;
+    // Every target that parses, or only the unmet ones.
+    void getParseAllTarget(std::vector<std::pair<int, TASKTARGET>>& list, bool all) const;
+    // The submit NPC when the task can be handed in, else the accept NPC.
+    int getShowNPCID() const;
+
+    // ---- Rules ----
+    // No premise (0), or the premise is complete.
+    bool isCompletePremise() const;
+    bool isCanRepeatAccept() const { return getRepeatAcceptFlag(); }
+    bool isCanAccept() const;
+    bool isCanSubmit() const;
+
+protected:
+    // The function type admits the kind's column: 0 or the kind itself.
+    bool isKindOfTask(int kind) const;
+    // The kind's column of the row, split.
+    bool getRowTargets(int kind, TaskTargetList& list) const;
+    // Every ","-piece of a reward text that parses.
+    static void appendItemRewards(const std::string& text, std::vector<TASKITEMREWARD>& rewards);
+
+    int m_nTaskID;
+    const T_TASK* m_pTask;
+    TaskDataDelegate* m_pTaskDataDelegate = nullptr;
 };
 
 class TaskLogicManager {
 public:
     TaskLogicManager() = delete;
-    // A view of the quest (auto-released); null with a report when the task
-    // table has no row for it.
+    // A new view of the task that the caller owns (wrap it in an
+    // AutoTaskLogic): a WeekLoopTaskLogic for a weekly ring, a TaskLogic for
+    // every other type; null, with a check line, when the table has no row.
     static TaskLogic* createLogic(int taskId);
-
-    // What the task store knows of a quest's state.
-    struct TaskState {
-        bool accepted = false;
-        bool canSubmit = false;
-        bool canAccept = false;
-    };
-    static void setTaskState(int taskId, const TaskState& state);
-    static TaskState getTaskState(int taskId);
-    static void clearTaskStates();
 };
 
-// A parsed task target: where it is found (map, cell position and radius)
-// and, for an item, the NPC that hands it out (0 for the other kinds).
-struct TASKTARGET {
-    int targetId = 0;
-    int count = 0;
-    int sceneId = 0;
-    int x = 0;
-    int y = 0;
-    int distance = 0;
-    int npcId = 0;
-};
-
-class TaskTool {
+// Deletes the logic it holds when the caller's scope ends.
+class AutoTaskLogic {
 public:
-    TaskTool() = delete;
-    // The short name of a quest type.
-    static std::string getTaskTypeAbbrevName(int type);
-    // The NPC to talk to at a target: the target itself for an NPC (kind 2),
-    // the item's source for an item (kind 3), -1 for every other kind.
-    static int getTargetNPCID(int kind, const TASKTARGET& target);
+    // Reports when it is given none.
+    explicit AutoTaskLogic(TaskLogic* logic);
+    ~AutoTaskLogic();
+    AutoTaskLogic(const AutoTaskLogic&) = delete;
+    AutoTaskLogic& operator=(const AutoTaskLogic&) = delete;
+
+    TaskLogic* get() const { return m_pLogic; }
+    TaskLogic* operator->() const { return m_pLogic; }
+    TaskLogic& operator*() const { return *m_pLogic; }
+    explicit operator bool() const { return m_pLogic != nullptr; }
+
+private:
+    TaskLogic* m_pLogic;
 };

@@ -261,8 +261,8 @@ bool listed(const std::vector<int>& ids, int id) {
 } // namespace
 
 bool UIMainLogic::compTaskTrackListTypeAscending(int a, int b) {
-    const engine::RefPtr<TaskLogic> first(TaskLogicManager::createLogic(a));
-    const engine::RefPtr<TaskLogic> second(TaskLogicManager::createLogic(b));
+    const AutoTaskLogic first(TaskLogicManager::createLogic(a));
+    const AutoTaskLogic second(TaskLogicManager::createLogic(b));
     // A quest without a row (reported by the view) keeps its place after the known ones.
     if (!first || !second)
         return first && !second;
@@ -293,11 +293,11 @@ void UIMainLogic::updateTaskTrack(int taskId) {
         ids.push_back(kWeeklyRing);
     if (!listed(ids, taskId))
         ids.insert(ids.begin(), taskId);
-    const engine::RefPtr<TaskLogic> selected(TaskLogicManager::createLogic(taskId));
+    const AutoTaskLogic selected(TaskLogicManager::createLogic(taskId));
     if (selected && selected->getType() != kMainQuest) {
         const int first = firstTargetTask();
         if (first != -1 && !listed(ids, first)) {
-            const engine::RefPtr<TaskLogic> main(TaskLogicManager::createLogic(first));
+            const AutoTaskLogic main(TaskLogicManager::createLogic(first));
             if (main && main->getType() == kMainQuest)
                 ids.insert(ids.begin(), first);
         }
@@ -310,7 +310,7 @@ void UIMainLogic::updateTaskTrack(int taskId) {
         MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "updateTaskTrack",
                  "g_pUIMain->getTaskTrackMax() == vecTaskID.size()", "");
     for (int i = 0; i < m_pUIMain->getTaskTrackMax(); ++i) {
-        const engine::RefPtr<TaskLogic> task(TaskLogicManager::createLogic(ids[i]));
+        const AutoTaskLogic task(TaskLogicManager::createLogic(ids[i]));
         if (!task) {
             MyAssert("Classes/manager/ui/UIMainLogic", __LINE__, "updateTaskTrack", "pLogictaskLogic", "");
             continue;
@@ -327,10 +327,11 @@ void UIMainLogic::showFirstTask() {
     if (taskId == -1)
         return;
     int kind = 0;
-    int target = 0;
-    if (const engine::RefPtr<TaskLogic> task = TaskLogicManager::createLogic(taskId))
+    TASKTARGET target;
+    const AutoTaskLogic task(TaskLogicManager::createLogic(taskId));
+    if (task)
         task->getFirstTargetInfo(kind, target);
-    updateAutoFindTaskTarget(taskId, kind, target);
+    updateAutoFindTaskTarget(taskId, kind, target.targetId);
     updateTaskTrack(taskId);
 }
 

@@ -83,7 +83,7 @@ void UIMainTaskTrack::setTask(int taskId, const std::string& title, const std::s
         m_pMainTaskTrackName->setString(title);
     if (m_pMainTaskTrackTarget)
         m_pMainTaskTrackTarget->setString(target);
-    const engine::RefPtr<TaskLogic> task(TaskLogicManager::createLogic(taskId));
+    AutoTaskLogic task(TaskLogicManager::createLogic(taskId));
     if (!task)
         return;
     const bool ready = task->isAccept() && task->isCanSubmit();

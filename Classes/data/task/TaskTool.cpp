@@ -1,0 +1,247 @@
+#include "data/task/TaskTool.h"
+
+#include <cstdint>
+
+#include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
+#include "data/task/TaskLogic.h"
+#include "db/DBManager.h"
+#include "db/DBTables.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/Player.h"
+
+namespace {
+
+constexpr const char* kSource = "Classes/data/task/TaskTool";
+
+const TaskTypeRow kTypes[] = {
+    {TASKTYPE_MAIN, 2078, 100186, TaskRules::Main},
+    {TASKTYPE_BRANCH, 2679, 100187, TaskRules::Main},
+    {TASKTYPE_WEEKLOOP, 8008, 100188, TaskRules::WeekRing},
+    {TASKTYPE_DAYESCORT, 8007, 0, TaskRules::DayEscortRing},
+    {TASKTYPE_TREASURE, 8006, 0, TaskRules::Treasure},
+    {TASKTYPE_NORULES, 2457, 100189, TaskRules::None},
+};
+
+const TaskTargetKindRow kKinds[] = {
+    {TASKTARGET_MONSTER, &T_TASK::f_targetMonster, &TaskTool::parseTargetMonster,
+     &TaskLogic::getTargetMonster, 0},
+    {TASKTARGET_NPC, &T_TASK::f_targetNpc, &TaskTool::parseTargetNPC, &TaskLogic::getTargetNPC, 1},
+    {TASKTARGET_ITEM, &T_TASK::f_targetGoods, &TaskTool::parseTargetItem, &TaskLogic::getTargetItem, -1},
+    {TASKTARGET_PROGRESS4, nullptr, nullptr, nullptr, 2},
+    {TASKTARGET_ACTION, &T_TASK::f_targetAction, &TaskTool::parseTargetAction, &TaskLogic::getTargetAction,
+     3},
+    {TASKTARGET_HORSE, &T_TASK::f_targetHorse, &TaskTool::parseTargetHorse, &TaskLogic::getTargetHorse, -1},
+    {TASKTARGET_PROGRESS9, nullptr, nullptr, nullptr, 4},
+    {TASKTARGET_PROGRESS51, nullptr, nullptr, nullptr, 5},
+    {TASKTARGET_PROGRESS52, nullptr, nullptr, nullptr, 6},
+    // Numbers callers pass for "no kind" or kinds without any text.
+    {0, nullptr, nullptr, nullptr, -1},
+    {5, nullptr, nullptr, nullptr, -1},
+    {6, nullptr, nullptr, nullptr, -1},
+};
+
+// The place of a monster or mount target, and an item's source after it.
+constexpr const char kPlaceSeparators[] = "##___#";
+constexpr int kPlaceFields = 6;
+constexpr int kItemFields = 7;
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The pieces between the separators, empty ones included.
+std::vector<std::string> cut(const std::string& text, char separator) {
+    std::vector<std::string> pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+// Zeroes the record, then reads up to `count` of its fields in order.
+bool parseFields(const std::string& text, int count, TASKTARGET& out) {
+    if (text.empty())
+        return false;
+    out = TASKTARGET();
+    int fields[kItemFields] = {};
+    if (TaskTool::readFields(text, kPlaceSeparators, fields, count) <= 0)
+        return false;
+    out.targetId = fields[0];
+    out.count = fields[1];
+    out.sceneId = fields[2];
+    out.x = fields[3];
+    out.y = fields[4];
+    out.distance = fields[5];
+    out.npcId = fields[6];
+    return true;
+}
+
+// One number, needed once.
+bool parseOnce(const std::string& text, TASKTARGET& out) {
+    if (text.empty())
+        return false;
+    out = TASKTARGET();
+    int id = 0;
+    if (TaskTool::readFields(text, "", &id, 1) <= 0)
+        return false;
+    out.targetId = id;
+    out.count = 1;
+    return true;
+}
+
+} // namespace
+
+const TaskTypeRow* TaskTool::typeRow(int type) {
+    for (const TaskTypeRow& row : kTypes)
+        if (row.type == type)
+            return &row;
+    return nullptr;
+}
+
+const TaskTargetKindRow* TaskTool::kindRow(int kind) {
+    for (const TaskTargetKindRow& row : kKinds)
+        if (row.kind == kind)
+            return &row;
+    return nullptr;
+}
+
+const std::vector<int>& TaskTool::rowTargetKinds() {
+    static const std::vector<int> kinds = {TASKTARGET_MONSTER, TASKTARGET_ITEM, TASKTARGET_NPC,
+                                           TASKTARGET_ACTION, TASKTARGET_HORSE};
+    return kinds;
+}
+
+int TaskTool::readFields(const std::string& text, const char* separators, int* fields, int count) {
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0) {
+            if (at == end || *at != separators[i - 1])
+                return i;
+            ++at;
+        }
+        // Blanks before a number are allowed, as the row texts were written for such readers.
+        while (at != end && (*at == ' ' || *at == '\t'))
+            ++at;
+        bool negative = false;
+        if (at != end && (*at == '+' || *at == '-')) {
+            negative = *at == '-';
+            ++at;
+        }
+        if (at == end || !isDigit(*at))
+            return i;
+        int64_t value = 0;
+        for (; at != end && isDigit(*at); ++at) {
+            value = value * 10 + (*at - '0');
+            if (value > int64_t(INT32_MAX) + 1)
+                return -1;
+        }
+        if (!negative && value > INT32_MAX)
+            return -1;
+        fields[i] = static_cast<int>(negative ? -value : value);
+    }
+    return count;
+}
+
+bool TaskTool::parseTarget(int kind, const std::string& text, TASKTARGET& out) {
+    const TaskTargetKindRow* row = kindRow(kind);
+    return row && row->parse && row->parse(text, out);
+}
+
+bool TaskTool::parseTargetMonster(const std::string& text, TASKTARGET& out) {
+    return parseFields(text, kPlaceFields, out);
+}
+
+bool TaskTool::parseTargetHorse(const std::string& text, TASKTARGET& out) {
+    return parseFields(text, kPlaceFields, out);
+}
+
+bool TaskTool::parseTargetItem(const std::string& text, TASKTARGET& out) {
+    return parseFields(text, kItemFields, out);
+}
+
+bool TaskTool::parseTargetNPC(const std::string& text, TASKTARGET& out) {
+    return parseOnce(text, out);
+}
+
+bool TaskTool::parseTargetAction(const std::string& text, TASKTARGET& out) {
+    return parseOnce(text, out);
+}
+
+bool TaskTool::parseItemReward(const std::string& text, TASKITEMREWARD& out) {
+    if (text.empty())
+        return false;
+    out = TASKITEMREWARD();
+    int fields[3] = {};
+    if (readFields(text, "##", fields, 3) <= 0)
+        return false;
+    out.itemId = fields[0];
+    out.count = fields[1];
+    out.job = fields[2];
+    return true;
+}
+
+void TaskTool::splitTarget(TaskTargetList& list, const std::string& text, int kind) {
+    if (text.empty())
+        return;
+    std::vector<std::string> pieces;
+    Utils::split(text, ",", pieces);
+    for (std::string& piece : pieces)
+        list.emplace_back(kind, std::move(piece));
+}
+
+void TaskTool::eraseTargetName(int kind, std::string& text) {
+    const std::vector<std::string> pieces = cut(text, '#');
+    if (pieces.size() != 4)
+        return;
+    text = pieces[0] + "#" + pieces[1] + "#" + pieces[3];
+    if (kind == TASKTARGET_ITEM)
+        insertNPCIDToTargetItem(text);
+}
+
+void TaskTool::eraseTargetName(TaskTargetList& list) {
+    for (auto& [kind, text] : list)
+        eraseTargetName(kind, text);
+}
+
+bool TaskTool::insertNPCIDToTargetItem(std::string& text) {
+    TASKTARGET target;
+    if (!parseTargetItem(text, target))
+        return false;
+    DBManager* db = DBManager::getInstance();
+    const T_NPC* npc =
+        db ? db->queryNpcByScenePoint(target.sceneId, target.x, target.y, target.distance) : nullptr;
+    if (!npc) {
+        MyAssert(kSource, __LINE__, "insertNPCIDToTargetItem", "pNPC",
+                 "not found T_NPC from SceneID:%d PosX:%d PosY:%d Dist:%d", target.sceneId, target.x,
+                 target.y, target.distance);
+        return false;
+    }
+    text += "#" + std::to_string(npc->f_id) + "#npcid from code!";
+    return true;
+}
+
+int TaskTool::getTargetNPCID(int kind, const TASKTARGET& target) {
+    if (kind == TASKTARGET_NPC)
+        return target.targetId;
+    if (kind == TASKTARGET_ITEM)
+        return target.npcId;
+    return -1;
+}
+
+int TaskTool::getPlayerLevel() {
+    FightManager* fight = FightManager::getExistingInstance();
+    Player* own = fight ? fight->getCurrentPlayer() : nullptr;
+    return own ? own->getGrade() : 0;
+}
+
+std::string TaskTool::getTaskTypeAbbrevName(int type) {
+    return std::to_string(type);
+}
