@@ -31,42 +31,14 @@ bool TaskCondition::isCanSubmit(const TaskLogic& logic) {
     return true;
 }
 
-bool TaskCondition::isBelowLoopMax(const TaskLogic& logic) {
-    return logic.getCompleteCount() < logic.getLoopMaxCount();
-}
-
 bool MainTaskCondition::isCanAccept(const TaskLogic& logic) {
     if (!TaskCondition::isCanAccept(logic) || !logic.isCompletePremise())
         return false;
     return !logic.isComplete() || logic.isCanRepeatAccept();
 }
 
-bool MainTaskCondition::isCanSubmit(const TaskLogic& logic) {
-    return TaskCondition::isCanSubmit(logic);
-}
-
-bool WeekRingTaskCondition::isCanAccept(const TaskLogic& logic) {
-    return TaskCondition::isCanAccept(logic) && isBelowLoopMax(logic);
-}
-
-bool WeekRingTaskCondition::isCanSubmit(const TaskLogic& logic) {
-    return TaskCondition::isCanSubmit(logic);
-}
-
-bool DayEscortRingTaskCondition::isCanAccept(const TaskLogic& logic) {
-    return TaskCondition::isCanAccept(logic) && isBelowLoopMax(logic);
-}
-
-bool DayEscortRingTaskCondition::isCanSubmit(const TaskLogic& logic) {
-    return TaskCondition::isCanSubmit(logic);
-}
-
-bool TreasureTaskCondition::isCanAccept(const TaskLogic& logic) {
-    return TaskCondition::isCanAccept(logic) && isBelowLoopMax(logic);
-}
-
-bool TreasureTaskCondition::isCanSubmit(const TaskLogic& logic) {
-    return TaskCondition::isCanSubmit(logic);
+bool LoopTaskCondition::isCanAccept(const TaskLogic& logic) {
+    return TaskCondition::isCanAccept(logic) && logic.getCompleteCount() < logic.getLoopMaxCount();
 }
 
 TaskConditionExec::TaskConditionExec(const TaskLogic& logic) : m_logic(logic) {

@@ -8,13 +8,9 @@ public:
     virtual ~TaskCondition() = default;
     // The level bounds of the row (0 or less: none), then not accepted now.
     virtual bool isCanAccept(const TaskLogic& logic);
-    // Accepted, and every target met: monsters, NPCs, items, actions, mounts,
-    // stopping at the first kind that fails.
+    // The same for every type: accepted, and every target met (monsters,
+    // NPCs, items, actions, mounts, stopping at the first kind that fails).
     virtual bool isCanSubmit(const TaskLogic& logic);
-
-protected:
-    // Completed fewer times than the row's f_loopMaxCount.
-    static bool isBelowLoopMax(const TaskLogic& logic);
 };
 
 // Types 1 and 2: the premise must be complete, and a task completed before
@@ -22,29 +18,20 @@ protected:
 class MainTaskCondition : public TaskCondition {
 public:
     bool isCanAccept(const TaskLogic& logic) override;
-    bool isCanSubmit(const TaskLogic& logic) override;
+};
+
+// The ring types: completed fewer times than the row's f_loopMaxCount.
+class LoopTaskCondition : public TaskCondition {
+public:
+    bool isCanAccept(const TaskLogic& logic) override;
 };
 
 // Type 5.
-class WeekRingTaskCondition : public TaskCondition {
-public:
-    bool isCanAccept(const TaskLogic& logic) override;
-    bool isCanSubmit(const TaskLogic& logic) override;
-};
-
+class WeekRingTaskCondition : public LoopTaskCondition {};
 // Type 8.
-class DayEscortRingTaskCondition : public TaskCondition {
-public:
-    bool isCanAccept(const TaskLogic& logic) override;
-    bool isCanSubmit(const TaskLogic& logic) override;
-};
-
+class DayEscortRingTaskCondition : public LoopTaskCondition {};
 // Type 9.
-class TreasureTaskCondition : public TaskCondition {
-public:
-    bool isCanAccept(const TaskLogic& logic) override;
-    bool isCanSubmit(const TaskLogic& logic) override;
-};
+class TreasureTaskCondition : public LoopTaskCondition {};
 
 // Made for one question about one task; a type without rules answers false
 // to both (and any type but 10 is reported).

@@ -33,6 +33,15 @@ template <class Record> int indexOf(const Record* records, int count, int taskId
     return -1;
 }
 
+// The record at a found index (also written out), or null for -1.
+template <class Record> Record* anyAt(Record* records, int at, unsigned* index) {
+    if (at < 0)
+        return nullptr;
+    if (index)
+        *index = static_cast<unsigned>(at);
+    return &records[at];
+}
+
 template <class Record> int usedCount(const Record* records, int max) {
     int used = 0;
     for (int i = 0; i < max; ++i)
@@ -79,8 +88,8 @@ int32_t TaskData::getExtraByIndex(unsigned index) const {
 // ---- Look-ups ----
 
 CTaskAcceptList::CTaskAccept* TaskData::getAccept(int taskId) {
-    const int at = indexOf(m_acceptList.m_accept, m_acceptList.m_nCount, taskId);
-    return at < 0 ? nullptr : &m_acceptList.m_accept[at];
+    return anyAt(m_acceptList.m_accept, indexOf(m_acceptList.m_accept, m_acceptList.m_nCount, taskId),
+                 nullptr);
 }
 
 bool TaskData::isAccept(int taskId) {
@@ -93,8 +102,8 @@ int TaskData::getAcceptCount(int taskId) {
 }
 
 CTaskCompleteList::CTaskComplete* TaskData::getComplete(int taskId) {
-    const int at = indexOf(m_completeList.m_complete, m_completeList.m_nCount, taskId);
-    return at < 0 ? nullptr : &m_completeList.m_complete[at];
+    return anyAt(m_completeList.m_complete,
+                 indexOf(m_completeList.m_complete, m_completeList.m_nCount, taskId), nullptr);
 }
 
 bool TaskData::isComplete(int taskId) {
@@ -107,27 +116,19 @@ int TaskData::getCompleteCount(int taskId) {
 }
 
 CTaskInfo* TaskData::getTaskInfo(int taskId) {
-    const int at = indexOf(m_infoList.m_info, m_infoList.m_nCount, taskId);
-    return at < 0 ? nullptr : &m_infoList.m_info[at];
+    return anyAt(m_infoList.m_info, indexOf(m_infoList.m_info, m_infoList.m_nCount, taskId), nullptr);
 }
 
 CTaskReward* TaskData::getTaskReward(int taskId) {
-    const int at = indexOf(m_infoList.m_info, m_infoList.m_nCount, taskId);
-    return at < 0 ? nullptr : &m_infoList.m_reward[at];
+    return anyAt(m_infoList.m_reward, indexOf(m_infoList.m_info, m_infoList.m_nCount, taskId), nullptr);
 }
 
 CTaskAcceptList::CTaskAccept* TaskData::getAcceptEx(int taskId) {
-    const int at = indexOf(m_acceptList.m_accept, CTASK_ACCEPTMAX, taskId);
-    return at < 0 ? nullptr : &m_acceptList.m_accept[at];
+    return anyAt(m_acceptList.m_accept, indexOf(m_acceptList.m_accept, CTASK_ACCEPTMAX, taskId), nullptr);
 }
 
 CTaskCompleteList::CTaskComplete* TaskData::getCompleteEx(int taskId, unsigned* index) {
-    const int at = getCompleteExIndex(taskId);
-    if (at < 0)
-        return nullptr;
-    if (index)
-        *index = static_cast<unsigned>(at);
-    return &m_completeList.m_complete[at];
+    return anyAt(m_completeList.m_complete, getCompleteExIndex(taskId), index);
 }
 
 int TaskData::getCompleteExIndex(int taskId) {
@@ -135,12 +136,7 @@ int TaskData::getCompleteExIndex(int taskId) {
 }
 
 CTaskInfo* TaskData::getTaskInfoEx(int taskId, unsigned* index) {
-    const int at = getTaskInfoExIndex(taskId);
-    if (at < 0)
-        return nullptr;
-    if (index)
-        *index = static_cast<unsigned>(at);
-    return &m_infoList.m_info[at];
+    return anyAt(m_infoList.m_info, getTaskInfoExIndex(taskId), index);
 }
 
 int TaskData::getTaskInfoExIndex(int taskId) {

@@ -313,17 +313,24 @@ bool TaskLogic::isHaveTarget(int kind, int targetId) const {
 
 // ---- The next target ----
 
-bool TaskLogic::getFirstTarget(std::string& text, int& kind) const {
+std::vector<TaskLogic::ParsedTarget> TaskLogic::getParsedTargets() const {
+    std::vector<ParsedTarget> parsed;
     TaskTargetList targets;
     getAllTarget(targets);
-    for (const auto& candidate : targets) {
+    for (auto& [kind, text] : targets) {
         TASKTARGET target;
-        if (!TaskTool::parseTarget(candidate.first, candidate.second, target))
+        if (TaskTool::parseTarget(kind, text, target))
+            parsed.push_back({kind, std::move(text), target});
+    }
+    return parsed;
+}
+
+bool TaskLogic::getFirstTarget(std::string& text, int& kind) const {
+    for (ParsedTarget& candidate : getParsedTargets()) {
+        if (validateTargetID(candidate.kind, candidate.target.targetId))
             continue;
-        if (validateTargetID(candidate.first, target.targetId))
-            continue;
-        text = candidate.second;
-        kind = candidate.first;
+        text = std::move(candidate.text);
+        kind = candidate.kind;
         return true;
     }
     return false;
@@ -351,15 +358,9 @@ void TaskLogic::getFirstTargetInfo(int& kind, TASKTARGET& target) const {
 }
 
 void TaskLogic::getParseAllTarget(std::vector<std::pair<int, TASKTARGET>>& list, bool all) const {
-    TaskTargetList targets;
-    getAllTarget(targets);
-    for (const auto& candidate : targets) {
-        TASKTARGET target;
-        if (!TaskTool::parseTarget(candidate.first, candidate.second, target))
-            continue;
-        if (all || !validateTargetID(candidate.first, target.targetId))
-            list.emplace_back(candidate.first, target);
-    }
+    for (const ParsedTarget& candidate : getParsedTargets())
+        if (all || !validateTargetID(candidate.kind, candidate.target.targetId))
+            list.emplace_back(candidate.kind, candidate.target);
 }
 
 int TaskLogic::getShowNPCID() const {

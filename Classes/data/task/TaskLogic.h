@@ -50,21 +50,21 @@ public:
     // built it is the row's target description.
     std::string getFirstShowTarget() const;
 
-    // ---- Row values (the default when there is no row) ----
+    // ---- Row values; without a row: type 0, function type -1, flags false,
+    // premise -1, levels and ring count 0, NPCs -1, texts empty ----
     int getTaskID() const { return m_nTaskID; }
     bool isValid() const { return m_nTaskID != -1; }
-    const T_TASK* getRow() const { return m_pTask; }
-    int getType() const;        // 0
-    int getFuncType() const;    // -1
-    bool getCancelFlag() const; // false
+    int getType() const;
+    int getFuncType() const;
+    bool getCancelFlag() const;
     bool getRepeatAcceptFlag() const;
-    int getPremiseTaskID() const; // -1
-    int getAcceptLevel() const;   // 0
+    int getPremiseTaskID() const;
+    int getAcceptLevel() const;
     int getAcceptMaxLevel() const;
     int getLoopMaxCount() const;
-    int getAcceptNPCID() const;  // -1
-    int getSubmitNPCID() const;  // -1
-    std::string getName() const; // empty
+    int getAcceptNPCID() const;
+    int getSubmitNPCID() const;
+    std::string getName() const;
     std::string getNoAcceptDesc() const;
     std::string getNoCompleteDesc() const;
     std::string getCompleteDesc() const;
@@ -156,6 +156,13 @@ protected:
     bool isKindOfTask(int kind) const;
     // The kind's column of the row, split.
     bool getRowTargets(int kind, TaskTargetList& list) const;
+    // The targets of getAllTarget that parse, in its order.
+    struct ParsedTarget {
+        int kind;
+        std::string text;
+        TASKTARGET target;
+    };
+    std::vector<ParsedTarget> getParsedTargets() const;
     // Every ","-piece of a reward text that parses.
     static void appendItemRewards(const std::string& text, std::vector<TASKITEMREWARD>& rewards);
 
