@@ -2,7 +2,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/task/TaskNPC.h"
+#include "data/DataManager.h"
+#include "data/task/TaskData.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/input/TouchHandler.h"
@@ -27,7 +28,6 @@ protected:
                 "node CCNode\n  node CCParticleSystemQuad\n");
     }
     void TearDown() override {
-        TaskNPC::clearStates();
         ParticleManager::purgeInstance();
         SpriteTest::TearDown();
     }
@@ -97,8 +97,12 @@ TEST_F(NpcTest, TakesItsFigureNameAndTitleFromTheRecordOnce) {
 }
 
 TEST_F(NpcTest, TheQuestMarkFollowsTheStatusAndTheVisibleFlag) {
+    // A main-line task given by NPC 7 and handed in at NPC 8.
+    openDb("INSERT INTO t_task (f_id, f_task_id, f_type, f_functionType, f_isRepeat, f_receptionLevel, "
+           "f_receptionUpLevel, f_beginNpc, f_endNpc, f_targetGoods, f_targetMonster, f_targetNpc, "
+           "f_targetAction, f_targetHorse, f_premiseTask, f_loopMaxCount, f_goods, f_name_i18n) VALUES "
+           "(1, 900, 1, 0, 0, 0, 0, 7, 8, '', '', '', '', '', 0, 0, '', 'Errand');");
     NPC* npc = npcOnStage(4001);
-    TaskNPC::setState(7, 1);
     npc->updateTaskStatus();
     engine::Node* mark = npc->getTaskEffect();
     ASSERT_NE(mark, nullptr);
@@ -114,8 +118,8 @@ TEST_F(NpcTest, TheQuestMarkFollowsTheStatusAndTheVisibleFlag) {
     EXPECT_EQ(mark->getParent(), npc);
     EXPECT_EQ(mark->getPosition(), placed) << "not lifted a second time";
 
-    // Anything outside 1 to 4 is no status: the mark goes.
-    TaskNPC::setState(7, 9);
+    // Once accepted the task is handed in elsewhere: no status, the mark goes.
+    DataManager::getInstance()->getTaskData()->addAccept(900, 0);
     npc->updateTaskStatus();
     EXPECT_EQ(npc->getTaskStatus(), NPC_TASK_NONE);
     EXPECT_EQ(npc->getTaskEffect(), nullptr);

@@ -100,6 +100,17 @@
 #include "Packets/Task/CGTaskSubmit.h"
 #include "Packets/Task/CGTaskTeleport.h"
 #include "Packets/Task/CGTaskTrack.h"
+#include "Packets/Task/GCTaskAccept.h"
+#include "Packets/Task/GCTaskCancel.h"
+#include "Packets/Task/GCTaskDeleteData.h"
+#include "Packets/Task/GCTaskList.h"
+#include "Packets/Task/GCTaskLoopAccept.h"
+#include "Packets/Task/GCTaskLoopCancel.h"
+#include "Packets/Task/GCTaskLoopInfo.h"
+#include "Packets/Task/GCTaskLoopSubmit.h"
+#include "Packets/Task/GCTaskSubmit.h"
+#include "Packets/Task/GCTaskTeleport.h"
+#include "Packets/Task/GCTaskTrack.h"
 #include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/UIMap/CGWorldMapTransport.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
@@ -830,25 +841,25 @@ const PacketRow kRows[] = {
     {49990, "GCGameFigureChange", "Packets/SubLine", makeFactory<Packets::GCGameFigureChangeFactory>},
     {51134, "GCSubLine", "Packets/SubLine", makeFactory<Packets::GCSubLineFactory>},
     // Packets/Task
-    {10260, "GCTaskList", "Packets/Task", nullptr},
+    {10260, "GCTaskList", "Packets/Task", makeFactory<Packets::GCTaskListFactory>},
     {10261, "CGTaskAccept", "Packets/Task", makeFactory<Packets::CGTaskAcceptFactory>},
-    {10262, "GCTaskAccept", "Packets/Task", nullptr},
+    {10262, "GCTaskAccept", "Packets/Task", makeFactory<Packets::GCTaskAcceptFactory>},
     {10263, "CGTaskSubmit", "Packets/Task", makeFactory<Packets::CGTaskSubmitFactory>},
-    {10264, "GCTaskSubmit", "Packets/Task", nullptr},
+    {10264, "GCTaskSubmit", "Packets/Task", makeFactory<Packets::GCTaskSubmitFactory>},
     {10265, "CGTaskCancel", "Packets/Task", makeFactory<Packets::CGTaskCancelFactory>},
-    {10266, "GCTaskCancel", "Packets/Task", nullptr},
+    {10266, "GCTaskCancel", "Packets/Task", makeFactory<Packets::GCTaskCancelFactory>},
     {10267, "CGTaskTrack", "Packets/Task", makeFactory<Packets::CGTaskTrackFactory>},
-    {10268, "GCTaskTrack", "Packets/Task", nullptr},
+    {10268, "GCTaskTrack", "Packets/Task", makeFactory<Packets::GCTaskTrackFactory>},
     {10269, "CGTaskLoopSubmit", "Packets/Task", makeFactory<Packets::CGTaskLoopSubmitFactory>},
-    {20000, "GCTaskLoopAccept", "Packets/Task", nullptr},
-    {20002, "GCTaskLoopSubmit", "Packets/Task", nullptr},
-    {20004, "GCTaskLoopCancel", "Packets/Task", nullptr},
+    {20000, "GCTaskLoopAccept", "Packets/Task", makeFactory<Packets::GCTaskLoopAcceptFactory>},
+    {20002, "GCTaskLoopSubmit", "Packets/Task", makeFactory<Packets::GCTaskLoopSubmitFactory>},
+    {20004, "GCTaskLoopCancel", "Packets/Task", makeFactory<Packets::GCTaskLoopCancelFactory>},
     {20007, "CGTaskLoopRefreshStar", "Packets/Task", makeFactory<Packets::CGTaskLoopRefreshStarFactory>},
-    {20020, "GCTaskDeleteData", "Packets/Task", nullptr},
-    {20022, "GCTaskLoopInfo", "Packets/Task", nullptr},
+    {20020, "GCTaskDeleteData", "Packets/Task", makeFactory<Packets::GCTaskDeleteDataFactory>},
+    {20022, "GCTaskLoopInfo", "Packets/Task", makeFactory<Packets::GCTaskLoopInfoFactory>},
     {20025, "CGTaskLoopInfo", "Packets/Task", makeFactory<Packets::CGTaskLoopInfoFactory>},
     {20027, "CGTaskTeleport", "Packets/Task", makeFactory<Packets::CGTaskTeleportFactory>},
-    {20028, "GCTaskTeleport", "Packets/Task", nullptr},
+    {20028, "GCTaskTeleport", "Packets/Task", makeFactory<Packets::GCTaskTeleportFactory>},
     // Packets/Team/TOC
     {10182, "GCInviteTeam", "Packets/Team/TOC", nullptr},
     {10184, "GCInvitedJoinTeam", "Packets/Team/TOC", nullptr},

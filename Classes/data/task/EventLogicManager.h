@@ -1,13 +1,11 @@
 #pragma once
-// Registers and cancels the quest engine's event listeners together.
-// Provisional: of its five listeners only the auto-run and the hand-ins of
-// the task events exist yet; the rest of the task events, the NPC task
-// marks, the task teleport and the treasure digging come with the quest
-// engine.
+// Registers and cancels the quest engine's five listeners together: the task
+// event service, the task marks, the automatic walking, the task teleport
+// and the dig-treasure finder.
 class EventLogicManager {
 public:
-    // Makes each listener (on first use) register its events.
+    // Makes each listener (on first use) register its events, in that order.
     static void registerEvent();
-    // Removes the listeners' registrations and destroys them.
+    // Ends every registration of the five and destroys them, in the reverse order.
     static void cancelEvent();
 };

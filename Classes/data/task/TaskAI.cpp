@@ -1,33 +1,71 @@
 #include "data/task/TaskAI.h"
 
+#include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/custom/ui/CustomLabelLinkManage.h"
-#include "data/RecordCreate.h"
+#include "data/task/TaskData.h"
+#include "data/task/TaskSingleton.h"
+#include "data/task/TaskTeleportAI.h"
+#include "engine/base/Log.h"
 
 namespace {
-TaskAI* s_pTaskAI = nullptr;
+
+constexpr const char* kSource = "Classes/data/task/TaskAI";
+
+using Singleton = TaskSingleton<TaskAI>;
+
+constexpr int kRegisteredEvents[] = {
+    Events::CE_TASKAI_RUN,        Events::CE_TASKAI_STOP,
+    Events::CE_ENTERSCENE,        Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID,
+    Events::CE_UI_TASKLOG_UPDATE, Events::CE_UI_TASKLOG_UPDATETRACKTASKID,
+};
+
+// The guide tasks taken up when their target map is entered, in this order.
+constexpr int kAutoOnceTasks[] = {131, 908};
+
+// A task of monster targets only.
+constexpr int kMonsterOnlyTask = 1;
+
+// The tracked task as the task log answers it, else the task the event
+// service would follow first; -1 when neither answers.
+int chooseTask() {
+    Events::EVENTPARAM tracked;
+    tracked.nParam1[0] = -1;
+    if (Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_TASKLOG_GETTRACKTASKID, &tracked) > 0 &&
+        tracked.nParam1[0] != -1)
+        return tracked.nParam1[0];
+    Events::EVENTPARAM first;
+    first.nParam1[0] = -1;
+    if (Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_FIRSTTARGET, &first) > 0)
+        return first.nParam1[0];
+    return -1;
 }
 
+// Whether an accepted task still asks for the item (false only when the
+// event service answers that none does).
+bool anyTaskNeeds(int itemId) {
+    Events::EVENTPARAM need;
+    need.nParam1[0] = itemId;
+    return Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_ISNEEDITEMID, &need) == 0 ||
+           need.nParam1[1] != 0;
+}
+
+bool handInPending() {
+    return Events::EventInterface::GetCallbackEventCount(Events::CE_UI_TASK_CGSUBMIT) > 0;
+}
+
+} // namespace
+
 TaskAI* TaskAI::getInstance() {
-    if (!s_pTaskAI) {
-        s_pTaskAI = createRecord<TaskAI>();
-        if (s_pTaskAI)
-            s_pTaskAI->retain();
-    }
-    return s_pTaskAI;
+    return Singleton::get();
 }
 
 void TaskAI::destroyInstance() {
-    TaskAI* ai = s_pTaskAI;
-    s_pTaskAI = nullptr;
-    if (!ai)
-        return;
-    Events::EventInterface::DelCallbackEventByObject(ai);
-    ai->release();
+    Singleton::destroy();
 }
 
 bool TaskAI::hasInstance() {
-    return s_pTaskAI != nullptr;
+    return Singleton::exists();
 }
 
 void TaskAI::OnReset() {
@@ -35,6 +73,94 @@ void TaskAI::OnReset() {
     m_nCurrentKind = -1;
     m_currentTarget = TASKTARGET();
     m_nLastTargetID = -1;
+    m_bPaused = false;
+}
+
+void TaskAI::registerEvent() {
+    for (int id : kRegisteredEvents)
+        Events::EventInterface::PushCallbackEvent(id, this, static_cast<Events::EVENT_EXE>(&TaskAI::onEvent));
+}
+
+int TaskAI::onEvent(Events::EventInfo& info) {
+    const int id = info.eventID;
+    switch (id) {
+    case Events::CE_TASKAI_STOP:
+        m_bPaused = true;
+        return 1;
+    case Events::CE_ENTERSCENE:
+        return 1;
+    case Events::CE_TASKAI_RUN:
+        m_bPaused = false;
+        break;
+    case Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID:
+    case Events::CE_UI_TASKLOG_UPDATE:
+    case Events::CE_UI_TASKLOG_UPDATETRACKTASKID:
+        break;
+    default:
+        engine::checkLine(kSource, "onEvent", __LINE__);
+        return 1;
+    }
+
+    const bool bagChange = id == Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID;
+    // Bag changes during a hand-in are the hand-in's own.
+    if (bagChange && handInPending())
+        return 1;
+    int itemId = 0;
+    if (bagChange) {
+        if (!info.executeParam) {
+            engine::checkLine(kSource, "onEvent", __LINE__);
+            return 1;
+        }
+        itemId = info.executeParam->nParam1[0];
+    }
+    const int taskId = chooseTask();
+    if (bagChange && !anyTaskNeeds(itemId))
+        return 1;
+
+    updateFirstTarget(taskId, id);
+    Events::EVENTPARAM shown;
+    shown.nParam1[0] = m_nCurrentTaskID;
+    shown.nParam1[1] = m_nCurrentKind;
+    shown.nParam1[2] = m_currentTarget.targetId;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_MIAN_UPDATETASKTARGET, &shown);
+
+    if (taskId == -1 || m_bPaused)
+        return 1;
+    if (bagChange) {
+        const std::unique_ptr<TaskLogic> task(TaskLogicManager::createLogic(taskId));
+        if (!task || !task->isHaveTargetItemID(itemId))
+            return 1;
+    }
+    if (id == Events::CE_UI_TASKLOG_UPDATETRACKTASKID || isExecute())
+        execFirstTarget();
+    return 1;
+}
+
+void TaskAI::updateFirstTarget(int taskId, int eventId) {
+    int kind = TASKTARGET_NONE;
+    TASKTARGET target;
+    if (taskId != -1) {
+        const std::unique_ptr<TaskLogic> task =
+            TaskLogicManager::createLogicOrReport(taskId, kSource, __LINE__, "updateFirstTarget");
+        if (task) {
+            const bool killsDone = eventId == Events::CE_UI_TASKLOG_UPDATE &&
+                                   task->getFuncType() == kMonsterOnlyTask && task->isCanSubmit();
+            if (!killsDone)
+                task->getFirstTargetInfo(kind, target);
+        }
+    }
+    setCurrentTarget(taskId, kind, target);
+}
+
+bool TaskAI::isExecute() const {
+    switch (m_nCurrentKind) {
+    case TASKTARGET_MONSTER:
+        return m_currentTarget.targetId != m_nLastTargetID;
+    case TASKTARGET_ITEM:
+        return m_currentTarget.targetId != m_nLastTargetID || m_currentTarget.npcId > 0;
+    default:
+        return true;
+    }
 }
 
 void TaskAI::setCurrentTarget(int taskId, int kind, const TASKTARGET& target) {
@@ -57,6 +183,23 @@ bool TaskAI::execFirstTarget() {
 }
 
 void onAutoOnceTaskAI(int sceneId) {
-    // No quest is tracked yet, so no guide quest can be taken up here.
-    (void)sceneId;
+    TaskData* store = TaskLogic::getTaskData();
+    if (!store)
+        return;
+    for (int taskId : kAutoOnceTasks) {
+        // Only accepted tasks are looked up: the package need not carry both.
+        if (!store->isAccept(taskId))
+            continue;
+        const std::unique_ptr<TaskLogic> task =
+            TaskLogicManager::createLogicOrReport(taskId, kSource, __LINE__, "onAutoOnceTaskAI");
+        if (!task)
+            continue;
+        int kind = TASKTARGET_NONE;
+        TASKTARGET target;
+        task->getFirstTargetInfo(kind, target);
+        if (target.sceneId != 0 && target.sceneId == sceneId) {
+            TaskTeleportAI::getInstance()->setTaskID(taskId);
+            return;
+        }
+    }
 }

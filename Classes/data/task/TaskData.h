@@ -9,6 +9,9 @@
 #include "data/task/TaskTool.h"
 #include "engine/base/Ref.h"
 
+class SocketInputStream;
+class SocketOutputStream;
+
 constexpr int CTASK_ACCEPTMAX = 30;
 constexpr int CTASK_COMPLETEMAX = 2048;
 constexpr int CTASK_INFOMAX = 30;
@@ -35,6 +38,12 @@ struct CTaskAcceptList {
 
     uint8_t m_nCount = 0;
     CTaskAccept m_accept[CTASK_ACCEPTMAX];
+
+    // On the wire: the count (uint8), then the records. A count above the
+    // limit is reported and fails the read.
+    bool Reads(SocketInputStream& in);
+    bool Writes(SocketOutputStream& out);
+    int GetSize();
 };
 
 struct CTaskCompleteList {
@@ -49,6 +58,11 @@ struct CTaskCompleteList {
 
     int16_t m_nCount = 0;
     CTaskComplete m_complete[CTASK_COMPLETEMAX];
+
+    // On the wire: the count (int16), then the records.
+    bool Reads(SocketInputStream& in);
+    bool Writes(SocketOutputStream& out);
+    int GetSize();
 };
 
 // A weekly-ring task's targets as the server sends them, in the row target
@@ -88,6 +102,12 @@ struct CTaskInfoList {
     CTaskInfo m_info[CTASK_INFOMAX];
     CTaskReward m_reward[CTASK_INFOMAX];
     int32_t m_nExtra[CTASK_INFOMAX] = {};
+
+    // On the wire: the count (int32), then per slot the info, the reward and
+    // the extra value.
+    bool Reads(SocketInputStream& in);
+    bool Writes(SocketOutputStream& out);
+    int GetSize();
 };
 
 // Where a weekly-ring logic reads the ring's info record.

@@ -402,6 +402,43 @@ TaskLogic* TaskLogicManager::createLogic(int taskId) {
     return new (std::nothrow) TaskLogic(taskId, row);
 }
 
+std::unique_ptr<TaskLogic> TaskLogicManager::createLogicOrReport(int taskId, const char* source, long line,
+                                                                 const char* function) {
+    std::unique_ptr<TaskLogic> logic(createLogic(taskId));
+    if (!logic)
+        MyAssert(source, line, function, "pLogictaskLogic", "%s", "");
+    return logic;
+}
+
+void TaskLogicManager::forEachAccepted(const Visit& visit, const char* source, const char* function) {
+    TaskData* store = TaskLogic::getTaskData();
+    if (!store)
+        return;
+    // The ids first: a visit may change the store.
+    std::vector<int> ids;
+    for (unsigned i = 0; i < store->getAcceptNum(); ++i)
+        if (const CTaskAcceptList::CTaskAccept* accepted = store->getAcceptByIndex(i))
+            ids.push_back(accepted->m_nTaskID);
+    for (int id : ids) {
+        const std::unique_ptr<TaskLogic> task = createLogicOrReport(id, source, __LINE__, function);
+        if (task && !visit(*task))
+            return;
+    }
+}
+
+void TaskLogicManager::forEachInTable(const Visit& visit) {
+    DBManager* db = DBManager::getInstance();
+    if (!db)
+        return;
+    for (const T_TASK* row : db->m_vecTaskList) {
+        if (!row)
+            continue;
+        const std::unique_ptr<TaskLogic> task(createLogic(row->f_task_id));
+        if (task && !visit(*task))
+            return;
+    }
+}
+
 AutoTaskLogic::AutoTaskLogic(TaskLogic* logic) : m_pLogic(logic) {
     if (!m_pLogic)
         MyAssert(kSource, __LINE__, "AutoTaskLogic", "m_pLogic", "%s", "");

@@ -3,6 +3,8 @@
 // answers whether the task may be accepted or handed in, which targets it
 // still needs and where its next target is. It keeps nothing of the store,
 // so it always answers from the store as it is now.
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +180,18 @@ public:
     // AutoTaskLogic): a WeekLoopTaskLogic for a weekly ring, a TaskLogic for
     // every other type; null, with a check line, when the table has no row.
     static TaskLogic* createLogic(int taskId);
+    // The same, owned; null after the report "pLogictaskLogic" from the
+    // caller's source and function.
+    static std::unique_ptr<TaskLogic> createLogicOrReport(int taskId, const char* source, long line,
+                                                          const char* function);
+
+    // Answers whether the walk goes on.
+    using Visit = std::function<bool(TaskLogic& task)>;
+    // Every accepted task, in the store's order; one without a row is
+    // reported as above and skipped. Nothing without a store.
+    static void forEachAccepted(const Visit& visit, const char* source, const char* function);
+    // Every task of the task table, in the table's order (by accept level).
+    static void forEachInTable(const Visit& visit);
 };
 
 // Deletes the logic it holds when the caller's scope ends.

@@ -1,24 +1,24 @@
 #include "data/task/TaskMonster.h"
 
+#include <utility>
+#include <vector>
+
+#include "data/task/TaskLogic.h"
+
 namespace {
-std::map<int, int>& targetedModels() {
-    static std::map<int, int> models;
-    return models;
-}
+constexpr const char* kSource = "Classes/data/task/TaskMonster";
 } // namespace
 
 int TaskMonster::getStateOfTask() const {
-    const auto found = targetedModels().find(m_nModelID);
-    return found == targetedModels().end() ? 0 : found->second;
-}
-
-void TaskMonster::setStateOfTask(int modelId, int state) {
-    if (state == 0)
-        targetedModels().erase(modelId);
-    else
-        targetedModels()[modelId] = state;
-}
-
-void TaskMonster::clearStates() {
-    targetedModels().clear();
+    bool marked = false;
+    TaskLogicManager::forEachAccepted(
+        [&](TaskLogic& task) {
+            std::vector<std::pair<int, TASKTARGET>> targets;
+            task.getParseAllTarget(targets, true);
+            for (const auto& [kind, target] : targets)
+                marked = marked || (kind == TASKTARGET_ITEM && target.npcId == m_nMonsterID);
+            return !marked;
+        },
+        kSource, "getStateOfTask");
+    return marked ? 1 : 0;
 }

@@ -1,19 +1,14 @@
 #pragma once
-// Whether an accepted task targets monsters of a model. Provisional: it
-// answers from a table of targeted models that stays empty until the quest
-// engine fills it from the accepted tasks; until then its callers set it.
-#include <map>
-
+// The task mark of one monster model: marked while an accepted task has an
+// item target that drops from it (met or not). Kill targets mark nothing.
 class TaskMonster {
 public:
-    explicit TaskMonster(int modelId) : m_nModelID(modelId) {}
+    explicit TaskMonster(int monsterId) : m_nMonsterID(monsterId) {}
 
-    // Non-zero when an accepted task targets monsters of the model.
+    int getMonsterID() const { return m_nMonsterID; }
+    // 1 when the monster is marked, else 0.
     int getStateOfTask() const;
 
-    static void setStateOfTask(int modelId, int state);
-    static void clearStates();
-
 private:
-    int m_nModelID;
+    int m_nMonsterID;
 };

@@ -1,26 +1,46 @@
 #include "data/task/TaskNPC.h"
 
-#include <map>
+#include "data/task/TaskLogic.h"
 
 namespace {
-std::map<int, int>& npcStates() {
-    static std::map<int, int> states;
-    return states;
-}
+constexpr const char* kSource = "Classes/data/task/TaskNPC";
 } // namespace
 
-int TaskNPC::getState() const {
-    const auto found = npcStates().find(m_nNpcID);
-    return found == npcStates().end() ? 0 : found->second;
+TaskMarkState TaskNPC::getState() const {
+    const TaskMarkState accepted = getStateOfAcceptTask();
+    return accepted != TASKMARK_NONE ? accepted : getStateOfNoAcceptTask();
 }
 
-void TaskNPC::setState(int npcId, int state) {
-    if (state == 0)
-        npcStates().erase(npcId);
-    else
-        npcStates()[npcId] = state;
+TaskMarkState TaskNPC::getStateOfAcceptTask() const {
+    bool handInHere = false;
+    bool needed = false;
+    bool submit = false;
+    TaskLogicManager::forEachAccepted(
+        [&](TaskLogic& task) {
+            if (task.getSubmitNPCID() == m_nNpcID) {
+                if (task.isCanSubmit()) {
+                    submit = true;
+                    return false;
+                }
+                handInHere = true;
+            }
+            if (!task.validateTargetNPCID(m_nNpcID))
+                needed = handInHere = true;
+            return true;
+        },
+        kSource, "getStateOfAcceptTask");
+    if (submit)
+        return TASKMARK_SUBMIT;
+    if (needed)
+        return TASKMARK_TARGET;
+    return handInHere ? TASKMARK_UNFINISHED : TASKMARK_NONE;
 }
 
-void TaskNPC::clearStates() {
-    npcStates().clear();
+TaskMarkState TaskNPC::getStateOfNoAcceptTask() const {
+    bool acceptable = false;
+    TaskLogicManager::forEachInTable([&](TaskLogic& task) {
+        acceptable = task.getAcceptNPCID() == m_nNpcID && task.isCanAccept();
+        return !acceptable;
+    });
+    return acceptable ? TASKMARK_ACCEPT : TASKMARK_NONE;
 }

@@ -1,16 +1,29 @@
 #pragma once
-// The quest engine's state of an NPC: 1 a task can be accepted there, 2 and 3
-// an accepted task involves it, 4 an accepted task can be handed in there.
-// Provisional: it answers from a table that stays empty until the quest engine
-// fills it from the accepted tasks; until then its callers set it.
+// The task mark of one NPC, computed from the task store and the task rules.
+enum TaskMarkState {
+    TASKMARK_NONE = 0,
+    // A task can be accepted here.
+    TASKMARK_ACCEPT = 1,
+    // An accepted task still needs this NPC as a target.
+    TASKMARK_TARGET = 2,
+    // An accepted task is handed in here but is not complete yet.
+    TASKMARK_UNFINISHED = 3,
+    // An accepted task can be handed in here.
+    TASKMARK_SUBMIT = 4,
+};
+
 class TaskNPC {
 public:
     explicit TaskNPC(int npcId) : m_nNpcID(npcId) {}
 
-    int getState() const;
-
-    static void setState(int npcId, int state);
-    static void clearStates();
+    int getNPCID() const { return m_nNpcID; }
+    // From the accepted tasks, else from the tasks not accepted yet.
+    TaskMarkState getState() const;
+    // 4 as soon as an accepted task can be handed in here; else 2 when one
+    // still needs the NPC as a target, 3 when one is handed in here, 0.
+    TaskMarkState getStateOfAcceptTask() const;
+    // 1 when a task of the table can be accepted now from this NPC, else 0.
+    TaskMarkState getStateOfNoAcceptTask() const;
 
 private:
     int m_nNpcID;
