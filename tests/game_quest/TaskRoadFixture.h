@@ -5,6 +5,7 @@
 // animations of the task effects and the own player on a map.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/task/EventLogicManager.h"
 #include "data/task/TaskAI.h"
 #include "data/task/TaskTeleportAI.h"
+#include "db/DBManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "manager/effect/CBoneAnimatManager.h"
@@ -123,6 +125,28 @@ protected:
                testsupport::boneRowSql({170018, "task170018.ccbi"}) + moreRows();
     }
     virtual std::string moreRows() const { return std::string(); }
+
+    // A package whose task table holds only these rows (the bone rows stay),
+    // opened in place of the fixture's.
+    void onlyTasks(const std::string& rows) {
+        DBManager::purgeSharedDBManager();
+        std::remove(workingDb().c_str());
+        packageDb(testsupport::boneRowSql({170017, "task170017.ccbi"}) +
+                  testsupport::boneRowSql({170018, "task170018.ccbi"}) + rows);
+    }
+    // A task row: id, type, premise, accept and submit NPC, and the target columns.
+    static std::string taskRow(int id, int type, int premise = 0, int acceptNpc = 500, int submitNpc = 500,
+                               const std::string& monsters = "", const std::string& items = "",
+                               const std::string& npcs = "", int functionType = 0) {
+        return "INSERT INTO t_task (f_id, f_task_id, f_type, f_functionType, f_isRepeat, f_receptionLevel, "
+               "f_receptionUpLevel, f_beginNpc, f_endNpc, f_targetGoods, f_targetMonster, f_targetNpc, "
+               "f_targetAction, f_targetHorse, f_premiseTask, f_loopMaxCount, f_goods, f_name_i18n) VALUES "
+               "(" +
+               std::to_string(id) + ", " + std::to_string(id) + ", " + std::to_string(type) + ", " +
+               std::to_string(functionType) + ", 0, 0, 0, " + std::to_string(acceptNpc) + ", " +
+               std::to_string(submitNpc) + ", '" + items + "', '" + monsters + "', '" + npcs + "', '', '', " +
+               std::to_string(premise) + ", 0, '', 'Task');\n";
+    }
 
     // The body through the receive path; whether its handler ran.
     static bool dispatch(int id, const std::string& body) {
