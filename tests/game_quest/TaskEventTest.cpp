@@ -29,21 +29,6 @@ protected:
     }
 };
 
-// Answers the tracked-task query as the task log would.
-class TrackedTask : public engine::Ref {
-public:
-    explicit TrackedTask(int id) : taskId(id) {
-        Events::EventInterface::PushCallbackEvent(153, this,
-                                                  static_cast<Events::EVENT_EXE>(&TrackedTask::onEvent));
-    }
-    ~TrackedTask() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onEvent(Events::EventInfo& info) {
-        info.executeParam->nParam1[0] = taskId;
-        return 1;
-    }
-    int taskId;
-};
-
 } // namespace
 
 TEST_F(TaskEventTest, TheTaskToFollowPrefersTheMainLine) {
@@ -113,7 +98,7 @@ TEST_F(TaskEventTest, TypeCountsStopAtThirty) {
 }
 
 TEST_F(TaskEventTest, AnAcceptedTaskBecomesTheTrackedOneUnlessItIsAlready) {
-    TrackedTask tracked(101);
+    const auto tracked = trackedTask(101);
     TaskEvents events({154});
     raise(224, {101, 1});
     EXPECT_TRUE(events.raises.empty());

@@ -283,29 +283,17 @@ TEST_F(TaskMessagesTest, DeletedTasksLeaveBothListsAndAreAnnouncedOnce) {
     EXPECT_EQ(events.count(151), 1) << "nothing removed, nothing announced";
 }
 
-// Keeps what event 157 hands over, as a window would.
-class RingWindow : public engine::Ref {
-public:
-    RingWindow() {
-        Events::EventInterface::PushCallbackEvent(157, this,
-                                                  static_cast<Events::EVENT_EXE>(&RingWindow::onEvent));
-    }
-    ~RingWindow() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onEvent(Events::EventInfo& info) {
-        const Events::EVENTPARAM& p = *info.executeParam;
-        text = *static_cast<std::string*>(p.pParam[3]);
-        infoTask = static_cast<CTaskInfo*>(p.pParam[4])->m_nTaskID;
-        star = static_cast<CTaskReward*>(p.pParam[5])->m_nStar;
-        return 1;
-    }
+TEST_F(TaskMessagesTest, RingInformationOpensTheRingWindowAndHandsItsRecordsOver) {
+    TaskEvents events({155, 157});
+    // Copies what it keeps, as the ring window does: the pointers live only during the raise.
     std::string text;
     int infoTask = 0;
     int star = 0;
-};
-
-TEST_F(TaskMessagesTest, RingInformationOpensTheRingWindowAndHandsItsRecordsOver) {
-    TaskEvents events({155, 157});
-    engine::RefPtr<RingWindow> window = engine::RefPtr<RingWindow>::adopt(new RingWindow);
+    const auto window = listen(157, [&](Events::EVENTPARAM* p) {
+        text = *static_cast<std::string*>(p->pParam[3]);
+        infoTask = static_cast<CTaskInfo*>(p->pParam[4])->m_nTaskID;
+        star = static_cast<CTaskReward*>(p->pParam[5])->m_nStar;
+    });
     Body shown;
     shown.u8(1).i32(109).u8(5).i16(2).i16(3).text("Ring three").infoAndReward(109, "", 4).i32(8);
     ASSERT_TRUE(dispatch(kLoopInfo, shown));
@@ -315,9 +303,9 @@ TEST_F(TaskMessagesTest, RingInformationOpensTheRingWindowAndHandsItsRecordsOver
     EXPECT_EQ(update.n[1], 2);
     EXPECT_EQ(update.n[2], 3);
     EXPECT_EQ(update.n[6], 8);
-    EXPECT_EQ(window->text, "Ring three");
-    EXPECT_EQ(window->infoTask, 109);
-    EXPECT_EQ(window->star, 4);
+    EXPECT_EQ(text, "Ring three");
+    EXPECT_EQ(infoTask, 109);
+    EXPECT_EQ(star, 4);
 
     events.raises.clear();
     Body other;

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "QuestFixture.h"
@@ -100,6 +102,35 @@ public:
     }
     std::vector<Raise> raises;
 };
+
+// Listens to one event for as long as it lives and answers it through its
+// function, as the windows and the NPC dialog do.
+class Listener : public engine::Ref {
+public:
+    using Answer = std::function<void(Events::EVENTPARAM* raised)>;
+    Listener(int id, Answer answer) : m_answer(std::move(answer)) {
+        Events::EventInterface::PushCallbackEvent(id, this,
+                                                  static_cast<Events::EVENT_EXE>(&Listener::onEvent));
+    }
+    ~Listener() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onEvent(Events::EventInfo& info) {
+        if (m_answer)
+            m_answer(info.executeParam);
+        return 1;
+    }
+
+private:
+    Answer m_answer;
+};
+
+inline engine::RefPtr<Listener> listen(int id, Listener::Answer answer = nullptr) {
+    return engine::RefPtr<Listener>::adopt(new Listener(id, std::move(answer)));
+}
+
+// The task log's answer to the tracked-task query.
+inline engine::RefPtr<Listener> trackedTask(int taskId) {
+    return listen(153, [taskId](Events::EVENTPARAM* raised) { raised->nParam1[0] = taskId; });
+}
 
 class TaskRoadTest : public QuestTest {
 protected:

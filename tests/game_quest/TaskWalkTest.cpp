@@ -35,17 +35,6 @@ protected:
     static TaskAI& ai() { return *TaskAI::getInstance(); }
 };
 
-// Keeps a hand-in pending, as the NPC dialog does while it waits.
-class PendingHandIn : public engine::Ref {
-public:
-    PendingHandIn() {
-        Events::EventInterface::PushCallbackEvent(161, this,
-                                                  static_cast<Events::EVENT_EXE>(&PendingHandIn::onEvent));
-    }
-    ~PendingHandIn() override { Events::EventInterface::DelCallbackEventByObject(this); }
-    int onEvent(Events::EventInfo&) { return 1; }
-};
-
 } // namespace
 
 TEST_F(TaskWalkTest, AnAcceptedTaskIsWalkedToOnceWithTheRouterFightingOnArrival) {
@@ -70,7 +59,8 @@ TEST_F(TaskWalkTest, BagChangesWalkOnlyForAnItemTheFollowedTaskNeeds) {
     raise(13, {2004, 1, 3});
     EXPECT_EQ(events.count(171), 0) << "no task needs the item";
     {
-        PendingHandIn pending;
+        // The NPC dialog waits for a hand-in's answer.
+        const auto pending = listen(161);
         raise(13, {2002, 1, 3});
         EXPECT_EQ(events.count(171), 0) << "a hand-in is pending";
     }
@@ -119,19 +109,7 @@ TEST_F(TaskWalkTest, AFinishedHuntIsNotWalkedOffToTheHandInUntilTheTaskIsTracked
 TEST_F(TaskWalkTest, TheTrackedTaskOfTheTaskLogIsFollowedFirst) {
     store().addAccept(101, 0);
     store().addAccept(104, 0);
-    class Tracked : public engine::Ref {
-    public:
-        Tracked() {
-            Events::EventInterface::PushCallbackEvent(153, this,
-                                                      static_cast<Events::EVENT_EXE>(&Tracked::onEvent));
-        }
-        ~Tracked() override { Events::EventInterface::DelCallbackEventByObject(this); }
-        int onEvent(Events::EventInfo& info) {
-            info.executeParam->nParam1[0] = 104;
-            return 1;
-        }
-    };
-    engine::RefPtr<Tracked> tracked = engine::RefPtr<Tracked>::adopt(new Tracked);
+    const auto tracked = trackedTask(104);
     raise(152);
     EXPECT_EQ(ai().getCurrentTaskID(), 104);
     EXPECT_EQ(ai().getCurrentKind(), 2) << "hand in at the elder";

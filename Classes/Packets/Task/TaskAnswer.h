@@ -1,9 +1,10 @@
 #pragma once
-// The shapes of the server's task answers that share a body: the result,
-// then on success the task id (and, for a weekly ring, its completion count),
-// on refusal the server's text.
+// The server's task answers that share a body: the result, then on success
+// the task id (and, for a weekly ring, its completion count), on refusal the
+// server's text.
 #include <cstdint>
 
+#include "Packets/Handler/Task/TaskHandlers.h"
 #include "common/Packet/PacketFields.h"
 
 namespace Packets {
@@ -39,5 +40,40 @@ public:
             v(m_text);
     }
 };
+
+// The answer to a task accept.
+class GCTaskAccept : public TaskResultAnswer<GCTaskAccept, 10262, GCTaskAcceptHandler> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Task/GCTaskAccept";
+};
+class GCTaskAcceptFactory : public PacketFactoryT<GCTaskAccept, 266> {};
+
+// The answer to a task hand-in.
+class GCTaskSubmit : public TaskResultAnswer<GCTaskSubmit, 10264, GCTaskSubmitHandler> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Task/GCTaskSubmit";
+};
+class GCTaskSubmitFactory : public PacketFactoryT<GCTaskSubmit, 266> {};
+
+// The answer to giving up a task.
+class GCTaskCancel : public TaskResultAnswer<GCTaskCancel, 10266, GCTaskCancelHandler> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Task/GCTaskCancel";
+};
+class GCTaskCancelFactory : public PacketFactoryT<GCTaskCancel, 266> {};
+
+// The answer to a weekly-ring hand-in, with its completion count.
+class GCTaskLoopSubmit : public TaskLoopResultAnswer<GCTaskLoopSubmit, 20002, GCTaskLoopSubmitHandler> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Task/GCTaskLoopSubmit";
+};
+class GCTaskLoopSubmitFactory : public PacketFactoryT<GCTaskLoopSubmit, 268> {};
+
+// The answer to giving up a weekly ring, with its completion count.
+class GCTaskLoopCancel : public TaskLoopResultAnswer<GCTaskLoopCancel, 20004, GCTaskLoopCancelHandler> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/Task/GCTaskLoopCancel";
+};
+class GCTaskLoopCancelFactory : public PacketFactoryT<GCTaskLoopCancel, 268> {};
 
 } // namespace Packets

@@ -190,13 +190,9 @@ void onAutoOnceTaskAI(int sceneId) {
         // Only accepted tasks are looked up: the package need not carry both.
         if (!store->isAccept(taskId))
             continue;
-        const std::unique_ptr<TaskLogic> task =
-            TaskLogicManager::createLogicOrReport(taskId, kSource, __LINE__, "onAutoOnceTaskAI");
-        if (!task)
-            continue;
         int kind = TASKTARGET_NONE;
         TASKTARGET target;
-        task->getFirstTargetInfo(kind, target);
+        TaskLogicManager::getFirstTargetInfo(taskId, kind, target, kSource, "onAutoOnceTaskAI");
         if (target.sceneId != 0 && target.sceneId == sceneId) {
             TaskTeleportAI::getInstance()->setTaskID(taskId);
             return;

@@ -95,13 +95,10 @@ void onFirstTargetOfTask(Param& p) {
     const int taskId = p.nParam1[0];
     if (taskId == -1)
         return;
-    const std::unique_ptr<TaskLogic> task =
-        TaskLogicManager::createLogicOrReport(taskId, kSource, __LINE__, "onEvent");
-    if (!task)
-        return;
     int kind = TASKTARGET_NONE;
     TASKTARGET target;
-    task->getFirstTargetInfo(kind, target);
+    if (!TaskLogicManager::getFirstTargetInfo(taskId, kind, target, kSource, "onEvent"))
+        return;
     const int values[] = {target.targetId, target.count,    target.sceneId, target.x,
                           target.y,        target.distance, target.npcId};
     std::copy(std::begin(values), std::end(values), p.nParam1 + 1);
@@ -314,15 +311,11 @@ void TaskEvent::getAcceptTaskNumOfTypeList(std::map<int, int>& counts) {
 int TaskEvent::onTeleport(int taskId) {
     if (taskId == -1)
         return 0;
-    const std::unique_ptr<TaskLogic> task =
-        TaskLogicManager::createLogicOrReport(taskId, kSource, __LINE__, "onTeleport");
-    if (task) {
-        int kind = TASKTARGET_NONE;
-        TASKTARGET target;
-        task->getFirstTargetInfo(kind, target);
-        if (target.sceneId != 0)
-            TaskPacket::requestTaskTeleport(taskId, target.sceneId, target.x, target.y, target.distance,
-                                            TaskTool::getTargetNPCID(kind, target));
-    }
+    int kind = TASKTARGET_NONE;
+    TASKTARGET target;
+    TaskLogicManager::getFirstTargetInfo(taskId, kind, target, kSource, "onTeleport");
+    if (target.sceneId != 0)
+        TaskPacket::requestTaskTeleport(taskId, target.sceneId, target.x, target.y, target.distance,
+                                        TaskTool::getTargetNPCID(kind, target));
     return 1;
 }

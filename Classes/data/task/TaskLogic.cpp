@@ -410,6 +410,16 @@ std::unique_ptr<TaskLogic> TaskLogicManager::createLogicOrReport(int taskId, con
     return logic;
 }
 
+bool TaskLogicManager::getFirstTargetInfo(int taskId, int& kind, TASKTARGET& target, const char* source,
+                                          const char* function) {
+    kind = TASKTARGET_NONE;
+    target = TASKTARGET();
+    const std::unique_ptr<TaskLogic> task = createLogicOrReport(taskId, source, __LINE__, function);
+    if (task)
+        task->getFirstTargetInfo(kind, target);
+    return task != nullptr;
+}
+
 void TaskLogicManager::forEachAccepted(const Visit& visit, const char* source, const char* function) {
     TaskData* store = TaskLogic::getTaskData();
     if (!store)

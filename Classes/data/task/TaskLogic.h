@@ -185,6 +185,11 @@ public:
     static std::unique_ptr<TaskLogic> createLogicOrReport(int taskId, const char* source, long line,
                                                           const char* function);
 
+    // The task's first target (TaskLogic::getFirstTargetInfo); false, with
+    // kind -1 and no target, for a task without a row (reported as above).
+    static bool getFirstTargetInfo(int taskId, int& kind, TASKTARGET& target, const char* source,
+                                   const char* function);
+
     // Answers whether the walk goes on.
     using Visit = std::function<bool(TaskLogic& task)>;
     // Every accepted task, in the store's order; one without a row is

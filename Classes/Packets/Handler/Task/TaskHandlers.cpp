@@ -2,17 +2,13 @@
 
 #include <memory>
 
-#include "Packets/Task/GCTaskAccept.h"
-#include "Packets/Task/GCTaskCancel.h"
 #include "Packets/Task/GCTaskDeleteData.h"
 #include "Packets/Task/GCTaskList.h"
 #include "Packets/Task/GCTaskLoopAccept.h"
-#include "Packets/Task/GCTaskLoopCancel.h"
 #include "Packets/Task/GCTaskLoopInfo.h"
-#include "Packets/Task/GCTaskLoopSubmit.h"
-#include "Packets/Task/GCTaskSubmit.h"
 #include "Packets/Task/GCTaskTeleport.h"
 #include "Packets/Task/GCTaskTrack.h"
+#include "Packets/Task/TaskAnswer.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/UIWindowStaticInterface.h"
@@ -78,6 +74,14 @@ std::unique_ptr<TaskLogic> logicOf(int taskId, const char* function) {
     return TaskLogicManager::createLogicOrReport(taskId, kSource, __LINE__, function);
 }
 
+// A refusal shows the server's text; true when the message was one.
+template <class Message> bool refused(Message& message) {
+    if (message.m_nResult != 0)
+        return false;
+    message.m_text.Show();
+    return true;
+}
+
 // Runs a handler's body; a failure is reported and the message dropped.
 template <class Message, class Body> int guarded(Message* packet, Body body) {
     try {
@@ -105,10 +109,8 @@ int GCTaskListHandler::ExecuteHandler(GCTaskList* packet) {
 
 int GCTaskAcceptHandler::ExecuteHandler(GCTaskAccept* packet) {
     return guarded(packet, [](GCTaskAccept& message) {
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message))
             return;
-        }
         const auto task = logicOf(message.m_nTaskID, "GCTaskAcceptHandler");
         if (!task)
             return;
@@ -123,8 +125,7 @@ int GCTaskAcceptHandler::ExecuteHandler(GCTaskAccept* packet) {
 int GCTaskSubmitHandler::ExecuteHandler(GCTaskSubmit* packet) {
     return guarded(packet, [](GCTaskSubmit& message) {
         endPendingHandIn();
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message)) {
             raiseHandIn(false, -1);
             return;
         }
@@ -141,10 +142,8 @@ int GCTaskSubmitHandler::ExecuteHandler(GCTaskSubmit* packet) {
 
 int GCTaskCancelHandler::ExecuteHandler(GCTaskCancel* packet) {
     return guarded(packet, [](GCTaskCancel& message) {
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message))
             return;
-        }
         const auto task = logicOf(message.m_nTaskID, "GCTaskCancelHandler");
         if (!task)
             return;
@@ -166,10 +165,8 @@ int GCTaskTrackHandler::ExecuteHandler(GCTaskTrack* packet) {
 
 int GCTaskLoopAcceptHandler::ExecuteHandler(GCTaskLoopAccept* packet) {
     return guarded(packet, [](GCTaskLoopAccept& message) {
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message))
             return;
-        }
         DataManager::getInstance()->setTaskRun(message.m_nAutoRun == 1);
         const auto task = logicOf(message.m_nTaskID, "GCTaskLoopAcceptHandler");
         if (!task)
@@ -185,8 +182,7 @@ int GCTaskLoopAcceptHandler::ExecuteHandler(GCTaskLoopAccept* packet) {
 int GCTaskLoopSubmitHandler::ExecuteHandler(GCTaskLoopSubmit* packet) {
     return guarded(packet, [](GCTaskLoopSubmit& message) {
         endPendingHandIn();
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message)) {
             raiseHandIn(false, -1);
             return;
         }
@@ -202,10 +198,8 @@ int GCTaskLoopSubmitHandler::ExecuteHandler(GCTaskLoopSubmit* packet) {
 
 int GCTaskLoopCancelHandler::ExecuteHandler(GCTaskLoopCancel* packet) {
     return guarded(packet, [](GCTaskLoopCancel& message) {
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message))
             return;
-        }
         const auto task = logicOf(message.m_nTaskID, "GCTaskLoopCancelHandler");
         if (!task)
             return;
@@ -239,10 +233,8 @@ int GCTaskDeleteDataHandler::ExecuteHandler(GCTaskDeleteData* packet) {
 
 int GCTaskLoopInfoHandler::ExecuteHandler(GCTaskLoopInfo* packet) {
     return guarded(packet, [](GCTaskLoopInfo& message) {
-        if (message.m_nResult == 0) {
-            message.m_text.Show();
+        if (refused(message))
             return;
-        }
         if (message.m_nLoopType != GCTaskLoopInfo::kShowRing) {
             MyAssert(GCTaskLoopInfo::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "%s", "");
             return;
