@@ -19,8 +19,8 @@ constexpr int kError = 50132;
 
 // A record with both optional blocks left out.
 std::string record(int owner, int position, int goodsId) {
-    std::string body = int32(owner) + int16(position) + int32(goodsId) + int32(40) + int32(50) + text("1,1,0") +
-                       text("1,10,2,0") + text("") + int8(0) + text("") + text("");
+    std::string body = int32(owner) + int16(position) + int32(goodsId) + int32(40) + int32(50) +
+                       text("1,1,0") + text("1,10,2,0") + text("") + int8(0) + text("") + text("");
     body += std::string(8, '\0'); // time limit
     body += text("") + int32(0) + text("") + int32(0) + text("") + text("");
     body += int8(0) + int8(0); // no optional block

@@ -14,6 +14,7 @@
 #include "game_ui/UiFixture.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "support/GameServerPeer.h"
+#include "support/HudLogicDouble.h"
 
 namespace items_test {
 
@@ -51,7 +52,8 @@ public:
     explicit Heard(std::initializer_list<int> ids = {6, 7, 8, 9, 10, 13, 18, 19, 20, 21, 22, 28, 29, 266, 383,
                                                      465}) {
         for (int id : ids)
-            Events::EventInterface::PushCallbackEvent(id, this, static_cast<Events::EVENT_EXE>(&Heard::onEvent));
+            Events::EventInterface::PushCallbackEvent(id, this,
+                                                      static_cast<Events::EVENT_EXE>(&Heard::onEvent));
     }
     ~Heard() override { Events::EventInterface::DelCallbackEventByObject(this); }
     int onEvent(Events::EventInfo& info) {
@@ -68,12 +70,7 @@ public:
 // The HUD controller with the item refreshes counted.
 class RecordingHud : public UIMainLogic {
 public:
-    static RecordingHud* install() {
-        UIMain_0316* hud = UIMain_0316::getInstance();
-        auto* logic = engine::createRefWith<RecordingHud>([hud](RecordingHud* r) { return r->init(hud); });
-        hud->setUIMainLogic(logic);
-        return logic;
-    }
+    static RecordingHud* install() { return testsupport::installHudLogic<RecordingHud>(); }
     void refreshUIAttribute() override { ++attributeRefreshes; }
     void refreshHorseUI() override { ++horseRefreshes; }
     int attributeRefreshes = 0;

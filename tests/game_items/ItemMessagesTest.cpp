@@ -66,8 +66,8 @@ protected:
     RecordingHud* hud = nullptr;
 };
 
-const std::vector<GoodsType> kAll = {GOODS_TYPE_BODY,         GOODS_TYPE_PACKAGE,      GOODS_TYPE_STORAGE,
-                                     GOODS_TYPE_BOOTH,        GOODS_TYPE_TEMP_PACKAGE, GOODS_TYPE_BLESSING_TREE};
+const std::vector<GoodsType> kAll = {GOODS_TYPE_BODY,  GOODS_TYPE_PACKAGE,      GOODS_TYPE_STORAGE,
+                                     GOODS_TYPE_BOOTH, GOODS_TYPE_TEMP_PACKAGE, GOODS_TYPE_BLESSING_TREE};
 
 } // namespace
 
@@ -87,23 +87,36 @@ TEST_F(ItemMessagesTest, UpdatesFillOrChangeOneCellAndTellItsWindow) {
          {{GOODS_TYPE_PACKAGE, 150, 600, 3}},
          {{6, 0, 0, 0}, {13, 600, 3, 150}, {13, 500, 0, 150}},
          nullptr},
-        {"an empty bag cell", {}, update(151, 600, 1), {{GOODS_TYPE_PACKAGE, 151, 600, 1}},
-         {{6, 0, 0, 0}, {13, 600, 1, 151}}, nullptr},
+        {"an empty bag cell",
+         {},
+         update(151, 600, 1),
+         {{GOODS_TYPE_PACKAGE, 151, 600, 1}},
+         {{6, 0, 0, 0}, {13, 600, 1, 151}},
+         nullptr},
         {"a count of 0 keeps the record",
          {{GOODS_TYPE_PACKAGE, 152, 600, 5}},
          update(152, 600, 0),
          {{GOODS_TYPE_PACKAGE, 152, 600, 0}},
          {{6, 0, 0, 0}, {13, 600, 0, 152}},
          nullptr},
-        {"warehouse", {}, update(1005, 600, 1), {{GOODS_TYPE_STORAGE, 1005, 600, 1}}, {{18, 0, 0, 0}}, nullptr},
+        {"warehouse",
+         {},
+         update(1005, 600, 1),
+         {{GOODS_TYPE_STORAGE, 1005, 600, 1}},
+         {{18, 0, 0, 0}},
+         nullptr},
         {"temporary bag",
          {{GOODS_TYPE_TEMP_PACKAGE, 3159, 500, 1}},
          update(3159, 600, 1),
          {{GOODS_TYPE_TEMP_PACKAGE, 3159, 600, 1}},
          {{28, 0, 0, 0}},
          nullptr},
-        {"blessing-tree store", {}, update(3160, 600, 1), {{GOODS_TYPE_BLESSING_TREE, 3160, 600, 1}},
-         {{465, 0, 0, 0}}, nullptr},
+        {"blessing-tree store",
+         {},
+         update(3160, 600, 1),
+         {{GOODS_TYPE_BLESSING_TREE, 3160, 600, 1}},
+         {{465, 0, 0, 0}},
+         nullptr},
         {"a worn cell is refused",
          {{GOODS_TYPE_BODY, 3, 500, 1}},
          update(3, 600, 1),
@@ -170,7 +183,11 @@ TEST_F(ItemMessagesTest, DeletionsEmptyOneCellAndTellItsWindow) {
         {"stall", {{GOODS_TYPE_BOOTH, 2011, 500, 1}}, 2011, {}, {{383, 0, 0, 0}}, nullptr},
         {"warehouse", {{GOODS_TYPE_STORAGE, 1000, 500, 1}}, 1000, {}, {{18, 0, 0, 0}}, nullptr},
         {"temporary bag", {{GOODS_TYPE_TEMP_PACKAGE, 3000, 500, 1}}, 3000, {}, {{28, 0, 0, 0}}, nullptr},
-        {"the last blessing-tree cell", {{GOODS_TYPE_BLESSING_TREE, 3319, 500, 1}}, 3319, {}, {{465, 0, 0, 0}},
+        {"the last blessing-tree cell",
+         {{GOODS_TYPE_BLESSING_TREE, 3319, 500, 1}},
+         3319,
+         {},
+         {{465, 0, 0, 0}},
          nullptr},
         {"past the blessing-tree store", {}, 3320, {}, {}, "nPackageIndex:3320"},
         {"a negative cell", {}, -1, {}, {}, "nPackageIndex:-1"},
@@ -232,10 +249,11 @@ TEST_F(ItemMessagesTest, AMountPointDeletionTakesTheFirstPieceOfThatPointOffTheM
 }
 
 TEST_F(ItemMessagesTest, ListsReplaceTheirContainerWholeAndTheBagsWindowHearsOnlyAfterTheFirstEntry) {
-    const std::string bagRecord = int32(500) + int16(100) + int16(1) + int32(2) + int8(3) + int8(1) +
-                                  int32(80) + int8(1);
+    const std::string bagRecord =
+        int32(500) + int16(100) + int16(1) + int32(2) + int8(3) + int8(1) + int32(80) + int8(1);
     const std::string storageRecord = int32(501) + int16(1000) + int32(4) + int8(2) + int8(0) + int32(70);
-    const std::string tempRecord = int32(502) + int16(3000) + int32(6) + int8(1) + int8(1) + int32(99) + int8(2);
+    const std::string tempRecord =
+        int32(502) + int16(3000) + int32(6) + int8(1) + int8(1) + int32(99) + int8(2);
     const std::string wornRecord = int32(503) + int16(3) + int8(5) + int8(4) + int8(1) + int32(60) + int8(1) +
                                    int8(2) + int8(3) + int8(4) + int8(5) + int8(6) + int8(7);
     ASSERT_EQ(bagRecord.size(), 19u);
@@ -280,7 +298,8 @@ TEST_F(ItemMessagesTest, ListsReplaceTheirContainerWholeAndTheBagsWindowHearsOnl
         Heard heard;
         receive(10024, int16(0));
         receive(10054, int16(0));
-        EXPECT_EQ(heard.raises, (std::vector<Raise>{{10, 0, 0, 0}, {6, 0, 0, 0}, {29, 0, 0, 0}, {28, 0, 0, 0}}));
+        EXPECT_EQ(heard.raises,
+                  (std::vector<Raise>{{10, 0, 0, 0}, {6, 0, 0, 0}, {29, 0, 0, 0}, {28, 0, 0, 0}}));
     }
     EXPECT_EQ(goods().getGoods(GOODS_TYPE_PACKAGE)->count(), 0u);
     // The game reset counts the entries from 0 again.
@@ -294,12 +313,12 @@ TEST_F(ItemMessagesTest, ListsReplaceTheirContainerWholeAndTheBagsWindowHearsOnl
 
 TEST_F(ItemMessagesTest, AListThatDoesNotFitItsBodyIsRefusedAndLeavesTheStore) {
     put(GOODS_TYPE_PACKAGE, 100, 1);
-    const std::string record = int32(500) + int16(150) + int16(0) + int32(1) + int8(0) + int8(0) + int32(0) +
-                               int8(0);
+    const std::string record =
+        int32(500) + int16(150) + int16(0) + int32(1) + int8(0) + int8(0) + int32(0) + int8(0);
     Heard heard;
-    receive(10024, int16(2) + record);                        // one record short
-    receive(10024, int16(1) + record + int8(0));              // a byte over
-    receive(10024, int16(32767) + record);                    // a count far past the body
+    receive(10024, int16(2) + record);                         // one record short
+    receive(10024, int16(1) + record + int8(0));               // a byte over
+    receive(10024, int16(32767) + record);                     // a count far past the body
     receive(10072, int32(100) + int32(0x7FFFFFFF) + int32(1)); // counts of goods, likewise
     receive(10042, text("shop") + int16(1));                   // a stall list without its record
     EXPECT_EQ(goods().getGoods(GOODS_TYPE_PACKAGE)->count(), 1u);
@@ -311,7 +330,8 @@ TEST_F(ItemMessagesTest, AListThatDoesNotFitItsBodyIsRefusedAndLeavesTheStore) {
 TEST_F(ItemMessagesTest, ABagListAbove180IsReportedOnceAndKeptWhole) {
     std::string body = int16(181);
     for (int i = 0; i < 181; ++i)
-        body += int32(500 + i) + int16(100 + i) + int16(0) + int32(1) + int8(0) + int8(0) + int32(0) + int8(0);
+        body +=
+            int32(500 + i) + int16(100 + i) + int16(0) + int32(1) + int8(0) + int8(0) + int32(0) + int8(0);
     receive(10024, body);
     // One report: one message box with the text and its condition.
     int reports = 0;
@@ -328,8 +348,8 @@ TEST_F(ItemMessagesTest, ABagListAbove180IsReportedOnceAndKeptWhole) {
 
 TEST_F(ItemMessagesTest, WornChangesForgetTheDetailsRedrawTheCharacterAndTellTheGuide) {
     put(GOODS_TYPE_BODY, 3, 500)->setEquipDynamicInfo(EquipDynamicInfo::create());
-    const std::string body = int16(3) + int32(600) + int8(2) + int8(4) + int8(1) + int32(75) + int8(1) + int8(2) +
-                             int8(3) + int8(4) + int8(5) + int8(6) + int8(7);
+    const std::string body = int16(3) + int32(600) + int8(2) + int8(4) + int8(1) + int32(75) + int8(1) +
+                             int8(2) + int8(3) + int8(4) + int8(5) + int8(6) + int8(7);
     ASSERT_EQ(body.size(), 20u);
     state().guideOff = false;
     receive(10180, body);
@@ -366,8 +386,9 @@ TEST_F(ItemMessagesTest, PagesMoneyCountsAndGivenUpGoodsReachTheirListeners) {
     receive(11194, int32(10) + int32(20));
     EXPECT_EQ(state().getPlayerBaseAttribute()->m_uBagPage, 4);
     EXPECT_EQ(state().getPlayerBaseAttribute()->m_uStorePage, 3);
-    EXPECT_EQ(heard.raises, (std::vector<Raise>{{8, 0, 0, 0}, {9, 0, 0, 0}, {20, 0, 0, 0}, {21, 0, 0, 0},
-                                                {7, 0, 0, 0}, {19, 0, 0, 0}}));
+    EXPECT_EQ(heard.raises,
+              (std::vector<Raise>{
+                  {8, 0, 0, 0}, {9, 0, 0, 0}, {20, 0, 0, 0}, {21, 0, 0, 0}, {7, 0, 0, 0}, {19, 0, 0, 0}}));
 
     // The counts go to the asking window as the message itself; a negative
     // count is an empty list.
@@ -417,8 +438,8 @@ TEST_F(ItemMessagesTest, ARefusedMoveShowsTheServersTextAndTheStallListFillsTheS
     EXPECT_EQ(shown[1]->m_strText, "No room for sword");
 
     put(GOODS_TYPE_BOOTH, 2000, 1);
-    const std::string record = int32(600) + int16(2001) + int32(2) + int32(30) + int32(40) + int8(3) + int8(1) +
-                               int32(55);
+    const std::string record =
+        int32(600) + int16(2001) + int32(2) + int32(30) + int32(40) + int8(3) + int8(1) + int32(55);
     ASSERT_EQ(record.size(), 24u);
     Heard heard;
     receive(10042, text("My stall") + int16(1) + record);

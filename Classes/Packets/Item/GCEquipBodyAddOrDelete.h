@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCEquipBodyAddOrDelete : public ServerPacket<GCEquipBodyAddOrDelete, 10180, GCEquipBodyAddOrDeleteHandler> {
+class GCEquipBodyAddOrDelete
+    : public ServerPacket<GCEquipBodyAddOrDelete, 10180, GCEquipBodyAddOrDeleteHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Item/GCEquipBodyAddOrDelete";
     int16_t m_nIndex = 0;
@@ -18,7 +19,9 @@ public:
     uint8_t m_nBinding = 0;
     int32_t m_nDurability = 0;
     BodyGoodForging m_forging;
-    template <class V> void Fields(V& v) { v(m_nIndex, m_nId, m_nIntensifyLevel, m_nQuality, m_nBinding, m_nDurability, m_forging); }
+    template <class V> void Fields(V& v) {
+        v(m_nIndex, m_nId, m_nIntensifyLevel, m_nQuality, m_nBinding, m_nDurability, m_forging);
+    }
 };
 
 class GCEquipBodyAddOrDeleteFactory : public PacketFactoryT<GCEquipBodyAddOrDelete, 20> {};

@@ -20,7 +20,10 @@ public:
     int32_t m_nDurability = 0;
     int32_t m_nCreateTime = 0;
     uint8_t m_nExpire = 0;
-    template <class V> void Fields(V& v) { v(m_nIndex, m_nQuickIndex, m_nId, m_nCount, m_nQuality, m_nBinding, m_nDurability, m_nCreateTime, m_nExpire); }
+    template <class V> void Fields(V& v) {
+        v(m_nIndex, m_nQuickIndex, m_nId, m_nCount, m_nQuality, m_nBinding, m_nDurability, m_nCreateTime,
+          m_nExpire);
+    }
 };
 
 class GCPackageItemUpdateFactory : public PacketFactoryT<GCPackageItemUpdate, 23> {};

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCTempPackageItemList : public ServerPacket<GCTempPackageItemList, 10054, GCTempPackageItemListHandler> {
+class GCTempPackageItemList
+    : public ServerPacket<GCTempPackageItemList, 10054, GCTempPackageItemListHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Item/GCTempPackageItemList";
     TempPackageItemList m_list;

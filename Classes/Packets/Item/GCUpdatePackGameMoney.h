@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCUpdatePackGameMoney : public ServerPacket<GCUpdatePackGameMoney, 11194, GCUpdatePackGameMoneyHandler> {
+class GCUpdatePackGameMoney
+    : public ServerPacket<GCUpdatePackGameMoney, 11194, GCUpdatePackGameMoneyHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Item/GCUpdatePackGameMoney";
     int32_t m_nValue1 = 0;

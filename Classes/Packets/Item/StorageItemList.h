@@ -14,7 +14,9 @@ struct StorageItemListItem {
     uint8_t m_nQuality = 0;
     uint8_t m_nBinding = 0;
     int32_t m_nDurability = 0;
-    template <class V> void Fields(V& v) { v(m_nId, m_nIndex, m_nCount, m_nQuality, m_nBinding, m_nDurability); }
+    template <class V> void Fields(V& v) {
+        v(m_nId, m_nIndex, m_nCount, m_nQuality, m_nBinding, m_nDurability);
+    }
 };
 
 class StorageItemList : public CountedList<StorageItemListItem, int16_t> {

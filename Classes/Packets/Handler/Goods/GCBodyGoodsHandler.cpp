@@ -9,8 +9,9 @@ namespace Packets {
 int GCBodyGoodsHandler::ExecuteHandler(GCBodyGoods* packet) {
     try {
         const bool stored = items::storeRecords<BodyGoods>(
-            GOODS_TYPE_BODY, packet->m_list,
-            [](BodyGoods& goods, const CBodyGoodList::CBodyGood& item) { items::fillWornPiece(goods, item); });
+            GOODS_TYPE_BODY, packet->m_list, [](BodyGoods& goods, const CBodyGoodList::CBodyGood& item) {
+                items::fillWornPiece(goods, item);
+            });
         if (!stored)
             return 1;
     } catch (...) {
