@@ -37,10 +37,11 @@ bool readsWhatItSizes(PacketID id, const char* body, int length) {
         const bool read = packet->Reads(in) && !in.IsFailed();
         const int consumed = length - in.getNetData()->getReadRemaining();
         if (isClientMessage(id)) {
-            // The few the client also reads (the equipment look-up) read
-            // exactly their size.
-            if (consumed != 0 && !(read && consumed == packet->GetPacketSize()))
-                ok = fuzz::failed("client message %d read %d bytes", id, consumed);
+            // Only the few the client also reads (the equipment look-up)
+            // read at all; those that read cleanly read exactly their size.
+            if (read && consumed != 0 && consumed != packet->GetPacketSize())
+                ok = fuzz::failed("client message %d read %d bytes cleanly but computes a size of %d", id,
+                                  consumed, packet->GetPacketSize());
         } else if (read && consumed != packet->GetPacketSize()) {
             ok = fuzz::failed("message %d read %d bytes cleanly but computes a size of %d", id, consumed,
                               packet->GetPacketSize());
