@@ -504,6 +504,8 @@ public:
     virtual void closeAllAniAndParticle();
     virtual void initUIFunctionAnimtion_NULL();
     virtual void refreshUIAttribute();
+    // Redraws the mount window when it exists.
+    virtual void refreshHorseUI();
     virtual void refreshPlayerHead();
     // The automatic-fighting button of the HUD layout; null until the layout binds it.
     virtual engine::Node* getLXGJbutton() const;
