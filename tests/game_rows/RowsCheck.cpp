@@ -195,7 +195,8 @@ void DefinedNames::addHeaderText(const std::string& text) {
                 i += 5;
                 skipSpace();
             }
-            const bool body = i < code.size() && (code[i] == '{' || (code[i] == ':' && code.compare(i, 2, "::") != 0));
+            const bool body =
+                i < code.size() && (code[i] == '{' || (code[i] == ':' && code.compare(i, 2, "::") != 0));
             if (!name.empty() && body)
                 addClass(name);
             previous = name;
@@ -229,14 +230,16 @@ bool DefinedNames::defines(const std::string& name) const {
         return true;
     // A header's class is known by its plain name; messages live in a namespace.
     const auto last = name.rfind("::");
-    return last != std::string::npos && startsWith(name, "Packets::") && m_classes.count(name.substr(last + 2));
+    return last != std::string::npos && startsWith(name, "Packets::") &&
+           m_classes.count(name.substr(last + 2));
 }
 
 // ---- The tables ----
 
 namespace {
 
-template <class Table> void addClassTable(std::vector<ClassRowRef>& out, const char* tableName, const Table& table) {
+template <class Table>
+void addClassTable(std::vector<ClassRowRef>& out, const char* tableName, const Table& table) {
     for (const auto& row : table.rows())
         out.push_back({tableName, row.name, {row.name}, ClassRowRef::Kind::Attach, row.test != nullptr, ""});
 }
@@ -263,8 +266,12 @@ std::vector<ClassRowRef> collectClassRows() {
 
     for (const LayoutLoaderRow& row : CCBLoader::layoutLoaderRows()) {
         const std::string built = builtClass(row.name);
-        rows.push_back({"layout-loader registry", "position " + std::to_string(row.position) + " " + row.name,
-                        {built, built + "Loader"}, Kind::Attach, row.loader != nullptr, ""});
+        rows.push_back({"layout-loader registry",
+                        "position " + std::to_string(row.position) + " " + row.name,
+                        {built, built + "Loader"},
+                        Kind::Attach,
+                        row.loader != nullptr,
+                        ""});
     }
     addClassTable(rows, "covering-class table", CoverManager::coverClassTable());
     addClassTable(rows, "removeMe release table", UIBaseLayer::hudReleaseTable());
@@ -277,8 +284,8 @@ std::vector<ClassRowRef> collectClassRows() {
         std::vector<std::string> names = {row.logicClass};
         if (row.creatorName)
             names.emplace_back(row.creatorName);
-        rows.push_back({"HUD logic-slot table", "slot " + std::to_string(row.slot) + " " + row.logicClass, names,
-                        Kind::Attach, row.attached(), ""});
+        rows.push_back({"HUD logic-slot table", "slot " + std::to_string(row.slot) + " " + row.logicClass,
+                        names, Kind::Attach, row.attached(), ""});
     }
 
     for (const UIMainEventRow& row : UIMainEventCases::rows()) {
@@ -292,21 +299,31 @@ std::vector<ClassRowRef> collectClassRows() {
         int index = 0;
         for (const UIMainClosingStep& step : set.steps) {
             ++index;
-            const std::string label = std::string(set.name) + " step " + std::to_string(index) + " (" + step.what + ")";
+            const std::string label =
+                std::string(set.name) + " step " + std::to_string(index) + " (" + step.what + ")";
             for (const char* window : step.hosted)
                 if (!hostedWindowTable().find(window))
-                    rows.push_back({"HUD closing sets", label, {window}, Kind::Broken, false,
-                                    std::string("closes ") + window + ", which is no row of the hosted-window table"});
+                    rows.push_back(
+                        {"HUD closing sets",
+                         label,
+                         {window},
+                         Kind::Broken,
+                         false,
+                         std::string("closes ") + window + ", which is no row of the hosted-window table"});
             if (step.waitsFor)
-                rows.push_back({"HUD closing sets", label, labelNames(step.waitsFor), Kind::WaitsFor, false, ""});
+                rows.push_back(
+                    {"HUD closing sets", label, labelNames(step.waitsFor), Kind::WaitsFor, false, ""});
         }
     }
 
     for (const Packets::PacketRow& row : Packets::packetCatalogue()) {
         const std::string name = std::string("Packets::") + row.className;
-        rows.push_back({"message registry", "id " + std::to_string(row.id) + " " + row.className,
-                        {name, "Packets::" + Packets::factoryClassName(row.className)}, Kind::Attach,
-                        row.makeFactory != nullptr, ""});
+        rows.push_back({"message registry",
+                        "id " + std::to_string(row.id) + " " + row.className,
+                        {name, "Packets::" + Packets::factoryClassName(row.className)},
+                        Kind::Attach,
+                        row.makeFactory != nullptr,
+                        ""});
     }
     return rows;
 }

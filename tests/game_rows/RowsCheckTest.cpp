@@ -35,8 +35,8 @@ TEST(RowsCheck, EveryRowOfABuiltClassIsAttached) {
     const RowsReport report = checkRows(collectClassRows(), built());
     EXPECT_TRUE(report.failures.empty()) << joined(report.failures, "\n");
     for (const auto& [table, rows] : report.waiting)
-        std::cout << table << ": " << rows.size() << " rows wait for classes not built yet: "
-                  << joined(rows, ", ") << "\n";
+        std::cout << table << ": " << rows.size()
+                  << " rows wait for classes not built yet: " << joined(rows, ", ") << "\n";
 }
 
 TEST(RowsCheck, ACoverRowLeftUnattachedFailsNamingTableRowAndClass) {
@@ -58,8 +58,9 @@ TEST(RowsCheck, JudgesEachKindOfRow) {
     defined.addSymbolLine("0000000000000010 T Built::open(int)");
     defined.addSymbolLine("0000000000000000 V typeinfo for Shown");
     defined.addSymbolLine("0000000000000000 W Packets::GCMade::Reads(SocketInputStream&)");
-    defined.addHeaderText("// class Mentioned : in a comment only\nclass Declared;\nenum class Kind : int {};\n"
-                          "class Written final : public Base {\n};\n");
+    defined.addHeaderText(
+        "// class Mentioned : in a comment only\nclass Declared;\nenum class Kind : int {};\n"
+        "class Written final : public Base {\n};\n");
     using Kind = ClassRowRef::Kind;
     const struct {
         ClassRowRef row;

@@ -39,7 +39,8 @@ void hideRegistry(std::initializer_list<WindowID> ids) {
 
 // The guild windows that close through their own close events.
 void raiseGuildCloses(UIMainLogic&) {
-    const std::pair<WindowID, int> closes[] = {{7, 71}, {23, 112}, {29, 134}, {30, 136}, {31, 138}, {32, 140}};
+    const std::pair<WindowID, int> closes[] = {{7, 71},   {23, 112}, {29, 134},
+                                               {30, 136}, {31, 138}, {32, 140}};
     for (const auto& close : closes)
         if (registryWindow(close.first))
             Events::EventInterface::ExecuteCallbackEvent(close.second);
@@ -116,49 +117,73 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
         {"closeAllUI",
          false,
          {
-             {"character window and its treasure page", {"UIPlayerAttribute"}, nullptr,
+             {"character window and its treasure page",
+              {"UIPlayerAttribute"},
+              nullptr,
               "UIPlayerAttributeLogic::hideCimelia"},
              {"settings, world map, activity layer", {"UISetting", "UIMap"}, hideActivityLayer, nullptr},
              {"guild close events", {}, raiseGuildCloses, nullptr},
-             {"item information, quick-buy, warehouse", {"UIItemInfoNEW", "UIBuying", "UIInfoItems01", "UIStoreHouse"},
-              [](UIMainLogic&) { hideRegistry({41, 40, 39}); }, nullptr},
+             {"item information, quick-buy, warehouse",
+              {"UIItemInfoNEW", "UIBuying", "UIInfoItems01", "UIStoreHouse"},
+              [](UIMainLogic&) {
+                  hideRegistry({41, 40, 39});
+              },
+              nullptr},
              {"bag, stable, equipment tips, revival, chat",
               {"UIPackage", "UIPackageActive", "UIStoreHouseHorse", "UIInfoEquips01", "UIReborn", "UIReborn2",
                "UIChat"},
-              [](UIMainLogic&) { hideRegistry({34, 35, 36}); }, nullptr},
+              [](UIMainLogic&) {
+                  hideRegistry({34, 35, 36});
+              },
+              nullptr},
              {"gray cover", {}, [](UIMainLogic& hud) { hide(hud.getUILayerGray()); }, nullptr},
              {"guild and growth registry windows", {}, hideGuildAndGrowthWindows, nullptr},
              {"out-of-drug prompt, other player, newbie bag, achievement gift",
-              {"UITips3", "UIOtherPlayerAttribute", "UIPackageXinshou", "UIPackagechengjiu"}, nullptr, nullptr},
-             {"feature logics close their windows", {}, [](UIMainLogic& hud) { hud.closeUILogics(); }, nullptr},
+              {"UITips3", "UIOtherPlayerAttribute", "UIPackageXinshou", "UIPackagechengjiu"},
+              nullptr,
+              nullptr},
+             {"feature logics close their windows",
+              {},
+              [](UIMainLogic& hud) { hud.closeUILogics(); },
+              nullptr},
              {"trade window", {}, [](UIMainLogic& hud) { hide(hud.getUIBuyingbusiness()); }, nullptr},
              {"new achievement, herbal garden", {"UIAchievementNew", "UIHerbalGarden"}, nullptr, nullptr},
              {"gem synthesis and the newbie gift", {"UIGemSynthesisBoth"}, hideNewbieGift, nullptr},
              {"arena, skill exchange and activity windows",
               {"UIDuel", "UISkillExchange", "UIActivityLogin", "UIActivityLvuper", "UIActivityTips",
                "UIShareActivity", "UIActivityInviteFriends", "UIActivity7Day"},
-              [](UIMainLogic&) { hideRegistry({42}); }, nullptr},
+              [](UIMainLogic&) { hideRegistry({42}); },
+              nullptr},
              {"achievement, artifact, malls, money exchange",
-              {"UIAchievement", "UIArtifact", "UIMall", "UIMallXJFY", "UIMoneyExchange"}, nullptr, nullptr},
+              {"UIAchievement", "UIArtifact", "UIMall", "UIMallXJFY", "UIMoneyExchange"},
+              nullptr,
+              nullptr},
              {"mount window", {}, [](UIMainLogic& hud) { hud.releaseUIHorse(); }, nullptr},
-             {"logics held by the controller release their windows", {}, nullptr,
-              "UIMarriageLogic, UIJadeShopLogic, UIFactionBannerLogic, UIAssistantLogic, UITimeActivityLogic, "
+             {"logics held by the controller release their windows",
+              {},
+              nullptr,
+              "UIMarriageLogic, UIJadeShopLogic, UIFactionBannerLogic, UIAssistantLogic, "
+              "UITimeActivityLogic, "
               "UIWealthofHeavenLogic, UIOpenServerActivityLogic, UIRiseOrderLogic"},
              {"sit window", {}, hideSit, nullptr},
-             {"forge window forgotten, dungeon list", {"UIEquipStrengthNew", "UIInstanceNew"},
-              forgetForgeAndDungeonList, nullptr},
+             {"forge window forgotten, dungeon list",
+              {"UIEquipStrengthNew", "UIInstanceNew"},
+              forgetForgeAndDungeonList,
+              nullptr},
          }},
         {"closeAllForGuide",
          true,
          {
-             {"guild registry windows 5 to 21", {},
+             {"guild registry windows 5 to 21",
+              {},
               [](UIMainLogic&) {
                   for (WindowID id = 5; id <= 21; ++id)
                       safeClose(registryWindow(id));
               },
               nullptr},
              {"out-of-drug prompt", {"UITips3"}, nullptr, nullptr},
-             {"network tip boxes", {},
+             {"network tip boxes",
+              {},
               [](UIMainLogic& hud) {
                   safeClose(hud.getUITips05());
                   safeClose(hud.getUITips1());
@@ -167,13 +192,18 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"newbie bag, achievement gift, dungeon reward, gem inlay, mall, achievement",
               {"UIPackageXinshou", "UIPackagechengjiu", "UIInstanceReward", "UIGemMounting", "UIMall",
                "UIAchievement"},
-              nullptr, nullptr},
+              nullptr,
+              nullptr},
              {"buff window", {}, nullptr, "UIBuffLogic"},
              {"trade window", {}, [](UIMainLogic& hud) { safeClose(hud.getUIBuyingbusiness()); }, nullptr},
-             {"new achievement, herbal garden, auto-battle", {"UIAchievementNew", "UIHerbalGarden", "UIHookEnd"},
-              [](UIMainLogic&) { safeClose(registryWindow(42)); }, nullptr},
-             {"gem synthesis, event 320", {"UIGemSynthesisBoth"},
-              [](UIMainLogic&) { Events::EventInterface::ExecuteCallbackEvent(320); }, nullptr},
+             {"new achievement, herbal garden, auto-battle",
+              {"UIAchievementNew", "UIHerbalGarden", "UIHookEnd"},
+              [](UIMainLogic&) { safeClose(registryWindow(42)); },
+              nullptr},
+             {"gem synthesis, event 320",
+              {"UIGemSynthesisBoth"},
+              [](UIMainLogic&) { Events::EventInterface::ExecuteCallbackEvent(320); },
+              nullptr},
              {"chat and character windows", {"UIChat", "UIPlayerAttribute"}, nullptr, nullptr},
          }},
         {"closeStopActionHandler",

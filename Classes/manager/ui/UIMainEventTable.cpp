@@ -22,8 +22,8 @@
 #include "common/utils/PlistHandler.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
-#include "data/task/TaskAI.h"
 #include "data/faction/FactionPacket.h"
+#include "data/task/TaskAI.h"
 #include "data/tip/BaseTipItem.h"
 #include "db/DBManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -152,8 +152,7 @@ return 1;
 }
 }
 , {30, "CE_UI_EQUIP_LOOK", "one-shot look-up answer: the item or equipment tip (the tip window listens)",
-   "UIItemInfoNEWLogic",
-   CASE{return hud.onEquipLook(info);
+   "UIItemInfoNEWLogic", CASE{return hud.onEquipLook(info);
 }
 }
 , {31, "CE_UI_EQUIP_LOOKMY", "one-shot own-equipment answer: ends at the registered equipment point", nullptr,
@@ -286,9 +285,8 @@ if (scene && scene->getUIMain())
 return 1;
 }
 }
-,
-    {223, "CE_UI_CHAT_SETPRIVATEOBJECT", "private chat with a player: chat shown, event 389", nullptr,
-     CASE{PAYLOAD(p);
+, {223, "CE_UI_CHAT_SETPRIVATEOBJECT", "private chat with a player: chat shown, event 389", nullptr,
+   CASE{PAYLOAD(p);
 engine::String* name = UIMainEventCases::textEntry(p->pParam[1]);
 if (!name) {
     MyAssert(kSource, __LINE__, "onEvent", "pszPlayerName", "");
@@ -395,8 +393,7 @@ hud.showEquipStength();
 return 1;
 }
 }
-, {272, "", "track layer and left layer; the guide's gray 117", "UIGuideLogic::setGray117",
-   CASE{(void)info;
+, {272, "", "track layer and left layer; the guide's gray 117", "UIGuideLogic::setGray117", CASE{(void)info;
 setTrackLayer(hud, true);
 openLeftLayerUnlessShown(hud);
 return 1;
@@ -457,8 +454,7 @@ setTrackLayer(hud, false);
 return 1;
 }
 }
-,
-    {305, "CE_UI_XJFY_OPEN", "VIP gift mall; sends CGVipInformation with 1", nullptr, CASE{(void)info;
+, {305, "CE_UI_XJFY_OPEN", "VIP gift mall; sends CGVipInformation with 1", nullptr, CASE{(void)info;
 hud.initUIMallXJFY();
 Packets::CGVipInformation message;
 message.m_nType = 1;
@@ -742,8 +738,7 @@ hud.refreshActivityRewardNum();
 return 1;
 }
 }
-, {433, "", "the game scene's picture sequence restarts", nullptr,
-   CASE{UNUSED_CASE_ARGS;
+, {433, "", "the game scene's picture sequence restarts", nullptr, CASE{UNUSED_CASE_ARGS;
 if (GameScene* scene = GameScene::getRunningGameScene())
     scene->reSartAnalogyAnimation();
 return 1;

@@ -8,8 +8,8 @@
 #include "engine/script/LuaEngine.h"
 #include "engine/script/LuaPush.h"
 #include "manager/CoverManager.h"
-#include "manager/ui/UIMainClosingSets.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainClosingSets.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
