@@ -307,7 +307,8 @@ TEST_F(HudWiringTest, LeftoversOfTheLastSceneStopWhenTheNextOneIsEntered) {
     engine::Texture2D* picture = engine::TextureCache::getInstance()->addImage("faces/f000_01.png");
     ASSERT_NE(picture, nullptr);
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(picture, engine::Rect(0, 0, 4, 4)), SpriteFace::frameName(0, 1));
+        engine::SpriteFrame::createWithTexture(picture, engine::Rect(0, 0, 4, 4)),
+        SpriteFace::frameName(0, 1));
     SpriteFace* face = SpriteFace::create(0);
     ASSERT_NE(face, nullptr);
     hud->addChild(face);
@@ -391,8 +392,8 @@ TEST_F(HudWiringTest, TheLookUpAnswerRaisesTheItemOrEquipmentTip) {
     auto lookUp = [&](int goodsId) {
         Param registration;
         registration.nParam1[0] = goodsId;
-        Events::EventInterface::PushCallbackEvent(30, logic, static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent),
-                                                  &registration);
+        Events::EventInterface::PushCallbackEvent(
+            30, logic, static_cast<Events::EVENT_EXE>(&UIMainLogic::onEvent), &registration);
         Param reply;
         reply.pParam[0] = answer.get();
         raise(30, &reply);
