@@ -289,6 +289,13 @@ std::vector<ClassRowRef> collectClassRows() {
     }
 
     for (const UIMainEventRow& row : UIMainEventCases::rows()) {
+        if (!row.handle && !row.waitsFor)
+            rows.push_back({"HUD event table",
+                            "event " + std::to_string(row.id),
+                            {},
+                            Kind::Broken,
+                            false,
+                            "has no case and names nothing it waits for"});
         if (!row.waitsFor)
             continue;
         rows.push_back({"HUD event table", "event " + std::to_string(row.id), labelNames(row.waitsFor),

@@ -28,6 +28,7 @@
 #include "manager/ui/uimain/set/UISetting.h"
 #include "support/HudLayout.h"
 #include "support/ImageFixtures.h"
+#include "support/RaisedEvents.h"
 #include "support/TipsLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -79,22 +80,6 @@ node UITips3
   node CCControlButton root Tips3Btn1
 )";
 
-// The ids and payloads of the events it hears.
-class Heard : public engine::Ref {
-public:
-    int hear(Events::EventInfo& info) {
-        ids.push_back(static_cast<int>(info.eventID));
-        params.push_back(info.executeParam ? *info.executeParam : Param());
-        return 1;
-    }
-    void listen(std::initializer_list<int> events) {
-        for (int id : events)
-            Events::EventInterface::PushCallbackEvent(id, this, static_cast<Events::EVENT_EXE>(&Heard::hear));
-    }
-    std::vector<int> ids;
-    std::vector<Param> params;
-};
-
 class HudWiringTest : public UiTest {
 protected:
     void SetUp() override {
@@ -113,11 +98,8 @@ protected:
         logic->initOthers();
         gray = logic->getUILayerGray();
         ASSERT_NE(gray, nullptr);
-        heard = new Heard;
     }
     void TearDown() override {
-        Events::EventInterface::DelCallbackEventByObject(heard);
-        heard->release();
         net.reset();
         UiTest::TearDown();
     }
@@ -161,7 +143,6 @@ protected:
     UIMain_0316* hud = nullptr;
     UIMainLogic* logic = nullptr;
     engine::Node* gray = nullptr;
-    Heard* heard = nullptr;
     std::unique_ptr<LoopbackGameServer> net;
 };
 
@@ -260,8 +241,8 @@ TEST_F(HudWiringTest, ClosingSetsCloseTheirWindowsAndMakeTheirCalls) {
         for (const auto& [name, node] : windows)
             ASSERT_TRUE(node->isVisible()) << name;
 
-        heard->ids.clear();
-        heard->listen({320});
+        engine::RefPtr<Raised> heard(new Raised({320}));
+        heard->release();
         c.close(*logic);
         settle();
         for (const auto& [name, node] : windows) {
@@ -272,8 +253,7 @@ TEST_F(HudWiringTest, ClosingSetsCloseTheirWindowsAndMakeTheirCalls) {
                 EXPECT_TRUE(node->isVisible()) << name << " stays open";
             }
         }
-        EXPECT_EQ(heard->ids, c.raised);
-        Events::EventInterface::DelCallbackEventByObject(heard);
+        EXPECT_EQ(heard->order, c.raised);
         logic->reSetDialogBack();
         logic->onShow_Tip(UIMainLogic::kTipNone, "");
         setIsClickAndVisible(logic->getUITips05(), false, true);
@@ -387,7 +367,8 @@ TEST_F(HudWiringTest, TheLookUpAnswerRaisesTheItemOrEquipmentTip) {
     worn->setEquipDynamicInfo(wornInfo.get());
     DataManager::getInstance()->getGoodsData()->addGoodsToDict(worn, GOODS_TYPE_BODY);
 
-    heard->listen({198, 199});
+    engine::RefPtr<Raised> heard(new Raised({198, 199}));
+    heard->release();
     engine::RefPtr<EquipDynamicInfo> answer(EquipDynamicInfo::create());
     auto lookUp = [&](int goodsId) {
         Param registration;
@@ -404,16 +385,16 @@ TEST_F(HudWiringTest, TheLookUpAnswerRaisesTheItemOrEquipmentTip) {
     };
 
     lookUp(7001);
-    ASSERT_EQ(heard->ids, (std::vector<int>{198}));
-    const Param& item = heard->params.back();
+    ASSERT_EQ(heard->order, (std::vector<int>{198}));
+    const Param& item = heard->payloads.back();
     EXPECT_EQ(item.nParam1[0], 1);
     EXPECT_EQ(item.nParam1[1], 7001);
     EXPECT_EQ(item.pParam[3], answer.get());
     EXPECT_EQ(item.nParam1[5], -1);
 
     lookUp(7002);
-    ASSERT_EQ(heard->ids, (std::vector<int>{198, 199}));
-    const Param& compared = heard->params.back();
+    ASSERT_EQ(heard->order, (std::vector<int>{198, 199}));
+    const Param& compared = heard->payloads.back();
     EXPECT_EQ(compared.nParam1[0], 6) << "compared with the piece worn at the same point";
     EXPECT_EQ(compared.pParam[1], answer.get());
     EXPECT_EQ(compared.pParam[2], wornInfo.get());
@@ -421,8 +402,8 @@ TEST_F(HudWiringTest, TheLookUpAnswerRaisesTheItemOrEquipmentTip) {
     EXPECT_EQ(compared.nParam1[4], 1);
 
     lookUp(7003);
-    ASSERT_EQ(heard->ids, (std::vector<int>{198, 199, 199}));
-    const Param& jade = heard->params.back();
+    ASSERT_EQ(heard->order, (std::vector<int>{198, 199, 199}));
+    const Param& jade = heard->payloads.back();
     EXPECT_EQ(jade.nParam1[0], 1) << "nothing worn at the jade point";
     EXPECT_EQ(jade.pParam[2], nullptr);
     EXPECT_EQ(jade.nParam1[3], 1);
