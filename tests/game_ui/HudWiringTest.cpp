@@ -164,6 +164,38 @@ TEST_F(HudWiringTest, AMessageBoxOpensOverTheGrayCoverAndTakesItAlongWhenItClose
     EXPECT_EQ(CoverManager::getLastCoveredLayer(), nullptr);
 }
 
+TEST_F(HudWiringTest, EveryBuiltCoveringWindowOpensOverTheCover) {
+    const struct {
+        const char* name;
+        const char* layout;
+    } windows[] = {
+        {"UITips2", "Tips/UITips2.ccbi"},
+        {"UITips07", "Tips/UITips07.ccbi"},
+        {"Wait", "Tips/Wait.ccbi"},
+        {"UIQuitTips", "Login/UIQuitTips.ccbi"},
+        {"UIDuelTips", "Duel/UIDuelTips.ccbi"},
+        {"UICalculators", "Mall/UICalculators.ccbi"},
+    };
+    for (const auto& w : windows) {
+        SCOPED_TRACE(w.name);
+        const std::string path = std::string("20130603/Files/") + w.layout;
+        if (std::string(w.name) != "UITips2")
+            testsupport::writeLayoutSource(temp, "package/" + path,
+                                           std::string("node ") + w.name + "\n  size contentSize 300 200\n");
+        auto* window = dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode(path, logic));
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(CoverManager::isCover(window));
+        hud->addChild(window);
+        window->setIsClickAndVisible(true, true);
+        settle();
+        EXPECT_TRUE(coverBeneath(window));
+        window->setIsClickAndVisible(false, true);
+        settle();
+        EXPECT_FALSE(gray->isVisible());
+        window->removeFromParent();
+    }
+}
+
 TEST_F(HudWiringTest, ClosingAMessageBoxBringsTheSettingsWindowBackOverTheCover) {
     UISetting* setting = openSetting();
     ASSERT_NE(setting, nullptr);
