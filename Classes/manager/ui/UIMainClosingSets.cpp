@@ -214,7 +214,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"system notices", {}, endSystemNotices, nullptr},
              {"achievement-gift turntable", {}, nullptr, "UIPackagechengjiu::actionStopFix"},
              {"chat emotes restart", {}, restartEmotes, nullptr},
-             {"restore buttons with the supply totals", {}, nullptr, "UISupplyLogic"},
+             {"restore buttons with the supply totals", {}, nullptr, "UISupplyLogic::countTotalSupply"},
          }},
     };
     return sets;
