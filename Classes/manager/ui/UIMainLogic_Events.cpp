@@ -58,12 +58,6 @@ int UIMainLogic::onEvent(Events::EventInfo& info) {
     }
 }
 
-int UIMainLogic::onEquipLook(Events::EventInfo& /*info*/) {
-    // The item and equipment tips need the item records, which come with the
-    // items; the answer still ends the look-up.
-    return 0;
-}
-
 int UIMainLogic::onEquipLookMy(Events::EventInfo& info) {
     const Events::EVENTPARAM* raised = info.executeParam;
     auto* ref = raised ? static_cast<engine::Ref*>(raised->pParam[0]) : nullptr;
