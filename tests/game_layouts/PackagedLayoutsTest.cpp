@@ -1,7 +1,8 @@
 // Every layout of the stand-in package, read from the built packs through the
 // window class its root names: each member the class binds is there, under
 // the class the class binds it as. A window whose layout joins the package
-// adds one row to kPackagedLayouts.
+// adds one row to kPackagedLayouts; the map effects come from the effect table. the map effects come from the
+// effect table.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "game_state/GameStateFixture.h"
+#include "manager/effect/ParticleManager.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/login/UILogin.h"
@@ -127,6 +129,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
+    {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
+    // Read by the HUD before their windows' classes are built: plain layers.
+    {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
+    {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
 };
 #undef F
 
@@ -145,6 +151,18 @@ std::set<std::string> rootMembersOf(const std::string& path) {
     if (engine::parseLayout(bytes.data(), bytes.size(), &document).ok)
         collectRootMembers(document.root, &names);
     return names;
+}
+
+// The rows above and one per map effect the effect table names.
+std::vector<PackagedLayout> packagedLayouts() {
+    static std::vector<std::string> effectPaths;
+    std::vector<PackagedLayout> all(std::begin(kPackagedLayouts), std::end(kPackagedLayouts));
+    if (effectPaths.empty())
+        for (const ParticleManager::Row& row : ParticleManager::rows())
+            effectPaths.push_back(std::string(ParticleManager::kFolder) + row.name + ".ccbi");
+    for (const std::string& path : effectPaths)
+        all.push_back({path.c_str(), rootOf<engine::Node>});
+    return all;
 }
 
 class PackagedLayouts : public GameStateTest {
@@ -202,7 +220,7 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 TEST_F(PackagedLayouts, EveryPackagedLayoutHoldsEveryMemberItsWindowBinds) {
-    for (const PackagedLayout& layout : kPackagedLayouts) {
+    for (const PackagedLayout& layout : packagedLayouts()) {
         const std::vector<std::string> unbound = unboundIn(layout.path, layout.unbound);
         EXPECT_TRUE(unbound.empty()) << layout.path << " leaves unbound:" << joined(unbound);
     }
@@ -211,7 +229,7 @@ TEST_F(PackagedLayouts, EveryPackagedLayoutHoldsEveryMemberItsWindowBinds) {
 // Each layout source of the package has its row, so none goes unchecked.
 TEST_F(PackagedLayouts, EveryLayoutSourceHasItsRow) {
     std::set<std::string> rows;
-    for (const PackagedLayout& layout : kPackagedLayouts)
+    for (const PackagedLayout& layout : packagedLayouts())
         rows.insert(layout.path);
     const fs::path sources(GAME_STANDIN_LAYOUT_SOURCES);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
