@@ -11,14 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "data/chat/ChatInfo.h"
+#include "engine/base/Value.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutParser.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
 #include "game_state/GameStateFixture.h"
 #include "manager/effect/ParticleManager.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
+#include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/UILogin.h"
 #include "manager/scene/login/UILoginDeleteRole.h"
 #include "manager/scene/login/UILoginServerBar.h"
@@ -26,6 +32,7 @@
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
@@ -50,6 +57,7 @@
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "packs/ZpExplorer.h"
+#include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
 
 namespace {
@@ -105,6 +113,18 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "SpecialTips/DivorceTips.ccbi", rootOf<DivorceTips>},
     {F "SpecialTips/SendFlowerTips.ccbi", rootOf<SendFlowerTips>},
     {F "SpecialTips/TreasureHuntTips.ccbi", rootOf<TreasureHuntTips>},
+    // Tip icons of kinds whose windows are not built: any root serves as the icon.
+    {F "SpecialTips/BPMJTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/ZMTTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/FactionApplyJoinTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/BOSSTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/DDDXTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "SpecialTips/TGCFTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "SpecialTips/YWBQTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "SpecialTips/GRHSTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "Main/UIFactionWarStart.ccbi", rootOf<engine::Node>},
+    {F "Main/SkillLvupTipicon.ccbi", rootOf<engine::Node>},
+    {F "Main/MailTipicon.ccbi", rootOf<engine::Node>},
     // The HUD and the layouts it nests or reads.
     {F "Main/UIMain_0316.ccbi", unboundOf<UIMain_0316>},
     {F "Main/UIMainTaskTrack.ccbi", unboundOf<UIMainTaskTrack>},
@@ -277,6 +297,89 @@ TEST_F(PackagedLayouts, LayoutMissingOneBoundMemberIsReported) {
         EXPECT_EQ(unboundIn(changed, c.unbound), std::vector<std::string>{c.member}) << c.source;
         EXPECT_TRUE(unboundIn(c.path, c.unbound).empty()) << c.path;
     }
+}
+
+// The text a node shows: its labels' texts in order.
+std::string shownText(engine::Node* node) {
+    std::string text;
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+        text = label->getString();
+    if (node->getChildren())
+        for (engine::Ref* child : node->getChildren()->data())
+            text += shownText(static_cast<engine::Node*>(child));
+    return text;
+}
+
+// The drawn nodes of the tree (pictures, texts, controls) whose box on the
+// screen meets the rectangle.
+void drawnNodesIn(engine::Node* node, const engine::Rect& area, std::vector<std::string>* found) {
+    if (!node->isVisible())
+        return;
+    const bool drawn =
+        dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Scale9Sprite*>(node) ||
+        dynamic_cast<engine::Control*>(node) ||
+        (dynamic_cast<engine::LabelTTF*>(node) && !static_cast<engine::LabelTTF*>(node)->getString().empty());
+    if (drawn && node->getParent()) {
+        const engine::Rect box = node->boundingBox();
+        const engine::Point low = node->getParent()->convertToWorldSpace(box.origin);
+        const engine::Point high = node->getParent()->convertToWorldSpace(
+            box.origin + engine::Point(box.size.width, box.size.height));
+        const engine::Rect world(low.x, low.y, high.x - low.x, high.y - low.y);
+        if (world.size.width > 0 && world.size.height > 0 && world.intersectsRect(area))
+            found->push_back(std::string(typeid(*node).name()) + " at " + std::to_string(int(low.x)) + " " +
+                             std::to_string(int(low.y)));
+        return;
+    }
+    if (node->getChildren())
+        for (engine::Ref* child : node->getChildren()->data())
+            drawnNodesIn(static_cast<engine::Node*>(child), area, found);
+}
+
+// The packaged HUD read and set up by the game scene as a run does: its bars
+// become the controller's progress bars, a chat line shows on its strip and
+// nothing of it covers the middle of the screen, where the map is seen.
+TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree) {
+    GameScene* game = GameScene::create();
+    ASSERT_NE(game, nullptr);
+    game->setTag(GAME_SCENE_TAG);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(game);
+    engine::Director::getInstance()->runWithScene(scene);
+    testsupport::FrameStepper frames;
+    frames.step(1.0f / 60);
+    UIMain_0316* ui = game->getUIMain();
+    ASSERT_NE(ui, nullptr);
+    UIMainLogic* hud = ui->getUIMainLogic();
+    ASSERT_NE(hud, nullptr);
+    // The loading scene's steps, in its order.
+    hud->initInterfaceState();
+    hud->initOthers();
+    hud->openLeftLayer_guide();
+    frames.steps(30, 1.0f / 60);
+
+    for (int bar : {UIMainLogic::kBarOwnHp, UIMainLogic::kBarOwnMp, UIMainLogic::kBarTargetHp,
+                    UIMainLogic::kBarMonsterHp}) {
+        engine::ProgressTimer* timer = hud->getCCProgressTimer(bar);
+        ASSERT_NE(timer, nullptr) << bar;
+        EXPECT_NE(timer->getParent(), nullptr) << bar;
+    }
+    EXPECT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPosition(), engine::Point(274, 678));
+
+    Events::EVENTPARAM line;
+    line.nParam1[1] = CHAT_CHANNEL_COMMON;
+    line.nParam1[2] = 5;
+    line.pParam[4] = engine::String::create("Ann");
+    line.pParam[5] = engine::String::create("hello");
+    hud->saveChatData(&line);
+    engine::Node* clip = ui->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(shownText(clip), "Ann:hello");
+    EXPECT_TRUE(ui->m_pmessagefram3->isVisible());
+
+    std::vector<std::string> covering;
+    drawnNodesIn(ui, engine::Rect(400, 200, 480, 320), &covering);
+    EXPECT_TRUE(covering.empty()) << "the middle of the screen is covered by:" << joined(covering);
+    UIMain_0316::purgeSharedUIMain();
 }
 
 } // namespace
