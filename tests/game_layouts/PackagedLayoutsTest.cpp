@@ -153,6 +153,7 @@ const PackagedLayout kPackagedLayouts[] = {
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
+    {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},
 };
 #undef F
 
