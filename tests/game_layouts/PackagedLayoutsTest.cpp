@@ -266,8 +266,30 @@ TEST_F(PackagedLayouts, EveryLayoutSourceHasItsRow) {
     }
 }
 
+// Reads the packaged source of `sourcePath` with `from` replaced by `to`,
+// compiled into the package folder under a name the packs do not hold (the
+// files it nests still come from the packs); returns the path to read it by.
+std::string changedLayout(const testsupport::TempDir& temp, const std::string& sourcePath,
+                          const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + sourcePath);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::string source = whole.str();
+    const std::size_t at = source.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << sourcePath << " holds no \"" << from << "\"";
+        return std::string();
+    }
+    source.replace(at, from.size(), to);
+    const std::string changed = "changed/" + fs::path(sourcePath).stem().string() + ".ccbi";
+    std::string error;
+    EXPECT_TRUE(layoutsource::compileToFile(source, temp.file("package/" + changed), &error)) << error;
+    return changed;
+}
+
 // The check itself: a packaged source with one bound member's binding taken
-// out is read through the same class and names exactly that member.
+// out is read through the same class and names exactly that member; a node
+// of another class under a bound name is named by the binding's check line.
 TEST_F(PackagedLayouts, LayoutMissingOneBoundMemberIsReported) {
     struct Case {
         const char* source;
@@ -282,22 +304,20 @@ TEST_F(PackagedLayouts, LayoutMissingOneBoundMemberIsReported) {
          unboundOf<UIMain_0316>, "mapName"},
     };
     for (const Case& c : cases) {
-        std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + c.source);
-        std::stringstream whole;
-        whole << in.rdbuf();
-        std::string source = whole.str();
-        const std::string binding = std::string(" root ") + c.member + "\n";
-        const std::size_t at = source.find(binding);
-        ASSERT_NE(at, std::string::npos) << c.source << " binds no " << c.member;
-        source.replace(at, binding.size(), "\n");
-        // The changed file stands in the package folder under a name the packs
-        // do not hold; the files it nests still come from the packs.
-        const std::string changed = std::string("changed/") + fs::path(c.path).filename().string();
-        std::string error;
-        ASSERT_TRUE(layoutsource::compileToFile(source, temp.file("package/" + changed), &error)) << error;
+        const std::string changed =
+            changedLayout(temp, c.source, std::string(" root ") + c.member + "\n", "\n");
         EXPECT_EQ(unboundIn(changed, c.unbound), std::vector<std::string>{c.member}) << c.source;
         EXPECT_TRUE(unboundIn(c.path, c.unbound).empty()) << c.path;
     }
+
+    const std::string wrongClass =
+        changedLayout(temp, "package/20130603/Files/Tips/UITips1.layout", "node CCLabelTTF root Tips1Label",
+                      "node CCSprite root Tips1Label");
+    const std::vector<std::string> reported = unboundIn(wrongClass, unboundOf<UITips1>);
+    EXPECT_TRUE(
+        std::any_of(reported.begin(), reported.end(),
+                    [](const std::string& line) { return line.find("Tips1Label") != std::string::npos; }))
+        << "reported:" << joined(reported);
 }
 
 // The text a node shows: its labels' texts in order.
