@@ -2,3 +2,21 @@
 
 -- The stand-in scene the stand-in world enters: open from level 1.
 INSERT INTO t_map_client VALUES (1, 'Meadow', 1, '');
+
+-- The meadow the stand-in world enters (the client's loading table gives scene 20218 the
+-- walk grid xml/caixiashan.xml; tools/art draws its ground as tmap/20218).
+INSERT INTO t_map_client VALUES (20218, 'Meadow', 1, '');
+
+-- The meadow's three kinds of monster: ordinary (type 0), drawn by tools/art under
+-- avatars of the same numbers, with their touch boxes.
+INSERT INTO t_monster_model VALUES (72001, 0, 0, 72001, 'Slime', 0);
+INSERT INTO t_monster_model VALUES (72002, 0, 0, 72002, 'Mushroom', 0);
+INSERT INTO t_monster_model VALUES (72003, 0, 0, 72003, 'Bat', 0);
+INSERT INTO t_image_size VALUES (72001, 80, 70);
+INSERT INTO t_image_size VALUES (72002, 80, 100);
+INSERT INTO t_image_size VALUES (72003, 90, 110);
+
+-- The meadow's NPC, standing by the road north of the crossing (cell 36, 16), with the
+-- figure tools/art draws as 779001.
+INSERT INTO t_npc VALUES (20001, 36, 16, 20218, 'Old Warden', 'Meadow Keeper', 'Fine weather for a walk.',
+    '779001', 0, 0, 0, '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Old Warden', '', '', '');
