@@ -518,6 +518,24 @@ void label(cairo_t* cr, double w, double h, const Words& words) {
     text(cr, shown, w / 2, h / 2, fitted(cr, shown, w * 0.92, h * 0.8), c, kInk);
 }
 
+// A bitmap font's page: the characters from the first code on, one per cell,
+// row by row, white with a dark edge so that a tint colours them.
+void glyphs(cairo_t* cr, double w, double h, const Words& words) {
+    const int cellW = std::max(1, std::atoi(word(words, 1, "8").c_str()));
+    const int cellH = std::max(1, std::atoi(word(words, 2, "16").c_str()));
+    const int first = std::atoi(word(words, 3, "32").c_str());
+    const int columns = std::max(1, static_cast<int>(w) / cellW),
+              rows = std::max(1, static_cast<int>(h) / cellH);
+    for (int i = 0; i < columns * rows; ++i) {
+        const int code = first + i;
+        if (code <= 32 || code > 126)
+            continue;
+        const std::string shown(1, static_cast<char>(code));
+        text(cr, shown, (i % columns + 0.5) * cellW, (i / columns + 0.5) * cellH, cellH * 0.75, rgb(0xffffff),
+             rgb(0x202020));
+    }
+}
+
 void logo(cairo_t* cr, double w, double h, const Words& words) {
     panel(cr, w, h, {"panel", "dark"});
     const std::string shown = spaced(word(words, 1, "Stand-in"));
@@ -588,6 +606,7 @@ const Style kStyles[] = {
     {"flower", flower},
     {"backdrop", parchment},
     {"logo", logo},
+    {"glyphs", glyphs},
 };
 
 } // namespace
