@@ -132,6 +132,7 @@ void drawMap(cairo_t* cr, const Grid& ground, int cell) {
                 cairo_pattern_add_color_stop_rgb(depth, 0, shore ? 0.3 : 0.16, shore ? 0.58 : 0.44, 0.85);
                 cairo_pattern_add_color_stop_rgb(depth, 1, 0.16, 0.42, 0.78);
                 cairo_set_source(cr, depth);
+                cairo_pattern_destroy(depth);
                 cairo_fill(cr);
                 const uint32_t r = hash(x, y, 41);
                 cairo_move_to(cr, x * cell + 4 + r % 8, y * cell + 10 + (r >> 8) % 12);

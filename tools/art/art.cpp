@@ -13,6 +13,8 @@
 // A sheet without frames holds one empty frame named after it, so that it loads.
 // Output paths stay inside the output folder; map sources are read from the
 // source folder. The same list always gives the same files.
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -181,5 +183,10 @@ int main(int argc, char** argv) {
                      art::pictureStyles().c_str());
         return 2;
     }
-    return run(argv[1], Context{argv[2], argv[3], ""}) ? 0 : 1;
+    const bool made = run(argv[1], Context{argv[2], argv[3], ""});
+    // Cairo's and the font library's caches are let go, so that a leak check of
+    // the tool sees only its own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
+    return made ? 0 : 1;
 }
