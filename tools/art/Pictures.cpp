@@ -512,6 +512,30 @@ std::string spaced(std::string shown) {
     return shown;
 }
 
+// Frame i of n of a hit or spell burst: a ring that widens and rays that fade.
+void burst(cairo_t* cr, double w, double h, const Words& words) {
+    const Colour c = colourWord(word(words, 1, "fff0a0"), rgb(0xfff0a0));
+    const int n = std::max(1, std::atoi(word(words, 3, "8").c_str()));
+    const double t = std::clamp(std::atoi(word(words, 2, "0").c_str()) / static_cast<double>(n), 0.0, 1.0);
+    const double r = std::min(w, h) / 2 - 2, cx = w / 2, cy = h / 2;
+    const double fade = 1 - t * 0.85;
+    cairo_arc(cr, cx, cy, r * (0.25 + 0.7 * t), 0, 2 * M_PI);
+    stroke(cr, Colour{c.r, c.g, c.b, fade}, r * 0.12 * (1 - t * 0.6));
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + t * 0.6;
+        cairo_move_to(cr, cx + std::cos(a) * r * (0.1 + 0.5 * t), cy + std::sin(a) * r * (0.1 + 0.5 * t));
+        cairo_line_to(cr, cx + std::cos(a) * r * (0.35 + 0.6 * t), cy + std::sin(a) * r * (0.35 + 0.6 * t));
+        stroke(cr, Colour{1, 1, 1, fade * 0.9}, r * 0.05);
+    }
+    cairo_pattern_t* core = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r * (0.45 - 0.3 * t));
+    cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 1, fade);
+    cairo_pattern_add_color_stop_rgba(core, 1, c.r, c.g, c.b, 0);
+    cairo_set_source(cr, core);
+    cairo_paint(cr);
+    cairo_pattern_destroy(core);
+}
+
 void label(cairo_t* cr, double w, double h, const Words& words) {
     const std::string shown = spaced(word(words, 1, "?"));
     const Colour c = colourWord(word(words, 2, "yellow"), rgb(0xf0c430));
@@ -607,6 +631,7 @@ const Style kStyles[] = {
     {"backdrop", parchment},
     {"logo", logo},
     {"glyphs", glyphs},
+    {"burst", burst},
 };
 
 } // namespace
