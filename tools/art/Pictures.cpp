@@ -438,6 +438,20 @@ void icon(cairo_t* cr, double w, double h, const Words& words) {
         cairo_curve_to(cr, cx + s * 0.16, cy - s * 0.36, cx + s * 0.4, cy - s * 0.04, cx, cy + s * 0.24);
         setColour(cr, rgb(0xf05a7a));
         cairo_fill(cr);
+    } else if (glyph == "herb") {
+        for (double side : {-1.0, 1.0}) {
+            cairo_save(cr);
+            cairo_translate(cr, cx, cy + s * 0.2);
+            cairo_rotate(cr, side * 0.6);
+            cairo_scale(cr, s * 0.1, s * 0.26);
+            cairo_arc(cr, 0, -1, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            setColour(cr, rgb(0x58b848));
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, cx, cy + s * 0.3);
+        cairo_line_to(cr, cx, cy - s * 0.3);
+        stroke(cr, rgb(0x2a6a1a), lw * 0.5);
     } else {
         text(cr, glyph.substr(0, 1), cx, cy, s * 0.5, light, kInk);
     }
@@ -536,6 +550,28 @@ void burst(cairo_t* cr, double w, double h, const Words& words) {
     cairo_pattern_destroy(core);
 }
 
+// Frame i of n of a parcel on the ground: a bag with a glint that runs across it.
+void parcel(cairo_t* cr, double w, double h, const Words& words) {
+    const int n = std::max(1, std::atoi(word(words, 2, "9").c_str()));
+    const double t = std::atoi(word(words, 1, "0").c_str()) / static_cast<double>(n);
+    const double s = std::min(w, h), cx = w / 2, cy = h / 2;
+    roundedRect(cr, cx - s * 0.3, cy - s * 0.12, s * 0.6, s * 0.42, s * 0.12);
+    verticalGradient(cr, cy - s * 0.12, cy + s * 0.3, rgb(0xd8a060), rgb(0x8a5a28));
+    cairo_fill_preserve(cr);
+    stroke(cr, rgb(0x5a3414), 2);
+    cairo_move_to(cr, cx - s * 0.16, cy - s * 0.12);
+    cairo_curve_to(cr, cx - s * 0.1, cy - s * 0.34, cx + s * 0.1, cy - s * 0.34, cx + s * 0.16,
+                   cy - s * 0.12);
+    stroke(cr, rgb(0xe0b050), s * 0.06);
+    const double gx = cx - s * 0.3 + t * s * 0.6;
+    cairo_move_to(cr, gx, cy - s * 0.2);
+    cairo_line_to(cr, gx, cy - s * 0.44);
+    cairo_move_to(cr, gx - s * 0.12, cy - s * 0.32);
+    cairo_line_to(cr, gx + s * 0.12, cy - s * 0.32);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    stroke(cr, rgb(0xffffe0, 0.9), s * 0.04);
+}
+
 void label(cairo_t* cr, double w, double h, const Words& words) {
     const std::string shown = spaced(word(words, 1, "?"));
     const Colour c = colourWord(word(words, 2, "yellow"), rgb(0xf0c430));
@@ -632,6 +668,7 @@ const Style kStyles[] = {
     {"logo", logo},
     {"glyphs", glyphs},
     {"burst", burst},
+    {"parcel", parcel},
 };
 
 } // namespace
