@@ -162,6 +162,7 @@ TEST_F(ArtToolTest, RefusesWhatItCannotDrawAndPathsOutOfItsFolder) {
         {"picture /tmp/outside.png 4 4 fill red\n", "leaves the folder"},
         {"picture a.png 4 4 sparkles\n", "unknown style 'sparkles'"},
         {"picture a.png 0 4 fill red\n", "expected picture"},
+        {"picture a.png 8 8 bust monster dragon\n", "expected bust"},
         {"frame a.png 4 4 fill red\n", "outside a sheet"},
         {"sheet a.png\n", "expected sheet"},
         {"sheet a.plist\nfigure monster 3 dragon\n", "expected figure monster"},

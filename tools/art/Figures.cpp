@@ -635,6 +635,40 @@ bool figureFrames(const std::vector<std::string>& words, std::vector<Frame>& fra
     return false;
 }
 
+bool drawBust(cairo_t* cr, double w, double h, const std::vector<std::string>& words) {
+    const std::string kind = words.size() > 1 ? words[1] : "";
+    const std::string look = words.size() > 2 ? words[2] : "";
+    const Draw draw = monsterLook(look);
+    if (!(kind == "player" || ((kind == "monster" || kind == "npc") && draw)))
+        return false;
+    const double r = std::min(w, h) / 2 - 3, cx = w / 2, cy = h / 2;
+    cairo_save(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_pattern_t* back = cairo_pattern_create_radial(cx, cy - r * 0.3, r * 0.1, cx, cy, r);
+    cairo_pattern_add_color_stop_rgb(back, 0, 0.55, 0.65, 0.8);
+    cairo_pattern_add_color_stop_rgb(back, 1, 0.16, 0.22, 0.34);
+    cairo_set_source(cr, back);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(back);
+    cairo_clip(cr);
+    // The upper body fills the circle: a player's or the warden's head and
+    // shoulders, a monster whole.
+    const bool whole = kind == "monster";
+    const double scale = whole ? r / 50 : r / 38;
+    cairo_translate(cr, cx, whole ? cy + r * 0.75 : cy + r * 2.3);
+    cairo_scale(cr, scale, scale);
+    if (kind == "player")
+        drawPlayer(cr, playerLook(std::atoi(look.c_str())), Pose{kStand, 4, 0, 2});
+    else
+        draw(cr, Pose{kStand, 4, 0, 2});
+    cairo_restore(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    setColour(cr, rgb(0xe0b050));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    return true;
+}
+
 void drawPlayerPortrait(cairo_t* cr, double w, double h, int job, int index) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h * 0.95);

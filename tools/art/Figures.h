@@ -6,6 +6,8 @@
 // States: 0 death, 1 hurt, 2 jump, 3 sit, 4 stand, 5 walk, 6 attack. Keys and
 // directions: 0 up, 1 up-right, 2 right, 3 down-right, 4 down (the client
 // mirrors the left-hand ones), 8 the death's.
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -23,5 +25,10 @@ bool figureFrames(const std::vector<std::string>& words, std::vector<Frame>& fra
 // One standing figure of a player job filling a w x h picture (the role page's
 // figures), or of the plain default figure for job 0.
 void drawPlayerPortrait(cairo_t* cr, double w, double h, int job, int index);
+
+// A round portrait of a figure filling a w x h picture, for the heads of the
+// interface. words: "bust player <job>", "bust monster <look>" or "bust npc
+// <look>". False for other words.
+bool drawBust(cairo_t* cr, double w, double h, const std::vector<std::string>& words);
 
 } // namespace art

@@ -6,6 +6,7 @@
 // Lines of the list ("#" starts a comment):
 //   picture <path> <w> <h> <style> [word...]   one picture (PNG, or JPEG for .jpg)
 //   picture <path> <w> <h> portrait <job> <n>  a player job's standing figure
+//   picture <path> <w> <h> bust <kind> <look>  a round portrait of a figure (see Figures.h)
 //   sheet <path.plist>                         starts a sprite sheet (its picture is <path>.png)
 //   frame <name> <w> <h> <style> [word...]     a frame of the sheet, drawn as a picture is
 //   figure <player|monster|npc> ...            the figure frames of the sheet (see Figures.h)
@@ -69,6 +70,15 @@ bool drawing(const std::vector<std::string>& style, int width, int height,
         const int job = style.size() > 1 ? std::atoi(style[1].c_str()) : 0;
         const int index = style.size() > 2 ? std::atoi(style[2].c_str()) : 0;
         draw = [=](cairo_t* cr) { art::drawPlayerPortrait(cr, width, height, job, index); };
+        return true;
+    }
+    if (!style.empty() && style[0] == "bust") {
+        art::Canvas scratch(1, 1);
+        if (!art::drawBust(scratch.cr(), width, height, style)) {
+            error = "expected bust player <job>, bust monster <look> or bust npc <look>";
+            return false;
+        }
+        draw = [=](cairo_t* cr) { art::drawBust(cr, width, height, style); };
         return true;
     }
     // Drawn once into a scratch picture to check the style before it is kept.
@@ -179,7 +189,7 @@ bool run(const std::string& list, Context context) {
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::fprintf(stderr,
-                     "usage: art <list> <source folder> <output folder>\npicture styles: %s portrait\n",
+                     "usage: art <list> <source folder> <output folder>\npicture styles: %s portrait bust\n",
                      art::pictureStyles().c_str());
         return 2;
     }
