@@ -657,9 +657,12 @@ bool drawBust(cairo_t* cr, double w, double h, const std::vector<std::string>& w
     const double scale = whole ? r / 50 : r / 38;
     cairo_translate(cr, cx, whole ? cy + r * 0.75 : cy + r * 2.3);
     cairo_scale(cr, scale, scale);
-    if (kind == "player")
-        drawPlayer(cr, playerLook(std::atoi(look.c_str())), Pose{kStand, 4, 0, 2});
-    else
+    if (kind == "player") {
+        // Without the weapon, which would cross the face this close.
+        PlayerLook unarmed = playerLook(std::atoi(look.c_str()));
+        unarmed.weapon = 0;
+        drawPlayer(cr, unarmed, Pose{kStand, 4, 0, 2});
+    } else
         draw(cr, Pose{kStand, 4, 0, 2});
     cairo_restore(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
