@@ -596,6 +596,18 @@ void glyphs(cairo_t* cr, double w, double h, const Words& words) {
     }
 }
 
+// Texts one above the other in rows of equal height, for a sheet whose frames
+// are those rows.
+void rows(cairo_t* cr, double w, double h, const Words& words) {
+    const Colour c = colourWord(word(words, 1, "yellow"), rgb(0xf0c430));
+    const std::size_t count = words.size() > 2 ? words.size() - 2 : 1;
+    const double rowHeight = h / static_cast<double>(count);
+    for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+        const std::string shown = spaced(words[i + 2]);
+        text(cr, shown, w / 2, rowHeight * (i + 0.5), fitted(cr, shown, w * 0.92, rowHeight * 0.7), c, kInk);
+    }
+}
+
 void logo(cairo_t* cr, double w, double h, const Words& words) {
     panel(cr, w, h, {"panel", "dark"});
     const std::string shown = spaced(word(words, 1, "Stand-in"));
@@ -669,6 +681,7 @@ const Style kStyles[] = {
     {"glyphs", glyphs},
     {"burst", burst},
     {"parcel", parcel},
+    {"rows", rows},
 };
 
 } // namespace
