@@ -4,6 +4,8 @@
 // container and refills it, an update replaces or removes the record at one
 // position); the bag, character, forging and shop windows read it. One store
 // lives in the client state; main thread only.
+#include <string>
+
 #include "data/GoodsType.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -43,9 +45,14 @@ public:
     // slots carry no information: true, and nothing changes.
     bool setEquipDynamicInfo(EquipDynamicInfo* info);
 
+    // The name of the player's own stall, as the stall goods list last gave it.
+    const std::string& getStallName() const { return m_strStallName; }
+    void setStallName(const std::string& name) { m_strStallName = name; }
+
 private:
     BaseGoods* goodsAt(GoodsType type, int index) const;
 
     // Goods type to its container.
     engine::RefPtr<engine::IntDictionary> m_pGoodsDict;
+    std::string m_strStallName;
 };

@@ -36,6 +36,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "net/socket/SocketClient.h"
+#include "support/HudLogicDouble.h"
 #include "support/RaisedEvents.h"
 #include "support/ScreenMessages.h"
 
@@ -46,12 +47,7 @@ namespace {
 // The HUD controller with the calls the scene makes counted.
 class RecordingHud : public UIMainLogic {
 public:
-    static RecordingHud* install() {
-        UIMain_0316* hud = UIMain_0316::getInstance();
-        auto* logic = engine::createRefWith<RecordingHud>([hud](RecordingHud* r) { return r->init(hud); });
-        hud->setUIMainLogic(logic);
-        return logic;
-    }
+    static RecordingHud* install() { return testsupport::installHudLogic<RecordingHud>(); }
     void keyBackClicked() override { ++backKeys; }
     void updateTipIconTimer() override { ++tipTicks; }
     void updateDrop() override { ++drops; }

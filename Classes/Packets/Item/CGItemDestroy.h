@@ -1,5 +1,6 @@
 #pragma once
-// Destroys the item of a cell.
+// Destroys the item of a cell. The server finds the item by its cell: the
+// value goes as 0.
 #include <cstdint>
 
 #include "common/Packet/PacketFields.h"

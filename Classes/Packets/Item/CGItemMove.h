@@ -1,5 +1,9 @@
 #pragma once
-// Moves the item of a cell to another cell or store.
+// Moves the item of a cell to another container. The target codes are 1 worn
+// (the target cell is the equipment point), 2 bag and 3 warehouse (target
+// cell 0: the server picks one) and 5 the current mount's equipment (the
+// target cell is its point, the target value the mount's id). The source
+// value is the mount's id when the item leaves a mount equipment point.
 #include <cstdint>
 
 #include "common/Packet/PacketFields.h"

@@ -34,14 +34,38 @@
 #include "Packets/GCPreventLost_10074.h"
 #include "Packets/GCTripleChop.h"
 #include "Packets/GCTripleChopTime.h"
+#include "Packets/Goods/CGPiGoodsNum.h"
+#include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Goods/GCDropGood.h"
+#include "Packets/Goods/GCGetGoods.h"
+#include "Packets/Goods/GCLoseGoods.h"
+#include "Packets/Goods/GCPiGoodsNum.h"
+#include "Packets/Goods/GCSellGoods.h"
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
+#include "Packets/Item/CGItemSplit.h"
 #include "Packets/Item/CGItemUse.h"
+#include "Packets/Item/CGPackageActivate.h"
+#include "Packets/Item/CGPackageGameMoney.h"
+#include "Packets/Item/CGStorageActivate.h"
+#include "Packets/Item/CGStorageGameMoney.h"
+#include "Packets/Item/CGStorageTidy.h"
+#include "Packets/Item/GCEquipBodyAddOrDelete.h"
+#include "Packets/Item/GCEquipLookError.h"
+#include "Packets/Item/GCEquipLookUp.h"
+#include "Packets/Item/GCItemDelete.h"
+#include "Packets/Item/GCItemMove.h"
+#include "Packets/Item/GCPackageActivate.h"
+#include "Packets/Item/GCPackageItemList.h"
+#include "Packets/Item/GCPackageItemUpdate.h"
+#include "Packets/Item/GCStorageActivate.h"
+#include "Packets/Item/GCStorageItemList.h"
+#include "Packets/Item/GCTempPackageItemList.h"
+#include "Packets/Item/GCUpdatePackGameMoney.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCDeleteRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
@@ -500,13 +524,13 @@ const PacketRow kRows[] = {
     {70080, "GCGamePlayBoss", "Packets/gamePlay", nullptr},
     {70084, "GCGamePlayBiZuo", "Packets/gamePlay", nullptr},
     // Packets/Goods
-    {10040, "GCBodyGoods", "Packets/Goods", nullptr},
-    {10042, "GCSellGoods", "Packets/Goods", nullptr},
-    {10071, "CGPiGoodsNum", "Packets/Goods", nullptr},
-    {10072, "GCPiGoodsNum", "Packets/Goods", nullptr},
+    {10040, "GCBodyGoods", "Packets/Goods", makeFactory<Packets::GCBodyGoodsFactory>},
+    {10042, "GCSellGoods", "Packets/Goods", makeFactory<Packets::GCSellGoodsFactory>},
+    {10071, "CGPiGoodsNum", "Packets/Goods", makeFactory<Packets::CGPiGoodsNumFactory>},
+    {10072, "GCPiGoodsNum", "Packets/Goods", makeFactory<Packets::GCPiGoodsNumFactory>},
     {11162, "GCDropGood", "Packets/Goods", makeFactory<Packets::GCDropGoodFactory>},
-    {11212, "GCGetGoods", "Packets/Goods", nullptr},
-    {11214, "GCLoseGoods", "Packets/Goods", nullptr},
+    {11212, "GCGetGoods", "Packets/Goods", makeFactory<Packets::GCGetGoodsFactory>},
+    {11214, "GCLoseGoods", "Packets/Goods", makeFactory<Packets::GCLoseGoodsFactory>},
     // Packets/Helper
     {40031, "CGHelperProfitReq", "Packets/Helper", makeFactory<Packets::CGHelperProfitFactory>},
     {40032, "GCHelperProfitResp", "Packets/Helper", nullptr},
@@ -566,29 +590,29 @@ const PacketRow kRows[] = {
     {10741, "CGInstanceSweep", "Packets/instance", nullptr},
     {10742, "GCInstanceSweep", "Packets/instance", nullptr},
     // Packets/Item
-    {10024, "GCPackageItemList", "Packets/Item", nullptr},
-    {10026, "GCStorageItemList", "Packets/Item", nullptr},
-    {10054, "GCTempPackageItemList", "Packets/Item", nullptr},
+    {10024, "GCPackageItemList", "Packets/Item", makeFactory<Packets::GCPackageItemListFactory>},
+    {10026, "GCStorageItemList", "Packets/Item", makeFactory<Packets::GCStorageItemListFactory>},
+    {10054, "GCTempPackageItemList", "Packets/Item", makeFactory<Packets::GCTempPackageItemListFactory>},
     {10075, "CGItemMove", "Packets/Item", makeFactory<Packets::CGItemMoveFactory>},
-    {10076, "GCItemMove", "Packets/Item", nullptr},
-    {10176, "GCPackageItemUpdate", "Packets/Item", nullptr},
-    {10178, "GCItemDelete", "Packets/Item", nullptr},
-    {10180, "GCEquipBodyAddOrDelete", "Packets/Item", nullptr},
+    {10076, "GCItemMove", "Packets/Item", makeFactory<Packets::GCItemMoveFactory>},
+    {10176, "GCPackageItemUpdate", "Packets/Item", makeFactory<Packets::GCPackageItemUpdateFactory>},
+    {10178, "GCItemDelete", "Packets/Item", makeFactory<Packets::GCItemDeleteFactory>},
+    {10180, "GCEquipBodyAddOrDelete", "Packets/Item", makeFactory<Packets::GCEquipBodyAddOrDeleteFactory>},
     {11165, "CGGameMoneyExchangeItem", "Packets/Item", nullptr},
     {11181, "CGItemDestroy", "Packets/Item", makeFactory<Packets::CGItemDestroyFactory>},
-    {11183, "CGItemSplit", "Packets/Item", nullptr},
-    {11187, "CGStorageTidy", "Packets/Item", nullptr},
-    {11189, "CGPackageActivate", "Packets/Item", nullptr},
-    {11190, "GCPackageActivate", "Packets/Item", nullptr},
-    {11191, "CGStorageActivate", "Packets/Item", nullptr},
-    {11192, "GCStorageActivate", "Packets/Item", nullptr},
-    {11193, "CGStorageGameMoney", "Packets/Item", nullptr},
-    {11194, "GCUpdatePackGameMoney", "Packets/Item", nullptr},
-    {11195, "CGPackageGameMoney", "Packets/Item", nullptr},
+    {11183, "CGItemSplit", "Packets/Item", makeFactory<Packets::CGItemSplitFactory>},
+    {11187, "CGStorageTidy", "Packets/Item", makeFactory<Packets::CGStorageTidyFactory>},
+    {11189, "CGPackageActivate", "Packets/Item", makeFactory<Packets::CGPackageActivateFactory>},
+    {11190, "GCPackageActivate", "Packets/Item", makeFactory<Packets::GCPackageActivateFactory>},
+    {11191, "CGStorageActivate", "Packets/Item", makeFactory<Packets::CGStorageActivateFactory>},
+    {11192, "GCStorageActivate", "Packets/Item", makeFactory<Packets::GCStorageActivateFactory>},
+    {11193, "CGStorageGameMoney", "Packets/Item", makeFactory<Packets::CGStorageGameMoneyFactory>},
+    {11194, "GCUpdatePackGameMoney", "Packets/Item", makeFactory<Packets::GCUpdatePackGameMoneyFactory>},
+    {11195, "CGPackageGameMoney", "Packets/Item", makeFactory<Packets::CGPackageGameMoneyFactory>},
     {11201, "CGItemUse", "Packets/Item", makeFactory<Packets::CGItemUseFactory>},
     {50101, "CGEquipLook", "Packets/Item", makeFactory<Packets::CGEquipLookFactory>},
-    {50102, "GCEquipLookUp", "Packets/Item", nullptr},
-    {50132, "GCEquipLookError", "Packets/Item", nullptr},
+    {50102, "GCEquipLookUp", "Packets/Item", makeFactory<Packets::GCEquipLookUpFactory>},
+    {50132, "GCEquipLookError", "Packets/Item", makeFactory<Packets::GCEquipLookErrorFactory>},
     {50143, "CGItemResolve", "Packets/Item", nullptr},
     {50144, "GCItemResolveBox", "Packets/Item", nullptr},
     {50145, "CGResolve", "Packets/Item", nullptr},
@@ -917,6 +941,11 @@ const DeclaredMaxSize kDeclaredMaxSizes[] = {
     {57005, 1},
     {60204, 10},
     {60206, 1},
+    // The equipment look-up and its two answers; the own stall's goods.
+    {50101, 10},
+    {50102, 3933},
+    {50132, 14},
+    {10042, 980},
     // Lists that may exceed one 51,200-byte frame.
     {10260, 105595},
     {51182, 138242},

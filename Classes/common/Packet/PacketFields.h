@@ -182,7 +182,9 @@ template <class T> inline __attribute__((always_inline)) int fieldsSize(T& objec
     return sizer.total();
 }
 
-enum class Direction { ClientToServer, ServerToClient };
+// Both: a message the client reads as well as writes (the look-up request
+// and its error answer carry one layout both ways).
+enum class Direction { ClientToServer, ServerToClient, Both };
 
 // A message whose body is its Fields list. `Self` also names its source path
 // for reports (SOURCE_PATH); `Handler::ExecuteHandler(Self*)` runs it. Client
@@ -238,5 +240,7 @@ template <class Self, PacketID Id, class Handler>
 using ClientPacket = FieldPacket<Self, Id, Handler, Direction::ClientToServer>;
 template <class Self, PacketID Id, class Handler>
 using ServerPacket = FieldPacket<Self, Id, Handler, Direction::ServerToClient>;
+template <class Self, PacketID Id, class Handler>
+using TwoWayPacket = FieldPacket<Self, Id, Handler, Direction::Both>;
 
 } // namespace Packets

@@ -2,6 +2,7 @@
 // One mount the player owns: the header of the mount list, and the detail
 // block of the mount-detail message, held in that message's order for the
 // mount windows.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -50,6 +51,27 @@ public:
     int32_t m_nEquipID[EQUIP_MAX] = {};
     int16_t m_nEquipValue[EQUIP_MAX] = {};
     uint8_t m_nEquipBytes[EQUIP_BYTE_COLUMNS][EQUIP_MAX] = {};
+    // The worn equipment slots that hold a piece (the count, at most
+    // EQUIP_MAX).
+    int getEquipSlots() const { return m_nEquipCount < 0 ? 0 : std::min(m_nEquipCount, EQUIP_MAX); }
+    // The piece of a slot comes off: the later slots move up one place, with
+    // their values and byte columns, and the count drops by one.
+    void removeEquip(int slot) {
+        const int slots = getEquipSlots();
+        if (slot < 0 || slot >= slots)
+            return;
+        for (int i = slot; i + 1 < slots; ++i) {
+            m_nEquipID[i] = m_nEquipID[i + 1];
+            m_nEquipValue[i] = m_nEquipValue[i + 1];
+            for (auto& column : m_nEquipBytes)
+                column[i] = column[i + 1];
+        }
+        m_nEquipID[slots - 1] = 0;
+        m_nEquipValue[slots - 1] = 0;
+        for (auto& column : m_nEquipBytes)
+            column[slots - 1] = 0;
+        m_nEquipCount = slots - 1;
+    }
     int32_t m_nSkillCount = 0;
     int32_t m_nSkillID[SKILL_MAX] = {};
     int32_t m_nSkillValue[SKILL_MAX] = {};

@@ -68,7 +68,22 @@ public:
     // guide's events 268 and 169 are raised.
     void useTask911();
 
+    // Equipment was put on (the guide's weapon step), and goods were given
+    // up (the guide's first skill book); for now each call is only kept (how
+    // many, and the last goods), the steps come with the guide.
+    void saveEquipWeaponProgress() { ++m_nEquipWeaponCount; }
+    int getEquipWeaponCount() const { return m_nEquipWeaponCount; }
+    void saveStudyFristSkillProgress(int goodsId) {
+        ++m_nStudyFristSkillCount;
+        m_nStudyFristSkillGoods = goodsId;
+    }
+    int getStudyFristSkillCount() const { return m_nStudyFristSkillCount; }
+    int getStudyFristSkillGoods() const { return m_nStudyFristSkillGoods; }
+
 private:
+    int m_nEquipWeaponCount = 0;
+    int m_nStudyFristSkillCount = 0;
+    int m_nStudyFristSkillGoods = 0;
     int m_nStartCount = 0;
     bool m_bColletFinish = false;
     int m_nTask911Step = 0;

@@ -12,6 +12,9 @@ void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) 
 }
 void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
 void UIMainLogic::refreshUIAttribute() {}
+// Nothing while no mount window exists (getUIHorse is null); the window's
+// refresh and its grade effect come with the mount window's logic.
+void UIMainLogic::refreshHorseUI() {}
 engine::Node* UIMainLogic::getLXGJbutton() const {
     return nullptr;
 }
