@@ -25,3 +25,13 @@ INSERT INTO t_npc VALUES (20001, 36, 16, 20218, 'Old Warden', 'Meadow Keeper', '
 -- images/icon1/1001-09_0_00_00_00_0_0_1_0.png.
 INSERT INTO t_goodmodel VALUES (1001, 'Meadow Herb', 'A fragrant herb from the meadow.', '', '', 0, 0, 0, 1001, 1001,
     0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Meadow Herb', 'A fragrant herb from the meadow.', 0);
+
+-- The stand-in world's main-line task 70001 (tools/standin/StandInWorld.h): given and
+-- handed in by the gatherer on the stand-in scene, it asks for three slimes driven off
+-- a few cells east of where the world places the own player (cell 32, 20 of scene 1).
+INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', '72001#3#1_37_20_3', '', '',
+    0, 100, 10, 0, '', 0, 0, '', 0, 0, 'Slime Trouble', 'The slimes are still about.',
+    'The meadow is quiet again.', 'Slimes are spoiling the herbs.', 'Drive off three slimes');
+-- The gatherer who gives it, standing by the path on the stand-in scene.
+INSERT INTO t_npc VALUES (20002, 30, 18, 1, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
+    '779001', 20001, 0, 0, '', '70001', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Herb Gatherer', '', '', '');

@@ -18,6 +18,7 @@
 #include <httplib.h>
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -32,6 +33,12 @@
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
 #include "Packets/Player/CGWalk.h"
+#include "Packets/Task/CGTaskAccept.h"
+#include "Packets/Task/CGTaskSubmit.h"
+#include "Packets/Task/CGTaskTrack.h"
+#include "Packets/Task/GCTaskList.h"
+#include "Packets/Task/GCTaskTrack.h"
+#include "Packets/Task/TaskAnswer.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
@@ -192,6 +199,13 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCRoleLogin entered;
     ASSERT_TRUE(again.receiveAs(entered));
     EXPECT_EQ(entered.m_nResult, 1);
+    // The role's tasks follow: the stand-in task, accepted, no kill yet.
+    auto tasks = std::make_unique<Packets::GCTaskList>();
+    ASSERT_TRUE(again.receiveAs(*tasks));
+    ASSERT_EQ(tasks->m_acceptList.m_nCount, 1);
+    EXPECT_EQ(tasks->m_acceptList.m_accept[0].m_nTaskID, standin::StandInWorld::kTaskID);
+    EXPECT_EQ(tasks->m_acceptList.m_accept[0].m_strTarget[0], "72001#0");
+    EXPECT_EQ(tasks->m_completeList.m_nCount, 0);
 
     Packets::CGReqGameScene scene;
     again.send(scene);
@@ -225,6 +239,86 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     EXPECT_NE(lines.find("received CGWalk ("), std::string::npos) << lines;
     EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("walker"), std::string::npos) << lines;
+}
+
+namespace {
+
+// A new account's role, logged in, its task list read.
+int enterWithRole(WireClient& client, const std::string& user) {
+    const Packets::GCLogin login = logIn(client, user);
+    Packets::CGCreateRole create;
+    create.m_strName = "Bo";
+    create.m_nJob = 1;
+    client.send(create);
+    Packets::GCCreateRole created;
+    EXPECT_TRUE(client.receiveAs(created));
+    Packets::CGRoleLogin enter;
+    enter.m_nUserID = login.m_nUserID;
+    enter.m_nRoleID = static_cast<int>(created.m_nRoleID);
+    client.send(enter);
+    Packets::GCRoleLogin entered;
+    EXPECT_TRUE(client.receiveAs(entered));
+    auto tasks = std::make_unique<Packets::GCTaskList>();
+    EXPECT_TRUE(client.receiveAs(*tasks));
+    return enter.m_nRoleID;
+}
+
+// The kills the world counted, as its progress answer gives them.
+std::string progressOf(WireClient& client) {
+    Packets::GCTaskTrack progress;
+    if (!client.receiveAs(progress) || progress.m_nTaskID != standin::StandInWorld::kTaskID ||
+        progress.m_nKind != 1)
+        return "none";
+    return progress.m_strTarget;
+}
+
+} // namespace
+
+TEST(StandInWorld, KeepsTheStandInTaskFromTheLoadedSceneToItsHandIn) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "hunter");
+    const int task = standin::StandInWorld::kTaskID;
+
+    // Once the map is loaded the progress comes again, which starts the walk.
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(10021, std::string())));
+    EXPECT_EQ(progressOf(client), "72001#0");
+
+    Packets::CGTaskSubmit early;
+    early.m_nTaskID = task;
+    client.send(early);
+    Packets::GCTaskSubmit refused;
+    ASSERT_TRUE(client.receiveAs(refused));
+    EXPECT_EQ(refused.m_nResult, 0) << "not before three kills";
+
+    Packets::CGTaskTrack kill;
+    kill.m_nTaskID = task;
+    kill.m_nKind = 1;
+    kill.m_nValue = 901;
+    for (const char* expected : {"72001#1", "72001#2", "72001#3", "72001#3"}) {
+        client.send(kill);
+        EXPECT_EQ(progressOf(client), expected);
+    }
+    Packets::CGTaskTrack other = kill;
+    other.m_nTaskID = 5;
+    client.send(other);
+    EXPECT_TRUE(client.receive(200).empty()) << "another task's report is not answered";
+
+    Packets::CGTaskSubmit submit;
+    submit.m_nTaskID = task;
+    client.send(submit);
+    Packets::GCTaskSubmit handedIn;
+    ASSERT_TRUE(client.receiveAs(handedIn));
+    EXPECT_EQ(handedIn.m_nResult, 1);
+    EXPECT_EQ(handedIn.m_nTaskID, task);
+
+    Packets::CGTaskAccept again;
+    again.m_nTaskID = task;
+    client.send(again);
+    Packets::GCTaskAccept accepted;
+    ASSERT_TRUE(client.receiveAs(accepted));
+    EXPECT_EQ(accepted.m_nResult, 0) << "a task handed in is not given again";
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -1,5 +1,7 @@
 #include "tools/standin/StandInWorld.h"
 
+#include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -14,6 +16,12 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/Task/CGTaskAccept.h"
+#include "Packets/Task/CGTaskSubmit.h"
+#include "Packets/Task/CGTaskTrack.h"
+#include "Packets/Task/GCTaskList.h"
+#include "Packets/Task/GCTaskTrack.h"
+#include "Packets/Task/TaskAnswer.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
@@ -27,6 +35,8 @@ namespace {
 // Message ids of the chat connection, whose classes the client does not make.
 constexpr int kCGChatConnect = 30101;
 constexpr int kGCChatConnect = 30102;
+// Sent by the client once the map is loaded.
+constexpr int kCGloadSceneSuccess = 10021;
 
 using testsupport::GameServerPeer;
 
@@ -170,7 +180,11 @@ void StandInWorld::install() {
             m_sceneAsked.erase(connection);
         if (!known)
             answer.m_nErrorID = 1;
-        return std::vector<std::string>{frameOf(answer)};
+        std::vector<std::string> frames{frameOf(answer)};
+        // The role's tasks come with the role.
+        if (known)
+            frames.push_back(taskListOf(*account));
+        return frames;
     });
 
     m_peer.respond(kCGChatConnect, [](int, const std::string&) {
@@ -196,6 +210,92 @@ void StandInWorld::install() {
     m_peer.respond(Packets::CGAnalogyAnimation::PACKET_ID, [](int, const std::string&) {
         Packets::GCAnalogyAnimation answer;
         answer.m_nPlay = 0;
+        return std::vector<std::string>{frameOf(answer)};
+    });
+
+    installTasks();
+}
+
+std::string StandInWorld::taskListOf(const Account& account) {
+    // Large for a serving thread's stack.
+    const auto list = std::make_unique<Packets::GCTaskList>();
+    if (account.taskAccepted) {
+        list->m_acceptList.m_nCount = 1;
+        list->m_acceptList.m_accept[0].m_nTaskID = kTaskID;
+        list->m_acceptList.m_accept[0].m_nValue = 0;
+        list->m_acceptList.m_accept[0].m_strTarget[0] =
+            std::to_string(kTaskMonster) + "#" + std::to_string(account.taskKills);
+    }
+    if (account.taskDone) {
+        list->m_completeList.m_nCount = 1;
+        list->m_completeList.m_complete[0].m_nTaskID = kTaskID;
+        list->m_completeList.m_complete[0].m_nCount = 1;
+    }
+    return frameOf(*list);
+}
+
+std::string StandInWorld::taskProgressOf(const Account& account) {
+    Packets::GCTaskTrack progress;
+    progress.m_nTaskID = kTaskID;
+    progress.m_nKind = 1;
+    progress.m_strTarget = std::to_string(kTaskMonster) + "#" + std::to_string(account.taskKills);
+    return frameOf(progress);
+}
+
+void StandInWorld::installTasks() {
+    // Once the map is loaded the task's progress is sent again: the client
+    // then walks the player to the task's next target.
+    m_peer.respond(kCGloadSceneSuccess, [this](int connection, const std::string&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account* account = accountOn(connection);
+        if (!account || !account->taskAccepted)
+            return std::vector<std::string>{};
+        return std::vector<std::string>{taskProgressOf(*account)};
+    });
+
+    // A kill of the task's monster counts, up to the task's need.
+    m_peer.respond(Packets::CGTaskTrack::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGTaskTrack report;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || !decode(body, report) || report.m_nTaskID != kTaskID || report.m_nKind != 1 ||
+            !account->taskAccepted)
+            return std::vector<std::string>{};
+        account->taskKills = std::min(account->taskKills + 1, kTaskKills);
+        return std::vector<std::string>{taskProgressOf(*account)};
+    });
+
+    m_peer.respond(Packets::CGTaskAccept::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGTaskAccept request;
+        Packets::GCTaskAccept answer;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        const bool accepted = account && decode(body, request) && request.m_nTaskID == kTaskID &&
+                              !account->taskAccepted && !account->taskDone;
+        answer.m_nResult = accepted ? 1 : 0;
+        answer.m_nTaskID = request.m_nTaskID;
+        answer.m_text.textID = 1;
+        if (accepted) {
+            account->taskAccepted = true;
+            account->taskKills = 0;
+        }
+        return std::vector<std::string>{frameOf(answer)};
+    });
+
+    m_peer.respond(Packets::CGTaskSubmit::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGTaskSubmit request;
+        Packets::GCTaskSubmit answer;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        const bool done = account && decode(body, request) && request.m_nTaskID == kTaskID &&
+                          account->taskAccepted && account->taskKills >= kTaskKills;
+        answer.m_nResult = done ? 1 : 0;
+        answer.m_nTaskID = request.m_nTaskID;
+        answer.m_text.textID = 1;
+        if (done) {
+            account->taskAccepted = false;
+            account->taskDone = true;
+        }
         return std::vector<std::string>{frameOf(answer)};
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The stand-in world: a game server on 127.0.0.1 that speaks the login and
-// scene-entry messages, so that the client can be run from the logo to a map
-// with nothing leaving the machine. It is the loopback game-server peer of the
-// tests answering by message id; accounts live for the life of the object.
+// scene-entry messages and keeps one main-line task per account, so that the client can be run from the logo
+// to a map with nothing leaving the machine. It is the loopback game-server peer of the tests answering by
+// message id; accounts live for the life of the object.
 //
 // It records every frame (the peer's `frames()`) and logs each message's name
 // and size, never a field: the login carries the platform access id and the
@@ -40,14 +40,29 @@ public:
     // The name of a message id as the message registry lists it, or the id.
     static std::string messageName(int id);
 
+    // The stand-in task: accepted with every new role, handed in at the
+    // meadow's gatherer once its slimes are driven off (the rows of the
+    // stand-in configuration database).
+    static constexpr int kTaskID = 70001;
+    static constexpr int kTaskMonster = 72001;
+    static constexpr int kTaskKills = 3;
+
 private:
     struct Account {
         int userId = 0;
         int roleId = 0;
         std::string roleName;
         int job = 1;
+        // The stand-in task: whether it is accepted, and the kills reported.
+        bool taskAccepted = true;
+        bool taskDone = false;
+        int taskKills = 0;
     };
     void install();
+    // The answers to the task requests and the task frames the world sends.
+    void installTasks();
+    static std::string taskListOf(const Account& account);
+    static std::string taskProgressOf(const Account& account);
     // The account the connection logged in with; null before its login.
     Account* accountOn(int connection);
 
