@@ -25,6 +25,8 @@
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
+#include "data/task/TaskAI.h"
+#include "data/task/TaskData.h"
 #include "db/DBManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -331,23 +333,37 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     EXPECT_EQ(stages, (std::vector<std::string>{"logo scene", "check scene", "login scene", "loading scene",
                                                 "game scene"}));
 
-    // A tap on the map beside the own player walks there.
-    JNIEnv* env = testsupport::Jvm::env();
-    Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, kWidth / 2 + 160, kHeight / 2);
-    frame();
-    Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, kWidth / 2 + 160, kHeight / 2);
-    REACH("walk", received("CGWalk"));
+    // The role's task came with the role login; once the map is loaded it is
+    // followed and the own player is walked towards its slimes.
+    const int task = standin::StandInWorld::kTaskID;
+    REACH("task tracked", TaskAI::hasInstance() && TaskAI::getInstance()->getCurrentTaskID() == task);
+    EXPECT_TRUE(DataManager::getInstance()->getTaskData()->isAccept(task));
+    EXPECT_EQ(TaskAI::getInstance()->getCurrentKind(), 1) << "a kill target";
+    REACH("walk to the task", received("CGWalk"));
+    EXPECT_EQ(TaskAI::getInstance()->getLastTargetID(), standin::StandInWorld::kTaskMonster);
     // The walk starts on the cell the scene entry placed the player on, counted
     // as the server counts rows, and has steps.
-    std::string walk;
-    for (const std::string& each : world.peer().frames())
-        if (each.compare(0, 4, be32(10061)) == 0 && walk.empty())
-            walk = each;
+    const auto walksSent = [&] {
+        std::vector<std::string> walks;
+        for (const std::string& each : world.peer().frames())
+            if (each.compare(0, 4, be32(10061)) == 0)
+                walks.push_back(each);
+        return walks;
+    };
+    const std::string walk = walksSent().front();
     const standin::StandInWorld::Options placed;
     ASSERT_GE(walk.size(), 4u + 5u + 1u);
     const std::string startCell = {0, static_cast<char>(placed.x), 0, static_cast<char>(placed.y)};
     EXPECT_EQ(walk.substr(4, 4), startCell);
     EXPECT_GT(static_cast<unsigned char>(walk[8]), 0) << "a walk, not a stop";
+
+    // A tap on the map beside the own player walks there.
+    const std::size_t walked = walksSent().size();
+    JNIEnv* env = testsupport::Jvm::env();
+    Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, kWidth / 2 + 160, kHeight / 2);
+    frame();
+    Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, kWidth / 2 + 160, kHeight / 2);
+    REACH("walk", walksSent().size() > walked);
 
     std::string everything = logText() + serviceLog;
 
