@@ -7,6 +7,8 @@
 #include "Packets/Task/GCTaskLoopInfo.h"
 #include "TaskRoadFixture.h"
 #include "common/UIWindow/UIWindowManager.h"
+#include "engine/base/Create.h"
+#include "manager/ui/UIBaseLayer.h"
 
 namespace {
 
@@ -31,6 +33,9 @@ Body listOfSeventyThree() {
     body.i16(3).i32(103).i16(1).i32(104).i16(2).i32(110).i16(3);
     return body.i32(0);
 }
+
+// The weekly ring's window, for the registry.
+class RingLayer : public UIBaseLayer {};
 
 } // namespace
 
@@ -306,6 +311,14 @@ TEST_F(TaskMessagesTest, RingInformationOpensTheRingWindowAndHandsItsRecordsOver
     EXPECT_EQ(text, "Ring three");
     EXPECT_EQ(infoTask, 109);
     EXPECT_EQ(star, 4);
+
+    // With the ring window open and shown, only its contents change.
+    engine::RefPtr<engine::Node> ringWindow(engine::createNode<RingLayer>());
+    ASSERT_TRUE(UIWindowManager::getInstance()->addUI(35, dynamic_cast<UIWindow*>(ringWindow.get())));
+    events.raises.clear();
+    ASSERT_TRUE(dispatch(kLoopInfo, shown));
+    EXPECT_EQ(events.ids(), std::vector<int>{157});
+    UIWindowManager::destroyInstance();
 
     events.raises.clear();
     Body other;
