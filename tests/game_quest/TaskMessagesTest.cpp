@@ -5,6 +5,7 @@
 
 #include "Packets/Task/GCTaskList.h"
 #include "Packets/Task/GCTaskLoopInfo.h"
+#include "Packets/Task/TaskAnswer.h"
 #include "TaskRoadFixture.h"
 #include "common/UIWindow/UIWindowManager.h"
 #include "engine/base/Create.h"
@@ -33,6 +34,23 @@ Body listOfSeventyThree() {
     body.i16(3).i32(103).i16(1).i32(104).i16(2).i32(110).i16(3);
     return body.i32(0);
 }
+
+// Keeps the server text of the messages of one id, from their packet event.
+class PacketText : public engine::Ref {
+public:
+    PacketText(int id, InterUTF& text) : m_text(text) {
+        Events::EventInterface::PushCallbackEvent_Packet(id, this,
+                                                         static_cast<Events::EVENT_EXE>(&PacketText::onRun));
+    }
+    ~PacketText() override { Events::EventInterface::DelCallbackEventByObject_Packet(this); }
+    int onRun(Events::EventInfo& info) {
+        m_text = static_cast<Packets::GCTaskSubmit*>(info.executeParam->pParam[0])->m_text;
+        return 1;
+    }
+
+private:
+    InterUTF& m_text;
+};
 
 // The weekly ring's window, for the registry.
 class RingLayer : public UIBaseLayer {};
@@ -205,7 +223,13 @@ TEST_F(TaskMessagesTest, HandInsEndThePendingHandInAndReportTheirResult) {
     events.raises.clear();
     Body refused;
     refused.u8(0).refusal(77, "Smith");
+    // The message as its handler saw it: the server's text to show.
+    InterUTF text;
+    auto* textOf = new PacketText(kSubmit, text);
     ASSERT_TRUE(dispatch(kSubmit, refused));
+    textOf->release();
+    EXPECT_EQ(text.textID, 77);
+    EXPECT_EQ(text.args, std::vector<std::string>{"Smith"});
     EXPECT_EQ(events.ids(), std::vector<int>{162});
     EXPECT_EQ(events.last(162).n[0], 0);
     EXPECT_EQ(events.last(162).n[1], -1);
