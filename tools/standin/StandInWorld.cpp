@@ -14,11 +14,14 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/Player/CGPlayerAttack.h"
+#include "Packets/Player/CGWalk.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Packet/PacketCatalogue.h"
-#include "common/Packet/SocketIOStream.h"
+#include "tools/standin/StandInFrames.h"
 
 namespace standin {
 
@@ -30,32 +33,12 @@ constexpr int kGCChatConnect = 30102;
 
 using testsupport::GameServerPeer;
 
-// A whole frame of a server message: the id, then what `write` puts in the
-// stream.
-template <class Write> std::string frameOf(int id, Write write) {
-    SocketOutputStream out(true);
-    write(out);
-    NetData* data = out.getNetData();
-    const std::string body(data->getData() + NetData::HEADER_SIZE,
-                           data->getDataLength() - NetData::HEADER_SIZE);
-    return GameServerPeer::frame(GameServerPeer::payload(id, body));
-}
-
-template <class Message> std::string frameOf(Message& message) {
-    return frameOf(Message::PACKET_ID, [&](SocketOutputStream& out) { Packets::writeFields(out, message); });
-}
-
-// Reads a client message's fields from a received body; false when it is cut.
-template <class Message> bool decode(const std::string& body, Message& message) {
-    SocketInputStream in(body.data(), static_cast<int>(body.size()));
-    return Packets::readFields(in, message) && !in.IsFailed();
-}
-
 } // namespace
 
 StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
 
-StandInWorld::StandInWorld(Options options, LogSink log) : m_options(options), m_log(std::move(log)) {
+StandInWorld::StandInWorld(Options options, LogSink log)
+    : m_options(options), m_log(std::move(log)), m_meadow(options.seed, m_log) {
     install();
 }
 
@@ -74,6 +57,17 @@ int StandInWorld::roleOf(const std::string& account) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_accounts.find(account);
     return it == m_accounts.end() ? 0 : it->second.roleId;
+}
+
+void StandInWorld::advance(int ticks) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& frame : m_meadow.advance(ticks))
+        m_peer.send(frame);
+}
+
+StandInMeadow StandInWorld::meadow() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_meadow;
 }
 
 StandInWorld::Account* StandInWorld::accountOn(int connection) {
@@ -190,6 +184,38 @@ void StandInWorld::install() {
         status.m_nX = static_cast<int16_t>(m_options.x);
         status.m_nY = static_cast<int16_t>(m_options.y);
         return std::vector<std::string>{frameOf(status)};
+    });
+
+    // The scene is loaded: the meadow fills the view.
+    m_peer.respond(Packets::CGloadSceneSuccess::PACKET_ID, [this](int connection, const std::string&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || account->roleId == 0)
+            return std::vector<std::string>{};
+        StandInMeadow::Role role;
+        role.id = account->roleId;
+        role.name = account->roleName;
+        role.job = account->job;
+        role.x = m_options.x;
+        role.y = m_options.y;
+        return m_meadow.enter(role);
+    });
+
+    m_peer.respond(Packets::CGWalk::PACKET_ID, [this](int, const std::string& body) {
+        Packets::CGWalk walk;
+        if (decode(body, walk)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_meadow.walked(walk.m_path.m_nStartX, walk.m_path.m_nStartY, walk.m_path.m_steps);
+        }
+        return std::vector<std::string>{};
+    });
+
+    m_peer.respond(Packets::CGPlayerAttack::PACKET_ID, [this](int, const std::string& body) {
+        Packets::CGPlayerAttack attack;
+        if (!decode(body, attack))
+            return std::vector<std::string>{};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_meadow.attack(attack.m_nSkillID, attack.m_nTargetKind, attack.m_nTargetID);
     });
 
     // The stand-in world has no opening battle.
