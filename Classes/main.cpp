@@ -4,10 +4,13 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "AppDelegate.h"
+#include "common/custom/ui/CustomEditBox.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
 #include "engine/graphics/gl/PixelDisplay.h"
@@ -16,13 +19,22 @@
 #include "engine/jni/Jni.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameClock.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
+#include "manager/fight/FightManager.h"
+#include "manager/map/GameCamera.h"
+#include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/LogoScene.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
+#include "manager/scene/login/LoginLogic.h"
+#include "manager/scene/login/UILogin.h"
+#include "manager/sprite/ai/GeneralMonster.h"
+#include "manager/sprite/player/MyPlayer.h"
+#include "manager/ui/UIMain_0316.h"
 
 namespace {
 
@@ -139,6 +151,128 @@ void logStage() {
         g_lastStage = stage;
 }
 
+// ---- The launcher's road: where each scripted tap lands, once its screen is up ----
+
+// The root layer of the running scene of that class, or null.
+template <class T> T* runningLayer() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return nullptr;
+    if (auto* own = dynamic_cast<T*>(static_cast<engine::Node*>(scene)))
+        return own;
+    engine::Array* children = scene->getChildren();
+    for (std::size_t i = 0; children && i < children->count(); ++i)
+        if (auto* found = dynamic_cast<T*>(children->objectAtIndex(i)))
+            return found;
+    return nullptr;
+}
+
+// True when the node and every parent are visible.
+bool shown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+// The frame pixel (top left 0 0) of a point of a node's space; false outside the frame. The map is looked at
+// through its camera, which the node transforms leave out: a node on the map is drawn shifted by the camera.
+bool framePoint(engine::Node* node, const engine::Point& local, float out[2], bool onMap = false) {
+    const engine::Point world = node->convertToWorldSpace(local) -
+                                (onMap ? GameCamera::getInstance()->getCameraPoint() : engine::Point());
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    out[0] = world.x;
+    out[1] = frame.height - world.y;
+    return out[0] >= 0 && out[1] >= 0 && out[0] < frame.width && out[1] < frame.height;
+}
+
+// The middle of a node that is shown, in frame pixels.
+bool middleOf(engine::Node* node, float out[2]) {
+    if (!node || !shown(node))
+        return false;
+    const engine::Size size = node->getContentSize();
+    return framePoint(node, engine::Point(size.width / 2, size.height / 2), out);
+}
+
+UILogin* loginWindow() {
+    LoginGameScene* login = runningLayer<LoginGameScene>();
+    return login && login->getLoginLogic() ? login->getLoginLogic()->getUILogin() : nullptr;
+}
+
+engine::Node* loginMember(const char* name) {
+    UILogin* window = loginWindow();
+    return window ? window->getMemberAs<engine::Node>(name) : nullptr;
+}
+
+bool loginButton(const std::string&, float out[2]) {
+    return middleOf(loginMember("LoginLoginBtn"), out);
+}
+
+bool serverEnter(const std::string&, float out[2]) {
+    engine::Node* page = loginMember("LoginServerLayer");
+    return page && shown(page) && middleOf(loginMember("LoginServerEnterBtn"), out);
+}
+
+// The role page's create button, once the server's random name fills the name box.
+bool createRole(const std::string&, float out[2]) {
+    UILogin* window = loginWindow();
+    auto* name = window ? window->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox") : nullptr;
+    return name && !name->getText().empty() && middleOf(loginMember("LoginCreateRoleBtn6"), out);
+}
+
+MyPlayer* ownPlayerOnMap() {
+    GameMap* map = GameScene::getRunningGameScene() ? GameMap::getExistingInstance() : nullptr;
+    return map ? map->getMyPlayer() : nullptr;
+}
+
+// A point of the meadow to the right of the own player.
+bool mapPoint(const std::string&, float out[2]) {
+    MyPlayer* own = ownPlayerOnMap();
+    if (!own || !UIMain_0316::getExistingInstance() || !own->getParent())
+        return false;
+
+    if (!framePoint(own->getParent(), own->getPosition(), out, true))
+        return false;
+    out[0] += 220;
+    return true;
+}
+
+// "monster <id>": a living monster of the map, at the middle of its figure.
+bool monster(const std::string& target, float out[2]) {
+    if (!ownPlayerOnMap())
+        return false;
+    GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(std::atoi(target.c_str() + 8));
+    if (!found || found->getState() == SPRITE_STATE_DEATH || !found->getParent() || !shown(found))
+        return false;
+    const engine::Size size = found->getContentSize();
+    return framePoint(found, engine::Point(size.width / 2, size.height / 3), out, true);
+}
+
+bool attackButton(const std::string&, float out[2]) {
+    UIMain_0316* hud = ownPlayerOnMap() ? UIMain_0316::getExistingInstance() : nullptr;
+    return hud && middleOf(hud->m_pKillFuctionmain.get(), out);
+}
+
+struct RoadTarget {
+    const char* name; // a whole name, or a prefix ending in a blank
+    bool (*locate)(const std::string& target, float out[2]);
+};
+const RoadTarget kRoadTargets[] = {
+    {"login button", loginButton}, {"server enter", serverEnter},   {"create role", createRole},
+    {"map point", mapPoint},       {"attack button", attackButton}, {"monster ", monster},
+};
+
+// The launcher's fixed time step for runs whose frames must come out the same each time.
+class FixedStep : public engine::FrameClock {
+public:
+    explicit FixedStep(float dt) : m_dt(dt) {}
+    float nextDelta() override { return m_dt; }
+
+private:
+    float m_dt;
+};
+std::shared_ptr<engine::FrameClock> g_fixedStep;
+
 } // namespace
 
 extern "C" {
@@ -200,8 +334,34 @@ JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* 
                                                                                             : JNI_FALSE;
 }
 
+JNIEXPORT jfloatArray JNICALL Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* env, jclass, jstring target) {
+    const std::string name = engine::jni::toString(env, target);
+    float point[2] = {0, 0};
+    for (const RoadTarget& row : kRoadTargets) {
+        const std::string key = row.name;
+        const bool matches = key.back() == ' ' ? name.rfind(key, 0) == 0 : name == key;
+        if (!matches)
+            continue;
+        if (!row.locate(name, point))
+            return nullptr;
+        jfloatArray answer = env->NewFloatArray(2);
+        if (answer)
+            env->SetFloatArrayRegion(answer, 0, 2, point);
+        return answer;
+    }
+    return nullptr;
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setFixedStep(JNIEnv*, jclass, jfloat seconds) {
+    g_fixedStep = seconds > 0 ? std::make_shared<FixedStep>(seconds) : nullptr;
+    engine::Director::getInstance()->setFrameClock(g_fixedStep);
+}
+
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
     engine::Director* director = engine::Director::getInstance();
+    // A director made anew (after a teardown) keeps the fixed step.
+    if (g_fixedStep && director->getFrameClock() != g_fixedStep.get())
+        director->setFrameClock(g_fixedStep);
     // The host's GL thread runs queued work even while the director draws nothing: the platform login
     // stops the animation and its answer, posted from the host's thread, is what starts it again.
     if (!director->isAnimating() && !director->isEnded())

@@ -38,6 +38,7 @@
 #include "engine/scene/Scene.h"
 #include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
+#include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
@@ -250,11 +251,12 @@ protected:
         Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, x, y);
         frame();
     }
-    // Where a node's middle is drawn, in frame pixels.
-    static engine::Point onScreen(engine::Node* node, float lift = 0.5f) {
+    // Where a node's middle is drawn, in frame pixels; a node of the map is seen through its camera.
+    static engine::Point onScreen(engine::Node* node, bool onMap = false, float lift = 0.5f) {
         const engine::Size size = node->getContentSize();
         const engine::Point world =
-            node->convertToWorldSpace(engine::Point(size.width / 2, size.height * lift));
+            node->convertToWorldSpace(engine::Point(size.width / 2, size.height * lift)) -
+            (onMap ? GameCamera::getInstance()->getCameraPoint() : engine::Point());
         return engine::Point(world.x, kHeight - world.y);
     }
 
@@ -411,7 +413,7 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     // The player attacks only monsters of the ordinary kinds, which their model rows give.
     const bool attackable = target->getType() != 0;
     if (attackable) {
-        const engine::Point at = onScreen(target);
+        const engine::Point at = onScreen(target, true, 0.33f);
         tapAt(at.x, at.y);
         UIMain_0316* hud = UIMain_0316::getExistingInstance();
         ASSERT_TRUE(hud);

@@ -137,10 +137,9 @@ public final class DesktopLauncher {
 
         if (options.screenshot != null && options.every > 0) {
             File folder = new File(options.screenshot);
-            if (!folder.isDirectory() && !folder.mkdirs()) {
-                System.err.println("launcher: cannot create " + folder);
-                services.stop();
-                System.exit(1);
+            if ((!folder.isDirectory() && !folder.mkdirs()) || !folder.canWrite()) {
+                warn("screenshots: cannot write into " + folder.getAbsolutePath() + "; the run goes on without them");
+                options.screenshot = null;
             }
         }
 
@@ -152,24 +151,55 @@ public final class DesktopLauncher {
         if (options.verbose) {
             GameRenderer.setVerbose(true);
         }
+        boolean offscreen = !display.equals("window");
+        if (offscreen) {
+            // Offscreen every frame is one step of 1/60 s, however long it takes to draw: the same run gives
+            // the same frames at the same frame numbers.
+            GameRenderer.setFixedStep(1f / 60);
+        }
         GameRenderer.start(WIDTH, HEIGHT);
         say("running");
 
         InputCommands input = new InputCommands(options.assets == null && !options.noScript);
         input.readStandardInput();
+        Outcome outcome;
         try {
-            say("stopped (" + run(options, !display.equals("window"), input) + ")");
+            outcome = run(options, offscreen, input, services);
+            say("stopped (" + outcome.reason + ")");
         } finally {
             services.stop();
             stopped.countDown();
         }
+        if (outcome.code != 0) {
+            System.out.flush();
+            System.exit(outcome.code);
+        }
     }
 
-    /** Drives frames until the game has ended; returns why it ended. */
-    private static String run(Options options, boolean offscreen, InputCommands input) {
+    /** How a run ended: why, and the exit code that says whether it went as asked. */
+    private static final class Outcome {
+        final String reason;
+        final int code;
+
+        Outcome(String reason, int code) {
+            this.reason = reason;
+            this.code = code;
+        }
+    }
+
+    // Exit codes of runs that did not go as asked.
+    static final int EXIT_SCREENSHOT_FAILED = 1;
+    static final int EXIT_ROAD_STALLED = 3;
+
+    /**
+     * Drives frames until the game has ended; returns why it ended. Offscreen, the run's time is its frames'
+     * (1/60 s each): the seconds of --seconds, --at and --every count frames, so they fall on the same frames
+     * however fast the machine draws; in a window they are the clock's.
+     */
+    private static Outcome run(Options options, boolean offscreen, InputCommands input, StandInServices services) {
         final long start = System.nanoTime();
-        final long deadline = options.seconds >= 0 ? start + (long) (options.seconds * 1e9) : Long.MAX_VALUE;
         String reason = "the game ended";
+        int code = 0;
         boolean quitTyped = false;
         boolean endAsked = false;
         boolean shotTaken = false;
@@ -179,32 +209,49 @@ public final class DesktopLauncher {
         long frames = 0;
         long next = start;
         while (!GameRenderer.isEnded()) {
+            double elapsed = offscreen ? frames / 60.0 : (System.nanoTime() - start) / 1e9;
             if (!endAsked && !quitTyped) {
-                quitTyped = input.apply((System.nanoTime() - start) / 1e9);
+                quitTyped = input.apply(elapsed);
             }
             if (!endAsked && quitTyped) {
                 reason = "quit typed";
                 GameRenderer.end();
                 endAsked = true;
             }
-            if (!endAsked && (stopRequested.get() || windowClosed || System.nanoTime() >= deadline
+            if (!endAsked && input.stalled() != null) {
+                warn(input.stalled());
+                reason = input.stalled();
+                code = EXIT_ROAD_STALLED;
+                GameRenderer.end();
+                endAsked = true;
+            }
+            boolean timeUp = options.seconds >= 0 && elapsed >= options.seconds;
+            if (!endAsked && (stopRequested.get() || windowClosed || timeUp
                     || (shotTaken && offscreen && options.seconds < 0))) {
                 reason = stopRequested.get() ? "stop requested"
                         : windowClosed ? "the window was closed"
                         : shotTaken && options.seconds < 0 ? "the screenshot is saved" : "time is up";
+                if (code == EXIT_SCREENSHOT_FAILED && shotTaken && options.seconds < 0) {
+                    reason = "the screenshot could not be saved";
+                }
                 GameRenderer.end();
                 endAsked = true;
             }
+            // The world's time keeps step with the frames.
+            services.tick();
             GameRenderer.frame();
             frames++;
-            double elapsed = (System.nanoTime() - start) / 1e9;
+            elapsed = offscreen ? frames / 60.0 : (System.nanoTime() - start) / 1e9;
             if (options.screenshot != null && !endAsked && !shotTaken && elapsed >= nextShot) {
                 if (options.every > 0) {
                     String name = String.format("shot-%04d.png", ++shots);
                     GameRenderer.screenshot(new File(options.screenshot, name).getPath());
                     nextShot += options.every;
                 } else {
-                    GameRenderer.screenshot(options.screenshot);
+                    if (!GameRenderer.screenshot(options.screenshot)) {
+                        warn("screenshot: " + options.screenshot + " could not be saved");
+                        code = EXIT_SCREENSHOT_FAILED;
+                    }
                     shotTaken = true;
                 }
             }
@@ -219,7 +266,7 @@ public final class DesktopLauncher {
                 next = System.nanoTime(); // behind: do not rush to catch up
             }
         }
-        return reason + " after " + frames + " frames";
+        return new Outcome(reason + " after " + frames + " frames", code);
     }
 
     /**
@@ -395,6 +442,12 @@ public final class DesktopLauncher {
 
     private static void say(String text) {
         System.out.println("launcher: " + text);
+        System.out.flush();
+    }
+
+    /** A line a release run shows whatever the log level: something did not go as asked. */
+    static void warn(String text) {
+        System.out.println("launcher: warning: " + text);
         System.out.flush();
     }
 }

@@ -37,6 +37,16 @@ public final class GameRenderer {
     /** The surface was created (or created again) with this size in pixels. */
     public static native void start(int width, int height);
 
+    /**
+     * Where a scripted tap aims, in frame pixels ({x, y}), once its screen shows it; null before (or when it is
+     * gone). Targets: "login button", "server enter", "create role", "map point", "attack button" and
+     * "monster <id>" (a living monster of the map).
+     */
+    public static native float[] locate(String target);
+
+    /** Every frame from now on advances the game by this many seconds (0: by the real time that passed). */
+    public static native void setFixedStep(float seconds);
+
     /** Runs one frame of the engine. */
     public static native void frame();
 
