@@ -4,6 +4,8 @@ import com.vkrm.platform.HostState;
 
 import java.io.File;
 import java.io.IOException;
+import java.io.InputStream;
+import java.nio.charset.StandardCharsets;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicBoolean;
@@ -33,26 +35,9 @@ public final class DesktopLauncher {
     private static final double MAX_SECONDS = 365.0 * 24 * 3600;
 
     // What a user types: scripts/run, or the run-client of a build, pass their
-    // arguments on and give the game library themselves.
-    static final String USAGE = String.join("\n",
-            "usage: scripts/run [options]   (or build/<preset>/host/run-client [options])",
-            "Runs the game client on this desktop the way the phone's host runs it.",
-            "options:",
-            "  --seconds <n>      stop after n seconds (0 to " + (long) MAX_SECONDS + "); without it the client",
-            "                     runs until Ctrl-C, SIGTERM or the end of the game",
-            "  --root <folder>    where the stand-in device keeps its storage and files",
-            "  --assets <folder>  the application package folder, used as it is (default: <root>/package,",
-            "                     copied from the build, its services file naming the services below)",
-            "  --server-list <host:port>  the web service to ask (a real one; no stand-in services start)",
-            "  --game-server <host:port>  the game server the stand-in web service lists (instead of the",
-            "                     stand-in world)",
-            "  --no-script        no embedded taps; standard input still takes \"tap X Y\", \"back\", \"quit\"",
-            "  --headless         draw offscreen even when a display exists (a window otherwise)",
-            "  --screenshot <file> --at <s>       save the frame drawn s seconds in as a PNG",
-            "                     (offscreen, without --seconds, the run then stops)",
-            "  --screenshot <folder> --every <s>  save a frame every s seconds as shot-0001.png, ...",
-            "  --verbose          also show the debug log, such as a line for each message received",
-            "  --help             show this text");
+    // arguments on and give the game library themselves. scripts/run shows the
+    // same text before anything is built.
+    static final String USAGE = usage();
 
     private static final AtomicBoolean stopRequested = new AtomicBoolean();
     private static final CountDownLatch stopped = new CountDownLatch(1);
@@ -425,6 +410,17 @@ public final class DesktopLauncher {
                     + (long) MAX_SECONDS + ", not " + value);
         }
         return seconds;
+    }
+
+    private static String usage() {
+        try (InputStream in = DesktopLauncher.class.getResourceAsStream("usage.txt")) {
+            if (in != null) {
+                return new String(in.readAllBytes(), StandardCharsets.UTF_8).stripTrailing();
+            }
+        } catch (IOException e) {
+            // Reported below.
+        }
+        return "usage: scripts/run [options] (the options' text is missing from the launcher)";
     }
 
     private static String withSlash(File folder) {
