@@ -175,11 +175,16 @@ bool shown(const engine::Node* node) {
     return true;
 }
 
-// The frame pixel (top left 0 0) of a point of a node's space; false outside the frame. The map is looked at
-// through its camera, which the node transforms leave out: a node on the map is drawn shifted by the camera.
+// The frame pixel (top left 0 0) of a point of a node's space; false outside the frame. The map is drawn
+// through its camera, which the node transforms leave out: a point on the map is drawn shifted by the
+// camera's point at the map's scale.
 bool framePoint(engine::Node* node, const engine::Point& local, float out[2], bool onMap = false) {
-    const engine::Point world = node->convertToWorldSpace(local) -
-                                (onMap ? GameCamera::getInstance()->getCameraPoint() : engine::Point());
+    engine::Point world = node->convertToWorldSpace(local);
+    GameMap* map = onMap ? GameMap::getExistingInstance() : nullptr;
+    if (map) {
+        const engine::Point camera = GameCamera::getInstance()->getCameraPoint();
+        world = world - engine::Point(camera.x * map->getScale(), camera.y * map->getScale());
+    }
     const engine::Size frame = engine::Director::getInstance()->getWinSize();
     out[0] = world.x;
     out[1] = frame.height - world.y;

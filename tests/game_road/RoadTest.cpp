@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "data/player/PlayerSkillData.h"
 #include "db/DBManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
@@ -38,7 +40,6 @@
 #include "engine/scene/Scene.h"
 #include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
-#include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
@@ -49,6 +50,7 @@
 #include "manager/scene/login/PlatformLogin.h"
 #include "manager/scene/login/UILogin.h"
 #include "manager/sprite/ai/GeneralMonster.h"
+#include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -69,6 +71,7 @@ void Java_com_vkrm_engine_GameRenderer_start(JNIEnv* env, jclass cls, jint width
 void Java_com_vkrm_engine_GameRenderer_frame(JNIEnv* env, jclass cls);
 void Java_com_vkrm_engine_GameRenderer_touchBegan(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 void Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
+jfloatArray Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* env, jclass cls, jstring target);
 JNIEXPORT void JNICALL Java_com_vkrm_platform_VkPlatform_LoginFinishedCallBack(JNIEnv*, jclass, jstring);
 }
 
@@ -251,13 +254,17 @@ protected:
         Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, x, y);
         frame();
     }
-    // Where a node's middle is drawn, in frame pixels; a node of the map is seen through its camera.
-    static engine::Point onScreen(engine::Node* node, bool onMap = false, float lift = 0.5f) {
-        const engine::Size size = node->getContentSize();
-        const engine::Point world =
-            node->convertToWorldSpace(engine::Point(size.width / 2, size.height * lift)) -
-            (onMap ? GameCamera::getInstance()->getCameraPoint() : engine::Point());
-        return engine::Point(world.x, kHeight - world.y);
+    // Where the launcher's script would tap that target (frame pixels), when it shows.
+    static bool locate(const std::string& target, float at[2]) {
+        JNIEnv* env = testsupport::Jvm::env();
+        jstring name = env->NewStringUTF(target.c_str());
+        jfloatArray answer = Java_com_vkrm_engine_GameRenderer_locate(env, nullptr, name);
+        env->DeleteLocalRef(name);
+        if (!answer)
+            return false;
+        env->GetFloatArrayRegion(answer, 0, 2, at);
+        env->DeleteLocalRef(answer);
+        return true;
     }
 
     testsupport::TempDir m_dir;
@@ -397,7 +404,6 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     // The meadow moves: after a few seconds some monster and some player stand elsewhere.
     GeneralMonster* target = fights->getCurrentMonster(2001);
     ASSERT_TRUE(target);
-    const engine::Point monsterStart = target->getPosition();
     for (int i = 0; i < 600; ++i)
         frame();
     bool moved = false;
@@ -405,16 +411,19 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     for (const standin::StandInMeadow::Monster& monster : meadow.monsters())
         moved = moved || monster.x != monster.homeX || monster.y != monster.homeY;
     EXPECT_TRUE(moved) << "a monster wandered";
-    (void)monsterStart;
 
     // The fight: the monster is tapped, then the attack button pressed until it dies.
     target = fights->getCurrentMonster(2001);
     ASSERT_TRUE(target);
-    // The player attacks only monsters of the ordinary kinds, which their model rows give.
-    const bool attackable = target->getType() != 0;
+    float at[2] = {0, 0};
+    ASSERT_TRUE(locate("monster 2001", at));
+    // The player attacks only monsters of the ordinary kinds, which their model rows give, and only with a
+    // skill of its skill book, which the server's skill list fills.
+    const PlayerSkillData* book = DataManager::getInstance()->getSkillData();
+    const bool attackable =
+        target->getType() != 0 && book && book->m_dicWugong && book->m_dicWugong->count() > 0;
     if (attackable) {
-        const engine::Point at = onScreen(target, true, 0.33f);
-        tapAt(at.x, at.y);
+        tapAt(at[0], at[1]);
         UIMain_0316* hud = UIMain_0316::getExistingInstance();
         ASSERT_TRUE(hud);
         const auto monsterDead = [&] {
@@ -425,9 +434,8 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
             return false;
         };
         for (int press = 0; press < 40 && !monsterDead(); ++press) {
-            if (engine::Node* button = hud->m_pKillFuctionmain.get()) {
-                const engine::Point where = onScreen(button);
-                tapAt(where.x, where.y);
+            if (locate("attack button", at)) {
+                tapAt(at[0], at[1]);
             } else {
                 // The HUD layout of this package has no attack button: its press, as the button's handler
                 // does it.
@@ -463,5 +471,5 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     everything += logText();
     EXPECT_EQ(everything.find("road-session"), std::string::npos) << "the access id stays out of the logs";
     if (!attackable)
-        GTEST_SKIP() << "the fight: the package's model rows give monster 2001 no attackable kind";
+        GTEST_SKIP() << "the fight's kill: monster 2001 has no attackable kind or the own player no skill";
 }
