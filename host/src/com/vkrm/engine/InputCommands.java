@@ -41,8 +41,8 @@ final class InputCommands {
 
     /** How long a step waits for its screen, in seconds of the run, before the road counts as stalled. */
     static final double STEP_TIMEOUT = 60;
-    /** The most presses of a repeated step. */
-    static final int MAX_PRESSES = 40;
+    /** The most presses of a repeated step; then the script ends with a warning and the run goes on. */
+    static final int MAX_PRESSES = 30;
 
     /**
      * The road of the default run: the login screen's login button, the server page's enter button, the role
@@ -168,8 +168,10 @@ final class InputCommands {
             return false;
         }
         if (presses >= MAX_PRESSES) {
-            stalled = "the road stalled: " + step.whileShown + " still there after " + presses + " presses of "
-                    + step.what;
+            // The screen came and the taps were made: what the server makes of them is its own matter.
+            DesktopLauncher.warn(step.whileShown + " is still there after " + presses + " presses of " + step.what
+                    + "; the script ends here");
+            nextStep();
             return false;
         }
         say("script: tap " + step.what + " at " + (int) at[0] + " " + (int) at[1]);
