@@ -270,7 +270,8 @@ public final class DesktopLauncher {
         if (web == null && options.standin != null) {
             services.start(options.standin, options.gameServer);
             web = services.webService;
-            say("stand-in services: web service " + web + ", game server " + services.gameServer);
+            say("stand-in services: web service " + web + ", game server " + services.gameServer + ", process "
+                    + services.pid());
         }
         if (web != null) {
             StandInServices.writeServicesFile(assets, web);

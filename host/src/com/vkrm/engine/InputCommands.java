@@ -174,7 +174,7 @@ final class InputCommands {
             nextStep();
             return false;
         }
-        say("script: tap " + step.what + " at " + (int) at[0] + " " + (int) at[1]);
+        say(String.format("script: tap %s at %d %d (%.2f s)", step.what, (int) at[0], (int) at[1], elapsed));
         tap(at[0], at[1]);
         if (step.stage != null) {
             System.out.println("stage: " + step.stage);

@@ -107,16 +107,27 @@ final class StandInServices {
         try {
             keepAlive.write("tick 1\n".getBytes(StandardCharsets.US_ASCII));
             keepAlive.flush();
-            if (!ticked.tryAcquire(TICK_WAIT_MILLIS, TimeUnit.MILLISECONDS) && !tickLate) {
-                DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
-                tickLate = true;
+            if (!ticked.tryAcquire(TICK_WAIT_MILLIS, TimeUnit.MILLISECONDS)) {
+                if (!process.isAlive()) {
+                    DesktopLauncher.warn("the stand-in world is gone (exit code " + process.exitValue() + ")");
+                    ticksLost = true;
+                } else if (!tickLate) {
+                    DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
+                    tickLate = true;
+                }
             }
         } catch (IOException e) {
-            DesktopLauncher.warn("the stand-in world is gone (" + e.getMessage() + ")");
+            DesktopLauncher.warn("the stand-in world is gone (" + (process.isAlive() ? e.getMessage() : "exit code "
+                    + process.exitValue()) + ")");
             ticksLost = true;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
+    }
+
+    /** The stand-in program's process id, or -1 when none runs. */
+    long pid() {
+        return process != null ? process.pid() : -1;
     }
 
     /** Stops the stand-in program, which this object started, by its process. */
