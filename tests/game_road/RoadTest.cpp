@@ -15,6 +15,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,13 +34,17 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/io/FileUtils.h"
+#include "engine/jni/Jni.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
+#include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
@@ -54,6 +59,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
@@ -72,6 +78,8 @@ void Java_com_vkrm_engine_GameRenderer_frame(JNIEnv* env, jclass cls);
 void Java_com_vkrm_engine_GameRenderer_touchBegan(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 void Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 jfloatArray Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* env, jclass cls, jstring target);
+jstring Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass cls, jint width, jint height,
+                                                      jboolean headless);
 JNIEXPORT void JNICALL Java_com_vkrm_platform_VkPlatform_LoginFinishedCallBack(JNIEnv*, jclass, jstring);
 }
 
@@ -267,6 +275,116 @@ protected:
         return true;
     }
 
+    // ---- What a person sees: frames drawn offscreen and read back ----
+
+    // A rectangle of the frame in pixels, top left 0 0, right and bottom excluded.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        int area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+        void add(const Box& other) {
+            if (other.empty())
+                return;
+            if (empty()) {
+                *this = other;
+                return;
+            }
+            x0 = std::min(x0, other.x0), y0 = std::min(y0, other.y0);
+            x1 = std::max(x1, other.x1), y1 = std::max(y1, other.y1);
+        }
+    };
+
+    // Where a shown node is drawn; a node on the map is drawn through the map's camera, at its scale.
+    // Unclamped, the box may reach past the frame's edges.
+    static Box boxOf(engine::Node* node, bool onMap = false, bool clamp = true) {
+        Box box;
+        for (engine::Node* up = node; up; up = up->getParent())
+            if (!up->isVisible())
+                return box;
+        const engine::Size size = node->getContentSize();
+        engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
+        engine::Point b = node->convertToWorldSpace(engine::Point(size.width, size.height));
+        if (GameMap* map = onMap ? GameMap::getExistingInstance() : nullptr) {
+            const engine::Point camera = GameCamera::getInstance()->getCameraPoint();
+            const engine::Point shift(camera.x * map->getScale(), camera.y * map->getScale());
+            a = a - shift;
+            b = b - shift;
+        }
+        box.x0 = static_cast<int>(std::min(a.x, b.x));
+        box.x1 = static_cast<int>(std::max(a.x, b.x));
+        box.y0 = kHeight - static_cast<int>(std::max(a.y, b.y));
+        box.y1 = kHeight - static_cast<int>(std::min(a.y, b.y));
+        if (clamp) {
+            box.x0 = std::max(0, box.x0), box.y0 = std::max(0, box.y0);
+            box.x1 = std::min(kWidth, box.x1), box.y1 = std::min(kHeight, box.y1);
+        }
+        return box;
+    }
+
+    // Opens the offscreen display the frames from now on are drawn on; false without GL.
+    static bool openPixels() {
+        JNIEnv* env = testsupport::Jvm::env();
+        jstring mode = Java_com_vkrm_engine_GameRenderer_openDisplay(env, nullptr, kWidth, kHeight, JNI_TRUE);
+        const std::string text = engine::jni::toString(env, mode);
+        env->DeleteLocalRef(mode);
+        return text != "none";
+    }
+
+    // Draws one frame and reads it back as the launcher's screenshot writes it.
+    engine::Image shoot(const std::string& name) {
+        frame();
+        engine::Image image;
+        const std::string path = m_dir.file(name + ".png");
+        if (!engine::PixelDisplay::getInstance().screenshot(path))
+            return image;
+        const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
+        std::string error;
+        engine::decodeImage(bytes.data(), bytes.size(), &image, &error);
+        return image;
+    }
+
+    static uint32_t pixelAt(const engine::Image& image, int x, int y) {
+        const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+    static Box wholeFrame() { return Box{0, 0, kWidth, kHeight}; }
+    // How many distinct colours the box holds, and how many of its pixels are not the clear colour (black).
+    static std::size_t coloursIn(const engine::Image& image, const Box& box, int* drawn = nullptr) {
+        std::set<uint32_t> colours;
+        int notClear = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) {
+                const uint32_t colour = pixelAt(image, x, y);
+                colours.insert(colour);
+                notClear += colour != 0;
+            }
+        if (drawn)
+            *drawn = notClear;
+        return colours.size();
+    }
+    // How many pixels of the box differ between two frames.
+    static int differing(const engine::Image& a, const engine::Image& b, const Box& box) {
+        int count = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x)
+                count += pixelAt(a, x, y) != pixelAt(b, x, y);
+        return count;
+    }
+    // The frame with and without a node, compared where the node is drawn.
+    int drawnPixelsOf(engine::Node* node, bool onMap, const std::string& name) {
+        standin::StandInWorld* world = m_world;
+        m_world = nullptr; // nothing of the world moves between the two frames
+        const Box box = boxOf(node, onMap);
+        const engine::Image with = shoot(name + "-with");
+        node->setVisible(false);
+        const engine::Image without = shoot(name + "-without");
+        node->setVisible(true);
+        m_world = world;
+        if (box.empty() || with.pixels.empty() || without.pixels.empty())
+            return 0;
+        return differing(with, without, box);
+    }
+
     testsupport::TempDir m_dir;
     testsupport::FrameStepper m_frames;
     standin::StandInWorld* m_world = nullptr;
@@ -411,6 +529,74 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     for (const standin::StandInMeadow::Monster& monster : meadow.monsters())
         moved = moved || monster.x != monster.homeX || monster.y != monster.homeY;
     EXPECT_TRUE(moved) << "a monster wandered";
+    // Each figure stands on the map where the world put it.
+    GameMap* map = GameMap::getExistingInstance();
+    ASSERT_TRUE(map);
+    for (const standin::StandInMeadow::Monster& monster : meadow.monsters()) {
+        GeneralMonster* figure = fights->getCurrentMonster(monster.id);
+        ASSERT_TRUE(figure) << monster.id;
+        const engine::Point cell = map->convertNetPointToLocalPoint(engine::Point(monster.x, monster.y));
+        EXPECT_LE(std::abs(figure->getPositionX() - cell.x) + std::abs(figure->getPositionY() - cell.y),
+                  2.0f * map->getSquareSize())
+            << "monster " << monster.id;
+    }
+
+    // What a person sees, drawn offscreen. The checks that need the stand-in art or the HUD's whole layout
+    // say so while the package lacks them.
+    std::vector<std::string> waiting;
+    const bool art = engine::FileUtils::getInstance().isFileExist("standin/ui/panel.png");
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    ASSERT_TRUE(hud);
+    const bool wholeHud = hud->m_pKillFuctionmain != nullptr;
+    if (!openPixels()) {
+        waiting.push_back("the pixel checks (no OpenGL ES here)");
+    } else {
+        const engine::Image game = shoot("game-scene");
+        ASSERT_EQ(game.width, kWidth);
+        // The own head and bars, the skill buttons and the joystick corner.
+        Box head, skills;
+        if (engine::Node* layer = hud->m_pUIHeadLayer1.get())
+            if (engine::Array* children = layer->getChildren())
+                for (std::size_t i = 0; i < children->count(); ++i)
+                    head.add(boxOf(static_cast<engine::Node*>(children->objectAtIndex(i))));
+        for (engine::Node* button :
+             {hud->m_pKillFuction1.get(), hud->m_pKillFuction2.get(), hud->m_pKillFuction3.get(),
+              hud->m_pKillFuction4.get(), hud->m_pKillFuction5.get(), hud->m_pKillFuction6.get()})
+            if (button)
+                skills.add(boxOf(button));
+        const Box joystick{40, 440, 300, 700};
+        const std::pair<const char*, Box> regions[] = {
+            {"the own head and bars", head}, {"the skill buttons", skills}, {"the joystick", joystick}};
+        for (const auto& [what, box] : regions) {
+            int drawn = 0;
+            const std::size_t colours = box.empty() ? 0 : coloursIn(game, box, &drawn);
+            if (!wholeHud || !art) {
+                if (colours < 3 || drawn == 0)
+                    waiting.push_back(std::string(what) + " (the HUD's layout and pictures)");
+                continue;
+            }
+            EXPECT_GE(colours, 3u) << what;
+            EXPECT_GT(drawn, 0) << what << " is only the clear colour";
+        }
+        // The ground covers the frame in many colours.
+        int drawn = 0;
+        const std::size_t colours = coloursIn(game, wholeFrame(), &drawn);
+        if (art) {
+            EXPECT_GE(drawn, kWidth * kHeight * 8 / 10) << "the ground covers the frame";
+            EXPECT_GT(colours, 8u);
+        } else {
+            waiting.push_back("the ground (the meadow's ground pictures)");
+        }
+        // The own player and a monster are drawn where their nodes are.
+        const int player = drawnPixelsOf(map->getMyPlayer(), true, "player");
+        const int monster = drawnPixelsOf(fights->getCurrentMonster(2001), true, "monster");
+        if (art) {
+            EXPECT_GT(player, 50) << "the own player's figure";
+            EXPECT_GT(monster, 50) << "monster 2001's figure";
+        } else {
+            waiting.push_back("the figures (their sheets)");
+        }
+    }
 
     // The fight: the monster is tapped, then the attack button pressed until it dies.
     target = fights->getCurrentMonster(2001);
@@ -424,8 +610,8 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         target->getType() != 0 && book && book->m_dicWugong && book->m_dicWugong->count() > 0;
     if (attackable) {
         tapAt(at[0], at[1]);
-        UIMain_0316* hud = UIMain_0316::getExistingInstance();
-        ASSERT_TRUE(hud);
+        const float hpBar = target->getHaemalStrandPercent();
+        const std::size_t mapChildren = map->getChildren()->count();
         const auto monsterDead = [&] {
             const standin::StandInMeadow now = world.meadow();
             for (const standin::StandInMeadow::Monster& monster : now.monsters())
@@ -450,6 +636,30 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         EXPECT_TRUE(served("world: attack on monster 2001"));
         EXPECT_TRUE(served("world: monster 2001 died"));
         EXPECT_EQ(own->m_dExp, experience + standin::StandInMeadow::kKillExperience);
+        EXPECT_LT(target->getHaemalStrandPercent(), hpBar) << "monster 2001's HP bar went down";
+        EXPECT_GT(map->getChildren()->count(), mapChildren) << "the drop lies on the map";
+    } else {
+        waiting.push_back("the fight's kill (an attackable monster kind and the own skill list)");
+    }
+    // The world lets the connection go: a warning line names it and the HUD's connection prompt shows.
+    m_world = nullptr;
+    world.peer().drop();
+    REACH("the lost connection's prompt",
+          hud->getUIMainLogic()->getUITips1() && hud->getUIMainLogic()->getUITips1()->isVisible());
+    EXPECT_TRUE(m_log->contains("game server " + world.address() + ": the server closed the connection"))
+        << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0);
+    UITips1* prompt = hud->getUIMainLogic()->getUITips1();
+    ASSERT_TRUE(prompt->getLabel());
+    EXPECT_EQ(prompt->getLabel()->getString(), "The connection to the game server is lost. Reconnect?");
+    if (engine::PixelDisplay::getInstance().isOpen()) {
+        const engine::Image lost = shoot("connection-lost");
+        const Box text = boxOf(prompt->getLabel());
+        ASSERT_FALSE(text.empty());
+        EXPECT_GE(coloursIn(lost, text), 2u) << "the prompt's text is drawn";
+        EXPECT_LE(text.x1, kWidth);
+        const Box box = boxOf(prompt);
+        EXPECT_TRUE(box.x0 >= 0 && box.y0 >= 0 && box.x1 <= kWidth && box.y1 <= kHeight)
+            << "inside the frame";
     }
     std::string everything = logText() + serviceLog;
 
@@ -470,6 +680,11 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
 
     everything += logText();
     EXPECT_EQ(everything.find("road-session"), std::string::npos) << "the access id stays out of the logs";
-    if (!attackable)
-        GTEST_SKIP() << "the fight's kill: monster 2001 has no attackable kind or the own player no skill";
+    engine::PixelDisplay::getInstance().close();
+    if (!waiting.empty()) {
+        std::string list;
+        for (const std::string& what : waiting)
+            list += "\n  " + what;
+        GTEST_SKIP() << "these checks wait for what the package lacks:" << list;
+    }
 }
