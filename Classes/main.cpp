@@ -357,6 +357,10 @@ JNIEXPORT jfloatArray JNICALL Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* e
     return nullptr;
 }
 
+JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_stage(JNIEnv* env, jclass) {
+    return env->NewStringUTF(g_lastStage ? g_lastStage : "");
+}
+
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setFixedStep(JNIEnv*, jclass, jfloat seconds) {
     g_fixedStep = seconds > 0 ? std::make_shared<FixedStep>(seconds) : nullptr;
     engine::Director::getInstance()->setFrameClock(g_fixedStep);

@@ -55,6 +55,7 @@ public final class DesktopLauncher {
         String screenshot;
         double at = -1;
         double every = -1;
+        String stageShots;
         String serverList;
         String gameServer;
         boolean noScript;
@@ -120,6 +121,14 @@ public final class DesktopLauncher {
 
         Runtime.getRuntime().addShutdownHook(new Thread(DesktopLauncher::stopFromSignal, "launcher-stop"));
 
+        if (options.stageShots != null) {
+            File folder = new File(options.stageShots);
+            if ((!folder.isDirectory() && !folder.mkdirs()) || !folder.canWrite()) {
+                warn("stage pictures: cannot write into " + folder.getAbsolutePath()
+                        + "; the run goes on without them");
+                options.stageShots = null;
+            }
+        }
         if (options.screenshot != null && options.every > 0) {
             File folder = new File(options.screenshot);
             if ((!folder.isDirectory() && !folder.mkdirs()) || !folder.canWrite()) {
@@ -190,6 +199,7 @@ public final class DesktopLauncher {
         boolean shotTaken = false;
         boolean windowClosed = false;
         int shots = 0;
+        StagePictures pictures = options.stageShots != null ? new StagePictures(new File(options.stageShots)) : null;
         double nextShot = options.every > 0 ? 0 : Math.max(0, options.at);
         long frames = 0;
         long next = start;
@@ -239,6 +249,9 @@ public final class DesktopLauncher {
                     }
                     shotTaken = true;
                 }
+            }
+            if (pictures != null && !endAsked) {
+                pictures.frameDrawn(elapsed, GameRenderer.stage(), input.screen());
             }
             if (!GameRenderer.present()) {
                 windowClosed = true;
@@ -319,6 +332,7 @@ public final class DesktopLauncher {
                 case "--assets":
                 case "--seconds":
                 case "--screenshot":
+                case "--stage-shots":
                 case "--at":
                 case "--every":
                 case "--server-list":
@@ -345,6 +359,9 @@ public final class DesktopLauncher {
                     break;
                 case "--screenshot":
                     options.screenshot = value;
+                    break;
+                case "--stage-shots":
+                    options.stageShots = value;
                     break;
                 case "--server-list":
                     options.serverList = hostAndPort(value, name);

@@ -44,6 +44,9 @@ public final class GameRenderer {
      */
     public static native float[] locate(String target);
 
+    /** The stage of the road the running scene stands for ("logo scene", ..., "game scene"), or "" for none. */
+    public static native String stage();
+
     /** Every frame from now on advances the game by this many seconds (0: by the real time that passed). */
     public static native void setFixedStep(float seconds);
 

@@ -25,15 +25,19 @@ final class InputCommands {
         final String what;
         final double settle;
         final String stage;
+        // The screen the step's target shows on, for the stage pictures; null for the running scene's.
+        final String screen;
         final String whileShown;
         // A step whose screen may not come: it is passed over once the next step's target shows.
         final boolean optional;
 
-        Step(String target, String what, double settle, String stage, String whileShown, boolean optional) {
+        Step(String target, String what, double settle, String stage, String screen, String whileShown,
+                boolean optional) {
             this.target = target;
             this.what = what;
             this.settle = settle;
             this.stage = stage;
+            this.screen = screen;
             this.whileShown = whileShown;
             this.optional = optional;
         }
@@ -50,12 +54,12 @@ final class InputCommands {
      * monster 2001 is tapped and the attack button pressed until it is dead.
      */
     static final Step[] SCRIPT = {
-        new Step("login button", "login", 0.5, null, null, false),
-        new Step("server enter", "enter", 0.5, null, null, false),
-        new Step("create role", "create role", 0.5, null, null, true),
-        new Step("map point", "map point", 1.0, null, null, false),
-        new Step("monster 2001", "monster 2001", 3.0, "fight", null, false),
-        new Step("attack button", "attack", 1.0, null, "monster 2001", false),
+        new Step("login button", "login", 0.5, null, null, null, false),
+        new Step("server enter", "enter", 0.5, null, "server page", null, false),
+        new Step("create role", "create role", 0.5, null, "role page", null, true),
+        new Step("map point", "map point", 1.0, null, null, null, false),
+        new Step("monster 2001", "monster 2001", 3.0, "fight", null, null, false),
+        new Step("attack button", "attack", 1.0, null, null, "monster 2001", false),
     };
 
     private final List<Step> script = new ArrayList<>();
@@ -64,6 +68,8 @@ final class InputCommands {
     private double stepStart = Double.NaN;
     private int presses;
     private String stalled;
+    // The last screen a step's target showed on, or the last stage a tap began.
+    private String screen = "";
     private final ConcurrentLinkedQueue<String> typed = new ConcurrentLinkedQueue<>();
     private int nextTouchId = 1;
     // A touch begun in one frame ends in the next, as a finger's would.
@@ -91,6 +97,11 @@ final class InputCommands {
         }, "launcher-input");
         reader.setDaemon(true);
         reader.start();
+    }
+
+    /** The screen of the road the script last saw or began ("server page", "role page", "fight"), or "". */
+    String screen() {
+        return screen;
     }
 
     /** Why the scripted road could not go on, or null while it goes on (or is done). */
@@ -163,6 +174,9 @@ final class InputCommands {
         }
         if (Double.isNaN(shownSince)) {
             shownSince = elapsed;
+            if (step.screen != null) {
+                screen = step.screen;
+            }
         }
         if (elapsed - shownSince < step.settle) {
             return false;
@@ -178,6 +192,7 @@ final class InputCommands {
         tap(at[0], at[1]);
         if (step.stage != null) {
             System.out.println("stage: " + step.stage);
+            screen = step.stage;
         }
         if (step.whileShown != null) {
             presses++;
