@@ -35,6 +35,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
@@ -198,6 +200,7 @@ protected:
         if (m_world)
             m_world->advance(1);
         Java_com_vkrm_engine_GameRenderer_frame(testsupport::Jvm::env(), nullptr);
+        lookAtTheCheckScene();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
@@ -273,6 +276,45 @@ protected:
         env->GetFloatArrayRegion(answer, 0, 2, at);
         env->DeleteLocalRef(answer);
         return true;
+    }
+
+    // What the check scene showed in any of its frames: its bar drawn inside the frame with the percentage
+    // its label says, and the version.
+    struct CheckSceneSeen {
+        bool seen = false;
+        bool barInside = true;
+        bool labelAgrees = true;
+        bool version = false;
+    } m_check;
+    static void labelsUnder(engine::Node* node, std::vector<engine::LabelTTF*>& out) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+            out.push_back(label);
+        if (engine::Array* children = node->getChildren())
+            for (std::size_t i = 0; i < children->count(); ++i)
+                labelsUnder(static_cast<engine::Node*>(children->objectAtIndex(i)), out);
+    }
+    void lookAtTheCheckScene() {
+        CheckScene* check = running<CheckScene>();
+        if (!check)
+            return;
+        m_check.seen = true;
+        std::vector<engine::LabelTTF*> labels;
+        labelsUnder(check, labels);
+        engine::Array* children = check->getChildren();
+        for (std::size_t i = 0; children && i < children->count(); ++i)
+            if (auto* bar = dynamic_cast<engine::ProgressTimer*>(children->objectAtIndex(i))) {
+                const Box box = boxOf(bar, false, false);
+                m_check.barInside = m_check.barInside && box.x0 >= 0 && box.x1 <= kWidth;
+                // The percentage label is the one that ends in "%".
+                const std::string said = std::to_string(static_cast<int>(bar->getPercentage())) + "%";
+                bool agrees = false;
+                for (engine::LabelTTF* label : labels)
+                    agrees = agrees || label->getString() == said;
+                m_check.labelAgrees = m_check.labelAgrees && agrees;
+            }
+        for (engine::LabelTTF* label : labels)
+            if (label->getString().find("3.1.0") != std::string::npos && !boxOf(label).empty())
+                m_check.version = true;
     }
 
     // ---- What a person sees: frames drawn offscreen and read back ----
@@ -641,6 +683,16 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     } else {
         waiting.push_back("the fight's kill (an attackable monster kind and the own skill list)");
     }
+    // The check scene's bar showed what its percentage said, and the version was drawn.
+    EXPECT_TRUE(m_check.seen);
+    EXPECT_TRUE(m_check.labelAgrees) << "the check scene's percentage is its bar's";
+    if (wholeHud) {
+        EXPECT_TRUE(m_check.barInside) << "the check scene's bar lies inside the frame";
+        EXPECT_TRUE(m_check.version) << "the check scene draws the version";
+    } else if (!m_check.barInside || !m_check.version) {
+        waiting.push_back("the check scene's bar inside the frame and its version (its layout)");
+    }
+
     // The world lets the connection go: a warning line names it and the HUD's connection prompt shows.
     m_world = nullptr;
     world.peer().drop();

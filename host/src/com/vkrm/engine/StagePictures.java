@@ -14,7 +14,7 @@ final class StagePictures {
     private static final String[] STAGES = {
         "logo scene", "check scene", "login scene", "server page", "role page", "loading scene", "game scene", "fight",
     };
-    private static final double[] SETTLE = {1.0, 0.2, 0.4, 0.3, 0.3, 0.05, 2.0, 4.0};
+    private static final double[] SETTLE = {1.0, 0.1, 0.4, 0.3, 0.3, 0.05, 2.0, 4.0};
 
     private final File folder;
     private final Set<String> taken = new HashSet<>();
