@@ -4,9 +4,11 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppDelegate.h"
@@ -17,6 +19,7 @@
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameClock.h"
@@ -366,11 +369,25 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setFixedStep(JNIEnv*, j
     engine::Director::getInstance()->setFrameClock(g_fixedStep);
 }
 
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_isAnimating(JNIEnv*, jclass) {
+    engine::Director* director = engine::Director::getInstance();
+    return director->isAnimating() && !director->isEnded() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
     engine::Director* director = engine::Director::getInstance();
     // A director made anew (after a teardown) keeps the fixed step.
     if (g_fixedStep && director->getFrameClock() != g_fixedStep.get())
         director->setFrameClock(g_fixedStep);
+    // With the fixed step a frame also waits (a moment at most) until every web request sent has its answer
+    // queued, so that the answer is handled in the same frame however busy the machine is.
+    if (g_fixedStep && engine::Application::getInstance()) {
+        engine::HttpClient* web = engine::HttpClient::getInstance();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (web->pendingCount() > engine::PostQueue::instance().pending() &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     // The host's GL thread runs queued work even while the director draws nothing: the platform login
     // stops the animation and its answer, posted from the host's thread, is what starts it again.
     if (!director->isAnimating() && !director->isEnded())

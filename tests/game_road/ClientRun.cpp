@@ -1,16 +1,13 @@
 #include "ClientRun.h"
 
+#include "support/ProcessWatch.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <thread>
 
 extern char** environ;
 
@@ -43,46 +40,15 @@ ClientRun::~ClientRun() {
 }
 
 std::string ClientRun::output() const {
-    std::ifstream in(m_output);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-bool ClientRun::ended() const {
-    siginfo_t info;
-    std::memset(&info, 0, sizeof info);
-    return m_pid <= 0 || (waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                          info.si_pid == m_pid);
+    return testsupport::fileText(m_output);
 }
 
 bool ClientRun::waitFor(const std::string& fragment, std::chrono::seconds limit) const {
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < until) {
-        const bool over = ended();
-        if (output().find(fragment) != std::string::npos)
-            return true;
-        if (over)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return false;
+    return testsupport::waitForOutput(m_pid, m_output, fragment, limit);
 }
 
 int ClientRun::waitForExit(std::chrono::seconds limit) {
-    if (m_pid <= 0)
-        return -1;
-    const auto until = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    do {
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-            m_pid = -1;
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    } while (std::chrono::steady_clock::now() < until);
-    kill(m_pid, SIGKILL);
-    waitpid(m_pid, &status, 0);
-    m_pid = -1;
-    return -1;
+    return testsupport::waitForExit(m_pid, limit);
 }
 
 void ClientRun::terminate() const {

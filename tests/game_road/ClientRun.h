@@ -29,8 +29,6 @@ public:
     void terminate() const;
 
 private:
-    bool ended() const;
-
     std::string m_output;
     pid_t m_pid = -1;
 };

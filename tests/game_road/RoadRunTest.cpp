@@ -107,7 +107,7 @@ TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheD
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir.file("quiet-shots"))) {
         const fs::path twin = fs::path(m_dir.file("verbose-shots")) / entry.path().filename();
         ASSERT_TRUE(fs::exists(twin)) << twin;
-        EXPECT_EQ(fileBytes(entry.path()), fileBytes(twin)) << entry.path().filename();
+        EXPECT_TRUE(fileBytes(entry.path()) == fileBytes(twin)) << entry.path().filename() << " differs";
         ++shots;
     }
     EXPECT_GE(shots, 5 * std::atoi(kRoadSeconds) - 1);

@@ -60,6 +60,9 @@ int StandInWorld::roleOf(const std::string& account) const {
 }
 
 void StandInWorld::advance(int ticks) {
+    // What the client sent before this tick is answered first, so that it reads the answers and what falls
+    // due in the same frame however busy the machine is.
+    m_peer.settle();
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const std::string& frame : m_meadow.advance(ticks))
         m_peer.send(frame);

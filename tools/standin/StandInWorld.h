@@ -46,8 +46,9 @@ public:
     // The name of a message id as the message registry lists it, or the id.
     static std::string messageName(int id);
 
-    // World time goes on by `ticks` of 1/60 s: what falls due in the meadow is
-    // sent on the current connection. Nothing in the meadow moves otherwise.
+    // World time goes on by `ticks` of 1/60 s: what the client sent so far is
+    // answered, then what falls due in the meadow is sent on the current
+    // connection. Nothing in the meadow moves otherwise.
     void advance(int ticks);
     // A copy of the meadow as it stands.
     StandInMeadow meadow() const;

@@ -202,9 +202,12 @@ public final class DesktopLauncher {
         StagePictures pictures = options.stageShots != null ? new StagePictures(new File(options.stageShots)) : null;
         double nextShot = options.every > 0 ? 0 : Math.max(0, options.at);
         long frames = 0;
+        // Offscreen, the run's time: the frames the director ran (it pauses while the platform login is
+        // answered, however long that takes).
+        long stepped = 0;
         long next = start;
         while (!GameRenderer.isEnded()) {
-            double elapsed = offscreen ? frames / 60.0 : (System.nanoTime() - start) / 1e9;
+            double elapsed = offscreen ? stepped / 60.0 : (System.nanoTime() - start) / 1e9;
             if (!endAsked && !quitTyped) {
                 quitTyped = input.apply(elapsed);
             }
@@ -232,11 +235,17 @@ public final class DesktopLauncher {
                 GameRenderer.end();
                 endAsked = true;
             }
+            boolean steps = GameRenderer.isAnimating();
             // The world's time keeps step with the frames.
-            services.tick();
+            if (steps) {
+                services.tick();
+            }
             GameRenderer.frame();
             frames++;
-            elapsed = offscreen ? frames / 60.0 : (System.nanoTime() - start) / 1e9;
+            if (steps) {
+                stepped++;
+            }
+            elapsed = offscreen ? stepped / 60.0 : (System.nanoTime() - start) / 1e9;
             if (options.screenshot != null && !endAsked && !shotTaken && elapsed >= nextShot) {
                 if (options.every > 0) {
                     String name = String.format("shot-%04d.png", ++shots);

@@ -50,6 +50,9 @@ public final class GameRenderer {
     /** Every frame from now on advances the game by this many seconds (0: by the real time that passed). */
     public static native void setFixedStep(float seconds);
 
+    /** True while the director runs its frames (the platform login pauses it until the answer comes). */
+    public static native boolean isAnimating();
+
     /** Runs one frame of the engine. */
     public static native void frame();
 
