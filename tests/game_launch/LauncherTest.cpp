@@ -247,7 +247,8 @@ TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
     const std::string shot = m_dir.file("shot.png");
     spawn({"--headless", "--screenshot", shot, "--at", "0.1", "--seconds", "2"},
           {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"});
-    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    // The run goes on to its end; the picture asked for was not saved, and the exit code says so.
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 1) << output();
     const std::string text = output();
     const std::size_t first = text.find("display: no OpenGL ES");
     EXPECT_NE(first, std::string::npos) << text;
