@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Packets/Goods/GCDropGood.h"
-#include "Packets/Player/GCRoleAttributeChange.h"
+#include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/battle/TOC/GCAttackInfluence.h"
 #include "Packets/battle/TOC/GCMonsterDie.h"
 #include "common/Packet/SocketIOStream.h"
@@ -33,14 +33,10 @@ std::vector<std::string> namesOf(const StandInMeadow::Frames& frames) {
     return names;
 }
 
-template <class Message> void readInto(const std::string& frame, Message& message) {
-    SocketInputStream in(frame.data() + 6, static_cast<int>(frame.size() - 6));
-    EXPECT_TRUE(Packets::readFields(in, message) && !in.IsFailed());
-}
-
 template <class Message> Message read(const std::string& frame) {
     Message message;
-    readInto(frame, message);
+    SocketInputStream in(frame.data() + 6, static_cast<int>(frame.size() - 6));
+    EXPECT_TRUE(Packets::readFields(in, message) && !in.IsFailed());
     return message;
 }
 
@@ -57,9 +53,11 @@ TEST(StandInMeadow, FillsTheViewAndMovesTheSameWayForTheSameSeed) {
     StandInMeadow first(75), second(75), other(76);
     const StandInMeadow::Frames entered = first.enter(role());
     EXPECT_EQ(namesOf(entered),
-              (std::vector<std::string>{"GCRoleAttributeChange", "GCRoleIntoView", "GCRoleIntoView",
+              (std::vector<std::string>{"GCRoleAttributeChange", "GCGameFigureChange", "GCGameFigureChange",
+                                        "GCGameFigureChange", "GCGameFigureChange", "GCGameFigureChange",
+                                        "GCRoleIntoView", "GCRoleIntoView", "GCMonsterIntoView",
                                         "GCMonsterIntoView", "GCMonsterIntoView", "GCMonsterIntoView",
-                                        "GCMonsterIntoView", "GCMonsterIntoView", "GCShowMsg"}));
+                                        "GCMonsterIntoView", "GCShowMsg"}));
     std::set<int> models;
     for (const StandInMeadow::Monster& monster : first.monsters())
         models.insert(monster.model);
@@ -104,15 +102,16 @@ TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) 
             end = frames;
     }
     ASSERT_EQ(namesOf(end), (std::vector<std::string>{"GCAttackInfluence", "GCMonsterDie", "GCDropGood",
-                                                      "GCRoleAttributeChange"}));
+                                                      "GCGameFigureChange"}));
     EXPECT_EQ(lastHp, 0);
     EXPECT_EQ(read<Packets::GCMonsterDie>(end[1]).m_nMonsterID, 2001);
     const auto drop = read<Packets::GCDropGood>(end[2]);
     ASSERT_EQ(drop.m_list.m_entries.size(), 1u);
     EXPECT_EQ(drop.m_list.m_entries[0].m_nGoodsID, StandInMeadow::kDropGoods);
-    Packets::GCRoleAttributeChange numbers;
-    readInto(end[3], numbers);
-    EXPECT_EQ(numbers.m_values.m_dExp, 40 + StandInMeadow::kKillExperience);
+    const auto experience = read<Packets::GCGameFigureChange>(end[3]);
+    EXPECT_EQ(experience.m_nID, 5001);
+    EXPECT_EQ(experience.m_nCode, Packets::GCGameFigureChange::kExperienceCode);
+    EXPECT_EQ(experience.m_dValue, 40 + StandInMeadow::kKillExperience);
     EXPECT_TRUE(meadow.attack(7, 2, 2001).empty()) << "a dead monster is not hit again";
     EXPECT_NE(std::find(log.begin(), log.end(), "world: monster 2001 died"), log.end());
 
@@ -121,6 +120,9 @@ TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) 
     meadow.walked(wolf.x, wolf.y, {});
     int hits = 0;
     for (const std::string& frame : meadow.advance(StandInMeadow::kStrikeInterval * 20)) {
+        if (idOf(frame) == Packets::GCGameFigureChange::PACKET_ID) {
+            EXPECT_GE(read<Packets::GCGameFigureChange>(frame).m_nValue, 100) << "the HUD's HP follows";
+        }
         if (idOf(frame) != Packets::GCAttackInfluence::PACKET_ID)
             continue;
         const auto hit = read<Packets::GCAttackInfluence>(frame);

@@ -10,6 +10,7 @@
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
+#include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/battle/TOC/GCAttackInfluence.h"
 #include "Packets/battle/TOC/GCMonsterDie.h"
 #include "Packets/battle/TOC/GCRoleIntoView.h"
@@ -58,6 +59,14 @@ const WalkerRow kWalkers[] = {
 constexpr int kLegTicks = 240;
 // How far (cells, either way) a monster wanders from its home.
 constexpr int kWanderReach = 3;
+// The own player's numbers at its entry, and the codes of their single changes.
+constexpr int kMaxHp = 200;
+constexpr int kMp = 80;
+constexpr int kMaxMp = 100;
+constexpr uint8_t kMaxHpCode = 7;
+constexpr uint8_t kMaxMpCode = 8;
+constexpr uint8_t kHpCode = 16;
+constexpr uint8_t kMpCode = 17;
 // The chat line the meadow greets a role with.
 constexpr const char* kGreeting = "Rowan: welcome to the meadow!";
 
@@ -85,9 +94,9 @@ std::string StandInMeadow::attributes() {
     PlayerBaseAttribute& values = change.m_values;
     values.m_nLevel = 1;
     values.m_nHp = m_nHp;
-    values.m_nMaxHp = 200;
-    values.m_nMp = 80;
-    values.m_nMaxMp = 100;
+    values.m_nMaxHp = kMaxHp;
+    values.m_nMp = kMp;
+    values.m_nMaxMp = kMaxMp;
     values.m_nPp = 50;
     values.m_nMaxPp = 50;
     values.m_dExp = m_nExperience;
@@ -97,6 +106,18 @@ std::string StandInMeadow::attributes() {
     values.m_nMoveSpeed = 160;
     values.m_nCopper = 120;
     values.m_uBagPage = 1;
+    return frameOf(change);
+}
+
+std::string StandInMeadow::ownChange(uint8_t code, double value) {
+    Packets::GCGameFigureChange change;
+    change.m_nKind = kPlayerKind;
+    change.m_nID = m_role.id;
+    change.m_nCode = code;
+    if (code == Packets::GCGameFigureChange::kExperienceCode)
+        change.m_dValue = value;
+    else
+        change.m_nValue = static_cast<int32_t>(value);
     return frameOf(change);
 }
 
@@ -122,7 +143,14 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
     m_nNextStrike = m_nNow + kStrikeInterval;
     m_monsters.clear();
     m_walkers.clear();
+    // The whole set of numbers, then the head's and bars' own: each change is what the HUD redraws from.
     Frames out{attributes()};
+    for (const auto& [code, value] : {std::pair<uint8_t, double>{kMaxHpCode, kMaxHp},
+                                      {kHpCode, m_nHp},
+                                      {kMaxMpCode, kMaxMp},
+                                      {kMpCode, kMp},
+                                      {Packets::GCGameFigureChange::kExperienceCode, m_nExperience}})
+        out.push_back(ownChange(code, value));
     for (const WalkerRow& row : kWalkers) {
         Walker walker{row.id, row.name, row.job, row.x, row.y, row.legs, 0, m_nNow + roll(30, kLegTicks)};
         Packets::GCRoleIntoView view;
@@ -218,7 +246,7 @@ StandInMeadow::Frames StandInMeadow::attack(int skillId, int targetKind, int tar
     drop.m_list.m_entries.push_back(entry);
     out.push_back(frameOf(drop));
     m_nExperience += kKillExperience;
-    out.push_back(attributes());
+    out.push_back(ownChange(Packets::GCGameFigureChange::kExperienceCode, m_nExperience));
     return out;
 }
 
@@ -257,7 +285,7 @@ void StandInMeadow::strike(Frames& out) {
         return;
     // The stand-in meadow wounds but never kills: the road goes on.
     const int damage = roll(5, 9);
-    m_nHp = std::max(100, m_nHp - damage);
+    m_nHp = std::max(kMaxHp / 2, m_nHp - damage);
     say("world: monster " + std::to_string(nearest->id) + " hits back");
     Packets::GCAttackInfluence hit;
     hit.m_nSkillID = kMonsterSkill;
@@ -267,8 +295,9 @@ void StandInMeadow::strike(Frames& out) {
     hit.m_nTargetKind = kPlayerKind;
     hit.m_nResult = 0;
     hit.m_nHp = m_nHp;
-    hit.m_nMaxHp = 200;
+    hit.m_nMaxHp = kMaxHp;
     out.push_back(frameOf(hit));
+    out.push_back(ownChange(kHpCode, m_nHp));
 }
 
 StandInMeadow::Frames StandInMeadow::advance(int ticks) {

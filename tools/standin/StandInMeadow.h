@@ -93,6 +93,8 @@ public:
 
 private:
     std::string attributes();
+    // A single change of the own player's numbers (an attribute code and its value).
+    std::string ownChange(uint8_t code, double value);
     std::string monsterIntoView(const Monster& monster);
     void say(const std::string& line);
     void wander(Monster& monster, Frames& out);
