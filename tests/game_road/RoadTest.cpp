@@ -612,6 +612,12 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         for (const auto& [what, box] : regions) {
             int drawn = 0;
             const std::size_t colours = box.empty() ? 0 : coloursIn(game, box, &drawn);
+            // The HUD shows a skill button only for a skill the own player has, and only the server's skill
+            // list gives it one.
+            if (box.empty() && std::string(what) == "the skill buttons") {
+                waiting.push_back("the skill buttons (shown only with the client's skill list)");
+                continue;
+            }
             if (!wholeHud || !art) {
                 if (colours < 3 || drawn == 0)
                     waiting.push_back(std::string(what) + " (the HUD's layout and pictures)");

@@ -68,7 +68,7 @@ constexpr uint8_t kMaxMpCode = 8;
 constexpr uint8_t kHpCode = 16;
 constexpr uint8_t kMpCode = 17;
 // The chat line the meadow greets a role with.
-constexpr const char* kGreeting = "Rowan: welcome to the meadow!";
+constexpr const char* kGreeting = "Welcome to the meadow, traveller!";
 
 } // namespace
 
