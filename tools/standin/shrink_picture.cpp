@@ -2,7 +2,7 @@
 //
 //   shrink_picture <in.png> <out.png>
 //
-// halves it (each output pixel the mean of a 2 x 2 block) and keeps 5 bits of
+// halves it (each output pixel the mean of a 2 x 2 block) and keeps 4 bits of
 // each colour channel, so that a PNG of a drawn frame takes tens of kilobytes
 // rather than hundreds. The README's pictures are made this way.
 #include <cstdio>
@@ -12,6 +12,10 @@
 #include <vector>
 
 #include "engine/graphics/Image.h"
+
+// Colour bits dropped: 4 of 8 keep 16 levels a channel, plenty for plain stand-in pictures.
+constexpr int kDropBits = 4;
+constexpr int kLevels = (255 >> kDropBits);
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -42,9 +46,9 @@ int main(int argc, char** argv) {
                                                   4 +
                                               c];
                 const int mean = (sum + 2) / 4;
-                // Alpha stays whole; colours keep their top 5 bits, spread over the full range again.
+                // Alpha stays whole; colours keep their top bits, spread over the full range again.
                 half.pixels[(static_cast<std::size_t>(y) * half.width + x) * 4 + c] =
-                    static_cast<uint8_t>(c == 3 ? mean : ((mean >> 3) * 255 + 15) / 31);
+                    static_cast<uint8_t>(c == 3 ? mean : ((mean >> kDropBits) * 255 + kLevels / 2) / kLevels);
             }
     if (!engine::saveImage(half, engine::ImageFormat::PNG, argv[2], &error)) {
         std::fprintf(stderr, "shrink_picture: cannot write %s %s\n", argv[2], error.c_str());
