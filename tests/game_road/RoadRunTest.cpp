@@ -134,7 +134,16 @@ TEST_F(RoadRun, SaysWhenTheWorldGoesAwayInTheGameScene) {
     ASSERT_GT(world, 0) << run->output();
     // The stand-in program is this run's child, named by its process id.
     ASSERT_EQ(::kill(static_cast<pid_t>(world), SIGKILL), 0);
-    EXPECT_TRUE(run->waitFor(": the server closed the connection", seconds(30))) << run->output();
+    // Closed or reset, depending on what the world had not read yet when it went.
+    const std::string text = run->output();
+    const std::size_t at = text.find("game server 127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string address = text.substr(at + 12, text.find(',', at) - at - 12);
+    ASSERT_TRUE(run->waitFor("game server " + address + ": the ", seconds(30))) << run->output();
+    const std::string lost = run->output();
+    EXPECT_TRUE(lost.find(address + ": the server closed the connection") != std::string::npos ||
+                lost.find(address + ": the connection broke") != std::string::npos)
+        << lost;
     EXPECT_TRUE(run->waitFor("launcher: warning: the stand-in world is gone", seconds(30))) << run->output();
     run->terminate();
     EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();

@@ -704,7 +704,9 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     world.peer().drop();
     REACH("the lost connection's prompt",
           hud->getUIMainLogic()->getUITips1() && hud->getUIMainLogic()->getUITips1()->isVisible());
-    EXPECT_TRUE(m_log->contains("game server " + world.address() + ": the server closed the connection"))
+    // Closed, or reset when the world had not read all yet.
+    EXPECT_TRUE(m_log->contains("game server " + world.address() + ": the server closed the connection") ||
+                m_log->contains("game server " + world.address() + ": the connection broke"))
         << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0);
     UITips1* prompt = hud->getUIMainLogic()->getUITips1();
     ASSERT_TRUE(prompt->getLabel());
