@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "AppDelegate.h"
-#include "common/custom/ui/CustomEditBox.h"
+#include "RoadTargets.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
 #include "engine/graphics/gl/PixelDisplay.h"
@@ -25,19 +25,11 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
-#include "manager/fight/FightManager.h"
-#include "manager/map/GameCamera.h"
-#include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/LogoScene.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
-#include "manager/scene/login/LoginLogic.h"
-#include "manager/scene/login/UILogin.h"
-#include "manager/sprite/ai/GeneralMonster.h"
-#include "manager/sprite/player/MyPlayer.h"
-#include "manager/ui/UIMain_0316.h"
 
 namespace {
 
@@ -154,122 +146,6 @@ void logStage() {
         g_lastStage = stage;
 }
 
-// ---- The launcher's road: where each scripted tap lands, once its screen is up ----
-
-// The root layer of the running scene of that class, or null.
-template <class T> T* runningLayer() {
-    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    if (!scene)
-        return nullptr;
-    if (auto* own = dynamic_cast<T*>(static_cast<engine::Node*>(scene)))
-        return own;
-    engine::Array* children = scene->getChildren();
-    for (std::size_t i = 0; children && i < children->count(); ++i)
-        if (auto* found = dynamic_cast<T*>(children->objectAtIndex(i)))
-            return found;
-    return nullptr;
-}
-
-// True when the node and every parent are visible.
-bool shown(const engine::Node* node) {
-    for (; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
-
-// The frame pixel (top left 0 0) of a point of a node's space; false outside the frame. The map is drawn
-// through its camera, which the node transforms leave out: a point on the map is drawn shifted by the
-// camera's point at the map's scale.
-bool framePoint(engine::Node* node, const engine::Point& local, float out[2], bool onMap = false) {
-    engine::Point world = node->convertToWorldSpace(local);
-    GameMap* map = onMap ? GameMap::getExistingInstance() : nullptr;
-    if (map) {
-        const engine::Point camera = GameCamera::getInstance()->getCameraPoint();
-        world = world - engine::Point(camera.x * map->getScale(), camera.y * map->getScale());
-    }
-    const engine::Size frame = engine::Director::getInstance()->getWinSize();
-    out[0] = world.x;
-    out[1] = frame.height - world.y;
-    return out[0] >= 0 && out[1] >= 0 && out[0] < frame.width && out[1] < frame.height;
-}
-
-// The middle of a node that is shown, in frame pixels.
-bool middleOf(engine::Node* node, float out[2]) {
-    if (!node || !shown(node))
-        return false;
-    const engine::Size size = node->getContentSize();
-    return framePoint(node, engine::Point(size.width / 2, size.height / 2), out);
-}
-
-UILogin* loginWindow() {
-    LoginGameScene* login = runningLayer<LoginGameScene>();
-    return login && login->getLoginLogic() ? login->getLoginLogic()->getUILogin() : nullptr;
-}
-
-engine::Node* loginMember(const char* name) {
-    UILogin* window = loginWindow();
-    return window ? window->getMemberAs<engine::Node>(name) : nullptr;
-}
-
-bool loginButton(const std::string&, float out[2]) {
-    return middleOf(loginMember("LoginLoginBtn"), out);
-}
-
-bool serverEnter(const std::string&, float out[2]) {
-    engine::Node* page = loginMember("LoginServerLayer");
-    return page && shown(page) && middleOf(loginMember("LoginServerEnterBtn"), out);
-}
-
-// The role page's create button, once the server's random name fills the name box.
-bool createRole(const std::string&, float out[2]) {
-    UILogin* window = loginWindow();
-    auto* name = window ? window->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox") : nullptr;
-    return name && !name->getText().empty() && middleOf(loginMember("LoginCreateRoleBtn6"), out);
-}
-
-MyPlayer* ownPlayerOnMap() {
-    GameMap* map = GameScene::getRunningGameScene() ? GameMap::getExistingInstance() : nullptr;
-    return map ? map->getMyPlayer() : nullptr;
-}
-
-// A point of the meadow to the right of the own player.
-bool mapPoint(const std::string&, float out[2]) {
-    MyPlayer* own = ownPlayerOnMap();
-    if (!own || !UIMain_0316::getExistingInstance() || !own->getParent())
-        return false;
-
-    if (!framePoint(own->getParent(), own->getPosition(), out, true))
-        return false;
-    out[0] += 220;
-    return true;
-}
-
-// "monster <id>": a living monster of the map, at the middle of its figure.
-bool monster(const std::string& target, float out[2]) {
-    if (!ownPlayerOnMap())
-        return false;
-    GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(std::atoi(target.c_str() + 8));
-    if (!found || found->getState() == SPRITE_STATE_DEATH || !found->getParent() || !shown(found))
-        return false;
-    const engine::Size size = found->getContentSize();
-    return framePoint(found, engine::Point(size.width / 2, size.height / 3), out, true);
-}
-
-bool attackButton(const std::string&, float out[2]) {
-    UIMain_0316* hud = ownPlayerOnMap() ? UIMain_0316::getExistingInstance() : nullptr;
-    return hud && middleOf(hud->m_pKillFuctionmain.get(), out);
-}
-
-struct RoadTarget {
-    const char* name; // a whole name, or a prefix ending in a blank
-    bool (*locate)(const std::string& target, float out[2]);
-};
-const RoadTarget kRoadTargets[] = {
-    {"login button", loginButton}, {"server enter", serverEnter},   {"create role", createRole},
-    {"map point", mapPoint},       {"attack button", attackButton}, {"monster ", monster},
-};
-
 // The launcher's fixed time step for runs whose frames must come out the same each time.
 class FixedStep : public engine::FrameClock {
 public:
@@ -343,21 +219,13 @@ JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* 
 }
 
 JNIEXPORT jfloatArray JNICALL Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* env, jclass, jstring target) {
-    const std::string name = engine::jni::toString(env, target);
     float point[2] = {0, 0};
-    for (const RoadTarget& row : kRoadTargets) {
-        const std::string key = row.name;
-        const bool matches = key.back() == ' ' ? name.rfind(key, 0) == 0 : name == key;
-        if (!matches)
-            continue;
-        if (!row.locate(name, point))
-            return nullptr;
-        jfloatArray answer = env->NewFloatArray(2);
-        if (answer)
-            env->SetFloatArrayRegion(answer, 0, 2, point);
-        return answer;
-    }
-    return nullptr;
+    if (!road::locate(engine::jni::toString(env, target), point))
+        return nullptr;
+    jfloatArray answer = env->NewFloatArray(2);
+    if (answer)
+        env->SetFloatArrayRegion(answer, 0, 2, point);
+    return answer;
 }
 
 JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_stage(JNIEnv* env, jclass) {

@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "RoadTargets.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/PacketFactoryManager.h"
 #include "common/custom/ui/CustomEditBox.h"
@@ -46,7 +47,6 @@
 #include "engine/scene/Scene.h"
 #include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
-#include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
@@ -214,18 +214,7 @@ protected:
         return reached();
     }
 
-    template <class T> static T* running() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene)
-            return nullptr;
-        if (auto* own = dynamic_cast<T*>(static_cast<engine::Node*>(scene)))
-            return own;
-        engine::Array* children = scene->getChildren();
-        for (std::size_t i = 0; children && i < children->count(); ++i)
-            if (auto* found = dynamic_cast<T*>(children->objectAtIndex(i)))
-                return found;
-        return nullptr;
-    }
+    template <class T> static T* running() { return road::runningLayer<T>(); }
 
     UILogin* loginWindow() {
         LoginGameScene* login = running<LoginGameScene>();
@@ -344,18 +333,13 @@ protected:
             if (!up->isVisible())
                 return box;
         const engine::Size size = node->getContentSize();
-        engine::Point a = node->convertToWorldSpace(engine::Point(0, 0));
-        engine::Point b = node->convertToWorldSpace(engine::Point(size.width, size.height));
-        if (GameMap* map = onMap ? GameMap::getExistingInstance() : nullptr) {
-            const engine::Point camera = GameCamera::getInstance()->getCameraPoint();
-            const engine::Point shift(camera.x * map->getScale(), camera.y * map->getScale());
-            a = a - shift;
-            b = b - shift;
-        }
-        box.x0 = static_cast<int>(std::min(a.x, b.x));
-        box.x1 = static_cast<int>(std::max(a.x, b.x));
-        box.y0 = kHeight - static_cast<int>(std::max(a.y, b.y));
-        box.y1 = kHeight - static_cast<int>(std::min(a.y, b.y));
+        float a[2], b[2];
+        road::framePoint(node, engine::Point(0, 0), a, onMap);
+        road::framePoint(node, engine::Point(size.width, size.height), b, onMap);
+        box.x0 = static_cast<int>(std::min(a[0], b[0]));
+        box.x1 = static_cast<int>(std::max(a[0], b[0]));
+        box.y0 = static_cast<int>(std::min(a[1], b[1]));
+        box.y1 = static_cast<int>(std::max(a[1], b[1]));
         if (clamp) {
             box.x0 = std::max(0, box.x0), box.y0 = std::max(0, box.y0);
             box.x1 = std::min(kWidth, box.x1), box.y1 = std::min(kHeight, box.y1);
