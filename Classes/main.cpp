@@ -15,6 +15,7 @@
 #include "RoadTargets.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -247,9 +248,13 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) 
     // A director made anew (after a teardown) keeps the fixed step.
     if (g_fixedStep && director->getFrameClock() != g_fixedStep.get())
         director->setFrameClock(g_fixedStep);
-    // With the fixed step a frame also waits (a moment at most) until every web request sent has its answer
-    // queued, so that the answer is handled in the same frame however busy the machine is.
+    // With the fixed step a frame also waits for the work of the other threads it depends on: every picture
+    // asked for is decoded (and handed over now), and every web request sent has its answer queued (a moment
+    // at most), so that each is handled in the same frame however busy the machine is.
     if (g_fixedStep && engine::Application::getInstance()) {
+        engine::TextureCache* textures = engine::TextureCache::getInstance();
+        if (textures->pendingAsyncLoads() > 0)
+            textures->completeAsyncLoads();
         engine::HttpClient* web = engine::HttpClient::getInstance();
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (web->pendingCount() > engine::PostQueue::instance().pending() &&
