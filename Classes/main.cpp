@@ -4,18 +4,26 @@
 #include <jni.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "AppDelegate.h"
+#include "RoadTargets.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/graphics/TextureCache.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FrameClock.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "manager/scene/CheckScene.h"
@@ -139,6 +147,17 @@ void logStage() {
         g_lastStage = stage;
 }
 
+// The launcher's fixed time step for runs whose frames must come out the same each time.
+class FixedStep : public engine::FrameClock {
+public:
+    explicit FixedStep(float dt) : m_dt(dt) {}
+    float nextDelta() override { return m_dt; }
+
+private:
+    float m_dt;
+};
+std::shared_ptr<engine::FrameClock> g_fixedStep;
+
 } // namespace
 
 extern "C" {
@@ -200,8 +219,48 @@ JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_screenshot(JNIEnv* 
                                                                                             : JNI_FALSE;
 }
 
+JNIEXPORT jfloatArray JNICALL Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* env, jclass, jstring target) {
+    float point[2] = {0, 0};
+    if (!road::locate(engine::jni::toString(env, target), point))
+        return nullptr;
+    jfloatArray answer = env->NewFloatArray(2);
+    if (answer)
+        env->SetFloatArrayRegion(answer, 0, 2, point);
+    return answer;
+}
+
+JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_stage(JNIEnv* env, jclass) {
+    return env->NewStringUTF(g_lastStage ? g_lastStage : "");
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setFixedStep(JNIEnv*, jclass, jfloat seconds) {
+    g_fixedStep = seconds > 0 ? std::make_shared<FixedStep>(seconds) : nullptr;
+    engine::Director::getInstance()->setFrameClock(g_fixedStep);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_isAnimating(JNIEnv*, jclass) {
+    engine::Director* director = engine::Director::getInstance();
+    return director->isAnimating() && !director->isEnded() ? JNI_TRUE : JNI_FALSE;
+}
+
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
     engine::Director* director = engine::Director::getInstance();
+    // A director made anew (after a teardown) keeps the fixed step.
+    if (g_fixedStep && director->getFrameClock() != g_fixedStep.get())
+        director->setFrameClock(g_fixedStep);
+    // With the fixed step a frame also waits for the work of the other threads it depends on: every picture
+    // asked for is decoded (and handed over now), and every web request sent has its answer queued (a moment
+    // at most), so that each is handled in the same frame however busy the machine is.
+    if (g_fixedStep && engine::Application::getInstance()) {
+        engine::TextureCache* textures = engine::TextureCache::getInstance();
+        if (textures->pendingAsyncLoads() > 0)
+            textures->completeAsyncLoads();
+        engine::HttpClient* web = engine::HttpClient::getInstance();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (web->pendingCount() > engine::PostQueue::instance().pending() &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     // The host's GL thread runs queued work even while the director draws nothing: the platform login
     // stops the animation and its answer, posted from the host's thread, is what starts it again.
     if (!director->isAnimating() && !director->isEnded())

@@ -28,10 +28,10 @@ INSERT INTO t_goodmodel VALUES (1001, 'Meadow Herb', 'A fragrant herb from the m
 
 -- The stand-in world's main-line task 70001 (tools/standin/StandInWorld.h): given and
 -- handed in by the gatherer on the stand-in scene, it asks for three slimes driven off
--- a few cells east of where the world places the own player (cell 32, 20 of scene 1).
-INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', '72001#3#1_37_20_3', '', '',
+-- a few cells east of where the world places the own player (cell 32, 20 of scene 20218).
+INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', '72001#3#20218_37_20_3', '', '',
     0, 100, 10, 0, '', 0, 0, '', 0, 0, 'Slime Trouble', 'The slimes are still about.',
     'The meadow is quiet again.', 'Slimes are spoiling the herbs.', 'Drive off three slimes');
 -- The gatherer who gives it, standing by the path on the stand-in scene.
-INSERT INTO t_npc VALUES (20002, 30, 18, 1, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
+INSERT INTO t_npc VALUES (20002, 30, 18, 20218, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
     '779001', 20001, 0, 0, '', '70001', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Herb Gatherer', '', '', '');

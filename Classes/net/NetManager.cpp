@@ -345,10 +345,15 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
             m_arrServerList->removeAllObjects();
             Json::Value root;
             if (!parseAnswer(body, root)) {
-                engine::log("onHttpRequestCompleted status:%ld size:%zu not an answer", status, body.size());
+                engine::logAt(engine::LogLevel::Warning,
+                              "server list: the web service's answer is not a reply the client reads "
+                              "(status %ld, %zu bytes)",
+                              status, body.size());
             } else if (const int ret = intOf(root, "ret")) {
-                engine::log("onHttpRequestCompleted status:%ld size:%zu ret:%d msg:%s", status, body.size(),
-                            ret, textOf(root, "msg").c_str());
+                engine::logAt(
+                    engine::LogLevel::Warning,
+                    "server list: the web service refused the query (ret %d, status %ld, %zu bytes)", ret,
+                    status, body.size());
             } else {
                 m_strNickName = textOf(root, "nickname");
                 m_nLastServerID = intOf(root, "last_server_id");
@@ -392,7 +397,9 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                             m_arrServerList->count());
             }
         } else {
-            engine::log("onHttpRequestCompleted failed status:%ld error:%s", status, errorText.c_str());
+            engine::logAt(engine::LogLevel::Warning,
+                          "server list: the web service did not answer (status %ld, %s)", status,
+                          errorText.c_str());
         }
 
         Events::EVENTPARAM param;

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/GameServerPeer.h"
+#include "support/ProcessWatch.h"
 #include "support/TempDir.h"
 #include "support/VirtualDisplay.h"
 #include "tools/standin/StandInWeb.h"
@@ -75,48 +76,15 @@ protected:
             m_typing = pipeEnds[1];
         }
     }
-    std::string output() const {
-        std::ifstream in(m_dir.file("output.txt"));
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string output() const { return testsupport::fileText(m_dir.file("output.txt")); }
     // True once the client has ended (it is not reaped here).
-    bool hasEnded() const {
-        siginfo_t info;
-        std::memset(&info, 0, sizeof info);
-        return waitid(P_PID, static_cast<id_t>(m_pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
-               info.si_pid == m_pid;
-    }
+    bool hasEnded() const { return testsupport::processEnded(m_pid); }
     // Waits for a line of the output; false after the time-out or when the client ended without it.
     bool waitFor(const std::string& fragment, std::chrono::seconds limit) const {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            const bool ended = hasEnded();
-            if (output().find(fragment) != std::string::npos)
-                return true;
-            if (ended)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+        return testsupport::waitForOutput(m_pid, m_dir.file("output.txt"), fragment, limit);
     }
     // The exit status, or -1 when it did not end in time (it is then killed).
-    int waitForExit(std::chrono::seconds limit) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        int status = 0;
-        while (std::chrono::steady_clock::now() < until) {
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
-                m_pid = -1;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        kill(m_pid, SIGKILL);
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return -1;
-    }
+    int waitForExit(std::chrono::seconds limit) { return testsupport::waitForExit(m_pid, limit); }
     void TearDown() override {
         closeTyping();
         if (m_pid > 0)
@@ -162,10 +130,7 @@ bool acceptsConnections(const std::string& address) {
     return accepted;
 }
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using testsupport::fileText;
 
 TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
     // The launch's own steps are debug lines, which an optimised build prints only when asked.
@@ -196,8 +161,9 @@ TEST_F(Launcher, HelpDescribesTheOptionsAUserTypes) {
     spawn({"--help"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
-    for (const char* option :
-         {"usage: scripts/run", "--seconds", "--root", "--assets", "--verbose", "--help"})
+    for (const char* option : {"usage: scripts/run", "--seconds", "--root", "--assets", "--verbose", "--help",
+                               "--headless", "--screenshot", "--at", "--every", "--stage-shots",
+                               "--no-script", "--server-list", "--game-server"})
         EXPECT_NE(text.find(option), std::string::npos) << option << "\n" << text;
     for (const char* internal : {"--library", ".so", "com.", "DesktopLauncher", "Exception"})
         EXPECT_EQ(text.find(internal), std::string::npos) << internal << "\n" << text;
@@ -282,7 +248,8 @@ TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
     const std::string shot = m_dir.file("shot.png");
     spawn({"--headless", "--screenshot", shot, "--at", "0.1", "--seconds", "2"},
           {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"});
-    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
+    // The run goes on to its end; the picture asked for was not saved, and the exit code says so.
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 1) << output();
     const std::string text = output();
     // The launcher's own line, which every build prints.
     const std::size_t first = text.find("launcher: drawing: none");

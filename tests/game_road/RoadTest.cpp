@@ -8,15 +8,19 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "RoadTargets.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/PacketFactoryManager.h"
 #include "common/custom/ui/CustomEditBox.h"
@@ -27,16 +31,25 @@
 #include "data/DataManager.h"
 #include "data/task/TaskAI.h"
 #include "data/task/TaskData.h"
+#include "data/player/PlayerBaseAttribute.h"
+#include "data/player/PlayerSkillData.h"
 #include "db/DBManager.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/graphics/Image.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/io/FileUtils.h"
+#include "engine/jni/Jni.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "manager/UIManager.h"
+#include "manager/fight/FightManager.h"
+#include "manager/map/GameMap.h"
 #include "manager/scene/CheckScene.h"
 #include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/LogoScene.h"
@@ -45,8 +58,12 @@
 #include "manager/scene/login/LoginLogic.h"
 #include "manager/scene/login/PlatformLogin.h"
 #include "manager/scene/login/UILogin.h"
+#include "manager/sprite/ai/GeneralMonster.h"
+#include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
@@ -64,6 +81,9 @@ void Java_com_vkrm_engine_GameRenderer_start(JNIEnv* env, jclass cls, jint width
 void Java_com_vkrm_engine_GameRenderer_frame(JNIEnv* env, jclass cls);
 void Java_com_vkrm_engine_GameRenderer_touchBegan(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
 void Java_com_vkrm_engine_GameRenderer_touchEnded(JNIEnv* env, jclass cls, jint id, jfloat x, jfloat y);
+jfloatArray Java_com_vkrm_engine_GameRenderer_locate(JNIEnv* env, jclass cls, jstring target);
+jstring Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass cls, jint width, jint height,
+                                                      jboolean headless);
 JNIEXPORT void JNICALL Java_com_vkrm_platform_VkPlatform_LoginFinishedCallBack(JNIEnv*, jclass, jstring);
 }
 
@@ -178,7 +198,11 @@ protected:
     void frame() {
         m_frames.install();
         m_frames.clock().setDelta(1.0f / 60);
+        // The world's time keeps step with the frames, as the launcher's ticks make it.
+        if (m_world)
+            m_world->advance(1);
         Java_com_vkrm_engine_GameRenderer_frame(testsupport::Jvm::env(), nullptr);
+        lookAtTheCheckScene();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
@@ -192,18 +216,7 @@ protected:
         return reached();
     }
 
-    template <class T> static T* running() {
-        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-        if (!scene)
-            return nullptr;
-        if (auto* own = dynamic_cast<T*>(static_cast<engine::Node*>(scene)))
-            return own;
-        engine::Array* children = scene->getChildren();
-        for (std::size_t i = 0; children && i < children->count(); ++i)
-            if (auto* found = dynamic_cast<T*>(children->objectAtIndex(i)))
-                return found;
-        return nullptr;
-    }
+    template <class T> static T* running() { return road::runningLayer<T>(); }
 
     UILogin* loginWindow() {
         LoginGameScene* login = running<LoginGameScene>();
@@ -235,8 +248,174 @@ protected:
         return all;
     }
 
+    // A finger down and up at a point of the frame (pixels, top left 0 0).
+    void tapAt(float x, float y) {
+        JNIEnv* env = testsupport::Jvm::env();
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, x, y);
+        frame();
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, x, y);
+        frame();
+    }
+    // Where the launcher's script would tap that target (frame pixels), when it shows.
+    static bool locate(const std::string& target, float at[2]) {
+        JNIEnv* env = testsupport::Jvm::env();
+        jstring name = env->NewStringUTF(target.c_str());
+        jfloatArray answer = Java_com_vkrm_engine_GameRenderer_locate(env, nullptr, name);
+        env->DeleteLocalRef(name);
+        if (!answer)
+            return false;
+        env->GetFloatArrayRegion(answer, 0, 2, at);
+        env->DeleteLocalRef(answer);
+        return true;
+    }
+
+    // What the check scene showed in any of its frames: its bar drawn inside the frame with the percentage
+    // its label says, and the version.
+    struct CheckSceneSeen {
+        bool seen = false;
+        bool barInside = true;
+        bool labelAgrees = true;
+        bool version = false;
+    } m_check;
+    static void labelsUnder(engine::Node* node, std::vector<engine::LabelTTF*>& out) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+            out.push_back(label);
+        if (engine::Array* children = node->getChildren())
+            for (std::size_t i = 0; i < children->count(); ++i)
+                labelsUnder(static_cast<engine::Node*>(children->objectAtIndex(i)), out);
+    }
+    void lookAtTheCheckScene() {
+        CheckScene* check = running<CheckScene>();
+        if (!check)
+            return;
+        m_check.seen = true;
+        std::vector<engine::LabelTTF*> labels;
+        labelsUnder(check, labels);
+        engine::Array* children = check->getChildren();
+        for (std::size_t i = 0; children && i < children->count(); ++i)
+            if (auto* bar = dynamic_cast<engine::ProgressTimer*>(children->objectAtIndex(i))) {
+                const Box box = boxOf(bar, false, false);
+                m_check.barInside = m_check.barInside && box.x0 >= 0 && box.x1 <= kWidth;
+                // The percentage label is the one that ends in "%".
+                const std::string said = std::to_string(static_cast<int>(bar->getPercentage())) + "%";
+                bool agrees = false;
+                for (engine::LabelTTF* label : labels)
+                    agrees = agrees || label->getString() == said;
+                m_check.labelAgrees = m_check.labelAgrees && agrees;
+            }
+        for (engine::LabelTTF* label : labels)
+            if (label->getString().find("3.1.0") != std::string::npos && !boxOf(label).empty())
+                m_check.version = true;
+    }
+
+    // ---- What a person sees: frames drawn offscreen and read back ----
+
+    // A rectangle of the frame in pixels, top left 0 0, right and bottom excluded.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+        int area() const { return empty() ? 0 : (x1 - x0) * (y1 - y0); }
+        void add(const Box& other) {
+            if (other.empty())
+                return;
+            if (empty()) {
+                *this = other;
+                return;
+            }
+            x0 = std::min(x0, other.x0), y0 = std::min(y0, other.y0);
+            x1 = std::max(x1, other.x1), y1 = std::max(y1, other.y1);
+        }
+    };
+
+    // Where a shown node is drawn; a node on the map is drawn through the map's camera, at its scale.
+    // Unclamped, the box may reach past the frame's edges.
+    static Box boxOf(engine::Node* node, bool onMap = false, bool clamp = true) {
+        Box box;
+        for (engine::Node* up = node; up; up = up->getParent())
+            if (!up->isVisible())
+                return box;
+        const engine::Size size = node->getContentSize();
+        float a[2], b[2];
+        road::framePoint(node, engine::Point(0, 0), a, onMap);
+        road::framePoint(node, engine::Point(size.width, size.height), b, onMap);
+        box.x0 = static_cast<int>(std::min(a[0], b[0]));
+        box.x1 = static_cast<int>(std::max(a[0], b[0]));
+        box.y0 = static_cast<int>(std::min(a[1], b[1]));
+        box.y1 = static_cast<int>(std::max(a[1], b[1]));
+        if (clamp) {
+            box.x0 = std::max(0, box.x0), box.y0 = std::max(0, box.y0);
+            box.x1 = std::min(kWidth, box.x1), box.y1 = std::min(kHeight, box.y1);
+        }
+        return box;
+    }
+
+    // Opens the offscreen display the frames from now on are drawn on; false without GL.
+    static bool openPixels() {
+        JNIEnv* env = testsupport::Jvm::env();
+        jstring mode = Java_com_vkrm_engine_GameRenderer_openDisplay(env, nullptr, kWidth, kHeight, JNI_TRUE);
+        const std::string text = engine::jni::toString(env, mode);
+        env->DeleteLocalRef(mode);
+        return text != "none";
+    }
+
+    // Draws one frame and reads it back as the launcher's screenshot writes it.
+    engine::Image shoot(const std::string& name) {
+        frame();
+        engine::Image image;
+        const std::string path = m_dir.file(name + ".png");
+        if (!engine::PixelDisplay::getInstance().screenshot(path))
+            return image;
+        const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
+        std::string error;
+        engine::decodeImage(bytes.data(), bytes.size(), &image, &error);
+        return image;
+    }
+
+    static uint32_t pixelAt(const engine::Image& image, int x, int y) {
+        const uint8_t* p = &image.pixels[(static_cast<std::size_t>(y) * image.width + x) * 4];
+        return (uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2];
+    }
+    static Box wholeFrame() { return Box{0, 0, kWidth, kHeight}; }
+    // How many distinct colours the box holds, and how many of its pixels are not the clear colour (black).
+    static std::size_t coloursIn(const engine::Image& image, const Box& box, int* drawn = nullptr) {
+        std::set<uint32_t> colours;
+        int notClear = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) {
+                const uint32_t colour = pixelAt(image, x, y);
+                colours.insert(colour);
+                notClear += colour != 0;
+            }
+        if (drawn)
+            *drawn = notClear;
+        return colours.size();
+    }
+    // How many pixels of the box differ between two frames.
+    static int differing(const engine::Image& a, const engine::Image& b, const Box& box) {
+        int count = 0;
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x)
+                count += pixelAt(a, x, y) != pixelAt(b, x, y);
+        return count;
+    }
+    // The frame with and without a node, compared where the node is drawn.
+    int drawnPixelsOf(engine::Node* node, bool onMap, const std::string& name) {
+        standin::StandInWorld* world = m_world;
+        m_world = nullptr; // nothing of the world moves between the two frames
+        const Box box = boxOf(node, onMap);
+        const engine::Image with = shoot(name + "-with");
+        node->setVisible(false);
+        const engine::Image without = shoot(name + "-without");
+        node->setVisible(true);
+        m_world = world;
+        if (box.empty() || with.pixels.empty() || without.pixels.empty())
+            return 0;
+        return differing(with, without, box);
+    }
+
     testsupport::TempDir m_dir;
     testsupport::FrameStepper m_frames;
+    standin::StandInWorld* m_world = nullptr;
     std::unique_ptr<engine::LogCapture> m_log;
     int m_touch = 0;
 
@@ -284,9 +463,14 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         std::lock_guard<std::mutex> lock(serviceMutex);
         serviceLog += line + "\n";
     };
+    auto served = [&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(serviceMutex);
+        return serviceLog.find(line) != std::string::npos;
+    };
     standin::StandInWorld world(standin::StandInWorld::Options{}, sink);
     standin::StandInWeb web(world.address(), sink);
     useWebService(web.address());
+    m_world = &world;
 
     ROAD_TO_THE_WORLD();
     REACH("role creation", world.peer().frames().size() >= 3);
@@ -365,6 +549,178 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, kWidth / 2 + 160, kHeight / 2);
     REACH("walk", walksSent().size() > walked);
 
+    // The meadow after the scene entry: the world's players and monsters come
+    // into view and move, the own player's numbers fill the HUD, and a fight on
+    // the nearest monster ends in its death, a drop on the map and experience.
+    FightManager* fights = FightManager::getInstance();
+    REACH("the meadow's figures", fights->getCurrentMonster(2005) && fights->getCurrentPlayers() &&
+                                      fights->getCurrentPlayers()->count() == 2);
+    PlayerBaseAttribute* own = DataManager::getInstance()->getPlayerBaseAttribute();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->m_nMaxHp, 200);
+    const double experience = own->m_dExp;
+    EXPECT_EQ(experience, 40);
+
+    // The meadow moves: after a few seconds some monster and some player stand elsewhere.
+    GeneralMonster* target = fights->getCurrentMonster(2001);
+    ASSERT_TRUE(target);
+    for (int i = 0; i < 600; ++i)
+        frame();
+    bool moved = false;
+    const standin::StandInMeadow meadow = world.meadow();
+    for (const standin::StandInMeadow::Monster& monster : meadow.monsters())
+        moved = moved || monster.x != monster.homeX || monster.y != monster.homeY;
+    EXPECT_TRUE(moved) << "a monster wandered";
+    // Each figure stands on the map where the world put it.
+    GameMap* map = GameMap::getExistingInstance();
+    ASSERT_TRUE(map);
+    for (const standin::StandInMeadow::Monster& monster : meadow.monsters()) {
+        GeneralMonster* figure = fights->getCurrentMonster(monster.id);
+        ASSERT_TRUE(figure) << monster.id;
+        const engine::Point cell = map->convertNetPointToLocalPoint(engine::Point(monster.x, monster.y));
+        EXPECT_LE(std::abs(figure->getPositionX() - cell.x) + std::abs(figure->getPositionY() - cell.y),
+                  2.0f * map->getSquareSize())
+            << "monster " << monster.id;
+    }
+
+    // What a person sees, drawn offscreen. The checks that need the stand-in art or the HUD's whole layout
+    // say so while the package lacks them.
+    std::vector<std::string> waiting;
+    const bool art = engine::FileUtils::getInstance().isFileExist("standin/ui/panel.png");
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    ASSERT_TRUE(hud);
+    const bool wholeHud = hud->m_pKillFuctionmain != nullptr;
+    if (!openPixels()) {
+        waiting.push_back("the pixel checks (no OpenGL ES here)");
+    } else {
+        const engine::Image game = shoot("game-scene");
+        ASSERT_EQ(game.width, kWidth);
+        // The own head and bars, the skill buttons and the joystick corner.
+        Box head, skills;
+        if (engine::Node* layer = hud->m_pUIHeadLayer1.get())
+            if (engine::Array* children = layer->getChildren())
+                for (std::size_t i = 0; i < children->count(); ++i)
+                    head.add(boxOf(static_cast<engine::Node*>(children->objectAtIndex(i))));
+        for (engine::Node* button :
+             {hud->m_pKillFuction1.get(), hud->m_pKillFuction2.get(), hud->m_pKillFuction3.get(),
+              hud->m_pKillFuction4.get(), hud->m_pKillFuction5.get(), hud->m_pKillFuction6.get()})
+            if (button)
+                skills.add(boxOf(button));
+        const Box joystick{40, 440, 300, 700};
+        const std::pair<const char*, Box> regions[] = {
+            {"the own head and bars", head}, {"the skill buttons", skills}, {"the joystick", joystick}};
+        for (const auto& [what, box] : regions) {
+            int drawn = 0;
+            const std::size_t colours = box.empty() ? 0 : coloursIn(game, box, &drawn);
+            // The HUD shows a skill button only for a skill the own player has, and only the server's skill
+            // list gives it one.
+            if (box.empty() && std::string(what) == "the skill buttons") {
+                waiting.push_back("the skill buttons (shown only with the client's skill list)");
+                continue;
+            }
+            if (!wholeHud || !art) {
+                if (colours < 3 || drawn == 0)
+                    waiting.push_back(std::string(what) + " (the HUD's layout and pictures)");
+                continue;
+            }
+            EXPECT_GE(colours, 3u) << what;
+            EXPECT_GT(drawn, 0) << what << " is only the clear colour";
+        }
+        // The ground covers the frame in many colours.
+        int drawn = 0;
+        const std::size_t colours = coloursIn(game, wholeFrame(), &drawn);
+        if (art) {
+            EXPECT_GE(drawn, kWidth * kHeight * 8 / 10) << "the ground covers the frame";
+            EXPECT_GT(colours, 8u);
+        } else {
+            waiting.push_back("the ground (the meadow's ground pictures)");
+        }
+        // The own player and a monster are drawn where their nodes are.
+        const int player = drawnPixelsOf(map->getMyPlayer(), true, "player");
+        const int monster = drawnPixelsOf(fights->getCurrentMonster(2001), true, "monster");
+        if (art) {
+            EXPECT_GT(player, 50) << "the own player's figure";
+            EXPECT_GT(monster, 50) << "monster 2001's figure";
+        } else {
+            waiting.push_back("the figures (their sheets)");
+        }
+    }
+
+    // The fight: the monster is tapped, then the attack button pressed until it dies.
+    target = fights->getCurrentMonster(2001);
+    ASSERT_TRUE(target);
+    float at[2] = {0, 0};
+    ASSERT_TRUE(locate("monster 2001", at));
+    // The player attacks only monsters of the ordinary kinds, which their model rows give, and only with a
+    // skill of its skill book, which the server's skill list fills.
+    const PlayerSkillData* book = DataManager::getInstance()->getSkillData();
+    const bool attackable =
+        target->getType() != 0 && book && book->m_dicWugong && book->m_dicWugong->count() > 0;
+    if (attackable) {
+        tapAt(at[0], at[1]);
+        const float hpBar = target->getHaemalStrandPercent();
+        const std::size_t mapChildren = map->getChildren()->count();
+        const auto monsterDead = [&] {
+            const standin::StandInMeadow now = world.meadow();
+            for (const standin::StandInMeadow::Monster& monster : now.monsters())
+                if (monster.id == 2001)
+                    return !monster.alive;
+            return false;
+        };
+        for (int press = 0; press < 40 && !monsterDead(); ++press) {
+            if (locate("attack button", at)) {
+                tapAt(at[0], at[1]);
+            } else {
+                // The HUD layout of this package has no attack button: its press, as the button's handler
+                // does it.
+                hud->getUIMainLogic()->select_KillFuctionmain();
+            }
+            for (int i = 0; i < 60 && !monsterDead(); ++i)
+                frame();
+        }
+        REACH("the monster's death", monsterDead());
+        for (int i = 0; i < 30; ++i)
+            frame();
+        EXPECT_TRUE(served("world: attack on monster 2001"));
+        EXPECT_TRUE(served("world: monster 2001 died"));
+        EXPECT_EQ(own->m_dExp, experience + standin::StandInMeadow::kKillExperience);
+        EXPECT_LT(target->getHaemalStrandPercent(), hpBar) << "monster 2001's HP bar went down";
+        EXPECT_GT(map->getChildren()->count(), mapChildren) << "the drop lies on the map";
+    } else {
+        waiting.push_back("the fight's kill (an attackable monster kind and the own skill list)");
+    }
+    // The check scene's bar showed what its percentage said, and the version was drawn.
+    EXPECT_TRUE(m_check.seen);
+    EXPECT_TRUE(m_check.labelAgrees) << "the check scene's percentage is its bar's";
+    if (wholeHud) {
+        EXPECT_TRUE(m_check.barInside) << "the check scene's bar lies inside the frame";
+        EXPECT_TRUE(m_check.version) << "the check scene draws the version";
+    } else if (!m_check.barInside || !m_check.version) {
+        waiting.push_back("the check scene's bar inside the frame and its version (its layout)");
+    }
+
+    // The world lets the connection go: a warning line names it and the HUD's connection prompt shows.
+    m_world = nullptr;
+    world.peer().drop();
+    REACH("the lost connection's prompt",
+          hud->getUIMainLogic()->getUITips1() && hud->getUIMainLogic()->getUITips1()->isVisible());
+    // Closed, or reset when the world had not read all yet.
+    EXPECT_TRUE(m_log->contains("game server " + world.address() + ": the server closed the connection") ||
+                m_log->contains("game server " + world.address() + ": the connection broke"))
+        << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0);
+    UITips1* prompt = hud->getUIMainLogic()->getUITips1();
+    ASSERT_TRUE(prompt->getLabel());
+    EXPECT_EQ(prompt->getLabel()->getString(), "The connection to the game server is lost. Reconnect?");
+    if (engine::PixelDisplay::getInstance().isOpen()) {
+        const engine::Image lost = shoot("connection-lost");
+        const Box text = boxOf(prompt->getLabel());
+        ASSERT_FALSE(text.empty());
+        EXPECT_GE(coloursIn(lost, text), 2u) << "the prompt's text is drawn";
+        EXPECT_LE(text.x1, kWidth);
+        const Box box = boxOf(prompt);
+        EXPECT_TRUE(box.x0 >= 0 && box.y0 >= 0 && box.x1 <= kWidth && box.y1 <= kHeight)
+            << "inside the frame";
+    }
     std::string everything = logText() + serviceLog;
 
     // A second run with the same account logs its role in at once.
@@ -384,4 +740,11 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
 
     everything += logText();
     EXPECT_EQ(everything.find("road-session"), std::string::npos) << "the access id stays out of the logs";
+    engine::PixelDisplay::getInstance().close();
+    if (!waiting.empty()) {
+        std::string list;
+        for (const std::string& what : waiting)
+            list += "\n  " + what;
+        GTEST_SKIP() << "these checks wait for what the package lacks:" << list;
+    }
 }

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -173,11 +174,16 @@ void GameServerPeer::serve(int connection) {
         pollfd entry{connection, POLLIN, 0};
         if (::poll(&entry, 1, 10) <= 0)
             continue;
+        m_bAnswering = true;
         ssize_t n = ::recv(connection, buffer, wanted, 0);
-        if (n == -1 && errno == EINTR)
+        if (n == -1 && errno == EINTR) {
+            m_bAnswering = false;
             continue;
-        if (n <= 0)
+        }
+        if (n <= 0) {
+            m_bAnswering = false;
             break;
+        }
         std::vector<Reply> due;
         // Frames for the responders and the observer, handled after the lock.
         struct Seen {
@@ -238,6 +244,7 @@ void GameServerPeer::serve(int connection) {
             if (responder)
                 writeAll(responder(number, frame.payload.substr(4)), 0);
         }
+        m_bAnswering = false;
     }
     closeConnection();
     m_changed.notify_all();
@@ -249,6 +256,23 @@ void GameServerPeer::closeConnection() {
         ::close(m_nConnection);
         m_nConnection = -1;
     }
+}
+
+bool GameServerPeer::settle(int timeoutMs) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    do {
+        int connection = -1;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            connection = m_nConnection;
+        }
+        int unread = 0;
+        if (!m_bAnswering &&
+            (connection == -1 || (::ioctl(connection, FIONREAD, &unread) == 0 && unread == 0)))
+            return true;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
 }
 
 bool GameServerPeer::waitForConnections(int count, int timeoutMs) {

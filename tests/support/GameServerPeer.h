@@ -72,6 +72,11 @@ public:
     using FrameObserver = std::function<void(int connection, int id, std::size_t payloadSize)>;
     void observe(FrameObserver observer);
 
+    // Waits until every byte the client has sent so far is read and answered: nothing is left to read on the
+    // current connection and no frame is being answered. False after the time-out. A caller that acts on the
+    // client's frames in step with it (the stand-in world's ticks) settles first.
+    bool settle(int timeoutMs = 1000);
+
     // Stops or resumes reading the current connection.
     void pauseReading(bool paused);
     // Reads no more than this many bytes in all, then stops reading until the
@@ -101,6 +106,8 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_bStop{false};
     std::atomic<bool> m_bPaused{false};
+    // From the poll that finds bytes to read until their frames are answered.
+    std::atomic<bool> m_bAnswering{false};
     std::atomic<std::size_t> m_nReadLimit{SIZE_MAX};
 
     mutable std::mutex m_mutex;

@@ -22,11 +22,14 @@
 #include "Packets/Task/GCTaskList.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
+#include "Packets/Player/CGPlayerAttack.h"
+#include "Packets/Player/CGWalk.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Packet/PacketCatalogue.h"
-#include "common/Packet/SocketIOStream.h"
+#include "tools/standin/StandInFrames.h"
 
 namespace standin {
 
@@ -35,37 +38,15 @@ namespace {
 // Message ids of the chat connection, whose classes the client does not make.
 constexpr int kCGChatConnect = 30101;
 constexpr int kGCChatConnect = 30102;
-// Sent by the client once the map is loaded.
-constexpr int kCGloadSceneSuccess = 10021;
 
 using testsupport::GameServerPeer;
-
-// A whole frame of a server message: the id, then what `write` puts in the
-// stream.
-template <class Write> std::string frameOf(int id, Write write) {
-    SocketOutputStream out(true);
-    write(out);
-    NetData* data = out.getNetData();
-    const std::string body(data->getData() + NetData::HEADER_SIZE,
-                           data->getDataLength() - NetData::HEADER_SIZE);
-    return GameServerPeer::frame(GameServerPeer::payload(id, body));
-}
-
-template <class Message> std::string frameOf(Message& message) {
-    return frameOf(Message::PACKET_ID, [&](SocketOutputStream& out) { Packets::writeFields(out, message); });
-}
-
-// Reads a client message's fields from a received body; false when it is cut.
-template <class Message> bool decode(const std::string& body, Message& message) {
-    SocketInputStream in(body.data(), static_cast<int>(body.size()));
-    return Packets::readFields(in, message) && !in.IsFailed();
-}
 
 } // namespace
 
 StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
 
-StandInWorld::StandInWorld(Options options, LogSink log) : m_options(options), m_log(std::move(log)) {
+StandInWorld::StandInWorld(Options options, LogSink log)
+    : m_options(options), m_log(std::move(log)), m_meadow(options.seed, m_log) {
     install();
 }
 
@@ -84,6 +65,20 @@ int StandInWorld::roleOf(const std::string& account) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_accounts.find(account);
     return it == m_accounts.end() ? 0 : it->second.roleId;
+}
+
+void StandInWorld::advance(int ticks) {
+    // What the client sent before this tick is answered first, so that it reads the answers and what falls
+    // due in the same frame however busy the machine is.
+    m_peer.settle();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const std::string& frame : m_meadow.advance(ticks))
+        m_peer.send(frame);
+}
+
+StandInMeadow StandInWorld::meadow() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_meadow;
 }
 
 StandInWorld::Account* StandInWorld::accountOn(int connection) {
@@ -206,6 +201,43 @@ void StandInWorld::install() {
         return std::vector<std::string>{frameOf(status)};
     });
 
+    // The scene is loaded: the meadow fills the view.
+    m_peer.respond(Packets::CGloadSceneSuccess::PACKET_ID, [this](int connection, const std::string&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || account->roleId == 0)
+            return std::vector<std::string>{};
+        StandInMeadow::Role role;
+        role.id = account->roleId;
+        role.name = account->roleName;
+        role.job = account->job;
+        role.x = m_options.x;
+        role.y = m_options.y;
+        std::vector<std::string> frames = m_meadow.enter(role);
+        // The task's progress comes again once the map is loaded: the client
+        // then walks the player to the task's next target.
+        if (account->taskAccepted)
+            frames.push_back(taskProgressOf(*account));
+        return frames;
+    });
+
+    m_peer.respond(Packets::CGWalk::PACKET_ID, [this](int, const std::string& body) {
+        Packets::CGWalk walk;
+        if (decode(body, walk)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_meadow.walked(walk.m_path.m_nStartX, walk.m_path.m_nStartY, walk.m_path.m_steps);
+        }
+        return std::vector<std::string>{};
+    });
+
+    m_peer.respond(Packets::CGPlayerAttack::PACKET_ID, [this](int, const std::string& body) {
+        Packets::CGPlayerAttack attack;
+        if (!decode(body, attack))
+            return std::vector<std::string>{};
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_meadow.attack(attack.m_nSkillID, attack.m_nTargetKind, attack.m_nTargetID);
+    });
+
     // The stand-in world has no opening battle.
     m_peer.respond(Packets::CGAnalogyAnimation::PACKET_ID, [](int, const std::string&) {
         Packets::GCAnalogyAnimation answer;
@@ -243,16 +275,6 @@ std::string StandInWorld::taskProgressOf(const Account& account) {
 }
 
 void StandInWorld::installTasks() {
-    // Once the map is loaded the task's progress is sent again: the client
-    // then walks the player to the task's next target.
-    m_peer.respond(kCGloadSceneSuccess, [this](int connection, const std::string&) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const Account* account = accountOn(connection);
-        if (!account || !account->taskAccepted)
-            return std::vector<std::string>{};
-        return std::vector<std::string>{taskProgressOf(*account)};
-    });
-
     // A kill of the task's monster counts, up to the task's need.
     m_peer.respond(Packets::CGTaskTrack::PACKET_ID, [this](int connection, const std::string& body) {
         Packets::CGTaskTrack report;

@@ -4,6 +4,9 @@
 // to a map with nothing leaving the machine. It is the loopback game-server peer of the tests answering by
 // message id; accounts live for the life of the object.
 //
+// Once a role has loaded the scene, the meadow (StandInMeadow) fills its view
+// and answers its walks and attacks.
+//
 // It records every frame (the peer's `frames()`) and logs each message's name
 // and size, never a field: the login carries the platform access id and the
 // role login a sign.
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "support/GameServerPeer.h"
+#include "tools/standin/StandInMeadow.h"
 
 namespace standin {
 
@@ -22,9 +26,11 @@ public:
     struct Options {
         // The map the scene request enters, and the cell the own player stands on
         // (the middle of the stand-in meadow, counted from its top row).
-        int sceneId = 1;
+        int sceneId = 20218;
         int x = 32;
         int y = 20;
+        // Seeds every choice of the meadow: the same seed, the same frames.
+        uint32_t seed = 75;
     };
 
     using LogSink = std::function<void(const std::string& line)>;
@@ -46,6 +52,12 @@ public:
     static constexpr int kTaskID = 70001;
     static constexpr int kTaskMonster = 72001;
     static constexpr int kTaskKills = 3;
+    // World time goes on by `ticks` of 1/60 s: what the client sent so far is
+    // answered, then what falls due in the meadow is sent on the current
+    // connection. Nothing in the meadow moves otherwise.
+    void advance(int ticks);
+    // A copy of the meadow as it stands.
+    StandInMeadow meadow() const;
 
 private:
     struct Account {
@@ -72,6 +84,7 @@ private:
     std::map<std::string, Account> m_accounts;
     std::map<int, std::string> m_loggedIn; // connection -> account
     std::set<int> m_sceneAsked;            // connections whose scene request was answered
+    StandInMeadow m_meadow;
     int m_nNextUser = 1000;
     int m_nNextRole = 5000;
     // Last: its serving thread, which runs the answers, stops first.

@@ -3,7 +3,10 @@
 //   web-service 127.0.0.1:<port>
 //   game-server 127.0.0.1:<port>
 //   ready
-// then one line per message and query. It stops at the end of its standard
+// then one line per message and query. Its standard input drives the world's
+// time: each line "tick <n>" moves it on by n ticks of 1/60 s and is answered
+// with "ticked <total>" once what fell due is sent, so that the launcher's
+// frames and the world's time keep step. It stops at the end of its standard
 // input (the launcher that started it keeps the other end open), or on SIGTERM
 // or SIGINT.
 //
@@ -14,6 +17,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -65,14 +69,27 @@ int main(int argc, char** argv) {
     say("game-server " + gameServer);
     say("ready");
 
+    std::string pending;
+    long ticked = 0;
     char buffer[256];
     while (!g_stop) {
         pollfd entry{STDIN_FILENO, POLLIN, 0};
         const int ready = ::poll(&entry, 1, 200);
-        if (ready > 0) {
-            const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
-            if (n <= 0)
-                break;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        pending.append(buffer, static_cast<std::size_t>(n));
+        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
+            const std::string line = pending.substr(0, end);
+            int ticks = 0;
+            if (line.rfind("tick ", 0) != 0 || (ticks = std::atoi(line.c_str() + 5)) <= 0 || ticks > 3600)
+                continue;
+            if (world)
+                world->advance(ticks);
+            ticked += ticks;
+            say("ticked " + std::to_string(ticked));
         }
     }
     say("stopped");

@@ -91,9 +91,20 @@ void DownloadAssetsUrl::onHttpRequestCompleted(engine::HttpClient* /*client*/,
         Json::Value root;
         if (!response || !response->isSucceeded() || response->getResponseData().size() > kMaxReplyBytes ||
             !webquery::parseAnswer(response->getResponseData(), root) || webquery::intOf(root, "ret") != 0) {
-            if (response && !response->isSucceeded())
-                engine::log("DownloadAssetsUrl: the update service did not answer (%ld)",
-                            response->getResponseCode());
+            if (!response || !response->isSucceeded())
+                engine::logAt(engine::LogLevel::Warning,
+                              "update query: the update service did not answer (%ld)",
+                              response ? response->getResponseCode() : 0L);
+            else if (response->getResponseData().size() <= kMaxReplyBytes &&
+                     webquery::parseAnswer(response->getResponseData(), root))
+                engine::logAt(engine::LogLevel::Warning,
+                              "update query: the update service refused it (ret %d)",
+                              webquery::intOf(root, "ret"));
+            else
+                engine::logAt(engine::LogLevel::Warning,
+                              "update query: the update service's answer is not a reply the client reads "
+                              "(%zu bytes)",
+                              response->getResponseData().size());
             showInterrupt();
             return;
         }

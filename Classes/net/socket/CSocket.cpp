@@ -18,6 +18,7 @@ CSocket::~CSocket() {
 
 bool CSocket::Create() {
     Close();
+    m_nConnectError = 0;
     m_nSocket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (m_nSocket == -1)
         return false;
@@ -102,9 +103,10 @@ int CSocket::IsConnected() {
     int error = 0;
     socklen_t length = sizeof error;
     // Any pending error means the connect failed, not only a refusal.
-    if (::getsockopt(m_nSocket, SOL_SOCKET, SO_ERROR, &error, &length) == -1 || error != 0)
-        return -1;
-    return 1;
+    if (::getsockopt(m_nSocket, SOL_SOCKET, SO_ERROR, &error, &length) == -1)
+        error = errno;
+    m_nConnectError = error;
+    return error != 0 ? -1 : 1;
 }
 
 bool CSocket::Bind(unsigned short port) {

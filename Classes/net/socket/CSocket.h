@@ -29,6 +29,8 @@ public:
     // While connecting: 0 still in progress (or no socket), 1 connected, -1
     // the connect failed.
     int IsConnected();
+    // Why the connect failed (an errno value) once IsConnected gave -1; 0 when unknown.
+    int connectError() const { return m_nConnectError; }
 
     bool isValid() const { return m_nSocket != -1; }
     int getSOCKET() const { return m_nSocket; }
@@ -51,4 +53,5 @@ public:
 
 private:
     int m_nSocket = -1;
+    int m_nConnectError = 0;
 };

@@ -164,7 +164,8 @@ void SocketClient::close() {
     ++m_nConnection;
 }
 
-void SocketClient::dropConnection() {
+void SocketClient::dropConnection(const std::string& why) {
+    engine::logAt(engine::LogLevel::Warning, "game server %s: %s", m_strQueueAddress.c_str(), why.c_str());
     close();
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION);
 }
@@ -201,11 +202,16 @@ void SocketClient::pollConnecting() {
     } else if (result == -1) {
         m_nState = STATE_CONNECT_FAILED;
         engine::log("onConnectError");
-        dropConnection();
+        const int error = m_socket.connectError();
+        dropConnection(error == ECONNREFUSED
+                           ? std::string("the connection was refused")
+                           : "the connection failed (" +
+                                 std::string(error ? std::strerror(error) : "no reason given") + ")");
     } else if (engine::timeOfDay().seconds - m_connectStart.seconds > CONNECT_TIMEOUT_SECONDS) {
         m_nState = STATE_CONNECT_TIMEOUT;
         engine::log("onConnectTimeout");
-        dropConnection();
+        dropConnection("no answer to the connection within " + std::to_string(CONNECT_TIMEOUT_SECONDS) +
+                       " s");
     }
 }
 
@@ -214,6 +220,7 @@ void SocketClient::waitPacket() {
         return;
     const unsigned int connection = m_nConnection;
     bool alive = Utils::IsNetworkAvailable();
+    m_strLost = alive ? "the connection broke" : "the network is gone";
     CSocket::Readiness ready;
     if (alive) {
         ready = m_socket.Poll();
@@ -228,17 +235,21 @@ void SocketClient::waitPacket() {
     if (alive)
         alive = !ready.writable || processOutput();
     if (!alive)
-        dropConnection();
+        dropConnection(m_strLost);
 }
 
 bool SocketClient::processInput() {
     const int received = m_socket.Read(m_recvBuffer, BUF_MAX_SIZE);
     if (received == -1 && wouldBlock())
         return true;
-    if (received <= 0)
+    if (received <= 0) {
+        m_strLost = received == 0 ? "the server closed the connection"
+                                  : "the connection broke (" + std::string(std::strerror(errno)) + ")";
         return false;
+    }
     if (!decodePackage(m_recvBuffer, received)) {
         MyAssert(kSource, __LINE__, "fill", "false", "");
+        m_strLost = "the server sent a frame the client cannot read";
         return false;
     }
     return true;

@@ -88,10 +88,12 @@ private:
 
     void close();
     // Closes and tells the listeners (227). Closing first lets a listener
-    // start a new connection from inside the event.
-    void dropConnection();
+    // start a new connection from inside the event. `why` goes to the log as
+    // a warning, with the server's address: a release run shows it.
+    void dropConnection(const std::string& why);
     void pollConnecting();
     void waitPacket();
+    // False when the connection is lost; `m_strLost` then says why.
     bool processInput();
     bool processOutput();
     void resetFrame();
@@ -117,4 +119,5 @@ private:
     bool m_bResetFrameAfterRead = false;
     // "ip:port" that the queued frames were meant for.
     std::string m_strQueueAddress;
+    std::string m_strLost;
 };

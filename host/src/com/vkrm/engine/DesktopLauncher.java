@@ -4,6 +4,8 @@ import com.vkrm.platform.HostState;
 
 import java.io.File;
 import java.io.IOException;
+import java.io.InputStream;
+import java.nio.charset.StandardCharsets;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicBoolean;
@@ -33,26 +35,9 @@ public final class DesktopLauncher {
     private static final double MAX_SECONDS = 365.0 * 24 * 3600;
 
     // What a user types: scripts/run, or the run-client of a build, pass their
-    // arguments on and give the game library themselves.
-    static final String USAGE = String.join("\n",
-            "usage: scripts/run [options]   (or build/<preset>/host/run-client [options])",
-            "Runs the game client on this desktop the way the phone's host runs it.",
-            "options:",
-            "  --seconds <n>      stop after n seconds (0 to " + (long) MAX_SECONDS + "); without it the client",
-            "                     runs until Ctrl-C, SIGTERM or the end of the game",
-            "  --root <folder>    where the stand-in device keeps its storage and files",
-            "  --assets <folder>  the application package folder, used as it is (default: <root>/package,",
-            "                     copied from the build, its services file naming the services below)",
-            "  --server-list <host:port>  the web service to ask (a real one; no stand-in services start)",
-            "  --game-server <host:port>  the game server the stand-in web service lists (instead of the",
-            "                     stand-in world)",
-            "  --no-script        no embedded taps; standard input still takes \"tap X Y\", \"back\", \"quit\"",
-            "  --headless         draw offscreen even when a display exists (a window otherwise)",
-            "  --screenshot <file> --at <s>       save the frame drawn s seconds in as a PNG",
-            "                     (offscreen, without --seconds, the run then stops)",
-            "  --screenshot <folder> --every <s>  save a frame every s seconds as shot-0001.png, ...",
-            "  --verbose          also show the debug log, such as a line for each message received",
-            "  --help             show this text");
+    // arguments on and give the game library themselves. scripts/run shows the
+    // same text before anything is built.
+    static final String USAGE = usage();
 
     private static final AtomicBoolean stopRequested = new AtomicBoolean();
     private static final CountDownLatch stopped = new CountDownLatch(1);
@@ -70,6 +55,7 @@ public final class DesktopLauncher {
         String screenshot;
         double at = -1;
         double every = -1;
+        String stageShots;
         String serverList;
         String gameServer;
         boolean noScript;
@@ -135,12 +121,19 @@ public final class DesktopLauncher {
 
         Runtime.getRuntime().addShutdownHook(new Thread(DesktopLauncher::stopFromSignal, "launcher-stop"));
 
+        if (options.stageShots != null) {
+            File folder = new File(options.stageShots);
+            if ((!folder.isDirectory() && !folder.mkdirs()) || !folder.canWrite()) {
+                warn("stage pictures: cannot write into " + folder.getAbsolutePath()
+                        + "; the run goes on without them");
+                options.stageShots = null;
+            }
+        }
         if (options.screenshot != null && options.every > 0) {
             File folder = new File(options.screenshot);
-            if (!folder.isDirectory() && !folder.mkdirs()) {
-                System.err.println("launcher: cannot create " + folder);
-                services.stop();
-                System.exit(1);
+            if ((!folder.isDirectory() && !folder.mkdirs()) || !folder.canWrite()) {
+                warn("screenshots: cannot write into " + folder.getAbsolutePath() + "; the run goes on without them");
+                options.screenshot = null;
             }
         }
 
@@ -152,61 +145,122 @@ public final class DesktopLauncher {
         if (options.verbose) {
             GameRenderer.setVerbose(true);
         }
+        boolean offscreen = !display.equals("window");
+        if (offscreen) {
+            // Offscreen every frame is one step of 1/60 s, however long it takes to draw: the same run gives
+            // the same frames at the same frame numbers.
+            GameRenderer.setFixedStep(1f / 60);
+        }
         GameRenderer.start(WIDTH, HEIGHT);
         say("running");
 
         InputCommands input = new InputCommands(options.assets == null && !options.noScript);
         input.readStandardInput();
+        Outcome outcome;
         try {
-            say("stopped (" + run(options, !display.equals("window"), input) + ")");
+            outcome = run(options, offscreen, input, services);
+            say("stopped (" + outcome.reason + ")");
         } finally {
             services.stop();
             stopped.countDown();
         }
+        if (outcome.code != 0) {
+            System.out.flush();
+            System.exit(outcome.code);
+        }
     }
 
-    /** Drives frames until the game has ended; returns why it ended. */
-    private static String run(Options options, boolean offscreen, InputCommands input) {
+    /** How a run ended: why, and the exit code that says whether it went as asked. */
+    private static final class Outcome {
+        final String reason;
+        final int code;
+
+        Outcome(String reason, int code) {
+            this.reason = reason;
+            this.code = code;
+        }
+    }
+
+    // Exit codes of runs that did not go as asked.
+    static final int EXIT_SCREENSHOT_FAILED = 1;
+    static final int EXIT_ROAD_STALLED = 3;
+
+    /**
+     * Drives frames until the game has ended; returns why it ended. Offscreen, the run's time is its frames'
+     * (1/60 s each): the seconds of --seconds, --at and --every count frames, so they fall on the same frames
+     * however fast the machine draws; in a window they are the clock's.
+     */
+    private static Outcome run(Options options, boolean offscreen, InputCommands input, StandInServices services) {
         final long start = System.nanoTime();
-        final long deadline = options.seconds >= 0 ? start + (long) (options.seconds * 1e9) : Long.MAX_VALUE;
         String reason = "the game ended";
+        int code = 0;
         boolean quitTyped = false;
         boolean endAsked = false;
         boolean shotTaken = false;
         boolean windowClosed = false;
         int shots = 0;
+        StagePictures pictures = options.stageShots != null ? new StagePictures(new File(options.stageShots)) : null;
         double nextShot = options.every > 0 ? 0 : Math.max(0, options.at);
         long frames = 0;
+        // Offscreen, the run's time: the frames the director ran (it pauses while the platform login is
+        // answered, however long that takes).
+        long stepped = 0;
         long next = start;
         while (!GameRenderer.isEnded()) {
+            double elapsed = offscreen ? stepped / 60.0 : (System.nanoTime() - start) / 1e9;
             if (!endAsked && !quitTyped) {
-                quitTyped = input.apply((System.nanoTime() - start) / 1e9);
+                quitTyped = input.apply(elapsed);
             }
             if (!endAsked && quitTyped) {
                 reason = "quit typed";
                 GameRenderer.end();
                 endAsked = true;
             }
-            if (!endAsked && (stopRequested.get() || windowClosed || System.nanoTime() >= deadline
+            if (!endAsked && input.stalled() != null) {
+                warn(input.stalled());
+                reason = input.stalled();
+                code = EXIT_ROAD_STALLED;
+                GameRenderer.end();
+                endAsked = true;
+            }
+            boolean timeUp = options.seconds >= 0 && elapsed >= options.seconds;
+            if (!endAsked && (stopRequested.get() || windowClosed || timeUp
                     || (shotTaken && offscreen && options.seconds < 0))) {
                 reason = stopRequested.get() ? "stop requested"
                         : windowClosed ? "the window was closed"
                         : shotTaken && options.seconds < 0 ? "the screenshot is saved" : "time is up";
+                if (code == EXIT_SCREENSHOT_FAILED && shotTaken && options.seconds < 0) {
+                    reason = "the screenshot could not be saved";
+                }
                 GameRenderer.end();
                 endAsked = true;
             }
+            boolean steps = GameRenderer.isAnimating();
+            // The world's time keeps step with the frames.
+            if (steps) {
+                services.tick();
+            }
             GameRenderer.frame();
             frames++;
-            double elapsed = (System.nanoTime() - start) / 1e9;
+            if (steps) {
+                stepped++;
+            }
+            elapsed = offscreen ? stepped / 60.0 : (System.nanoTime() - start) / 1e9;
             if (options.screenshot != null && !endAsked && !shotTaken && elapsed >= nextShot) {
                 if (options.every > 0) {
                     String name = String.format("shot-%04d.png", ++shots);
                     GameRenderer.screenshot(new File(options.screenshot, name).getPath());
                     nextShot += options.every;
                 } else {
-                    GameRenderer.screenshot(options.screenshot);
+                    if (!GameRenderer.screenshot(options.screenshot)) {
+                        warn("screenshot: " + options.screenshot + " could not be saved");
+                        code = EXIT_SCREENSHOT_FAILED;
+                    }
                     shotTaken = true;
                 }
+            }
+            if (pictures != null && !endAsked) {
+                pictures.frameDrawn(elapsed, GameRenderer.stage(), input.screen());
             }
             if (!GameRenderer.present()) {
                 windowClosed = true;
@@ -219,7 +273,7 @@ public final class DesktopLauncher {
                 next = System.nanoTime(); // behind: do not rush to catch up
             }
         }
-        return reason + " after " + frames + " frames";
+        return new Outcome(reason + " after " + frames + " frames", code);
     }
 
     /**
@@ -238,7 +292,8 @@ public final class DesktopLauncher {
         if (web == null && options.standin != null) {
             services.start(options.standin, options.gameServer);
             web = services.webService;
-            say("stand-in services: web service " + web + ", game server " + services.gameServer);
+            say("stand-in services: web service " + web + ", game server " + services.gameServer + ", process "
+                    + services.pid());
         }
         if (web != null) {
             StandInServices.writeServicesFile(assets, web);
@@ -286,6 +341,7 @@ public final class DesktopLauncher {
                 case "--assets":
                 case "--seconds":
                 case "--screenshot":
+                case "--stage-shots":
                 case "--at":
                 case "--every":
                 case "--server-list":
@@ -312,6 +368,9 @@ public final class DesktopLauncher {
                     break;
                 case "--screenshot":
                     options.screenshot = value;
+                    break;
+                case "--stage-shots":
+                    options.stageShots = value;
                     break;
                 case "--server-list":
                     options.serverList = hostAndPort(value, name);
@@ -380,6 +439,17 @@ public final class DesktopLauncher {
         return seconds;
     }
 
+    private static String usage() {
+        try (InputStream in = DesktopLauncher.class.getResourceAsStream("usage.txt")) {
+            if (in != null) {
+                return new String(in.readAllBytes(), StandardCharsets.UTF_8).stripTrailing();
+            }
+        } catch (IOException e) {
+            // Reported below.
+        }
+        return "usage: scripts/run [options] (the options' text is missing from the launcher)";
+    }
+
     private static String withSlash(File folder) {
         String path = folder.getAbsolutePath();
         return path.endsWith("/") ? path : path + "/";
@@ -395,6 +465,12 @@ public final class DesktopLauncher {
 
     private static void say(String text) {
         System.out.println("launcher: " + text);
+        System.out.flush();
+    }
+
+    /** A line a release run shows whatever the log level: something did not go as asked. */
+    static void warn(String text) {
+        System.out.println("launcher: warning: " + text);
         System.out.flush();
     }
 }

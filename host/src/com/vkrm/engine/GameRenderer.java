@@ -37,6 +37,22 @@ public final class GameRenderer {
     /** The surface was created (or created again) with this size in pixels. */
     public static native void start(int width, int height);
 
+    /**
+     * Where a scripted tap aims, in frame pixels ({x, y}), once its screen shows it; null before (or when it is
+     * gone). Targets: "login button", "server enter", "create role", "map point", "attack button" and
+     * "monster <id>" (a living monster of the map).
+     */
+    public static native float[] locate(String target);
+
+    /** The stage of the road the running scene stands for ("logo scene", ..., "game scene"), or "" for none. */
+    public static native String stage();
+
+    /** Every frame from now on advances the game by this many seconds (0: by the real time that passed). */
+    public static native void setFixedStep(float seconds);
+
+    /** True while the director runs its frames (the platform login pauses it until the answer comes). */
+    public static native boolean isAnimating();
+
     /** Runs one frame of the engine. */
     public static native void frame();
 

@@ -11,36 +11,66 @@ import java.util.concurrent.ConcurrentLinkedQueue;
 /**
  * What drives the client besides the window: the embedded tap script of the default run and the commands read
  * from standard input ("tap X Y" in frame pixels, "back", "quit"). Both are applied on the frame loop's thread.
+ * Each scripted tap waits for its own screen, so a slow frame or a slow answer delays the road instead of
+ * sending a tap to the wrong screen; a screen that does not come stalls the road with a line that names it.
  */
 final class InputCommands {
-    /** A tap of the script: when, in seconds from the start, and where, in frame pixels. */
-    static final class Tap {
-        final double at;
-        final float x;
-        final float y;
+    /**
+     * A tap of the script: it waits until its target shows (the game's {@link GameRenderer#locate}), leaves it on
+     * screen for {@code settle} seconds so that a person sees it, then taps it. A repeated step taps again every
+     * {@code settle} seconds while {@code whileShown} still shows.
+     */
+    static final class Step {
+        final String target;
         final String what;
+        final double settle;
+        final String stage;
+        // The screen the step's target shows on, for the stage pictures; null for the running scene's.
+        final String screen;
+        final String whileShown;
+        // A step whose screen may not come: it is passed over once the next step's target shows.
+        final boolean optional;
 
-        Tap(double at, float x, float y, String what) {
-            this.at = at;
-            this.x = x;
-            this.y = y;
+        Step(String target, String what, double settle, String stage, String screen, String whileShown,
+                boolean optional) {
+            this.target = target;
             this.what = what;
+            this.settle = settle;
+            this.stage = stage;
+            this.screen = screen;
+            this.whileShown = whileShown;
+            this.optional = optional;
         }
     }
 
+    /** How long a step waits for its screen, in seconds of the run, before the road counts as stalled. */
+    static final double STEP_TIMEOUT = 60;
+    /** The most presses of a repeated step; then the script ends with a warning and the run goes on. */
+    static final int MAX_PRESSES = 30;
+
     /**
-     * The stand-in screens' buttons, in a 1280 x 720 frame: the login screen's login button, the server page's
-     * enter button, the role page's create button, then a point of the map.
+     * The road of the default run: the login screen's login button, the server page's enter button, the role
+     * page's create button (passed over when the account has a role), a point of the map, then the fight: the
+     * monster 2001 is tapped and the attack button pressed until it is dead.
      */
-    static final Tap[] SCRIPT = {
-        new Tap(4, 640, 560, "login"),
-        new Tap(7, 640, 600, "enter"),
-        new Tap(10, 1080, 640, "create role"),
-        new Tap(15, 900, 300, "map point"),
+    static final Step[] SCRIPT = {
+        new Step("login button", "login", 0.5, null, null, null, false),
+        new Step("server enter", "enter", 0.5, null, "server page", null, false),
+        new Step("create role", "create role", 0.5, null, "role page", null, true),
+        new Step("map point", "map point", 1.0, null, null, null, false),
+        new Step("monster 2001", "monster 2001", 3.0, "fight", null, null, false),
+        new Step("attack button", "attack", 1.0, null, null, "monster 2001", false),
     };
 
+    private final List<Step> script = new ArrayList<>();
+    // When the current step's target first showed (NaN: not yet), when the step began, and its presses.
+    private double shownSince = Double.NaN;
+    private double stepStart = Double.NaN;
+    private int presses;
+    private String stalled;
+    // The last screen a step's target showed on, or the last stage a tap began.
+    private String screen = "";
     private final ConcurrentLinkedQueue<String> typed = new ConcurrentLinkedQueue<>();
-    private final List<Tap> script = new ArrayList<>();
     private int nextTouchId = 1;
     // A touch begun in one frame ends in the next, as a finger's would.
     private float[] pending;
@@ -69,16 +99,23 @@ final class InputCommands {
         reader.start();
     }
 
-    /** Applies what is due before a frame; true when "quit" was typed. */
+    /** The screen of the road the script last saw or began ("server page", "role page", "fight"), or "". */
+    String screen() {
+        return screen;
+    }
+
+    /** Why the scripted road could not go on, or null while it goes on (or is done). */
+    String stalled() {
+        return stalled;
+    }
+
+    /** Applies what is due before a frame, {@code elapsed} seconds into the run; true when "quit" was typed. */
     boolean apply(double elapsed) {
         if (pending != null) {
             GameRenderer.touchEnded(pendingId, pending[0], pending[1]);
             pending = null;
         }
-        if (!script.isEmpty() && elapsed >= script.get(0).at) {
-            Tap tap = script.remove(0);
-            say("script: tap " + tap.what + " at " + (int) tap.x + " " + (int) tap.y);
-            tap(tap.x, tap.y);
+        if (stalled == null && !script.isEmpty() && playScript(elapsed)) {
             return false;
         }
         String line = typed.poll();
@@ -109,6 +146,72 @@ final class InputCommands {
         }
         say("unknown command \"" + line + "\" (tap X Y, back, quit)");
         return false;
+    }
+
+    /** The script's part of a frame; true when it tapped. */
+    private boolean playScript(double elapsed) {
+        Step step = script.get(0);
+        if (Double.isNaN(stepStart)) {
+            stepStart = elapsed;
+        }
+        if (step.optional && script.size() > 1 && GameRenderer.locate(script.get(1).target) != null) {
+            say("script: no " + step.what + " needed");
+            nextStep();
+            return false;
+        }
+        if (presses > 0 && step.whileShown != null && GameRenderer.locate(step.whileShown) == null) {
+            say("script: " + step.whileShown + " is gone after " + presses + " presses of " + step.what);
+            nextStep();
+            return false;
+        }
+        float[] at = GameRenderer.locate(step.target);
+        if (at == null) {
+            shownSince = Double.NaN;
+            if (elapsed - stepStart > STEP_TIMEOUT) {
+                stalled = "the road stalled: no " + step.target + " within " + (long) STEP_TIMEOUT + " s";
+            }
+            return false;
+        }
+        if (Double.isNaN(shownSince)) {
+            shownSince = elapsed;
+            if (step.screen != null) {
+                screen = step.screen;
+            }
+        }
+        if (elapsed - shownSince < step.settle) {
+            return false;
+        }
+        if (presses >= MAX_PRESSES) {
+            // The screen came and the taps were made: what the server makes of them is its own matter.
+            DesktopLauncher.warn(step.whileShown + " is still there after " + presses + " presses of " + step.what
+                    + "; the script ends here");
+            nextStep();
+            return false;
+        }
+        say(String.format("script: tap %s at %d %d (%.2f s)", step.what, (int) at[0], (int) at[1], elapsed));
+        tap(at[0], at[1]);
+        if (step.stage != null) {
+            System.out.println("stage: " + step.stage);
+            screen = step.stage;
+        }
+        if (step.whileShown != null) {
+            presses++;
+            shownSince = elapsed;
+            stepStart = elapsed;
+        } else {
+            nextStep();
+        }
+        return true;
+    }
+
+    private void nextStep() {
+        script.remove(0);
+        shownSince = Double.NaN;
+        stepStart = Double.NaN;
+        presses = 0;
+        if (script.isEmpty()) {
+            say("script: done");
+        }
     }
 
     private void tap(float x, float y) {

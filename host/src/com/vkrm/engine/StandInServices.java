@@ -12,6 +12,7 @@ import java.nio.file.StandardCopyOption;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.concurrent.LinkedBlockingQueue;
+import java.util.concurrent.Semaphore;
 import java.util.concurrent.TimeUnit;
 import java.util.stream.Stream;
 
@@ -23,8 +24,16 @@ final class StandInServices {
     // How long the stand-in program may take to print its addresses.
     private static final long READY_SECONDS = 10;
 
+    // How long a frame waits for the world's answer to its tick.
+    private static final long TICK_WAIT_MILLIS = 200;
+
     private Process process;
     private OutputStream keepAlive;
+    // True while a world runs in the program (not with --game-server).
+    private boolean world;
+    private boolean ticksLost;
+    private boolean tickLate;
+    private final Semaphore ticked = new Semaphore(0);
     String webService;
     String gameServer;
 
@@ -47,7 +56,9 @@ final class StandInServices {
                 String line;
                 boolean ready = false;
                 while ((line = lines.readLine()) != null) {
-                    if (ready) {
+                    if (ready && line.startsWith("ticked ")) {
+                        ticked.release();
+                    } else if (ready) {
                         System.out.println("stand-in " + line);
                         System.out.flush();
                     } else {
@@ -79,9 +90,44 @@ final class StandInServices {
             } else if (line.startsWith("game-server ")) {
                 gameServer = line.substring("game-server ".length());
             } else if (line.equals("ready")) {
+                world = listedGameServer == null;
                 return;
             }
         }
+    }
+
+    /**
+     * Moves the world's time on by one frame and waits until what fell due is sent, so the client reads it in
+     * the frame that follows. Nothing happens without a world of the program's own.
+     */
+    void tick() {
+        if (!world || process == null || ticksLost) {
+            return;
+        }
+        try {
+            keepAlive.write("tick 1\n".getBytes(StandardCharsets.US_ASCII));
+            keepAlive.flush();
+            if (!ticked.tryAcquire(TICK_WAIT_MILLIS, TimeUnit.MILLISECONDS)) {
+                if (!process.isAlive()) {
+                    DesktopLauncher.warn("the stand-in world is gone (exit code " + process.exitValue() + ")");
+                    ticksLost = true;
+                } else if (!tickLate) {
+                    DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
+                    tickLate = true;
+                }
+            }
+        } catch (IOException e) {
+            DesktopLauncher.warn("the stand-in world is gone (" + (process.isAlive() ? e.getMessage() : "exit code "
+                    + process.exitValue()) + ")");
+            ticksLost = true;
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+    }
+
+    /** The stand-in program's process id, or -1 when none runs. */
+    long pid() {
+        return process != null ? process.pid() : -1;
     }
 
     /** Stops the stand-in program, which this object started, by its process. */

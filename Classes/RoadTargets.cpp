@@ -1,0 +1,135 @@
+#include "RoadTargets.h"
+
+#include <cstdlib>
+
+#include "common/custom/ui/CustomEditBox.h"
+#include "engine/base/Array.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "manager/fight/FightManager.h"
+#include "manager/map/GameCamera.h"
+#include "manager/map/GameMap.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/LoginGameScene.h"
+#include "manager/scene/login/LoginLogic.h"
+#include "manager/scene/login/UILogin.h"
+#include "manager/sprite/ai/GeneralMonster.h"
+#include "manager/sprite/player/MyPlayer.h"
+#include "manager/ui/UIMain_0316.h"
+
+namespace road {
+
+// The frame pixel (top left 0 0) of a point of a node's space; false outside the frame. The map is drawn
+// through its camera, which the node transforms leave out: a point on the map is drawn shifted by the
+// camera's point at the map's scale.
+bool framePoint(engine::Node* node, const engine::Point& local, float out[2], bool onMap) {
+    engine::Point world = node->convertToWorldSpace(local);
+    GameMap* map = onMap ? GameMap::getExistingInstance() : nullptr;
+    if (map) {
+        const engine::Point camera = GameCamera::getInstance()->getCameraPoint();
+        world = world - engine::Point(camera.x * map->getScale(), camera.y * map->getScale());
+    }
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    out[0] = world.x;
+    out[1] = frame.height - world.y;
+    return out[0] >= 0 && out[1] >= 0 && out[0] < frame.width && out[1] < frame.height;
+}
+
+namespace {
+
+// True when the node and every parent are visible.
+bool shown(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible())
+            return false;
+    return true;
+}
+
+// The middle of a node that is shown, in frame pixels.
+bool middleOf(engine::Node* node, float out[2]) {
+    if (!node || !shown(node))
+        return false;
+    const engine::Size size = node->getContentSize();
+    return framePoint(node, engine::Point(size.width / 2, size.height / 2), out);
+}
+
+UILogin* loginWindow() {
+    LoginGameScene* login = runningLayer<LoginGameScene>();
+    return login && login->getLoginLogic() ? login->getLoginLogic()->getUILogin() : nullptr;
+}
+
+engine::Node* loginMember(const char* name) {
+    UILogin* window = loginWindow();
+    return window ? window->getMemberAs<engine::Node>(name) : nullptr;
+}
+
+bool loginButton(const std::string&, float out[2]) {
+    return middleOf(loginMember("LoginLoginBtn"), out);
+}
+
+bool serverEnter(const std::string&, float out[2]) {
+    engine::Node* page = loginMember("LoginServerLayer");
+    return page && shown(page) && middleOf(loginMember("LoginServerEnterBtn"), out);
+}
+
+// The role page's create button, once the server's random name fills the name box.
+bool createRole(const std::string&, float out[2]) {
+    UILogin* window = loginWindow();
+    auto* name = window ? window->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox") : nullptr;
+    return name && !name->getText().empty() && middleOf(loginMember("LoginCreateRoleBtn6"), out);
+}
+
+MyPlayer* ownPlayerOnMap() {
+    GameMap* map = GameScene::getRunningGameScene() ? GameMap::getExistingInstance() : nullptr;
+    return map ? map->getMyPlayer() : nullptr;
+}
+
+// A point of the meadow to the right of the own player.
+bool mapPoint(const std::string&, float out[2]) {
+    MyPlayer* own = ownPlayerOnMap();
+    if (!own || !UIMain_0316::getExistingInstance() || !own->getParent())
+        return false;
+
+    if (!framePoint(own->getParent(), own->getPosition(), out, true))
+        return false;
+    out[0] += 220;
+    return true;
+}
+
+// "monster <id>": a living monster of the map, at the middle of its figure.
+bool monster(const std::string& target, float out[2]) {
+    if (!ownPlayerOnMap())
+        return false;
+    GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(std::atoi(target.c_str() + 8));
+    if (!found || found->getState() == SPRITE_STATE_DEATH || !found->getParent() || !shown(found))
+        return false;
+    const engine::Size size = found->getContentSize();
+    return framePoint(found, engine::Point(size.width / 2, size.height / 3), out, true);
+}
+
+bool attackButton(const std::string&, float out[2]) {
+    UIMain_0316* hud = ownPlayerOnMap() ? UIMain_0316::getExistingInstance() : nullptr;
+    return hud && middleOf(hud->m_pKillFuctionmain.get(), out);
+}
+
+struct RoadTarget {
+    const char* name; // a whole name, or a prefix ending in a blank
+    bool (*locate)(const std::string& target, float out[2]);
+};
+const RoadTarget kRoadTargets[] = {
+    {"login button", loginButton}, {"server enter", serverEnter},   {"create role", createRole},
+    {"map point", mapPoint},       {"attack button", attackButton}, {"monster ", monster},
+};
+
+} // namespace
+
+bool locate(const std::string& target, float out[2]) {
+    for (const RoadTarget& row : kRoadTargets) {
+        const std::string key = row.name;
+        if (key.back() == ' ' ? target.rfind(key, 0) == 0 : target == key)
+            return row.locate(target, out);
+    }
+    return false;
+}
+
+} // namespace road

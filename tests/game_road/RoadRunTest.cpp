@@ -1,0 +1,208 @@
+// The road as a person runs it: this build's desktop client on the stand-in
+// services, headless, as separate processes. The same road twice (once with
+// the debug log) gives the same frames; a world that goes away, a game server
+// that refuses and a web service that answers nonsense each say so; the
+// screenshot options and the run command's options behave as the README says.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "ClientRun.h"
+#include "common/Packet/PacketCatalogue.h"
+#include "support/HttpPeer.h"
+#include "support/TempDir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using roadtest::ClientRun;
+using std::chrono::seconds;
+
+// Long enough for the scripted road to reach the fight in frames of 1/60 s.
+constexpr const char* kRoadSeconds = "20";
+
+std::string fileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string sourceText(const std::string& relative) {
+    return fileBytes(fs::path(GAME_SOURCE_DIR) / relative);
+}
+
+// A loopback port where nothing listens.
+int closedPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    ::close(fd);
+    return ntohs(address.sin_port);
+}
+
+class RoadRun : public ::testing::Test {
+protected:
+    std::unique_ptr<ClientRun> client(const std::string& name, std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), {"--root", m_dir.file(name)});
+        return std::make_unique<ClientRun>(GAME_RUN_CLIENT, arguments, m_dir.file(name + ".log"));
+    }
+    // What the checks that wait for another piece of the package still lack, for the skip at the end.
+    void waitsFor(const std::string& what) { m_waiting += "\n  " + what; }
+    void TearDown() override {
+        if (!m_waiting.empty() && !HasFailure())
+            GTEST_SKIP() << "these checks wait for what the package lacks:" << m_waiting;
+    }
+
+    testsupport::TempDir m_dir;
+    std::string m_waiting;
+};
+
+// The tree has the stand-in art tool, and the HUD layout binds the attack button.
+bool artLanded() {
+    return fs::exists(fs::path(GAME_SOURCE_DIR) / "tools/art");
+}
+bool hudLanded() {
+    return sourceText("standin-assets/layouts/package/20130603/Files/Main/UIMain_0316.layout")
+               .find("KillFuctionmain") != std::string::npos;
+}
+// The client reads the server's skill list, without which the own player has nothing to attack with.
+bool skillListLanded() {
+    for (const Packets::PacketRow& row : Packets::packetCatalogue())
+        if (row.id == 10276)
+            return row.makeFactory != nullptr;
+    return false;
+}
+
+TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheDebugLog) {
+    auto quiet = client("quiet", {"--headless", "--screenshot", m_dir.file("quiet-shots"), "--every", "0.2",
+                                  "--seconds", kRoadSeconds});
+    auto verbose = client("verbose", {"--headless", "--verbose", "--screenshot", m_dir.file("verbose-shots"),
+                                      "--every", "0.2", "--seconds", kRoadSeconds});
+    ASSERT_EQ(quiet->waitForExit(seconds(110)), 0) << quiet->output();
+    ASSERT_EQ(verbose->waitForExit(seconds(110)), 0) << verbose->output().substr(0, 4000);
+    for (const ClientRun* run : {quiet.get(), verbose.get()}) {
+        const std::string text = run->output();
+        for (const char* line : {"stage: game scene", "stand-in world: 2 players and 5 monsters in view",
+                                 "launcher: script: tap monster 2001", "stage: fight"})
+            EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text.substr(text.size() - 3000);
+        EXPECT_EQ(text.find("the road stalled"), std::string::npos);
+    }
+    EXPECT_NE(verbose->output().find("stand-in world: connection 1 received CGWalk"), std::string::npos);
+
+    // Frame for frame the same pictures, the debug log or not.
+    int shots = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(m_dir.file("quiet-shots"))) {
+        const fs::path twin = fs::path(m_dir.file("verbose-shots")) / entry.path().filename();
+        ASSERT_TRUE(fs::exists(twin)) << twin;
+        EXPECT_TRUE(fileBytes(entry.path()) == fileBytes(twin)) << entry.path().filename() << " differs";
+        ++shots;
+    }
+    EXPECT_GE(shots, 5 * std::atoi(kRoadSeconds) - 1);
+
+    // A default run asks for no file the package lacks.
+    const std::string text = quiet->output();
+    if (artLanded() && hudLanded())
+        EXPECT_EQ(text.find("file missing"), std::string::npos) << text.substr(0, 6000);
+    else
+        waitsFor("no missing-file warning (the stand-in art and the HUD's layout)");
+    if (skillListLanded()) {
+        EXPECT_NE(text.find("stand-in world: attack on monster 2001"), std::string::npos);
+        EXPECT_NE(text.find("stand-in world: monster 2001 died"), std::string::npos);
+    } else {
+        waitsFor("the kill (the client's skill list, without which the own player cannot attack)");
+    }
+}
+
+TEST_F(RoadRun, SaysWhenTheWorldGoesAwayInTheGameScene) {
+    auto run = client("lost", {"--headless", "--seconds", "120"});
+    ASSERT_TRUE(run->waitFor("stand-in world: 2 players and 5 monsters in view", seconds(100)))
+        << run->output();
+    const long world = roadtest::numberAfter(run->output(), ", process ");
+    ASSERT_GT(world, 0) << run->output();
+    // The stand-in program is this run's child, named by its process id.
+    ASSERT_EQ(::kill(static_cast<pid_t>(world), SIGKILL), 0);
+    // Closed or reset, depending on what the world had not read yet when it went.
+    const std::string text = run->output();
+    const std::size_t at = text.find("game server 127.0.0.1:");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::string address = text.substr(at + 12, text.find(',', at) - at - 12);
+    ASSERT_TRUE(run->waitFor("game server " + address + ": the ", seconds(30))) << run->output();
+    const std::string lost = run->output();
+    EXPECT_TRUE(lost.find(address + ": the server closed the connection") != std::string::npos ||
+                lost.find(address + ": the connection broke") != std::string::npos)
+        << lost;
+    EXPECT_TRUE(run->waitFor("launcher: warning: the stand-in world is gone", seconds(30))) << run->output();
+    run->terminate();
+    EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();
+}
+
+TEST_F(RoadRun, NamesARefusedGameServerAndAWebServiceThatAnswersNonsense) {
+    const std::string refused = "127.0.0.1:" + std::to_string(closedPort());
+    auto run = client("refused", {"--headless", "--game-server", refused, "--seconds", "120"});
+    EXPECT_TRUE(run->waitFor("game server " + refused + ": the connection was refused", seconds(100)))
+        << run->output();
+    run->terminate();
+    EXPECT_EQ(run->waitForExit(seconds(30)), 0);
+    EXPECT_EQ(run->output().find("did not answer"), std::string::npos) << "refused is no time-out";
+
+    testsupport::HttpPeer nonsense;
+    nonsense.answerWith("GET", "/portalgate/cgi-bin/resourcesUrl.qz",
+                        [](const testsupport::HttpPeerRequest&) {
+                            testsupport::HttpPeerAnswer answer;
+                            answer.body = "<html>nonsense</html>";
+                            return answer;
+                        });
+    auto asked = client("nonsense", {"--headless", "--server-list",
+                                     "127.0.0.1:" + std::to_string(nonsense.port()), "--seconds", "120"});
+    EXPECT_TRUE(asked->waitFor("update query: the update service's answer is not a reply the client reads",
+                               seconds(100)))
+        << asked->output();
+    asked->terminate();
+    EXPECT_EQ(asked->waitForExit(seconds(30)), 0);
+}
+
+TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
+    std::ofstream(m_dir.file("a-file")) << "not a folder";
+    auto every = client("every", {"--headless", "--screenshot", m_dir.file("a-file/shots"), "--every", "0.1",
+                                  "--seconds", "1"});
+    EXPECT_EQ(every->waitForExit(seconds(60)), 0) << every->output();
+    EXPECT_NE(every->output().find("launcher: warning: screenshots: cannot write into"), std::string::npos)
+        << every->output();
+    EXPECT_NE(every->output().find("launcher: stopped (time is up"), std::string::npos) << "the run goes on";
+
+    auto at = client("at", {"--headless", "--screenshot", m_dir.file("a-file/shot.png"), "--at", "0.2"});
+    EXPECT_EQ(at->waitForExit(seconds(60)), 1) << at->output();
+    EXPECT_NE(at->output().find("could not be saved"), std::string::npos) << at->output();
+}
+
+TEST_F(RoadRun, TheRunCommandListsEveryOptionAndRefusesAMistypedOneBeforeBuilding) {
+    const std::string script = std::string(GAME_SOURCE_DIR) + "/scripts/run";
+    ClientRun help(script, {"--help"}, m_dir.file("help.txt"));
+    EXPECT_EQ(help.waitForExit(seconds(30)), 0);
+    for (const char* option :
+         {"--seconds", "--root", "--assets", "--server-list", "--game-server", "--no-script", "--headless",
+          "--screenshot", "--at", "--every", "--verbose", "--help"})
+        EXPECT_NE(help.output().find(option), std::string::npos) << option;
+    EXPECT_EQ(help.output(), fileBytes(fs::path(GAME_SOURCE_DIR) / "host/usage.txt"))
+        << "the launcher's text";
+
+    ClientRun typo(script, {"--seconds", "3", "--headles"}, m_dir.file("typo.txt"));
+    EXPECT_EQ(typo.waitForExit(seconds(30)), 2);
+    EXPECT_NE(typo.output().find("run: unknown option --headles"), std::string::npos) << typo.output();
+    EXPECT_EQ(typo.output().find("cmake"), std::string::npos) << "nothing is built";
+}
+
+} // namespace

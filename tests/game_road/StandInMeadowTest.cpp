@@ -1,0 +1,138 @@
+// The stand-in meadow on its own: what fills the view, how its time goes on,
+// and how a fight ends, read back through the client's own message classes.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Packets/Goods/GCDropGood.h"
+#include "Packets/SubLine/GCGameFigureChange.h"
+#include "Packets/battle/TOC/GCAttackInfluence.h"
+#include "Packets/battle/TOC/GCMonsterDie.h"
+#include "common/Packet/SocketIOStream.h"
+#include "tools/standin/StandInMeadow.h"
+#include "tools/standin/StandInWorld.h"
+
+namespace {
+
+using standin::StandInMeadow;
+
+// A frame's message id, after its 2-byte length.
+int idOf(const std::string& frame) {
+    if (frame.size() < 6)
+        return -1;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(frame[at]); };
+    return (byte(2) << 24) | (byte(3) << 16) | (byte(4) << 8) | byte(5);
+}
+
+std::vector<std::string> namesOf(const StandInMeadow::Frames& frames) {
+    std::vector<std::string> names;
+    for (const std::string& frame : frames)
+        names.push_back(standin::StandInWorld::messageName(idOf(frame)));
+    return names;
+}
+
+template <class Message> Message read(const std::string& frame) {
+    Message message;
+    SocketInputStream in(frame.data() + 6, static_cast<int>(frame.size() - 6));
+    EXPECT_TRUE(Packets::readFields(in, message) && !in.IsFailed());
+    return message;
+}
+
+StandInMeadow::Role role() {
+    StandInMeadow::Role own;
+    own.id = 5001;
+    own.name = "Tester";
+    own.x = 32;
+    own.y = 20;
+    return own;
+}
+
+TEST(StandInMeadow, FillsTheViewAndMovesTheSameWayForTheSameSeed) {
+    StandInMeadow first(75), second(75), other(76);
+    const StandInMeadow::Frames entered = first.enter(role());
+    EXPECT_EQ(namesOf(entered),
+              (std::vector<std::string>{"GCRoleAttributeChange", "GCGameFigureChange", "GCGameFigureChange",
+                                        "GCGameFigureChange", "GCGameFigureChange", "GCGameFigureChange",
+                                        "GCRoleIntoView", "GCRoleIntoView", "GCMonsterIntoView",
+                                        "GCMonsterIntoView", "GCMonsterIntoView", "GCMonsterIntoView",
+                                        "GCMonsterIntoView", "GCShowMsg"}));
+    std::set<int> models;
+    for (const StandInMeadow::Monster& monster : first.monsters())
+        models.insert(monster.model);
+    EXPECT_EQ(models.size(), 3u) << "three kinds of monster";
+    EXPECT_EQ(second.enter(role()), entered);
+    other.enter(role());
+
+    const StandInMeadow::Frames moves = first.advance(1200);
+    EXPECT_EQ(second.advance(1200), moves);
+    EXPECT_NE(other.advance(1200), moves) << "the seed chooses the wanders";
+    const std::vector<std::string> names = namesOf(moves);
+    for (const char* kind : {"GCWalk", "GCMonsterWalk"})
+        EXPECT_NE(std::find(names.begin(), names.end(), kind), names.end()) << kind;
+    for (const StandInMeadow::Monster& monster : first.monsters()) {
+        EXPECT_LE(std::abs(monster.x - monster.homeX), 3) << monster.id;
+        EXPECT_LE(std::abs(monster.y - monster.homeY), 3) << monster.id;
+    }
+    // Nothing moves before a role entered, nor without time going on.
+    StandInMeadow empty(75);
+    EXPECT_TRUE(empty.advance(1200).empty());
+}
+
+TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) {
+    std::vector<std::string> log;
+    StandInMeadow meadow(75, [&](const std::string& line) { log.push_back(line); });
+    meadow.enter(role());
+    EXPECT_TRUE(meadow.attack(1, 1, 3001).empty()) << "other players are not fought here";
+    EXPECT_TRUE(meadow.attack(1, 2, 9999).empty()) << "no such monster";
+
+    int lastHp = 100;
+    StandInMeadow::Frames end;
+    for (int hit = 0; hit < 10 && end.empty(); ++hit) {
+        const StandInMeadow::Frames frames = meadow.attack(7, 2, 2001);
+        ASSERT_FALSE(frames.empty());
+        const auto influence = read<Packets::GCAttackInfluence>(frames[0]);
+        EXPECT_EQ(influence.m_nTargetID, 2001);
+        EXPECT_EQ(influence.m_nAttackerID, 5001);
+        EXPECT_EQ(influence.m_nSkillID, 7);
+        EXPECT_LT(influence.m_nHp, lastHp);
+        lastHp = influence.m_nHp;
+        if (frames.size() > 1)
+            end = frames;
+    }
+    ASSERT_EQ(namesOf(end), (std::vector<std::string>{"GCAttackInfluence", "GCMonsterDie", "GCDropGood",
+                                                      "GCGameFigureChange"}));
+    EXPECT_EQ(lastHp, 0);
+    EXPECT_EQ(read<Packets::GCMonsterDie>(end[1]).m_nMonsterID, 2001);
+    const auto drop = read<Packets::GCDropGood>(end[2]);
+    ASSERT_EQ(drop.m_list.m_entries.size(), 1u);
+    EXPECT_EQ(drop.m_list.m_entries[0].m_nGoodsID, StandInMeadow::kDropGoods);
+    const auto experience = read<Packets::GCGameFigureChange>(end[3]);
+    EXPECT_EQ(experience.m_nID, 5001);
+    EXPECT_EQ(experience.m_nCode, Packets::GCGameFigureChange::kExperienceCode);
+    EXPECT_EQ(experience.m_dValue, 40 + StandInMeadow::kKillExperience);
+    EXPECT_TRUE(meadow.attack(7, 2, 2001).empty()) << "a dead monster is not hit again";
+    EXPECT_NE(std::find(log.begin(), log.end(), "world: monster 2001 died"), log.end());
+
+    // Standing next to a monster, the own player is hit now and then, never to death.
+    const StandInMeadow::Monster& wolf = meadow.monsters().back();
+    meadow.walked(wolf.x, wolf.y, {});
+    int hits = 0;
+    for (const std::string& frame : meadow.advance(StandInMeadow::kStrikeInterval * 20)) {
+        if (idOf(frame) == Packets::GCGameFigureChange::PACKET_ID) {
+            EXPECT_GE(read<Packets::GCGameFigureChange>(frame).m_nValue, 100) << "the HUD's HP follows";
+        }
+        if (idOf(frame) != Packets::GCAttackInfluence::PACKET_ID)
+            continue;
+        const auto hit = read<Packets::GCAttackInfluence>(frame);
+        EXPECT_EQ(hit.m_nTargetID, 5001);
+        EXPECT_GE(hit.m_nHp, 100);
+        ++hits;
+    }
+    EXPECT_GE(hits, 10);
+    // The killed monster is back at its home after a while.
+    EXPECT_TRUE(meadow.monsters().front().alive);
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#pragma once
+// What lives in the stand-in meadow once a role has entered it: two other
+// players walking their rounds, five monsters of three kinds wandering near
+// their homes, the own player's numbers and one chat line. It answers the own
+// player's attacks on monsters (damage, the monster's HP, its death, a drop and
+// experience), and a monster near the own player hits back now and then.
+//
+// Time goes on only through `advance`, in ticks of 1/60 s, and every choice
+// comes from a seeded generator: the same seed and the same calls give the
+// same frames in the same order. It knows nothing of sockets; its answers are
+// whole frames for the caller to send.
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+class StandInMeadow {
+public:
+    using Frames = std::vector<std::string>;
+    using LogSink = std::function<void(const std::string& line)>;
+
+    // The own role as the world knows it.
+    struct Role {
+        int id = 0;
+        std::string name;
+        int job = 1;
+        int x = 0;
+        int y = 0;
+    };
+
+    struct Monster {
+        int id = 0;
+        int model = 0;
+        int level = 1;
+        int x = 0;
+        int y = 0;
+        int homeX = 0;
+        int homeY = 0;
+        int hp = 0;
+        int maxHp = 0;
+        bool alive = true;
+        // The tick of its next wander, or of its return after a death.
+        long next = 0;
+    };
+
+    struct Walker {
+        int id = 0;
+        std::string name;
+        int job = 1;
+        int x = 0;
+        int y = 0;
+        // Its round, as step codes; it walks one leg of it at a time.
+        std::vector<std::vector<uint8_t>> legs;
+        std::size_t leg = 0;
+        long next = 0;
+    };
+
+    // Ticks between the own player's hits taken from a monster next to it.
+    static constexpr int kStrikeInterval = 150;
+    // How near (in cells, either way) a monster must stand to hit back.
+    static constexpr int kStrikeReach = 4;
+    // Experience a kill brings.
+    static constexpr int kKillExperience = 35;
+    // The goods a killed monster drops.
+    static constexpr int kDropGoods = 1001;
+    // Ticks before a killed monster is back at its home.
+    static constexpr int kRespawnTicks = 900;
+
+    explicit StandInMeadow(uint32_t seed, LogSink log = nullptr);
+
+    // The own role entered the map: the frames that fill the view.
+    Frames enter(const Role& role);
+    // The own player announced a walk from a cell: it now stands at the end.
+    void walked(int startX, int startY, const std::vector<uint8_t>& steps);
+    // The own player attacks a target (kind 2 a monster) with a skill.
+    Frames attack(int skillId, int targetKind, int targetId);
+    // World time goes on by `ticks`: the walks, wanders and hits that fall due.
+    Frames advance(int ticks);
+
+    bool entered() const { return m_bEntered; }
+    long now() const { return m_nNow; }
+    const std::vector<Monster>& monsters() const { return m_monsters; }
+    const std::vector<Walker>& walkers() const { return m_walkers; }
+    const Role& role() const { return m_role; }
+    int hp() const { return m_nHp; }
+    int experience() const { return m_nExperience; }
+
+    // The cell offset of a step code (server rows, growing downward).
+    static void stepOffset(uint8_t code, int& dx, int& dy);
+
+private:
+    std::string attributes();
+    // A single change of the own player's numbers (an attribute code and its value).
+    std::string ownChange(uint8_t code, double value);
+    std::string monsterIntoView(const Monster& monster);
+    void say(const std::string& line);
+    void wander(Monster& monster, Frames& out);
+    void strike(Frames& out);
+    int roll(int low, int high);
+
+    std::mt19937 m_random;
+    LogSink m_log;
+    bool m_bEntered = false;
+    long m_nNow = 0;
+    long m_nNextStrike = 0;
+    Role m_role;
+    int m_nHp = 0;
+    int m_nExperience = 0;
+    std::vector<Monster> m_monsters;
+    std::vector<Walker> m_walkers;
+};
+
+} // namespace standin
