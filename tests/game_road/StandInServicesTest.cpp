@@ -112,6 +112,21 @@ public:
         return id == static_cast<int32_t>(Message::PACKET_ID) && message.Reads(in);
     }
 
+    // Receives frames until one of `Message`'s id comes (at most `limit`), and reads it.
+    template <class Message> bool receiveNextAs(Message& message, int limit = 64) {
+        for (int i = 0; i < limit; ++i) {
+            const std::string payload = receive();
+            if (payload.size() < 4)
+                return false;
+            SocketInputStream in(payload.data(), static_cast<int>(payload.size()));
+            int32_t id = 0;
+            in >> id;
+            if (id == static_cast<int32_t>(Message::PACKET_ID))
+                return message.Reads(in);
+        }
+        return false;
+    }
+
 private:
     int m_fd = -1;
     bool m_connected = false;
@@ -263,10 +278,11 @@ int enterWithRole(WireClient& client, const std::string& user) {
     return enter.m_nRoleID;
 }
 
-// The kills the world counted, as its progress answer gives them.
+// The kills the world counted, as its progress answer gives them (after the
+// meadow's view, when the answer is to the loaded scene).
 std::string progressOf(WireClient& client) {
     Packets::GCTaskTrack progress;
-    if (!client.receiveAs(progress) || progress.m_nTaskID != standin::StandInWorld::kTaskID ||
+    if (!client.receiveNextAs(progress) || progress.m_nTaskID != standin::StandInWorld::kTaskID ||
         progress.m_nKind != 1)
         return "none";
     return progress.m_strTarget;
