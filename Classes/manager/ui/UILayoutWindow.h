@@ -32,6 +32,8 @@
 // "onClick" + N + ":" to the window's onClickButtonCallBack_N; nothing else
 // resolves. A window handler only forwards to the logic's handler of the same
 // name, when the window has a logic.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -74,16 +76,50 @@ UILayoutMember<typename uilayout::SlotOf<decltype(Slot)>::Window> uiMember(const
     return {name, &uilayout::assignSlot<Slot>};
 }
 
+namespace uilayout {
+template <class Slots> struct SlotsOf;
+template <class W, class T, std::size_t N> struct SlotsOf<std::array<engine::RefPtr<T>, N> W::*> {
+    using Window = W;
+    using Node = T;
+    static constexpr std::size_t size = N;
+};
+
+// The same for element I of an array of slots.
+template <auto Slots, std::size_t I>
+bool assignElement(typename SlotsOf<decltype(Slots)>::Window& window, engine::Node* node) {
+    static_assert(I < SlotsOf<decltype(Slots)>::size, "no such element");
+    using T = typename SlotsOf<decltype(Slots)>::Node;
+    T* typed = dynamic_cast<T*>(node);
+    (window.*Slots)[I].reset(typed);
+    return typed || !node;
+}
+} // namespace uilayout
+
+// A member bound into element I of an array of slots.
+template <auto Slots, std::size_t I>
+UILayoutMember<typename uilayout::SlotsOf<decltype(Slots)>::Window> uiElement(const char* name) {
+    return {name, &uilayout::assignElement<Slots, I>};
+}
+
 // One button: the node name N of the selector "onClick" + N + ":" and its handler.
+// A layout that names a button's selector otherwise gives that selector
+// exactly; only it then resolves to the handler.
 template <class W> struct UILayoutButton {
     const char* name;
     void (W::*handler)(engine::Ref* sender, engine::ControlEvent event);
+    const char* selector = nullptr;
 };
 template <class W> using UILayoutButtons = std::vector<UILayoutButton<W>>;
 
 #define UI_BUTTON(Window, Name)                                                                              \
     UILayoutButton<Window> {                                                                                 \
 #Name, &Window::onClickButtonCallBack_##Name                                                         \
+    }
+
+// A button whose layout names its selector exactly.
+#define UI_BUTTON_SELECTOR(Window, Name, Selector)                                                           \
+    UILayoutButton<Window> {                                                                                 \
+#Name, &Window::onClickButtonCallBack_##Name, Selector                                               \
     }
 
 // Declares the window's handler of a button (in the class)...
@@ -140,10 +176,8 @@ public:
         if (target != static_cast<W*>(this))
             return nullptr;
         const std::string button = uilayout::buttonNameOfSelector(selectorName);
-        if (button.empty())
-            return nullptr;
         for (const UILayoutButton<W>& row : W::layoutButtons())
-            if (button == row.name)
+            if (row.selector ? selectorName == row.selector : !button.empty() && button == row.name)
                 return engine::controlSelector(row.handler);
         return nullptr;
     }
