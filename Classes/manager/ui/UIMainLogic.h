@@ -295,7 +295,7 @@ public:
     int resetPlayerAndMonster(Events::EventInfo& info);
     // The play time the HUD counts up (event 330), in seconds.
     float getCumulativeTime() const {
-        return m_fCumulativeTime;
+        return static_cast<float>(m_dCumulativeTime);
     }
 
     // Provisional: operations of the HUD's other parts that the dispatch
@@ -446,7 +446,7 @@ private:
     // Event 330: the play time and its timer label.
     void showCumulativeTime(int seconds);
 
-    float m_fCumulativeTime = 0.0f;
+    double m_dCumulativeTime = 0;
     engine::RefPtr<UIBaseLayer> m_pUIQuitTips;
     // Provisional: the layout's bound members.
     std::map<std::string, engine::RefPtr<engine::Node>> m_mapUIMainMembers;

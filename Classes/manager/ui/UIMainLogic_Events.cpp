@@ -144,7 +144,7 @@ void UIMainLogic::onPaymentOrder(const Events::EVENTPARAM& param) {
 }
 
 void UIMainLogic::showCumulativeTime(int seconds) {
-    m_fCumulativeTime = static_cast<float>(seconds);
+    m_dCumulativeTime = seconds;
     if (engine::LabelTTF* label = showCumulativeTimeLabel(seconds))
         engine::log("CE_TIP_SHOW_CUMULATIVETIME----(%f,%f)", label->getPosition().x, label->getPosition().y);
     // Scheduling again only updates the one timer, so the clock never runs faster.
