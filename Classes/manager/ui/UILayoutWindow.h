@@ -100,12 +100,17 @@ bool assignElement(typename SlotsOf<decltype(Slots)>::Window& window, engine::No
     (window.*Slots)[I].reset(typed);
     return typed || !node;
 }
+
+template <auto Slots, std::size_t I>
+bool elementBound(const typename SlotsOf<decltype(Slots)>::Window& window) {
+    return static_cast<bool>((window.*Slots)[I]);
+}
 } // namespace uilayout
 
 // A member bound into element I of an array of slots.
 template <auto Slots, std::size_t I>
 UILayoutMember<typename uilayout::SlotsOf<decltype(Slots)>::Window> uiElement(const char* name) {
-    return {name, &uilayout::assignElement<Slots, I>};
+    return {name, &uilayout::assignElement<Slots, I>, &uilayout::elementBound<Slots, I>};
 }
 
 // One button: the node name N of the selector "onClick" + N + ":" and its handler.
