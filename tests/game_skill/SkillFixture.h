@@ -18,15 +18,10 @@
 
 namespace skill_test {
 
-inline std::string int8(int value) {
-    return std::string(1, static_cast<char>(value & 0xFF));
-}
-inline std::string int16(int value) {
-    return std::string{static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
-}
-inline std::string int32(int32_t value) {
-    return testsupport::GameServerPeer::int32(value);
-}
+using Peer = testsupport::GameServerPeer;
+constexpr auto int8 = &Peer::int8;
+constexpr auto int16 = &Peer::int16;
+constexpr auto int32 = &Peer::int32;
 
 // A skill of the skill list in its full form: level, second value, next-level
 // experience and stones, experience, sixth value, required level, flag.

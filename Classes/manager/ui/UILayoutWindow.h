@@ -29,8 +29,10 @@
 // null after the engine-style check line; a bound node is retained, the one
 // it replaces released, and all of them go with the window (the slots are
 // counted references). A button row named N resolves the layout selector
-// "onClick" + N + ":" to the window's onClickButtonCallBack_N; nothing else
-// resolves. A window handler only forwards to the logic's handler of the same
+// "onClick" + N + ":" to the window's onClickButtonCallBack_N, or, for a row
+// made with UI_BUTTON_SELECTOR, exactly the selector its layout spells;
+// nothing else resolves. Members may also be elements of an array of slots
+// (uiElement). A window handler only forwards to the logic's handler of the same
 // name, when the window has a logic.
 #include <array>
 #include <cstddef>

@@ -325,22 +325,29 @@ void UISkillLogic::fillTables() {
             m_vecRefinery.push_back(kFirstRefinerySkill + static_cast<int>(i));
 }
 
-engine::Sprite* UISkillLogic::pageIcon(std::size_t index) const {
+namespace {
+// The node of a page icon through the page's getter: table indexes 0 to 18 on
+// page 1, 20 to 30 on page 2.
+template <class T, class P1, class P2>
+T* pageNode(std::size_t index, const P1* page1, T* (P1::*first)(std::size_t) const, const P2* page2,
+            T* (P2::*second)(std::size_t) const) {
     if (index < kPage1Icons)
-        return getPage1() ? getPage1()->getIcon(index) : nullptr;
-    return index >= kPage2First && getPage2() ? getPage2()->getIcon(index - kPage2First) : nullptr;
+        return page1 ? (page1->*first)(index) : nullptr;
+    return index >= kPage2First && page2 ? (page2->*second)(index - kPage2First) : nullptr;
+}
+} // namespace
+
+engine::Sprite* UISkillLogic::pageIcon(std::size_t index) const {
+    return pageNode(index, getPage1(), &UIScrollSkillMid::getIcon, getPage2(), &UIScrollSkillMid2::getIcon);
 }
 
 CCSpriteButton* UISkillLogic::pageButton(std::size_t index) const {
-    if (index < kPage1Icons)
-        return getPage1() ? getPage1()->getIconBtn(index) : nullptr;
-    return index >= kPage2First && getPage2() ? getPage2()->getIconBtn(index - kPage2First) : nullptr;
+    return pageNode(index, getPage1(), &UIScrollSkillMid::getIconBtn, getPage2(),
+                    &UIScrollSkillMid2::getIconBtn);
 }
 
 engine::LabelTTF* UISkillLogic::pageLevel(std::size_t index) const {
-    if (index < kPage1Icons)
-        return getPage1() ? getPage1()->getLevel(index) : nullptr;
-    return index >= kPage2First && getPage2() ? getPage2()->getLevel(index - kPage2First) : nullptr;
+    return pageNode(index, getPage1(), &UIScrollSkillMid::getLevel, getPage2(), &UIScrollSkillMid2::getLevel);
 }
 
 void UISkillLogic::updateBonuses() {
