@@ -783,7 +783,9 @@ engine::LabelTTF* UISkillLogic::getLevelLabel(int skillId) const {
 }
 
 void UISkillLogic::runReadyMark(engine::Sprite* mark) {
-    if (!mark || !m_pLevelUpAnimation)
+    // Without its frames the mark is shown still: an empty animation would
+    // end at once and start the walk again every frame.
+    if (!mark || !m_pLevelUpAnimation || m_pLevelUpAnimation->getFrameCount() == 0)
         return;
     mark->runAction(engine::Sequence::create(
         engine::Repeat::create(engine::Animate::create(m_pLevelUpAnimation.get()), kMarkRepeats),
