@@ -417,6 +417,8 @@ void UISkillLogic::addSkillPicture(engine::Sprite* target, int skillId, bool nor
         return;
     picture->setAnchorPoint(engine::Point(0, 0));
     picture->setPosition(engine::Point(0, 0));
+    // An opening over an open window draws the icons again: one picture each.
+    target->removeChildByTag(kIconTag);
     target->addChild(picture, 0, kIconTag);
 }
 
