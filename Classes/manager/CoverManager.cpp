@@ -18,6 +18,9 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/skill0327/UISkill.h"
+#include "manager/ui/uimain/skill0327/UISkillDescription.h"
+#include "manager/ui/uimain/skill0327/UISkillPreview.h"
 
 namespace {
 
@@ -123,7 +126,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITeamServerDuelProfile", nullptr},
         {"UIPlayerAttribute", nullptr},
         {"UIPackage", nullptr},
-        {"UISkill", nullptr},
+        {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},
         {"UITaskLog", nullptr},
         {"UISocialEntrance", nullptr},
@@ -169,7 +172,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHerbalGardenRefiningpharmacists", nullptr},
         {"UIHerbalGardenAlchemyfurnace", nullptr},
         {"UIHerbalGardenShop", nullptr},
-        {"UISkillDescription", nullptr},
+        {"UISkillDescription", isKindOf<UISkillDescription>},
         {"UIShop", nullptr},
         {"UIBuff", nullptr},
         {"UITeamSearchPlayer", nullptr},
@@ -225,7 +228,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInstanceReward", nullptr},
         {"UIFactionBanner", nullptr},
         {"UIFactionBannerRule", nullptr},
-        {"UISkillPreview", nullptr},
+        {"UISkillPreview", isKindOf<UISkillPreview>},
         {"UIGameplayBossTips", nullptr},
         {"UISupply", nullptr},
         {"UIGameplay", nullptr},

@@ -56,6 +56,13 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid2.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid3.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillRight2.h"
+#include "manager/ui/uimain/skill0327/UISkill.h"
+#include "manager/ui/uimain/skill0327/UISkillDescription.h"
+#include "manager/ui/uimain/skill0327/UISkillPreview.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
@@ -149,6 +156,14 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
+    {F "Skill/UISkill.ccbi", unboundOf<UISkill>},
+    {F "Skill/UIScrollSkillMid.ccbi", unboundOf<UIScrollSkillMid>},
+    {F "Skill/UIScrollSkillMid2.ccbi", unboundOf<UIScrollSkillMid2>},
+    {F "Skill/UIScrollSkillMid3.ccbi", unboundOf<UIScrollSkillMid3>},
+    {F "Skill/UISkillDescription.ccbi", unboundOf<UISkillDescription>},
+    {F "Skill/UIScrollSkillRight2.ccbi", unboundOf<UIScrollSkillRight2>},
+    {F "Skill/UISkillDescription_ani.ccbi", rootOf<UIDefaultPanel>},
+    {F "Skill/UISkillPreview.ccbi", unboundOf<UISkillPreview>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},

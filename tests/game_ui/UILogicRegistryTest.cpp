@@ -118,7 +118,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDivineLogic",
                                                "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
-                                               "UISkillLogic",
                                                "UIStallLogic",
                                                "UIFactionRecommendLogic",
                                                "UIDemonPotLogic",

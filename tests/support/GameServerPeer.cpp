@@ -131,6 +131,14 @@ std::string GameServerPeer::text(const std::string& value) {
     return out + value;
 }
 
+std::string GameServerPeer::int8(int value) {
+    return std::string(1, static_cast<char>(value & 0xFF));
+}
+
+std::string GameServerPeer::int16(int value) {
+    return std::string{static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
+}
+
 std::string GameServerPeer::int32(int32_t value) {
     return payload(value, "");
 }

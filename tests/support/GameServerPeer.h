@@ -45,9 +45,11 @@ public:
     static std::string frame(const std::string& payload);
     // A payload: the 4-byte big-endian message id, then the body.
     static std::string payload(int id, const std::string& body);
-    // Body encodings: a text (2-byte big-endian count, then its bytes) and a
-    // 4-byte big-endian int.
+    // Body encodings: a text (2-byte big-endian count, then its bytes) and
+    // big-endian ints of 1, 2 and 4 bytes.
     static std::string text(const std::string& value);
+    static std::string int8(int value);
+    static std::string int16(int value);
     static std::string int32(int32_t value);
 
     // Waits until `count` connections were accepted in all.

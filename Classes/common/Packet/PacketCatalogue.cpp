@@ -30,10 +30,17 @@
 #include "Packets/Faction/CGFactionUIZhuWei.h"
 #include "Packets/Faction/CGFactionWarEnter.h"
 #include "Packets/Faction/CGFactionWarTakeFlag.h"
+#include "Packets/GCDefaultSkill.h"
+#include "Packets/GCLearnSkill.h"
+#include "Packets/GCNeedLvUpSkill_10270.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
+#include "Packets/GCSkillExp.h"
 #include "Packets/GCTripleChop.h"
 #include "Packets/GCTripleChopTime.h"
+#include "Packets/GCUISkillLogicUpLevel.h"
+#include "Packets/GCUpdateWugongExtra.h"
+#include "Packets/GCUpdateWugongLayer.h"
 #include "Packets/Goods/CGPiGoodsNum.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Goods/GCDropGood.h"
@@ -106,9 +113,11 @@
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
+#include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
 #include "Packets/Setting/CGSetting.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/ShowMsg/GCShowMsgEx.h"
+#include "Packets/Skill/GCInitSkill.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
 #include "Packets/SubLine/CGOutTown.h"
@@ -177,13 +186,13 @@ const PacketRow kRows[] = {
     {10142, "GCPlayerBuffDelPacket", "Packets", nullptr},
     {10150, "GCPlayerBuffPacket", "Packets", nullptr},
     {10208, "GCTeamInformation", "Packets", nullptr},
-    {10270, "GCNeedLvUpSkill_10270", "Packets", nullptr},
-    {10272, "GCUISkillLogicUpLevel", "Packets", nullptr},
-    {10274, "GCLearnSkill", "Packets", nullptr},
-    {10280, "GCDefaultSkill", "Packets", nullptr},
-    {10284, "GCSkillExp", "Packets", nullptr},
-    {10294, "GCUpdateWugongLayer", "Packets", nullptr},
-    {10296, "GCUpdateWugongExtra", "Packets", nullptr},
+    {10270, "GCNeedLvUpSkill_10270", "Packets", makeFactory<Packets::GCNeedLvUpSkill_10270Factory>},
+    {10272, "GCUISkillLogicUpLevel", "Packets", makeFactory<Packets::GCUISkillLogicUpLevelFactory>},
+    {10274, "GCLearnSkill", "Packets", makeFactory<Packets::GCLearnSkillFactory>},
+    {10280, "GCDefaultSkill", "Packets", makeFactory<Packets::GCDefaultSkillFactory>},
+    {10284, "GCSkillExp", "Packets", makeFactory<Packets::GCSkillExpFactory>},
+    {10294, "GCUpdateWugongLayer", "Packets", makeFactory<Packets::GCUpdateWugongLayerFactory>},
+    {10296, "GCUpdateWugongExtra", "Packets", makeFactory<Packets::GCUpdateWugongExtraFactory>},
     {10902, "GCPKMode", "Packets", nullptr},
     {12001, "GCTripleChop", "Packets", makeFactory<Packets::GCTripleChopFactory>},
     {12002, "GCTripleChopTime", "Packets", makeFactory<Packets::GCTripleChopTimeFactory>},
@@ -775,7 +784,8 @@ const PacketRow kRows[] = {
     {54210, "GCRealmUpdateVariation", "Packets/realm", nullptr},
     {54212, "GCRealmUpdateDelay", "Packets/realm", nullptr},
     // Packets/RefiningMonsterPot/TOC
-    {10278, "GCRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
+    {10278, "GCRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOC",
+     makeFactory<Packets::GCRefiningMonsterpotSkillPacketFactory>},
     {50902, "GCRefiningMonsterpotShoujiPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
     {50904, "GCRefiningMonsterpotTijiaoPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
     {50906, "GCRefiningMonsterpotLianHuaPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
@@ -819,7 +829,7 @@ const PacketRow kRows[] = {
     {50587, "CGSit", "Packets/sit", nullptr},
     {50588, "GCSit", "Packets/sit", nullptr},
     // Packets/Skill
-    {10276, "GCInitSkill", "Packets/Skill", nullptr},
+    {10276, "GCInitSkill", "Packets/Skill", makeFactory<Packets::GCInitSkillFactory>},
     // Packets/SkillExchange
     {60202, "GCOpenSkillExchange", "Packets/SkillExchange", nullptr},
     {60204, "GCExtractSkill", "Packets/SkillExchange", nullptr},

@@ -2,6 +2,7 @@
 
 #include "data/HeldContainer.h"
 #include "data/RecordCreate.h"
+#include "engine/base/Value.h"
 
 WugongData* WugongData::createWugongData() {
     return createRecord<WugongData>();
@@ -41,4 +42,38 @@ PlayerSkillData::~PlayerSkillData() {
 bool PlayerSkillData::init() {
     return createHeld(m_dicWugong) && createHeld(m_dicXinfa) && createHeld(m_dicOther) &&
            createHeld(m_arrLevelUp);
+}
+
+WugongData* PlayerSkillData::getWugong(int skillId) const {
+    return m_dicWugong ? m_dicWugong->objectForKeyAs<WugongData>(skillId) : nullptr;
+}
+
+void PlayerSkillData::addWugong(WugongData* record) {
+    if (record && m_dicWugong)
+        m_dicWugong->setObject(record, record->getSkillID());
+}
+
+int PlayerSkillData::indexOfLevelUpSkill(int skillId) const {
+    if (!m_arrLevelUp)
+        return -1;
+    const auto& entries = m_arrLevelUp->data();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto* boxed = dynamic_cast<const engine::Integer*>(entries[i]);
+        if (boxed && boxed->getValue() == skillId)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool PlayerSkillData::addLevelUpSkill(int skillId) {
+    if (!m_arrLevelUp || indexOfLevelUpSkill(skillId) >= 0)
+        return false;
+    m_arrLevelUp->addObject(engine::Integer::create(skillId));
+    return true;
+}
+
+int PlayerSkillData::levelUpSkillAt(std::size_t index) const {
+    const auto* boxed =
+        m_arrLevelUp ? dynamic_cast<const engine::Integer*>(m_arrLevelUp->objectAtIndex(index)) : nullptr;
+    return boxed ? boxed->getValue() : 0;
 }

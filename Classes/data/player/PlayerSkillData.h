@@ -3,6 +3,7 @@
 // values, the skills ready to level up and the skill tier. One record lives as
 // long as the client state; the skill-list message adds entries without
 // clearing, and an entry stored under an id replaces the earlier one.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/base/Array.h"
@@ -33,6 +34,30 @@ public:
     bool m_bUpgraded = false;
     int32_t m_nPlainValue = 0;
     bool m_bPlainFlag = false;
+
+    // The fields by what they hold, in the order of the skill list's record.
+#define WUGONG_FIELD(Type, Name, Member)                                                                     \
+    Type get##Name() const {                                                                                 \
+        return Member;                                                                                       \
+    }                                                                                                        \
+    void set##Name(Type value) {                                                                             \
+        Member = value;                                                                                      \
+    }
+    WUGONG_FIELD(int32_t, SkillID, m_nSkillID)
+    WUGONG_FIELD(uint8_t, FullForm, m_uDetailed)
+    WUGONG_FIELD(int32_t, Level, m_nLevel)
+    WUGONG_FIELD(int32_t, ExtraValue, m_nExtra)
+    WUGONG_FIELD(int32_t, SecondValue, m_nValue1)
+    WUGONG_FIELD(int32_t, NextLevelExp, m_nValue2)
+    WUGONG_FIELD(int32_t, NextLevelStones, m_nValue3)
+    WUGONG_FIELD(int32_t, Exp, m_nSkillExp)
+    WUGONG_FIELD(int32_t, SixthValue, m_nValue4)
+    // 0 when the skill has no further level.
+    WUGONG_FIELD(int32_t, RequiredLevel, m_nValue5)
+    WUGONG_FIELD(bool, FullFormFlag, m_bUpgraded)
+    WUGONG_FIELD(int32_t, ShortValue, m_nPlainValue)
+    WUGONG_FIELD(bool, ShortFormFlag, m_bPlainFlag)
+#undef WUGONG_FIELD
 };
 
 // The inner-skill shape the skill book has room for; nothing creates one.
@@ -76,4 +101,21 @@ public:
     engine::RefPtr<engine::IntDictionary> m_dicOther;
     // Boxed skill ids the server reports ready to level up, each once.
     engine::RefPtr<engine::Array> m_arrLevelUp;
+
+    int16_t getMartialLayer() const { return m_nSkillTier; }
+    void setMartialLayer(int16_t layer) { m_nSkillTier = layer; }
+    int32_t getSecondHeaderValue() const { return m_nSkillValue; }
+    void setSecondHeaderValue(int32_t value) { m_nSkillValue = value; }
+
+    // The learned skill of an id, or null.
+    WugongData* getWugong(int skillId) const;
+    // Stores the record under its id, replacing an earlier one.
+    void addWugong(WugongData* record);
+    // Appends the id to the level-up-ready list; false (and nothing added)
+    // when the list holds it already.
+    bool addLevelUpSkill(int skillId);
+    // Where the id stands in the level-up-ready list, or -1.
+    int indexOfLevelUpSkill(int skillId) const;
+    // The id at a position of the level-up-ready list (0 past its end).
+    int levelUpSkillAt(std::size_t index) const;
 };

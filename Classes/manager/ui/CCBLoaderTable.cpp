@@ -54,6 +54,13 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid2.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid3.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillRight2.h"
+#include "manager/ui/uimain/skill0327/UISkill.h"
+#include "manager/ui/uimain/skill0327/UISkillDescription.h"
+#include "manager/ui/uimain/skill0327/UISkillPreview.h"
 
 namespace {
 // The generic panel's rows.
@@ -271,13 +278,13 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {207, "UIHorseStrength", nullptr},
         {208, "UIHorse", nullptr},
         {209, "UIScrollInfoSkill", nullptr},
-        {210, "UIScrollSkillMid", nullptr},
-        {211, "UIScrollSkillMid2", nullptr},
-        {212, "UIScrollSkillMid3", nullptr},
-        {213, "UISkill", nullptr},
-        {214, "UIScrollSkillRight2", nullptr},
-        {215, "UISkillDescription", nullptr},
-        {216, "UISkillPreview", nullptr},
+        {210, "UIScrollSkillMid", layoutLoaderMaker<UIScrollSkillMidLoader>},
+        {211, "UIScrollSkillMid2", layoutLoaderMaker<UIScrollSkillMid2Loader>},
+        {212, "UIScrollSkillMid3", layoutLoaderMaker<UIScrollSkillMid3Loader>},
+        {213, "UISkill", layoutLoaderMaker<UISkillLoader>},
+        {214, "UIScrollSkillRight2", layoutLoaderMaker<UIScrollSkillRight2Loader>},
+        {215, "UISkillDescription", layoutLoaderMaker<UISkillDescriptionLoader>},
+        {216, "UISkillPreview", layoutLoaderMaker<UISkillPreviewLoader>},
         {217, "UIActivityUpdatecourteous", nullptr},
         {218, "UIALvuperScrollViewNode01", nullptr},
         {219, "UIActivityLogin", nullptr},

@@ -29,9 +29,13 @@
 // null after the engine-style check line; a bound node is retained, the one
 // it replaces released, and all of them go with the window (the slots are
 // counted references). A button row named N resolves the layout selector
-// "onClick" + N + ":" to the window's onClickButtonCallBack_N; nothing else
-// resolves. A window handler only forwards to the logic's handler of the same
+// "onClick" + N + ":" to the window's onClickButtonCallBack_N, or, for a row
+// made with UI_BUTTON_SELECTOR, exactly the selector its layout spells;
+// nothing else resolves. Members may also be elements of an array of slots
+// (uiElement). A window handler only forwards to the logic's handler of the same
 // name, when the window has a logic.
+#include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -81,16 +85,55 @@ UILayoutMember<typename uilayout::SlotOf<decltype(Slot)>::Window> uiMember(const
     return {name, &uilayout::assignSlot<Slot>, &uilayout::slotBound<Slot>};
 }
 
+namespace uilayout {
+template <class Slots> struct SlotsOf;
+template <class W, class T, std::size_t N> struct SlotsOf<std::array<engine::RefPtr<T>, N> W::*> {
+    using Window = W;
+    using Node = T;
+    static constexpr std::size_t size = N;
+};
+
+// The same for element I of an array of slots.
+template <auto Slots, std::size_t I>
+bool assignElement(typename SlotsOf<decltype(Slots)>::Window& window, engine::Node* node) {
+    static_assert(I < SlotsOf<decltype(Slots)>::size, "no such element");
+    using T = typename SlotsOf<decltype(Slots)>::Node;
+    T* typed = dynamic_cast<T*>(node);
+    (window.*Slots)[I].reset(typed);
+    return typed || !node;
+}
+
+template <auto Slots, std::size_t I>
+bool elementBound(const typename SlotsOf<decltype(Slots)>::Window& window) {
+    return static_cast<bool>((window.*Slots)[I]);
+}
+} // namespace uilayout
+
+// A member bound into element I of an array of slots.
+template <auto Slots, std::size_t I>
+UILayoutMember<typename uilayout::SlotsOf<decltype(Slots)>::Window> uiElement(const char* name) {
+    return {name, &uilayout::assignElement<Slots, I>, &uilayout::elementBound<Slots, I>};
+}
+
 // One button: the node name N of the selector "onClick" + N + ":" and its handler.
+// A layout that names a button's selector otherwise gives that selector
+// exactly; only it then resolves to the handler.
 template <class W> struct UILayoutButton {
     const char* name;
     void (W::*handler)(engine::Ref* sender, engine::ControlEvent event);
+    const char* selector = nullptr;
 };
 template <class W> using UILayoutButtons = std::vector<UILayoutButton<W>>;
 
 #define UI_BUTTON(Window, Name)                                                                              \
     UILayoutButton<Window> {                                                                                 \
 #Name, &Window::onClickButtonCallBack_##Name                                                         \
+    }
+
+// A button whose layout names its selector exactly.
+#define UI_BUTTON_SELECTOR(Window, Name, Selector)                                                           \
+    UILayoutButton<Window> {                                                                                 \
+#Name, &Window::onClickButtonCallBack_##Name, Selector                                               \
     }
 
 // Declares the window's handler of a button (in the class)...
@@ -157,10 +200,8 @@ public:
         if (target != static_cast<W*>(this))
             return nullptr;
         const std::string button = uilayout::buttonNameOfSelector(selectorName);
-        if (button.empty())
-            return nullptr;
         for (const UILayoutButton<W>& row : W::layoutButtons())
-            if (button == row.name)
+            if (row.selector ? selectorName == row.selector : !button.empty() && button == row.name)
                 return engine::controlSelector(row.handler);
         return nullptr;
     }

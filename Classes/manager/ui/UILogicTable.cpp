@@ -1,5 +1,19 @@
 #include "manager/ui/UILogicTable.h"
 
+#include "manager/ui/uimain/skill0327/UISkillLogic.h"
+
+namespace {
+engine::Ref* createSkillLogic() {
+    return UISkillLogic::createUISkillLogic();
+}
+void resetSkillLogic(engine::Ref* logic) {
+    static_cast<UISkillLogic*>(logic)->OnReset();
+}
+void closeSkillLogic(engine::Ref* logic) {
+    static_cast<UISkillLogic*>(logic)->closeUI();
+}
+} // namespace
+
 const std::vector<UILogicRow>& uiLogicRows() {
     // Slots 43 and 50 are never filled. Slot 14 serves windows 14 and 15.
     static const std::vector<UILogicRow> rows = {
@@ -52,7 +66,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {46, "UIDivineLogic::createLogic", "UIDivineLogic", -1},
         {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1},
         {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1},
-        {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1},
+        {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
+         isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
         {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1},
         {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1},

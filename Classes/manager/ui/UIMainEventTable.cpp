@@ -38,6 +38,7 @@
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
 namespace {
 
@@ -509,8 +510,11 @@ return 1;
 return addTipIcon(hud, 20110);
 }
 }
-, {325, "", "skill level-up: event 323 with the skill window shown, else tip icon 20100", "UISkillLogic",
+, {325, "", "skill level-up: event 323 with the skill window shown, else tip icon 20100", nullptr,
    CASE{(void)info;
+auto* skills = dynamic_cast<UISkillLogic*>(hud.getUILogic(UISkillLogic::UILOGIC_SLOT));
+if (skills && skills->getUISkillVisible())
+    return raise(Events::CE_UI_SKILL_NEEDLEVELUP), 1;
 return addTipIcon(hud, 20100);
 }
 }

@@ -30,7 +30,8 @@
     X(createUIActivityCDKey, "UIActivityCDKey")                                                              \
     X(createUIActivityCDKeyReward, "UIActivityCDKeyReward")                                                  \
     X(createActivityReward, "UIActivityReward")                                                              \
-    X(createMainButtonTips, "UIMainButtonTips")
+    X(createMainButtonTips, "UIMainButtonTips")                                                              \
+    X(createUISkillExchange, "UISkillExchange")
 
 // Make when missing, then show and stack.
 #define UIMAIN_HOSTED_SHOWS(X)                                                                               \

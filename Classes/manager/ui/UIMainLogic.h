@@ -431,6 +431,7 @@ private:
     std::vector<engine::Node*> m_vecHosted;
     bool m_bHostedLive = false;
     std::array<int, 3> m_arrResolveNum = {0, 0, 0};
+    int m_nSkillExchangeRequests = 0;
     engine::Node* m_pRebirthScene = nullptr;
     bool m_bLookMyEquip = false;
     engine::RefPtr<GoodsItem> m_pShownItem;

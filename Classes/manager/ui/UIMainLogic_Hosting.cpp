@@ -351,6 +351,13 @@ void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*
     initHostedWindow("UIMonthPay");
 }
 
+void UIMainLogic::showSkillExchange() {
+    ++m_nSkillExchangeRequests;
+    // Until the exchange window's logic lands, showing the window is all.
+    if (UIBaseLayer* window = initHostedWindow("UISkillExchange"))
+        window->setIsClickAndVisible(true, true);
+}
+
 void UIMainLogic::showEquipStength() {
     initHostedWindow("UIEquipStrengthNew");
 }

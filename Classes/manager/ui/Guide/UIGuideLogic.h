@@ -4,6 +4,10 @@
 // steps come with the guide.
 #include "manager/ui/UIBaseLogic.h"
 
+namespace engine {
+class Node;
+}
+
 class UIGuideLogic : public UIBaseLogic {
 public:
     // Created on first use.
@@ -27,6 +31,9 @@ public:
     // kept, the arrows come with the guide's steps.
     void setGuideArrowsVisible(bool visible) { m_bGuideArrowsVisible = visible; }
     bool getGuideArrowsVisible() const { return m_bGuideArrowsVisible; }
+    // Points the guide's arrow at the skill window's close button; the guide
+    // has no step there yet.
+    void setArrowsPositionToSkillClose(engine::Node* /*closeButton*/) {}
     // Shows the skill-guide highlight of a quest; for now the request is only
     // kept (how many, and the last one).
     void grayGuide(int kind, int taskId) {
