@@ -33,17 +33,6 @@ Outcome readInto(const std::string& body, const std::function<void(Record&)>& ch
     return {read, record.GetSize()};
 }
 
-// The same for a core member in one of its two forms.
-template <class Form>
-Outcome readCore(const std::string& body, const std::function<void(FactionCorePlayer&)>& check = nullptr) {
-    FactionCorePlayer player;
-    SocketInputStream in(body.data(), static_cast<int>(body.size()));
-    const bool read = Form::Reads(player, in) && !in.IsFailed();
-    if (check)
-        check(player);
-    return {read, Form::GetSize(player)};
-}
-
 // Writes `sample` out by hand, reads it back into a fresh record and writes
 // that again: the same bytes, of the given size, only when every field was
 // read into its own member.
@@ -320,7 +309,19 @@ TEST_F(GuildRecordsTest, ListsReadEveryEntryTheyAnnounceAndAnEmptyListIsItsCount
         {"no applications", WireBytes().i16(0),
          [](const std::string& b) { return readInto<FactionApplyJoinPlayerList>(b); }, 2},
         {"no core members", WireBytes().u8(0),
-         [](const std::string& b) { return readInto<FactionCorePlayerList_GCFactionCityMaster>(b); }, 1},
+         [](const std::string& b) { return readInto<FactionCorePlayerList>(b); }, 1},
+        {"two city masters in their form",
+         WireBytes().u8(2).u8(1).i32(8).text("Lead").u8(2).u8(2).i32(9).text("Vi").u8(1),
+         [](const std::string& b) {
+             FactionCorePlayerList list;
+             SocketInputStream in(b.data(), static_cast<int>(b.size()));
+             const bool read = FactionCorePlayerList_GCFactionCityMaster::Reads(list, in);
+             EXPECT_EQ(list.m_vecList.size(), 2u);
+             EXPECT_EQ(list.m_vecList[1].m_strPlayerName, "Vi");
+             EXPECT_EQ(list.m_vecList[1].m_nPost, 2);
+             return Outcome{read, FactionCorePlayerList_GCFactionCityMaster::GetSize(list)};
+         },
+         1 + 8 + 4 + 8 + 2},
         {"no players found", WireBytes().u8(0),
          [](const std::string& b) { return readInto<FactionSearchPlayerList>(b); }, 1},
         {"no war groups", WireBytes().u8(0),

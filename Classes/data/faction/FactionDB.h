@@ -58,12 +58,21 @@ public:
     Count m_nCount = 0;
     std::vector<Entry> m_vecList;
 
-    bool Reads(SocketInputStream& in) {
+    bool Reads(SocketInputStream& in) { return readAs<Form>(in); }
+    int GetSize() { return sizeAs<Form>(); }
+    static constexpr int GetMaxSize() { return maxSizeAs<Form>(); }
+    void CleanUp() {
+        m_nCount = 0;
+        m_vecList.clear();
+    }
+
+    // The same in another wire form of the entries.
+    template <class As> bool readAs(SocketInputStream& in) {
         try {
             in >> m_nCount;
             for (long long i = 0; i < static_cast<long long>(m_nCount) && !in.IsFailed(); ++i) {
                 Entry entry;
-                if (!Form::Reads(entry, in) || in.IsFailed())
+                if (!As::Reads(entry, in) || in.IsFailed())
                     return false;
                 m_vecList.push_back(entry);
             }
@@ -72,18 +81,14 @@ public:
             return reportReadFault("Reads");
         }
     }
-    int GetSize() {
+    template <class As> int sizeAs() {
         int size = static_cast<int>(sizeof(Count));
         for (Entry& entry : m_vecList)
-            size += Form::GetSize(entry);
+            size += As::GetSize(entry);
         return size;
     }
-    static constexpr int GetMaxSize() {
-        return static_cast<int>(sizeof(Count)) + Capacity * Form::GetMaxSize();
-    }
-    void CleanUp() {
-        m_nCount = 0;
-        m_vecList.clear();
+    template <class As> static constexpr int maxSizeAs() {
+        return static_cast<int>(sizeof(Count)) + Capacity * As::GetMaxSize();
     }
 };
 
@@ -237,15 +242,25 @@ struct FactionCorePlayer_GCFactionCityMaster
     }
 };
 
-// The master and officers, in either form.
-template <class Form>
-struct FactionCorePlayerListOf : faction::RecordList<FactionCorePlayer, uint8_t, 20, Form> {};
-using FactionCorePlayerList_GCFactionOther = FactionCorePlayerListOf<FactionCorePlayer_GCFactionOther>;
-using FactionCorePlayerList_GCFactionCityMaster =
-    FactionCorePlayerListOf<FactionCorePlayer_GCFactionCityMaster>;
-// What a guild profile holds; the message that fills it reads it in the
-// profile's form.
-using FactionCorePlayerList = FactionCorePlayerList_GCFactionOther;
+// The master and officers. A guild profile holds them as its message carries
+// them, in the profile's form; the city master message reads them in its own
+// form through the reader below.
+struct FactionCorePlayerList
+    : faction::RecordList<FactionCorePlayer, uint8_t, 20, FactionCorePlayer_GCFactionOther> {};
+
+namespace faction {
+// Reads and sizes a core-member list in one of the two forms.
+template <class Form> struct CorePlayerListForm {
+    static bool Reads(FactionCorePlayerList& list, SocketInputStream& in) { return list.readAs<Form>(in); }
+    static int GetSize(FactionCorePlayerList& list) { return list.sizeAs<Form>(); }
+    static constexpr int GetMaxSize() { return FactionCorePlayerList::maxSizeAs<Form>(); }
+};
+} // namespace faction
+
+struct FactionCorePlayerList_GCFactionOther : faction::CorePlayerListForm<FactionCorePlayer_GCFactionOther> {
+};
+struct FactionCorePlayerList_GCFactionCityMaster
+    : faction::CorePlayerListForm<FactionCorePlayer_GCFactionCityMaster> {};
 
 // A player found by name.
 struct FactionSearchPlayer : faction::Record<FactionSearchPlayer, 265> {
