@@ -9,13 +9,11 @@ namespace Packets {
 class CGFactionFlagInsert;
 class CGFactionFlagInsertHandler : public ClientPacketHandler<CGFactionFlagInsert> {};
 
-class CGFactionFlagInsert : public ClientPacket<CGFactionFlagInsert, 51095, CGFactionFlagInsertHandler> {
+class CGFactionFlagInsert : public TwoWayPacket<CGFactionFlagInsert, 51095, CGFactionFlagInsertHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Faction/CGFactionFlagInsert";
     int32_t m_nMonsterID = 0;
     template <class V> void Fields(V& v) { v(m_nMonsterID); }
 };
-
-class CGFactionFlagInsertFactory : public PacketFactoryT<CGFactionFlagInsert, 4> {};
 
 } // namespace Packets

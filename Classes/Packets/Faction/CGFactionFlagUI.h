@@ -1,5 +1,5 @@
 #pragma once
-// Asks for the guild banner page; the body is empty.
+// Asks for the guild banner page. The body is empty.
 
 #include "common/Packet/PacketFields.h"
 
@@ -8,12 +8,10 @@ namespace Packets {
 class CGFactionFlagUI;
 class CGFactionFlagUIHandler : public ClientPacketHandler<CGFactionFlagUI> {};
 
-class CGFactionFlagUI : public ClientPacket<CGFactionFlagUI, 51079, CGFactionFlagUIHandler> {
+class CGFactionFlagUI : public TwoWayPacket<CGFactionFlagUI, 51079, CGFactionFlagUIHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Faction/CGFactionFlagUI";
     template <class V> void Fields(V&) {}
 };
-
-class CGFactionFlagUIFactory : public PacketFactoryT<CGFactionFlagUI, 0> {};
 
 } // namespace Packets

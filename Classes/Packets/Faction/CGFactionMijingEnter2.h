@@ -1,5 +1,5 @@
 #pragma once
-// Enters the guild secret realm; the body is empty.
+// Enters the guild secret realm. The body is empty.
 
 #include "common/Packet/PacketFields.h"
 
@@ -9,7 +9,7 @@ class CGFactionMijingEnter2;
 class CGFactionMijingEnter2Handler : public ClientPacketHandler<CGFactionMijingEnter2> {};
 
 class CGFactionMijingEnter2
-    : public ClientPacket<CGFactionMijingEnter2, 51163, CGFactionMijingEnter2Handler> {
+    : public TwoWayPacket<CGFactionMijingEnter2, 51163, CGFactionMijingEnter2Handler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Faction/CGFactionMijingEnter2";
     template <class V> void Fields(V&) {}

@@ -8,7 +8,7 @@ namespace Packets {
 class CGFactionUIZhuWei;
 class CGFactionUIZhuWeiHandler : public ClientPacketHandler<CGFactionUIZhuWei> {};
 
-class CGFactionUIZhuWei : public ClientPacket<CGFactionUIZhuWei, 61319, CGFactionUIZhuWeiHandler> {
+class CGFactionUIZhuWei : public TwoWayPacket<CGFactionUIZhuWei, 61319, CGFactionUIZhuWeiHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Faction/CGFactionUIZhuWei";
     template <class V> void Fields(V&) {}

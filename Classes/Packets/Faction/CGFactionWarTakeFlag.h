@@ -9,7 +9,7 @@ namespace Packets {
 class CGFactionWarTakeFlag;
 class CGFactionWarTakeFlagHandler : public ClientPacketHandler<CGFactionWarTakeFlag> {};
 
-class CGFactionWarTakeFlag : public ClientPacket<CGFactionWarTakeFlag, 61311, CGFactionWarTakeFlagHandler> {
+class CGFactionWarTakeFlag : public TwoWayPacket<CGFactionWarTakeFlag, 61311, CGFactionWarTakeFlagHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Faction/CGFactionWarTakeFlag";
     int32_t m_nMonsterID = 0;

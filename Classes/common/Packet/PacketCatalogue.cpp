@@ -26,10 +26,48 @@
 #include "Packets/CGShenTong.h"
 #include "Packets/Collect/GCColletDelayed.h"
 #include "Packets/Collect/GCColletResult.h"
+#include "Packets/Faction/CGFactionApplyJoin.h"
+#include "Packets/Faction/CGFactionApplyJoin2.h"
+#include "Packets/Faction/CGFactionApplyValidate.h"
+#include "Packets/Faction/CGFactionChangeNotice.h"
+#include "Packets/Faction/CGFactionChangePost.h"
+#include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionCheckName.h"
+#include "Packets/Faction/CGFactionCityGetTaxes.h"
+#include "Packets/Faction/CGFactionCityMaster.h"
+#include "Packets/Faction/CGFactionCityTaxRate.h"
+#include "Packets/Faction/CGFactionContributionItem.h"
+#include "Packets/Faction/CGFactionContributionList.h"
+#include "Packets/Faction/CGFactionContributionMoney.h"
+#include "Packets/Faction/CGFactionCreate.h"
+#include "Packets/Faction/CGFactionDismiss.h"
+#include "Packets/Faction/CGFactionGuardianAnimal.h"
+#include "Packets/Faction/CGFactionGuardianAnimalGoHome.h"
+#include "Packets/Faction/CGFactionGuardianAnimalNew.h"
+#include "Packets/Faction/CGFactionGuardianAnimalWorship.h"
+#include "Packets/Faction/CGFactionInvite.h"
+#include "Packets/Faction/CGFactionKick.h"
+#include "Packets/Faction/CGFactionList.h"
+#include "Packets/Faction/CGFactionMijingEnter.h"
 #include "Packets/Faction/CGFactionMijingEnter2.h"
+#include "Packets/Faction/CGFactionMijingSetTime.h"
+#include "Packets/Faction/CGFactionMijingTime.h"
+#include "Packets/Faction/CGFactionOther.h"
+#include "Packets/Faction/CGFactionQuit.h"
+#include "Packets/Faction/CGFactionRecruitCondition.h"
+#include "Packets/Faction/CGFactionSearchPlayer.h"
+#include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/CGFactionSetRecruitCondition.h"
 #include "Packets/Faction/CGFactionUIZhuWei.h"
+#include "Packets/Faction/CGFactionUpgrade.h"
+#include "Packets/Faction/CGFactionUpgradeInfo.h"
+#include "Packets/Faction/CGFactionWarApply.h"
+#include "Packets/Faction/CGFactionWarDailyAward.h"
 #include "Packets/Faction/CGFactionWarEnter.h"
+#include "Packets/Faction/CGFactionWarGroup.h"
+#include "Packets/Faction/CGFactionWarLookDailyAward.h"
 #include "Packets/Faction/CGFactionWarTakeFlag.h"
+#include "Packets/Faction/CGFactionZhuWei.h"
 #include "Packets/GCDefaultSkill.h"
 #include "Packets/GCLearnSkill.h"
 #include "Packets/GCNeedLvUpSkill_10270.h"
@@ -115,6 +153,7 @@
 #include "Packets/Player/GCWalk.h"
 #include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
 #include "Packets/Setting/CGSetting.h"
+#include "Packets/Shop/CGShopItemInfo.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Skill/GCInitSkill.h"
@@ -158,6 +197,7 @@
 #include "Packets/dialog/GCReliveCountDown.h"
 #include "Packets/instance/CGInstance.h"
 #include "Packets/instance/CGInstanceFail.h"
+#include "Packets/instance/CGInstanceOff.h"
 #include "Packets/instance/CGInstanceSingle.h"
 #include "Packets/mall/CGMonthCar.h"
 #include "Packets/mall/CGRecharge.h"
@@ -417,90 +457,100 @@ const PacketRow kRows[] = {
     {10038, "GCFactionFlagSynBed", "Packets/Faction", nullptr},
     {10410, "GCFactionMijingSkillPrepare", "Packets/Faction", nullptr},
     {10412, "GCFactionMijingSkillLaunch", "Packets/Faction", nullptr},
-    {51031, "CGFactionList", "Packets/Faction", nullptr},
+    {51031, "CGFactionList", "Packets/Faction", makeFactory<Packets::CGFactionListFactory>},
     {51032, "GCFactionList", "Packets/Faction", nullptr},
-    {51033, "CGFactionOther", "Packets/Faction", nullptr},
+    {51033, "CGFactionOther", "Packets/Faction", makeFactory<Packets::CGFactionOtherFactory>},
     {51034, "GCFactionOther", "Packets/Faction", nullptr},
-    {51035, "CGFactionSelf", "Packets/Faction", nullptr},
+    {51035, "CGFactionSelf", "Packets/Faction", makeFactory<Packets::CGFactionSelfFactory>},
     {51036, "GCFactionSelf", "Packets/Faction", nullptr},
-    {51037, "CGFactionCreate", "Packets/Faction", nullptr},
+    {51037, "CGFactionCreate", "Packets/Faction", makeFactory<Packets::CGFactionCreateFactory>},
     {51038, "GCFactionCreate", "Packets/Faction", nullptr},
-    {51039, "CGFactionApplyJoin2", "Packets/Faction", nullptr},
+    {51039, "CGFactionApplyJoin2", "Packets/Faction", makeFactory<Packets::CGFactionApplyJoin2Factory>},
     {51040, "GCFactionApplyJoin", "Packets/Faction", nullptr},
-    {51041, "CGFactionApplyValidate", "Packets/Faction", nullptr},
+    {51041, "CGFactionApplyValidate", "Packets/Faction", makeFactory<Packets::CGFactionApplyValidateFactory>},
     {51042, "GCFactionApplyValidate", "Packets/Faction", nullptr},
-    {51043, "CGFactionInvite", "Packets/Faction", nullptr},
+    {51043, "CGFactionInvite", "Packets/Faction", makeFactory<Packets::CGFactionInviteFactory>},
     {51044, "GCFactionInvite", "Packets/Faction", nullptr},
-    {51047, "CGFactionSearchPlayer", "Packets/Faction", nullptr},
+    {51047, "CGFactionSearchPlayer", "Packets/Faction", makeFactory<Packets::CGFactionSearchPlayerFactory>},
     {51048, "GCFactionSearchPlayer", "Packets/Faction", nullptr},
-    {51049, "CGFactionKick", "Packets/Faction", nullptr},
+    {51049, "CGFactionKick", "Packets/Faction", makeFactory<Packets::CGFactionKickFactory>},
     {51050, "GCFactionKick", "Packets/Faction", nullptr},
-    {51053, "CGFactionDismiss", "Packets/Faction", nullptr},
+    {51053, "CGFactionDismiss", "Packets/Faction", makeFactory<Packets::CGFactionDismissFactory>},
     {51056, "GCFactionDismiss", "Packets/Faction", nullptr},
-    {51057, "CGFactionQuit", "Packets/Faction", nullptr},
+    {51057, "CGFactionQuit", "Packets/Faction", makeFactory<Packets::CGFactionQuitFactory>},
     {51058, "GCFactionQuit", "Packets/Faction", nullptr},
-    {51059, "CGFactionChangePost", "Packets/Faction", nullptr},
-    {51061, "CGFactionChangeTitle", "Packets/Faction", nullptr},
+    {51059, "CGFactionChangePost", "Packets/Faction", makeFactory<Packets::CGFactionChangePostFactory>},
+    {51061, "CGFactionChangeTitle", "Packets/Faction", makeFactory<Packets::CGFactionChangeTitleFactory>},
     {51062, "GCFactionChangePost", "Packets/Faction", nullptr},
-    {51063, "CGFactionChangeNotice", "Packets/Faction", nullptr},
+    {51063, "CGFactionChangeNotice", "Packets/Faction", makeFactory<Packets::CGFactionChangeNoticeFactory>},
     {51068, "GCFactionJoinPlayerNotice", "Packets/Faction", nullptr},
-    {51069, "CGFactionCheckName", "Packets/Faction", nullptr},
+    {51069, "CGFactionCheckName", "Packets/Faction", makeFactory<Packets::CGFactionCheckNameFactory>},
     {51070, "GCFactionCheckName", "Packets/Faction", nullptr},
     {51072, "GCFactionNewsNotice", "Packets/Faction", nullptr},
     {51074, "GCFactionChangeTitle", "Packets/Faction", nullptr},
     {51076, "GCFactionChangeNotice", "Packets/Faction", nullptr},
-    {51077, "CGFactionApplyJoin", "Packets/Faction", nullptr},
+    {51077, "CGFactionApplyJoin", "Packets/Faction", makeFactory<Packets::CGFactionApplyJoinFactory>},
     {51080, "GCFactionFlagUI", "Packets/Faction", nullptr},
-    {51081, "CGFactionContributionList", "Packets/Faction", nullptr},
+    {51081, "CGFactionContributionList", "Packets/Faction",
+     makeFactory<Packets::CGFactionContributionListFactory>},
     {51082, "GCFactionContributionList", "Packets/Faction", nullptr},
-    {51091, "CGFactionContributionMoney", "Packets/Faction", nullptr},
+    {51091, "CGFactionContributionMoney", "Packets/Faction",
+     makeFactory<Packets::CGFactionContributionMoneyFactory>},
     {51092, "GCFactionContributionMoney", "Packets/Faction", nullptr},
-    {51093, "CGFactionContributionItem", "Packets/Faction", nullptr},
+    {51093, "CGFactionContributionItem", "Packets/Faction",
+     makeFactory<Packets::CGFactionContributionItemFactory>},
     {51094, "GCFactionContributionItem", "Packets/Faction", nullptr},
     {51096, "GCFactionFlagInsert", "Packets/Faction", nullptr},
-    {51109, "CGFactionCityTaxRate", "Packets/Faction", nullptr},
+    {51109, "CGFactionCityTaxRate", "Packets/Faction", makeFactory<Packets::CGFactionCityTaxRateFactory>},
     {51110, "GCFactionCityTaxRate", "Packets/Faction", nullptr},
-    {51113, "CGFactionCityGetTaxes", "Packets/Faction", nullptr},
+    {51113, "CGFactionCityGetTaxes", "Packets/Faction", makeFactory<Packets::CGFactionCityGetTaxesFactory>},
     {51114, "GCFactionCityGetTaxes", "Packets/Faction", nullptr},
-    {51129, "CGFactionWarGroup", "Packets/Faction", nullptr},
+    {51129, "CGFactionWarGroup", "Packets/Faction", makeFactory<Packets::CGFactionWarGroupFactory>},
     {51130, "GCFactionWarGroup", "Packets/Faction", nullptr},
-    {51131, "CGFactionWarApply", "Packets/Faction", nullptr},
-    {51153, "CGFactionUpgradeInfo", "Packets/Faction", nullptr},
+    {51131, "CGFactionWarApply", "Packets/Faction", makeFactory<Packets::CGFactionWarApplyFactory>},
+    {51153, "CGFactionUpgradeInfo", "Packets/Faction", makeFactory<Packets::CGFactionUpgradeInfoFactory>},
     {51154, "GCFactionUpgradeInfo", "Packets/Faction", nullptr},
-    {51155, "CGFactionUpgrade", "Packets/Faction", nullptr},
+    {51155, "CGFactionUpgrade", "Packets/Faction", makeFactory<Packets::CGFactionUpgradeFactory>},
     {51156, "GCFactionUpgrade", "Packets/Faction", nullptr},
-    {51161, "CGFactionMijingSetTime", "Packets/Faction", nullptr},
+    {51161, "CGFactionMijingSetTime", "Packets/Faction", makeFactory<Packets::CGFactionMijingSetTimeFactory>},
     {51162, "GCFactionMijingStart", "Packets/Faction", nullptr},
     {51163, "CGFactionMijingEnter2", "Packets/Faction", makeFactory<Packets::CGFactionMijingEnter2Factory>},
     {51164, "GCFactionMijingTime", "Packets/Faction", nullptr},
-    {51165, "CGFactionMijingEnter", "Packets/Faction", nullptr},
-    {51167, "CGFactionMijingTime", "Packets/Faction", nullptr},
+    {51165, "CGFactionMijingEnter", "Packets/Faction", makeFactory<Packets::CGFactionMijingEnterFactory>},
+    {51167, "CGFactionMijingTime", "Packets/Faction", makeFactory<Packets::CGFactionMijingTimeFactory>},
     {51170, "GCFactionFlagInDelayed", "Packets/Faction", nullptr},
-    {51171, "CGFactionCityMaster", "Packets/Faction", nullptr},
+    {51171, "CGFactionCityMaster", "Packets/Faction", makeFactory<Packets::CGFactionCityMasterFactory>},
     {51172, "GCFactionCityMaster", "Packets/Faction", nullptr},
-    {51173, "CGFactionWarDailyAward", "Packets/Faction", nullptr},
-    {51175, "CGFactionWarLookDailyAward", "Packets/Faction", nullptr},
+    {51173, "CGFactionWarDailyAward", "Packets/Faction", makeFactory<Packets::CGFactionWarDailyAwardFactory>},
+    {51175, "CGFactionWarLookDailyAward", "Packets/Faction",
+     makeFactory<Packets::CGFactionWarLookDailyAwardFactory>},
     {51176, "GCFactionWarLookDailyAward", "Packets/Faction", nullptr},
     {51182, "GCFactionApplyJoinList", "Packets/Faction", nullptr},
     {51184, "GCFactionRefuseJoinList", "Packets/Faction", nullptr},
     {51190, "GCFactionWarStart", "Packets/Faction", nullptr},
     {51192, "GCFactionWarEnd", "Packets/Faction", nullptr},
-    {51211, "CGFactionRecruitCondition", "Packets/Faction", nullptr},
+    {51211, "CGFactionRecruitCondition", "Packets/Faction",
+     makeFactory<Packets::CGFactionRecruitConditionFactory>},
     {51212, "GCFactionRecruitCondition", "Packets/Faction", nullptr},
-    {51215, "CGFactionSetRecruitCondition", "Packets/Faction", nullptr},
+    {51215, "CGFactionSetRecruitCondition", "Packets/Faction",
+     makeFactory<Packets::CGFactionSetRecruitConditionFactory>},
     {51220, "GCFactionSetRecruitCondition", "Packets/Faction", nullptr},
     {51272, "GCFactionRecommend", "Packets/Faction", nullptr},
-    {51273, "CGFactionGuardianAnimal", "Packets/Faction", nullptr},
+    {51273, "CGFactionGuardianAnimal", "Packets/Faction",
+     makeFactory<Packets::CGFactionGuardianAnimalFactory>},
     {51274, "GCFactionGuardianAnimal", "Packets/Faction", nullptr},
-    {51275, "CGFactionGuardianAnimalWorship", "Packets/Faction", nullptr},
-    {51277, "CGFactionGuardianAnimalGoHome", "Packets/Faction", nullptr},
-    {51279, "CGFactionGuardianAnimalNew", "Packets/Faction", nullptr},
+    {51275, "CGFactionGuardianAnimalWorship", "Packets/Faction",
+     makeFactory<Packets::CGFactionGuardianAnimalWorshipFactory>},
+    {51277, "CGFactionGuardianAnimalGoHome", "Packets/Faction",
+     makeFactory<Packets::CGFactionGuardianAnimalGoHomeFactory>},
+    {51279, "CGFactionGuardianAnimalNew", "Packets/Faction",
+     makeFactory<Packets::CGFactionGuardianAnimalNewFactory>},
     {61310, "GCFactionWarFlagState", "Packets/Faction", nullptr},
     {61311, "CGFactionWarTakeFlag", "Packets/Faction", makeFactory<Packets::CGFactionWarTakeFlagFactory>},
     {61312, "GCFactionWarTakeFlag", "Packets/Faction", nullptr},
     {61314, "GCFactionWarTakeFlagResult", "Packets/Faction", nullptr},
     {61315, "CGFactionWarEnter", "Packets/Faction", makeFactory<Packets::CGFactionWarEnterFactory>},
-    {61317, "CGFactionZhuWei", "Packets/Faction", nullptr},
+    {61317, "CGFactionZhuWei", "Packets/Faction", makeFactory<Packets::CGFactionZhuWeiFactory>},
     {61318, "GCUIZhuWei", "Packets/Faction", nullptr},
     {61319, "CGFactionUIZhuWei", "Packets/Faction", makeFactory<Packets::CGFactionUIZhuWeiFactory>},
     {61320, "GCFactionUIZhuWei", "Packets/Faction", nullptr},
@@ -586,7 +636,7 @@ const PacketRow kRows[] = {
     {10712, "GCInstance", "Packets/instance", nullptr},
     {10722, "GCInstanceBoshu", "Packets/instance", nullptr},
     {10724, "GCInstanceTime", "Packets/instance", nullptr},
-    {10725, "CGInstanceOff", "Packets/instance", nullptr},
+    {10725, "CGInstanceOff", "Packets/instance", makeFactory<Packets::CGInstanceOffFactory>},
     {10732, "GCInstanceReward", "Packets/instance", nullptr},
     {10733, "CGInstanceRandomReward", "Packets/instance", nullptr},
     {10734, "GCInstanceRandomReward", "Packets/instance", nullptr},
@@ -813,7 +863,7 @@ const PacketRow kRows[] = {
     {12102, "GCMallList", "Packets/Shop", nullptr},
     {12103, "CGShopItemBuy", "Packets/Shop", nullptr},
     {12104, "GCShopItemBuy", "Packets/Shop", nullptr},
-    {12107, "CGShopItemInfo", "Packets/Shop", nullptr},
+    {12107, "CGShopItemInfo", "Packets/Shop", makeFactory<Packets::CGShopItemInfoFactory>},
     {12108, "GCShopItemInfo", "Packets/Shop", nullptr},
     {58008, "GCVipInformation", "Packets/Shop", nullptr},
     {58010, "GCVipGiftGet", "Packets/Shop", nullptr},
