@@ -1,0 +1,12 @@
+#pragma once
+// A line typed on the horn.
+#include "Packets/chat/ChatPackets.h"
+
+namespace Packets {
+
+class CGChatHorn : public ChatTextPacket<CGChatHorn, 30151> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatHorn";
+};
+
+} // namespace Packets

@@ -1,0 +1,12 @@
+#pragma once
+// A line typed on the team channel.
+#include "Packets/chat/ChatPackets.h"
+
+namespace Packets {
+
+class CGChatTeam : public ChatTextPacket<CGChatTeam, 30109> {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatTeam";
+};
+
+} // namespace Packets
