@@ -26,7 +26,8 @@ namespace {
 using Strings = std::vector<std::string>;
 
 struct Line {
-    Line(int channel, int roleId, std::string name, int vip = 0, int targetId = 0, std::string targetName = "")
+    Line(int channel, int roleId, std::string name, int vip = 0, int targetId = 0,
+         std::string targetName = "")
         : channel(channel), roleId(roleId), name(std::move(name)), vip(vip), targetId(targetId),
           targetName(std::move(targetName)) {}
     int channel;
@@ -120,7 +121,10 @@ TEST_F(ChatHeadTest, HeadsFollowChannelSenderAndVipLevel) {
          {6, kOwnId, "Me", 0, 9, "Ann"},
          "<COLOR=\"#B83dff\">Whisper</FONT>To &head{Ann,9}{/head}: ",
          whole},
-        {"another player's team line", {1, 7, "Bob"}, "<COLOR=\"#00C0ff\">Team</FONT>&head{Bob,7}{/head}: ", whole},
+        {"another player's team line",
+         {1, 7, "Bob"},
+         "<COLOR=\"#00C0ff\">Team</FONT>&head{Bob,7}{/head}: ",
+         whole},
         {"guild", {2, 7, "Bob"}, "<COLOR=\"#00dd24\">Guild</FONT>&head{Bob,7}{/head}: ", whole},
         {"horn", {3, 7, "Bob"}, "<COLOR=\"#ff9600\">Horn</FONT>&head{Bob,7}{/head}: ", whole},
         {"an announcement on the common channel",
@@ -131,7 +135,10 @@ TEST_F(ChatHeadTest, HeadsFollowChannelSenderAndVipLevel) {
          {0, -2, ""},
          "<COLOR=\"#ffffff\">System</FONT>&head{,-2}{/head}: ",
          std::string::npos - 1},
-        {"a system-channel line has an empty colour run", {4, 7, "Bob"}, "<COLOR=\"#\"></FONT>&head{Bob,7}{/head}: ", whole},
+        {"a system-channel line has an empty colour run",
+         {4, 7, "Bob"},
+         "<COLOR=\"#\"></FONT>&head{Bob,7}{/head}: ",
+         whole},
         {"VIP 3 after the colour run",
          {1, 7, "Bob", 3},
          "<COLOR=\"#00C0ff\">Team</FONT>VIP3 &head{Bob,7}{/head}: ",
@@ -152,7 +159,7 @@ TEST_F(ChatHeadTest, HeadsFollowChannelSenderAndVipLevel) {
         const UIChatTidy::Head head = UIChatTidy::lineHead(c.line.channel, info);
         EXPECT_EQ(head.text, c.head);
         // Server lines are trusted whole, the text included.
-        const std::size_t trusted = c.trusted == whole                    ? c.head.size()
+        const std::size_t trusted = c.trusted == whole                   ? c.head.size()
                                     : c.trusted == std::string::npos - 1 ? std::string::npos
                                                                          : c.trusted;
         EXPECT_EQ(head.trustedLength, trusted);
@@ -168,22 +175,46 @@ TEST_F(ChatHeadTest, AnotherPlayersTextActsOnlyThroughEmotesAndExactItemLinks) {
         const char* name;
         Line line;
         std::string said;
-        std::string shown;  // after the head
-        Strings clicks;     // after the head's player link
+        std::string shown; // after the head
+        Strings clicks;    // after the head's player link
         std::vector<int> faces;
     };
     const Case cases[] = {
-        {"a colour run", bob, "<font color=\"#FFFFFF\">hi</font>", "<font color=\"#FFFFFF\">hi</font>", {}, {}},
-        {"a colour run in capitals", bob, "<COLOR=\"#FF0000\">x</FONT>", "<COLOR=\"#FF0000\">x</FONT>", {}, {}},
+        {"a colour run",
+         bob,
+         "<font color=\"#FFFFFF\">hi</font>",
+         "<font color=\"#FFFFFF\">hi</font>",
+         {},
+         {}},
+        {"a colour run in capitals",
+         bob,
+         "<COLOR=\"#FF0000\">x</FONT>",
+         "<COLOR=\"#FF0000\">x</FONT>",
+         {},
+         {}},
         {"a player link", bob, "&head{x,9}{/head}", "&head{x,9}{/head}", {}, {}},
         {"a map link", bob, link, link, {}, {}},
         {"a map link with its &", bob, "&" + link, "&" + link, {}, {}},
         {"a backslash-n line break", bob, "a\\nb", "a\\nb", {}, {}},
         {"an emote", bob, "a&3b", "ab", {}, {3}},
-        {"an exact item link", bob, "&equip{1001,7,120,-1,4}{/equip}!", "[Sword]!", {"&equip{1001,7,120,-1,4"}, {}},
-        {"an item link of four numbers", bob, "&equip{1001,7,120,4}{/equip}", "&equip{1001,7,120,4}{/equip}", {}, {}},
-        {"an item link with a word for a number", bob, "&equip{1001,7,x,0,4}{/equip}", "&equip{1001,7,x,0,4}{/equip}",
-         {}, {}},
+        {"an exact item link",
+         bob,
+         "&equip{1001,7,120,-1,4}{/equip}!",
+         "[Sword]!",
+         {"&equip{1001,7,120,-1,4"},
+         {}},
+        {"an item link of four numbers",
+         bob,
+         "&equip{1001,7,120,4}{/equip}",
+         "&equip{1001,7,120,4}{/equip}",
+         {},
+         {}},
+        {"an item link with a word for a number",
+         bob,
+         "&equip{1001,7,x,0,4}{/equip}",
+         "&equip{1001,7,x,0,4}{/equip}",
+         {},
+         {}},
         {"an announcement keeps its markup", notice, red + "&" + link, "hiElder", {"&" + link}, {}},
     };
     for (const Case& c : cases) {

@@ -81,14 +81,30 @@ TEST_F(ChatMessagesTest, EachLineRaisesOneChatLineWithItsChannelAndSlots) {
         const char* name;
         int id;
         std::string body;
-        std::vector<int> ints; // ints 0 to 9
+        std::vector<int> ints;          // ints 0 to 9
         std::vector<std::string> texts; // pointers 4, 5 and 7
     };
     const Case cases[] = {
-        {"common", kCommon, line(7, 3, "Bob", "hi", brand(true, false, true), 2), {2, 0, 7, 3}, {"Bob", "hi", ""}},
-        {"team", kTeam, line(8, 4, "Cy", "go", brand(false, false, false), 0), {0, 1, 8, 4}, {"Cy", "go", ""}},
-        {"guild", kFaction, line(9, 5, "Di", "up", brand(true, true, true), 1), {1, 2, 9, 5}, {"Di", "up", ""}},
-        {"horn", kHorn, line(-1, 0, "", "sale", brand(false, false, false), 0), {0, 3, -1, 0}, {"", "sale", ""}},
+        {"common",
+         kCommon,
+         line(7, 3, "Bob", "hi", brand(true, false, true), 2),
+         {2, 0, 7, 3},
+         {"Bob", "hi", ""}},
+        {"team",
+         kTeam,
+         line(8, 4, "Cy", "go", brand(false, false, false), 0),
+         {0, 1, 8, 4},
+         {"Cy", "go", ""}},
+        {"guild",
+         kFaction,
+         line(9, 5, "Di", "up", brand(true, true, true), 1),
+         {1, 2, 9, 5},
+         {"Di", "up", ""}},
+        {"horn",
+         kHorn,
+         line(-1, 0, "", "sale", brand(false, false, false), 0),
+         {0, 3, -1, 0},
+         {"", "sale", ""}},
         {"private",
          kPrivate,
          privateLine(7, 2, 33, 4, "Bob", "psst", brand(false, true, false), 50, "Me", 1),
@@ -216,7 +232,9 @@ TEST_F(ChatMessagesTest, ClientMessagesAreTheirFieldsAfterTheId) {
         message.m_strText = said;
         return nettest::frameOf(message);
     };
-    const auto framed = [](const std::string& payload) { return nettest::header(payload.size() + 2) + payload; };
+    const auto framed = [](const std::string& payload) {
+        return nettest::header(payload.size() + 2) + payload;
+    };
     struct Case {
         const char* name;
         std::string frame;

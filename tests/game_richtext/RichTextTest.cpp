@@ -237,17 +237,23 @@ TEST_F(RichTextTest, PastTheTrustedLengthOnlyEmotesAndExactItemsAreMarkup) {
     const Case cases[] = {
         {"all of it trusted", red + "r</font>&head{Bob,7}{/head}", "", {"text:r#ff0000", "click:Bob#00ff5a"}},
         {"a colour run past it", "a", red + "r</font>", {"text:a#ffffff", "text:" + red + "r</font>#ffffff"}},
-        {"a colour run does not reach across", red + "a", "b</font>",
+        {"a colour run does not reach across",
+         red + "a",
+         "b</font>",
          {"text:" + red + "a#ffffff", "text:b</font>#ffffff"}},
         {"nor does a name", "&head{Bob,", "7}{/head}", {"text:&head{Bob,#ffffff", "text:7}{/head}#ffffff"}},
         {"emotes and exact items act",
          "",
          "&5&equip{1001,1,2,-3,4}{/equip}x&equip{1001,4}{/equip}",
          {"face:5", "click:[Sword]#8a00ff", "text:x&equip{1001,4}{/equip}#ffffff"}},
-        {"an item field of eleven digits is no number", "", "&equip{1001,1,2,12345678901,4}{/equip}",
+        {"an item field of eleven digits is no number",
+         "",
+         "&equip{1001,1,2,12345678901,4}{/equip}",
          {"text:&equip{1001,1,2,12345678901,4}{/equip}#ffffff"}},
         {"a player link", "", "&head{Bob,7}{/head}", {"text:&head{Bob,7}{/head}#ffffff"}},
-        {"a map link, with or without its &", "", std::string(kLink) + "&" + kLink,
+        {"a map link, with or without its &",
+         "",
+         std::string(kLink) + "&" + kLink,
          {"text:" + std::string(kLink) + "&" + kLink + "#ffffff"}},
         {"a backslash-n line break", "", "a\\nb", {"text:a\\nb#ffffff"}},
         {"an emote the client does not know", "", "&40", {"text:&40#ffffff"}},
@@ -255,9 +261,9 @@ TEST_F(RichTextTest, PastTheTrustedLengthOnlyEmotesAndExactItemsAreMarkup) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::size_t trusted = c.rest.empty() ? std::string::npos : c.trusted.size();
-        CustomLabelTTFLink* label = CustomLabelTTFLink::create(c.trusted + c.rest, trusted, "Arial", 20, Size(),
-                                                               engine::kTextAlignmentLeft,
-                                                               engine::kVerticalTextAlignmentTop);
+        CustomLabelTTFLink* label =
+            CustomLabelTTFLink::create(c.trusted + c.rest, trusted, "Arial", 20, Size(),
+                                       engine::kTextAlignmentLeft, engine::kVerticalTextAlignmentTop);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getTrustedLength(), trusted);
         EXPECT_EQ(runs(label), c.runs);
