@@ -4,7 +4,10 @@
 
 namespace Packets {
 
-class CGChatCommon : public ChatTextPacket<CGChatCommon, 30111> {
+class CGChatCommon;
+class CGChatCommonHandler : public ClientPacketHandler<CGChatCommon> {};
+
+class CGChatCommon : public ChatTextPacket<CGChatCommon, 30111, CGChatCommonHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatCommon";
 };

@@ -4,7 +4,10 @@
 
 namespace Packets {
 
-class CGChatFaction : public ChatTextPacket<CGChatFaction, 30107> {
+class CGChatFaction;
+class CGChatFactionHandler : public ClientPacketHandler<CGChatFaction> {};
+
+class CGChatFaction : public ChatTextPacket<CGChatFaction, 30107, CGChatFactionHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatFaction";
 };

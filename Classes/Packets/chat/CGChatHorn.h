@@ -4,7 +4,10 @@
 
 namespace Packets {
 
-class CGChatHorn : public ChatTextPacket<CGChatHorn, 30151> {
+class CGChatHorn;
+class CGChatHornHandler : public ClientPacketHandler<CGChatHorn> {};
+
+class CGChatHorn : public ChatTextPacket<CGChatHorn, 30151, CGChatHornHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatHorn";
 };

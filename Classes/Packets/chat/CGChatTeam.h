@@ -4,7 +4,10 @@
 
 namespace Packets {
 
-class CGChatTeam : public ChatTextPacket<CGChatTeam, 30109> {
+class CGChatTeam;
+class CGChatTeamHandler : public ClientPacketHandler<CGChatTeam> {};
+
+class CGChatTeam : public ChatTextPacket<CGChatTeam, 30109, CGChatTeamHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatTeam";
 };

@@ -4,7 +4,10 @@
 
 namespace Packets {
 
-class CGChatWorld : public ChatTextPacket<CGChatWorld, 30113> {
+class CGChatWorld;
+class CGChatWorldHandler : public ClientPacketHandler<CGChatWorld> {};
+
+class CGChatWorld : public ChatTextPacket<CGChatWorld, 30113, CGChatWorldHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/chat/CGChatWorld";
 };

@@ -16,8 +16,8 @@ public:
     ChatLineRecord m_line;
 };
 
-template <class Self, PacketID Id>
-class ChatTextPacket : public ClientPacket<Self, Id, ClientPacketHandler<Self>> {
+template <class Self, PacketID Id, class Handler>
+class ChatTextPacket : public ClientPacket<Self, Id, Handler> {
 public:
     template <class V> void Fields(V& v) { v(m_strText); }
 
