@@ -409,7 +409,9 @@ TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree)
     hud->saveChatData(&line);
     engine::Node* clip = ui->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
     ASSERT_NE(clip, nullptr);
-    EXPECT_EQ(shownText(clip), "Ann:hello");
+    // The line head (no head texts in this configuration: the sender's name
+    // as a link), then the text.
+    EXPECT_EQ(shownText(clip), "Annhello");
     EXPECT_TRUE(ui->m_pmessagefram3->isVisible());
 
     std::vector<std::string> covering;

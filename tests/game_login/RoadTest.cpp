@@ -298,3 +298,36 @@ TEST_F(RoadTest, InTheGameSceneALoginRefusalGoesToTheHudAndTheNoticeToTheConfirm
     answer(peer, 10012, loginAnswer(3, "t"));
     EXPECT_EQ(after(peer, sentBefore, 1), Frames{int32(10013)});
 }
+
+TEST_F(RoadTest, TheChatAttachLogsNoSecretAndARefusalInTheGameSceneOnlyLogs) {
+    const std::string account = "acct-secret-7", secret = "tok-secret-7";
+    node<CustomEditBox>("LoginAccountInputbox1")->setText(account);
+    DataManager::getInstance()->m_pNetPlayerData.get()->m_strPlayerName = "Hero";
+    GameServerPeer peer;
+    enter(peer);
+    answer(peer, 10012, loginAnswer(501, secret));
+    after(peer, 1, 1);
+    answer(peer, 10014, byte(1) + roleRecord(88, "first"));
+    after(peer, 2, 2);
+    answer(peer, 10106, byte(1));
+    EXPECT_EQ(after(peer, 4, 1), Frames{int32(30101) + byte(1) + int32(88) + text("Hero") + int32(501) +
+                                        text(account) + text(secret)});
+    for (const engine::LogLine& line : log->lines()) {
+        EXPECT_EQ(line.text.find(secret), std::string::npos) << line.text;
+        EXPECT_EQ(line.text.find(account), std::string::npos) << line.text;
+    }
+
+    // In the game scene a refused attachment is only logged.
+    engine::RefPtr<LoginLogic> held(logic);
+    runScene(GameScene::create());
+    settle(); // the game scene's own first requests
+    engine::clearMessageBoxes();
+    const bool waiting = logic->getModalDialog()->isActive();
+    const std::size_t sent = peer.frames().size();
+    answer(peer, 30102, byte(0));
+    ASSERT_TRUE(pollUntil([&] { return log->contains("char server connetct error\t!"); }));
+    settle();
+    EXPECT_EQ(peer.frames().size(), sent);
+    EXPECT_EQ(logic->getModalDialog()->isActive(), waiting);
+    EXPECT_TRUE(engine::messageBoxes().empty());
+}

@@ -226,6 +226,67 @@ TEST_F(RichTextTest, LayoutFilesBuildTheLabel) {
     EXPECT_EQ(runs(label), (Strings{"text:a#ffffff", "face:12"}));
 }
 
+TEST_F(RichTextTest, PastTheTrustedLengthOnlyEmotesAndExactItemsAreMarkup) {
+    struct Case {
+        const char* name;
+        std::string trusted; // read with every form
+        std::string rest;    // another player's text
+        Strings runs;
+    };
+    const std::string red = "<font color=\"#FF0000\">";
+    const Case cases[] = {
+        {"all of it trusted", red + "r</font>&head{Bob,7}{/head}", "", {"text:r#ff0000", "click:Bob#00ff5a"}},
+        {"a colour run past it", "a", red + "r</font>", {"text:a#ffffff", "text:" + red + "r</font>#ffffff"}},
+        {"a colour run does not reach across",
+         red + "a",
+         "b</font>",
+         {"text:" + red + "a#ffffff", "text:b</font>#ffffff"}},
+        {"nor does a name", "&head{Bob,", "7}{/head}", {"text:&head{Bob,#ffffff", "text:7}{/head}#ffffff"}},
+        {"emotes and exact items act",
+         "",
+         "&5&equip{1001,1,2,-3,4}{/equip}x&equip{1001,4}{/equip}",
+         {"face:5", "click:[Sword]#8a00ff", "text:x&equip{1001,4}{/equip}#ffffff"}},
+        {"an item field of eleven digits is no number",
+         "",
+         "&equip{1001,1,2,12345678901,4}{/equip}",
+         {"text:&equip{1001,1,2,12345678901,4}{/equip}#ffffff"}},
+        {"a player link", "", "&head{Bob,7}{/head}", {"text:&head{Bob,7}{/head}#ffffff"}},
+        {"a map link, with or without its &",
+         "",
+         std::string(kLink) + "&" + kLink,
+         {"text:" + std::string(kLink) + "&" + kLink + "#ffffff"}},
+        {"a backslash-n line break", "", "a\\nb", {"text:a\\nb#ffffff"}},
+        {"an emote the client does not know", "", "&40", {"text:&40#ffffff"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t trusted = c.rest.empty() ? std::string::npos : c.trusted.size();
+        CustomLabelTTFLink* label =
+            CustomLabelTTFLink::create(c.trusted + c.rest, trusted, "Arial", 20, Size(),
+                                       engine::kTextAlignmentLeft, engine::kVerticalTextAlignmentTop);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getTrustedLength(), trusted);
+        EXPECT_EQ(runs(label), c.runs);
+    }
+}
+
+TEST_F(RichTextTest, LaterReadsKeepTheTrustedLength) {
+    CustomLabelTTFLink* label = make("");
+    EXPECT_EQ(label->getTrustedLength(), std::string::npos);
+    label->setTrustedLength(0);
+    label->setString(white("x"));
+    EXPECT_EQ(runs(label), (Strings{"text:" + white("x") + "#ffffff"}));
+    // The same text read again with the whole of it trusted.
+    label->setTrustedLength(std::string::npos);
+    label->setString(white("x"));
+    EXPECT_EQ(runs(label), (Strings{"text:x#ffffff"}));
+
+    label->setTrustedLength(1);
+    label->initDate("&5" + white("y"), "", 0, Size(), engine::kTextAlignmentLeft,
+                    engine::kVerticalTextAlignmentTop);
+    EXPECT_EQ(runs(label), (Strings{"text:x#ffffff", "text:&#ffffff", "text:5" + white("y") + "#ffffff"}));
+}
+
 TEST_F(RichTextTest, MarkupThatEndsEarlyNeverReadsPastIt) {
     // Every cut of a text full of markup reads without a fault.
     const std::string text = std::string("x&12&head{Bob,7}{/head}&equip{1001,0,0,0,4}{/equip}") +
@@ -234,6 +295,10 @@ TEST_F(RichTextTest, MarkupThatEndsEarlyNeverReadsPastIt) {
         SCOPED_TRACE(cut);
         CustomLabelTTFLink* label = make(text.substr(0, cut), 60);
         ASSERT_NE(label, nullptr);
+        // And with the trusted length ending there.
+        ASSERT_NE(CustomLabelTTFLink::create(text, cut, "Arial", 20, Size(60, 0), engine::kTextAlignmentLeft,
+                                             engine::kVerticalTextAlignmentTop),
+                  nullptr);
     }
 }
 

@@ -575,7 +575,8 @@ TEST_F(HudDisplayTest, TheNewestChatLineShowsEvenWhenTallerThanTheStrip) {
     ASSERT_EQ(clip->getChildren()->count(), 1u);
     auto* line = dynamic_cast<engine::Node*>(clip->getChildren()->objectAtIndex(0));
     ASSERT_NE(line, nullptr);
-    EXPECT_EQ(shownText(line), "Ann:newest");
+    // The line head (the sender's name, no head texts here), then the text.
+    EXPECT_EQ(shownText(line), "Annnewest");
     EXPECT_GT(line->getContentSize().height, clip->getContentSize().height);
     EXPECT_FLOAT_EQ(line->getPositionY(), 0);
 }

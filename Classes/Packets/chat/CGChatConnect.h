@@ -1,5 +1,7 @@
 #pragma once
-// Attaches the role that has just logged in to the chat service.
+// Attaches the role that has just logged in to the chat service. The body
+// carries the login token: it never reaches a log or a report (the send path
+// logs the id only).
 #include <cstdint>
 #include <string>
 
@@ -27,7 +29,7 @@ public:
     std::string m_strToken;
 };
 
-// A byte, two ints and three texts of at most 255 bytes.
-class CGChatConnectFactory : public PacketFactoryT<CGChatConnect, 1 + 4 + 4 + 3 * (2 + 255)> {};
+// A byte, two ints and three texts of at most 256 bytes.
+class CGChatConnectFactory : public PacketFactoryT<CGChatConnect, 1 + 4 + 4 + 3 * (2 + 256)> {};
 
 } // namespace Packets

@@ -190,7 +190,16 @@
 #include "Packets/battle/TOC/GCRoleIntoView.h"
 #include "Packets/buy/CGChongZhi.h"
 #include "Packets/chat/CGChatConnect.h"
+#include "Packets/chat/GCChatCommon.h"
 #include "Packets/chat/GCChatConnect.h"
+#include "Packets/chat/GCChatError.h"
+#include "Packets/chat/GCChatFaction.h"
+#include "Packets/chat/GCChatFriendList.h"
+#include "Packets/chat/GCChatHorn.h"
+#include "Packets/chat/GCChatPrivate.h"
+#include "Packets/chat/GCChatSelectPeople.h"
+#include "Packets/chat/GCChatTeam.h"
+#include "Packets/chat/GCChatWorld.h"
 #include "Packets/deal/CGZelqMall.h"
 #include "Packets/dialog/CGPlayerDeath.h"
 #include "Packets/dialog/GCPlayerDeath.h"
@@ -380,17 +389,17 @@ const PacketRow kRows[] = {
     {10056, "GCChongZhi", "Packets/buy", nullptr},
     {53100, "GCGongHuiMa", "Packets/buy", nullptr},
     // Packets/chat
-    {10348, "GCChatSelectPeople", "Packets/chat", nullptr},
-    {10350, "GCChatFriendList", "Packets/chat", nullptr},
+    {10348, "GCChatSelectPeople", "Packets/chat", makeFactory<Packets::GCChatSelectPeopleFactory>},
+    {10350, "GCChatFriendList", "Packets/chat", makeFactory<Packets::GCChatFriendListFactory>},
     {30101, "CGChatConnect", "Packets/chat", makeFactory<Packets::CGChatConnectFactory>},
     {30102, "GCChatConnect", "Packets/chat", makeFactory<Packets::GCChatConnectFactory>},
-    {30106, "GCChatPrivate", "Packets/chat", nullptr},
-    {30108, "GCChatFaction", "Packets/chat", nullptr},
-    {30110, "GCChatTeam", "Packets/chat", nullptr},
-    {30112, "GCChatCommon", "Packets/chat", nullptr},
-    {30114, "GCChatWorld", "Packets/chat", nullptr},
-    {30116, "GCChatHorn", "Packets/chat", nullptr},
-    {30120, "GCChatError", "Packets/chat", nullptr},
+    {30106, "GCChatPrivate", "Packets/chat", makeFactory<Packets::GCChatPrivateFactory>},
+    {30108, "GCChatFaction", "Packets/chat", makeFactory<Packets::GCChatFactionFactory>},
+    {30110, "GCChatTeam", "Packets/chat", makeFactory<Packets::GCChatTeamFactory>},
+    {30112, "GCChatCommon", "Packets/chat", makeFactory<Packets::GCChatCommonFactory>},
+    {30114, "GCChatWorld", "Packets/chat", makeFactory<Packets::GCChatWorldFactory>},
+    {30116, "GCChatHorn", "Packets/chat", makeFactory<Packets::GCChatHornFactory>},
+    {30120, "GCChatError", "Packets/chat", makeFactory<Packets::GCChatErrorFactory>},
     // Packets/Cimelia
     {60703, "CGCimeliaActReq", "Packets/Cimelia", nullptr},
     {60705, "CGCimeliaInfoReq", "Packets/Cimelia", nullptr},

@@ -80,6 +80,40 @@ engine::Colour3B qualityColour(int quality) {
     }
 }
 
+// An optional minus and one to ten digits: what "%d" writes.
+bool isDecimalInteger(const std::string& text, std::size_t begin, std::size_t end) {
+    if (begin < end && text[begin] == '-')
+        ++begin;
+    if (begin == end || end - begin > 10)
+        return false;
+    for (std::size_t i = begin; i < end; ++i)
+        if (!isDigit(text[i]))
+            return false;
+    return true;
+}
+
+// Where the "}{/equip}" of an item run at `at` starts, when the run holds
+// exactly five decimal integers; npos otherwise.
+std::size_t exactEquipClose(const std::string& text, std::size_t at) {
+    if (!startsAt(text, at, kEquipOpen))
+        return std::string::npos;
+    const std::size_t begin = at + length(kEquipOpen);
+    const std::size_t close = text.find(kEquipClose, begin);
+    if (close == std::string::npos)
+        return std::string::npos;
+    std::size_t fields = 0;
+    for (std::size_t start = begin;; ++fields) {
+        std::size_t comma = text.find(',', start);
+        if (comma == std::string::npos || comma > close)
+            comma = close;
+        if (!isDecimalInteger(text, start, comma))
+            return std::string::npos;
+        if (comma == close)
+            return fields + 1 == kEquipFields ? close : std::string::npos;
+        start = comma + 1;
+    }
+}
+
 bool isPlainText(const std::string& text) {
     return text.find('&') == std::string::npos && text.find(kLinkOpen) == std::string::npos &&
            text.find(kLinkClose) == std::string::npos;
@@ -131,6 +165,22 @@ CustomLabelTTFLink* CustomLabelTTFLink::create(const std::string& text, const st
                   engine::kVerticalTextAlignmentTop);
 }
 
+CustomLabelTTFLink* CustomLabelTTFLink::create(const std::string& text, std::size_t trustedLength,
+                                               const std::string& fontName, float fontSize,
+                                               const engine::Size& dimensions,
+                                               engine::TextHAlignment hAlignment,
+                                               engine::TextVAlignment vAlignment) {
+    return engine::makeLabel<CustomLabelTTFLink>([&](CustomLabelTTFLink* label) {
+        if (!label->initWithString("", fontName, fontSize, dimensions, hAlignment, vAlignment))
+            return false;
+        label->setTrustedLength(trustedLength);
+        label->startLayout();
+        label->readText(text);
+        label->setChildPosition();
+        return true;
+    });
+}
+
 CustomLabelTTFLink::CustomLabelTTFLink() : m_nLineHeight(lineHeightFor(m_fontSize)) {
     m_pTextRuns = engine::Array::create();
 }
@@ -153,13 +203,13 @@ bool CustomLabelTTFLink::updateTexture() {
 // ---- Text, colour and anchor ----
 
 void CustomLabelTTFLink::setString(const std::string& text) {
-    if (text == m_sText)
+    if (text == m_sText && m_nTrustedLength == m_nReadTrustedLength)
         return;
     m_sText = text;
     removeAllChildrenWithCleanup(true);
     m_alignShift = engine::Point();
     startLayout();
-    processChatInfo(text);
+    readText(text);
     setChildPosition();
 }
 
@@ -177,7 +227,7 @@ void CustomLabelTTFLink::initDate(const std::string& text, const std::string&, f
     // the whole block is aligned once more with the new lines.
     resetChildPosition();
     const float widest = m_fDrawWidthMax;
-    processChatInfo(text);
+    readText(text);
     m_fDrawWidthMax = std::max(widest, m_fDrawWidthMax);
     setChildPosition();
 }
@@ -227,6 +277,56 @@ void CustomLabelTTFLink::onClickMapLink(engine::Ref* text) {
 }
 
 // ---- Reading the markup ----
+
+void CustomLabelTTFLink::readText(const std::string& text) {
+    m_nReadTrustedLength = m_nTrustedLength;
+    if (m_nTrustedLength >= text.size()) {
+        processChatInfo(text);
+        return;
+    }
+    const std::string trusted = text.substr(0, m_nTrustedLength);
+    if (isPlainText(trusted)) {
+        // Not as one self-wrapping label: the player's text goes on after it.
+        m_fDrawWidthMax = 0;
+        m_pTextRuns->removeAllObjects();
+        createTextLabel(trusted, false);
+    } else {
+        processChatInfo(trusted);
+    }
+    readPlayerText(text.substr(m_nTrustedLength));
+}
+
+void CustomLabelTTFLink::readPlayerText(const std::string& text) {
+    std::size_t from = 0;
+    const auto flush = [&](std::size_t to) {
+        if (to > from)
+            addLines(text.substr(from, to - from), false);
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '&') {
+            ++i;
+            continue;
+        }
+        if (i + 1 < text.size() && isDigit(text[i + 1])) {
+            flush(i);
+            const std::size_t digits = i + 2 < text.size() && isDigit(text[i + 2]) ? 2 : 1;
+            createFace(text.substr(i + 1, digits));
+            i += 1 + digits;
+            from = i;
+            continue;
+        }
+        const std::size_t close = exactEquipClose(text, i);
+        if (close != std::string::npos) {
+            flush(i);
+            createChatEquip(text.substr(i, close - i));
+            i = close + length(kEquipClose);
+            from = i;
+            continue;
+        }
+        ++i;
+    }
+    flush(text.size());
+}
 
 void CustomLabelTTFLink::processChatInfo(const std::string& text) {
     m_fDrawWidthMax = 0;
@@ -331,7 +431,12 @@ void CustomLabelTTFLink::addPlainRun(std::string text, bool single) {
     if (r != std::string::npos)
         text.erase(r, 2);
     Utils::textReplace(text, "\\n", "\n");
+    addLines(text, single);
+}
 
+void CustomLabelTTFLink::addLines(const std::string& text, bool single) {
+    if (text.empty())
+        return;
     if (single) {
         // The engine label wraps such a text itself, in the whole box.
         engine::LabelTTFEx* label =

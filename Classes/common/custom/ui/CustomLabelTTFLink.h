@@ -18,11 +18,19 @@
 // closer, and an item run with fewer than five fields, show the rest as
 // plain text.
 //
+// Only the trusted length of a text (its leading bytes; the whole text unless
+// the owner says otherwise) is read with every form. The rest is text another
+// player wrote: there only an emote (& and one or two digits) and an item run
+// of exactly five decimal integers are markup, and everything else, colours,
+// names, map links and backslash-n included, shows as it was written. No run
+// reaches across the trusted length.
+//
 // Lines are measured by estimate, not by the font: every piece (an ASCII
 // byte, a three-byte character, any other byte) counts as font size + 1.
 //
 // The owner that receives name and item clicks is kept weakly: the window
 // that holds the label is not kept alive by it.
+#include <cstddef>
 #include <string>
 
 #include "common/custom/ui/CustomClickLabelTTF.h"
@@ -55,6 +63,11 @@ public:
                                       const engine::Size& dimensions, engine::TextHAlignment hAlignment);
     // No dimensions, centred, top.
     static CustomLabelTTFLink* create(const std::string& text, const std::string& fontName, float fontSize);
+    // The trusted length is set before the text is read.
+    static CustomLabelTTFLink* create(const std::string& text, std::size_t trustedLength,
+                                      const std::string& fontName, float fontSize,
+                                      const engine::Size& dimensions, engine::TextHAlignment hAlignment,
+                                      engine::TextVAlignment vAlignment);
 
     CustomLabelTTFLink();
     ~CustomLabelTTFLink() override;
@@ -71,6 +84,12 @@ public:
     void setString(const std::string& text) override;
     // Null is refused with "Invalid string" and changes nothing.
     void setString(const char* text);
+    // Bytes of the leading text read with every form, for the texts read
+    // from now on (setString, initDate); std::string::npos, the whole text,
+    // until set. A stored text read with another length is read again by
+    // setString.
+    void setTrustedLength(std::size_t length) { m_nTrustedLength = length; }
+    std::size_t getTrustedLength() const { return m_nTrustedLength; }
     // No text texture is ever made: the children show the text.
     bool updateTexture() override;
 
@@ -120,6 +139,11 @@ private:
     void setDrawWidthMax();
     // Text without colour runs: line breaks, then one label or wrapped lines.
     void addPlainRun(std::string text, bool single);
+    // Text as it stands: only real line breaks start a new line.
+    void addLines(const std::string& text, bool single);
+    // The trusted part with every form, the rest as another player's text.
+    void readText(const std::string& text);
+    void readPlayerText(const std::string& text);
     // One label as wide as its text.
     void addTextRun(const std::string& text);
     void wrapText(const std::string& text);
@@ -137,6 +161,9 @@ private:
     int m_nLineSpacing = 0;
     engine::RefPtr<engine::Array> m_pTextRuns;
     std::string m_sText;
+    std::size_t m_nTrustedLength = std::string::npos;
+    // The trusted length the stored text was read with.
+    std::size_t m_nReadTrustedLength = std::string::npos;
     float m_fDrawWidthMax = 0;
     // What the last alignment moved every child by.
     engine::Point m_alignShift;
