@@ -9,6 +9,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/package/UIPackage.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITeamServerDuelAdd", nullptr},
         {"UITeamServerDuelProfile", nullptr},
         {"UIPlayerAttribute", nullptr},
-        {"UIPackage", nullptr},
+        {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", nullptr},
         {"UIHorse", nullptr},
         {"UITaskLog", nullptr},
