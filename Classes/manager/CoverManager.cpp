@@ -9,7 +9,16 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UIQuitTips.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/set/UISetting.h"
 
 namespace {
 
@@ -120,7 +129,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITaskLog", nullptr},
         {"UISocialEntrance", nullptr},
         {"UIHerbalGarden", nullptr},
-        {"UISetting", nullptr},
+        {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", nullptr},
         {"UIStoreHouse", nullptr},
         {"UIHookEnd", nullptr},
@@ -140,11 +149,11 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIChatInsert", nullptr},
         {"UIChatInteractive", nullptr},
         {"UIChatSelectfriends", nullptr},
-        {"UITips1", nullptr},
-        {"UITips2", nullptr},
-        {"UITips07", nullptr},
-        {"Wait", nullptr},
-        {"UIQuitTips", nullptr},
+        {"UITips1", isKindOf<UITips1>},
+        {"UITips2", isKindOf<UITips2>},
+        {"UITips07", isKindOf<UITips07>},
+        {"Wait", isKindOf<Wait>},
+        {"UIQuitTips", isKindOf<UIQuitTips>},
         {"UIHorseHint1", nullptr},
         {"UIHorseHint2", nullptr},
         {"UIHorseHint3", nullptr},
@@ -166,14 +175,14 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIBuff", nullptr},
         {"UITeamSearchPlayer", nullptr},
         {"UIGRHS", nullptr},
-        {"UIBuyingbusiness", nullptr},
+        {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>},
         {"UIDuel", nullptr},
         {"UIDuelProfile", nullptr},
         {"UIDuelRankingLIst", nullptr},
         {"UIDuelReward", nullptr},
         {"UIDuelAdd", nullptr},
         {"UIDuelExchange", nullptr},
-        {"UIDuelTips", nullptr},
+        {"UIDuelTips", isKindOf<UIDuelTips>},
         {"UINPCFunctionJJC", nullptr},
         {"UIMallXJFY", nullptr},
         {"UISkillExchange", nullptr},
@@ -223,7 +232,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIGameplay", nullptr},
         {"UIMail", nullptr},
         {"UIActivityMagicTreeWarehouse", nullptr},
-        {"UICalculators", nullptr},
+        {"UICalculators", isKindOf<UICalculators>},
         {"UIBuyingChakan", nullptr},
         {"UIBuyingDingjia", nullptr},
         {"UINPCShopBuying", nullptr},

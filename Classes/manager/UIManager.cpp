@@ -2,6 +2,7 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/custom/ui/CustomClickLabelTTF.h"
+#include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/DistortNode.h"
 #include "data/RecordCreate.h"
 #include "engine/base/Array.h"
@@ -251,7 +252,7 @@ void UIManager::removeUITop(engine::Node* node, bool detach, bool clearPin) {
 }
 
 ClassTable<UITouchManager::MenuRow>& UITouchManager::menuClassTable() {
-    static ClassTable<MenuRow> table({{"CustomMenu", nullptr}});
+    static ClassTable<MenuRow> table({{"CustomMenu", isKindOf<CustomMenu>}});
     return table;
 }
 

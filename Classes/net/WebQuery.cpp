@@ -1,26 +1,22 @@
 #include "net/WebQuery.h"
 
+#include <curl/curl.h>
+#include <sodium.h>
+
+#include <climits>
 #include <cstring>
 #include <memory>
 
 namespace webquery {
 
 std::string queryValue(const std::string& value) {
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(value.size());
-    for (unsigned char c : value) {
-        const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '_' || c == '.' || c == '~';
-        if (unreserved) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 0x0F]);
-        }
-    }
-    return out;
+    // libcurl leaves only the unreserved characters (letters, digits, "-",
+    // ".", "_", "~") as they are; it reads a length of 0 as "up to the NUL".
+    if (value.empty() || value.size() > static_cast<std::size_t>(INT_MAX))
+        return std::string();
+    std::unique_ptr<char, decltype(&curl_free)> escaped(
+        curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size())), &curl_free);
+    return escaped ? std::string(escaped.get()) : std::string();
 }
 
 std::string queryValue(int value) {
@@ -90,29 +86,16 @@ bool parseAnswer(const std::vector<char>& body, Json::Value& root) {
     return reader->parse(begin, begin + body.size(), &root, &errors) && root.isObject();
 }
 
-namespace {
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-} // namespace
-
 bool decodeHex(const std::string& hex, std::size_t bytes, std::string* out) {
     if (hex.size() != 2 * bytes)
         return false;
-    std::string decoded;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const int high = hexDigit(hex[i]);
-        const int low = hexDigit(hex[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        decoded.push_back(static_cast<char>(high * 16 + low));
-    }
+    std::string decoded(bytes, '\0');
+    std::size_t length = 0;
+    // Without an end pointer, a character that is not a hex digit fails the decode.
+    if (sodium_hex2bin(reinterpret_cast<unsigned char*>(&decoded[0]), decoded.size(), hex.data(), hex.size(),
+                       nullptr, &length, nullptr) != 0 ||
+        length != bytes)
+        return false;
     *out = decoded;
     return true;
 }

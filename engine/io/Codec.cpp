@@ -1,48 +1,21 @@
 #include "engine/io/Codec.h"
 
+#include <sodium.h>
 #include <zlib.h>
 
+#include <cstddef>
 #include <cstring>
 
 namespace engine {
 
-namespace {
-
-int base64Value(unsigned char c) {
-    if (c >= 'A' && c <= 'Z')
-        return c - 'A';
-    if (c >= 'a' && c <= 'z')
-        return c - 'a' + 26;
-    if (c >= '0' && c <= '9')
-        return c - '0' + 52;
-    if (c == '+')
-        return 62;
-    if (c == '/')
-        return 63;
-    return -1;
-}
-
-} // namespace
-
 bool decodeBase64(const std::string& text, std::vector<unsigned char>& out) {
-    out.reserve(out.size() + text.size() / 4 * 3);
-    unsigned buffer = 0;
-    int bits = 0;
-    for (unsigned char c : text) {
-        if (c == '=')
-            break;
-        if (c == ' ' || c == '\n' || c == '\r' || c == '\t')
-            continue;
-        const int v = base64Value(c);
-        if (v < 0)
-            return false;
-        buffer = (buffer << 6) | static_cast<unsigned>(v);
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<unsigned char>((buffer >> bits) & 0xFF));
-        }
-    }
+    // At most three bytes for every four characters, whitespace included.
+    std::vector<unsigned char> decoded(text.size() / 4 * 3 + 3);
+    std::size_t length = 0;
+    if (sodium_base642bin(decoded.data(), decoded.size(), text.data(), text.size(), " \t\r\n", &length,
+                          nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
+        return false;
+    out.insert(out.end(), decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(length));
     return true;
 }
 

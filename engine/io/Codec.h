@@ -7,8 +7,10 @@
 
 namespace engine {
 
-// Appends the bytes of base64 text to `out`. Whitespace is skipped and the
-// first "=" ends the data; false for any other character outside the alphabet.
+// Appends the bytes of base64 text (the standard alphabet, padded with "="
+// to whole groups of four) to `out`. Whitespace is skipped anywhere; false,
+// with `out` unchanged, for any other character outside the alphabet, wrong
+// padding, or text after the padding.
 bool decodeBase64(const std::string& text, std::vector<unsigned char>& out);
 
 // Appends the inflated bytes of one whole zlib or gzip stream (told apart by

@@ -44,8 +44,13 @@ public:
             m_info.orientation = TmxOrientation::Isometric;
         else if (orientation == "hexagonal")
             m_info.orientation = TmxOrientation::Hexagonal;
+        else if (orientation == "staggered")
+            return fail("staggered maps are not supported");
         else
             return fail("orientation \"" + orientation + "\" is not supported");
+        // Chunks of an endless map have no fixed size to read them into.
+        if (map.attribute("infinite", "0") != "0")
+            return fail("infinite maps are not supported");
         int width = 0, height = 0, tileWidth = 0, tileHeight = 0;
         if (!readSize(map, "width", "height", width, height) ||
             !readSize(map, "tilewidth", "tileheight", tileWidth, tileHeight))
@@ -99,7 +104,7 @@ private:
 
     bool readTileset(const XmlElement& e) {
         if (e.hasAttribute("source"))
-            return fail("external tilesets are not read");
+            return fail("the external tileset file \"" + e.attribute("source") + "\" is not read");
         RefPtr<TmxTilesetInfo> tileset = RefPtr<TmxTilesetInfo>::adopt(new TmxTilesetInfo());
         if (!parseUnsigned(e.attribute("firstgid"), tileset->firstGid) || tileset->firstGid == 0 ||
             (tileset->firstGid & kTmxFlipMask) != 0)
@@ -116,11 +121,11 @@ private:
         if (tileset->spacing < 0 || tileset->margin < 0 || tileset->spacing > 65536 ||
             tileset->margin > 65536)
             return fail("a tileset's spacing or margin is out of range");
-        if (const XmlElement image = e.firstChild("image")) {
-            const std::string source = image.attribute("source");
-            tileset->sourceImage = FileUtils::isAbsolutePath(source) ? source : m_info.folder + source;
-            const int w = image.intAttribute("width", 0);
-            const int h = image.intAttribute("height", 0);
+        const XmlElement sheet = e.firstChild("image");
+        if (sheet) {
+            tileset->sourceImage = beside(sheet.attribute("source"));
+            const int w = sheet.intAttribute("width", 0);
+            const int h = sheet.intAttribute("height", 0);
             if (w < 0 || h < 0)
                 return fail("a tileset image has a negative size");
             tileset->imageSize = Size(static_cast<float>(w), static_cast<float>(h));
@@ -144,9 +149,18 @@ private:
             if (const XmlElement properties = tile.firstChild("properties"))
                 if (!readProperties(properties, m_info.tileProperties[tileset->firstGid + id]))
                     return false;
+            // A tileset of separate pictures: the ids are those of its tiles, gaps and all.
+            if (!sheet)
+                if (const XmlElement picture = tile.firstChild("image"))
+                    tileset->tileImages[id] = beside(picture.attribute("source"));
         }
         m_info.tilesets.push_back(tileset);
         return true;
+    }
+
+    // A path of the file: relative ones are taken from the map's folder.
+    std::string beside(const std::string& source) const {
+        return FileUtils::isAbsolutePath(source) ? source : m_info.folder + source;
     }
 
     bool readLayer(const XmlElement& e) {
@@ -251,11 +265,16 @@ private:
         for (XmlElement o = e.firstChild("object"); o; o = o.nextSibling("object")) {
             TmxObjectInfo object;
             object.name = o.attribute("name");
+            // Its tile, size and properties would come from the template's file.
+            if (o.hasAttribute("template"))
+                return fail("object \"" + object.name + "\" is made from the template \"" +
+                            o.attribute("template") + "\", which is not read");
             object.type = o.attribute("type");
             object.x = o.floatAttribute("x", 0);
             object.width = o.floatAttribute("width", 0);
             object.height = o.floatAttribute("height", 0);
-            object.y = mapHeight - o.floatAttribute("y", 0) - object.height;
+            // A tile object's y is its bottom edge, a shape's its top edge.
+            object.y = mapHeight - o.floatAttribute("y", 0) - (o.hasAttribute("gid") ? 0 : object.height);
             if (!std::isfinite(object.x) || !std::isfinite(object.y) || !std::isfinite(object.width) ||
                 !std::isfinite(object.height))
                 return fail("object \"" + object.name + "\" has a position that is not a number");
@@ -293,12 +312,21 @@ private:
 
 } // namespace
 
+bool TmxTilesetInfo::holdsGid(uint32_t gid) const {
+    if (gid < firstGid)
+        return false;
+    const uint32_t id = gid - firstGid;
+    if (!tileImages.empty())
+        return tileImages.count(id) != 0;
+    return tileCount == 0 || id < tileCount;
+}
+
 bool TmxMapInfo::holdsGid(uint32_t gid) const {
     if (gid == 0)
         return true;
     for (auto it = tilesets.rbegin(); it != tilesets.rend(); ++it)
         if ((*it)->firstGid <= gid)
-            return (*it)->tileCount == 0 || gid - (*it)->firstGid < (*it)->tileCount;
+            return (*it)->holdsGid(gid);
     return false;
 }
 

@@ -7,11 +7,15 @@
 //
 // Every count is checked against its bytes: a layer holds exactly width x
 // height ids, compressed data inflates to no more than that, and an id no
-// tileset covers is refused. Tile ids are kept with their flip bits removed.
-// Object y is turned to grow upward, as the map's nodes place them: y =
-// map height in pixels - y - object height.
+// tileset covers is refused. Tile ids are kept with their four flag bits
+// (three flips and the hexagonal 120-degree turn) removed. Object y is turned
+// to grow upward, as the map's nodes place them, at the object's bottom edge:
+// y = map height in pixels - y - object height for shapes, whose y is their
+// top edge, and map height in pixels - y for tile objects, whose y already is
+// their bottom edge.
 //
-// External tilesets (a "source" attribute) are not read; such maps are refused.
+// Not read, and refused with a line that names them: external tileset files,
+// staggered and infinite maps, and objects made from templates.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -29,11 +33,14 @@ using TmxProperties = std::map<std::string, std::string>;
 
 enum class TmxOrientation { Orthogonal = 0, Hexagonal = 1, Isometric = 2 };
 
-// The flip bits of a global tile id; the rest is the id itself.
+// The flag bits of a global tile id; the rest is the id itself. Hexagonal
+// maps use the fourth for a 120-degree turn.
 constexpr uint32_t kTmxFlipHorizontal = 0x80000000u;
 constexpr uint32_t kTmxFlipVertical = 0x40000000u;
 constexpr uint32_t kTmxFlipDiagonal = 0x20000000u;
-constexpr uint32_t kTmxFlipMask = kTmxFlipHorizontal | kTmxFlipVertical | kTmxFlipDiagonal;
+constexpr uint32_t kTmxRotatedHexagonal120 = 0x10000000u;
+constexpr uint32_t kTmxFlipMask =
+    kTmxFlipHorizontal | kTmxFlipVertical | kTmxFlipDiagonal | kTmxRotatedHexagonal120;
 
 class TmxTilesetInfo : public Ref {
 public:
@@ -49,6 +56,12 @@ public:
     // Tiles the tileset holds: "tilecount", else what the image size gives;
     // 0 when neither is known (the tileset then covers every id from its first).
     uint32_t tileCount = 0;
+    // A tileset of separate pictures (no image of its own): its tiles' ids,
+    // which may leave gaps, and each one's picture, by local id.
+    std::map<uint32_t, std::string> tileImages;
+
+    // Whether a global id at or above the first is one of this tileset's tiles.
+    bool holdsGid(uint32_t gid) const;
 
     // The rectangle of a global id in the tileset's image (pixels, top-left origin).
     Rect rectForGid(uint32_t gid) const;

@@ -1,10 +1,13 @@
 // The update-address reply: arbitrary bytes as the body of a successful HTTP
 // answer. An accepted reply calls the completion once and shows no box; a
 // refused one shows the interrupt box, calls no completion and keeps nothing
-// (address, version and sizes stay as they were).
+// (address, version and sizes stay as they were). An accepted reply then goes
+// through the update manager's version check and archive-name step: a version
+// taken as newer reads as dotted numbers, and so does the next archive's.
 #include <string>
 #include <vector>
 
+#include "common/DownloadAssets/DownloadAssetsManager.h"
 #include "common/DownloadAssets/DownloadAssetsUrl.h"
 #include "common/DownloadAssets/DownloadTips.h"
 #include "common/utils/Utils.h"
@@ -15,6 +18,7 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Node.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/harness/ScratchFolder.h"
 
 namespace {
 
@@ -23,6 +27,35 @@ public:
     void done(engine::Ref*) { ++completions; }
     int completions = 0;
 };
+
+// The manager's version check and next archive, as the check scene runs them
+// after an accepted reply.
+bool checkedByTheManager() {
+    static const bool saveFolderSet = [] {
+        // The manager makes its save folder at construction: keep it in the scratch folder.
+        Utils::m_strSDcardPath = harness::ScratchFolder::get().path();
+        Utils::m_strPackageName = "fuzz";
+        return true;
+    }();
+    (void)saveFolderSet;
+    DownloadAssetsManager* manager = DownloadAssetsManager::shareDownloadAssetsManager();
+    std::vector<int> numbers;
+    const bool readable = Utils::readVersion(Utils::getWebVersion(), numbers);
+    if (!manager->checkUpdate()) {
+        manager->getDownLoadVersion();
+        return true;
+    }
+    if (!readable)
+        return fuzz::failed("the unreadable version \"%s\" was taken as newer",
+                            Utils::getWebVersion().c_str());
+    const DownloadAssetsManager::UpdateKind kind = manager->getUpdateType();
+    if (kind < DownloadAssetsManager::kNone || kind > DownloadAssetsManager::kInstaller)
+        return fuzz::failed("update kind %d", static_cast<int>(kind));
+    const std::string next = manager->getDownLoadVersion();
+    if (!next.empty() && !Utils::readVersion(next, numbers))
+        return fuzz::failed("the next archive's version \"%s\" is not a version", next.c_str());
+    return true;
+}
 
 } // namespace
 
@@ -60,6 +93,8 @@ FUZZ_TARGET(updateaddress) {
     else if (boxes == 1 && (Utils::getDownloadPath() != "before" || Utils::getWebVersion() != "before" ||
                             Utils::getUpdateSize() != "before"))
         held = fuzz::failed("a refused reply changed what was kept");
+    else if (caller->completions == 1)
+        held = checkedByTheManager();
     engine::AutoreleasePool::instance().drain();
     return held;
 }

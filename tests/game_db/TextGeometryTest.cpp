@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/Utils.h"
 
 using Strings = std::vector<std::string>;
@@ -90,6 +91,60 @@ TEST(UtilsText, DigitsLengthsAndColours) {
     EXPECT_EQ(Utils::setColorToString("ff8000"), engine::Colour3B(255, 128, 0));
     EXPECT_EQ(Utils::setColorToString("0a0B0c"), engine::Colour3B(10, 11, 12));
     EXPECT_EQ(Utils::setColorToString("FF"), engine::Colour3B(255, 0, 0)) << "missing digits read as 0";
+}
+
+TEST(UtilsText, DecimalsReadWithinTheIntRange) {
+    const struct {
+        const char* text;
+        int leading;
+        bool whole;
+    } cases[] = {
+        {"42", 42, true},
+        {"42abc", 42, false},
+        {"+7", 7, false},
+        {"-7,", -7, false},
+        {"", 0, false},
+        {"x1", 0, false},
+        {"-", 0, false},
+        {"+-5", 0, false},
+        {"--5", 0, false},
+        {" 5", 0, false},
+        {"2147483647", INT_MAX, true},
+        {"2147483648", INT_MAX, false},
+        {"99999999999999999999x", INT_MAX, false},
+        {"-2147483648", INT_MIN, false},
+        {"-99999999999", INT_MIN, false},
+        {"007", 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(decimal::leading(c.text), c.leading);
+        int whole = -1;
+        EXPECT_EQ(decimal::whole(c.text, whole), c.whole);
+        EXPECT_EQ(whole, c.whole ? c.leading : -1);
+    }
+}
+
+TEST(UtilsText, VersionsAreAtMostThreeDottedNumbers) {
+    const struct {
+        const char* text;
+        std::vector<int> numbers; // empty: refused
+    } cases[] = {
+        {"3.1.0", {3, 1, 0}},  {"3.1.10", {3, 1, 10}},
+        {"3.1", {3, 1}},       {"7", {7}},
+        {"3.1.5.", {}},        {".3", {}},
+        {"3..1", {}},          {"3.1.x", {}},
+        {"99999999999.1", {}}, {"", {}},
+        {"3.1.0.1", {}},       {"3.-1.2", {}},
+        {"3.+1.2", {}},        {" 3.1.2", {}},
+        {"3.1.2 ", {}},        {"3.1.2\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<int> numbers{-1};
+        EXPECT_EQ(Utils::readVersion(c.text, numbers), !c.numbers.empty());
+        EXPECT_EQ(numbers, c.numbers.empty() ? std::vector<int>{-1} : c.numbers);
+    }
 }
 
 TEST(UtilsGeometry, DirectionAngles) {

@@ -87,6 +87,59 @@ TEST_F(RevivalTest, ThePromptCountsDownAndRevivesAtHomeAfter15Seconds) {
     }
 }
 
+TEST_F(RevivalTest, TheDeathCountdownShowsEveryWholeSecondAtAnyFrameRate) {
+    DataManager::getInstance()->currentSceneId = kRevivalScene;
+    const struct {
+        const char* what;
+        std::vector<float> steps; // repeated in turn
+        int framesASecond;        // 0: uneven
+    } paces[] = {
+        {"60 frames a second", {1.0f / 60}, 60},
+        {"50 frames a second", {1.0f / 50}, 50},
+        {"30 frames a second", {1.0f / 30}, 30},
+        {"uneven frames", {0.007f, 0.023f, 0.041f, 0.016f, 0.0333f, 0.0191f}, 0},
+    };
+    for (const auto& pace : paces) {
+        SCOPED_TRACE(pace.what);
+        WalkServer server;
+        Heard heard({kCountDown});
+        death(kOwn);
+        game->updatePalyer(0);
+        double elapsed = 0;
+        double before = 0;
+        for (std::size_t frame = 0; game->getPromptForDeathTime() >= 0 && elapsed < 20; ++frame) {
+            before = elapsed;
+            const float dt = pace.steps[frame % pace.steps.size()];
+            game->updatePalyer(dt);
+            elapsed += dt;
+        }
+        // The revival goes out on the frame that makes 15 s, not one later.
+        EXPECT_LT(before, 15 - 1e-6);
+        EXPECT_GE(elapsed, 15 - 1e-6);
+        EXPECT_EQ(server.bodies(20075), std::vector<std::string>{std::string(1, '\x01')});
+        // Every reading from 15 to 0 in turn; at an even rate each whole second
+        // shows for a second's frames.
+        std::vector<int> readings;
+        std::vector<int> frames;
+        for (const auto& entry : heard.raised) {
+            if (readings.empty() || readings.back() != entry.second) {
+                readings.push_back(entry.second);
+                frames.push_back(0);
+            }
+            ++frames.back();
+        }
+        std::vector<int> want;
+        for (int left = 15; left >= 0; --left)
+            want.push_back(left);
+        EXPECT_EQ(readings, want);
+        if (pace.framesASecond > 0 && frames.size() == want.size()) {
+            for (std::size_t i = 1; i + 1 < frames.size(); ++i) {
+                EXPECT_EQ(frames[i], pace.framesASecond) << "reading " << readings[i];
+            }
+        }
+    }
+}
+
 TEST_F(RevivalTest, RevivalChoicesSendTheirKindAndAnUnknownOneNothing) {
     WalkServer server;
     game->setPromptForDeathTime(3.0f);

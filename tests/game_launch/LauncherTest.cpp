@@ -168,7 +168,8 @@ std::string fileText(const std::string& path) {
 }
 
 TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
-    spawn({"--seconds", "0.5"});
+    // The launch's own steps are debug lines, which an optimised build prints only when asked.
+    spawn({"--verbose", "--seconds", "0.5"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
     EXPECT_NE(text.find("Utils::getScardSize:"), std::string::npos) << text;
@@ -241,7 +242,7 @@ TEST_F(Launcher, SavesAScreenshotOffscreenAndStops) {
     spawn({"--headless", "--screenshot", shot, "--at", "0.5"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
-    EXPECT_NE(text.find("display: offscreen 1280x720"), std::string::npos) << text;
+    EXPECT_NE(text.find("launcher: drawing: offscreen"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (the screenshot is saved"), std::string::npos) << text;
     std::ifstream in(shot, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -271,7 +272,7 @@ TEST_F(Launcher, DrawsInAWindowWhenADisplayExists) {
     spawn({"--screenshot", shot, "--at", "0.3", "--seconds", "3"}, {"DISPLAY=" + display.name()});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
-    EXPECT_NE(text.find("display: window 1280x720"), std::string::npos) << text;
+    EXPECT_NE(text.find("launcher: drawing: window"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
     EXPECT_TRUE(std::ifstream(shot).good()) << text;
 }
@@ -283,9 +284,10 @@ TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
           {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
-    const std::size_t first = text.find("display: no OpenGL ES");
+    // The launcher's own line, which every build prints.
+    const std::size_t first = text.find("launcher: drawing: none");
     EXPECT_NE(first, std::string::npos) << text;
-    EXPECT_EQ(text.find("display: no OpenGL ES", first + 1), std::string::npos) << text;
+    EXPECT_EQ(text.find("launcher: drawing:", first + 1), std::string::npos) << text;
     EXPECT_NE(text.find("screenshot: nothing drawn to save"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
     EXPECT_FALSE(std::ifstream(shot).good());

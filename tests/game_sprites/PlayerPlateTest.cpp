@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <functional>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -321,32 +321,60 @@ TEST_F(PlayerPlateTest, LevelUpAndRevivalPlayForTwoSecondsWithTheirSounds) {
 TEST_F(PlayerPlateTest, ACountdownCountsDownOneTextASecond) {
     Player* player = playerOnStage();
     player->setPlayerName("Ann");
+    // Held, so that a text that has gone cannot hand its address to a later one.
+    std::vector<engine::RefPtr<engine::Node>> seen;
     std::vector<std::string> shown;
-    std::set<engine::Node*> seen;
+    std::vector<double> shownAt;
+    double elapsed = 0;
     auto collect = [&] {
         for (engine::Ref* child : player->getChildren()->data())
             if (auto* text = dynamic_cast<LabelEffet*>(child))
-                if (seen.insert(text).second)
+                if (std::none_of(seen.begin(), seen.end(), [&](const engine::RefPtr<engine::Node>& held) {
+                        return held.get() == text;
+                    })) {
+                    seen.emplace_back(text);
                     shown.push_back(text->getLabel()->getString());
+                    shownAt.push_back(elapsed);
+                }
     };
-    player->setCountDown(3);
-    std::vector<std::size_t> counts;
-    for (int second = 0; second < 5; ++second) {
-        frames.step(0.01f);
-        collect();
-        counts.push_back(shown.size());
-        frames.advance(0.99, 0.33f);
-        collect();
+    const struct {
+        const char* what;
+        std::vector<float> steps; // repeated in turn
+    } paces[] = {
+        {"60 frames a second", {1.0f / 60}},
+        {"30 frames a second", {1.0f / 30}},
+        {"50 frames a second, each step a little short in float", {1.0f / 50}},
+        {"uneven frames", {0.007f, 0.023f, 0.041f, 0.016f, 0.0333f, 0.0191f}},
+        {"a hundredth, then thirds", {0.01f, 0.33f, 0.33f, 0.33f}},
+    };
+    for (const auto& pace : paces) {
+        SCOPED_TRACE(pace.what);
+        shown.clear();
+        shownAt.clear();
+        elapsed = 0;
+        const double longest = *std::max_element(pace.steps.begin(), pace.steps.end());
+        player->setCountDown(3);
+        for (std::size_t frame = 0; elapsed < 5; ++frame) {
+            const float dt = pace.steps[frame % pace.steps.size()];
+            frames.step(dt);
+            elapsed += dt;
+            collect();
+        }
+        EXPECT_EQ(shown, (std::vector<std::string>{"revive in 3", "revive in 2", "revive in 1"}));
+        // Each text on the first frame of its second.
+        for (std::size_t i = 0; i < shownAt.size(); ++i) {
+            EXPECT_GE(shownAt[i], static_cast<double>(i) - 1e-6) << shown[i];
+            EXPECT_LE(shownAt[i], static_cast<double>(i) + longest + 1e-6) << shown[i];
+        }
+        EXPECT_EQ(player->getNameLabel()->getActionByTag(Player::kCountDownTag), nullptr) << "it ends";
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"revive in 3", "revive in 2", "revive in 1"}));
-    EXPECT_EQ(counts, (std::vector<std::size_t>{1, 2, 3, 3, 3}));
-    EXPECT_EQ(player->getNameLabel()->getActionByTag(Player::kCountDownTag), nullptr);
     // A new countdown replaces the running one.
+    shown.clear();
     player->setCountDown(5);
     player->setCountDown(0);
     frames.advance(1.5, 0.1f);
     collect();
-    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(PlayerPlateTest, ThePlateHangsOnTheRiderWhileRiding) {

@@ -8,6 +8,8 @@
 #include "data/StaticVariable.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "game_sprites/SpriteFixture.h"
 #include "manager/fight/FightManager.h"
 #include "manager/sprite/player/OtherPlayer.h"
@@ -139,6 +141,37 @@ TEST_F(AssetManagerTest, AFrontFigureWaitsRightBehindTheHead) {
     CustomAssetManager::purgeSharedAssetManager();
     assets()->loadPlayerAsset(1, 3, who.get(), kDone, true);
     EXPECT_EQ(queuedKinds(), (std::vector<int>{3}));
+}
+
+TEST_F(AssetManagerTest, TheScheduledQueueFinishesAFigureWithoutSheetsAndLoadsTheRestOneAFrame) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    const auto tick = static_cast<engine::SelSchedule>(&CustomAssetManager::loadPlayerResourcesTick);
+    sheet("images/Magic/9_1_1.plist", {"w1.png"});
+    RefPtr<Requester> weapon = requester();
+    RefPtr<Requester> mount = requester();
+    assets()->loadMagicWeaponAsset(9, 1, weapon.get(), kDone, false);
+    EXPECT_FALSE(scheduler->isScheduled(engine::TimerKey(tick), assets()));
+    // Mount 8 is in no sheet table: nothing will ever arrive for it.
+    assets()->loadBeastObjectAsset(1, 8, 55, 0, mount.get(), kDone, false);
+    EXPECT_TRUE(scheduler->isScheduled(engine::TimerKey(tick), assets()));
+
+    // The head's sheet is loaded at once, then the head is finished, then the mount.
+    assets()->loadPlayerResourcesTick(0);
+    EXPECT_NE(engine::SpriteFrameCache::getInstance()->spriteFrameByName("w1.png"), nullptr);
+    EXPECT_EQ(assets()->groupRecord(kAssetFigure)->count("images/Magic/9_1_1.plist"), 1u);
+    EXPECT_TRUE(weapon->calls.empty());
+    assets()->loadPlayerResourcesTick(0);
+    EXPECT_EQ(weapon->calls, std::vector<std::string>{"4 0 9 1"});
+    assets()->loadPlayerResourcesTick(0);
+    EXPECT_EQ(mount->calls, std::vector<std::string>{"1 8 55 8"});
+    EXPECT_EQ(mount->retainCount(), 1u);
+    EXPECT_TRUE(assets()->loadQueue().empty());
+    assets()->loadPlayerResourcesTick(0);
+    EXPECT_FALSE(scheduler->isScheduled(engine::TimerKey(tick), assets())) << "an empty queue ends the tick";
+
+    // The background copy of a sheet the tick already took counts for nothing.
+    arrive();
+    EXPECT_EQ(weapon->calls.size(), 1u);
 }
 
 TEST_F(AssetManagerTest, FiguresSharingASheetEachCompleteAndAMissingSheetStillCallsBack) {

@@ -173,11 +173,14 @@ TEST_F(EditBoxTest, AKeypadLetGoByItsParentIsBuiltAgain) {
     ASSERT_NE(box, nullptr);
     tap(box);
     ASSERT_NE(box->getCalculators(), nullptr);
+    const UICalculators* first = box->getCalculators();
     box->getCalculators()->removeFromParent();
     engine::AutoreleasePool::instance().drain();
-    EXPECT_EQ(box->getCalculators(), nullptr);
+    // The covering list may still hold the let-go keypad; it is not shown again.
     tap(box);
     ASSERT_NE(box->getCalculators(), nullptr);
+    EXPECT_NE(box->getCalculators(), first);
+    EXPECT_NE(box->getCalculators()->getParent(), nullptr);
     EXPECT_EQ(box->getCalculators()->getNumberLabel()->getString(), "100");
 }
 

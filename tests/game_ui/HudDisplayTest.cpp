@@ -17,6 +17,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "manager/fight/FightManager.h"
+#include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/sprite/player/OtherPlayer.h"
@@ -318,6 +319,39 @@ TEST_F(HudDisplayTest, BarsReplaceTheirSpritesAndAnswerOnlyTheirTypes) {
     EXPECT_FLOAT_EQ(bar->getPercentage(), 100);
     ASSERT_NE(hud->getCCProgressTimer(UIMainLogic::kBarSkillLight), nullptr);
     EXPECT_FALSE(hud->getCCProgressTimer(UIMainLogic::kBarSkillLight)->isVisible());
+}
+
+TEST_F(HudDisplayTest, HpGainedByTheOwnPlayerReachesItsRecordAndTheHeadBar) {
+    layer(ui->m_pUIHeadLayer1);
+    bind(ui->m_pUIPlayerHead_hp1, engine::Sprite::create(), {}, {}, ui->m_pUIHeadLayer1.get());
+    hud->initSpriteState();
+    MyPlayer* player = ownPlayer();
+    player->setTotalHp(1000);
+    player->setHp(100);
+
+    player->addHp(25);
+    EXPECT_EQ(player->getHp(), 125);
+    EXPECT_EQ(DataManager::getInstance()->getPlayerBaseAttribute()->m_nHp, 125) << "the record the HUD reads";
+    hud->refreshPlayerHeadData(player);
+    EXPECT_FLOAT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPercentage(), 12.5f);
+
+    // Healing drops picked up, as a text and as a number; the total caps them.
+    GameScene* game = GameScene::getRunningGameScene();
+    ASSERT_NE(game, nullptr);
+    const struct {
+        engine::Ref* drop;
+        int hp;
+    } pickUps[] = {
+        {engine::String::create("25"), 150},
+        {engine::Integer::create(300), 450},
+        {engine::String::create("2000"), 1000},
+    };
+    for (const auto& p : pickUps) {
+        game->collectDropGoods(p.drop);
+        EXPECT_EQ(player->getHp(), p.hp);
+    }
+    hud->refreshPlayerHeadData(player);
+    EXPECT_FLOAT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPercentage(), 100);
 }
 
 TEST_F(HudDisplayTest, TheLowHealthOverlayFollowsTheWarningLevels) {

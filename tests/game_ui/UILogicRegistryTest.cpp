@@ -191,6 +191,24 @@ TEST_F(UILogicRegistryTest, FillsInSlotOrderRunsHooksOnMatchingClassesAndRelease
     EXPECT_EQ(g_events, (std::vector<std::string>{"~FirstLogic", "~FirstLogic"}));
 }
 
+TEST_F(UILogicRegistryTest, LogicsCloseTheirWindowsInTheHudsOrder) {
+    UIMainLogic* controller = UIMain_0316::getInstance()->getUIMainLogic();
+    std::vector<UILogicRow> rows = uiLogicRows();
+    // Social (62), demon pot (53), buff (59) and a row of no closing rank (3).
+    for (int slot : {62, 53, 59, 3}) {
+        rows[slot].create = createRecorded<FirstLogic>;
+        rows[slot].isClass = isUILogicClass<FirstLogic>;
+    }
+    rows[62].close = [](engine::Ref*) { g_events.push_back("social"); };
+    rows[53].close = [](engine::Ref*) { g_events.push_back("demon pot"); };
+    rows[59].close = [](engine::Ref*) { g_events.push_back("buff"); };
+    rows[3].close = [](engine::Ref*) { g_events.push_back("other"); };
+    controller->initUILogic(rows);
+    g_events.clear();
+    controller->closeUILogics();
+    EXPECT_EQ(g_events, (std::vector<std::string>{"buff", "demon pot", "social", "other"}));
+}
+
 TEST_F(UILogicRegistryTest, TaskLogLogicResetsOnlyWhileItsWindowExists) {
     UIMain_0316* hud = UIMain_0316::getInstance();
     ASSERT_NE(hud, nullptr);

@@ -2,8 +2,10 @@
 // in it, the show counter as z-order and touch priorities, the pinned top
 // window, renumbering and the lifetimes of deferred work.
 #include "UiFixture.h"
+#include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/custom/ui/DistortNode.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 
@@ -179,6 +181,58 @@ TEST_F(UIStackTest, PurgeWithPendingStackingCallsNothingAndLeaksNothing) {
     // A new stack starts from the beginning.
     EXPECT_EQ(stack().getTouchAndShowPriority(), 10);
     EXPECT_EQ(stack().getUIArray()->count(), 0u);
+}
+
+// A menu of the layouts that notes when it registers for touches.
+class NotedMenu : public CustomMenu {
+public:
+    static NotedMenu* make(const std::string& name, std::vector<std::string>* order) {
+        NotedMenu* menu = engine::createNode<NotedMenu>();
+        menu->m_name = name;
+        menu->m_order = order;
+        return menu;
+    }
+    void registerWithTouchDispatcher() override {
+        CustomMenu::registerWithTouchDispatcher();
+        if (m_order)
+            m_order->push_back(m_name);
+    }
+
+private:
+    std::string m_name;
+    std::vector<std::string>* m_order = nullptr;
+};
+
+TEST_F(UIStackTest, TouchManagerReRegistersTouchEnabledMenusChildrenFirst) {
+    runLoginScene();
+    std::vector<std::string> order;
+    engine::Node* running = engine::Director::getInstance()->getRunningScene();
+    NotedMenu* outer = NotedMenu::make("outer", &order);
+    NotedMenu* inner = NotedMenu::make("inner", &order);
+    NotedMenu* idle = NotedMenu::make("idle", &order);
+    engine::Menu* plain = engine::Menu::create();
+    outer->addChild(inner);
+    outer->addChild(idle);
+    outer->addChild(plain);
+    running->addChild(outer);
+    idle->setTouchEnabled(false);
+    EXPECT_TRUE(UITouchManager::isUpdateTouchDispatcher(outer));
+    EXPECT_TRUE(UITouchManager::isUpdateTouchDispatcher(inner));
+    EXPECT_FALSE(UITouchManager::isUpdateTouchDispatcher(idle)) << "touches off";
+    EXPECT_FALSE(UITouchManager::isUpdateTouchDispatcher(plain)) << "not a layout menu";
+
+    order.clear();
+    UITouchManager::updateTouchDispatcher(outer, true);
+    EXPECT_EQ(order, (std::vector<std::string>{"inner", "outer"}));
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    EXPECT_NE(dispatcher->findHandler<engine::TargetedTouchDelegate>(outer), nullptr);
+    EXPECT_NE(dispatcher->findHandler<engine::TargetedTouchDelegate>(inner), nullptr);
+    EXPECT_EQ(dispatcher->findHandler<engine::TargetedTouchDelegate>(idle), nullptr);
+
+    order.clear();
+    UITouchManager::updateTouchDispatcher(outer, false);
+    EXPECT_TRUE(order.empty()) << "switching off re-registers nothing";
+    EXPECT_NE(dispatcher->findHandler<engine::TargetedTouchDelegate>(outer), nullptr);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "UpdateTestSupport.h"
 #include "common/DownloadAssets/DownloadAssetsManager.h"
+#include "common/DownloadAssets/DownloadAssetsUrl.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
@@ -60,12 +61,24 @@ protected:
         manager().update(caller.get(), static_cast<Utils::SelCallFuncO>(&Caller::done), caller.get(),
                          static_cast<Utils::SelCallFuncO>(&Caller::progress));
     }
+    // The update-address query answered with this version, then the check.
+    void updateAfterAnswer(const std::string& version) {
+        http->answer("GET", "/portalgate/cgi-bin/resourcesUrl.qz", 200,
+                     R"({"ret":0,"address":")" + http->url("") + R"(","version":")" + version + R"("})");
+        engine::RefPtr<DownloadAssetsUrl> query(
+            DownloadAssetsUrl::createDownloadAssetsManager(caller.get(), nullptr));
+        query->getUrlPath();
+        ASSERT_TRUE(testsupport::waitForHttpAnswers(10));
+        ASSERT_EQ(Utils::getWebVersion(), version);
+        update();
+    }
     void checkFile() { manager().checkFile(caller.get(), static_cast<Utils::SelCallFuncO>(&Caller::done)); }
     void onMobile() { HostStandIn::set("wifi", "false"); }
     std::vector<std::string> fetched() const {
         std::vector<std::string> paths;
         for (const auto& request : http->requests())
-            if (request.path.find(".manifest") == std::string::npos)
+            if (request.path.rfind("/AssetsManager/", 0) == 0 &&
+                request.path.find(".manifest") == std::string::npos)
                 paths.push_back(request.path);
         return paths;
     }
@@ -113,6 +126,31 @@ TEST_F(ManagerTest, DecidesTheUpdateFromTheInstalledAndTheServerVersion) {
             EXPECT_EQ(manager().getDownLoadVersion(), c.next);
         }
     }
+}
+
+TEST_F(ManagerTest, AServerVersionThatIsNotDottedNumbersIsRefusedAndTheCheckGoesOn) {
+    for (const char* version : {"3.1.5.", ".3", "3..1", "3.1.x", "99999999999.1", "", "3.1.0.1", "3.-1.2"}) {
+        SCOPED_TRACE(std::string("\"") + version + "\"");
+        caller->completions.clear();
+        const std::size_t refusals = log->count("is not dotted decimal numbers");
+        updateAfterAnswer(version);
+        EXPECT_EQ(log->count("is not dotted decimal numbers"), refusals + 1);
+        EXPECT_EQ(log->count(std::string("the server version \"") + version + "\""), 1u);
+        EXPECT_EQ(caller->completions, std::vector<int>{1}) << "the check scene goes on";
+        EXPECT_EQ(manager().getDownLoadVersion(), "");
+    }
+    EXPECT_TRUE(fetched().empty());
+    EXPECT_TRUE(boxes.empty());
+
+    // Numbers, not texts, are compared: 10 comes after 9.
+    storeVersion("3.1.9");
+    publish("assets3.1.10.zip", zip({{"high/ui/v.txt", "ten"}}), {"assets3.1.10.zip", "3.1.10"});
+    caller->completions.clear();
+    updateAfterAnswer("3.1.10");
+    ASSERT_TRUE(stepUntil([&] { return !caller->completions.empty(); }));
+    EXPECT_EQ(fetched(), std::vector<std::string>{filePath("assets3.1.10.zip")});
+    EXPECT_EQ(storedVersion(), "3.1.10");
+    EXPECT_EQ(packed("ui/v.txt"), "ten");
 }
 
 TEST_F(ManagerTest, ResourceArchivesComeOneVersionAtATimeThenOneCompletion) {

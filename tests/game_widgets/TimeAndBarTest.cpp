@@ -1,7 +1,9 @@
 // Countdown and elapsed-time labels, and the progress bar with its background.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "WidgetFixture.h"
 #include "common/custom/CustomProgressBar.h"
@@ -112,6 +114,43 @@ TEST_F(TimeAndBarTest, CustomTimeLabelTicksOnlyWhileShown) {
     EXPECT_EQ(label->getString(), "");
     frame(1.0f);
     EXPECT_EQ(label->getRemaining(), 10.0f);
+}
+
+TEST_F(TimeAndBarTest, CountdownsCountWholeSecondsWhenTicksComeLate) {
+    // Frames of 0.34 s: each one-second tick comes 0.02 s late. The time a
+    // tick reports is counted whole, so 50 ticks make 51 s, not 50.
+    CustomTimeLabel* label = CustomTimeLabel::create(100, "Arial", 20);
+    CustomTime* clock = CustomTime::create(100, "Arial", 20, TimeUIType_Default);
+    scene->addChild(label);
+    scene->addChild(clock);
+    label->onVisible(true);
+    for (int i = 0; i < 150; ++i)
+        frame(0.34f);
+    EXPECT_EQ(label->getString(), "00: 00: 49");
+    EXPECT_EQ(label->getRemaining(), 49.0f);
+    EXPECT_EQ(clock->getString(), "00:00:49");
+
+    // Steps of 1/60 s and 1/50 s, whose sums land a hair beside each whole
+    // second, show every second from 3 down.
+    for (float step : {1.0f / 60, 1.0f / 50, 1.0f / 30}) {
+        SCOPED_TRACE(step);
+        CustomTimeLabel* shown = CustomTimeLabel::create(3, "Arial", 20);
+        CustomTime* counting = CustomTime::create(3, "Arial", 20, TimeUIType_Default);
+        scene->addChild(shown);
+        scene->addChild(counting);
+        shown->onVisible(true);
+        std::vector<std::string> texts{shown->getString()};
+        std::vector<std::string> clockTexts{counting->getString()};
+        const int perSecond = static_cast<int>(std::lround(1 / step));
+        for (int second = 0; second < 3; ++second) {
+            for (int i = 0; i < perSecond; ++i)
+                frame(step);
+            texts.push_back(shown->getString());
+            clockTexts.push_back(counting->getString());
+        }
+        EXPECT_EQ(texts, (std::vector<std::string>{"00: 00: 03", "00: 00: 02", "00: 00: 01", ""}));
+        EXPECT_EQ(clockTexts, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01", "00:00:00"}));
+    }
 }
 
 TEST_F(TimeAndBarTest, ProgressBarBackgroundSitsBehindAndCentred) {

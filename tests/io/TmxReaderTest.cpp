@@ -2,6 +2,7 @@
 #include <zlib.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,70 @@ TEST_F(TmxReaderTest, ReadsMapTilesetsAndObjectGroups) {
     EXPECT_EQ(group.objects[1].properties.at("id"), "7");
 }
 
+TEST_F(TmxReaderTest, ReadsWhatTheCommonEditorWrites) {
+    const std::string hexagonal =
+        R"(<map orientation="hexagonal" width="3" height="1" tilewidth="14" tileheight="12" hexsidelength="6"
+ staggeraxis="y" staggerindex="odd"><tileset firstgid="1" name="hex" tilewidth="14" tileheight="12" tilecount="2">
+ <image source="hex.png" width="28" height="12"/></tileset>)";
+    // A tileset of separate pictures: ids 0 and 3, two tiles.
+    const std::string pictures =
+        R"(<map orientation="orthogonal" width="3" height="1" tilewidth="32" tileheight="32">
+ <tileset firstgid="1" name="pictures" tilewidth="32" tileheight="32" tilecount="2">
+  <tile id="0"><image source="art/well.png" width="32" height="32"/></tile>
+  <tile id="3"><image source="/abs/gate.png" width="32" height="64"/></tile>
+ </tileset>)";
+    // One row of three.
+    auto row = [](const std::string& data) {
+        return "<layer name=\"row\" width=\"3\" height=\"1\">" + data + "</layer>";
+    };
+    const struct {
+        const char* what;
+        std::string file;
+        std::vector<uint32_t> tiles;
+    } cases[] = {
+        // 0x10000001 and 0x90000002: the 120-degree turn alone and with a flip.
+        {"hexagonal turn",
+         hexagonal + row("<data encoding=\"csv\">268435457,2415919106,0</data>") + "</map>",
+         {1, 2, 0}},
+        {"hexagonal base64",
+         hexagonal +
+             row("<data encoding=\"base64\">" + base64(littleEndian({0x10000002u, 1, 0x30000001u})) +
+                 "</data>") +
+             "</map>",
+         {2, 1, 1}},
+        {"pictures with a gap", pictures + row("<data encoding=\"csv\">1,4,0</data>") + "</map>", {1, 4, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto info = parse(c.file);
+        ASSERT_TRUE(info);
+        ASSERT_EQ(info->layers.size(), 1u);
+        EXPECT_EQ(info->layers[0].tiles, c.tiles);
+    }
+    const auto collection = parse(pictures + row("<data encoding=\"csv\">1,4,0</data>") + "</map>");
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->tilesets[0]->tileImages,
+              (std::map<uint32_t, std::string>{{0, "maps/art/well.png"}, {3, "/abs/gate.png"}}));
+    LogCapture capture;
+    EXPECT_FALSE(parse(pictures + row("<data encoding=\"csv\">1,2,0</data>") + "</map>"));
+    EXPECT_TRUE(errorLogged(capture, "id 2")) << "a gap is no tile";
+
+    // A 3 x 20 map of 16 px rows, 320 px high: a tile object's y is its bottom
+    // edge, a shape's its top edge.
+    const auto placed = parse(R"(<map width="3" height="20" tilewidth="16" tileheight="16">
+ <tileset firstgid="1" name="t" tilewidth="16" tileheight="16" tilecount="4"><image source="t.png"/></tileset>
+ <objectgroup name="things">
+  <object name="barrel" gid="2" x="32" y="270.667" width="16" height="16"/>
+  <object name="zone" x="32" y="270.667" width="16" height="16"/>
+ </objectgroup></map>)");
+    ASSERT_TRUE(placed);
+    const std::vector<TmxObjectInfo>& objects = placed->objectGroups.at(0).objects;
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_NEAR(objects[0].y, 320 - 270.667, 1e-3);
+    EXPECT_EQ(objects[0].height, 16);
+    EXPECT_NEAR(objects[1].y, 320 - 270.667 - 16, 1e-3);
+}
+
 TEST_F(TmxReaderTest, RefusesMalformedMapsWithAReason) {
     const std::vector<unsigned char> raw = littleEndian(kPlain);
     std::vector<unsigned char> longer = raw;
@@ -197,7 +262,18 @@ TEST_F(TmxReaderTest, RefusesMalformedMapsWithAReason) {
         {"external tileset",
          "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><tileset firstgid=\"1\" "
          "source=\"a.tsx\"/></map>",
-         "external"},
+         "external tileset file \"a.tsx\""},
+        {"infinite",
+         "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\" "
+         "infinite=\"1\"><layer width=\"1\" height=\"1\"><data encoding=\"csv\"><chunk x=\"0\" y=\"0\" "
+         "width=\"16\" height=\"16\">0</chunk></data></layer></map>",
+         "infinite maps"},
+        {"staggered",
+         "<map orientation=\"staggered\" width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"/>",
+         "staggered maps"},
+        {"template",
+         mapWith("", "<objectgroup><object name=\"elm\" template=\"elm.tx\" x=\"1\" y=\"2\"/></objectgroup>"),
+         "template \"elm.tx\""},
         {"descending tilesets",
          "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><tileset firstgid=\"3\" "
          "tilewidth=\"1\" "

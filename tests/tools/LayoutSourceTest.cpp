@@ -121,6 +121,17 @@ TEST_F(LayoutSourceTest, CompiledSourceReadsBackAsTheSameTree) {
     ASSERT_NE(fade, nullptr);
 }
 
+// A member name with a trailing blank is written in quotes and kept as written.
+TEST_F(LayoutSourceTest, QuotedMemberNameKeepsItsBlanks) {
+    LayoutDocument compiled;
+    std::string error;
+    ASSERT_TRUE(layoutsource::compile("node CCLayer\n  node CCSprite root \"attack \"\n", &compiled, &error))
+        << error;
+    ASSERT_EQ(compiled.root.children.size(), 1u);
+    EXPECT_EQ(compiled.root.children[0].memberName, "attack ");
+    EXPECT_EQ(compiled.root.children[0].memberTarget, kLayoutTargetDocumentRoot);
+}
+
 TEST_F(LayoutSourceTest, BrokenSourcesAreRefusedWithTheirLine) {
     struct Case {
         const char* source;

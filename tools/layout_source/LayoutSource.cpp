@@ -127,6 +127,14 @@ public:
         *out = m_tokens[m_at++].text;
         return true;
     }
+    // A word, or a quoted text for a name that holds blanks.
+    bool name(std::string* out, std::string* why, const char* what) {
+        if (!atEnd() && m_tokens[m_at].quoted) {
+            *out = m_tokens[m_at++].text;
+            return true;
+        }
+        return word(out, why, what);
+    }
     bool text(std::string* out, std::string* why) {
         if (atEnd() || !m_tokens[m_at].quoted) {
             *why = "expected a quoted text";
@@ -409,7 +417,7 @@ private:
                 *why = "a member is bound to root or owner";
                 return false;
             }
-            if (!in.word(&record.memberName, why, "a member name"))
+            if (!in.name(&record.memberName, why, "a member name"))
                 return false;
         }
         if (!expectEnd(in, why))

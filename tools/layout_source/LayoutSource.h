@@ -12,6 +12,7 @@
 //     extra <kind> <name> <values>       a custom property
 //     key <timeline id> <time> <kind> <name> <values> [ease <easing id>]
 //     node ...                           a child
+// A member name that holds blanks is written in double quotes.
 //
 // Property kinds and their values (a trailing [type] is the stored position,
 // size or scale type, 0 when left out):

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "common/DownloadAssets/DownloadTips.h"
 #include "common/Event/EventInterface.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/LanguageConfig.h"
 #include "common/utils/MyAssert.h"
@@ -142,7 +144,14 @@ void DownloadAssetsManager::update(engine::Node* caller, Utils::SelCallFuncO com
 bool DownloadAssetsManager::checkUpdate() {
     m_strServerVersion = Utils::getWebVersion();
     const std::string local = Utils::getCurrentAssetsVersionCode();
-    const std::vector<int> server = Utils::versionNumbers(m_strServerVersion);
+    std::vector<int> server;
+    if (!Utils::readVersion(m_strServerVersion, server)) {
+        // A text the archive names cannot be made from; the game goes on
+        // with what it has, as with no update.
+        engine::log("update: the server version \"%s\" is not dotted decimal numbers; no update",
+                    m_strServerVersion.c_str());
+        return false;
+    }
     const std::vector<int> installed = Utils::versionNumbers(local);
     bool newer = false;
     if (server.size() < 3)
@@ -175,10 +184,11 @@ DownloadAssetsManager::UpdateKind DownloadAssetsManager::getUpdateType() const {
 }
 
 std::string DownloadAssetsManager::getDownLoadVersion() const {
+    std::vector<int> server;
     const std::size_t serverDot = m_strServerVersion.rfind('.');
-    if (serverDot == std::string::npos)
+    if (!Utils::readVersion(m_strServerVersion, server) || serverDot == std::string::npos)
         return std::string();
-    const int serverStep = Utils::versionNumbers(m_strServerVersion.substr(serverDot + 1)).front();
+    const int serverStep = server.back();
     std::string stem;
     int currentStep = 0;
     if (m_strCurrentVersion.empty()) {
@@ -186,8 +196,7 @@ std::string DownloadAssetsManager::getDownLoadVersion() const {
     } else {
         const std::size_t dot = m_strCurrentVersion.rfind('.');
         stem = dot == std::string::npos ? std::string() : m_strCurrentVersion.substr(0, dot + 1);
-        const std::vector<int> step = Utils::versionNumbers(m_strCurrentVersion.substr(dot + 1));
-        currentStep = step.empty() ? 0 : step.front();
+        currentStep = decimal::leading(std::string_view(m_strCurrentVersion).substr(dot + 1));
     }
     if (currentStep >= serverStep)
         return std::string();

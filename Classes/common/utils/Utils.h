@@ -120,6 +120,11 @@ public:
     // The numbers of a dotted version, each read from its leading digits (0
     // without any); empty parts between dots are skipped.
     static std::vector<int> versionNumbers(const std::string& version);
+    // The numbers of a version text the update acts on: at most three
+    // (major, minor, patch) runs of digits between single dots, each within
+    // the int range. False for anything else (an empty text or piece, a sign,
+    // a letter, a space, a fourth piece, a larger number).
+    static bool readVersion(const std::string& version, std::vector<int>& numbers);
     // Below 0 when a is older than b, 0 when equal, above 0 when newer;
     // missing parts count as 0, so "3.1" equals "3.1.0".
     static int compareVersions(const std::string& a, const std::string& b);

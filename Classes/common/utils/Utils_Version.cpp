@@ -1,7 +1,8 @@
-#include <climits>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Utils.h"
 #include "data/StaticVariable.h"
@@ -32,22 +33,6 @@ std::string storedText(const char* key) {
     return text ? text->getString() : std::string();
 }
 
-// The value of the text's leading decimal digits (with an optional sign),
-// held to the int range; 0 when it starts with none.
-int decimal(const std::string& text) {
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        negative = text[at++] == '-';
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > INT_MAX)
-            return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 std::vector<std::string> dottedParts(const std::string& version) {
     std::vector<std::string> parts;
     Utils::split(version, ".", parts);
@@ -73,8 +58,28 @@ void writeMarks(const std::string& completeMark, const std::string& levelRank) {
 std::vector<int> Utils::versionNumbers(const std::string& version) {
     std::vector<int> numbers;
     for (const std::string& part : dottedParts(version))
-        numbers.push_back(decimal(part));
+        numbers.push_back(decimal::leading(part));
     return numbers;
+}
+
+bool Utils::readVersion(const std::string& version, std::vector<int>& numbers) {
+    constexpr std::size_t kMostParts = 3;
+    std::vector<int> read;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t dot = version.find('.', start);
+        const std::size_t end = dot == std::string::npos ? version.size() : dot;
+        int number = 0;
+        if (read.size() == kMostParts ||
+            !decimal::whole(std::string_view(version).substr(start, end - start), number))
+            return false;
+        read.push_back(number);
+        if (dot == std::string::npos)
+            break;
+        start = dot + 1;
+    }
+    numbers.swap(read);
+    return true;
 }
 
 int Utils::compareVersions(const std::string& a, const std::string& b) {
@@ -101,7 +106,7 @@ std::string Utils::getCurrentAssetsVersionCode() {
 }
 
 int Utils::getHaveResourceMaxLevel() {
-    return decimal(storedText(kLevelRankKey));
+    return decimal::leading(storedText(kLevelRankKey));
 }
 
 void Utils::resetRawResourceRankLevel() {
@@ -126,7 +131,7 @@ void Utils::setHaveResourceMaxLevel(bool fromDownload, const std::string& band) 
         return;
     const std::string highest = band.substr(dash + 1);
     writeMarks("1", highest);
-    StaticVariable::s_nActivityUpdateLevelRank = decimal(highest);
+    StaticVariable::s_nActivityUpdateLevelRank = decimal::leading(highest);
     StaticVariable::s_nTempActivityUpdateCompleteMark = 1;
 }
 
@@ -150,7 +155,7 @@ void Utils::deleteSdCardResource() {
     if (hasPack && hasSettings) {
         const std::vector<std::string> stage = dottedParts(kStageVersion);
         const std::vector<std::string> stored = dottedParts(storedText(kVersionKey));
-        const bool outdated = stored.size() < 3 || decimal(stage[0]) > decimal(stored[0]);
+        const bool outdated = stored.size() < 3 || decimal::leading(stage[0]) > decimal::leading(stored[0]);
         if (!outdated)
             return;
         clearSettingsInMemory = true;

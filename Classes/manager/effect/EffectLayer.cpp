@@ -1,10 +1,12 @@
 #include "manager/effect/EffectLayer.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "common/custom/CustomAudio.h"
 #include "common/custom/CustomProgressBar.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
@@ -376,7 +378,7 @@ void EffectLayer::showUpHorse(int kind, int seconds) {
     m_pCaption->setVisible(true);
     m_pRightBar->setPercentage(0);
     m_fTotalTime = static_cast<float>(seconds);
-    m_fElapsedTime = 0;
+    m_dElapsedTime = 0;
 }
 
 void EffectLayer::hideStrip() {
@@ -386,7 +388,8 @@ void EffectLayer::hideStrip() {
         m_pCaption->setVisible(false);
     if (m_pSpark)
         m_pSpark->setVisible(false);
-    m_fTotalTime = m_fElapsedTime = 0;
+    m_fTotalTime = 0;
+    m_dElapsedTime = 0;
 }
 
 void EffectLayer::hideUpHorse() {
@@ -397,13 +400,13 @@ void EffectLayer::hideUpHorse() {
 void EffectLayer::update(float dt) {
     if (!m_pRightBar || !m_pRightBar->isVisible())
         return;
-    m_fElapsedTime += dt;
+    m_dElapsedTime += dt;
     // A strip of 0 seconds ends on its first update rather than dividing by 0.
-    if (m_fElapsedTime > m_fTotalTime || m_fTotalTime <= 0) {
+    if (frametime::passed(m_dElapsedTime, m_fTotalTime) || m_fTotalTime <= 0) {
         hideStrip();
         return;
     }
-    const float percent = static_cast<float>(double(m_fElapsedTime) * 100.0 / double(m_fTotalTime));
+    const float percent = static_cast<float>(std::min(100.0, m_dElapsedTime * 100.0 / double(m_fTotalTime)));
     m_pRightBar->setPercentage(percent);
     m_pLeftBar->setPercentage(percent);
 }

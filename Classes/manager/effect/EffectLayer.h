@@ -83,7 +83,7 @@ public:
     engine::Sprite* getSpinner() const { return m_pSpinner; }
     engine::Node* getSpark() const { return m_pSpark; }
     float getTotalTime() const { return m_fTotalTime; }
-    float getElapsedTime() const { return m_fElapsedTime; }
+    float getElapsedTime() const { return static_cast<float>(m_dElapsedTime); }
 
     // ---- Arena result and tribulation ----
     void setJJCResult(bool won);
@@ -117,7 +117,7 @@ private:
     engine::Sprite* m_pSpinner = nullptr;
     engine::Node* m_pSpark = nullptr;
     float m_fTotalTime = 0;
-    float m_fElapsedTime = 0;
+    double m_dElapsedTime = 0;
     engine::Node* m_pArenaWin = nullptr;
     engine::RefPtr<engine::Node> m_pArenaLose;
     engine::RefPtr<engine::SpriteBatchNode> m_pEffectBatch;

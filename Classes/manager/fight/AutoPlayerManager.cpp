@@ -2,6 +2,7 @@
 
 #include "Packets/AutoPlayer/CGAutoState.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -71,8 +72,8 @@ void AutoPlayerManager::AutoPlayer(float dt) {
             scene->pursueTarget(choice);
         }
     }
-    m_fTimeCount += dt;
-    if (m_fTimeCount >= m_fTimeLimit)
+    m_dTimeCount += dt;
+    if (frametime::reached(m_dTimeCount, m_fTimeLimit))
         stop();
-    engine::log("AutoPlayerManager::m_fAutoPalyerTimeCount : %f", static_cast<double>(m_fTimeCount));
+    engine::log("AutoPlayerManager::m_fAutoPalyerTimeCount : %f", m_dTimeCount);
 }

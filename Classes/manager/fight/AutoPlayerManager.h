@@ -35,12 +35,12 @@ public:
     void setAutoSkill() {}
 
     int getSearchRadius() const { return m_nSearchRadius; }
-    float getTimeCount() const { return m_fTimeCount; }
+    float getTimeCount() const { return static_cast<float>(m_dTimeCount); }
 
 private:
     static void requestState(bool on);
 
     int m_nSearchRadius = kSearchCells * WalkGrid::defaultSquareSize;
-    float m_fTimeCount = 0;
+    double m_dTimeCount = 0;
     float m_fTimeLimit = kTimeLimit;
 };

@@ -127,12 +127,12 @@ template <std::size_t I> bool CheckScene::bindLabel(CheckScene& scene, engine::N
 
 template <std::size_t... I>
 void CheckScene::addTipRows(UILayoutMembers<CheckScene>& rows, std::index_sequence<I...>) {
-    (rows.push_back({kTipNames[I], &CheckScene::bindTip<I>}), ...);
+    (rows.push_back({kTipNames[I], &CheckScene::bindTip<I>, &CheckScene::tipBound<I>}), ...);
 }
 
 template <std::size_t... I>
 void CheckScene::addLabelRows(UILayoutMembers<CheckScene>& rows, std::index_sequence<I...>) {
-    (rows.push_back({kLabelNames[I], &CheckScene::bindLabel<I>}), ...);
+    (rows.push_back({kLabelNames[I], &CheckScene::bindLabel<I>, &CheckScene::labelBound<I>}), ...);
 }
 
 const UILayoutMembers<CheckScene>& CheckScene::layoutMembers() {

@@ -111,6 +111,12 @@ public:
 private:
     template <std::size_t I> static bool bindTip(CheckScene& scene, engine::Node* node);
     template <std::size_t I> static bool bindLabel(CheckScene& scene, engine::Node* node);
+    template <std::size_t I> static bool tipBound(const CheckScene& scene) {
+        return static_cast<bool>(scene.m_pTips[I]);
+    }
+    template <std::size_t I> static bool labelBound(const CheckScene& scene) {
+        return static_cast<bool>(scene.m_pLabels[I]);
+    }
     template <std::size_t... I>
     static void addTipRows(UILayoutMembers<CheckScene>& rows, std::index_sequence<I...>);
     template <std::size_t... I>

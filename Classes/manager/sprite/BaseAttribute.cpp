@@ -25,7 +25,10 @@ BaseAttribute::~BaseAttribute() {
 }
 
 void BaseAttribute::addHp(int delta) {
-    m_nHp = std::max(0, std::min(m_nHp + delta, m_nTotalHp));
+    // Through the accessors: the own player keeps its HP in its attribute
+    // record, not in these fields. Summed wide so that a large gain cannot wrap.
+    const long long sum = static_cast<long long>(getHp()) + delta;
+    setHp(static_cast<int>(std::max(0LL, std::min(sum, static_cast<long long>(getTotalHp())))));
 }
 
 void BaseAttribute::setName(const std::string& name) {

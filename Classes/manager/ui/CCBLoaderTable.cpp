@@ -46,6 +46,7 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
@@ -503,7 +504,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {438, "UIAchievementLayer4", nullptr},
         {439, "UIScrollAchievement", nullptr},
         {440, "UIAchievementPopup", nullptr},
-        {441, "UIBuyingbusiness", nullptr},
+        {441, "UIBuyingbusiness", layoutLoaderMaker<UIBuyingbusinessLoader>},
         {442, "UIAchievementNew", nullptr},
         {443, "UIHerbalGarden", nullptr},
         {444, "UIHerbalGardenShop", nullptr},

@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/set/UISetting.h"
 
 UIBaseLayer::~UIBaseLayer() {
@@ -150,7 +151,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIActivityLogin", nullptr, &UIMainLogic::releaseUIActivityLogin},
         {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
         {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
-        {"UIBuyingbusiness", nullptr, &UIMainLogic::releaseUIBuyingbusiness},
+        {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},
         {"UIMainButtonTips", nullptr, &UIMainLogic::releaseUIMainButtonTips},
         {"UIMail", nullptr, &UIMainLogic::releaseUIMail},
         {"UIFirstRecharge", nullptr, &UIMainLogic::releaseUIFirstRecharge},

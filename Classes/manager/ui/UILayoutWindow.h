@@ -60,18 +60,25 @@ template <auto Slot> bool assignSlot(typename SlotOf<decltype(Slot)>::Window& wi
     return typed || !node;
 }
 
+template <auto Slot> bool slotBound(const typename SlotOf<decltype(Slot)>::Window& window) {
+    return static_cast<bool>(window.*Slot);
+}
+
 } // namespace uilayout
 
-// One bound member: the layout's member name and its slot (with its class).
+// One bound member: the layout's member name and its slot (with its class);
+// `bound` answers whether the slot holds a node, so that a layout can be
+// checked for every member its window binds.
 template <class W> struct UILayoutMember {
     const char* name;
     bool (*assign)(W& window, engine::Node* node);
+    bool (*bound)(const W& window);
 };
 template <class W> using UILayoutMembers = std::vector<UILayoutMember<W>>;
 
 template <auto Slot>
 UILayoutMember<typename uilayout::SlotOf<decltype(Slot)>::Window> uiMember(const char* name) {
-    return {name, &uilayout::assignSlot<Slot>};
+    return {name, &uilayout::assignSlot<Slot>, &uilayout::slotBound<Slot>};
 }
 
 // One button: the node name N of the selector "onClick" + N + ":" and its handler.
@@ -117,6 +124,16 @@ bool assignMember(W& window, const UILayoutMembers<W>& rows, const std::string& 
         return true;
     }
     return false;
+}
+
+// The names of the rows whose slot is empty: members the layout lacks or
+// holds under another class.
+template <class W> std::vector<std::string> unboundMembers(const W& window, const UILayoutMembers<W>& rows) {
+    std::vector<std::string> names;
+    for (const UILayoutMember<W>& row : rows)
+        if (!row.bound(window))
+            names.push_back(row.name);
+    return names;
 }
 } // namespace uilayout
 

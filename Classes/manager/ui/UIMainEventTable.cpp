@@ -23,6 +23,7 @@
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
 #include "data/faction/FactionPacket.h"
+#include "data/task/TaskAI.h"
 #include "data/tip/BaseTipItem.h"
 #include "db/DBManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -33,6 +34,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -77,6 +79,18 @@ void show(engine::Node* window) {
 
 bool visibleAtScale(engine::Node* node) {
     return node && node->isVisible() && node->getScale() != 0.0f;
+}
+
+void setTrackLayer(UIMainLogic& hud, bool on) {
+    if (UIMain_0316* layer = hud.getUIMain())
+        layer->setTrackLayer(on);
+}
+
+// The guided tasks during which an accepted task leaves the left layer closed.
+bool guidedTaskTracked() {
+    static const int guided[] = {122, 120, 902, 900, 117, 904, 177, 907};
+    const int task = TaskAI::hasInstance() ? TaskAI::getInstance()->getCurrentTaskID() : 0;
+    return std::find(std::begin(guided), std::end(guided), task) != std::end(guided);
 }
 
 // The left layer opens unless its toggle already shows.
@@ -137,8 +151,8 @@ if (p->nParam1[1] >= 1) {
 return 1;
 }
 }
-, {30, "CE_UI_EQUIP_LOOK", "one-shot look-up answer: the item or equipment tip", "item records",
-   CASE{return hud.onEquipLook(info);
+, {30, "CE_UI_EQUIP_LOOK", "one-shot look-up answer: the item or equipment tip (the tip window listens)",
+   "UIItemInfoNEWLogic", CASE{return hud.onEquipLook(info);
 }
 }
 , {31, "CE_UI_EQUIP_LOOKMY", "one-shot own-equipment answer: ends at the registered equipment point", nullptr,
@@ -263,9 +277,16 @@ return 1;
 }
 }
 , {217, "", "the map window refreshes the boss positions", "UIMapLogic::refreshBossPosition", nullptr},
-    {218, "", "the game scene asks for revival", "GameScene::askRevival", nullptr},
-    {223, "CE_UI_CHAT_SETPRIVATEOBJECT", "private chat with a player: chat shown, event 389", nullptr,
-     CASE{PAYLOAD(p);
+    {218, "", "the game scene asks for revival", nullptr, CASE{PAYLOAD(p);
+(void)hud;
+GameScene* scene = GameScene::getRunningGameScene();
+if (scene && scene->getUIMain())
+    scene->askRevival(p->nParam1[0]);
+return 1;
+}
+}
+, {223, "CE_UI_CHAT_SETPRIVATEOBJECT", "private chat with a player: chat shown, event 389", nullptr,
+   CASE{PAYLOAD(p);
 engine::String* name = UIMainEventCases::textEntry(p->pParam[1]);
 if (!name) {
     MyAssert(kSource, __LINE__, "onEvent", "pszPlayerName", "");
@@ -280,8 +301,10 @@ return 1;
 }
 }
 , {224, "CE_UI_TASK_ACCEPT", "task accepted: track layer and left layer, the guide's system opening",
-   "UIMain_0316::setTrackLayer, TaskAI, UIGuideLogic", CASE{(void)info;
-openLeftLayerUnlessShown(hud);
+   "UIGuideLogic::task_OpenGameSystem", CASE{(void)info;
+setTrackLayer(hud, true);
+if (!visibleAtScale(hud.getUIMainMember("shensuobtn2")) && !guidedTaskTracked())
+    hud.openLeftLayer();
 return 1;
 }
 }
@@ -370,16 +393,16 @@ hud.showEquipStength();
 return 1;
 }
 }
-, {272, "", "track layer and left layer; the guide's gray 117", "UIMain_0316::setTrackLayer, UIGuideLogic",
-   CASE{(void)info;
+, {272, "", "track layer and left layer; the guide's gray 117", "UIGuideLogic::setGray117", CASE{(void)info;
+setTrackLayer(hud, true);
 openLeftLayerUnlessShown(hud);
 return 1;
 }
 }
-, {273, "", "guide: wing system", "UIGuideLogic", nullptr},
-    {274, "", "guide: strengthening system", "UIGuideLogic", nullptr},
-    {275, "", "guide: magic weapon system", "UIGuideLogic", nullptr},
-    {276, "", "guide: gray 915", "UIGuideLogic", nullptr},
+, {273, "", "guide: wing system", "UIGuideLogic::openWingSystem", nullptr},
+    {274, "", "guide: strengthening system", "UIGuideLogic::openQiangHuaSystem", nullptr},
+    {275, "", "guide: magic weapon system", "UIGuideLogic::openFaBaoSystem", nullptr},
+    {276, "", "guide: gray 915", "UIGuideLogic::setGray915", nullptr},
     {277, "", "sends CGInstance with int0", nullptr, CASE{(void)hud;
 PAYLOAD(p);
 Packets::CGInstance message;
@@ -426,8 +449,12 @@ raise(298);
 return 1;
 }
 }
-, {302, "CE_UI_OPEN_LEFT_TEAM", "track layer off", "UIMain_0316::setTrackLayer", nullptr},
-    {305, "CE_UI_XJFY_OPEN", "VIP gift mall; sends CGVipInformation with 1", nullptr, CASE{(void)info;
+, {302, "CE_UI_OPEN_LEFT_TEAM", "track layer off", nullptr, CASE{(void)info;
+setTrackLayer(hud, false);
+return 1;
+}
+}
+, {305, "CE_UI_XJFY_OPEN", "VIP gift mall; sends CGVipInformation with 1", nullptr, CASE{(void)info;
 hud.initUIMallXJFY();
 Packets::CGVipInformation message;
 message.m_nType = 1;
@@ -488,8 +515,10 @@ return addTipIcon(hud, 20100);
 }
 }
 , {326, "CE_UI_REFRESH_COUNTDOWNREWARD", "countdown reward refreshed",
-   "CountdownReward, UIActivityTips, UIMainButtonTipsLogic", CASE{(void)info;
+   "UIActivityTips, UIMainButtonTipsLogic", CASE{(void)info;
 hud.setUIButtionShowOrHide(6, true);
+if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pCountdownReward)
+    layer->m_pCountdownReward->refreshView();
 hud.refreshActivityRewardNum();
 return 1;
 }
@@ -511,7 +540,7 @@ hud.showCumulativeTime(p->nParam1[0]);
 return 1;
 }
 }
-, {332, "", "demon-pot badge fragment count", "RefiningmonsterpotTips", CASE{(void)info;
+, {332, "", "demon-pot badge fragment count", nullptr, CASE{(void)info;
 if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pRefiningmonsterpotTips)
     layer->m_pRefiningmonsterpotTips->updatedemonPotFragNum();
 return 1;
@@ -666,13 +695,13 @@ hud.openUIAssistatBtn();
 return 1;
 }
 }
-, {413, "", "the game scene's picture sequence 4", "GameScene::initAnalogyAnimation", CASE{UNUSED_CASE_ARGS;
+, {413, "", "the game scene's picture sequence 4", nullptr, CASE{UNUSED_CASE_ARGS;
 if (GameScene* scene = GameScene::getRunningGameScene())
     scene->initAnalogyAnimation(4);
 return 1;
 }
 }
-, {414, "", "the game scene's picture sequence 2", "GameScene::initAnalogyAnimation", CASE{UNUSED_CASE_ARGS;
+, {414, "", "the game scene's picture sequence 2", nullptr, CASE{UNUSED_CASE_ARGS;
 if (GameScene* scene = GameScene::getRunningGameScene())
     scene->initAnalogyAnimation(2);
 return 1;
@@ -709,8 +738,7 @@ hud.refreshActivityRewardNum();
 return 1;
 }
 }
-, {433, "", "the game scene's picture sequence restarts", "GameScene::reSartAnalogyAnimation",
-   CASE{UNUSED_CASE_ARGS;
+, {433, "", "the game scene's picture sequence restarts", nullptr, CASE{UNUSED_CASE_ARGS;
 if (GameScene* scene = GameScene::getRunningGameScene())
     scene->reSartAnalogyAnimation();
 return 1;

@@ -2,6 +2,7 @@
 
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/package/UIPackage.h"
@@ -66,8 +67,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr},
         {"UIGameplayNew01", nullptr, F "Gameplay/UIGameplayNew01.ccbi", R, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
-        {"UITips3", nullptr, F "Tips/UITips3.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
-         nullptr},
+        {"UITips3", isKindOf<UITips3>, F "Tips/UITips3.ccbi", R, false, P::Centre, Hidden, -1,
+         &UIMainLogic::bindUITips3, nullptr, nullptr},
         {"UITips07", isKindOf<UITips07>, F "Tips/UITips07.ccbi", N, false, P::Centre, Hidden, -1, bindTips07,
          nullptr, nullptr},
         {"Wait", isKindOf<Wait>, F "Tips/Wait.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,

@@ -1,5 +1,7 @@
 #include "manager/ui/UIMainLogic.h"
 
+#include <algorithm>
+#include <iterator>
 #include <new>
 
 #include "common/Event/EventInterface.h"
@@ -359,7 +361,18 @@ void UIMainLogic::resetUILogics() {
 }
 
 void UIMainLogic::closeUILogics() {
-    runUILogicHooks(m_vecUILogicRows, m_arrUILogic, &UILogicRow::close);
+    // The closing order of the HUD: buff, supply, recommended guilds, skill,
+    // demon pot, blessing tree, social; any other row with a close hook after.
+    static const int kCloseOrder[] = {59, 60, 52, 49, 53, 65, 62};
+    std::vector<UILogicRow> ordered;
+    for (int slot : kCloseOrder)
+        for (const UILogicRow& row : m_vecUILogicRows)
+            if (row.slot == slot)
+                ordered.push_back(row);
+    for (const UILogicRow& row : m_vecUILogicRows)
+        if (std::find(std::begin(kCloseOrder), std::end(kCloseOrder), row.slot) == std::end(kCloseOrder))
+            ordered.push_back(row);
+    runUILogicHooks(ordered, m_arrUILogic, &UILogicRow::close);
 }
 
 int UIMainLogic::convertWindowIDToUILogicType(int windowId) {

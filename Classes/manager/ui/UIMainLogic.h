@@ -234,9 +234,9 @@ public:
     // Loads the out-of-drug prompt once into the HUD layer, hidden, with its
     // logic; later calls change nothing.
     void initUITips3();
-    UIBaseLayer* getUITips3() const {
-        return m_pUITips3.get();
-    }
+    UIBaseLayer* getUITips3() const;
+    // The prompt binds its own logic when the hosted-window table makes it.
+    static void bindUITips3(UIMainLogic& hud, UIBaseLayer& window);
     void openLeftLayer_guide();
     // Shows another player's attribute sheet. The view window is not built
     // yet, so the sheet is only kept (retained) as the one shown.
@@ -295,7 +295,7 @@ public:
     int resetPlayerAndMonster(Events::EventInfo& info);
     // The play time the HUD counts up (event 330), in seconds.
     float getCumulativeTime() const {
-        return m_fCumulativeTime;
+        return static_cast<float>(m_dCumulativeTime);
     }
 
     // Provisional: operations of the HUD's other parts that the dispatch
@@ -445,7 +445,7 @@ private:
     // Event 330: the play time and its timer label.
     void showCumulativeTime(int seconds);
 
-    float m_fCumulativeTime = 0.0f;
+    double m_dCumulativeTime = 0;
     engine::RefPtr<UIBaseLayer> m_pUIQuitTips;
     // Provisional: the layout's bound members.
     std::map<std::string, engine::RefPtr<engine::Node>> m_mapUIMainMembers;
@@ -478,7 +478,6 @@ private:
     bool m_bInterfaceState = false;
     engine::RefPtr<UIBaseLayer> m_pUITips07;
     engine::RefPtr<UIBaseLayer> m_pUINPCDialog;
-    engine::RefPtr<UIBaseLayer> m_pUITips3;
 
 public:
     // Called by the game scene; filled by the HUD's own work.

@@ -9,6 +9,7 @@
 #include "engine/script/LuaPush.h"
 #include "manager/CoverManager.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainClosingSets.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -77,15 +78,5 @@ engine::Node* UIMainLogic::getActivityChongZhiBtn() {
 }
 
 void UIMainLogic::closeStopActionHandler() {
-    // Leftovers of what ran before the scene entry. The notice banners, chat
-    // emotes and restore buttons refresh with the HUD parts that draw them.
-    if (m_pUIActivity && m_pUIActivity->isVisible()) {
-        CoverManager::setCoverVisible(m_pUIActivity.get(), false);
-        m_pUIActivity->setIsClickAndVisible(false, true);
-    }
-    engine::Node* strip = m_pUIMain ? m_pUIMain->m_pmessagefram3.get() : nullptr;
-    if (strip && strip->isVisible()) {
-        strip->stopAllActions();
-        closeChat();
-    }
+    runUIMainClosingSet(*this, "closeStopActionHandler");
 }

@@ -58,12 +58,6 @@ int UIMainLogic::onEvent(Events::EventInfo& info) {
     }
 }
 
-int UIMainLogic::onEquipLook(Events::EventInfo& /*info*/) {
-    // The item and equipment tips need the item records, which come with the
-    // items; the answer still ends the look-up.
-    return 0;
-}
-
 int UIMainLogic::onEquipLookMy(Events::EventInfo& info) {
     const Events::EVENTPARAM* raised = info.executeParam;
     auto* ref = raised ? static_cast<engine::Ref*>(raised->pParam[0]) : nullptr;
@@ -150,7 +144,7 @@ void UIMainLogic::onPaymentOrder(const Events::EVENTPARAM& param) {
 }
 
 void UIMainLogic::showCumulativeTime(int seconds) {
-    m_fCumulativeTime = static_cast<float>(seconds);
+    m_dCumulativeTime = seconds;
     if (engine::LabelTTF* label = showCumulativeTimeLabel(seconds))
         engine::log("CE_TIP_SHOW_CUMULATIVETIME----(%f,%f)", label->getPosition().x, label->getPosition().y);
     // Scheduling again only updates the one timer, so the clock never runs faster.

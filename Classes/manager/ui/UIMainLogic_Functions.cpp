@@ -11,6 +11,7 @@
 #include "Packets/mall/CGMonthCar.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -458,8 +459,8 @@ void UIMainLogic::InitRiseOrderEntry() {
 
 void UIMainLogic::refreshCumulativeTime(float dt) {
     engine::log("refreshCumulativeTime----%f", dt);
-    m_fCumulativeTime += dt;
-    showCumulativeTimeLabel(static_cast<int>(m_fCumulativeTime));
+    m_dCumulativeTime += dt;
+    showCumulativeTimeLabel(static_cast<int>(frametime::wholeSeconds(m_dCumulativeTime)));
 }
 
 engine::LabelTTF* UIMainLogic::showCumulativeTimeLabel(int seconds) {

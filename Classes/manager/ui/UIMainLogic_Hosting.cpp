@@ -22,6 +22,7 @@
 #include "engine/scene/Layer.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainClosingSets.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -534,44 +535,7 @@ void UIMainLogic::safeClose(engine::Node* node) {
 }
 
 void UIMainLogic::closeAllUI() {
-    for (const char* name : {"UIPlayerAttribute", "UISetting", "UIMap"})
-        hideHostedWindow(name);
-    hide(m_pUIActivity.get());
-    const std::pair<WindowID, int> guildCloses[] = {{7, 71},   {23, 112}, {29, 134},
-                                                    {30, 136}, {31, 138}, {32, 140}};
-    for (const auto& close : guildCloses)
-        if (registryWindow(close.first))
-            Events::EventInterface::ExecuteCallbackEvent(close.second);
-    for (const char* name : {"UIItemInfoNEW", "UIBuying", "UIInfoItems01", "UIStoreHouse"})
-        hideHostedWindow(name);
-    for (WindowID id : {41, 40, 39})
-        hide(registryWindow(id));
-    for (const char* name :
-         {"UIPackage", "UIPackageActive", "UIStoreHouseHorse", "UIInfoEquips01", "UIReborn", "UIReborn2"})
-        hideHostedWindow(name);
-    for (WindowID id : {34, 35, 36})
-        hide(registryWindow(id));
-    hide(m_pUILayerGray.get());
-    for (WindowID id = 0; id < WINDOWID_COUNT; ++id) {
-        const bool hidden = id == 0 || id == 5 || id == 6 || (id >= 8 && id <= 30) || id == 37 || id == 38;
-        if (hidden)
-            hide(registryWindow(id));
-    }
-    for (const char* name : {"UITips3", "UIOtherPlayerAttribute", "UIPackageXinshou", "UIPackagechengjiu"})
-        hideHostedWindow(name);
-    closeUILogics();
-    if (m_pUIBuyingbusiness)
-        hide(m_pUIBuyingbusiness.get());
-    for (const char* name : {"UIAchievementNew", "UIHerbalGarden", "UIGemSynthesisBoth", "UIDuel",
-                             "UISkillExchange", "UIActivityLogin", "UIActivityLvuper", "UIActivityTips",
-                             "UIShareActivity", "UIActivityInviteFriends", "UIActivity7Day"})
-        hideHostedWindow(name);
-    hide(registryWindow(42));
-    for (const char* name : {"UIAchievement", "UIArtifact", "UIMall", "UIMallXJFY", "UIMoneyExchange"})
-        hideHostedWindow(name);
-    releaseUIHorse();
-    hideHostedWindow("UIEquipStrengthNew");
-    showEquipStengthNew_null();
+    runUIMainClosingSet(*this, "closeAllUI");
 }
 
 void UIMainLogic::closeMainAll(engine::Node* keep) {
@@ -594,24 +558,14 @@ void UIMainLogic::closeMainAll(engine::Node* keep) {
 }
 
 void UIMainLogic::closeOtherAll(engine::Node* keep) {
-    UIBaseLayer* faction = registryWindow(7);
-    if (faction && faction != keep)
-        hide(faction);
+    for (engine::Node* window : {static_cast<engine::Node*>(registryWindow(7)),
+                                 static_cast<engine::Node*>(getHostedWindow("UIChat"))})
+        if (window && window != keep)
+            hide(window);
 }
 
 void UIMainLogic::closeAllForGuide() {
-    for (WindowID id = 5; id <= 21; ++id)
-        safeClose(registryWindow(id));
-    for (const char* name :
-         {"UITips3", "UIPackageXinshou", "UIPackagechengjiu", "UIGemMounting", "UIMall", "UIAchievement"})
-        safeClose(getHostedWindow(name));
-    safeClose(m_pUIBuyingbusiness.get());
-    for (const char* name : {"UIAchievementNew", "UIHerbalGarden", "UIHookEnd"})
-        safeClose(getHostedWindow(name));
-    safeClose(registryWindow(42));
-    safeClose(getHostedWindow("UIGemSynthesisBoth"));
-    Events::EventInterface::ExecuteCallbackEvent(320);
-    safeClose(getHostedWindow("UIPlayerAttribute"));
+    runUIMainClosingSet(*this, "closeAllForGuide");
 }
 
 void UIMainLogic::closeDialog() {

@@ -28,6 +28,14 @@ constexpr const char* kCheckSource = "jni/../../Classes/manager/ui/UIMainLogic";
 constexpr int kEquipmentKind = 2;
 constexpr int kEquipLookEvent = 30;
 constexpr int kEquipLookMyEvent = 31;
+// The tips the look-up answer raises, and what their first integer says.
+constexpr int kItemTipEvent = 198;
+constexpr int kEquipTipEvent = 199;
+constexpr int kTipSingle = 1;
+constexpr int kTipCompared = 6;
+// The two jade points, which the equipment tip shows apart.
+constexpr int kJadePointA = 15;
+constexpr int kJadePointB = 16;
 
 void sendEquipLook(int playerId, int cell, int horseId) {
     Packets::CGEquipLook message;
@@ -136,6 +144,30 @@ void UIMainLogic::lookUpMyEquip(EquipDynamicInfo* info) {
 int UIMainLogic::onLookUpEquip(Events::EventInfo& info) {
     auto* ref = info.executeParam ? static_cast<engine::Ref*>(info.executeParam->pParam[0]) : nullptr;
     lookUpEquip(ref ? dynamic_cast<EquipDynamicInfo*>(ref) : nullptr);
+    return 0;
+}
+
+int UIMainLogic::onEquipLook(Events::EventInfo& info) {
+    // The answer ends the look-up whatever it holds.
+    const int goodsId = info.pushParam ? info.pushParam->nParam1[0] : 0;
+    void* answer = info.executeParam ? info.executeParam->pParam[0] : nullptr;
+    GoodsItem* goods = goodsModel(goodsId);
+    Events::EVENTPARAM tip;
+    if (goods->f_kind == kEquipmentKind) {
+        BaseGoods* worn = wornAt(goods->f_position);
+        tip.nParam1[0] = worn ? kTipCompared : kTipSingle;
+        tip.pParam[1] = answer;
+        tip.pParam[2] = worn ? worn->getEquipDynamicInfo() : nullptr;
+        tip.nParam1[3] = goods->f_position == kJadePointA || goods->f_position == kJadePointB ? 1 : 0;
+        tip.nParam1[4] = 1;
+        Events::EventInterface::ExecuteCallbackEvent(kEquipTipEvent, &tip);
+    } else {
+        tip.nParam1[0] = kTipSingle;
+        tip.nParam1[1] = goods->f_id;
+        tip.pParam[3] = answer;
+        tip.nParam1[5] = -1;
+        Events::EventInterface::ExecuteCallbackEvent(kItemTipEvent, &tip);
+    }
     return 0;
 }
 

@@ -21,16 +21,8 @@ UIMain_0316* s_pUIMain = nullptr;
 [[maybe_unused]] bool assignPending(UIMain_0316& /*layer*/, engine::Node* node) {
     return !node;
 }
-
-const UILayoutMembers<UIMain_0316>& layoutMembers() {
-#define UIMAIN_MEMBER_ROW(Name, Class) uiMember<&UIMain_0316::m_p##Name>(#Name),
-#define UIMAIN_PENDING_ROW(Name, Class) UILayoutMember<UIMain_0316>{#Name, &assignPending},
-    static const UILayoutMembers<UIMain_0316> rows = {
-        UIMAIN_MEMBERS(UIMAIN_MEMBER_ROW) uiMember<&UIMain_0316::m_pKillFuctionmain>("KillFuctionmain "),
-        UIMAIN_PENDING_MEMBERS(UIMAIN_PENDING_ROW)};
-#undef UIMAIN_MEMBER_ROW
-#undef UIMAIN_PENDING_ROW
-    return rows;
+[[maybe_unused]] bool pendingBound(const UIMain_0316& /*layer*/) {
+    return false;
 }
 
 void logTimes(long first, long second, long third) {
@@ -42,6 +34,17 @@ template <class T> void setShown(const engine::RefPtr<T>& node, bool visible) {
         node->setVisible(visible);
 }
 } // namespace
+
+const UILayoutMembers<UIMain_0316>& UIMain_0316::layoutMembers() {
+#define UIMAIN_MEMBER_ROW(Name, Class) uiMember<&UIMain_0316::m_p##Name>(#Name),
+#define UIMAIN_PENDING_ROW(Name, Class) UILayoutMember<UIMain_0316>{#Name, &assignPending, &pendingBound},
+    static const UILayoutMembers<UIMain_0316> rows = {
+        UIMAIN_MEMBERS(UIMAIN_MEMBER_ROW) uiMember<&UIMain_0316::m_pKillFuctionmain>("KillFuctionmain "),
+        UIMAIN_PENDING_MEMBERS(UIMAIN_PENDING_ROW)};
+#undef UIMAIN_MEMBER_ROW
+#undef UIMAIN_PENDING_ROW
+    return rows;
+}
 
 UIMain_0316* UIMain_0316::getInstance() {
     if (!s_pUIMain) {

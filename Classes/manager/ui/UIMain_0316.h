@@ -21,6 +21,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIInstanceCount.h"
 #include "manager/ui/UILayoutLoader.h"
+#include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/UIMainButtons.h"
 #include "manager/ui/UIMainMembers.h"
 // The function badges and reward panels the HUD layout places.
@@ -64,6 +65,8 @@ public:
     static void purgeSharedUIMain();
     // Kept for its callers: the layer lives to the end of the process.
     static void releaseUIMain() {}
+    // The layout's bound members, in binding order.
+    static const UILayoutMembers<UIMain_0316>& layoutMembers();
 
     ~UIMain_0316() override;
 

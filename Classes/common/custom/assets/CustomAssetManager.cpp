@@ -12,6 +12,8 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/BaseAttribute.h"
@@ -120,6 +122,14 @@ CustomAssetManager* CustomAssetManager::existingAssetManager() {
     return s_sharedAssetManager;
 }
 
+namespace {
+
+engine::SelSchedule tickSelector() {
+    return static_cast<engine::SelSchedule>(&CustomAssetManager::loadPlayerResourcesTick);
+}
+
+} // namespace
+
 void CustomAssetManager::purgeSharedAssetManager() {
     CustomAssetManager* manager = s_sharedAssetManager;
     s_sharedAssetManager = nullptr;
@@ -127,6 +137,8 @@ void CustomAssetManager::purgeSharedAssetManager() {
 }
 
 CustomAssetManager::~CustomAssetManager() {
+    if (engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler())
+        scheduler->unscheduleSelector(tickSelector(), this);
     m_avatarSets.clear();
     m_mountedAvatarSets.clear();
     m_mountSets.clear();
@@ -340,6 +352,34 @@ void CustomAssetManager::queueFigure(_LoadStruct* load, SetMap& sets, int key,
     else
         m_loadQueue.push_back(load);
     loadAnimation(sheets, front);
+    // Nothing will arrive for a figure without sheets.
+    if (sheets.empty())
+        engine::Director::getInstance()->getScheduler()->scheduleSelector(tickSelector(), this, 0, false);
+}
+
+void CustomAssetManager::loadPlayerResourcesTick(float /*dt*/) {
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (m_loadQueue.empty()) {
+        scheduler->unscheduleSelector(tickSelector(), this);
+        return;
+    }
+    _LoadStruct* head = m_loadQueue.front();
+    if (!head) {
+        m_loadQueue.erase(m_loadQueue.begin());
+        return;
+    }
+    if (head->files.empty()) {
+        // Taken off the queue first: the callback may queue new figures.
+        m_loadQueue.erase(m_loadQueue.begin());
+        finish(head);
+        return;
+    }
+    const std::string sheet = head->files.front();
+    loadAsset(sheet, kAssetFigure);
+    head->files.erase(head->files.begin());
+    // The count stays that of the sheets still listed that have arrived.
+    head->arrived.erase(sheet);
+    head->loaded = static_cast<int>(head->arrived.size());
 }
 
 void CustomAssetManager::loadBeastObjectAsset(int type, int mount, int model, int /*spare*/,

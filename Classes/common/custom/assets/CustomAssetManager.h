@@ -137,6 +137,12 @@ public:
     // A sheet of the figure queue arrived (a null texture: it did not load,
     // which counts as arrived so that nobody waits for ever).
     virtual void asynsLoadingCallBackComplit(engine::Texture2D* texture, const std::string& sheet);
+    // The queue's scheduled form, one step a frame: a null head is dropped,
+    // a head with no sheet left is finished, else its first sheet is loaded
+    // at once into group 5 and taken off its list. With the queue empty it
+    // unschedules itself. A figure queued without any sheet schedules it, so
+    // that its callback still comes.
+    void loadPlayerResourcesTick(float dt);
 
     // ---- Avatar sets ----
     // The key to load for (job, key) when the avatar sets are full: frees a

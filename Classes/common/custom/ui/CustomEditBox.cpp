@@ -84,7 +84,10 @@ void CustomEditBox::addCutLayer() {
 
 void CustomEditBox::openCustomNumEditBox() {
     UICalculatorsLogic* logic = nullptr;
-    if (UICalculators* keypad = m_pCalculators.get()) {
+    // A keypad its parent let go may live on in the covering list; it is
+    // built again rather than shown nowhere.
+    UICalculators* keypad = m_pCalculators.get();
+    if (keypad && keypad->getParent()) {
         keypad->setIsClickAndVisible(true, true);
         logic = keypad->getLogic();
     } else {

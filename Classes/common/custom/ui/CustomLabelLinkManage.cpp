@@ -1,9 +1,11 @@
 #include "common/custom/ui/CustomLabelLinkManage.h"
 
 #include <string>
+#include <string_view>
 
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/UIWindowStaticInterface.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/map/TransOutItem.h"
@@ -25,25 +27,6 @@
 namespace {
 CustomLabelLinkManage* s_pLinkManage = nullptr;
 
-// The decimal number a piece of text starts with (an optional sign, then
-// digits), held within the int range; 0 when it starts with no number.
-int decimalAt(const std::string& text, std::size_t begin, std::size_t end) {
-    std::size_t i = begin;
-    bool negative = false;
-    if (i < end && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < end && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    value = negative ? -value : value;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return static_cast<int>(value);
-}
-
 // Reads the fields of a map-link text in their order. Each read looks for
 // its markers from where the previous one ended; a missing marker reads 0
 // and leaves nothing more to read, so no read goes past the text.
@@ -62,7 +45,7 @@ public:
             return 0;
         }
         m_cursor = stop + 1;
-        return decimalAt(m_text, colon + 1, stop);
+        return decimal::leading(std::string_view(m_text).substr(colon + 1, stop - colon - 1));
     }
     // Moves past the next occurrence of the word; false when there is none.
     bool skipTo(const char* word) {

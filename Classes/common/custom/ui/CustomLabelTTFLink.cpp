@@ -7,6 +7,7 @@
 
 #include "common/custom/ui/CustomLabelLinkManage.h"
 #include "common/custom/ui/SpriteFace.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/SharedColours.h"
 #include "common/utils/Utils.h"
 #include "db/DBManager.h"
@@ -53,20 +54,6 @@ int cutToInt(double value) {
 
 int lineHeightFor(float fontSize) {
     return cutToInt(static_cast<double>(fontSize) + 1.0);
-}
-
-// The decimal number a field starts with (an optional sign, then digits),
-// held within the int range; 0 when it starts with no number.
-int decimal(const std::string& text) {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+'))
-        ++i;
-    long long value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), static_cast<long long>(INT_MAX) + 1);
-    value = negative ? -value : std::min<long long>(value, INT_MAX);
-    return static_cast<int>(value);
 }
 
 std::vector<std::string> equipFields(const std::string& run) {
@@ -477,15 +464,15 @@ void CustomLabelTTFLink::createChatEquip(const std::string& run) {
     const std::vector<std::string> fields = equipFields(run);
     if (fields.empty())
         return;
-    const int quality = fields.size() >= kEquipFields ? decimal(fields[kEquipFields - 1]) : -1;
+    const int quality = fields.size() >= kEquipFields ? decimal::leading(fields[kEquipFields - 1]) : -1;
     // Without the configuration the item shows without a name.
     DBManager* db = DBManager::getInstance();
-    const std::string name = db ? db->queryGoodName(decimal(fields[0])) : std::string();
+    const std::string name = db ? db->queryGoodName(decimal::leading(fields[0])) : std::string();
     createClickRun("[" + name + "]", run, qualityColour(quality));
 }
 
 void CustomLabelTTFLink::createFace(const std::string& digits) {
-    const int face = decimal(digits);
+    const int face = decimal::leading(digits);
     SpriteFace* sprite = SpriteFace::create(face);
     if (!sprite) {
         // An emote the client does not know, or whose frames are not

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "common/utils/FrameTime.h"
 #include "common/utils/Language.h"
 #include "engine/base/Create.h"
 
@@ -21,8 +22,9 @@ double clampedSeconds(double seconds) {
     return std::min(seconds, kMaxClockSeconds);
 }
 
+// Whole seconds as the frame steps meant them: 8.9999999 s left shows 9.
 std::string clockText(double seconds, const char* format) {
-    const double s = clampedSeconds(seconds);
+    const double s = static_cast<double>(frametime::wholeSeconds(clampedSeconds(seconds)));
     const auto hours = static_cast<long long>(s / 3600);
     const auto minutes = static_cast<int>(std::fmod(s, 3600) / 60);
     const auto secs = static_cast<int>(std::fmod(s, 60));
@@ -39,7 +41,7 @@ constexpr LanguageID kMonthsText = 2749;
 constexpr LanguageID kYearsText = 2485;
 
 std::string elapsedText(double seconds) {
-    const auto s = static_cast<long long>(clampedSeconds(seconds));
+    const long long s = frametime::wholeSeconds(clampedSeconds(seconds));
     long long value = 0;
     LanguageID unit = kMinutesText;
     if (s < 3600) {
@@ -135,13 +137,20 @@ bool CustomTimeLabel::init(const std::string& text, const std::string& fontName,
 
 void CustomTimeLabel::setTime(int seconds) {
     m_fRemaining = static_cast<float>(seconds < 0 ? 0 : seconds);
+    m_dCounted = 0;
+}
+
+float CustomTimeLabel::getRemaining() const {
+    // Whole seconds counted from the time set, so a tick that comes a frame
+    // late neither loses its fraction nor counts twice.
+    return static_cast<float>(m_fRemaining - frametime::wholeSeconds(m_dCounted));
 }
 
 void CustomTimeLabel::onVisible(bool show) {
-    if (!(m_fRemaining > 0))
+    if (!(getRemaining() > 0))
         return;
     if (show && !m_bRunning) {
-        setString(timeFormatting(m_fRemaining));
+        setString(timeFormatting(getRemaining()));
         setVisible(true);
         schedule(&CustomTimeLabel::updateTime, 1.0f);
         m_bRunning = true;
@@ -154,14 +163,14 @@ void CustomTimeLabel::onVisible(bool show) {
 }
 
 void CustomTimeLabel::updateTime(float dt) {
-    m_fRemaining -= std::trunc(dt);
-    if (m_fRemaining <= 0) {
+    m_dCounted += dt;
+    if (getRemaining() <= 0) {
         unschedule(&CustomTimeLabel::updateTime);
         m_bRunning = false;
         setString("");
         return;
     }
-    setString(timeFormatting(m_fRemaining));
+    setString(timeFormatting(getRemaining()));
 }
 
 std::string CustomTimeLabel::timeFormatting(float seconds) {

@@ -51,9 +51,12 @@ public:
     static std::string timeFormatting(float seconds);
 
     bool isRunning() const { return m_bRunning; }
-    float getRemaining() const { return m_fRemaining; }
+    // The seconds left to show.
+    float getRemaining() const;
 
 private:
     bool m_bRunning = false;
+    // The time set, and the seconds counted down from it since.
     float m_fRemaining = 0;
+    double m_dCounted = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "common/custom/CustomAudio.h"
 #include "common/custom/assets/CustomAssetManager.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -403,9 +404,9 @@ void LoadingGameScene::updateLoading(float dt) {
     if (m_bEnded)
         return;
     DataManager* state = DataManager::getInstance();
-    engine::log("update %f, GAME_ANALOGYANIMATION %d:", dt, static_cast<int>(m_fNetWait));
-    if (m_fNetWait < kNetWait && state->getIsAnalogyAnimationNet() == 1) {
-        m_fNetWait += dt;
+    engine::log("update %f, GAME_ANALOGYANIMATION %d:", dt, static_cast<int>(m_dNetWait));
+    if (!frametime::reached(m_dNetWait, kNetWait) && state->getIsAnalogyAnimationNet() == 1) {
+        m_dNetWait += dt;
         return;
     }
     if (state->getIsAnalogyAnimationNet() == 2) {
@@ -449,7 +450,7 @@ void LoadingGameScene::updateLoading(float dt) {
         loadPlayerSheet();
         break;
     case kStageEnd:
-        m_fEndWait += dt;
+        m_dEndWait += dt;
         enDing();
         break;
     default:
@@ -460,7 +461,7 @@ void LoadingGameScene::updateLoading(float dt) {
 }
 
 void LoadingGameScene::enDing() {
-    if (m_nMountLoadsDone < m_nMountLoadsExpected && m_fEndWait <= kMountWait)
+    if (m_nMountLoadsDone < m_nMountLoadsExpected && !frametime::passed(m_dEndWait, kMountWait))
         return;
     end();
 }
@@ -472,6 +473,6 @@ void LoadingGameScene::end() {
     if (DataManager::getInstance()->getAnalogyAnimationType() != 1)
         CustomAudio::shareCustomAudio()->playBackgroundMusic(m_nSceneId);
     engine::log("LoadingGameScene=====enter game over----------------------------------======%d,%d",
-                m_nSceneId, static_cast<int>(m_fEndWait * 1000));
+                m_nSceneId, static_cast<int>(m_dEndWait * 1000));
     unschedule(&LoadingGameScene::updateLoading);
 }

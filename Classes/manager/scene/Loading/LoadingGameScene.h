@@ -75,7 +75,7 @@ public:
     engine::Sprite* getLoadingBar() const { return m_pLoadingBar.get(); }
     engine::Sprite* getLogo1() const { return m_pLogo1.get(); }
     engine::Sprite* getLogo2() const { return m_pLogo2.get(); }
-    float getNetWait() const { return m_fNetWait; }
+    float getNetWait() const { return static_cast<float>(m_dNetWait); }
     int getMountLoadsExpected() const { return m_nMountLoadsExpected; }
     int getMountLoadsDone() const { return m_nMountLoadsDone; }
 
@@ -97,10 +97,10 @@ private:
     int m_nSceneId = 20223;
     engine::Point m_playerPoint;
     engine::RefPtr<engine::ProgressTimer> m_pProgressBar;
-    float m_fNetWait = 0;
+    double m_dNetWait = 0;
     int m_nMountLoadsExpected = 0;
     int m_nMountLoadsDone = 0;
-    float m_fEndWait = 0;
+    double m_dEndWait = 0;
     int m_nUiStep = 0;
     // Queued names loaded by the frame step so far.
     int m_nPreloaded = 0;

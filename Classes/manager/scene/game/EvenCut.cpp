@@ -1,9 +1,11 @@
 #include "manager/scene/game/EvenCut.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
 #include "common/custom/CustomProgressBar.h"
+#include "common/utils/FrameTime.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/actions/Actions.h"
@@ -68,7 +70,7 @@ bool EvenCut::init() {
 void EvenCut::setCutNum(int count) {
     setVisible(true);
     m_nCutNum = count;
-    m_fElapsed = 0;
+    m_dElapsed = 0;
     m_pBar->setPercentage(0);
     m_pNumber->removeAllChildrenWithCleanup(true);
     m_pNumber->stopAllActions();
@@ -93,10 +95,10 @@ void EvenCut::setCutNum(int count) {
 }
 
 void EvenCut::update(float dt) {
-    m_fElapsed += dt;
+    m_dElapsed += dt;
     // A total of 0 ends the combo on the first update rather than dividing by it.
-    if (m_fElapsed <= m_fTotalTime && m_fTotalTime > 0) {
-        m_pBar->setPercentage(static_cast<float>(double(m_fElapsed) * 100.0 / double(m_fTotalTime)));
+    if (!frametime::passed(m_dElapsed, m_fTotalTime) && m_fTotalTime > 0) {
+        m_pBar->setPercentage(static_cast<float>(std::min(100.0, m_dElapsed * 100.0 / double(m_fTotalTime))));
         return;
     }
     setVisible(false);

@@ -32,7 +32,7 @@ public:
     void setCutTime(int seconds) { m_fTotalTime = static_cast<float>(seconds); }
     void setTotalTime(float seconds) { m_fTotalTime = seconds; }
     float getTotalTime() const { return m_fTotalTime; }
-    float getElapsedTime() const { return m_fElapsed; }
+    float getElapsedTime() const { return static_cast<float>(m_dElapsed); }
     // Swaps the bar's picture for the buffed one (or back), keeping the
     // shown percentage in whole numbers.
     void setBuffAddTime(bool buffed);
@@ -52,7 +52,7 @@ private:
     engine::Size m_digitSize;
     engine::Ref* m_pTarget = nullptr;
     Callback m_callback = nullptr;
-    float m_fElapsed = 0;
+    double m_dElapsed = 0;
     float m_fTotalTime = 0;
     int m_nCutNum = 0;
 };

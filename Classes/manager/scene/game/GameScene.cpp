@@ -8,6 +8,7 @@
 #include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/custom/assets/CustomAssetManager.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -518,9 +519,9 @@ void GameScene::updateGame(float dt) {
             logic->ShouBingGame(dt);
     if (m_pShenTongEffect && m_pShenTongEffect->isVisible())
         m_pShenTongEffect->update(dt);
-    m_fFrameAccumulator += dt;
-    if (m_fFrameAccumulator > kPassGate) {
-        const float gathered = m_fFrameAccumulator;
+    m_dFrameAccumulator += dt;
+    if (frametime::passed(m_dFrameAccumulator, kPassGate)) {
+        const float gathered = static_cast<float>(m_dFrameAccumulator);
         if (m_bNewEffectsPending && m_nNewEffectsCount <= 1 && m_pMyPlayer) {
             m_pMyPlayer->newEffects();
             ++m_nNewEffectsCount;
@@ -538,7 +539,7 @@ void GameScene::updateGame(float dt) {
         updateOtherPlayerAdd(gathered);
         ++m_nPassCount;
         m_fLastPassTime = gathered;
-        m_fFrameAccumulator = 0;
+        m_dFrameAccumulator = 0;
         return;
     }
     updateSkill(dt);
@@ -588,10 +589,10 @@ void GameScene::showSpecialNotification(const std::string& text, const engine::C
 }
 
 void GameScene::updateMessage(float t) {
-    m_fMessageTimer += t;
-    if (!(m_fMessageTimer > kMessageGap))
+    m_dMessageTimer += t;
+    if (!frametime::passed(m_dMessageTimer, kMessageGap))
         return;
-    m_fMessageTimer = 0;
+    m_dMessageTimer = 0;
     const float halfWidth = winSize.width / 2;
     const float halfHeight = winSize.height / 2;
     if (m_pMessageQueue && m_pMessageLabels && m_pMessageQueue->count() > 0) {

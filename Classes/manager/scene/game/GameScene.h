@@ -189,8 +189,8 @@ public:
     // revival window with the text and the automatic modes go off.
     void showPromptForDeath(const std::string& text);
     // -1 stops the countdown.
-    void setPromptForDeathTime(float seconds) { m_fDeathPromptTime = seconds; }
-    float getPromptForDeathTime() const { return m_fDeathPromptTime; }
+    void setPromptForDeathTime(float seconds) { m_dDeathPromptTime = seconds; }
+    float getPromptForDeathTime() const { return static_cast<float>(m_dDeathPromptTime); }
     // 0 on the spot, 1 at the home point, 2 paid with gold; any other kind
     // is reported and sends nothing.
     void askRevival(int kind);
@@ -330,7 +330,7 @@ public:
     engine::Sprite* getAutoFightMark() const { return m_pAutoFightMark.get(); }
     engine::Sprite* getAutoPathMark() const { return m_pAutoPathMark.get(); }
     engine::Sprite* getMagicWeaponFlash() const { return m_pMagicWeaponFlash.get(); }
-    float getFrameAccumulator() const { return m_fFrameAccumulator; }
+    float getFrameAccumulator() const { return static_cast<float>(m_dFrameAccumulator); }
     int getNewEffectsCount() const { return m_nNewEffectsCount; }
     // How many accumulated passes ran, and the time the last one gathered.
     int getPassCount() const { return m_nPassCount; }
@@ -351,15 +351,15 @@ private:
     void announceScene();
     bool addMagicWeaponFlash();
 
-    float m_fTopBarTimer = 10.0f;
-    float m_fFrameAccumulator = 0;
+    double m_dTopBarTimer = 10;
+    double m_dFrameAccumulator = 0;
     engine::RefPtr<engine::Sprite> m_pMagicWeaponFlash;
     engine::RefPtr<engine::Array> m_pMessageLabels;
     engine::RefPtr<engine::Array> m_pMessageQueue;
-    float m_fMessageTimer = 0;
+    double m_dMessageTimer = 0;
     engine::RefPtr<engine::Array> m_pSpecialMessageQueue;
     engine::RefPtr<engine::Array> m_pSpecialMessageNodes;
-    float m_fDeathPromptTime = -1.0f;
+    double m_dDeathPromptTime = -1;
     int m_nPortalCheckArmed = 0;
     engine::RefPtr<UIMain_0316> m_pHud;
     // Singletons, attached while the scene lives (held, so that a purge of
@@ -547,7 +547,7 @@ private:
     int m_nPendingPursuitKind = 0;
     int m_nPendingPursuitId = 0;
     engine::RefPtr<engine::Array> m_pPendingPlayers;
-    float m_fOtherPlayerAddTimer = 0;
+    double m_dOtherPlayerAddTimer = 0;
     engine::RefPtr<engine::Array> m_pTransferPoints;
     engine::RefPtr<engine::Node> m_pSelectEff;
     engine::Point m_touchDownPoint;

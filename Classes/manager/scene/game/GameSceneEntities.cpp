@@ -9,6 +9,7 @@
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/UIWindow/UIWindowStaticInterface.h"
 #include "common/custom/assets/CustomAssetManager.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -165,10 +166,10 @@ void GameScene::playerIntoSceneAdd(OtherPlayerData* record) {
 }
 
 void GameScene::updateOtherPlayerAdd(float t) {
-    m_fOtherPlayerAddTimer += t;
-    if (m_fOtherPlayerAddTimer <= kPendingPlayerInterval)
+    m_dOtherPlayerAddTimer += t;
+    if (!frametime::passed(m_dOtherPlayerAddTimer, kPendingPlayerInterval))
         return;
-    m_fOtherPlayerAddTimer = 0;
+    m_dOtherPlayerAddTimer = 0;
     if (!m_pPendingPlayers || m_pPendingPlayers->count() == 0)
         return;
     engine::RefPtr<OtherPlayerData> newest(dynamic_cast<OtherPlayerData*>(m_pPendingPlayers->lastObject()));

@@ -10,6 +10,7 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/DigTreasure/DigTreasureData.h"
@@ -77,13 +78,13 @@ void GameScene::updatePalyer(float dt) {
     }
     if (state != SPRITE_STATE_DEATH && m_pGameMap) {
         m_pGameMap->moveSprite(dt);
-        m_fTopBarTimer += dt;
-        if (m_fTopBarTimer > kTopBarInterval) {
+        m_dTopBarTimer += dt;
+        if (frametime::passed(m_dTopBarTimer, kTopBarInterval)) {
             if (UIMainLogic* hud = getUIMainLogic()) {
                 const engine::Point grid = m_pGameMap->getPlayerNetPoint();
                 hud->setTopStateBarPlayerPosition(static_cast<int>(grid.x), static_cast<int>(grid.y));
             }
-            m_fTopBarTimer = 0;
+            m_dTopBarTimer = 0;
         }
         if (m_bDoubleSitWalk && m_pMyPlayer->getState() == SPRITE_STATE_STAND)
             requestDoubleSit();

@@ -6,6 +6,7 @@
 #include "Packets/scene/TOS/CGSceneChange.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/utils/FrameTime.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -36,7 +37,7 @@ void GameScene::showPromptForDeath(const std::string& text) {
     UIMainLogic* hud = getUIMainLogic();
     if (!hud)
         return;
-    m_fDeathPromptTime = 0;
+    m_dDeathPromptTime = 0;
     hud->setIsShowUIReborn(true, this, text);
     if (m_pGameMap)
         m_pGameMap->setDoubleJump(false);
@@ -46,13 +47,14 @@ void GameScene::showPromptForDeath(const std::string& text) {
 
 // The first step of the own player's frame.
 void GameScene::updateDeathPrompt(float dt) {
-    if (m_fDeathPromptTime < 0)
+    if (m_dDeathPromptTime < 0)
         return;
-    m_fDeathPromptTime += dt;
+    m_dDeathPromptTime += dt;
     UIMainLogic* hud = getUIMainLogic();
     if (hud)
-        hud->setCountDown(std::max(0, static_cast<int>(kDeathPromptSeconds - m_fDeathPromptTime)));
-    if (m_fDeathPromptTime < kDeathPromptSeconds)
+        hud->setCountDown(static_cast<int>(
+            std::max(0LL, frametime::wholeSeconds(kDeathPromptSeconds - m_dDeathPromptTime))));
+    if (!frametime::reached(m_dDeathPromptTime, kDeathPromptSeconds))
         return;
     DataManager* state = DataManager::getInstance();
     if (!isGuardedScene(state->currentSceneId))
@@ -81,19 +83,19 @@ void GameScene::askRevival(int kind) {
 }
 
 void GameScene::immediatelyRevival() {
-    m_fDeathPromptTime = -1.0f;
+    m_dDeathPromptTime = -1;
     sendDeathRevival(0);
 }
 
 void GameScene::goHomeRevival() {
-    m_fDeathPromptTime = -1.0f;
+    m_dDeathPromptTime = -1;
     sendDeathRevival(1);
     if (UIMainLogic* hud = getUIMainLogic())
         hud->closeDialog();
 }
 
 void GameScene::yuanbaoRevival() {
-    m_fDeathPromptTime = -1.0f;
+    m_dDeathPromptTime = -1;
     sendDeathRevival(2);
 }
 

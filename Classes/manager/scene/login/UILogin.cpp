@@ -162,7 +162,7 @@ const UILayoutMembers<UILogin>& UILogin::layoutMembers() {
     static const UILayoutMembers<UILogin> rows = [] {
         UILayoutMembers<UILogin> out;
         for (const Member& m : members())
-            out.push_back({m.name, m.assign});
+            out.push_back({m.name, m.assign, m.bound});
         return out;
     }();
     return rows;

@@ -32,6 +32,7 @@ public:
         const char* name;
         bool (*assign)(UILogin& window, engine::Node* node);
         engine::Node* (*read)(const UILogin& window);
+        bool (*bound)(const UILogin& window);
     };
 
     UI_LAYOUT_CREATOR(UILogin)
@@ -106,7 +107,7 @@ public:
 private:
     template <auto Slot> static engine::Node* readSlot(const UILogin& window) { return (window.*Slot).get(); }
     template <auto Slot> static Member loginMember(const char* name) {
-        return {name, &uilayout::assignSlot<Slot>, &readSlot<Slot>};
+        return {name, &uilayout::assignSlot<Slot>, &readSlot<Slot>, &uilayout::slotBound<Slot>};
     }
 
     engine::RefPtr<engine::Node> m_p_blacktop;

@@ -2,7 +2,9 @@
 // The player-to-player trade window. For now it has no layout: it is the
 // window the HUD shows and hides, linked with its controller.
 #include "engine/base/RefPtr.h"
+#include "engine/layout/LayerLoaders.h"
 #include "engine/scene/Layer.h"
+#include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusinessLogic.h"
 
 class UIBuyingbusiness : public engine::Layer {
@@ -17,3 +19,5 @@ public:
 private:
     engine::RefPtr<UIBuyingbusinessLogic> m_pLogic;
 };
+
+UI_LAYOUT_LOADER(UIBuyingbusiness, engine::LayerLoader)

@@ -54,6 +54,9 @@ public:
         window.m_arrPositions[Type].reset(button);
         return button || !node;
     }
+    template <int Type> static bool positionBound(const UISetting& window) {
+        return static_cast<bool>(window.m_arrPositions[Type]);
+    }
 
 private:
     engine::RefPtr<CCSpriteButton> m_pSettingCloseBtn;

@@ -1,0 +1,239 @@
+#include "manager/ui/UIMainClosingSets.h"
+
+#include <cstring>
+
+#include "common/Event/EventInterface.h"
+#include "common/UIWindow/UIWindowManager.h"
+#include "common/custom/ui/SpriteFace.h"
+#include "data/DataManager.h"
+#include "engine/base/Array.h"
+#include "manager/CoverManager.h"
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/Tips/UITips05.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+
+namespace {
+
+engine::Node* registryWindow(WindowID id) {
+    return dynamic_cast<UIBaseLayer*>(UIWindowManager::getInstance()->getUI(id));
+}
+
+void hide(engine::Node* node) {
+    if (node)
+        setIsClickAndVisible(node, false, true);
+}
+
+void safeClose(engine::Node* node) {
+    if (node && node->isVisible())
+        hide(node);
+}
+
+void hideRegistry(std::initializer_list<WindowID> ids) {
+    for (WindowID id : ids)
+        hide(registryWindow(id));
+}
+
+// The guild windows that close through their own close events.
+void raiseGuildCloses(UIMainLogic&) {
+    const std::pair<WindowID, int> closes[] = {{7, 71},   {23, 112}, {29, 134},
+                                               {30, 136}, {31, 138}, {32, 140}};
+    for (const auto& close : closes)
+        if (registryWindow(close.first))
+            Events::EventInterface::ExecuteCallbackEvent(close.second);
+}
+
+void hideActivityLayer(UIMainLogic& hud) {
+    hide(hud.getUIActivity());
+}
+
+void hideGuildAndGrowthWindows(UIMainLogic&) {
+    for (WindowID id = 0; id < WINDOWID_COUNT; ++id)
+        if (id == 0 || id == 5 || id == 6 || (id >= 8 && id <= 30) || id == 37 || id == 38)
+            hide(registryWindow(id));
+}
+
+void hideNewbieGift(UIMainLogic& hud) {
+    UIMain_0316* main = hud.getUIMain();
+    hide(main ? main->m_pXinshoulibao.get() : nullptr);
+}
+
+void hideSit(UIMainLogic& hud) {
+    if (UIBaseLayer* sit = hud.getUISit())
+        sit->setVisible(false);
+}
+
+void forgetForgeAndDungeonList(UIMainLogic& hud) {
+    hud.showEquipStengthNew_null();
+    hud.hideUIInstance();
+}
+
+// ---- closeStopActionHandler ----
+
+void stopActivityLayer(UIMainLogic& hud) {
+    UIBaseLayer* activity = hud.getUIActivity();
+    if (activity && activity->isVisible()) {
+        CoverManager::setCoverVisible(activity, false);
+        activity->setIsClickAndVisible(false, true);
+    }
+}
+
+void stopChatStrip(UIMainLogic& hud) {
+    engine::Node* strip = hud.getUIMain() ? hud.getUIMain()->m_pmessagefram3.get() : nullptr;
+    if (strip && strip->isVisible()) {
+        strip->stopAllActions();
+        hud.closeChat();
+    }
+}
+
+void endSystemNotices(UIMainLogic& hud) {
+    UIMain_0316* main = hud.getUIMain();
+    if (!main)
+        return;
+    if (main->m_psystemmessagelayer && main->m_psystemmessagelayer->isVisible())
+        hud.setSystemNotificationCallback();
+    if (main->m_psystemmessagelayer2 && main->m_psystemmessagelayer2->isVisible())
+        hud.setSystemNotificationCallback2();
+}
+
+void restartEmotes(UIMainLogic&) {
+    engine::Array* live = DataManager::getInstance()->getChatFaceArray();
+    if (!live)
+        return;
+    // A copy: an emote may leave the list while it restarts.
+    const std::vector<engine::Ref*> emotes(live->data().begin(), live->data().end());
+    for (engine::Ref* entry : emotes)
+        if (auto* face = dynamic_cast<SpriteFace*>(entry))
+            face->playerAnimation();
+}
+
+} // namespace
+
+const std::vector<UIMainClosingSet>& uiMainClosingSets() {
+    static const std::vector<UIMainClosingSet> sets = {
+        {"closeAllUI",
+         false,
+         {
+             {"character window and its treasure page",
+              {"UIPlayerAttribute"},
+              nullptr,
+              "UIPlayerAttributeLogic::hideCimelia"},
+             {"settings, world map, activity layer", {"UISetting", "UIMap"}, hideActivityLayer, nullptr},
+             {"guild close events", {}, raiseGuildCloses, nullptr},
+             {"item information, quick-buy, warehouse",
+              {"UIItemInfoNEW", "UIBuying", "UIInfoItems01", "UIStoreHouse"},
+              [](UIMainLogic&) {
+                  hideRegistry({41, 40, 39});
+              },
+              nullptr},
+             {"bag, stable, equipment tips, revival, chat",
+              {"UIPackage", "UIPackageActive", "UIStoreHouseHorse", "UIInfoEquips01", "UIReborn", "UIReborn2",
+               "UIChat"},
+              [](UIMainLogic&) {
+                  hideRegistry({34, 35, 36});
+              },
+              nullptr},
+             {"gray cover", {}, [](UIMainLogic& hud) { hide(hud.getUILayerGray()); }, nullptr},
+             {"guild and growth registry windows", {}, hideGuildAndGrowthWindows, nullptr},
+             {"out-of-drug prompt, other player, newbie bag, achievement gift",
+              {"UITips3", "UIOtherPlayerAttribute", "UIPackageXinshou", "UIPackagechengjiu"},
+              nullptr,
+              nullptr},
+             {"feature logics close their windows",
+              {},
+              [](UIMainLogic& hud) { hud.closeUILogics(); },
+              nullptr},
+             {"trade window", {}, [](UIMainLogic& hud) { hide(hud.getUIBuyingbusiness()); }, nullptr},
+             {"new achievement, herbal garden", {"UIAchievementNew", "UIHerbalGarden"}, nullptr, nullptr},
+             {"gem synthesis and the newbie gift", {"UIGemSynthesisBoth"}, hideNewbieGift, nullptr},
+             {"arena, skill exchange and activity windows",
+              {"UIDuel", "UISkillExchange", "UIActivityLogin", "UIActivityLvuper", "UIActivityTips",
+               "UIShareActivity", "UIActivityInviteFriends", "UIActivity7Day"},
+              [](UIMainLogic&) { hideRegistry({42}); },
+              nullptr},
+             {"achievement, artifact, malls, money exchange",
+              {"UIAchievement", "UIArtifact", "UIMall", "UIMallXJFY", "UIMoneyExchange"},
+              nullptr,
+              nullptr},
+             {"mount window", {}, [](UIMainLogic& hud) { hud.releaseUIHorse(); }, nullptr},
+             {"logics held by the controller release their windows",
+              {},
+              nullptr,
+              "UIMarriageLogic, UIJadeShopLogic, UIFactionBannerLogic, UIAssistantLogic, "
+              "UITimeActivityLogic, "
+              "UIWealthofHeavenLogic, UIOpenServerActivityLogic, UIRiseOrderLogic"},
+             {"sit window", {}, hideSit, nullptr},
+             {"forge window forgotten, dungeon list",
+              {"UIEquipStrengthNew", "UIInstanceNew"},
+              forgetForgeAndDungeonList,
+              nullptr},
+         }},
+        {"closeAllForGuide",
+         true,
+         {
+             {"guild registry windows 5 to 21",
+              {},
+              [](UIMainLogic&) {
+                  for (WindowID id = 5; id <= 21; ++id)
+                      safeClose(registryWindow(id));
+              },
+              nullptr},
+             {"out-of-drug prompt", {"UITips3"}, nullptr, nullptr},
+             {"network tip boxes",
+              {},
+              [](UIMainLogic& hud) {
+                  safeClose(hud.getUITips05());
+                  safeClose(hud.getUITips1());
+              },
+              nullptr},
+             {"newbie bag, achievement gift, dungeon reward, gem inlay, mall, achievement",
+              {"UIPackageXinshou", "UIPackagechengjiu", "UIInstanceReward", "UIGemMounting", "UIMall",
+               "UIAchievement"},
+              nullptr,
+              nullptr},
+             {"buff window", {}, nullptr, "UIBuffLogic"},
+             {"trade window", {}, [](UIMainLogic& hud) { safeClose(hud.getUIBuyingbusiness()); }, nullptr},
+             {"new achievement, herbal garden, auto-battle",
+              {"UIAchievementNew", "UIHerbalGarden", "UIHookEnd"},
+              [](UIMainLogic&) { safeClose(registryWindow(42)); },
+              nullptr},
+             {"gem synthesis, event 320",
+              {"UIGemSynthesisBoth"},
+              [](UIMainLogic&) { Events::EventInterface::ExecuteCallbackEvent(320); },
+              nullptr},
+             {"chat and character windows", {"UIChat", "UIPlayerAttribute"}, nullptr, nullptr},
+         }},
+        {"closeStopActionHandler",
+         false,
+         {
+             {"activity layer and its cover", {}, stopActivityLayer, nullptr},
+             {"chat strip", {}, stopChatStrip, nullptr},
+             {"system notices", {}, endSystemNotices, nullptr},
+             {"achievement-gift turntable", {}, nullptr, "UIPackagechengjiu::actionStopFix"},
+             {"chat emotes restart", {}, restartEmotes, nullptr},
+             {"restore buttons with the supply totals", {}, nullptr, "UISupplyLogic::countTotalSupply"},
+         }},
+    };
+    return sets;
+}
+
+void runUIMainClosingSet(UIMainLogic& hud, const char* name) {
+    for (const UIMainClosingSet& set : uiMainClosingSets()) {
+        if (std::strcmp(set.name, name) != 0)
+            continue;
+        for (const UIMainClosingStep& step : set.steps) {
+            for (const char* window : step.hosted) {
+                if (set.safe)
+                    safeClose(hud.getHostedWindow(window));
+                else
+                    hud.hideHostedWindow(window);
+            }
+            if (step.run)
+                step.run(hud);
+        }
+        return;
+    }
+}

@@ -1,0 +1,406 @@
+// Every layout of the stand-in package, read from the built packs through the
+// window class its root names: each member the class binds is there, under
+// the class the class binds it as. A window whose layout joins the package
+// adds one row to kPackagedLayouts; the map effects come from the effect table. the map effects come from the
+// effect table.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/chat/ChatInfo.h"
+#include "engine/base/Value.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ProgressTimer.h"
+#include "engine/io/FileUtils.h"
+#include "engine/layout/LayoutParser.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "game_state/GameStateFixture.h"
+#include "manager/effect/ParticleManager.h"
+#include "manager/scene/CheckScene.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/UILogin.h"
+#include "manager/scene/login/UILoginDeleteRole.h"
+#include "manager/scene/login/UILoginServerBar.h"
+#include "manager/ui/CCBLoader.h"
+#include "manager/ui/PKStateNode.h"
+#include "manager/ui/UIDefaultPanel.h"
+#include "manager/ui/UIInstanceCount.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMainTaskTrack.h"
+#include "manager/ui/UIMain_0316.h"
+#include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Reward/CountdownReward.h"
+#include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
+#include "manager/ui/uimain/Tips/UIQuitTips.h"
+#include "manager/ui/uimain/Tips/UITips05.h"
+#include "manager/ui/uimain/Tips/UITips07.h"
+#include "manager/ui/uimain/Tips/UITips08.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/Tips/UITips3.h"
+#include "manager/ui/uimain/Tips/UITips4.h"
+#include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/badges/Badges.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/drop/UIItemDrop.h"
+#include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/set/UIChangePassword.h"
+#include "manager/ui/uimain/set/UISetting.h"
+#include "packs/ZpExplorer.h"
+#include "support/FrameStepper.h"
+#include "tools/layout_source/LayoutSource.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What a layout's root leaves unbound: the members its class binds that the
+// file lacks or holds under another class, or one line saying the root is not
+// of the class.
+using UnboundCheck = std::vector<std::string> (*)(engine::Node* root);
+
+template <class W> std::vector<std::string> unboundOf(engine::Node* root) {
+    W* window = dynamic_cast<W*>(root);
+    if (!window)
+        return {"(the root is not of the window's class)"};
+    return uilayout::unboundMembers(*window, W::layoutMembers());
+}
+
+// A layout whose root binds nothing: only its class is checked.
+template <class W> std::vector<std::string> rootOf(engine::Node* root) {
+    if (!dynamic_cast<W*>(root))
+        return {"(the root is not of the window's class)"};
+    return {};
+}
+
+struct PackagedLayout {
+    // The path the game reads it by.
+    const char* path;
+    UnboundCheck unbound;
+};
+
+#define F "20130603/Files/"
+// One row per layout of the package.
+const PackagedLayout kPackagedLayouts[] = {
+    // The start: logo animation, check scene, login screen with its pages and loading.
+    {F "Login/UILoginAnimation.ccbi", rootOf<UIDefaultPanel>},
+    {F "Login/CheckScene.ccbi", unboundOf<CheckScene>},
+    {F "Login/UILogin.ccbi", unboundOf<UILogin>},
+    {F "Login/UILoginServerBar.ccbi", unboundOf<UILoginServerBar>},
+    {F "Login/UILoginDeleteRole.ccbi", unboundOf<UILoginDeleteRole>},
+    {F "Login/UIQuitTips.ccbi", unboundOf<UIQuitTips>},
+    {F "Login/LoadingGameScene.ccbi", unboundOf<LoadingGameScene>},
+    // Message boxes and prompts.
+    {F "Tips/UITips1.ccbi", unboundOf<UITips1>},
+    {F "Tips/UITips2.ccbi", unboundOf<UITips2>},
+    {F "Tips/UITips3.ccbi", unboundOf<UITips3>},
+    {F "Tips/UITips4.ccbi", unboundOf<UITips4>},
+    {F "Tips/UITips05.ccbi", unboundOf<UITips05>},
+    {F "Tips/UITips07.ccbi", unboundOf<UITips07>},
+    {F "Tips/UITips08.ccbi", unboundOf<UITips08>},
+    {F "Tips/Wait.ccbi", unboundOf<Wait>},
+    {F "SpecialTips/MarryTips.ccbi", rootOf<MarryTips>},
+    {F "SpecialTips/DivorceTips.ccbi", rootOf<DivorceTips>},
+    {F "SpecialTips/SendFlowerTips.ccbi", rootOf<SendFlowerTips>},
+    {F "SpecialTips/TreasureHuntTips.ccbi", rootOf<TreasureHuntTips>},
+    // Tip icons of kinds whose windows are not built: any root serves as the icon.
+    {F "SpecialTips/BPMJTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/ZMTTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/FactionApplyJoinTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/BOSSTips.ccbi", rootOf<engine::Node>},
+    {F "SpecialTips/DDDXTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "SpecialTips/TGCFTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "SpecialTips/YWBQTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "SpecialTips/GRHSTips.ccbi", rootOf<UIDefaultPanel>},
+    {F "Main/UIFactionWarStart.ccbi", rootOf<engine::Node>},
+    {F "Main/SkillLvupTipicon.ccbi", rootOf<engine::Node>},
+    {F "Main/MailTipicon.ccbi", rootOf<engine::Node>},
+    // The HUD and the layouts it nests or reads.
+    {F "Main/UIMain_0316.ccbi", unboundOf<UIMain_0316>},
+    {F "Main/UIMainTaskTrack.ccbi", unboundOf<UIMainTaskTrack>},
+    {F "Main/PKStateNode.ccbi", unboundOf<PKStateNode>},
+    {F "Main/UIInstanceCount.ccbi", unboundOf<UIInstanceCount>},
+    {F "Main/XinshoulibaoEffect.ccbi", unboundOf<XinshoulibaoEffect>},
+    {F "Main/CountdownReward.ccbi", unboundOf<CountdownReward>},
+    {F "Main/CorvaneTips.ccbi", unboundOf<CorvaneTips>},
+    {F "Main/RewardTips.ccbi", unboundOf<RewardTips>},
+    {F "Main/RewardTips02.ccbi", unboundOf<RewardTips02>},
+    {F "Main/FirstPayTips.ccbi", unboundOf<FirstPayTips>},
+    {F "Main/PlayTips.ccbi", unboundOf<PlayTips>},
+    {F "Main/TreeTips.ccbi", unboundOf<TreeTips>},
+    {F "Main/UIAssistantBtn.ccbi", unboundOf<UIAssistantBtn>},
+    {F "Main/UIRiseOrderBtn.ccbi", unboundOf<UIRiseOrderBtn>},
+    {F "Main/RefiningmonsterpotTips.ccbi", unboundOf<RefiningmonsterpotTips>},
+    {F "Main/UI_Num_ani.ccbi", unboundOf<UI_Num_ani>},
+    // Windows the HUD opens.
+    {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
+    {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
+    {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
+    {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
+    {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
+    {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
+    {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
+    // Read by the HUD before their windows' classes are built: plain layers.
+    {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
+    {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
+    {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},
+};
+#undef F
+
+// The member names a layout file binds to its own root.
+void collectRootMembers(const engine::LayoutNodeRecord& record, std::set<std::string>* names) {
+    if (record.memberTarget == engine::kLayoutTargetDocumentRoot)
+        names->insert(record.memberName);
+    for (const engine::LayoutNodeRecord& child : record.children)
+        collectRootMembers(child, names);
+}
+
+std::set<std::string> rootMembersOf(const std::string& path) {
+    std::set<std::string> names;
+    const std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getDataFromFile(path);
+    engine::LayoutDocument document;
+    if (engine::parseLayout(bytes.data(), bytes.size(), &document).ok)
+        collectRootMembers(document.root, &names);
+    return names;
+}
+
+// The rows above and one per map effect the effect table names.
+std::vector<PackagedLayout> packagedLayouts() {
+    static std::vector<std::string> effectPaths;
+    std::vector<PackagedLayout> all(std::begin(kPackagedLayouts), std::end(kPackagedLayouts));
+    if (effectPaths.empty())
+        for (const ParticleManager::Row& row : ParticleManager::rows())
+            effectPaths.push_back(std::string(ParticleManager::kFolder) + row.name + ".ccbi");
+    for (const std::string& path : effectPaths)
+        all.push_back({path.c_str(), rootOf<engine::Node>});
+    return all;
+}
+
+class PackagedLayouts : public GameStateTest {
+protected:
+    void SetUp() override {
+        GameStateTest::SetUp();
+        engine::GLView* view = engine::GLView::sharedOpenGLView();
+        view->setFrameSize(1280, 720);
+        engine::Director::getInstance()->setOpenGLView(view);
+        engine::FileUtils& files = engine::FileUtils::getInstance();
+        files.setPackProvider(ZpExplorer::sharedZpExplorer());
+        for (const char* pack : {"logo.db", "package.db"})
+            ASSERT_TRUE(files.openZpkFile(std::string(GAME_STANDIN_PACKAGE) + "/high/" + pack, true)) << pack;
+    }
+    void TearDown() override {
+        CCBLoader::Release();
+        ZpExplorer::sharedZpExplorer()->reset();
+        engine::FileUtils::getInstance().setPackProvider(nullptr);
+        GameStateTest::TearDown();
+    }
+
+    // Reads the layout through the game's loader and answers what it leaves
+    // unbound, with the binding's check lines and failed reads.
+    std::vector<std::string> unboundIn(const std::string& path, UnboundCheck unbound) {
+        engine::LogCapture capture;
+        engine::Node* root = CCBLoader::GetMe()->GetNode(path, nullptr);
+        if (!root) {
+            std::vector<std::string> why = {"(the layout is not read)"};
+            for (const engine::LogLine& line : capture.lines())
+                why.push_back(line.text);
+            return why;
+        }
+        // A window may take a bound node out of its tree once the file is read
+        // (and empty its member): a name the file binds is bound, unless the
+        // class refused the node, which the check line says.
+        const std::set<std::string> bound = rootMembersOf(path);
+        std::vector<std::string> names;
+        for (const std::string& name : unbound(root))
+            if (!bound.count(name))
+                names.push_back(name);
+        for (const engine::LogLine& line : capture.lines())
+            if (line.text.find("is of another class") != std::string::npos ||
+                line.text.find("is not known here") != std::string::npos ||
+                line.text.find("onAssignCCBMemberVariable") != std::string::npos)
+                names.push_back(line.text);
+        return names;
+    }
+};
+
+std::string joined(const std::vector<std::string>& names) {
+    std::ostringstream out;
+    for (const std::string& name : names)
+        out << "\n  " << name;
+    return out.str();
+}
+
+TEST_F(PackagedLayouts, EveryPackagedLayoutHoldsEveryMemberItsWindowBinds) {
+    for (const PackagedLayout& layout : packagedLayouts()) {
+        const std::vector<std::string> unbound = unboundIn(layout.path, layout.unbound);
+        EXPECT_TRUE(unbound.empty()) << layout.path << " leaves unbound:" << joined(unbound);
+    }
+}
+
+// Each layout source of the package has its row, so none goes unchecked.
+TEST_F(PackagedLayouts, EveryLayoutSourceHasItsRow) {
+    std::set<std::string> rows;
+    for (const PackagedLayout& layout : packagedLayouts())
+        rows.insert(layout.path);
+    const fs::path sources(GAME_STANDIN_LAYOUT_SOURCES);
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
+        if (entry.path().extension() != ".layout")
+            continue;
+        // layouts/<pack>/<path>.layout is read by <path>.ccbi.
+        const fs::path inSources = entry.path().lexically_relative(sources);
+        fs::path relative;
+        for (auto part = std::next(inSources.begin()); part != inSources.end(); ++part)
+            relative /= *part;
+        relative.replace_extension(".ccbi");
+        EXPECT_TRUE(rows.count(relative.generic_string())) << relative.generic_string() << " has no row";
+    }
+}
+
+// Reads the packaged source of `sourcePath` with `from` replaced by `to`,
+// compiled into the package folder under a name the packs do not hold (the
+// files it nests still come from the packs); returns the path to read it by.
+std::string changedLayout(const testsupport::TempDir& temp, const std::string& sourcePath,
+                          const std::string& from, const std::string& to) {
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + sourcePath);
+    std::stringstream whole;
+    whole << in.rdbuf();
+    std::string source = whole.str();
+    const std::size_t at = source.find(from);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << sourcePath << " holds no \"" << from << "\"";
+        return std::string();
+    }
+    source.replace(at, from.size(), to);
+    const std::string changed = "changed/" + fs::path(sourcePath).stem().string() + ".ccbi";
+    std::string error;
+    EXPECT_TRUE(layoutsource::compileToFile(source, temp.file("package/" + changed), &error)) << error;
+    return changed;
+}
+
+// The check itself: a packaged source with one bound member's binding taken
+// out is read through the same class and names exactly that member; a node
+// of another class under a bound name is named by the binding's check line.
+TEST_F(PackagedLayouts, LayoutMissingOneBoundMemberIsReported) {
+    struct Case {
+        const char* source;
+        const char* path;
+        UnboundCheck unbound;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"package/20130603/Files/Tips/UITips1.layout", "20130603/Files/Tips/UITips1.ccbi", unboundOf<UITips1>,
+         "Tips1Label"},
+        {"package/20130603/Files/Main/UIMain_0316.layout", "20130603/Files/Main/UIMain_0316.ccbi",
+         unboundOf<UIMain_0316>, "mapName"},
+    };
+    for (const Case& c : cases) {
+        const std::string changed =
+            changedLayout(temp, c.source, std::string(" root ") + c.member + "\n", "\n");
+        EXPECT_EQ(unboundIn(changed, c.unbound), std::vector<std::string>{c.member}) << c.source;
+        EXPECT_TRUE(unboundIn(c.path, c.unbound).empty()) << c.path;
+    }
+
+    const std::string wrongClass =
+        changedLayout(temp, "package/20130603/Files/Tips/UITips1.layout", "node CCLabelTTF root Tips1Label",
+                      "node CCSprite root Tips1Label");
+    const std::vector<std::string> reported = unboundIn(wrongClass, unboundOf<UITips1>);
+    EXPECT_TRUE(
+        std::any_of(reported.begin(), reported.end(),
+                    [](const std::string& line) { return line.find("Tips1Label") != std::string::npos; }))
+        << "reported:" << joined(reported);
+}
+
+// The text a node shows: its labels' texts in order.
+std::string shownText(engine::Node* node) {
+    std::string text;
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+        text = label->getString();
+    if (node->getChildren())
+        for (engine::Ref* child : node->getChildren()->data())
+            text += shownText(static_cast<engine::Node*>(child));
+    return text;
+}
+
+// The drawn nodes of the tree (pictures, texts, controls) whose box on the
+// screen meets the rectangle.
+void drawnNodesIn(engine::Node* node, const engine::Rect& area, std::vector<std::string>* found) {
+    if (!node->isVisible())
+        return;
+    const bool drawn =
+        dynamic_cast<engine::Sprite*>(node) || dynamic_cast<engine::Scale9Sprite*>(node) ||
+        dynamic_cast<engine::Control*>(node) ||
+        (dynamic_cast<engine::LabelTTF*>(node) && !static_cast<engine::LabelTTF*>(node)->getString().empty());
+    if (drawn && node->getParent()) {
+        const engine::Rect box = node->boundingBox();
+        const engine::Point low = node->getParent()->convertToWorldSpace(box.origin);
+        const engine::Point high = node->getParent()->convertToWorldSpace(
+            box.origin + engine::Point(box.size.width, box.size.height));
+        const engine::Rect world(low.x, low.y, high.x - low.x, high.y - low.y);
+        if (world.size.width > 0 && world.size.height > 0 && world.intersectsRect(area))
+            found->push_back(std::string(typeid(*node).name()) + " at " + std::to_string(int(low.x)) + " " +
+                             std::to_string(int(low.y)));
+        return;
+    }
+    if (node->getChildren())
+        for (engine::Ref* child : node->getChildren()->data())
+            drawnNodesIn(static_cast<engine::Node*>(child), area, found);
+}
+
+// The packaged HUD read and set up by the game scene as a run does: its bars
+// become the controller's progress bars, a chat line shows on its strip and
+// nothing of it covers the middle of the screen, where the map is seen.
+TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree) {
+    GameScene* game = GameScene::create();
+    ASSERT_NE(game, nullptr);
+    game->setTag(GAME_SCENE_TAG);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(game);
+    engine::Director::getInstance()->runWithScene(scene);
+    testsupport::FrameStepper frames;
+    frames.step(1.0f / 60);
+    UIMain_0316* ui = game->getUIMain();
+    ASSERT_NE(ui, nullptr);
+    UIMainLogic* hud = ui->getUIMainLogic();
+    ASSERT_NE(hud, nullptr);
+    // The loading scene's steps, in its order.
+    hud->initInterfaceState();
+    hud->initOthers();
+    hud->openLeftLayer_guide();
+    frames.steps(30, 1.0f / 60);
+
+    for (int bar : {UIMainLogic::kBarOwnHp, UIMainLogic::kBarOwnMp, UIMainLogic::kBarTargetHp,
+                    UIMainLogic::kBarMonsterHp}) {
+        engine::ProgressTimer* timer = hud->getCCProgressTimer(bar);
+        ASSERT_NE(timer, nullptr) << bar;
+        EXPECT_NE(timer->getParent(), nullptr) << bar;
+    }
+    EXPECT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPosition(), engine::Point(274, 678));
+
+    Events::EVENTPARAM line;
+    line.nParam1[1] = CHAT_CHANNEL_COMMON;
+    line.nParam1[2] = 5;
+    line.pParam[4] = engine::String::create("Ann");
+    line.pParam[5] = engine::String::create("hello");
+    hud->saveChatData(&line);
+    engine::Node* clip = ui->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(shownText(clip), "Ann:hello");
+    EXPECT_TRUE(ui->m_pmessagefram3->isVisible());
+
+    std::vector<std::string> covering;
+    drawnNodesIn(ui, engine::Rect(400, 200, 480, 320), &covering);
+    EXPECT_TRUE(covering.empty()) << "the middle of the screen is covered by:" << joined(covering);
+    UIMain_0316::purgeSharedUIMain();
+}
+
+} // namespace
