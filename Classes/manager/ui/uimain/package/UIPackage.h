@@ -92,6 +92,10 @@ public:
         return sprite || !node;
     }
 
+    template <int Dot> static bool dotBound(const UIPackage& window) {
+        return static_cast<bool>(window.m_arrDots[Dot]);
+    }
+
 private:
     engine::RefPtr<engine::Sprite> m_arrDots[kPages];
     engine::RefPtr<engine::Sprite> m_ppackagebtn11;

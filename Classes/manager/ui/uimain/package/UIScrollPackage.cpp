@@ -27,7 +27,8 @@ void addPageRows(UILayoutMembers<UIScrollPackage>& rows, std::vector<std::string
     constexpr int pages = UIScrollPackage::kPages;
     (names.push_back(pageNodeName(static_cast<int>(I) / pages, static_cast<int>(I) % pages)), ...);
     std::size_t at = names.size() - sizeof...(I);
-    (rows.push_back({names[at++].c_str(), &UIScrollPackage::assignPageNode<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>}), ...);
+    (rows.push_back({names[at++].c_str(), &UIScrollPackage::assignPageNode<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>,
+                   &UIScrollPackage::pageNodeBound<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>}), ...);
 }
 
 } // namespace

@@ -72,6 +72,10 @@ public:
         return sprite || !node;
     }
 
+    template <int List, int Page> static bool pageNodeBound(const UIScrollPackage& window) {
+        return static_cast<bool>(window.m_arrPages[List][Page]);
+    }
+
 private:
     void show(int page, PageNode node, bool visible);
     // Pages v of the VIP level cannot open yet: lock and the sign of their own.
