@@ -442,7 +442,8 @@ void UIPack::buildCell(int cell, BaseGoods* record, const engine::Point& positio
     PackageItem* button = PackageItem::createWithGoodsItem(row, dynamic_cast<PackageGoods*>(record));
     if (!button)
         return;
-    button->setOnClickItemCallback(this, static_cast<engine::SelControlHandler>(&UIPack::onClickItemCallback));
+    button->setOnClickItemCallback(this,
+                                   static_cast<engine::SelControlHandler>(&UIPack::onClickItemCallback));
     button->setPosition(position);
     button->setContentSize(engine::Size(kCellSide, kCellSide));
     button->setScale(low);
@@ -452,7 +453,8 @@ void UIPack::buildCell(int cell, BaseGoods* record, const engine::Point& positio
 
     engine::LabelTTF* count = engine::LabelTTF::create("", kLabelFont, kLabelSize);
     count->setAnchorPoint(engine::Point(1, 0));
-    count->setPosition(engine::Point(position.x + size.width / 2 - 4, position.y - size.height / 2 * low + 1));
+    count->setPosition(
+        engine::Point(position.x + size.width / 2 - 4, position.y - size.height / 2 * low + 1));
     count->setScale(low);
     count->setTag(cell + kCountTag);
     m_pItemsLayer->addChild(count, 5);
@@ -597,7 +599,8 @@ bool UIPack::selectedStillShown() const {
 
 void UIPack::waitForLookUp(int point) {
     const auto handler = static_cast<Events::EVENT_EXE>(&UIPack::onEvent);
-    if (Events::EventInterface::GetCallbackEventCountByMemberFunc(Events::CE_UI_EQUIP_LOOK, this, handler) > 0)
+    if (Events::EventInterface::GetCallbackEventCountByMemberFunc(Events::CE_UI_EQUIP_LOOK, this, handler) >
+        0)
         return;
     Events::EVENTPARAM param;
     param.nParam1[0] = point;

@@ -118,7 +118,7 @@ bool UIPackage::onAssignCCBMemberVariable(engine::Ref* target, const std::string
 }
 
 engine::SelControlHandler UIPackage::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                  const std::string& selectorName) {
+                                                                   const std::string& selectorName) {
     if (target != static_cast<engine::Node*>(this))
         return nullptr;
     for (const PackageButton& button : kButtons)
@@ -132,7 +132,8 @@ void UIPackage::onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) {
     setPageMarker(m_ppackagebtn11.get());
     setPageDots(std::vector<engine::RefPtr<engine::Sprite>>(std::begin(m_arrDots), std::end(m_arrDots)));
     if (UIScrollPackage* content = getPageContent())
-        content->setLockHandler(this, engine::controlSelector(&UIPackage::onClickButtonCallBack_NotActivePage));
+        content->setLockHandler(this,
+                                engine::controlSelector(&UIPackage::onClickButtonCallBack_NotActivePage));
     UIPack::onNodeLoaded(node, loader);
 }
 
@@ -173,7 +174,8 @@ bool UIPackage::getFirstItemBtnAttr(engine::Point& first, engine::Size& cell) {
     if (!bg1 || !bg2 || !bg3)
         return false;
     first = bg1->getPosition();
-    cell = engine::Size(bg2->getPosition().x - bg1->getPosition().x, bg1->getPosition().y - bg3->getPosition().y);
+    cell = engine::Size(bg2->getPosition().x - bg1->getPosition().x,
+                        bg1->getPosition().y - bg3->getPosition().y);
     return true;
 }
 
@@ -223,8 +225,8 @@ void UIPackage::showUI() {
     engine::IntDictionary* temporary = store ? store->getGoods(GOODS_TYPE_TEMP_PACKAGE) : nullptr;
     const bool holds = temporary && temporary->count() > 0;
     const bool high = Utils::isHD();
-    const ButtonPlaces places = holds ? (high ? kWithTempHigh : kWithTempLow)
-                                      : (high ? kWithoutTempHigh : kWithoutTempLow);
+    const ButtonPlaces places =
+        holds ? (high ? kWithTempHigh : kWithTempLow) : (high ? kWithoutTempHigh : kWithoutTempLow);
     setX(m_ppackagebtn8.get(), places.tidy);
     setX(m_ppackagebtn9.get(), places.resolve);
     if (m_ppackagebtn81)

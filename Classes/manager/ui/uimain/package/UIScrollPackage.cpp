@@ -27,8 +27,11 @@ void addPageRows(UILayoutMembers<UIScrollPackage>& rows, std::vector<std::string
     constexpr int pages = UIScrollPackage::kPages;
     (names.push_back(pageNodeName(static_cast<int>(I) / pages, static_cast<int>(I) % pages)), ...);
     std::size_t at = names.size() - sizeof...(I);
-    (rows.push_back({names[at++].c_str(), &UIScrollPackage::assignPageNode<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>,
-                   &UIScrollPackage::pageNodeBound<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>}), ...);
+    (rows.push_back(
+         {names[at++].c_str(),
+          &UIScrollPackage::assignPageNode<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>,
+          &UIScrollPackage::pageNodeBound<I / UIScrollPackage::kPages, I % UIScrollPackage::kPages>}),
+     ...);
 }
 
 } // namespace
@@ -53,7 +56,7 @@ const UILayoutButtons<UIScrollPackage>& UIScrollPackage::layoutButtons() {
 }
 
 engine::SelControlHandler UIScrollPackage::onResolveCCBCCControlSelector(engine::Ref* target,
-                                                                        const std::string& selectorName) {
+                                                                         const std::string& selectorName) {
     if (target != this)
         return nullptr;
     for (int page = 1; page <= kPages; ++page)
