@@ -25,3 +25,13 @@ INSERT INTO t_npc VALUES (20001, 36, 16, 20218, 'Old Warden', 'Meadow Keeper', '
 -- images/icon1/1001-09_0_00_00_00_0_0_1_0.png.
 INSERT INTO t_goodmodel VALUES (1001, 'Meadow Herb', 'A fragrant herb from the meadow.', '', '', 0, 0, 0, 1001, 1001,
     0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Meadow Herb', 'A fragrant herb from the meadow.', 0);
+
+-- What a role carries in its bag and wears (the stand-in world sends them after
+-- the role login): a potion to use, a sword to put on (point 1) and a worn robe
+-- (point 2); their icons are drawn by tools/art.
+INSERT INTO t_goodmodel VALUES (2001, 'Red Potion', 'Restores a little health.', '', '', 0, 1, 0, 2001, 2001,
+    0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Red Potion', 'Restores a little health.', 0);
+INSERT INTO t_goodmodel VALUES (3001, 'Iron Sword', 'A plain iron sword.', '', '', 0, 2, 0, 3001, 3001,
+    0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', 'Iron Sword', 'A plain iron sword.', 1);
+INSERT INTO t_goodmodel VALUES (3002, 'Cloth Robe', 'A traveller''s robe.', '', '', 0, 2, 0, 3002, 3002,
+    0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, '', 'Cloth Robe', 'A traveller''s robe.', 0);
