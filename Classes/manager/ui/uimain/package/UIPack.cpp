@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "Packets/Item/CGEquipLook.h"
 #include "common/Event/EventInterface.h"
-#include "common/Packet/SocketIOStream.h"
 #include "common/custom/ui/CustomScrollView2.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
@@ -15,6 +13,7 @@
 #include "data/equip/EquipDynamicInfo.h"
 #include "data/horse/HorseData.h"
 #include "data/horse/HorseDataItem.h"
+#include "data/item/ItemPacket.h"
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/LabelTTF.h"
@@ -65,11 +64,7 @@ int ownPlayerId() {
 }
 
 void sendEquipLook(int cell, int mountId) {
-    Packets::CGEquipLook message;
-    message.m_nPlayerId = ownPlayerId();
-    message.m_nCell = static_cast<int16_t>(cell == kAskedNext ? kAskedNext + 1 : cell);
-    message.m_nHorseId = mountId;
-    SocketOutputStream::SendPacket(&message);
+    ItemPacket::requestEquipLook(ownPlayerId(), cell == kAskedNext ? kAskedNext + 1 : cell, mountId);
 }
 
 bool isMountPoint(int point) {
