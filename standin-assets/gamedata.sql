@@ -35,3 +35,12 @@ INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', 
 -- The gatherer who gives it, standing by the path on the stand-in scene.
 INSERT INTO t_npc VALUES (20002, 30, 18, 20218, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
     '779001', 20001, 0, 0, '', '70001', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Herb Gatherer', '', '', '');
+-- What a role carries in its bag and wears (the stand-in world sends them after
+-- the role login): a potion to use, a sword to put on (point 1) and a worn robe
+-- (point 2); their icons are drawn by tools/art.
+INSERT INTO t_goodmodel VALUES (2001, 'Red Potion', 'Restores a little health.', '', '', 0, 1, 0, 2001, 2001,
+    0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Red Potion', 'Restores a little health.', 0);
+INSERT INTO t_goodmodel VALUES (3001, 'Iron Sword', 'A plain iron sword.', '', '', 0, 2, 0, 3001, 3001,
+    0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', 'Iron Sword', 'A plain iron sword.', 1);
+INSERT INTO t_goodmodel VALUES (3002, 'Cloth Robe', 'A traveller''s robe.', '', '', 0, 2, 0, 3002, 3002,
+    0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, '', 'Cloth Robe', 'A traveller''s robe.', 0);

@@ -17,6 +17,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
@@ -125,7 +126,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITeamServerDuelAdd", nullptr},
         {"UITeamServerDuelProfile", nullptr},
         {"UIPlayerAttribute", nullptr},
-        {"UIPackage", nullptr},
+        {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},
         {"UITaskLog", nullptr},

@@ -203,7 +203,10 @@ public:
         itemId = 900 + index;
         return true;
     }
-    void useItem(int index, int itemId) override { used.emplace_back(index, itemId); }
+    int useItem(int itemId, int index) override {
+        used.emplace_back(index, itemId);
+        return 1;
+    }
     std::vector<std::pair<int, int>> used;
 };
 UI_LAYOUT_LOADER(TestBag, engine::LayerLoader)
@@ -645,6 +648,8 @@ TEST_F(HudControlsTest, TheMainButtonsModeAndWhatAPressSkips) {
 
 TEST_F(HudControlsTest, TheWeaponPromptShowsEveryTwelfthPassAndHidesItself) {
     engine::NodeLoaderLibrary* loaders = CCBLoader::GetMe()->getNodeLoaderLibrary();
+    // The tests' own bag stands in for the game's.
+    loaders->unregisterNodeLoader("UIPackage");
     loaders->registerNodeLoader("UIPackage", TestBagLoader::loader());
     loaders->registerNodeLoader("UIGuide", TestGuideLoader::loader());
     loaders->registerNodeLoader("UINPCFunction", TestBagLoader::loader());

@@ -54,6 +54,8 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -155,6 +157,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
+    {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
+    {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Skill/UISkill.ccbi", unboundOf<UISkill>},
     {F "Skill/UIScrollSkillMid.ccbi", unboundOf<UIScrollSkillMid>},

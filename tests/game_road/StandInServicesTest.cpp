@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Goods/GCBodyGoods.h"
+#include "Packets/Item/CGItemUse.h"
+#include "Packets/Item/GCPackageActivate.h"
+#include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCResRoles.h"
@@ -221,6 +225,21 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     EXPECT_EQ(tasks->m_acceptList.m_accept[0].m_nTaskID, standin::StandInWorld::kTaskID);
     EXPECT_EQ(tasks->m_acceptList.m_accept[0].m_strTarget[0], "72001#0");
     EXPECT_EQ(tasks->m_completeList.m_nCount, 0);
+    // The role carries a bag of three goods, a worn robe and three open pages.
+    Packets::GCPackageItemList bag;
+    ASSERT_TRUE(again.receiveAs(bag));
+    ASSERT_EQ(bag.m_list.m_list.size(), 3u);
+    EXPECT_EQ(bag.m_list.m_list[0].m_nId, standin::StandInWorld::kPotion);
+    EXPECT_EQ(bag.m_list.m_list[0].m_nIndex, 100);
+    EXPECT_EQ(bag.m_list.m_list[0].m_nCount, 5);
+    EXPECT_EQ(bag.m_list.m_list[1].m_nId, standin::StandInWorld::kSword);
+    Packets::GCBodyGoods worn;
+    ASSERT_TRUE(again.receiveAs(worn));
+    ASSERT_EQ(worn.m_list.m_list.size(), 1u);
+    EXPECT_EQ(worn.m_list.m_list[0].m_nIndex, 2);
+    Packets::GCPackageActivate pages;
+    ASSERT_TRUE(again.receiveAs(pages));
+    EXPECT_EQ(pages.m_nPages, 3);
 
     Packets::CGReqGameScene scene;
     again.send(scene);
@@ -247,6 +266,13 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     walk.m_path.m_steps = {2};
     again.send(walk);
     EXPECT_TRUE(again.receive(200).empty());
+    // A use is recorded and answered by nothing.
+    Packets::CGItemUse use;
+    use.m_nGoodsID = standin::StandInWorld::kPotion;
+    use.m_nCell = 100;
+    again.send(use);
+    EXPECT_TRUE(again.receive(200).empty());
+    EXPECT_EQ(world.itemUses(), (std::vector<std::pair<int, int>>{{standin::StandInWorld::kPotion, 100}}));
 
     const std::string lines = log.text();
     EXPECT_NE(lines.find("received CGLogin ("), std::string::npos) << lines;

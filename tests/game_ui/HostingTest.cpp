@@ -92,8 +92,9 @@ protected:
             LayoutLoaderMaker maker = std::string(row.name) == "UIRecharge"
                                           ? layoutLoaderMaker<RechargeWindowLoader>
                                           : layoutLoaderMaker<HostWindowLoader>;
+            // The bag stays the tests' window: what is placed beside it is what they check.
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
-                if (row.test && std::string(game.name) == row.name)
+                if (row.test && std::string(game.name) == row.name && std::string(row.name) != "UIPackage")
                     maker = game.loader;
             rows.push_back({position++, row.name, maker});
         }
@@ -504,7 +505,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
             unattached += std::string(" ") + row.name;
     }
     // Each feature's change attaches its rows; the rest are listed here.
-    EXPECT_EQ(attached, (std::vector<std::string>{"UISetting", "UITips3", "UITips07", "Wait", "UIDuelTips"}));
+    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage", "UISetting", "UITips3", "UITips07", "Wait",
+                                                  "UIDuelTips"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }

@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "Packets/Goods/GCBodyGoods.h"
+#include "Packets/Item/CGItemUse.h"
+#include "Packets/Item/GCPackageActivate.h"
+#include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCRandomName.h"
@@ -40,6 +44,34 @@ constexpr int kCGChatConnect = 30101;
 constexpr int kGCChatConnect = 30102;
 
 using testsupport::GameServerPeer;
+
+// What a role carries into the world: a few goods in the bag (goods rows of
+// the stand-in database), one worn piece and three open bag pages.
+std::vector<std::string> carriedGoods() {
+    Packets::GCPackageItemList bag;
+    auto item = [&](int id, int cell, int count, int quality) {
+        Packets::PackageItemList::CItem record;
+        record.m_nId = id;
+        record.m_nIndex = static_cast<int16_t>(cell);
+        record.m_nCount = count;
+        record.m_nQuality = static_cast<uint8_t>(quality);
+        record.m_nDurability = 100;
+        bag.m_list.m_list.push_back(record);
+    };
+    item(StandInWorld::kPotion, 100, 5, 1);
+    item(StandInWorld::kSword, 101, 1, 2);
+    item(StandInWorld::kHerb, 102, 3, 1);
+    Packets::GCBodyGoods worn;
+    Packets::CBodyGoodList::CBodyGood robe;
+    robe.m_nId = StandInWorld::kRobe;
+    robe.m_nIndex = 2;
+    robe.m_nQuality = 1;
+    robe.m_nDurability = 100;
+    worn.m_list.m_list.push_back(robe);
+    Packets::GCPackageActivate pages;
+    pages.m_nPages = 3;
+    return {frameOf(bag), frameOf(worn), frameOf(pages)};
+}
 
 } // namespace
 
@@ -176,10 +208,23 @@ void StandInWorld::install() {
         if (!known)
             answer.m_nErrorID = 1;
         std::vector<std::string> frames{frameOf(answer)};
-        // The role's tasks come with the role.
-        if (known)
+        // The role's tasks and goods come with the role.
+        if (known) {
             frames.push_back(taskListOf(*account));
+            for (std::string& frame : carriedGoods())
+                frames.push_back(std::move(frame));
+        }
         return frames;
+    });
+
+    // A use is only recorded: the stand-in world changes no goods.
+    m_peer.respond(Packets::CGItemUse::PACKET_ID, [this](int, const std::string& body) {
+        Packets::CGItemUse use;
+        if (decode(body, use)) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_itemUses.emplace_back(use.m_nGoodsID, use.m_nCell);
+        }
+        return std::vector<std::string>{};
     });
 
     m_peer.respond(kCGChatConnect, [](int, const std::string&) {

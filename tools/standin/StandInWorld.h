@@ -15,6 +15,8 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/GameServerPeer.h"
 #include "tools/standin/StandInMeadow.h"
@@ -42,6 +44,17 @@ public:
 
     // The role of an account, 0 while it has none.
     int roleOf(const std::string& account) const;
+
+    // The goods a role carries in (rows of the stand-in database).
+    static constexpr int kHerb = 1001;
+    static constexpr int kPotion = 2001;
+    static constexpr int kSword = 3001;
+    static constexpr int kRobe = 3002;
+    // The item uses received, goods id and cell, oldest first.
+    std::vector<std::pair<int, int>> itemUses() const {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_itemUses;
+    }
 
     // The name of a message id as the message registry lists it, or the id.
     static std::string messageName(int id);
@@ -85,6 +98,7 @@ private:
     std::map<int, std::string> m_loggedIn; // connection -> account
     std::set<int> m_sceneAsked;            // connections whose scene request was answered
     StandInMeadow m_meadow;
+    std::vector<std::pair<int, int>> m_itemUses;
     int m_nNextUser = 1000;
     int m_nNextRole = 5000;
     // Last: its serving thread, which runs the answers, stops first.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Packets/Goods/CGPiGoodsNum.h"
+#include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Item/CGItemSplit.h"
@@ -100,6 +101,14 @@ void ItemPacket::requestPackageGameMoney(int amount) {
 void ItemPacket::requestStorageGameMoney(int amount) {
     Packets::CGStorageGameMoney packet;
     packet.m_nAmount = amount;
+    send(packet);
+}
+
+void ItemPacket::requestEquipLook(int ownerId, int cell, int mountId) {
+    Packets::CGEquipLook packet;
+    packet.m_nPlayerId = ownerId;
+    packet.m_nCell = static_cast<int16_t>(cell);
+    packet.m_nHorseId = mountId;
     send(packet);
 }
 

@@ -28,6 +28,10 @@ public:
     // From the warehouse into the bag, and from the bag into the warehouse.
     static void requestPackageGameMoney(int amount);
     static void requestStorageGameMoney(int amount);
+    // Asks for the dynamic information of the piece a player holds in a cell
+    // or wears (the mount's id for mount equipment, else 0); answered by
+    // events 30 and 31.
+    static void requestEquipLook(int ownerId, int cell, int mountId);
     // The counts of the goods under a query kind; answered by event 266.
     static void requestPiGoodsNum(int kind, const std::vector<int>& goodsIds);
 

@@ -52,6 +52,8 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -243,9 +245,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {172, "UIItemActionClick", layoutLoaderMaker<UIItemActionClickLoader>},
         {173, "UIItemActionClick1", layoutLoaderMaker<UIItemActionClickLoader>},
         {174, "UIItemActionClick2", layoutLoaderMaker<UIItemActionClickLoader>},
-        {175, "UIScrollPackage", nullptr},
+        {175, "UIScrollPackage", layoutLoaderMaker<UIScrollPackageLoader>},
         {176, "UIPackageActive", nullptr},
-        {177, "UIPackage", nullptr},
+        {177, "UIPackage", layoutLoaderMaker<UIPackageLoader>},
         {178, "UITempPackage", nullptr},
         {179, "UIPackageDestroy", nullptr},
         {180, "UIPackageSplit", nullptr},

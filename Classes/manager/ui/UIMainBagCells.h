@@ -9,6 +9,7 @@ public:
     // The name, icon id and item id of the item in a bag cell; false for an
     // empty cell or one outside the bag.
     virtual bool getNameAndIconWithIndex(int index, std::string& name, int& iconId, int& itemId) = 0;
-    // Uses (for a weapon: equips) the item in the cell.
-    virtual void useItem(int index, int itemId) = 0;
+    // Uses (for a weapon: equips) the goods of a cell, while the cell still
+    // shows that goods id; 1 when a request went, else 0.
+    virtual int useItem(int itemId, int index) = 0;
 };

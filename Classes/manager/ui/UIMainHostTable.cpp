@@ -5,6 +5,7 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
 
 namespace {
@@ -30,8 +31,8 @@ void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
 ClassTable<HostedWindowRow>& hostedWindowTable() {
     // name, test, layout, kind, HUD layer owns the bindings, placement, state after set-up, logic slot
     static ClassTable<HostedWindowRow> table({
-        {"UIPackage", nullptr, F "Package/UIPackage.ccbi", R, false, P::LeftEdge, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIPackage", isKindOf<UIPackage>, F "Package/UIPackage.ccbi", R, false, P::LeftEdge, Hidden, -1,
+         nullptr, UIPackage::resetHosted, nullptr},
         {"UIStoreHouse", nullptr, F "StoreHouse/UIStoreHouse.ccbi", R, false, P::RightEdge, Hidden, -1,
          nullptr, nullptr, nullptr},
         {"UIMoneyExchange", nullptr, F "StoreHouse/UIMoneyExchange.ccbi", R, false, P::AtWarehouse, Hidden,

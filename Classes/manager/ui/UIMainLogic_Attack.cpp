@@ -258,7 +258,7 @@ void UIMainLogic::compareWeapon(int bagPosition, int colour) {
 
 void UIMainLogic::autoSetWeapon(engine::Node* /*node*/) {
     if (auto* bag = dynamic_cast<UIMainBagCells*>(getUIPackage()))
-        bag->useItem(m_nWeaponPosition, m_nWeaponItemId);
+        bag->useItem(m_nWeaponItemId, m_nWeaponPosition);
     autoSetWeaponNonuse(nullptr);
 }
 

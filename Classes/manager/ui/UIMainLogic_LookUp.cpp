@@ -3,7 +3,6 @@
 // configuration tables; equipment after the game server sent the piece's
 // dynamic information, beside the own worn piece for comparison.
 #include "Packets/Activity/CGUpdateBulletinList.h"
-#include "Packets/Item/CGEquipLook.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
 #include "Packets/mall/CGRecharge.h"
 #include "common/Event/EventInterface.h"
@@ -13,6 +12,7 @@
 #include "data/GoodsData.h"
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
+#include "data/item/ItemPacket.h"
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "manager/fight/FightManager.h"
@@ -36,14 +36,6 @@ constexpr int kTipCompared = 6;
 // The two jade points, which the equipment tip shows apart.
 constexpr int kJadePointA = 15;
 constexpr int kJadePointB = 16;
-
-void sendEquipLook(int playerId, int cell, int horseId) {
-    Packets::CGEquipLook message;
-    message.m_nPlayerId = playerId;
-    message.m_nCell = static_cast<int16_t>(cell);
-    message.m_nHorseId = horseId;
-    SocketOutputStream::SendPacket(&message);
-}
 
 GoodsItem* goodsModel(int goodsId) {
     GoodsItem* goods = GoodsItem::createGoods();
@@ -87,7 +79,7 @@ void UIMainLogic::showItems(int ownerId, int goodsId, int cell, int mountId) {
         if (EquipDynamicInfo* info = worn->getEquipDynamicInfo()) {
             lookUpMyEquip(info);
         } else {
-            sendEquipLook(player->getID(), worn->getIndex(), player->getHorseId());
+            ItemPacket::requestEquipLook(player->getID(), worn->getIndex(), player->getHorseId());
             m_bLookMyEquip = true;
             Events::EventInterface::PushCallbackEvent(
                 kEquipLookMyEvent, this, static_cast<Events::EVENT_EXE>(&UIMainLogic::onLookUpEquip));
@@ -107,7 +99,7 @@ void UIMainLogic::showItems(int ownerId, int goodsId, int cell, int mountId) {
             return;
         }
     }
-    sendEquipLook(ownerId, cell, mountId);
+    ItemPacket::requestEquipLook(ownerId, cell, mountId);
     Events::EventInterface::PushCallbackEvent(kEquipLookEvent, this,
                                               static_cast<Events::EVENT_EXE>(&UIMainLogic::onLookUpEquip));
 }
@@ -205,13 +197,13 @@ bool UIMainLogic::requestMyEquipDynamicInfo(GoodsItem& goods, int /*mountId*/) {
         engine::checkLine(kCheckSource, "requestMyEquipDynamicInfo", 9354);
         return false;
     }
-    sendEquipLook(player->getID(), worn->getIndex(), 0);
+    ItemPacket::requestEquipLook(player->getID(), worn->getIndex(), 0);
     return true;
 }
 
 bool UIMainLogic::requestEquipDynamicInfo(int ownerId, int cell, int mountId) {
     if (cell != 0) {
-        sendEquipLook(ownerId, cell, mountId);
+        ItemPacket::requestEquipLook(ownerId, cell, mountId);
     } else {
         Packets::CGNPCShopItemInfo message;
         message.m_nId = ownerId;

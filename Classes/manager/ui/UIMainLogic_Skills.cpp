@@ -135,7 +135,7 @@ MyPlayer* UIMainLogic::controlsOwnPlayer() const {
 
 // ---- Quick buttons ----
 
-// The character window and the bag open through their hosting rows.
+// The character window opens through its hosting row, the bag on its event.
 void UIMainLogic::onClickButtonCallBack_quickbutton1(engine::Ref* /*sender*/, unsigned int /*event*/) {
     engine::log("onClickButtonCallBack_quickbutton1");
     if (UIBaseLayer* character = getUIAttribute())
@@ -144,8 +144,10 @@ void UIMainLogic::onClickButtonCallBack_quickbutton1(engine::Ref* /*sender*/, un
 
 void UIMainLogic::onClickButtonCallBack_quickbutton2(engine::Ref* /*sender*/, unsigned int /*event*/) {
     engine::log("onClickButtonCallBack_quickbutton2");
-    if (UIBaseLayer* bag = getUIPackage())
-        bag->setIsClickAndVisible(true, true);
+    // The bag opens on its own event (drawn as it shows); it is made first
+    // so that it listens.
+    getUIPackage();
+    onClickPackageButton();
 }
 
 void UIMainLogic::onClickButtonCallBack_quickbutton3(engine::Ref* /*sender*/, unsigned int /*event*/) {

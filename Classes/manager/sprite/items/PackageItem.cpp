@@ -1,6 +1,5 @@
 #include "manager/sprite/items/PackageItem.h"
 
-#include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemMove.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/custom/ui/BaseTabItem.h"
@@ -10,6 +9,7 @@
 #include "data/GoodsData.h"
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
+#include "data/item/ItemPacket.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/actions/PropertyActions.h"
@@ -31,13 +31,6 @@ constexpr uint8_t kToWarehouse = 2;
 constexpr int kWornCellAskedNext = 15;
 constexpr float kZoomSeconds = 0.05f;
 constexpr float kZoomGrowth = 0.1f;
-
-void sendEquipLook(int playerId, int cell) {
-    Packets::CGEquipLook message;
-    message.m_nPlayerId = playerId;
-    message.m_nCell = static_cast<int16_t>(cell);
-    SocketOutputStream::SendPacket(&message);
-}
 
 Player* ownPlayer() {
     FightManager* registry = FightManager::getExistingInstance();
@@ -142,7 +135,7 @@ bool PackageItem::requestMyEquipDynamicInfo() {
     if (!worn || worn->getEquipDynamicInfo() || !own)
         return false;
     const int cell = worn->getIndex() == kWornCellAskedNext ? kWornCellAskedNext + 1 : worn->getIndex();
-    sendEquipLook(own->getID(), cell);
+    ItemPacket::requestEquipLook(own->getID(), cell, 0);
     listen(this, Events::CE_UI_EQUIP_LOOKMY, point);
     return true;
 }
@@ -157,7 +150,7 @@ bool PackageItem::requestEquipDynamicInfo() {
         engine::checkLine(kSource, "requestEquipDynamicInfo", 174);
         return false;
     }
-    sendEquipLook(own->getID(), m_pPackageGoods->getIndex());
+    ItemPacket::requestEquipLook(own->getID(), m_pPackageGoods->getIndex(), 0);
     listen(this, Events::CE_UI_EQUIP_LOOK, m_pPackageGoods->getIndex());
     return true;
 }
