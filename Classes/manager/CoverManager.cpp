@@ -18,6 +18,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/hello/UIHello.h"
 
 namespace {
 
@@ -235,6 +236,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIBuyingChakan", nullptr},
         {"UIBuyingDingjia", nullptr},
         {"UINPCShopBuying", nullptr},
+        {"UIHello", isKindOf<UIHello>},
     });
     return table;
 }

@@ -14,6 +14,7 @@
     X(initUIHouse, "UIHorse")                                                                                \
     X(initMap, "UIMap")                                                                                      \
     X(initUISetting, "UISetting")                                                                            \
+    X(initUIHello, "UIHello")                                                                                \
     X(initUIdelTips, "UIDuelTips")                                                                           \
     X(initUIHerbalGarden, "UIHerbalGarden")                                                                  \
     X(initUIOther, "UIOtherPlayerAttribute")                                                                 \
