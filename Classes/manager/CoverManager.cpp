@@ -18,7 +18,6 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UISetting.h"
-#include "manager/ui/uimain/hello/UIHello.h"
 
 namespace {
 
@@ -236,7 +235,6 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIBuyingChakan", nullptr},
         {"UIBuyingDingjia", nullptr},
         {"UINPCShopBuying", nullptr},
-        {"UIHello", isKindOf<UIHello>},
     });
     return table;
 }

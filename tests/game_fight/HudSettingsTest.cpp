@@ -8,7 +8,6 @@
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
-#include "manager/ui/uimain/hello/UIHello.h"
 #include "support/jvm/JvmHarness.h"
 
 using testsupport::HostStandIn;
@@ -411,20 +410,4 @@ TEST_F(HudSettingWindowTest, AConfirmedReturnToLoginLeavesTheGameSceneAfterAPaus
     ASSERT_NE(running, nullptr);
     EXPECT_EQ(GameScene::getRunningGameScene(), nullptr);
     EXPECT_NE(dynamic_cast<LoginGameScene*>(running->getChildren()->objectAtIndex(0)), nullptr);
-}
-
-TEST_F(HudSettingWindowTest, TheRankingButtonOpensTheHelloWindow) {
-    testsupport::writeLayoutSource(temp, "package/20130603/Files/Hello/UIHello.ccbi", R"(
-node UIHello
-  size contentSize 400 240
-  node CCLabelTTF root m_pText
-    text string "Hello"
-  node CCSpriteButton root UIHelloCloseBtn
-    blockControl ccControl "onClickUIHelloCloseBtn:" root 32
-)");
-    hud->onClickButtonCallBack_PaiHangBangBtn(nullptr, 0);
-    auto* window = dynamic_cast<UIHello*>(hud->getHostedWindow("UIHello"));
-    ASSERT_NE(window, nullptr);
-    EXPECT_TRUE(window->isVisible());
-    ASSERT_NE(window->getText(), nullptr);
 }

@@ -56,7 +56,6 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
-#include "manager/ui/uimain/hello/UIHello.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
@@ -146,7 +145,6 @@ const PackagedLayout kPackagedLayouts[] = {
     // Windows the HUD opens.
     {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
     {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
-    {F "Hello/UIHello.ccbi", unboundOf<UIHello>},
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},

@@ -74,7 +74,7 @@ TEST_F(LayoutLoaderTest, GameTableRegistersOnceAndBuildsPanels) {
     loader();
     EXPECT_FALSE(capture.contains("repeat register"));
     const std::vector<LayoutLoaderRow>& rows = CCBLoader::layoutLoaderRows();
-    ASSERT_EQ(rows.size(), 646u);
+    ASSERT_EQ(rows.size(), 645u);
     for (std::size_t i = 0; i < rows.size(); ++i)
         ASSERT_EQ(rows[i].position, static_cast<int>(i) + 1) << rows[i].name;
 

@@ -279,7 +279,7 @@ TEST_F(UiTest, ClassRowsNotAttachedYet) {
     // The rows whose class is still to be built; attached rows leave this list.
     const std::vector<std::string> cover = CoverManager::coverClassTable().unattached();
     const std::vector<std::string> release = UIBaseLayer::hudReleaseTable().unattached();
-    EXPECT_EQ(CoverManager::coverClassTable().rows().size(), 157u);
+    EXPECT_EQ(CoverManager::coverClassTable().rows().size(), 156u);
     EXPECT_EQ(UIBaseLayer::hudReleaseTable().rows().size(), 21u);
     std::string listed;
     for (const std::string& name : cover)

@@ -54,7 +54,6 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
-#include "manager/ui/uimain/hello/UIHello.h"
 
 namespace {
 // The generic panel's rows.
@@ -708,7 +707,6 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {643, "UIPassport", layoutLoaderMaker<UIPassportLoader>},
         {644, "UIInstanceReward3", nullptr},
         {645, "UISignScroll2", nullptr},
-        {646, "UIHello", layoutLoaderMaker<UIHelloLoader>},
     };
     return rows;
 }

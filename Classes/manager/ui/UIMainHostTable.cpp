@@ -6,7 +6,6 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/set/UISetting.h"
-#include "manager/ui/uimain/hello/UIHello.h"
 
 namespace {
 
@@ -192,8 +191,6 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIFunctionAnimtion", nullptr, F "NPCFunction/UIFunctionAnimtion.ccbi", D, true, P::None, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIHello", isKindOf<UIHello>, F "Hello/UIHello.ccbi", R, false, P::Centre, Visible, -1,
-         &UIHello::bindHosted, nullptr, nullptr},
     });
     return table;
 }

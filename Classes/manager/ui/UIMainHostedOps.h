@@ -14,7 +14,6 @@
     X(initUIHouse, "UIHorse")                                                                                \
     X(initMap, "UIMap")                                                                                      \
     X(initUISetting, "UISetting")                                                                            \
-    X(initUIHello, "UIHello")                                                                                \
     X(initUIdelTips, "UIDuelTips")                                                                           \
     X(initUIHerbalGarden, "UIHerbalGarden")                                                                  \
     X(initUIOther, "UIOtherPlayerAttribute")                                                                 \

@@ -616,5 +616,4 @@ void UIMainLogic::onClickButtonCallBack_onclickmapbtn(engine::Ref* /*sender*/, u
 void UIMainLogic::onClickButtonCallBack_PaiHangBangBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     closeAction();
     closeQuickFunction();
-    initUIHello();
 }
