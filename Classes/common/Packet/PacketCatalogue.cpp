@@ -160,7 +160,6 @@
 #include "Packets/scene/TOC/GCJump.h"
 #include "Packets/scene/TOC/GCPlayerAttributeInfo.h"
 #include "Packets/scene/TOC/GCSyncRosPos.h"
-#include "Packets/hello/GCHello.h"
 
 namespace Packets {
 
@@ -532,8 +531,6 @@ const PacketRow kRows[] = {
     {11162, "GCDropGood", "Packets/Goods", makeFactory<Packets::GCDropGoodFactory>},
     {11212, "GCGetGoods", "Packets/Goods", makeFactory<Packets::GCGetGoodsFactory>},
     {11214, "GCLoseGoods", "Packets/Goods", makeFactory<Packets::GCLoseGoodsFactory>},
-    // Packets/hello
-    {65000, "GCHello", "Packets/hello", makeFactory<Packets::GCHelloFactory>},
     // Packets/Helper
     {40031, "CGHelperProfitReq", "Packets/Helper", makeFactory<Packets::CGHelperProfitFactory>},
     {40032, "GCHelperProfitResp", "Packets/Helper", nullptr},
