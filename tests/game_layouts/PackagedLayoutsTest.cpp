@@ -37,6 +37,10 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Infomation/UIInformationMail.h"
+#include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -148,6 +152,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
+    {F "Infomation/UIMail.ccbi", unboundOf<UIMail>},
+    {F "Infomation/UIMailList.ccbi", rootOf<engine::Layer>},
+    {F "Infomation/UIInformationMailBar.ccbi", unboundOf<UIInformationMailBar>},
+    {F "Infomation/UIInformationMail.ccbi", unboundOf<UIInformationMail>},
+    {F "Infomation/UIScrollInformationMail.ccbi", unboundOf<UIScrollInformationMail>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     // Read by the HUD before their windows' classes are built: plain layers.
