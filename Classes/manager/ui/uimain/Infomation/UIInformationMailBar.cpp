@@ -81,8 +81,8 @@ void UIInformationMailBar::onClickButtonCallBack_MailBarNodeBtn(engine::Ref*, en
 
 void UIInformationMailBar::onClickButtonCallBack_MailBarNodeDelBtn(engine::Ref*, engine::ControlEvent) {
     if (m_mail.isTaken != 1) {
-        UITips1::createAndShowInGameScene(Language::GetText(kNotTakenText), nullptr, nullptr, nullptr, nullptr,
-                                          nullptr);
+        UITips1::createAndShowInGameScene(Language::GetText(kNotTakenText), nullptr, nullptr, nullptr,
+                                          nullptr, nullptr);
         return;
     }
     UITips2::createAndShowInGameScene(Language::GetText(kDeleteText), this,

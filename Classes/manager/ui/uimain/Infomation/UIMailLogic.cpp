@@ -7,8 +7,8 @@
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -27,8 +27,9 @@ void UIMailLogic::initView(UIMail* window) {
     try {
         m_pUIMail = window;
         setEmailList();
-        Events::EventInterface::PushCallbackEvent(Events::CE_UI_REFRESH_EMAIL_LIST, this,
-                                                  static_cast<Events::EVENT_EXE>(&UIMailLogic::packetHandler));
+        Events::EventInterface::PushCallbackEvent(
+            Events::CE_UI_REFRESH_EMAIL_LIST, this,
+            static_cast<Events::EVENT_EXE>(&UIMailLogic::packetHandler));
     } catch (...) {
         MyAssert(kSource, __LINE__, "initView", "FALSE", "%s", "");
     }

@@ -123,14 +123,14 @@ void UIScrollInformationMail::onPressGoodsHandler(int slot) {
         return;
     const CGoodsList::CGoods& goods = m_mail.goods.goods[slot];
     m_pInfoLayer4Popup->stopAllActions();
-    m_pInfoLayer4PopupLabel->setString(
-        cutText(DBManager::getInstance()->queryGoodName(goods.itemId) + " * " + std::to_string(goods.itemCount),
-                kPopupTextMax));
+    m_pInfoLayer4PopupLabel->setString(cutText(DBManager::getInstance()->queryGoodName(goods.itemId) + " * " +
+                                                   std::to_string(goods.itemCount),
+                                               kPopupTextMax));
     m_pInfoLayer4PopupLabel->setVisible(true);
     m_pInfoLayer4Popup->setVisible(true);
-    m_pInfoLayer4Popup->runAction(
-        engine::Sequence::create(engine::DelayTime::create(kPopupSeconds),
-                                 engine::CallFunc::create(this, &UIScrollInformationMail::hideInfoLayer4Popup)));
+    m_pInfoLayer4Popup->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kPopupSeconds),
+        engine::CallFunc::create(this, &UIScrollInformationMail::hideInfoLayer4Popup)));
 }
 
 void UIScrollInformationMail::hideInfoLayer4Popup() {

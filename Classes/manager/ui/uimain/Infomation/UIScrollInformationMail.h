@@ -88,6 +88,5 @@ private:
     std::array<engine::RefPtr<engine::LabelTTF>, kSlots> m_arrGoodsNum;
     CEamilList::CEamil m_mail;
     UIBaseLogic* m_pInformationLogic = nullptr;
-
 };
 UI_LAYOUT_LOADER(UIScrollInformationMail, engine::LayerLoader)
