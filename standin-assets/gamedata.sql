@@ -2,3 +2,26 @@
 
 -- The stand-in scene the stand-in world enters: open from level 1.
 INSERT INTO t_map_client VALUES (1, 'Meadow', 1, '');
+
+-- The meadow the stand-in world enters (the client's loading table gives scene 20218 the
+-- walk grid xml/caixiashan.xml; tools/art draws its ground as tmap/20218).
+INSERT INTO t_map_client VALUES (20218, 'Meadow', 1, '');
+
+-- The meadow's three kinds of monster: ordinary ones (type 1, which the own attack may
+-- fight), drawn by tools/art under avatars and head icons of the same numbers, with their touch boxes.
+INSERT INTO t_monster_model VALUES (72001, 1, 72001, 72001, 'Slime', 0);
+INSERT INTO t_monster_model VALUES (72002, 1, 72002, 72002, 'Mushroom', 0);
+INSERT INTO t_monster_model VALUES (72003, 1, 72003, 72003, 'Bat', 0);
+INSERT INTO t_image_size VALUES (72001, 80, 70);
+INSERT INTO t_image_size VALUES (72002, 80, 100);
+INSERT INTO t_image_size VALUES (72003, 90, 110);
+
+-- The meadow's NPC, standing by the road north of the crossing (cell 36, 16), with the
+-- figure tools/art draws as 779001 and its head icon 20001.
+INSERT INTO t_npc VALUES (20001, 36, 16, 20218, 'Old Warden', 'Meadow Keeper', 'Fine weather for a walk.',
+    '779001', 20001, 0, 0, '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Old Warden', '', '', '');
+
+-- What a meadow monster drops: a herb, with the big icon tools/art draws as
+-- images/icon1/1001-09_0_00_00_00_0_0_1_0.png.
+INSERT INTO t_goodmodel VALUES (1001, 'Meadow Herb', 'A fragrant herb from the meadow.', '', '', 0, 0, 0, 1001, 1001,
+    0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Meadow Herb', 'A fragrant herb from the meadow.', 0);
