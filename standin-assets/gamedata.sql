@@ -25,3 +25,7 @@ INSERT INTO t_npc VALUES (20001, 36, 16, 20218, 'Old Warden', 'Meadow Keeper', '
 -- images/icon1/1001-09_0_00_00_00_0_0_1_0.png.
 INSERT INTO t_goodmodel VALUES (1001, 'Meadow Herb', 'A fragrant herb from the meadow.', '', '', 0, 0, 0, 1001, 1001,
     0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Meadow Herb', 'A fragrant herb from the meadow.', 0);
+
+-- The mail box's notices: deleting a mail whose attachments wait, and the question before a deletion.
+INSERT INTO t_language_flash (id, f_text) VALUES (100011, 'Take the attachments before deleting the mail.');
+INSERT INTO t_language_flash (id, f_text) VALUES (100012, 'Delete this mail?');

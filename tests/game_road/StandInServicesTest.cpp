@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Information/GCEmailList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCResRoles.h"
@@ -35,6 +36,7 @@
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Packet/SocketIOStream.h"
 #include "support/GameServerPeer.h"
 #include "tools/standin/StandInWeb.h"
@@ -225,6 +227,22 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     EXPECT_NE(lines.find("received CGWalk ("), std::string::npos) << lines;
     EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("walker"), std::string::npos) << lines;
+}
+
+TEST(StandInWorld, SendsAFewMailsOnceTheSceneHasLoaded) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    Packets::CGloadSceneSuccess loaded;
+    client.send(loaded);
+    Packets::GCEmailList mails;
+    ASSERT_TRUE(client.receiveAs(mails));
+    ASSERT_EQ(mails.m_list.mails.size(), 3u);
+    // One to take, one taken that may be deleted, one with more attachments than show.
+    EXPECT_EQ(mails.m_list.mails[0].isTaken, 0);
+    EXPECT_FALSE(mails.m_list.mails[0].goods.goods.empty());
+    EXPECT_EQ(mails.m_list.mails[1].isTaken, 1);
+    EXPECT_GT(mails.m_list.mails[2].goods.goods.size(), 5u);
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

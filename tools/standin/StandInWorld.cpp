@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "Packets/Information/GCEmailList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCRandomName.h"
@@ -17,6 +18,7 @@
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Packet/PacketCatalogue.h"
 #include "common/Packet/SocketIOStream.h"
 
@@ -51,6 +53,35 @@ template <class Message> bool decode(const std::string& body, Message& message) 
     return Packets::readFields(in, message) && !in.IsFailed();
 }
 
+// A few mails to try the mail box with: one to open and take, one whose
+// attachments were taken (so it can be deleted), one with more attachments
+// than the detail window shows.
+Packets::GCEmailList sampleMails() {
+    constexpr int kHerb = 1001;
+    auto mail = [](int id, uint8_t read, uint8_t taken, const char* from, const char* title, const char* body,
+                   int copper, int attachments) {
+        CEamilList::CEamil m;
+        m.mailId = id;
+        m.isRead = read;
+        m.isTaken = taken;
+        m.rowText = from;
+        m.title = title;
+        m.content = body;
+        m.coin1 = copper;
+        for (int i = 0; i < attachments; ++i)
+            m.goods.goods.push_back({kHerb, i + 1});
+        return m;
+    };
+    Packets::GCEmailList list;
+    list.m_list.mails = {
+        mail(1, 0, 0, "Old Warden", "Welcome to the meadow", "A few herbs to start with.", 500, 2),
+        mail(2, 1, 1, "Meadow Keeper", "Supplies delivered", "The supplies were taken; this mail may go.", 0,
+             1),
+        mail(3, 0, 0, "Festival", "Seven gifts", "More gifts than one mail shows.", 0, 7),
+    };
+    return list;
+}
+
 } // namespace
 
 StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
@@ -61,7 +92,11 @@ StandInWorld::StandInWorld(Options options, LogSink log) : m_options(options), m
 
 std::string StandInWorld::messageName(int id) {
     // Client messages the registry does not list, since the client makes no factory for them.
-    static const std::map<int, const char*> kClientOnly = {{10021, "CGloadSceneSuccess"}, {10061, "CGWalk"}};
+    static const std::map<int, const char*> kClientOnly = {{10021, "CGloadSceneSuccess"},
+                                                           {10061, "CGWalk"},
+                                                           {60603, "CGEmailRead"},
+                                                           {60605, "CGEmailGet"},
+                                                           {60607, "CGEmailDelete"}};
     if (auto it = kClientOnly.find(id); it != kClientOnly.end())
         return it->second;
     for (const Packets::PacketRow& row : Packets::packetCatalogue())
@@ -190,6 +225,12 @@ void StandInWorld::install() {
         status.m_nX = static_cast<int16_t>(m_options.x);
         status.m_nY = static_cast<int16_t>(m_options.y);
         return std::vector<std::string>{frameOf(status)};
+    });
+
+    // Once the scene has loaded, the mail list (nothing answers the mail requests).
+    m_peer.respond(Packets::CGloadSceneSuccess::PACKET_ID, [](int, const std::string&) {
+        Packets::GCEmailList mails = sampleMails();
+        return std::vector<std::string>{frameOf(mails)};
     });
 
     // The stand-in world has no opening battle.
