@@ -504,7 +504,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
             unattached += std::string(" ") + row.name;
     }
     // Each feature's change attaches its rows; the rest are listed here.
-    EXPECT_EQ(attached, (std::vector<std::string>{"UISetting", "UITips3", "UITips07", "Wait", "UIDuelTips"}));
+    EXPECT_EQ(attached,
+              (std::vector<std::string>{"UISetting", "UITips3", "UITips07", "Wait", "UIDuelTips", "UIMail"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }

@@ -38,7 +38,6 @@ bool read(SocketInputStream& in, std::vector<Item>& items, const char* source) {
             return false;
         }
         items.clear();
-        items.reserve(static_cast<std::size_t>(wanted));
         for (long long i = 0; i < wanted; ++i) {
             Item item{};
             if (!readFields(in, item))
