@@ -61,9 +61,9 @@ protected:
         DBManager::purgeSharedDBManager();
     }
 
-    // Event 451, as the HUD's mail button raises it; the box it shows.
+    // The HUD's mail button (it raises 451); the box it shows.
     UIMail* open() {
-        Events::EventInterface::ExecuteCallbackEvent(kMailEvent);
+        hud->onClickButtonCallBack_InterfaceMailBtn(nullptr, kUp);
         // The UI stack takes its changes at the event system's next tick.
         tick();
         return box();
