@@ -40,6 +40,7 @@
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
@@ -157,6 +158,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Infomation/UIInformationMailBar.ccbi", unboundOf<UIInformationMailBar>},
     {F "Infomation/UIInformationMail.ccbi", unboundOf<UIInformationMail>},
     {F "Infomation/UIScrollInformationMail.ccbi", unboundOf<UIScrollInformationMail>},
+    {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     // Read by the HUD before their windows' classes are built: plain layers.
