@@ -44,3 +44,6 @@ INSERT INTO t_goodmodel VALUES (3001, 'Iron Sword', 'A plain iron sword.', '', '
     0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', 'Iron Sword', 'A plain iron sword.', 1);
 INSERT INTO t_goodmodel VALUES (3002, 'Cloth Robe', 'A traveller''s robe.', '', '', 0, 2, 0, 3002, 3002,
     0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, '', 'Cloth Robe', 'A traveller''s robe.', 0);
+-- The mail box's notices: deleting a mail whose attachments wait, and the question before a deletion.
+INSERT INTO t_language_flash (id, f_text) VALUES (100011, 'Take the attachments before deleting the mail.');
+INSERT INTO t_language_flash (id, f_text) VALUES (100012, 'Delete this mail?');

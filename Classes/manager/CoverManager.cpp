@@ -9,6 +9,8 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Infomation/UIInformationMail.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -217,7 +219,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityCorvane01", nullptr},
         {"UIDemonPotResult", nullptr},
         {"UIReviveYB", nullptr},
-        {"UIInformationMail", nullptr},
+        {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", nullptr},
         {"UILimitedTimeActivity", nullptr},
         {"UIAssistant", nullptr},
@@ -233,7 +235,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIGameplayBossTips", nullptr},
         {"UISupply", nullptr},
         {"UIGameplay", nullptr},
-        {"UIMail", nullptr},
+        {"UIMail", isKindOf<UIMail>},
         {"UIActivityMagicTreeWarehouse", nullptr},
         {"UICalculators", isKindOf<UICalculators>},
         {"UIBuyingChakan", nullptr},

@@ -37,6 +37,11 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Infomation/UIInformationMail.h"
+#include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
+#include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -159,6 +164,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
+    {F "Infomation/UIMail.ccbi", unboundOf<UIMail>},
+    {F "Infomation/UIMailList.ccbi", rootOf<engine::Layer>},
+    {F "Infomation/UIInformationMailBar.ccbi", unboundOf<UIInformationMailBar>},
+    {F "Infomation/UIInformationMail.ccbi", unboundOf<UIInformationMail>},
+    {F "Infomation/UIScrollInformationMail.ccbi", unboundOf<UIScrollInformationMail>},
+    {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Skill/UISkill.ccbi", unboundOf<UISkill>},
     {F "Skill/UIScrollSkillMid.ccbi", unboundOf<UIScrollSkillMid>},

@@ -27,6 +27,7 @@
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
+#include "Packets/Information/GCEmailList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCResRoles.h"
@@ -46,6 +47,7 @@
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Packet/SocketIOStream.h"
 #include "support/GameServerPeer.h"
 #include "tools/standin/StandInWeb.h"
@@ -361,6 +363,20 @@ TEST(StandInWorld, KeepsTheStandInTaskFromTheLoadedSceneToItsHandIn) {
     Packets::GCTaskAccept accepted;
     ASSERT_TRUE(client.receiveAs(accepted));
     EXPECT_EQ(accepted.m_nResult, 0) << "a task handed in is not given again";
+TEST(StandInWorld, SendsAFewMailsOnceTheSceneHasLoaded) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    Packets::CGloadSceneSuccess loaded;
+    client.send(loaded);
+    Packets::GCEmailList mails;
+    ASSERT_TRUE(client.receiveAs(mails));
+    ASSERT_EQ(mails.m_list.mails.size(), 3u);
+    // One to take, one taken that may be deleted, one with more attachments than show.
+    EXPECT_EQ(mails.m_list.mails[0].isTaken, 0);
+    EXPECT_FALSE(mails.m_list.mails[0].goods.goods.empty());
+    EXPECT_EQ(mails.m_list.mails[1].isTaken, 1);
+    EXPECT_GT(mails.m_list.mails[2].goods.goods.size(), 5u);
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -9,6 +9,7 @@
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
+#include "Packets/Information/GCEmailList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCRandomName.h"
@@ -73,6 +74,35 @@ std::vector<std::string> carriedGoods() {
     return {frameOf(bag), frameOf(worn), frameOf(pages)};
 }
 
+// A few mails to try the mail box with: one to open and take, one whose
+// attachments were taken (so it can be deleted), one with more attachments
+// than the detail window shows.
+Packets::GCEmailList sampleMails() {
+    constexpr int kHerb = 1001;
+    auto mail = [](int id, uint8_t read, uint8_t taken, const char* from, const char* title, const char* body,
+                   int copper, int attachments) {
+        CEamilList::CEamil m;
+        m.mailId = id;
+        m.isRead = read;
+        m.isTaken = taken;
+        m.rowText = from;
+        m.title = title;
+        m.content = body;
+        m.coin1 = copper;
+        for (int i = 0; i < attachments; ++i)
+            m.goods.goods.push_back({kHerb, i + 1});
+        return m;
+    };
+    Packets::GCEmailList list;
+    list.m_list.mails = {
+        mail(1, 0, 0, "Old Warden", "Welcome to the meadow", "A few herbs to start with.", 500, 2),
+        mail(2, 1, 1, "Meadow Keeper", "Supplies delivered", "The supplies were taken; this mail may go.", 0,
+             1),
+        mail(3, 0, 0, "Festival", "Seven gifts", "More gifts than one mail shows.", 0, 7),
+    };
+    return list;
+}
+
 } // namespace
 
 StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
@@ -84,7 +114,11 @@ StandInWorld::StandInWorld(Options options, LogSink log)
 
 std::string StandInWorld::messageName(int id) {
     // Client messages the registry does not list, since the client makes no factory for them.
-    static const std::map<int, const char*> kClientOnly = {{10021, "CGloadSceneSuccess"}, {10061, "CGWalk"}};
+    static const std::map<int, const char*> kClientOnly = {{10021, "CGloadSceneSuccess"},
+                                                           {10061, "CGWalk"},
+                                                           {60603, "CGEmailRead"},
+                                                           {60605, "CGEmailGet"},
+                                                           {60607, "CGEmailDelete"}};
     if (auto it = kClientOnly.find(id); it != kClientOnly.end())
         return it->second;
     for (const Packets::PacketRow& row : Packets::packetCatalogue())
@@ -249,16 +283,20 @@ void StandInWorld::install() {
     // The scene is loaded: the meadow fills the view.
     m_peer.respond(Packets::CGloadSceneSuccess::PACKET_ID, [this](int connection, const std::string&) {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // The mail list comes first (nothing answers the mail requests).
+        Packets::GCEmailList mails = sampleMails();
+        std::vector<std::string> frames{frameOf(mails)};
         Account* account = accountOn(connection);
         if (!account || account->roleId == 0)
-            return std::vector<std::string>{};
+            return frames;
         StandInMeadow::Role role;
         role.id = account->roleId;
         role.name = account->roleName;
         role.job = account->job;
         role.x = m_options.x;
         role.y = m_options.y;
-        std::vector<std::string> frames = m_meadow.enter(role);
+        for (std::string& frame : m_meadow.enter(role))
+            frames.push_back(std::move(frame));
         // The task's progress comes again once the map is loaded: the client
         // then walks the player to the task's next target.
         if (account->taskAccepted)

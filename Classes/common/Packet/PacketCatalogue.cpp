@@ -89,6 +89,12 @@
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
+#include "Packets/Information/GCEmailAllRead.h"
+#include "Packets/Information/GCEmailGet.h"
+#include "Packets/Information/GCEmailList.h"
+#include "Packets/Information/GCEmailRead.h"
+#include "Packets/Information/GCInformationChange.h"
+#include "Packets/Information/GCInformationIncome.h"
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
@@ -629,12 +635,12 @@ const PacketRow kRows[] = {
     {50062, "GCUIStoreHouseHorseLookUp", "Packets/horse", nullptr},
     {60002, "GCOtherPlayerHorseState", "Packets/horse", nullptr},
     // Packets/Information
-    {60602, "GCEmailList", "Packets/Information", nullptr},
-    {60604, "GCEmailRead", "Packets/Information", nullptr},
-    {60606, "GCEmailGet", "Packets/Information", nullptr},
-    {60608, "GCEmailAllRead", "Packets/Information", nullptr},
-    {70202, "GCInformationChange", "Packets/Information", nullptr},
-    {99996, "GCInformationIncome", "Packets/Information", nullptr},
+    {60602, "GCEmailList", "Packets/Information", makeFactory<Packets::GCEmailListFactory>},
+    {60604, "GCEmailRead", "Packets/Information", makeFactory<Packets::GCEmailReadFactory>},
+    {60606, "GCEmailGet", "Packets/Information", makeFactory<Packets::GCEmailGetFactory>},
+    {60608, "GCEmailAllRead", "Packets/Information", makeFactory<Packets::GCEmailAllReadFactory>},
+    {70202, "GCInformationChange", "Packets/Information", makeFactory<Packets::GCInformationChangeFactory>},
+    {99996, "GCInformationIncome", "Packets/Information", makeFactory<Packets::GCInformationIncomeFactory>},
     // Packets/instance
     {10300, "GCOpenNetScene", "Packets/instance", nullptr},
     {10704, "GCInstanceTeam", "Packets/instance", nullptr},

@@ -34,6 +34,11 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Infomation/UIInformationMail.h"
+#include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
+#include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -489,10 +494,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {416, "Wait", layoutLoaderMaker<WaitLoader>},
         {417, "UIItemDrop", layoutLoaderMaker<UIItemDropLoader>},
         {418, "CustomLabelTTFLink", layoutLoaderMaker<CustomLabelTTFLinkLoader>},
-        {419, "UIInformationMailBar", nullptr},
-        {420, "UIInformationMail", nullptr},
-        {421, "UIScrollInfo04", nullptr},
-        {422, "UIScrollInformationMail", nullptr},
+        {419, "UIInformationMailBar", layoutLoaderMaker<UIInformationMailBarLoader>},
+        {420, "UIInformationMail", layoutLoaderMaker<UIInformationMailLoader>},
+        {421, "UIScrollInfo04", layoutLoaderMaker<UIScrollInfo04Loader>},
+        {422, "UIScrollInformationMail", layoutLoaderMaker<UIScrollInformationMailLoader>},
         {423, "UIPackageXinshou", nullptr},
         {424, "UIPackagechengjiu", nullptr},
         {425, "UIMall", nullptr},
@@ -671,7 +676,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {598, "UIMainButtonTips01", nullptr},
         {599, "UIFunctionAnimtion", nullptr},
         {600, "UISupply", nullptr},
-        {601, "UIMail", nullptr},
+        {601, "UIMail", layoutLoaderMaker<UIMailLoader>},
         {602, "UIUpdateBulletin", nullptr},
         {603, "UIUpdateBulletinTxt", nullptr},
         {604, "UIUpdateBulletinNew", nullptr},

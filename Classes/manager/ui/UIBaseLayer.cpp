@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/set/UISetting.h"
 
@@ -153,7 +154,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},
         {"UIMainButtonTips", nullptr, &UIMainLogic::releaseUIMainButtonTips},
-        {"UIMail", nullptr, &UIMainLogic::releaseUIMail},
+        {"UIMail", isKindOf<UIMail>, &UIMainLogic::releaseUIMail},
         {"UIFirstRecharge", nullptr, &UIMainLogic::releaseUIFirstRecharge},
         {"UIActivityLuckWheel", nullptr, &UIMainLogic::releaseUIActivityLuckWheel},
     });

@@ -784,8 +784,10 @@ return 1;
 }
 }
 , {450, "", "main-button tips window hidden and removed", "UIMainButtonTips", nullptr},
-    {451, "", "mail window", nullptr, CASE{(void)info;
+    {451, "", "mail window: made when missing, then shown", nullptr, CASE{(void)info;
 hud.createUIMail();
+if (UIBaseLayer* mail = hud.getHostedWindow("UIMail"))
+    mail->setIsClickAndVisible(true, true);
 return 1;
 }
 }

@@ -1,6 +1,7 @@
 #include "manager/ui/UIMainHostTable.h"
 
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
@@ -94,8 +95,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIPackagechengjiu", nullptr, F "Package/UIPackagechengjiu.ccbi", D, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
-        {"UIMail", nullptr, F "Infomation/UIMail.ccbi", D, true, P::Centre, Visible, -1, nullptr, nullptr,
-         nullptr},
+        {"UIMail", isKindOf<UIMail>, F "Infomation/UIMail.ccbi", D, true, P::Centre, Visible, -1,
+         &UIMail::bindHosted, nullptr, nullptr},
         {"UIResolve", nullptr, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1, nullptr, nullptr,
          nullptr},
         {"UIFactionEncourage", nullptr, F "Faction/UIFactionEncourage.ccbi", D, false, P::Centre, Shown, -1,

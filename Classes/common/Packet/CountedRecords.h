@@ -1,0 +1,78 @@
+#pragma once
+// A list on the wire whose records vary in size (texts, nested lists): a
+// count, then that many records, each with its own Fields. A count of 0 or
+// below means no records. A count whose records could not fit the rest of the
+// body even at their smallest (every text empty, every nested list empty) is
+// refused before anything is read or allocated, so a peer's count never
+// reserves more than the body holds. The list's size is the sum of its
+// records' sizes.
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "common/Packet/PacketFields.h"
+
+namespace Packets {
+namespace counted {
+
+template <class Item> int smallestSize() {
+    Item item{};
+    return fieldsSize(item);
+}
+
+// `source` names the record's source in the report of an exception.
+template <class Count, class Item>
+bool read(SocketInputStream& in, std::vector<Item>& items, const char* source) {
+    try {
+        Count count = 0;
+        in >> count;
+        if (in.IsFailed())
+            return false;
+        long long wanted = static_cast<long long>(count);
+        if (wanted < 0)
+            wanted = 0;
+        NetData* data = in.getNetData();
+        if (!data || wanted * smallestSize<Item>() > data->getReadRemaining()) {
+            in.SetFailed();
+            return false;
+        }
+        items.clear();
+        for (long long i = 0; i < wanted; ++i) {
+            Item item{};
+            if (!readFields(in, item))
+                return false;
+            items.push_back(std::move(item));
+        }
+        return !in.IsFailed();
+    } catch (...) {
+        MyAssert(source, __LINE__, "Reads", "FALSE", "%s", "");
+        return false;
+    }
+}
+
+template <class Count, class Item>
+bool write(SocketOutputStream& out, std::vector<Item>& items, const char* source) {
+    try {
+        if (items.size() > static_cast<std::size_t>(std::numeric_limits<Count>::max()))
+            return false;
+        out << static_cast<Count>(items.size());
+        for (Item& item : items)
+            if (!writeFields(out, item))
+                return false;
+        return !out.IsFailed();
+    } catch (...) {
+        MyAssert(source, __LINE__, "Writes", "FALSE", "%s", "");
+        return false;
+    }
+}
+
+template <class Count, class Item> std::size_t size(std::vector<Item>& items) {
+    std::size_t total = sizeof(Count);
+    for (Item& item : items)
+        total += static_cast<std::size_t>(fieldsSize(item));
+    return total;
+}
+
+} // namespace counted
+} // namespace Packets
