@@ -363,6 +363,8 @@ TEST(StandInWorld, KeepsTheStandInTaskFromTheLoadedSceneToItsHandIn) {
     Packets::GCTaskAccept accepted;
     ASSERT_TRUE(client.receiveAs(accepted));
     EXPECT_EQ(accepted.m_nResult, 0) << "a task handed in is not given again";
+}
+
 TEST(StandInWorld, SendsAFewMailsOnceTheSceneHasLoaded) {
     standin::StandInWorld world;
     WireClient client(world.peer().port());
