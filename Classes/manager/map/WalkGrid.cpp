@@ -160,10 +160,6 @@ void WalkGrid::endAstarLibrary() {
 
 // ---- Search ----
 
-bool WalkGrid::walkable(int column, int row) const {
-    return m_walkability[gridIndex(column, row)] == m_nWalkable;
-}
-
 void WalkGrid::nextMarkers() {
     if (m_nOnClosedList > markerLimit) {
         std::fill(m_whichList.begin(), m_whichList.end(), 0);
@@ -184,23 +180,61 @@ bool WalkGrid::prepareSearch(Search& s, int startX, int startY, int targetX, int
            m_walkability[gridIndex(s.targetColumn, s.targetRow)] % 10 != unwalkable;
 }
 
-void WalkGrid::swapSlots(int a, int b) {
-    std::swap(m_openList[a], m_openList[b]);
-    m_heapSlot[m_openList[a]] = a;
-    m_heapSlot[m_openList[b]] = b;
+// The heap moves its entries into a hole and writes the moving item once, at
+// the slot where it stops; the slots it passes are the ones a swap per level
+// would visit, so ties are settled exactly as by swaps.
+void WalkGrid::riseInHeap(int m, bool strictly) {
+    int* const heap = m_openList.data();
+    int* const heapSlot = m_heapSlot.data();
+    const int* const fcost = m_Fcost.data();
+    const int item = heap[m];
+    const int f = fcost[item];
+    while (m != 1) {
+        const int parent = heap[m / 2];
+        const int parentF = fcost[parent];
+        if (strictly ? f >= parentF : f > parentF)
+            break;
+        heap[m] = parent;
+        heapSlot[parent] = m;
+        m /= 2;
+    }
+    heap[m] = item;
+    heapSlot[item] = m;
 }
 
-void WalkGrid::riseInHeap(int m, bool strictly) {
-    while (m != 1) {
-        const int f = m_Fcost[m_openList[m]];
-        const int parentF = m_Fcost[m_openList[m / 2]];
-        if (strictly ? f < parentF : f <= parentF) {
-            swapSlots(m, m / 2);
-            m /= 2;
-        } else {
+void WalkGrid::sinkFromTop() {
+    int* const heap = m_openList.data();
+    int* const heapSlot = m_heapSlot.data();
+    const int* const fcost = m_Fcost.data();
+    const int count = m_nOpenCount;
+    const int item = heap[1];
+    const int f = fcost[item];
+    int u = 1;
+    for (;;) {
+        const int first = 2 * u;
+        if (first > count)
             break;
+        // The entry at u is the moving item: a child takes its place when
+        // its cost is no more than the item's, the second child when its cost
+        // is no more than the one chosen so far.
+        int v = u;
+        int best = f;
+        const int firstItem = heap[first];
+        if (f >= fcost[firstItem]) {
+            v = first;
+            best = fcost[firstItem];
         }
+        if (first + 1 <= count && best >= fcost[heap[first + 1]])
+            v = first + 1;
+        if (v == u)
+            break;
+        const int moved = heap[v];
+        heap[u] = moved;
+        heapSlot[moved] = u;
+        u = v;
     }
+    heap[u] = item;
+    heapSlot[item] = u;
 }
 
 int WalkGrid::runSearch(const Search& s) {
@@ -226,22 +260,7 @@ int WalkGrid::runSearch(const Search& s) {
         // Take the top off: the last entry moves up and sinks.
         --m_nOpenCount;
         m_openList[1] = m_openList[m_nOpenCount + 1];
-        m_heapSlot[m_openList[1]] = 1;
-        for (int v = 1;;) {
-            const int u = v;
-            if (2 * u + 1 <= m_nOpenCount) {
-                if (m_Fcost[m_openList[u]] >= m_Fcost[m_openList[2 * u]])
-                    v = 2 * u;
-                if (m_Fcost[m_openList[v]] >= m_Fcost[m_openList[2 * u + 1]])
-                    v = 2 * u + 1;
-            } else if (2 * u <= m_nOpenCount) {
-                if (m_Fcost[m_openList[u]] >= m_Fcost[m_openList[2 * u]])
-                    v = 2 * u;
-            }
-            if (u == v)
-                break;
-            swapSlots(u, v);
-        }
+        sinkFromTop();
 
         const int parentG = m_Gcost[parentCell];
         for (int b = py - 1; b <= py + 1; ++b) {

@@ -188,8 +188,9 @@ private:
     bool prepareSearch(Search& s, int startX, int startY, int targetX, int targetY);
     void nextMarkers();
     void riseInHeap(int slot, bool strictly);
-    void swapSlots(int a, int b);
-    bool walkable(int column, int row) const;
+    // Sinks the entry at the top of the heap to its place.
+    void sinkFromTop();
+    bool walkable(int column, int row) const { return m_walkability[gridIndex(column, row)] == m_nWalkable; }
     std::size_t cellIndex(int column, int row) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(m_nRows + 1) +
                static_cast<std::size_t>(row);
