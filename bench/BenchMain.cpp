@@ -24,6 +24,17 @@ std::vector<Declared>& declared() {
     return all;
 }
 
+struct DeclaredBudget {
+    std::string label;
+    std::string subject;
+    double seconds;
+};
+
+std::vector<DeclaredBudget>& budgets() {
+    static std::vector<DeclaredBudget> all;
+    return all;
+}
+
 // Seconds per iteration of every run, by name: the "min" statistic when the
 // benchmark computes one, else the median of the repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
@@ -102,6 +113,10 @@ void compare(const std::string& label, const std::string& subject, const std::st
     declared().push_back({label, subject, baseline});
 }
 
+void budget(const std::string& label, const std::string& subject, double budgetSeconds) {
+    budgets().push_back({label, subject, budgetSeconds});
+}
+
 } // namespace bench
 
 int main(int argc, char** argv) {
@@ -127,6 +142,19 @@ int main(int argc, char** argv) {
         }
         std::printf("  %-44s %12s vs baseline %12s  ratio %.2f\n", d.label.c_str(),
                     bench::readable(subject).c_str(), bench::readable(baseline).c_str(), subject / baseline);
+    }
+    bool budgetHeader = false;
+    for (const bench::DeclaredBudget& b : bench::budgets()) {
+        double subject = 0;
+        if (!reporter.find(b.subject, subject) || b.seconds <= 0)
+            continue;
+        if (!budgetHeader) {
+            std::printf("\nAgainst a time budget (absolute, on this machine, %d cores), time per iteration:\n",
+                        cores);
+            budgetHeader = true;
+        }
+        std::printf("  %-44s %12s of a budget of %12s  share %.2f\n", b.label.c_str(),
+                    bench::readable(subject).c_str(), bench::readable(b.seconds).c_str(), subject / b.seconds);
     }
     benchmark::Shutdown();
     return reporter.failed() ? 1 : 0;

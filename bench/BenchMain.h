@@ -22,4 +22,14 @@ struct Comparison {
     }
 };
 
+// A path measured against an absolute budget rather than a floor: its time per
+// iteration and the share of the budget it takes are printed after the table.
+void budget(const std::string& label, const std::string& subject, double budgetSeconds);
+
+struct Budget {
+    Budget(const std::string& label, const std::string& subject, double budgetSeconds) {
+        budget(label, subject, budgetSeconds);
+    }
+};
+
 } // namespace bench

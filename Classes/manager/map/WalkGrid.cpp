@@ -238,75 +238,114 @@ void WalkGrid::sinkFromTop() {
 }
 
 int WalkGrid::runSearch(const Search& s) {
-    const int targetCell = static_cast<int>(cellIndex(s.targetColumn, s.targetRow));
-    m_Gcost[cellIndex(s.startColumn, s.startRow)] = 0;
-    m_nOpenCount = 1;
-    m_openList[1] = 1;
-    m_heapSlot[1] = 1;
-    m_openX[1] = s.startColumn;
-    m_openY[1] = s.startRow;
-    const int itemLimit = m_nColumns * m_nRows + 2;
+    // The arrays, markers and sizes in locals: the stores into the int arrays
+    // would otherwise make the compiler read every member again after each.
+    int* const openList = m_openList.data();
+    int* const heapSlot = m_heapSlot.data();
+    int* const openX = m_openX.data();
+    int* const openY = m_openY.data();
+    int* const fcost = m_Fcost.data();
+    int* const hcost = m_Hcost.data();
+    int* const whichList = m_whichList.data();
+    int* const parentX = m_parentX.data();
+    int* const parentY = m_parentY.data();
+    int* const gcost = m_Gcost.data();
+    int* const cellItem = m_cellItem.data();
+    const uint8_t* const cells = m_walkability.data();
+    const int columns = m_nColumns;
+    const int rows = m_nRows;
+    const int closed = m_nOnClosedList;
+    const int open = m_nOnOpenList;
+    const int walkClass = m_nWalkable;
+    const auto isWalkable = [cells, rows, walkClass](int column, int row) {
+        return cells[static_cast<std::size_t>(column) * static_cast<std::size_t>(rows) +
+                     static_cast<std::size_t>(row)] == walkClass;
+    };
+
+    const std::size_t targetCell = cellIndex(s.targetColumn, s.targetRow);
+    gcost[cellIndex(s.startColumn, s.startRow)] = 0;
+    int openCount = 1;
+    openList[1] = 1;
+    heapSlot[1] = 1;
+    openX[1] = s.startColumn;
+    openY[1] = s.startRow;
+    const int itemLimit = columns * rows + 2;
     int newItem = 0;
+    int result = nonexistent;
 
     for (;;) {
-        if (m_nOpenCount == 0)
-            return nonexistent;
-        const int top = m_openList[1];
-        const int px = m_openX[top];
-        const int py = m_openY[top];
+        if (openCount == 0)
+            break;
+        const int top = openList[1];
+        const int px = openX[top];
+        const int py = openY[top];
         const std::size_t parentCell = cellIndex(px, py);
-        m_whichList[parentCell] = m_nOnClosedList;
+        whichList[parentCell] = closed;
 
         // Take the top off: the last entry moves up and sinks.
-        --m_nOpenCount;
-        m_openList[1] = m_openList[m_nOpenCount + 1];
+        --openCount;
+        openList[1] = openList[openCount + 1];
+        m_nOpenCount = openCount;
         sinkFromTop();
 
-        const int parentG = m_Gcost[parentCell];
+        const int parentG = gcost[parentCell];
         for (int b = py - 1; b <= py + 1; ++b) {
+            if (b < 0 || b >= rows)
+                continue;
             for (int a = px - 1; a <= px + 1; ++a) {
-                if (!isInside(a, b))
+                if (a < 0 || a >= columns)
+                    continue;
+                // The walk class first: its one-byte cells are the cheaper
+                // read, and most neighbours in narrow ground are blocked.
+                if (!isWalkable(a, b))
                     continue;
                 const std::size_t cell = cellIndex(a, b);
-                if (m_whichList[cell] == m_nOnClosedList || !walkable(a, b))
+                const int list = whichList[cell];
+                if (list == closed)
                     continue;
                 const bool diagonal = a != px && b != py;
                 // No cutting a corner: both cells beside the diagonal must be open.
-                if (diagonal && (!walkable(a, py) || !walkable(px, b)))
+                if (diagonal && (!isWalkable(a, py) || !isWalkable(px, b)))
                     continue;
                 const int g = parentG + (diagonal ? diagonalCost : straightCost);
-                if (m_whichList[cell] != m_nOnOpenList) {
+                if (list != open) {
                     ++newItem;
-                    if (newItem >= itemLimit)
+                    if (newItem >= itemLimit) {
+                        m_nOpenCount = openCount;
                         return kAborted;
-                    const int m = m_nOpenCount + 1;
-                    m_openList[m] = newItem;
-                    m_heapSlot[newItem] = m;
-                    m_openX[newItem] = a;
-                    m_openY[newItem] = b;
-                    m_Gcost[cell] = g;
-                    m_Hcost[newItem] = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
-                    m_Fcost[newItem] = g + m_Hcost[newItem];
-                    m_parentX[cell] = px;
-                    m_parentY[cell] = py;
-                    ++m_nOpenCount;
+                    }
+                    const int m = openCount + 1;
+                    openList[m] = newItem;
+                    heapSlot[newItem] = m;
+                    openX[newItem] = a;
+                    openY[newItem] = b;
+                    gcost[cell] = g;
+                    hcost[newItem] = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
+                    fcost[newItem] = g + hcost[newItem];
+                    parentX[cell] = px;
+                    parentY[cell] = py;
+                    ++openCount;
                     riseInHeap(m, false);
-                    m_whichList[cell] = m_nOnOpenList;
-                    m_cellItem[cell] = newItem;
-                } else if (g < m_Gcost[cell]) {
-                    m_parentX[cell] = px;
-                    m_parentY[cell] = py;
-                    m_Gcost[cell] = g;
-                    const int item = m_cellItem[cell];
-                    m_Fcost[item] = g + m_Hcost[item];
-                    riseInHeap(m_heapSlot[item], true);
+                    whichList[cell] = open;
+                    cellItem[cell] = newItem;
+                } else if (g < gcost[cell]) {
+                    parentX[cell] = px;
+                    parentY[cell] = py;
+                    gcost[cell] = g;
+                    const int item = cellItem[cell];
+                    fcost[item] = g + hcost[item];
+                    riseInHeap(heapSlot[item], true);
                 }
             }
         }
         // Found as soon as the target is on the open list.
-        if (m_whichList[targetCell] == m_nOnOpenList)
-            return found;
+        if (whichList[targetCell] == open) {
+            result = found;
+            break;
+        }
     }
+    m_nOpenCount = openCount;
+    return result;
 }
 
 int WalkGrid::countSteps(const Search& s) const {
