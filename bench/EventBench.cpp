@@ -52,7 +52,8 @@ void BM_PlainListenerCalls(benchmark::State& state) {
     std::vector<Listener> listeners(static_cast<std::size_t>(state.range(0)));
     std::vector<PlainRecord> records;
     for (Listener& listener : listeners)
-        records.push_back({&listener, static_cast<Events::EVENT_EXE>(&Listener::onEvent), Events::EVENTPARAM()});
+        records.push_back(
+            {&listener, static_cast<Events::EVENT_EXE>(&Listener::onEvent), Events::EVENTPARAM()});
     Events::EVENTPARAM param;
     param.nParam1[0] = 1;
     int answered = 0;

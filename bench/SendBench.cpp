@@ -6,7 +6,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-
 #include "bench/BenchMain.h"
 #include "common/Packet/SocketIOStream.h"
 #include "engine/base/AutoreleasePool.h"
@@ -145,5 +144,6 @@ void BM_SendSmallMessage_PlainSend(benchmark::State& state) {
 BENCHMARK(BM_SendSmallMessage)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_SendSmallMessage_PlainSend)->ComputeStatistics("min", bench::minimum);
 
-static const bench::Comparison sendAgainstPlainSend("sending a small message, against a plain send of its bytes",
-                                                    "BM_SendSmallMessage", "BM_SendSmallMessage_PlainSend");
+static const bench::Comparison
+    sendAgainstPlainSend("sending a small message, against a plain send of its bytes", "BM_SendSmallMessage",
+                         "BM_SendSmallMessage_PlainSend");
