@@ -55,6 +55,18 @@ private:
     int64_t m_nCount = 0;
 };
 
+// Waits for the server's end to have every frame the timed loop sent.
+void expectEveryFrame(benchmark::State& state, harness::Loopback& loopback, FrameCounter& received) {
+    for (int i = 0; i < 2000 && received.count() < state.iterations(); ++i) {
+        received.add(loopback.drain());
+        if (received.count() < state.iterations())
+            ::usleep(100);
+    }
+    if (received.count() != state.iterations())
+        state.SkipWithError("not every frame reached the server's end");
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_SendSmallMessage(benchmark::State& state) {
     harness::Loopback& loopback = sendLink();
     if (!loopback.connected()) {
@@ -84,14 +96,7 @@ void BM_SendSmallMessage(benchmark::State& state) {
     for (int i = 0; i < 100 && client->getSendQueueSize() > 0; ++i)
         loopback.poll();
     engine::AutoreleasePool::instance().drain();
-    for (int i = 0; i < 2000 && received.count() < state.iterations(); ++i) {
-        received.add(loopback.drain());
-        if (received.count() < state.iterations())
-            ::usleep(100);
-    }
-    if (received.count() != state.iterations())
-        state.SkipWithError("not every frame reached the server's end");
-    state.SetItemsProcessed(state.iterations());
+    expectEveryFrame(state, loopback, received);
 }
 
 // The floor: the same 16 bytes (length, id, the three fields, big-endian)
@@ -129,14 +134,7 @@ void BM_SendSmallMessage_PlainSend(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    for (int i = 0; i < 2000 && received.count() < state.iterations(); ++i) {
-        received.add(loopback.drain());
-        if (received.count() < state.iterations())
-            ::usleep(100);
-    }
-    if (received.count() != state.iterations())
-        state.SkipWithError("not every frame reached the server's end");
-    state.SetItemsProcessed(state.iterations());
+    expectEveryFrame(state, loopback, received);
 }
 
 } // namespace
