@@ -34,25 +34,25 @@ function(game_precompile_library target)
 endfunction()
 
 # Every test executable reuses a precompiled header built once for its group:
-# test_pch for the suites of the engine areas (the common list and the test
-# framework: no game header reaches them) and test_pch_game for the suites
-# that link the game library, whose definitions differ (and which take the
-# game's base headers too). Each is a stub executable, so that it compiles
-# with the suites' own position-independent flags; a header built with other
-# flags than its user's fails the ci build (-Winvalid-pch with -Werror).
+# test_pch for the suites of the engine areas and test_pch_game for the suites
+# that link the game library, whose definitions differ. Both hold the common
+# list and the test framework only: the suites name their own helpers freely
+# at file scope, and a game header in every one of them would clash with some.
+# Each is a stub executable, so that it compiles with the suites' own
+# position-independent flags; a header built with other flags than its user's
+# fails the ci build (-Winvalid-pch with -Werror).
 function(game_test_pch_targets)
   if(NOT GAME_PCH OR TARGET test_pch)
     return()
   endif()
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp
        CONTENT "// Builds a test group's precompiled header.\nint main() { return 0; }\n")
-  add_executable(test_pch ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
-  target_link_libraries(test_pch PRIVATE test_support GTest::gtest GTest::gmock)
-  target_precompile_headers(test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${GAME_PCH_COMMON})
-  add_executable(test_pch_game ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
-  target_link_libraries(test_pch_game PRIVATE game_core test_support GTest::gtest GTest::gmock)
-  target_precompile_headers(test_pch_game PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${GAME_PCH_COMMON}
-                            ${GAME_PCH_GAME})
+  foreach(group test_pch test_pch_game)
+    add_executable(${group} ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
+    target_link_libraries(${group} PRIVATE test_support GTest::gtest GTest::gmock)
+    target_precompile_headers(${group} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${GAME_PCH_COMMON})
+  endforeach()
+  target_link_libraries(test_pch_game PRIVATE game_core)
 endfunction()
 
 # game_precompile_test(<target> <libraries>...): the group's header for a suite.
