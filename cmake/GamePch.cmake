@@ -33,36 +33,31 @@ function(game_precompile_library target)
   endif()
 endfunction()
 
-# Every test executable reuses a precompiled header built once for its group:
-# test_pch for the suites of the engine areas and test_pch_game for the suites
-# that link the game library, whose definitions differ. Both hold the common
-# list and the test framework only: the suites name their own helpers freely
-# at file scope, and a game header in every one of them would clash with some.
-# Each is a stub executable, so that it compiles with the suites' own
-# position-independent flags; a header built with other flags than its user's
-# fails the ci build (-Winvalid-pch with -Werror).
-function(game_test_pch_targets)
+# Every test executable reuses one precompiled header, built once by the stub
+# executable test_pch (an executable, so that it compiles with the suites' own
+# position-independent flags). It holds the common list and the test framework
+# only: the suites name their own helpers freely at file scope, and a game
+# header in every one of them would clash with some. A header is used only by
+# sources compiled with the definitions it was built with; the suites differ in
+# one, _REENTRANT (some libraries' pkg-config flags bring it, and glibc gives it
+# no meaning of its own), so every suite and the stub define it. A header that
+# cannot be used fails the ci build (-Winvalid-pch with -Werror).
+function(game_test_pch_target)
   if(NOT GAME_PCH OR TARGET test_pch)
     return()
   endif()
   file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp
-       CONTENT "// Builds a test group's precompiled header.\nint main() { return 0; }\n")
-  foreach(group test_pch test_pch_game)
-    add_executable(${group} ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
-    target_link_libraries(${group} PRIVATE test_support GTest::gtest GTest::gmock)
-    target_precompile_headers(${group} PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${GAME_PCH_COMMON})
-  endforeach()
-  target_link_libraries(test_pch_game PRIVATE game_core)
+       CONTENT "// Builds the test suites' precompiled header.\nint main() { return 0; }\n")
+  add_executable(test_pch ${CMAKE_CURRENT_BINARY_DIR}/test_pch.cpp)
+  target_link_libraries(test_pch PRIVATE test_support GTest::gtest GTest::gmock)
+  target_compile_definitions(test_pch PRIVATE _REENTRANT)
+  target_precompile_headers(test_pch PRIVATE <gtest/gtest.h> <gmock/gmock.h> ${GAME_PCH_COMMON})
 endfunction()
 
-# game_precompile_test(<target> <libraries>...): the group's header for a suite.
+# game_precompile_test(<target>): the suites' header for one suite.
 function(game_precompile_test target)
-  if(NOT GAME_PCH)
-    return()
-  endif()
-  if(game_core IN_LIST ARGN)
-    target_precompile_headers(${target} REUSE_FROM test_pch_game)
-  else()
+  if(GAME_PCH)
+    target_compile_definitions(${target} PRIVATE _REENTRANT)
     target_precompile_headers(${target} REUSE_FROM test_pch)
   endif()
 endfunction()
