@@ -130,10 +130,9 @@ void WalkGrid::initAStarLibrary(int columns, int rows, int /*squareSize*/, int p
     const std::size_t items = cells + 2;
     const std::size_t padded = static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1);
     m_walkability.assign(cells, 0);
-    for (std::vector<int>* v : {&m_openList, &m_openX, &m_openY, &m_Fcost, &m_Hcost, &m_heapSlot})
-        v->assign(items, 0);
-    for (std::vector<int>* v : {&m_whichList, &m_parentX, &m_parentY, &m_Gcost, &m_cellItem})
-        v->assign(padded, 0);
+    m_openList.assign(items, 0);
+    m_items.assign(items, Item());
+    m_cells.assign(padded, Cell());
     m_nOpenCount = 0;
     const std::size_t slots = static_cast<std::size_t>(pathfinderCount) + 1;
     for (std::vector<int>* v : {&m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
@@ -150,10 +149,11 @@ void WalkGrid::endAstarLibrary() {
     m_nColumns = 0;
     m_nRows = 0;
     m_nOpenCount = 0;
-    for (std::vector<int>* v : {&m_openList, &m_openX, &m_openY, &m_Fcost, &m_Hcost, &m_heapSlot,
-                                &m_whichList, &m_parentX, &m_parentY, &m_Gcost, &m_cellItem, &m_pathLength,
-                                &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
+    for (std::vector<int>* v :
+         {&m_openList, &m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
         std::vector<int>().swap(*v);
+    std::vector<Item>().swap(m_items);
+    std::vector<Cell>().swap(m_cells);
     std::vector<uint8_t>().swap(m_walkability);
     std::vector<std::vector<int>>().swap(m_pathBank);
 }
@@ -162,7 +162,8 @@ void WalkGrid::endAstarLibrary() {
 
 void WalkGrid::nextMarkers() {
     if (m_nOnClosedList > markerLimit) {
-        std::fill(m_whichList.begin(), m_whichList.end(), 0);
+        for (Cell& cell : m_cells)
+            cell.list = 0;
         m_nOnClosedList = firstClosedMarker;
     }
     m_nOnOpenList = m_nOnClosedList + 1;
@@ -185,30 +186,28 @@ bool WalkGrid::prepareSearch(Search& s, int startX, int startY, int targetX, int
 // would visit, so ties are settled exactly as by swaps.
 void WalkGrid::riseInHeap(int m, bool strictly) {
     int* const heap = m_openList.data();
-    int* const heapSlot = m_heapSlot.data();
-    const int* const fcost = m_Fcost.data();
+    Item* const items = m_items.data();
     const int item = heap[m];
-    const int f = fcost[item];
+    const int f = items[item].f;
     while (m != 1) {
         const int parent = heap[m / 2];
-        const int parentF = fcost[parent];
+        const int parentF = items[parent].f;
         if (strictly ? f >= parentF : f > parentF)
             break;
         heap[m] = parent;
-        heapSlot[parent] = m;
+        items[parent].slot = m;
         m /= 2;
     }
     heap[m] = item;
-    heapSlot[item] = m;
+    items[item].slot = m;
 }
 
 void WalkGrid::sinkFromTop() {
     int* const heap = m_openList.data();
-    int* const heapSlot = m_heapSlot.data();
-    const int* const fcost = m_Fcost.data();
+    Item* const items = m_items.data();
     const int count = m_nOpenCount;
     const int item = heap[1];
-    const int f = fcost[item];
+    const int f = items[item].f;
     int u = 1;
     for (;;) {
         const int first = 2 * u;
@@ -219,38 +218,30 @@ void WalkGrid::sinkFromTop() {
         // is no more than the one chosen so far.
         int v = u;
         int best = f;
-        const int firstItem = heap[first];
-        if (f >= fcost[firstItem]) {
+        const int firstF = items[heap[first]].f;
+        if (f >= firstF) {
             v = first;
-            best = fcost[firstItem];
+            best = firstF;
         }
-        if (first + 1 <= count && best >= fcost[heap[first + 1]])
+        if (first + 1 <= count && best >= items[heap[first + 1]].f)
             v = first + 1;
         if (v == u)
             break;
         const int moved = heap[v];
         heap[u] = moved;
-        heapSlot[moved] = u;
+        items[moved].slot = u;
         u = v;
     }
     heap[u] = item;
-    heapSlot[item] = u;
+    items[item].slot = u;
 }
 
 int WalkGrid::runSearch(const Search& s) {
-    // The arrays, markers and sizes in locals: the stores into the int arrays
+    // The arrays, markers and sizes in locals: the stores into the arrays
     // would otherwise make the compiler read every member again after each.
     int* const openList = m_openList.data();
-    int* const heapSlot = m_heapSlot.data();
-    int* const openX = m_openX.data();
-    int* const openY = m_openY.data();
-    int* const fcost = m_Fcost.data();
-    int* const hcost = m_Hcost.data();
-    int* const whichList = m_whichList.data();
-    int* const parentX = m_parentX.data();
-    int* const parentY = m_parentY.data();
-    int* const gcost = m_Gcost.data();
-    int* const cellItem = m_cellItem.data();
+    Item* const items = m_items.data();
+    Cell* const cellState = m_cells.data();
     const uint8_t* const cells = m_walkability.data();
     const int columns = m_nColumns;
     const int rows = m_nRows;
@@ -263,12 +254,12 @@ int WalkGrid::runSearch(const Search& s) {
     };
 
     const std::size_t targetCell = cellIndex(s.targetColumn, s.targetRow);
-    gcost[cellIndex(s.startColumn, s.startRow)] = 0;
+    cellState[cellIndex(s.startColumn, s.startRow)].g = 0;
     int openCount = 1;
     openList[1] = 1;
-    heapSlot[1] = 1;
-    openX[1] = s.startColumn;
-    openY[1] = s.startRow;
+    items[1].slot = 1;
+    items[1].x = s.startColumn;
+    items[1].y = s.startRow;
     const int itemLimit = columns * rows + 2;
     int newItem = 0;
     int result = nonexistent;
@@ -277,10 +268,10 @@ int WalkGrid::runSearch(const Search& s) {
         if (openCount == 0)
             break;
         const int top = openList[1];
-        const int px = openX[top];
-        const int py = openY[top];
-        const std::size_t parentCell = cellIndex(px, py);
-        whichList[parentCell] = closed;
+        const int px = items[top].x;
+        const int py = items[top].y;
+        Cell& parent = cellState[cellIndex(px, py)];
+        parent.list = closed;
 
         // Take the top off: the last entry moves up and sinks.
         --openCount;
@@ -288,7 +279,7 @@ int WalkGrid::runSearch(const Search& s) {
         m_nOpenCount = openCount;
         sinkFromTop();
 
-        const int parentG = gcost[parentCell];
+        const int parentG = parent.g;
         for (int b = py - 1; b <= py + 1; ++b) {
             if (b < 0 || b >= rows)
                 continue;
@@ -299,47 +290,47 @@ int WalkGrid::runSearch(const Search& s) {
                 // read, and most neighbours in narrow ground are blocked.
                 if (!isWalkable(a, b))
                     continue;
-                const std::size_t cell = cellIndex(a, b);
-                const int list = whichList[cell];
-                if (list == closed)
+                Cell& cell = cellState[cellIndex(a, b)];
+                if (cell.list == closed)
                     continue;
                 const bool diagonal = a != px && b != py;
                 // No cutting a corner: both cells beside the diagonal must be open.
                 if (diagonal && (!isWalkable(a, py) || !isWalkable(px, b)))
                     continue;
                 const int g = parentG + (diagonal ? diagonalCost : straightCost);
-                if (list != open) {
+                if (cell.list != open) {
                     ++newItem;
                     if (newItem >= itemLimit) {
                         m_nOpenCount = openCount;
                         return kAborted;
                     }
                     const int m = openCount + 1;
+                    Item& item = items[newItem];
                     openList[m] = newItem;
-                    heapSlot[newItem] = m;
-                    openX[newItem] = a;
-                    openY[newItem] = b;
-                    gcost[cell] = g;
-                    hcost[newItem] = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
-                    fcost[newItem] = g + hcost[newItem];
-                    parentX[cell] = px;
-                    parentY[cell] = py;
+                    item.slot = m;
+                    item.x = a;
+                    item.y = b;
+                    cell.g = g;
+                    item.h = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
+                    item.f = g + item.h;
+                    cell.parentX = px;
+                    cell.parentY = py;
                     ++openCount;
                     riseInHeap(m, false);
-                    whichList[cell] = open;
-                    cellItem[cell] = newItem;
-                } else if (g < gcost[cell]) {
-                    parentX[cell] = px;
-                    parentY[cell] = py;
-                    gcost[cell] = g;
-                    const int item = cellItem[cell];
-                    fcost[item] = g + hcost[item];
-                    riseInHeap(heapSlot[item], true);
+                    cell.list = open;
+                    cell.item = newItem;
+                } else if (g < cell.g) {
+                    cell.parentX = px;
+                    cell.parentY = py;
+                    cell.g = g;
+                    Item& item = items[cell.item];
+                    item.f = g + item.h;
+                    riseInHeap(item.slot, true);
                 }
             }
         }
         // Found as soon as the target is on the open list.
-        if (whichList[targetCell] == open) {
+        if (cellState[targetCell].list == open) {
             result = found;
             break;
         }
@@ -357,8 +348,8 @@ int WalkGrid::countSteps(const Search& s) const {
         if (!isInside(x, y) || steps >= limit)
             return -1;
         const std::size_t cell = cellIndex(x, y);
-        x = m_parentX[cell];
-        y = m_parentY[cell];
+        x = m_cells[cell].parentX;
+        y = m_cells[cell].parentY;
         ++steps;
     } while (x != s.startColumn || y != s.startRow);
     return steps;
@@ -381,8 +372,8 @@ int WalkGrid::search(const Search& s, std::vector<int>& cells) {
         cells[at] = x;
         cells[at + 1] = y;
         const std::size_t cell = cellIndex(x, y);
-        x = m_parentX[cell];
-        y = m_parentY[cell];
+        x = m_cells[cell].parentX;
+        y = m_cells[cell].parentY;
     }
     return found;
 }
@@ -470,7 +461,7 @@ const std::vector<int>& WalkGrid::getPathBank(int id) const {
 }
 
 int WalkGrid::getGCost(int column, int row) const {
-    return isInside(column, row) ? m_Gcost[cellIndex(column, row)] : 0;
+    return isInside(column, row) ? m_cells[cellIndex(column, row)].g : 0;
 }
 
 // ---- Route sets ----
