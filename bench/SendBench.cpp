@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "bench/BenchLink.h"
 #include "bench/BenchMain.h"
 #include "common/Packet/SocketIOStream.h"
 #include "engine/base/AutoreleasePool.h"
@@ -16,13 +17,7 @@
 namespace {
 
 harness::Loopback& sendLink() {
-    static harness::Loopback* loopback = [] {
-        engine::setLogLevel(engine::LogLevel::Silent);
-        auto* l = new harness::Loopback;
-        l->connect();
-        return l;
-    }();
-    return *loopback;
+    return bench::messageLink();
 }
 
 // Counts the frames of one id in what the server's end received, whatever else
