@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -17,6 +18,7 @@ struct Declared {
     std::string label;
     std::string subject;
     std::string baseline;
+    Clock clock;
 };
 
 std::vector<Declared>& declared() {
@@ -24,8 +26,19 @@ std::vector<Declared>& declared() {
     return all;
 }
 
-// Seconds per iteration of every run, by name: the "min" statistic when the
-// benchmark computes one, else the median of the repetitions.
+struct DeclaredBudget {
+    std::string label;
+    std::string subject;
+    double seconds;
+};
+
+std::vector<DeclaredBudget>& budgets() {
+    static std::vector<DeclaredBudget> all;
+    return all;
+}
+
+// Seconds per iteration of every run, by name and clock: the "min" statistic
+// when the benchmark computes one, else the median of the repetitions.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     explicit RecordingReporter(OutputOptions options) : ConsoleReporter(options) {}
@@ -36,24 +49,30 @@ public:
                 m_failed = true;
             if (run.error_occurred || run.iterations == 0)
                 continue;
-            const double perIteration = run.real_accumulated_time / static_cast<double>(run.iterations);
-            if (run.run_type == Run::RT_Iteration)
-                m_times[run.run_name.str()].push_back(perIteration);
-            else if (run.aggregate_name == "min" || run.aggregate_name == "median")
-                m_aggregates[run.run_name.str()][run.aggregate_name] = perIteration;
+            for (const Clock clock : {Clock::Real, Clock::Cpu}) {
+                const double accumulated =
+                    clock == Clock::Real ? run.real_accumulated_time : run.cpu_accumulated_time;
+                const double perIteration = accumulated / static_cast<double>(run.iterations);
+                const Key key{run.run_name.str(), clock};
+                if (run.run_type == Run::RT_Iteration)
+                    m_times[key].push_back(perIteration);
+                else if (run.aggregate_name == "min" || run.aggregate_name == "median")
+                    m_aggregates[key][run.aggregate_name] = perIteration;
+            }
         }
         ConsoleReporter::ReportRuns(reports);
     }
 
-    bool find(const std::string& name, double& seconds) const {
-        auto aggregates = m_aggregates.find(name);
+    bool find(const std::string& name, Clock clock, double& seconds) const {
+        const Key key{name, clock};
+        auto aggregates = m_aggregates.find(key);
         if (aggregates != m_aggregates.end()) {
             const auto& byName = aggregates->second;
             auto best = byName.find("min");
             seconds = best != byName.end() ? best->second : byName.begin()->second;
             return true;
         }
-        auto it = m_times.find(name);
+        auto it = m_times.find(key);
         if (it == m_times.end() || it->second.empty())
             return false;
         std::vector<double> times = it->second;
@@ -67,9 +86,10 @@ public:
     bool failed() const { return m_failed; }
 
 private:
+    using Key = std::pair<std::string, Clock>;
     bool m_failed = false;
-    std::map<std::string, std::vector<double>> m_times;
-    std::map<std::string, std::map<std::string, double>> m_aggregates;
+    std::map<Key, std::vector<double>> m_times;
+    std::map<Key, std::map<std::string, double>> m_aggregates;
 };
 
 std::string readable(double seconds) {
@@ -98,8 +118,12 @@ double minimum(const std::vector<double>& values) {
     return values.empty() ? 0 : *std::min_element(values.begin(), values.end());
 }
 
-void compare(const std::string& label, const std::string& subject, const std::string& baseline) {
-    declared().push_back({label, subject, baseline});
+void compare(const std::string& label, const std::string& subject, const std::string& baseline, Clock clock) {
+    declared().push_back({label, subject, baseline, clock});
+}
+
+void budget(const std::string& label, const std::string& subject, double budgetSeconds) {
+    budgets().push_back({label, subject, budgetSeconds});
 }
 
 } // namespace bench
@@ -118,15 +142,34 @@ int main(int argc, char** argv) {
     for (const bench::Declared& d : bench::declared()) {
         double subject = 0;
         double baseline = 0;
-        if (!reporter.find(d.subject, subject) || !reporter.find(d.baseline, baseline) || baseline <= 0)
+        if (!reporter.find(d.subject, d.clock, subject) || !reporter.find(d.baseline, d.clock, baseline) ||
+            baseline <= 0)
             continue;
         if (!header) {
-            std::printf("\nRatios on this machine (%d cores, as nproc counts them), time per iteration:\n",
+            std::printf("\nRatios on this machine (%d cores, as nproc counts them), time per iteration"
+                        " (cpu: the thread's processor time; real: wall-clock time):\n",
                         cores);
             header = true;
         }
-        std::printf("  %-44s %12s vs baseline %12s  ratio %.2f\n", d.label.c_str(),
-                    bench::readable(subject).c_str(), bench::readable(baseline).c_str(), subject / baseline);
+        std::printf("  %-44s %12s vs baseline %12s  ratio %.2f (%s)\n", d.label.c_str(),
+                    bench::readable(subject).c_str(), bench::readable(baseline).c_str(), subject / baseline,
+                    d.clock == bench::Clock::Real ? "real" : "cpu");
+    }
+    bool budgetHeader = false;
+    for (const bench::DeclaredBudget& b : bench::budgets()) {
+        double subject = 0;
+        if (!reporter.find(b.subject, bench::Clock::Cpu, subject) || b.seconds <= 0)
+            continue;
+        if (!budgetHeader) {
+            std::printf(
+                "\nAgainst a time budget (absolute, on this machine, %d cores), the thread's processor"
+                " time per iteration:\n",
+                cores);
+            budgetHeader = true;
+        }
+        std::printf("  %-44s %12s of a budget of %12s  share %.2f\n", b.label.c_str(),
+                    bench::readable(subject).c_str(), bench::readable(b.seconds).c_str(),
+                    subject / b.seconds);
     }
     benchmark::Shutdown();
     return reporter.failed() ? 1 : 0;

@@ -2,9 +2,10 @@
 // and 100 other players on the world map, each with its looping walk
 // animation and name label, each walking a server path and handed a new one
 // when it ends, on the engine's default headless renderer (scheduler,
-// actions, visit and transforms; nothing drawn). Beside it the same work
-// without the scene graph: 500 plain records stepping along the same paths,
-// advancing a frame index and computing each figure's transform.
+// actions, visit and transforms; nothing drawn), held against the frame's
+// 2-ms budget. Beside it 500 plain records step along the same paths by the
+// same rules, advancing a frame index and computing each figure's transform:
+// the check before timing compares the scene's figures with them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -435,7 +436,10 @@ void BM_PlainRecordsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainRecordsFrame)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::minimum);
 
-const bench::Comparison kFrameComparison("one frame of 500 moving figures: scene against plain records",
-                                         "BM_GameSceneFrame", "BM_PlainRecordsFrame");
+// The plain records do a small part of the scene's work (no scheduler,
+// actions, visit or labels), so their time is no floor for it: the frame is
+// held against its budget instead, and the records serve the check above.
+const bench::Budget kFrameBudget("one game-scene frame of 500 moving figures", "BM_GameSceneFrame",
+                                 kTargetMs / 1e3);
 
 } // namespace

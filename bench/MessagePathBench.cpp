@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchLink.h"
 #include "bench/BenchMain.h"
 #include "common/Packet/PacketFactoryManager.h"
 #include "engine/base/AutoreleasePool.h"
@@ -162,19 +163,8 @@ void baselineParse(const std::string& bytes) {
 
 // ---- The real path ----
 
-// The socket client connected to a loopback end, with the fixture messages
-// registered and the log quiet, as a benchmark wants it.
 harness::Loopback& link() {
-    static harness::Loopback* loopback = [] {
-        engine::setLogLevel(engine::LogLevel::Silent);
-        if (!g_pPacketFactoryManager)
-            g_pPacketFactoryManager = new PacketFactoryManager;
-        fixtures::registerFixtures(*g_pPacketFactoryManager);
-        auto* l = new harness::Loopback;
-        l->connect();
-        return l;
-    }();
-    return *loopback;
+    return bench::messageLink();
 }
 
 // How many messages one read holds, counted by the baseline.

@@ -1,32 +1,27 @@
-// The walk grid's A* search against a plain textbook A* on the same grid and
-// the same 64 start and target pairs. One iteration is the 64 searches.
+// The walk grid's A* search against a textbook A* with the same rules on
+// the same grid and the same 64 start and target pairs. One iteration is the
+// 64 searches.
 //
-// The grids are 512 x 512 and 1,024 x 1,024 cells with seeded blocked
-// clusters and walls with gaps, written as walk-grid files and loaded through
-// loadMapData. The baseline takes the same neighbours, corner rule, walkable
-// class, costs and heuristic; it keeps its open list in a std::priority_queue
-// with lazy deletion, resets its arrays for every search, stops when the
-// target is popped and rebuilds the path into a vector. Before timing, both
-// searches must find a path for every pair, and every path must be a chain
-// of walkable neighbours from start to target.
+// The grids are 512 x 512 and 1,024 x 1,024 cells: open ground with seeded
+// blocked clusters and walls with gaps, and mazes of one-cell corridors with
+// loops (bench/PathGrids.h), loaded through loadMapBytes. Before timing, both
+// searches must find a path for every pair, and every path must be a chain of
+// walkable neighbours from start to target.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
 #include <queue>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "bench/BenchMain.h"
 #include "bench/PathChain.h"
+#include "bench/PathGrids.h"
 #include "engine/base/Log.h"
 #include "manager/map/WalkGrid.h"
 
@@ -36,91 +31,46 @@ constexpr int kSquare = 16;
 constexpr int kPairs = 64;
 constexpr int kWalkable = 0;
 
-struct Cells {
-    int columns = 0;
-    int rows = 0;
-    std::vector<unsigned char> value; // [column * rows + row]
-    int at(int c, int r) const {
-        return c >= 0 && r >= 0 && c < columns && r < rows ? value[static_cast<std::size_t>(c) * rows + r]
-                                                           : -1;
-    }
-};
+using pathgrids::Cells;
 
-// Walls every 64 cells across both axes, each with a gap of 3 cells every 40,
-// and about one blocked cluster (2 to 7 cells a side) per 200 cells.
-Cells makeCells(int side, unsigned seed) {
-    Cells cells;
-    cells.columns = cells.rows = side;
-    cells.value.assign(static_cast<std::size_t>(side) * side, 0);
-    const auto block = [&](int c, int r) {
-        if (c >= 0 && r >= 0 && c < side && r < side)
-            cells.value[static_cast<std::size_t>(c) * side + r] = 1;
-    };
-    for (int line = 64; line < side; line += 64)
-        for (int i = 0; i < side; ++i)
-            if (i % 40 >= 3) {
-                block(line, i);
-                block(i, line);
-            }
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> where(0, side - 1);
-    std::uniform_int_distribution<int> extent(2, 7);
-    for (int n = side * side / 200; n > 0; --n) {
-        const int c = where(rng), r = where(rng), w = extent(rng), h = extent(rng);
-        for (int x = c; x < c + w; ++x)
-            for (int y = r; y < r + h; ++y)
-                block(x, y);
-    }
-    return cells;
+enum Kind { kClusters = 0, kMaze = 1 };
+
+Cells makeCells(int kind, int side) {
+    const uint64_t seed = 20260101u + static_cast<unsigned>(side);
+    return kind == kMaze ? pathgrids::maze(side, seed) : pathgrids::clusters(side, seed);
 }
 
-std::string gridFileText(const Cells& cells) {
-    std::string text = "<map><head><grid gridW=\"" + std::to_string(kSquare) + "\" gridH=\"" +
-                       std::to_string(kSquare) + "\" grid_h=\"" + std::to_string(cells.columns) +
-                       "\" grid_v=\"" + std::to_string(cells.rows) + "\"/></head><tiles>";
-    text.reserve(text.size() + cells.value.size() * 40);
-    for (int y = 0; y < cells.rows; ++y)
-        for (int x = 0; x < cells.columns; ++x)
-            text += "<tile x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" s=\"" +
-                    std::to_string(cells.at(x, cells.rows - 1 - y)) + "\" m=\"0\"/>";
-    return text + "</tiles></map>";
-}
-
-// The textbook A*.
+// The textbook A* with the walk grid's rules: the eight neighbours, no
+// corner cut between two blocked cells, the walkable class alone, every step
+// 10, ten times the Manhattan distance, and done as soon as the target is
+// opened. Its open list is a std::priority_queue with lazy deletion; a
+// search number per cell stands for clearing its arrays, as the walk grid's
+// list markers do, so that neither pays for a clear the other skips.
 class TextbookAStar {
 public:
     explicit TextbookAStar(const Cells& cells)
         : m_cells(cells), m_g(cells.value.size()), m_parent(cells.value.size()),
-          m_closed(cells.value.size()) {}
+          m_seen(cells.value.size(), 0), m_closed(cells.value.size(), 0) {}
 
-    // The path's cells as (column, row) pairs, the start left out; empty when none.
+    // The path's cells as (column, row) pairs, the start left out; false when none.
     bool find(int sc, int sr, int tc, int tr, std::vector<int>& path) {
-        std::fill(m_g.begin(), m_g.end(), kUnseen);
-        std::fill(m_closed.begin(), m_closed.end(), 0);
+        ++m_search;
         path.clear();
         using Entry = std::pair<int, int>; // F, cell
         std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
         const int rows = m_cells.rows;
         const int start = sc * rows + sr;
         const int target = tc * rows + tr;
-        m_g[start] = 0;
+        see(start, 0, start);
         open.push({heuristic(sc, sr, tc, tr), start});
         while (!open.empty()) {
-            const Entry top = open.top();
+            const int cell = open.top().second;
             open.pop();
-            const int cell = top.second;
-            if (m_closed[cell])
+            if (m_closed[cell] == m_search)
                 continue;
-            m_closed[cell] = 1;
-            if (cell == target) {
-                for (int at = target; at != start; at = m_parent[at]) {
-                    path.push_back(at % rows);
-                    path.push_back(at / rows);
-                }
-                std::reverse(path.begin(), path.end());
-                return true;
-            }
+            m_closed[cell] = m_search;
             const int c = cell / rows, r = cell % rows;
+            const int g = m_g[cell] + 10;
             for (int dr = -1; dr <= 1; ++dr)
                 for (int dc = -1; dc <= 1; ++dc) {
                     if (dc == 0 && dr == 0)
@@ -132,11 +82,17 @@ public:
                         (m_cells.at(nc, r) != kWalkable || m_cells.at(c, nr) != kWalkable))
                         continue;
                     const int next = nc * rows + nr;
-                    const int g = m_g[cell] + 10;
-                    if (m_closed[next] || g >= m_g[next])
+                    if (m_closed[next] == m_search || (m_seen[next] == m_search && g >= m_g[next]))
                         continue;
-                    m_g[next] = g;
-                    m_parent[next] = cell;
+                    see(next, g, cell);
+                    if (next == target) {
+                        for (int at = target; at != start; at = m_parent[at]) {
+                            path.push_back(at % rows);
+                            path.push_back(at / rows);
+                        }
+                        std::reverse(path.begin(), path.end());
+                        return true;
+                    }
                     open.push({g + heuristic(nc, nr, tc, tr), next});
                 }
         }
@@ -144,13 +100,19 @@ public:
     }
 
 private:
-    static constexpr int kUnseen = 1 << 30;
     static int heuristic(int c, int r, int tc, int tr) { return 10 * (std::abs(c - tc) + std::abs(r - tr)); }
+    void see(int cell, int g, int parent) {
+        m_seen[cell] = m_search;
+        m_g[cell] = g;
+        m_parent[cell] = parent;
+    }
 
     const Cells& m_cells;
     std::vector<int> m_g;
     std::vector<int> m_parent;
-    std::vector<unsigned char> m_closed;
+    std::vector<unsigned> m_seen;
+    std::vector<unsigned> m_closed;
+    unsigned m_search = 0;
 };
 
 struct Pair {
@@ -165,17 +127,10 @@ struct Setup {
     std::vector<Pair> pairs;
     std::string error;
 
-    explicit Setup(int side) : cells(makeCells(side, 20260101u + static_cast<unsigned>(side))) {
+    Setup(int kind, int side) : cells(makeCells(kind, side)) {
         baseline = std::make_unique<TextbookAStar>(cells);
-        const std::filesystem::path file =
-            std::filesystem::temp_directory_path() / ("walkgrid_bench_" + std::to_string(side) + ".xml");
-        {
-            std::ofstream out(file, std::ios::binary);
-            out << gridFileText(cells);
-        }
-        const int loaded = grid.loadMapData(file.string().c_str());
-        std::filesystem::remove(file);
-        if (loaded != 1) {
+        const std::string text = pathgrids::gridFileText(cells, kSquare);
+        if (grid.loadMapBytes(text.data(), text.size(), "walk-grid benchmark") != 1) {
             error = "the walk-grid file did not load";
             return;
         }
@@ -187,18 +142,16 @@ struct Setup {
     // Half the pairs within 24 cells of each other, half anywhere on the map;
     // only pairs the baseline can join are kept.
     void choosePairs(int side) {
-        std::mt19937 rng(7u + static_cast<unsigned>(side));
-        std::uniform_int_distribution<int> where(0, side - 1);
-        std::uniform_int_distribution<int> near(-24, 24);
+        pathgrids::Random random(7u + static_cast<unsigned>(side));
         std::vector<int> path;
         for (int tries = 0; static_cast<int>(pairs.size()) < kPairs && tries < 100000; ++tries) {
-            Pair p{where(rng), where(rng), 0, 0};
+            Pair p{random.below(side), random.below(side), 0, 0};
             if (pairs.size() % 2 == 0) {
-                p.tc = p.sc + near(rng);
-                p.tr = p.sr + near(rng);
+                p.tc = p.sc + random.between(-24, 24);
+                p.tr = p.sr + random.between(-24, 24);
             } else {
-                p.tc = where(rng);
-                p.tr = where(rng);
+                p.tc = random.below(side);
+                p.tr = random.below(side);
             }
             if (cells.at(p.sc, p.sr) != kWalkable || cells.at(p.tc, p.tr) != kWalkable ||
                 (p.sc == p.tc && p.sr == p.tr) || !baseline->find(p.sc, p.sr, p.tc, p.tr, path))
@@ -235,18 +188,20 @@ struct Setup {
     }
 };
 
-Setup& setupFor(int side) {
-    static std::map<int, std::unique_ptr<Setup>> setups;
-    std::unique_ptr<Setup>& setup = setups[side];
+Setup& setupFor(const benchmark::State& state) {
+    static std::map<std::pair<int, int>, std::unique_ptr<Setup>> setups;
+    const int kind = static_cast<int>(state.range(0));
+    const int side = static_cast<int>(state.range(1));
+    std::unique_ptr<Setup>& setup = setups[{kind, side}];
     if (!setup) {
         engine::setLogLevel(engine::LogLevel::Silent);
-        setup = std::make_unique<Setup>(side);
+        setup = std::make_unique<Setup>(kind, side);
     }
     return *setup;
 }
 
 void BM_WalkGridFindPath(benchmark::State& state) {
-    Setup& setup = setupFor(static_cast<int>(state.range(0)));
+    Setup& setup = setupFor(state);
     if (!setup.error.empty()) {
         state.SkipWithError(setup.error.c_str());
         return;
@@ -262,7 +217,7 @@ void BM_WalkGridFindPath(benchmark::State& state) {
 }
 
 void BM_TextbookAStar(benchmark::State& state) {
-    Setup& setup = setupFor(static_cast<int>(state.range(0)));
+    Setup& setup = setupFor(state);
     if (!setup.error.empty()) {
         state.SkipWithError(setup.error.c_str());
         return;
@@ -278,20 +233,29 @@ void BM_TextbookAStar(benchmark::State& state) {
         state.SkipWithError("a timed search found no path");
 }
 
+void gridArguments(benchmark::internal::Benchmark* b) {
+    for (int kind : {kClusters, kMaze})
+        for (int side : {512, 1024})
+            b->Args({kind, side});
+    b->ArgNames({"maze", "side"});
+    b->Unit(benchmark::kMillisecond);
+    b->ComputeStatistics("min", bench::minimum);
+}
+
 } // namespace
 
-BENCHMARK(BM_WalkGridFindPath)
-    ->Arg(512)
-    ->Arg(1024)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", bench::minimum);
-BENCHMARK(BM_TextbookAStar)
-    ->Arg(512)
-    ->Arg(1024)
-    ->Unit(benchmark::kMillisecond)
-    ->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_WalkGridFindPath)->Apply(gridArguments);
+BENCHMARK(BM_TextbookAStar)->Apply(gridArguments);
 
-static const bench::Comparison grid512("walk-grid A*, 64 searches on 512 x 512", "BM_WalkGridFindPath/512",
-                                       "BM_TextbookAStar/512");
-static const bench::Comparison grid1024("walk-grid A*, 64 searches on 1,024 x 1,024",
-                                        "BM_WalkGridFindPath/1024", "BM_TextbookAStar/1024");
+static const bench::Comparison grid512("walk-grid A*, 64 searches, random 512 x 512",
+                                       "BM_WalkGridFindPath/maze:0/side:512",
+                                       "BM_TextbookAStar/maze:0/side:512");
+static const bench::Comparison grid1024("walk-grid A*, 64 searches, random 1,024 x 1,024",
+                                        "BM_WalkGridFindPath/maze:0/side:1024",
+                                        "BM_TextbookAStar/maze:0/side:1024");
+static const bench::Comparison maze512("walk-grid A*, 64 searches, maze 512 x 512",
+                                       "BM_WalkGridFindPath/maze:1/side:512",
+                                       "BM_TextbookAStar/maze:1/side:512");
+static const bench::Comparison maze1024("walk-grid A*, 64 searches, maze 1,024 x 1,024",
+                                        "BM_WalkGridFindPath/maze:1/side:1024",
+                                        "BM_TextbookAStar/maze:1/side:1024");

@@ -183,6 +183,6 @@ BENCHMARK(BM_RawQuads)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", 
 
 const bench::Comparison
     sceneAgainstRaw("a frame of 2,000 sprites and 200 labels through the scene against the raw quads",
-                    "BM_SceneFrame", "BM_RawQuads");
+                    "BM_SceneFrame", "BM_RawQuads", bench::Clock::Real);
 
 } // namespace

@@ -1,11 +1,13 @@
 // Writing a message through SocketOutputStream and sending it: the stream, the
 // message's fields, the send command, the socket client's send queue, and the
-// poll that writes the frame out.
+// poll that writes the frame out; against its floor, the same frame's bytes put
+// together by hand and written with one plain send() on the same socket.
 #include <benchmark/benchmark.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include "bench/BenchLink.h"
 #include "bench/BenchMain.h"
-#include "common/Packet/NetData.h"
 #include "common/Packet/SocketIOStream.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
@@ -15,13 +17,7 @@
 namespace {
 
 harness::Loopback& sendLink() {
-    static harness::Loopback* loopback = [] {
-        engine::setLogLevel(engine::LogLevel::Silent);
-        auto* l = new harness::Loopback;
-        l->connect();
-        return l;
-    }();
-    return *loopback;
+    return bench::messageLink();
 }
 
 // Counts the frames of one id in what the server's end received, whatever else
@@ -54,6 +50,18 @@ private:
     int64_t m_nCount = 0;
 };
 
+// Waits for the server's end to have every frame the timed loop sent.
+void expectEveryFrame(benchmark::State& state, harness::Loopback& loopback, FrameCounter& received) {
+    for (int i = 0; i < 2000 && received.count() < state.iterations(); ++i) {
+        received.add(loopback.drain());
+        if (received.count() < state.iterations())
+            ::usleep(100);
+    }
+    if (received.count() != state.iterations())
+        state.SkipWithError("not every frame reached the server's end");
+    state.SetItemsProcessed(state.iterations());
+}
+
 void BM_SendSmallMessage(benchmark::State& state) {
     harness::Loopback& loopback = sendLink();
     if (!loopback.connected()) {
@@ -83,36 +91,52 @@ void BM_SendSmallMessage(benchmark::State& state) {
     for (int i = 0; i < 100 && client->getSendQueueSize() > 0; ++i)
         loopback.poll();
     engine::AutoreleasePool::instance().drain();
-    for (int i = 0; i < 2000 && received.count() < state.iterations(); ++i) {
-        received.add(loopback.drain());
-        if (received.count() < state.iterations())
-            ::usleep(100);
-    }
-    if (received.count() != state.iterations())
-        state.SkipWithError("not every frame reached the server's end");
-    state.SetItemsProcessed(state.iterations());
+    expectEveryFrame(state, loopback, received);
 }
 
-// The stream and the message's fields alone, without the send.
-void BM_WriteSmallMessage(benchmark::State& state) {
-    engine::setLogLevel(engine::LogLevel::Silent);
-    int32_t n = 0;
-    for (auto _ : state) {
-        fixtures::CGSmall message;
-        message.m_nA = ++n;
-        message.m_nB = n * 3;
-        message.m_nC = 7;
-        SocketOutputStream out(true);
-        out.WritePacket(&message);
-        benchmark::DoNotOptimize(out.getNetData()->getData());
+// The floor: the same 16 bytes (length, id, the three fields, big-endian)
+// written by hand and sent with one send() on the client's own socket, the
+// server's end drained as often as above.
+void putBig(unsigned char* at, uint32_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i, value >>= 8)
+        at[i] = static_cast<unsigned char>(value & 0xFF);
+}
+
+void BM_SendSmallMessage_PlainSend(benchmark::State& state) {
+    harness::Loopback& loopback = sendLink();
+    if (!loopback.connected()) {
+        state.SkipWithError("no loopback connection");
+        return;
     }
-    state.SetItemsProcessed(state.iterations());
+    const int socket = SocketClient::getInstance()->getSocket().getSOCKET();
+    FrameCounter received(fixtures::ID_CG_SMALL);
+    int32_t n = 0;
+    unsigned char frame[16];
+    for (auto _ : state) {
+        ++n;
+        putBig(frame, sizeof frame, 2);
+        putBig(frame + 2, fixtures::ID_CG_SMALL, 4);
+        putBig(frame + 6, static_cast<uint32_t>(n), 4);
+        putBig(frame + 10, static_cast<uint32_t>(n * 3), 4);
+        putBig(frame + 14, 7, 2);
+        if (::send(socket, frame, sizeof frame, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof frame)) {
+            state.SkipWithError("the plain send did not take the frame");
+            return;
+        }
+        if ((n & 1023) == 0) {
+            state.PauseTiming();
+            received.add(loopback.drain());
+            state.ResumeTiming();
+        }
+    }
+    expectEveryFrame(state, loopback, received);
 }
 
 } // namespace
 
-BENCHMARK(BM_WriteSmallMessage)->ComputeStatistics("min", bench::minimum);
 BENCHMARK(BM_SendSmallMessage)->ComputeStatistics("min", bench::minimum);
+BENCHMARK(BM_SendSmallMessage_PlainSend)->ComputeStatistics("min", bench::minimum);
 
-static const bench::Comparison sendAgainstWrite("sending a small message, against writing it",
-                                                "BM_SendSmallMessage", "BM_WriteSmallMessage");
+static const bench::Comparison
+    sendAgainstPlainSend("sending a small message, against a plain send of its bytes", "BM_SendSmallMessage",
+                         "BM_SendSmallMessage_PlainSend");

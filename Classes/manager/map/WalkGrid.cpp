@@ -130,10 +130,9 @@ void WalkGrid::initAStarLibrary(int columns, int rows, int /*squareSize*/, int p
     const std::size_t items = cells + 2;
     const std::size_t padded = static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1);
     m_walkability.assign(cells, 0);
-    for (std::vector<int>* v : {&m_openList, &m_openX, &m_openY, &m_Fcost, &m_Hcost, &m_heapSlot})
-        v->assign(items, 0);
-    for (std::vector<int>* v : {&m_whichList, &m_parentX, &m_parentY, &m_Gcost, &m_cellItem})
-        v->assign(padded, 0);
+    m_openList.assign(items, 0);
+    m_items.assign(items, Item());
+    m_cells.assign(padded, Cell());
     m_nOpenCount = 0;
     const std::size_t slots = static_cast<std::size_t>(pathfinderCount) + 1;
     for (std::vector<int>* v : {&m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
@@ -150,23 +149,21 @@ void WalkGrid::endAstarLibrary() {
     m_nColumns = 0;
     m_nRows = 0;
     m_nOpenCount = 0;
-    for (std::vector<int>* v : {&m_openList, &m_openX, &m_openY, &m_Fcost, &m_Hcost, &m_heapSlot,
-                                &m_whichList, &m_parentX, &m_parentY, &m_Gcost, &m_cellItem, &m_pathLength,
-                                &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
+    for (std::vector<int>* v :
+         {&m_openList, &m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
         std::vector<int>().swap(*v);
+    std::vector<Item>().swap(m_items);
+    std::vector<Cell>().swap(m_cells);
     std::vector<uint8_t>().swap(m_walkability);
     std::vector<std::vector<int>>().swap(m_pathBank);
 }
 
 // ---- Search ----
 
-bool WalkGrid::walkable(int column, int row) const {
-    return m_walkability[gridIndex(column, row)] == m_nWalkable;
-}
-
 void WalkGrid::nextMarkers() {
     if (m_nOnClosedList > markerLimit) {
-        std::fill(m_whichList.begin(), m_whichList.end(), 0);
+        for (Cell& cell : m_cells)
+            cell.list = 0;
         m_nOnClosedList = firstClosedMarker;
     }
     m_nOnOpenList = m_nOnClosedList + 1;
@@ -184,110 +181,162 @@ bool WalkGrid::prepareSearch(Search& s, int startX, int startY, int targetX, int
            m_walkability[gridIndex(s.targetColumn, s.targetRow)] % 10 != unwalkable;
 }
 
-void WalkGrid::swapSlots(int a, int b) {
-    std::swap(m_openList[a], m_openList[b]);
-    m_heapSlot[m_openList[a]] = a;
-    m_heapSlot[m_openList[b]] = b;
+// The heap moves its entries into a hole and writes the moving item once, at
+// the slot where it stops; the slots it passes are the ones a swap per level
+// would visit, so ties are settled exactly as by swaps.
+void WalkGrid::riseInHeap(int m, bool strictly) {
+    int* const heap = m_openList.data();
+    Item* const items = m_items.data();
+    const int item = heap[m];
+    const int f = items[item].f;
+    while (m != 1) {
+        const int parent = heap[m / 2];
+        const int parentF = items[parent].f;
+        if (strictly ? f >= parentF : f > parentF)
+            break;
+        heap[m] = parent;
+        items[parent].slot = m;
+        m /= 2;
+    }
+    heap[m] = item;
+    items[item].slot = m;
 }
 
-void WalkGrid::riseInHeap(int m, bool strictly) {
-    while (m != 1) {
-        const int f = m_Fcost[m_openList[m]];
-        const int parentF = m_Fcost[m_openList[m / 2]];
-        if (strictly ? f < parentF : f <= parentF) {
-            swapSlots(m, m / 2);
-            m /= 2;
-        } else {
+void WalkGrid::sinkFromTop() {
+    int* const heap = m_openList.data();
+    Item* const items = m_items.data();
+    const int count = m_nOpenCount;
+    const int item = heap[1];
+    const int f = items[item].f;
+    int u = 1;
+    for (;;) {
+        const int first = 2 * u;
+        if (first > count)
             break;
+        // The entry at u is the moving item: a child takes its place when
+        // its cost is no more than the item's, the second child when its cost
+        // is no more than the one chosen so far.
+        int v = u;
+        int best = f;
+        const int firstF = items[heap[first]].f;
+        if (f >= firstF) {
+            v = first;
+            best = firstF;
         }
+        if (first + 1 <= count && best >= items[heap[first + 1]].f)
+            v = first + 1;
+        if (v == u)
+            break;
+        const int moved = heap[v];
+        heap[u] = moved;
+        items[moved].slot = u;
+        u = v;
     }
+    heap[u] = item;
+    items[item].slot = u;
 }
 
 int WalkGrid::runSearch(const Search& s) {
-    const int targetCell = static_cast<int>(cellIndex(s.targetColumn, s.targetRow));
-    m_Gcost[cellIndex(s.startColumn, s.startRow)] = 0;
-    m_nOpenCount = 1;
-    m_openList[1] = 1;
-    m_heapSlot[1] = 1;
-    m_openX[1] = s.startColumn;
-    m_openY[1] = s.startRow;
-    const int itemLimit = m_nColumns * m_nRows + 2;
+    // The arrays, markers and sizes in locals: the stores into the arrays
+    // would otherwise make the compiler read every member again after each.
+    int* const openList = m_openList.data();
+    Item* const items = m_items.data();
+    Cell* const cellState = m_cells.data();
+    const uint8_t* const cells = m_walkability.data();
+    const int columns = m_nColumns;
+    const int rows = m_nRows;
+    const int closed = m_nOnClosedList;
+    const int open = m_nOnOpenList;
+    const int walkClass = m_nWalkable;
+    const auto isWalkable = [cells, rows, walkClass](int column, int row) {
+        return cells[static_cast<std::size_t>(column) * static_cast<std::size_t>(rows) +
+                     static_cast<std::size_t>(row)] == walkClass;
+    };
+
+    const std::size_t targetCell = cellIndex(s.targetColumn, s.targetRow);
+    cellState[cellIndex(s.startColumn, s.startRow)].g = 0;
+    int openCount = 1;
+    openList[1] = 1;
+    items[1].slot = 1;
+    items[1].x = s.startColumn;
+    items[1].y = s.startRow;
+    const int itemLimit = columns * rows + 2;
     int newItem = 0;
+    int result = nonexistent;
 
     for (;;) {
-        if (m_nOpenCount == 0)
-            return nonexistent;
-        const int top = m_openList[1];
-        const int px = m_openX[top];
-        const int py = m_openY[top];
-        const std::size_t parentCell = cellIndex(px, py);
-        m_whichList[parentCell] = m_nOnClosedList;
+        if (openCount == 0)
+            break;
+        const int top = openList[1];
+        const int px = items[top].x;
+        const int py = items[top].y;
+        Cell& parent = cellState[cellIndex(px, py)];
+        parent.list = closed;
 
         // Take the top off: the last entry moves up and sinks.
-        --m_nOpenCount;
-        m_openList[1] = m_openList[m_nOpenCount + 1];
-        m_heapSlot[m_openList[1]] = 1;
-        for (int v = 1;;) {
-            const int u = v;
-            if (2 * u + 1 <= m_nOpenCount) {
-                if (m_Fcost[m_openList[u]] >= m_Fcost[m_openList[2 * u]])
-                    v = 2 * u;
-                if (m_Fcost[m_openList[v]] >= m_Fcost[m_openList[2 * u + 1]])
-                    v = 2 * u + 1;
-            } else if (2 * u <= m_nOpenCount) {
-                if (m_Fcost[m_openList[u]] >= m_Fcost[m_openList[2 * u]])
-                    v = 2 * u;
-            }
-            if (u == v)
-                break;
-            swapSlots(u, v);
-        }
+        --openCount;
+        openList[1] = openList[openCount + 1];
+        m_nOpenCount = openCount;
+        sinkFromTop();
 
-        const int parentG = m_Gcost[parentCell];
+        const int parentG = parent.g;
         for (int b = py - 1; b <= py + 1; ++b) {
+            if (b < 0 || b >= rows)
+                continue;
             for (int a = px - 1; a <= px + 1; ++a) {
-                if (!isInside(a, b))
+                if (a < 0 || a >= columns)
                     continue;
-                const std::size_t cell = cellIndex(a, b);
-                if (m_whichList[cell] == m_nOnClosedList || !walkable(a, b))
+                // The walk class first: its one-byte cells are the cheaper
+                // read, and most neighbours in narrow ground are blocked.
+                if (!isWalkable(a, b))
+                    continue;
+                Cell& cell = cellState[cellIndex(a, b)];
+                if (cell.list == closed)
                     continue;
                 const bool diagonal = a != px && b != py;
                 // No cutting a corner: both cells beside the diagonal must be open.
-                if (diagonal && (!walkable(a, py) || !walkable(px, b)))
+                if (diagonal && (!isWalkable(a, py) || !isWalkable(px, b)))
                     continue;
                 const int g = parentG + (diagonal ? diagonalCost : straightCost);
-                if (m_whichList[cell] != m_nOnOpenList) {
+                if (cell.list != open) {
                     ++newItem;
-                    if (newItem >= itemLimit)
+                    if (newItem >= itemLimit) {
+                        m_nOpenCount = openCount;
                         return kAborted;
-                    const int m = m_nOpenCount + 1;
-                    m_openList[m] = newItem;
-                    m_heapSlot[newItem] = m;
-                    m_openX[newItem] = a;
-                    m_openY[newItem] = b;
-                    m_Gcost[cell] = g;
-                    m_Hcost[newItem] = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
-                    m_Fcost[newItem] = g + m_Hcost[newItem];
-                    m_parentX[cell] = px;
-                    m_parentY[cell] = py;
-                    ++m_nOpenCount;
+                    }
+                    const int m = openCount + 1;
+                    Item& item = items[newItem];
+                    openList[m] = newItem;
+                    item.slot = m;
+                    item.x = a;
+                    item.y = b;
+                    cell.g = g;
+                    item.h = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
+                    item.f = g + item.h;
+                    cell.parentX = px;
+                    cell.parentY = py;
+                    ++openCount;
                     riseInHeap(m, false);
-                    m_whichList[cell] = m_nOnOpenList;
-                    m_cellItem[cell] = newItem;
-                } else if (g < m_Gcost[cell]) {
-                    m_parentX[cell] = px;
-                    m_parentY[cell] = py;
-                    m_Gcost[cell] = g;
-                    const int item = m_cellItem[cell];
-                    m_Fcost[item] = g + m_Hcost[item];
-                    riseInHeap(m_heapSlot[item], true);
+                    cell.list = open;
+                    cell.item = newItem;
+                } else if (g < cell.g) {
+                    cell.parentX = px;
+                    cell.parentY = py;
+                    cell.g = g;
+                    Item& item = items[cell.item];
+                    item.f = g + item.h;
+                    riseInHeap(item.slot, true);
                 }
             }
         }
         // Found as soon as the target is on the open list.
-        if (m_whichList[targetCell] == m_nOnOpenList)
-            return found;
+        if (cellState[targetCell].list == open) {
+            result = found;
+            break;
+        }
     }
+    m_nOpenCount = openCount;
+    return result;
 }
 
 int WalkGrid::countSteps(const Search& s) const {
@@ -299,8 +348,8 @@ int WalkGrid::countSteps(const Search& s) const {
         if (!isInside(x, y) || steps >= limit)
             return -1;
         const std::size_t cell = cellIndex(x, y);
-        x = m_parentX[cell];
-        y = m_parentY[cell];
+        x = m_cells[cell].parentX;
+        y = m_cells[cell].parentY;
         ++steps;
     } while (x != s.startColumn || y != s.startRow);
     return steps;
@@ -323,8 +372,8 @@ int WalkGrid::search(const Search& s, std::vector<int>& cells) {
         cells[at] = x;
         cells[at + 1] = y;
         const std::size_t cell = cellIndex(x, y);
-        x = m_parentX[cell];
-        y = m_parentY[cell];
+        x = m_cells[cell].parentX;
+        y = m_cells[cell].parentY;
     }
     return found;
 }
@@ -412,7 +461,7 @@ const std::vector<int>& WalkGrid::getPathBank(int id) const {
 }
 
 int WalkGrid::getGCost(int column, int row) const {
-    return isInside(column, row) ? m_Gcost[cellIndex(column, row)] : 0;
+    return isInside(column, row) ? m_cells[cellIndex(column, row)].g : 0;
 }
 
 // ---- Route sets ----

@@ -188,8 +188,9 @@ private:
     bool prepareSearch(Search& s, int startX, int startY, int targetX, int targetY);
     void nextMarkers();
     void riseInHeap(int slot, bool strictly);
-    void swapSlots(int a, int b);
-    bool walkable(int column, int row) const;
+    // Sinks the entry at the top of the heap to its place.
+    void sinkFromTop();
+    bool walkable(int column, int row) const { return m_walkability[gridIndex(column, row)] == m_nWalkable; }
     std::size_t cellIndex(int column, int row) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(m_nRows + 1) +
                static_cast<std::size_t>(row);
@@ -217,22 +218,28 @@ private:
     bool m_bCannotReachMessage = true;
     std::vector<uint8_t> m_walkability;
 
-    // Item-indexed (columns x rows + 2).
+    // What the search keeps of an item of the open list and of a cell, each
+    // in one record, so that one visit touches one cache line rather than five.
+    struct Item {
+        int x = 0, y = 0;
+        int f = 0, h = 0;
+        // Its heap slot, so that an improved item is found at once.
+        int slot = 0;
+    };
+    struct Cell {
+        // The list marker: open, closed, or an older search's.
+        int list = 0;
+        int parentX = 0, parentY = 0;
+        int g = 0;
+        int item = 0;
+    };
+    // The heap of items by slot (columns x rows + 2); the heap holds the same
+    // entries in the same order as a scan would find.
     std::vector<int> m_openList;
-    std::vector<int> m_openX;
-    std::vector<int> m_openY;
-    std::vector<int> m_Fcost;
-    std::vector<int> m_Hcost;
-    // The heap slot of each item, so that an improved item is found at once;
-    // the heap holds the same entries in the same order as a scan would find.
-    std::vector<int> m_heapSlot;
+    std::vector<Item> m_items;
     int m_nOpenCount = 0;
     // Cell-indexed ((columns + 1) x (rows + 1)).
-    std::vector<int> m_whichList;
-    std::vector<int> m_parentX;
-    std::vector<int> m_parentY;
-    std::vector<int> m_Gcost;
-    std::vector<int> m_cellItem;
+    std::vector<Cell> m_cells;
     int m_nOnClosedList = firstClosedMarker;
     int m_nOnOpenList = 0;
 

@@ -211,7 +211,7 @@ inline __attribute__((always_inline)) void CCNetDataCenter::dispatch(PacketID id
     (this->*handler)(body, length);
 }
 
-void CCNetDataCenter::analyticalData(const char* payload, int length) {
+inline __attribute__((always_inline)) void CCNetDataCenter::dispatchPayload(const char* payload, int length) {
     if (!payload) {
         engine::checkLine(kSource, "analyticalData", __LINE__);
         return;
@@ -226,6 +226,25 @@ void CCNetDataCenter::analyticalData(const char* payload, int length) {
                               static_cast<uint32_t>(bytes[2]) << 8 | static_cast<uint32_t>(bytes[3]));
     // A payload of the id alone has no body at all.
     dispatch(id, length == kIdSize ? nullptr : payload + kIdSize, length - kIdSize);
+}
+
+void CCNetDataCenter::analyticalData(const char* payload, int length) {
+    dispatchPayload(payload, length);
+}
+
+int CCNetDataCenter::analyticalFrames(const char* data, int length, int frameLimit) {
+    constexpr int kHeaderSize = 2;
+    int pos = 0;
+    while (length - pos >= kHeaderSize) {
+        const auto* header = reinterpret_cast<const unsigned char*>(data + pos);
+        const int size = (header[0] << 8) | header[1];
+        if (size < kHeaderSize || size > frameLimit || size > length - pos)
+            break;
+        pos += size;
+        // Asked for every frame: a handler may have destroyed the instance.
+        getInstance()->dispatchPayload(data + pos - size + kHeaderSize, size - kHeaderSize);
+    }
+    return pos;
 }
 
 void CCNetDataCenter::callbackMessageHandle(PacketID id, const char* body, int length) {

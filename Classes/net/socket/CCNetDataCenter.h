@@ -21,8 +21,15 @@ public:
 
     ~CCNetDataCenter() override;
 
-    // The entry of the frame decoder.
+    // One frame's payload (the id, then the body).
     void analyticalData(const char* payload, int length);
+    // The frame decoder's run over the frames that lie whole at the start of
+    // `data`: each a 2-byte big-endian length that counts itself, then its
+    // payload, handed to the kept instance (made again should a handler have
+    // destroyed it) as analyticalData does. It stops at the first frame that
+    // is not whole or whose length is under 2 or over `frameLimit`, which is
+    // left to the caller, and returns the bytes of the frames it dispatched.
+    static int analyticalFrames(const char* data, int length, int frameLimit);
     // body may be null when length is 0.
     void callbackMessageHandle(PacketID id, const char* body, int length);
 
@@ -37,6 +44,7 @@ private:
     static CCNetDataCenter* s_pInstance;
 
     void dispatch(PacketID id, const char* body, int length);
+    void dispatchPayload(const char* payload, int length);
     void callLuaHandler(PacketID id, const char* body, int length);
     void runPacket(Packets::PacketFactory* factory, PacketID id, const char* body, int length);
 

@@ -281,15 +281,7 @@ bool SocketClient::decodePackage(const char* data, int length) {
         if (!m_bHeaderPending && m_nFrameReceived == m_nPackageSize) {
             m_nFrameReceived = 0;
             m_nPackageSize = 0;
-            while (length - pos >= kHeaderSize) {
-                const auto* header = reinterpret_cast<const unsigned char*>(data + pos);
-                const int size = (header[0] << 8) | header[1];
-                if (size < kHeaderSize || size > BUF_MAX_SIZE || size > length - pos)
-                    break;
-                pos += size;
-                CCNetDataCenter::getInstance()->analyticalData(data + pos - size + kHeaderSize,
-                                                               size - kHeaderSize);
-            }
+            pos += CCNetDataCenter::analyticalFrames(data + pos, length - pos, BUF_MAX_SIZE);
             if (pos >= length)
                 break;
         }
