@@ -24,10 +24,10 @@
 #include <vector>
 
 #include "Packets/Goods/GCBodyGoods.h"
+#include "Packets/Information/GCEmailList.h"
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
-#include "Packets/Information/GCEmailList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
 #include "Packets/Login/TOC/GCResRoles.h"
