@@ -47,3 +47,9 @@ INSERT INTO t_goodmodel VALUES (3002, 'Cloth Robe', 'A traveller''s robe.', '', 
 -- The mail box's notices: deleting a mail whose attachments wait, and the question before a deletion.
 INSERT INTO t_language_flash (id, f_text) VALUES (100011, 'Take the attachments before deleting the mail.');
 INSERT INTO t_language_flash (id, f_text) VALUES (100012, 'Delete this mail?');
+
+-- The four jobs' basic attacks and the two shared skills the skill bar looks up.
+INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51011, 'Strike', 1000, 3, 51011);
+INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51021, 'Strike', 1000, 3, 51021);
+INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51031, 'Strike', 1000, 3, 51031);
+INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51041, 'Strike', 1000, 3, 51041);

@@ -6,6 +6,7 @@
 #include "data/player/PlayerSkillData.h"
 #include "data/player/SkillEvents.h"
 #include "engine/base/Log.h"
+#include "manager/scene/game/GameScene.h"
 
 namespace Packets {
 
@@ -46,6 +47,9 @@ int GCInitSkillHandler::ExecuteHandler(GCInitSkill* packet) {
                 store->m_dicOther->setObject(other, pair.m_nKey);
             }
         }
+        // A book arriving in the game scene fills its skill bar at once.
+        if (GameScene* scene = GameScene::getRunningGameScene())
+            scene->initSkills(0);
         Events::EventInterface::ExecuteCallbackEvent(skillevents::kBookArrived);
     } catch (...) {
         MyAssert(GCInitSkill::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "%s", "");
