@@ -185,3 +185,12 @@ TEST_F(SkillMessagesTest, TheRefineryReplyStoresItsValueAndRedrawsTheOpenRefiner
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(dynamic_cast<GraySprite*>(picture), nullptr); // level 1: in its colours
 }
+
+TEST_F(SkillMessagesTest, ASkillListArrivingInTheGameSceneFillsItsSkillBar) {
+    GameScene* scene = GameScene::getRunningGameScene();
+    ASSERT_NE(scene, nullptr);
+    scene->initSkills(0);
+    EXPECT_LT(scene->getSkillCDTime(3), 0.0f); // the shared skill's slot is empty
+    receive(kInitSkill, skillList({fullSkill(52002, 1, 300, 60, 25, 1, 1)}, {}));
+    EXPECT_GE(scene->getSkillCDTime(3), 0.0f);
+}
