@@ -18,7 +18,6 @@
 #include <vector>
 
 #include "ClientRun.h"
-#include "common/Packet/PacketCatalogue.h"
 #include "support/HttpPeer.h"
 #include "support/TempDir.h"
 
@@ -78,11 +77,9 @@ bool hudLanded() {
     return sourceText("standin-assets/layouts/package/20130603/Files/Main/UIMain_0316.layout")
                .find("KillFuctionmain") != std::string::npos;
 }
-// The client reads the server's skill list, without which the own player has nothing to attack with.
-bool skillListLanded() {
-    for (const Packets::PacketRow& row : Packets::packetCatalogue())
-        if (row.id == 10276)
-            return row.makeFactory != nullptr;
+// The stand-in world sends no skill list yet, and without one the own player has nothing to attack with:
+// the fight's kill waits for it (the in-process road test checks the skill book itself).
+bool worldSendsSkillList() {
     return false;
 }
 
@@ -118,11 +115,11 @@ TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheD
         EXPECT_EQ(text.find("file missing"), std::string::npos) << text.substr(0, 6000);
     else
         waitsFor("no missing-file warning (the stand-in art and the HUD's layout)");
-    if (skillListLanded()) {
+    if (worldSendsSkillList()) {
         EXPECT_NE(text.find("stand-in world: attack on monster 2001"), std::string::npos);
         EXPECT_NE(text.find("stand-in world: monster 2001 died"), std::string::npos);
     } else {
-        waitsFor("the kill (the client's skill list, without which the own player cannot attack)");
+        waitsFor("the kill (the stand-in world's skill list, without which the own player cannot attack)");
     }
 }
 
