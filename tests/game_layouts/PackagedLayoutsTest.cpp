@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/chat/ChatInfo.h"
@@ -283,13 +284,27 @@ TEST_F(PackagedLayouts, EveryLayoutSourceHasItsRow) {
     for (const PackagedLayout& layout : packagedLayouts())
         rows.insert(layout.path);
     const fs::path sources(GAME_STANDIN_LAYOUT_SOURCES);
+    std::vector<std::pair<std::string, std::string>> folders;
+    std::ifstream list(sources / "folders.txt");
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::string from, to;
+        if (!line.empty() && line[0] != '#' && words >> from >> to)
+            folders.emplace_back(from, to);
+    }
+    ASSERT_FALSE(folders.empty()) << "layouts/folders.txt";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.path().extension() != ".layout")
             continue;
-        // layouts/<pack>/<path>.layout is read by <path>.ccbi.
-        const fs::path inSources = entry.path().lexically_relative(sources);
+        // layouts/<pack>/<path>.layout is read by <path>.ccbi, in the package folder that
+        // layouts/folders.txt names for its source folder.
+        std::string inSources = entry.path().lexically_relative(sources).generic_string();
+        for (const auto& [from, to] : folders)
+            if (inSources.rfind(from + "/", 0) == 0)
+                inSources = to + inSources.substr(from.size());
+        const fs::path packaged(inSources);
         fs::path relative;
-        for (auto part = std::next(inSources.begin()); part != inSources.end(); ++part)
+        for (auto part = std::next(packaged.begin()); part != packaged.end(); ++part)
             relative /= *part;
         relative.replace_extension(".ccbi");
         EXPECT_TRUE(rows.count(relative.generic_string())) << relative.generic_string() << " has no row";
