@@ -11,40 +11,17 @@
 #include <limits>
 #include <vector>
 
+#include "common/Packet/CountedList.h"
 #include "common/Packet/PacketFields.h"
 
 namespace Packets {
 namespace counted {
 
-template <class Item> int smallestSize() {
-    Item item{};
-    return fieldsSize(item);
-}
-
 // `source` names the record's source in the report of an exception.
 template <class Count, class Item>
 bool read(SocketInputStream& in, std::vector<Item>& items, const char* source) {
     try {
-        Count count = 0;
-        in >> count;
-        if (in.IsFailed())
-            return false;
-        long long wanted = static_cast<long long>(count);
-        if (wanted < 0)
-            wanted = 0;
-        NetData* data = in.getNetData();
-        if (!data || wanted * smallestSize<Item>() > data->getReadRemaining()) {
-            in.SetFailed();
-            return false;
-        }
-        items.clear();
-        for (long long i = 0; i < wanted; ++i) {
-            Item item{};
-            if (!readFields(in, item))
-                return false;
-            items.push_back(std::move(item));
-        }
-        return !in.IsFailed();
+        return readItems<Count>(in, items);
     } catch (...) {
         MyAssert(source, __LINE__, "Reads", "FALSE", "%s", "");
         return false;
@@ -54,13 +31,7 @@ bool read(SocketInputStream& in, std::vector<Item>& items, const char* source) {
 template <class Count, class Item>
 bool write(SocketOutputStream& out, std::vector<Item>& items, const char* source) {
     try {
-        if (items.size() > static_cast<std::size_t>(std::numeric_limits<Count>::max()))
-            return false;
-        out << static_cast<Count>(items.size());
-        for (Item& item : items)
-            if (!writeFields(out, item))
-                return false;
-        return !out.IsFailed();
+        return writeItems<Count>(out, items);
     } catch (...) {
         MyAssert(source, __LINE__, "Writes", "FALSE", "%s", "");
         return false;
