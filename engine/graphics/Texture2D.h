@@ -65,6 +65,14 @@ public:
     const std::string& getKey() const { return m_key; }
     void setKey(const std::string& key) { m_key = key; }
 
+    // Whether the pixels came from the picture file named by the key, so a
+    // back end that has uploaded them can let them go and read the file
+    // again when its context is made anew.
+    bool isFromFile() const { return m_fromFile; }
+    void setFromFile(bool fromFile) { m_fromFile = fromFile; }
+    // Frees the kept pixels (the GL holds its own copy once uploaded).
+    void releasePixels() { std::vector<uint8_t>().swap(m_pixels); }
+
     // The format new textures get when the load asks for none (RGBA8888 at start).
     static void setDefaultAlphaPixelFormat(PixelFormat format);
     static PixelFormat defaultAlphaPixelFormat();
@@ -77,6 +85,7 @@ private:
     Size m_contentSize;
     PixelFormat m_pixelFormat = PixelFormat::RGBA8888;
     bool m_premultipliedAlpha = false;
+    bool m_fromFile = false;
     unsigned int m_name = 0;
     unsigned int m_version = 0;
     std::vector<uint8_t> m_pixels;

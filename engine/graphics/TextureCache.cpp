@@ -96,6 +96,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         errorLog("TextureCache: cannot make a texture of \"%s\"", path.c_str());
         return nullptr;
     }
+    texture->setFromFile(true);
     return insertTexture(key, std::move(texture));
 }
 
@@ -219,8 +220,10 @@ void TextureCache::deliverReady() {
             // Cached in the meantime (or before): the decoded copy is not needed.
         } else if (request->ok) {
             RefPtr<Texture2D> made = RefPtr<Texture2D>::adopt(new Texture2D());
-            if (made->initWithImage(request->image, request->format))
+            if (made->initWithImage(request->image, request->format)) {
+                made->setFromFile(true);
                 texture = insertTexture(request->key, std::move(made));
+            }
         }
         if (!texture)
             errorLog("TextureCache: cannot load picture \"%s\": %s", request->key.c_str(),

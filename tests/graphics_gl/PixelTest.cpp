@@ -328,11 +328,16 @@ TEST_F(PixelTest, TextureFromRawBytesDrawsThem) {
 }
 
 TEST_F(PixelTest, SurfaceMadeAgainDrawsTheSameFrame) {
-    scene->addChild(placed(Sprite::create(put("q.png", testsupport::makePng(4, 4, quadrants()))), 20, 20, 4));
+    Sprite* picture = Sprite::create(put("q.png", testsupport::makePng(4, 4, quadrants())));
+    scene->addChild(placed(picture, 20, 20, 4));
     LabelTTF* label = LabelTTF::create("Hi", "Arial", 20);
     label->setPosition(Point(40, 44));
     scene->addChild(label);
     const Image before = frame();
+    // Once uploaded, a picture read from a file is not held twice; a text has
+    // no file to be read again from, so it keeps its pixels.
+    EXPECT_FALSE(picture->getTexture()->hasPixels());
+    EXPECT_TRUE(label->getTexture()->hasPixels());
 
     openSurface(); // the old context is gone with everything uploaded into it
     ASSERT_TRUE(surface());

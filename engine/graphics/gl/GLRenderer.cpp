@@ -286,6 +286,10 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
         glDeleteTextures(1, &e.name);
         e.name = 0;
     }
+    // A picture read from a file is read again if the context is made anew;
+    // keeping its pixels as well would hold every picture twice.
+    if (e.name != 0 && texture->isFromFile())
+        texture->releasePixels();
     // The pending batch binds its own texture when it is drawn.
     return &e;
 }
