@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "GuildWorld.h"
+#include "common/custom/CustomProgressBar.h"
 #include "data/DataManager.h"
 #include "data/faction/FactionDB.h"
+#include "data/tip/BaseTipItem.h"
 #include "engine/base/Array.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
+#include "manager/effect/EffectLayer.h"
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "support/GuildBytes.h"
 #include "support/ScreenMessages.h"
@@ -422,4 +425,42 @@ TEST_F(GuildHandlersTest, BannersCarryTheirGuildAndCountdownAndTheCarrierHisMark
     ASSERT_TRUE(deliver(61310, WireBytes().i32(0).raw(serverText(3004))));
     EXPECT_EQ(StaticVariable::s_nFactionWarTakePlayerID, -1);
     EXPECT_FALSE(other->getFactionWarFlag()->isVisible());
+}
+
+TEST_F(GuildHandlersTest, TheBarsTheApplicationTipAndTheCheeringFlag) {
+    scene->addChild(EffectLayer::getInstance());
+    EffectLayer* effects = EffectLayer::getInstance();
+    ASSERT_TRUE(deliver(61312, WireBytes().i32(5)));
+    ASSERT_NE(effects->getRightBar(), nullptr);
+    EXPECT_TRUE(effects->getRightBar()->isVisible()) << "the taking bar";
+    ASSERT_TRUE(deliver(61314, WireBytes().u8(1).raw(serverText(3004))));
+    EXPECT_FALSE(effects->getRightBar()->isVisible());
+
+    ASSERT_TRUE(deliver(51170, WireBytes().i32(5)));
+    EXPECT_TRUE(effects->getRightBar()->isVisible()) << "the planting bar";
+    ASSERT_TRUE(deliver(51096, WireBytes().u8(1)));
+    EXPECT_TRUE(effects->getRightBar()->isVisible()) << "planted: the bar runs out by itself";
+    ASSERT_TRUE(deliver(51096, WireBytes().u8(0)));
+    EXPECT_FALSE(effects->getRightBar()->isVisible());
+    effects->removeFromParent();
+
+    ASSERT_TRUE(deliver(51040, WireBytes().i32(31).text("Dee").i16(40).u8(2).u8(6).i32(900)));
+    DataManager* state = DataManager::getInstance();
+    ASSERT_EQ(state->getItemCountByTipType(20120), 1);
+    FactionApplyJoinTipItem* tip = nullptr;
+    for (engine::Ref* object : state->getTipIconItemList()->data())
+        if (auto* found = dynamic_cast<FactionApplyJoinTipItem*>(object))
+            tip = found;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getPlayerID(), 31);
+    EXPECT_EQ(tip->getPlayerName(), "Dee");
+    EXPECT_EQ(tip->getPlayerLv(), 40);
+    EXPECT_EQ(tip->getPlayerJob(), 2);
+    EXPECT_EQ(tip->getPlayerHeadID(), 6);
+    EXPECT_EQ(tip->getShentong(), 900);
+
+    ASSERT_TRUE(deliver(61318, WireBytes().u8(1)));
+    EXPECT_EQ(state->getFactionZhuWeiIsOpen(), 1);
+    ASSERT_TRUE(deliver(61318, WireBytes().u8(0)));
+    EXPECT_EQ(state->getFactionZhuWeiIsOpen(), 0);
 }
