@@ -1025,6 +1025,10 @@ public:
     void onClickPackageButton();
     void refreshTreeNum(int count);
     void refreshFactionZhuWeiBtn();
+    // The cheering window, made when missing (guild ids, names and numbers as
+    // three parallel arrays, and the option numbers).
+    void showFactionUIZhuWei(int value1, engine::Array* factionIds, engine::Array* factionNames,
+                             engine::Array* values, int value2, int value3, int value4);
     void closeUIAssistatBtn();
     // Both reward badges shown or hidden.
     void showRreardTips(bool show);

@@ -307,6 +307,12 @@ UIMAIN_HOSTED_GETTERS(UIMAIN_DEFINE_GETTER)
 #undef UIMAIN_DEFINE_LAZY_GETTER
 #undef UIMAIN_DEFINE_GETTER
 
+void UIMainLogic::showFactionUIZhuWei(int, engine::Array*, engine::Array*, engine::Array*, int, int, int) {
+    // The cheering window takes the numbers itself once its class is built;
+    // until then the row makes nothing.
+    initHostedWindow("UIFactionEncourage");
+}
+
 // The windows the lazy window loader makes on their first event.
 void UIMainLogic::initUIItemInfoNew() {
     initHostedWindow("UIItemInfoNEW");
