@@ -6,11 +6,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "DungeonFixture.h"
+#include "Packets/instance/GCInstanceSweep.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "db/DBManager.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/ControlButton.h"
 #include "game_map/WorldFixture.h"
 #include "manager/ui/CCBLoader.h"
@@ -19,6 +23,7 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/instance/UIInstanceTeamTrans.h"
+#include "manager/ui/uimain/instance/UIScrollInstance.h"
 #include "support/HudLayout.h"
 #include "support/TipsLayouts.h"
 
@@ -59,6 +64,18 @@ public:
     int easy = 0, enter = 0, close3 = 0, refuse = 0;
 };
 
+// The older controller's entries, in the order pressed.
+class EntryLogic : public UIInstanceLogic {
+public:
+    void onClickButtonCallBack_InstanceNode1Btn(engine::Ref*, engine::ControlEvent) override {
+        entries.push_back(1);
+    }
+    void onClickButtonCallBack_InstanceNode3Btn(engine::Ref*, engine::ControlEvent) override {
+        entries.push_back(3);
+    }
+    std::vector<int> entries;
+};
+
 } // namespace
 
 class DungeonViewsTest : public DungeonTest {
@@ -67,7 +84,8 @@ protected:
         DungeonTest::SetUp();
         for (const char* name :
              {"Action/UIItemActionClick", "Instance/UIInstanceNewScroll", "Instance/UIInstanceNewScrollText",
-              "Instance/UIInstanceReward", "Instance/UIInstanceReward3", "Instance/UIInstanceTeamTrans"}) {
+              "Instance/UIInstanceReward", "Instance/UIInstanceReward3", "Instance/UIInstanceTeamTrans",
+              "Instance/UIScrollInstance"}) {
             const std::string source = layoutSource(name);
             ASSERT_FALSE(source.empty()) << name;
             testsupport::writeLayoutSource(temp, std::string(kFolder) + name + ".ccbi", source);
@@ -84,8 +102,7 @@ TEST_F(DungeonViewsTest, PressesReachTheControllerOnlyOnceOneIsSet) {
     engine::RefPtr<UIInstanceReward3> sweep(load<UIInstanceReward3>(UIInstanceReward3::kLayoutFile));
     engine::RefPtr<UIInstanceTeamTrans> team(load<UIInstanceTeamTrans>(UIInstanceTeamTrans::kLayoutFile));
     ASSERT_TRUE(scroll && sweep && team);
-    engine::RefPtr<CountingLogic> logic(new CountingLogic);
-    logic->release();
+    engine::RefPtr<CountingLogic> logic(engine::adoptCreated(new CountingLogic, engine::noInit));
 
     press(scroll->getEasyBtn());
     press(sweep->getCloseBtn());
@@ -156,6 +173,7 @@ protected:
         state().currentSceneId = 20225;
     }
     void TearDown() override {
+        hostedWindowTable().reset();
         engine::AutoreleasePool::instance().drain();
         DungeonViewsTest::TearDown();
         DBManager::purgeSharedDBManager();
@@ -212,4 +230,60 @@ TEST_F(DungeonRewardTest, BothButtonsHideTheWindowAndLeaveTheDungeon) {
     EXPECT_FALSE(reward->isVisible());
     EXPECT_EQ(server.bodies(10725), (std::vector<std::string>{"", ""}));
     EXPECT_TRUE(server.bodies(10735).empty()) << "nothing takes the reward";
+}
+
+namespace {
+
+// The controller's entry points the dungeon messages reach, recorded.
+class RecordingLogic : public UIInstanceNewLogic {
+public:
+    void showInstance() override { calls.push_back("showInstance"); }
+    void showInstanceSweep(Packets::GCInstanceSweep* sweep) override {
+        calls.push_back("showInstanceSweep " + std::to_string(sweep->m_nExp) + " " +
+                        std::to_string(sweep->m_rewards.m_nCount));
+    }
+    void showTeam(int model, int map, int difficulty) override {
+        calls.push_back("showTeam " + std::to_string(model) + " " + std::to_string(map) + " " +
+                        std::to_string(difficulty));
+    }
+    void refreshTeamState(int role, int state) override {
+        calls.push_back("refreshTeamState " + std::to_string(role) + " " + std::to_string(state));
+    }
+    void hideTeamState() override { calls.push_back("hideTeamState"); }
+    std::vector<std::string> calls;
+};
+
+// A dungeon window of the test's own on the HUD's "UIInstanceNew" row.
+class TestDungeonWindow : public TestWindow, public UIInstanceNewLogicHolder {
+public:
+    UI_LAYOUT_CREATOR(TestDungeonWindow)
+    UIInstanceNewLogic* getUIInstanceNewLogic() const override { return logic.get(); }
+    engine::RefPtr<RecordingLogic> logic{engine::adoptCreated(new RecordingLogic, engine::noInit)};
+};
+UI_LAYOUT_LOADER(TestDungeonWindow, engine::LayerLoader)
+
+} // namespace
+
+TEST_F(DungeonRewardTest, TheDungeonMessagesReachTheControllerOfTheHudsDungeonWindow) {
+    hud->registerEvent();
+    // Before the dungeon window's class exists no window is made and nothing is reached.
+    receive(10704, int32(501) + int8(2) + int32(20225));
+    EXPECT_EQ(hud->getHostedWindow("UIInstanceNew"), nullptr);
+
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIInstanceNew",
+                                                                   TestDungeonWindowLoader::loader());
+    ASSERT_TRUE(hostedWindowTable().attach("UIInstanceNew", isKindOf<TestDungeonWindow>));
+    testsupport::writeLayoutSource(temp, std::string(kFolder) + "Instance/UIInstanceNew.ccbi",
+                                   "node UIInstanceNew\n  size contentSize 300 200\n");
+    receive(10712, int32(1065) + int16(0));
+    tick();
+    receive(10704, int32(501) + int8(2) + int32(20225));
+    receive(10706, int32(88) + int8(2));
+    receive(10708, int32(0));
+    receive(10742, int32(300) + int32(40) + int8(1) + int32(1207) + int16(2));
+    auto* window = dynamic_cast<TestDungeonWindow*>(hud->getHostedWindow("UIInstanceNew"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->logic->calls,
+              (std::vector<std::string>{"showInstance", "showTeam 501 20225 2", "refreshTeamState 88 2",
+                                        "hideTeamState", "showInstanceSweep 300 1"}));
 }
