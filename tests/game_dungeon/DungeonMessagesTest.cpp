@@ -192,6 +192,15 @@ TEST_F(DungeonMessagesTest, GameplayEscortBossAndTowerEvents) {
     receive(70078, int32(0));
     EXPECT_EQ(listed, 0);
 
+    // The team entry's failure text, formatted, as a text object in pointer 0.
+    std::string failure;
+    During putIn(254, [&](const Events::EVENTPARAM& p) {
+        if (auto* text = dynamic_cast<engine::String*>(static_cast<engine::Ref*>(p.pParam[0])))
+            failure = text->getCString();
+    });
+    receive(10710, int32(99999) + int8(1) + text("Party full"));
+    EXPECT_EQ(failure, "Party full");
+
     // Two notices of one boss leave one row with the second's values.
     Raised bosses({217});
     receive(11032, int8(1) + int32(41101) + int16(10) + int16(20) + int32(5));

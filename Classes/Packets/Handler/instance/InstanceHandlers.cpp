@@ -29,7 +29,7 @@ namespace {
 
 // The dungeon list has arrived.
 constexpr int kInstanceListEvent = 279;
-// CE_UI_INSTANCE_TEAM_PUTIN_FILE: pointer 0 is the formatted server text.
+// CE_UI_INSTANCE_TEAM_PUTIN_FILE: pointer 0 is the formatted server text (a text object).
 constexpr int kTeamPutInFailEvent = 254;
 
 // The dungeon window's controller through the existing HUD (the window made
@@ -105,8 +105,7 @@ int GCInstanceTeamPutInSucceedHandler::ExecuteHandler(GCInstanceTeamPutInSucceed
 int GCInstanceTeamPutinFileHandler::ExecuteHandler(GCInstanceTeamPutinFile* packet) {
     return dungeon::guarded(GCInstanceTeamPutinFile::SOURCE_PATH, [&] {
         packet->m_text.Show();
-        std::string text = packet->m_text.GetShowText();
-        Events::EVENTPARAM param(&text);
+        Events::EVENTPARAM param(engine::String::create(packet->m_text.GetShowText()));
         dungeon::raise(kTeamPutInFailEvent, &param);
     });
 }
