@@ -18,6 +18,8 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceReward.h"
+#include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -113,7 +115,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityLuckWheel", nullptr},
         {"UIInstance", nullptr},
         {"UIInstanceNew", nullptr},
-        {"UIInstanceReward3", nullptr},
+        {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
         {"UIPackagechengjiu", nullptr},
         {"UIEquipStrength", nullptr},
         {"UIEquipStrengthNew", nullptr},
@@ -228,7 +230,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIOpenServerActivity", nullptr},
         {"UIActivityFortunetelling", nullptr},
         {"UIActivityFortunetelling01", nullptr},
-        {"UIInstanceReward", nullptr},
+        {"UIInstanceReward", isKindOf<UIInstanceReward>},
         {"UIFactionBanner", nullptr},
         {"UIFactionBannerRule", nullptr},
         {"UISkillPreview", isKindOf<UISkillPreview>},

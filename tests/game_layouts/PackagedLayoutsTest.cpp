@@ -59,6 +59,12 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
+#include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
+#include "manager/ui/uimain/instance/UIInstanceReward.h"
+#include "manager/ui/uimain/instance/UIInstanceReward3.h"
+#include "manager/ui/uimain/instance/UIInstanceTeamTrans.h"
+#include "manager/ui/uimain/instance/UIScrollInstance.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
@@ -172,6 +178,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Infomation/UIScrollInformationMail.ccbi", unboundOf<UIScrollInformationMail>},
     {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
+    {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
+    {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},
+    {F "Instance/UIInstanceNewScrollText.ccbi", unboundOf<UIInstanceNewScrollText>},
+    {F "Instance/UIScrollInstance.ccbi", unboundOf<UIScrollInstance>},
+    {F "Instance/UIInstanceReward.ccbi", unboundOf<UIInstanceReward>},
+    {F "Instance/UIInstanceReward3.ccbi", unboundOf<UIInstanceReward3>},
+    {F "Instance/UIInstanceTeamTrans.ccbi", unboundOf<UIInstanceTeamTrans>},
     {F "Skill/UISkill.ccbi", unboundOf<UISkill>},
     {F "Skill/UIScrollSkillMid.ccbi", unboundOf<UIScrollSkillMid>},
     {F "Skill/UIScrollSkillMid2.ccbi", unboundOf<UIScrollSkillMid2>},

@@ -46,4 +46,16 @@ template <class Count, class Item> std::size_t size(std::vector<Item>& items) {
 }
 
 } // namespace counted
+
+// A list object of such records: the count is the vector's length.
+template <class Item, class Count> struct CountedRecordList {
+    static constexpr const char* SOURCE_PATH = "Classes/common/Packet/CountedRecords";
+    std::vector<Item> m_list;
+
+    int count() const { return static_cast<int>(m_list.size()); }
+    bool Reads(SocketInputStream& in) { return counted::read<Count>(in, m_list, SOURCE_PATH); }
+    bool Writes(SocketOutputStream& out) { return counted::write<Count>(out, m_list, SOURCE_PATH); }
+    std::size_t GetSize() { return counted::size<Count>(m_list); }
+};
+
 } // namespace Packets

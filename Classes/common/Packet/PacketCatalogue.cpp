@@ -13,6 +13,10 @@
 #include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
+#include "Packets/ActivityScene/GCBossStart.h"
+#include "Packets/ActivityScene/GCZhenmotaDamageRanking.h"
+#include "Packets/ActivityScene/GCZhenmotaMyDamage.h"
+#include "Packets/ActivityScene/GCZhenmotaStart.h"
 #include "Packets/Arena/CGLeaveJJC.h"
 #include "Packets/AutoPlayer/CGAutoSetting.h"
 #include "Packets/AutoPlayer/CGAutoState.h"
@@ -124,6 +128,7 @@
 #include "Packets/GCDefaultSkill.h"
 #include "Packets/GCLearnSkill.h"
 #include "Packets/GCNeedLvUpSkill_10270.h"
+#include "Packets/GCPKMode.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
 #include "Packets/GCSkillExp.h"
@@ -201,7 +206,15 @@
 #include "Packets/Monster/GCMonsterSpeak.h"
 #include "Packets/Monster/GCMonsterWalk.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
+#include "Packets/PK/CGGuaJi.h"
+#include "Packets/PK/CGHookGetReward.h"
+#include "Packets/PK/CGHookGetReward2.h"
+#include "Packets/PK/CGHookList.h"
 #include "Packets/PK/GCAttackTagretList.h"
+#include "Packets/PK/GCGuaJi.h"
+#include "Packets/PK/GCHook.h"
+#include "Packets/PK/GCHookList.h"
+#include "Packets/PK/GCHook_2.h"
 #include "Packets/PK/GCOffLineName.h"
 #include "Packets/Player/GCHeadTitle.h"
 #include "Packets/Player/GCPlayerAttackDone.h"
@@ -264,10 +277,33 @@
 #include "Packets/dialog/CGPlayerDeath.h"
 #include "Packets/dialog/GCPlayerDeath.h"
 #include "Packets/dialog/GCReliveCountDown.h"
+#include "Packets/gamePlay/GCGamePlayBiZuo.h"
+#include "Packets/gamePlay/GCGamePlayBoss.h"
+#include "Packets/gamePlay/GCGamePlayBossInfo.h"
+#include "Packets/gamePlay/GCGamePlayEveryDay.h"
+#include "Packets/gamePlay/GCGamePlayFB.h"
+#include "Packets/gamePlay/GCHuSong.h"
 #include "Packets/instance/CGInstance.h"
+#include "Packets/instance/CGInstanceAcceptReward.h"
 #include "Packets/instance/CGInstanceFail.h"
 #include "Packets/instance/CGInstanceOff.h"
+#include "Packets/instance/CGInstanceRandomReward.h"
 #include "Packets/instance/CGInstanceSingle.h"
+#include "Packets/instance/CGInstanceSweep.h"
+#include "Packets/instance/GCInstance.h"
+#include "Packets/instance/GCInstanceAcceptReward.h"
+#include "Packets/instance/GCInstanceBoshu.h"
+#include "Packets/instance/GCInstanceDiscReward.h"
+#include "Packets/instance/GCInstanceFail.h"
+#include "Packets/instance/GCInstanceRandomReward.h"
+#include "Packets/instance/GCInstanceReward.h"
+#include "Packets/instance/GCInstanceSweep.h"
+#include "Packets/instance/GCInstanceTeam.h"
+#include "Packets/instance/GCInstanceTeamConfirm.h"
+#include "Packets/instance/GCInstanceTeamPutInSucceed.h"
+#include "Packets/instance/GCInstanceTeamPutinFile.h"
+#include "Packets/instance/GCInstanceTime.h"
+#include "Packets/instance/GCOpenNetScene.h"
 #include "Packets/mall/CGMonthCar.h"
 #include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
@@ -302,7 +338,7 @@ const PacketRow kRows[] = {
     {10284, "GCSkillExp", "Packets", makeFactory<Packets::GCSkillExpFactory>},
     {10294, "GCUpdateWugongLayer", "Packets", makeFactory<Packets::GCUpdateWugongLayerFactory>},
     {10296, "GCUpdateWugongExtra", "Packets", makeFactory<Packets::GCUpdateWugongExtraFactory>},
-    {10902, "GCPKMode", "Packets", nullptr},
+    {10902, "GCPKMode", "Packets", makeFactory<Packets::GCPKModeFactory>},
     {12001, "GCTripleChop", "Packets", makeFactory<Packets::GCTripleChopFactory>},
     {12002, "GCTripleChopTime", "Packets", makeFactory<Packets::GCTripleChopTimeFactory>},
     {40028, "GCShenTong", "Packets", nullptr},
@@ -390,11 +426,12 @@ const PacketRow kRows[] = {
     {54305, "CGSignTotal", "Packets/Activity/sign", nullptr},
     {54307, "CGSignTotalFill", "Packets/Activity/sign", nullptr},
     // Packets/ActivityScene
-    {85354, "GCZhenmotaStart", "Packets/ActivityScene", nullptr},
-    {85356, "GCBossStart", "Packets/ActivityScene", nullptr},
+    {85354, "GCZhenmotaStart", "Packets/ActivityScene", makeFactory<Packets::GCZhenmotaStartFactory>},
+    {85356, "GCBossStart", "Packets/ActivityScene", makeFactory<Packets::GCBossStartFactory>},
     {85357, "CGZhenmotaEnter", "Packets/ActivityScene", makeFactory<Packets::CGZhenmotaEnterFactory>},
-    {85390, "GCZhenmotaDamageRanking", "Packets/ActivityScene", nullptr},
-    {85394, "GCZhenmotaMyDamage", "Packets/ActivityScene", nullptr},
+    {85390, "GCZhenmotaDamageRanking", "Packets/ActivityScene",
+     makeFactory<Packets::GCZhenmotaDamageRankingFactory>},
+    {85394, "GCZhenmotaMyDamage", "Packets/ActivityScene", makeFactory<Packets::GCZhenmotaMyDamageFactory>},
     // Packets/analogyanimation
     {54001, "CGAnalogyAnimation", "Packets/analogyanimation",
      makeFactory<Packets::CGAnalogyAnimationFactory>},
@@ -659,12 +696,12 @@ const PacketRow kRows[] = {
     {60526, "GCExtension", "Packets/Farm/TOC", nullptr},
     {60532, "GCSeedlist", "Packets/Farm/TOC", nullptr},
     // Packets/gamePlay
-    {11174, "GCGamePlayBossInfo", "Packets/gamePlay", nullptr},
-    {20030, "GCHuSong", "Packets/gamePlay", nullptr},
-    {70076, "GCGamePlayEveryDay", "Packets/gamePlay", nullptr},
-    {70078, "GCGamePlayFB", "Packets/gamePlay", nullptr},
-    {70080, "GCGamePlayBoss", "Packets/gamePlay", nullptr},
-    {70084, "GCGamePlayBiZuo", "Packets/gamePlay", nullptr},
+    {11174, "GCGamePlayBossInfo", "Packets/gamePlay", makeFactory<Packets::GCGamePlayBossInfoFactory>},
+    {20030, "GCHuSong", "Packets/gamePlay", makeFactory<Packets::GCHuSongFactory>},
+    {70076, "GCGamePlayEveryDay", "Packets/gamePlay", makeFactory<Packets::GCGamePlayEveryDayFactory>},
+    {70078, "GCGamePlayFB", "Packets/gamePlay", makeFactory<Packets::GCGamePlayFBFactory>},
+    {70080, "GCGamePlayBoss", "Packets/gamePlay", makeFactory<Packets::GCGamePlayBossFactory>},
+    {70084, "GCGamePlayBiZuo", "Packets/gamePlay", makeFactory<Packets::GCGamePlayBiZuoFactory>},
     // Packets/Goods
     {10040, "GCBodyGoods", "Packets/Goods", makeFactory<Packets::GCBodyGoodsFactory>},
     {10042, "GCSellGoods", "Packets/Goods", makeFactory<Packets::GCSellGoodsFactory>},
@@ -710,27 +747,33 @@ const PacketRow kRows[] = {
     {70202, "GCInformationChange", "Packets/Information", makeFactory<Packets::GCInformationChangeFactory>},
     {99996, "GCInformationIncome", "Packets/Information", makeFactory<Packets::GCInformationIncomeFactory>},
     // Packets/instance
-    {10300, "GCOpenNetScene", "Packets/instance", nullptr},
-    {10704, "GCInstanceTeam", "Packets/instance", nullptr},
-    {10706, "GCInstanceTeamConfirm", "Packets/instance", nullptr},
-    {10708, "GCInstanceTeamPutInSucceed", "Packets/instance", nullptr},
-    {10710, "GCInstanceTeamPutinFile", "Packets/instance", nullptr},
+    {10300, "GCOpenNetScene", "Packets/instance", makeFactory<Packets::GCOpenNetSceneFactory>},
+    {10704, "GCInstanceTeam", "Packets/instance", makeFactory<Packets::GCInstanceTeamFactory>},
+    {10706, "GCInstanceTeamConfirm", "Packets/instance", makeFactory<Packets::GCInstanceTeamConfirmFactory>},
+    {10708, "GCInstanceTeamPutInSucceed", "Packets/instance",
+     makeFactory<Packets::GCInstanceTeamPutInSucceedFactory>},
+    {10710, "GCInstanceTeamPutinFile", "Packets/instance",
+     makeFactory<Packets::GCInstanceTeamPutinFileFactory>},
     {10711, "CGInstance", "Packets/instance", makeFactory<Packets::CGInstanceFactory>},
-    {10712, "GCInstance", "Packets/instance", nullptr},
-    {10722, "GCInstanceBoshu", "Packets/instance", nullptr},
-    {10724, "GCInstanceTime", "Packets/instance", nullptr},
+    {10712, "GCInstance", "Packets/instance", makeFactory<Packets::GCInstanceFactory>},
+    {10722, "GCInstanceBoshu", "Packets/instance", makeFactory<Packets::GCInstanceBoshuFactory>},
+    {10724, "GCInstanceTime", "Packets/instance", makeFactory<Packets::GCInstanceTimeFactory>},
     {10725, "CGInstanceOff", "Packets/instance", makeFactory<Packets::CGInstanceOffFactory>},
-    {10732, "GCInstanceReward", "Packets/instance", nullptr},
-    {10733, "CGInstanceRandomReward", "Packets/instance", nullptr},
-    {10734, "GCInstanceRandomReward", "Packets/instance", nullptr},
-    {10735, "CGInstanceAcceptReward", "Packets/instance", nullptr},
-    {10736, "GCInstanceAcceptReward", "Packets/instance", nullptr},
+    {10732, "GCInstanceReward", "Packets/instance", makeFactory<Packets::GCInstanceRewardFactory>},
+    {10733, "CGInstanceRandomReward", "Packets/instance",
+     makeFactory<Packets::CGInstanceRandomRewardFactory>},
+    {10734, "GCInstanceRandomReward", "Packets/instance",
+     makeFactory<Packets::GCInstanceRandomRewardFactory>},
+    {10735, "CGInstanceAcceptReward", "Packets/instance",
+     makeFactory<Packets::CGInstanceAcceptRewardFactory>},
+    {10736, "GCInstanceAcceptReward", "Packets/instance",
+     makeFactory<Packets::GCInstanceAcceptRewardFactory>},
     {10737, "CGInstanceSingle", "Packets/instance", makeFactory<Packets::CGInstanceSingleFactory>},
-    {10738, "GCInstanceDiscReward", "Packets/instance", nullptr},
+    {10738, "GCInstanceDiscReward", "Packets/instance", makeFactory<Packets::GCInstanceDiscRewardFactory>},
     {10739, "CGInstanceFail", "Packets/instance", makeFactory<Packets::CGInstanceFailFactory>},
-    {10740, "GCInstanceFail", "Packets/instance", nullptr},
-    {10741, "CGInstanceSweep", "Packets/instance", nullptr},
-    {10742, "GCInstanceSweep", "Packets/instance", nullptr},
+    {10740, "GCInstanceFail", "Packets/instance", makeFactory<Packets::GCInstanceFailFactory>},
+    {10741, "CGInstanceSweep", "Packets/instance", makeFactory<Packets::CGInstanceSweepFactory>},
+    {10742, "GCInstanceSweep", "Packets/instance", makeFactory<Packets::GCInstanceSweepFactory>},
     // Packets/Item
     {10024, "GCPackageItemList", "Packets/Item", makeFactory<Packets::GCPackageItemListFactory>},
     {10026, "GCStorageItemList", "Packets/Item", makeFactory<Packets::GCStorageItemListFactory>},
@@ -868,15 +911,15 @@ const PacketRow kRows[] = {
     {50224, "GCNPCShopFix", "Packets/NPCShop", nullptr},
     // Packets/PK
     {10088, "GCAttackTagretList", "Packets/PK", makeFactory<Packets::GCAttackTagretListFactory>},
-    {50585, "CGGuaJi", "Packets/PK", nullptr},
-    {50586, "GCGuaJi", "Packets/PK", nullptr},
+    {50585, "CGGuaJi", "Packets/PK", makeFactory<Packets::CGGuaJiFactory>},
+    {50586, "GCGuaJi", "Packets/PK", makeFactory<Packets::GCGuaJiFactory>},
     {60902, "GCOffLineName", "Packets/PK", makeFactory<Packets::GCOffLineNameFactory>},
-    {89999, "CGHookList", "Packets/PK", nullptr},
-    {90000, "GCHook", "Packets/PK", nullptr},
-    {90003, "CGHookGetReward", "Packets/PK", nullptr},
-    {90005, "CGHookGetReward2", "Packets/PK", nullptr},
-    {90006, "GCHookList", "Packets/PK", nullptr},
-    {90008, "GCHook_2", "Packets/PK", nullptr},
+    {89999, "CGHookList", "Packets/PK", makeFactory<Packets::CGHookListFactory>},
+    {90000, "GCHook", "Packets/PK", makeFactory<Packets::GCHookFactory>},
+    {90003, "CGHookGetReward", "Packets/PK", makeFactory<Packets::CGHookGetRewardFactory>},
+    {90005, "CGHookGetReward2", "Packets/PK", makeFactory<Packets::CGHookGetReward2Factory>},
+    {90006, "GCHookList", "Packets/PK", makeFactory<Packets::GCHookListFactory>},
+    {90008, "GCHook_2", "Packets/PK", makeFactory<Packets::GCHook_2Factory>},
     // Packets/Player
     {10022, "GCRoleAttribute", "Packets/Player", makeFactory<Packets::GCRoleAttributeFactory>},
     {10062, "GCWalk", "Packets/Player", makeFactory<Packets::GCWalkFactory>},

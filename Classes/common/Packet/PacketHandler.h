@@ -11,3 +11,11 @@
     public:                                                                                                  \
         static int ExecuteHandler(Message* packet);                                                          \
     }
+
+// The same for a handler class whose name is not the message's plus "Handler".
+#define PACKET_HANDLER_NAMED(Message, Handler)                                                               \
+    class Message;                                                                                           \
+    class Handler {                                                                                          \
+    public:                                                                                                  \
+        static int ExecuteHandler(Message* packet);                                                          \
+    }

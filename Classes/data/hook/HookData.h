@@ -6,8 +6,11 @@
 
 #include "engine/base/Ref.h"
 
-// One hang-up result. Its reading from a message belongs to the hang-up
-// feature, which refuses more than RECORD_MAX records.
+class SocketInputStream;
+
+// One hang-up result, read from the hang-up messages. More than RECORD_MAX
+// records (or a negative count) refuse the whole result: the record has room
+// for no more, and reading a part would misread the rest of the body.
 struct HookDB {
     static constexpr int RECORD_MAX = 2000;
 
@@ -31,6 +34,10 @@ struct HookDB {
     int32_t m_nEndTime = -1;
     // Non-zero once the result's reward has been claimed.
     uint8_t m_nReceived = 0;
+
+    bool Reads(SocketInputStream& in);
+    // 17 and the key, 9 per kind-4 record and 7 and the text per other record, and 9.
+    int GetSize() const;
 };
 
 // The stored results: the count says how many entries are valid; the others
@@ -42,6 +49,10 @@ struct HookListDB {
 
     int32_t m_nHookNum = 0;
     HookDB m_arrHooks[HOOK_MAX];
+
+    // A byte count of at most HOOK_MAX, then that many results; more refuse the list.
+    bool Reads(SocketInputStream& in);
+    int GetSize() const;
 };
 
 class HookData : public engine::Ref {

@@ -56,6 +56,12 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
+#include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
+#include "manager/ui/uimain/instance/UIInstanceReward.h"
+#include "manager/ui/uimain/instance/UIInstanceReward3.h"
+#include "manager/ui/uimain/instance/UIInstanceTeamTrans.h"
+#include "manager/ui/uimain/instance/UIScrollInstance.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
@@ -472,8 +478,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
         {395, "UIMainTaskTrack", layoutLoaderMaker<UIMainTaskTrackLoader>},
         {396, "UIInstance", nullptr},
-        {397, "UIScrollInstance", nullptr},
-        {398, "UIInstanceReward", nullptr},
+        {397, "UIScrollInstance", layoutLoaderMaker<UIScrollInstanceLoader>},
+        {398, "UIInstanceReward", layoutLoaderMaker<UIInstanceRewardLoader>},
         {399, "UIInstanceCount", layoutLoaderMaker<UIInstanceCountLoader>},
         {400, "UIMapDeliver1", nullptr},
         {401, "UITeam", nullptr},
@@ -538,7 +544,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {460, "UIBuff", nullptr},
         {461, "UIScrollBuff", nullptr},
         {462, "UIScrollBuffContent", nullptr},
-        {463, "UIInstanceTeamTrans", nullptr},
+        {463, "UIInstanceTeamTrans", layoutLoaderMaker<UIInstanceTeamTransLoader>},
         {464, "UIGemSynthesis", nullptr},
         {465, "UIGemSynthesisPopup", nullptr},
         {466, "UIItemUnite", nullptr},
@@ -716,10 +722,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {638, "UIEquipStrengthScroll", nullptr},
         {639, "UIInstanceNew", nullptr},
         {640, "UIInstanceNewBar", nullptr},
-        {641, "UIInstanceNewScroll", nullptr},
-        {642, "UIInstanceNewScrollText", nullptr},
+        {641, "UIInstanceNewScroll", layoutLoaderMaker<UIInstanceNewScrollLoader>},
+        {642, "UIInstanceNewScrollText", layoutLoaderMaker<UIInstanceNewScrollTextLoader>},
         {643, "UIPassport", layoutLoaderMaker<UIPassportLoader>},
-        {644, "UIInstanceReward3", nullptr},
+        {644, "UIInstanceReward3", layoutLoaderMaker<UIInstanceReward3Loader>},
         {645, "UISignScroll2", nullptr},
     };
     return rows;

@@ -20,4 +20,9 @@ void reportWrongMemberClass(const std::string& memberName) {
     engine::checkLine("Classes/manager/ui/UILayoutWindow", "onAssignCCBMemberVariable", __LINE__);
 }
 
+void reportMissingMember(const std::string& memberName) {
+    engine::logAt(engine::LogLevel::Warning, "layout member %s is missing; left empty", memberName.c_str());
+    engine::checkLine("Classes/manager/ui/UILayoutWindow", "onNodeLoaded", __LINE__);
+}
+
 } // namespace uilayout

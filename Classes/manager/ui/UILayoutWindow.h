@@ -178,6 +178,14 @@ template <class W> std::vector<std::string> unboundMembers(const W& window, cons
             names.push_back(row.name);
     return names;
 }
+
+// The check line of a member the layout does not hold.
+void reportMissingMember(const std::string& memberName);
+// One check line per member left empty once the layout is read.
+template <class W> void reportUnboundMembers(const W& window) {
+    for (const std::string& name : unboundMembers(window, W::layoutMembers()))
+        reportMissingMember(name);
+}
 } // namespace uilayout
 
 template <class W, class Logic = UIBaseLogic, class Base = UIBaseLayer>

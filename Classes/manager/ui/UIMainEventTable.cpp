@@ -38,6 +38,7 @@
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
 namespace {
@@ -412,8 +413,10 @@ SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
-, {279, "", "dungeon list window", "UIInstanceNewLogic", CASE{(void)info;
+, {279, "", "dungeon list window", nullptr, CASE{(void)info;
 hud.createUIInstance();
+if (UIInstanceNewLogic* logic = instanceNewLogicOf(hud.getUIInstanceNew()))
+    logic->showInstance();
 return 1;
 }
 }

@@ -6,6 +6,7 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
 
@@ -177,8 +178,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIRealmTips01", nullptr, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden, -1, nullptr,
          nullptr, nullptr},
         // Dungeon and arena windows the HUD opens directly.
-        {"UIInstanceReward", nullptr, F "Instance/UIInstanceReward.ccbi", N, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
+        {"UIInstanceReward", isKindOf<UIInstanceReward>, F "Instance/UIInstanceReward.ccbi", N, false,
+         P::Centre, Shown, -1, nullptr, nullptr, nullptr},
         {"UIInstanceNew", nullptr, F "Instance/UIInstanceNew.ccbi", D, false, P::Centre, Hidden, -1, nullptr,
          nullptr, nullptr},
         {"UINPCFunctionJJC", nullptr, F "NPCFunction/UINPCFunctionJJC.ccbi", R, false, P::Centre, Hidden, -1,

@@ -37,6 +37,7 @@
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceReward.h"
 
 namespace {
 
@@ -269,9 +270,9 @@ void UIMainLogic::hideJingJiChangCutDown() {
 
 void UIMainLogic::showInstanceReward(int first, int second) {
     m_bInstanceTimerStopped = true;
-    (void)first;
-    (void)second;
     showHostedWindow("UIInstanceReward");
+    if (auto* reward = dynamic_cast<UIInstanceReward*>(getHostedWindow("UIInstanceReward")))
+        reward->showReward(first, second);
 }
 
 void UIMainLogic::instanceRandomReward(int /*first*/, int /*second*/) {}

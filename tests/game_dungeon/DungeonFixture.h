@@ -1,0 +1,63 @@
+#pragma once
+// The message registry over a clean client state, the wire helpers, and a
+// listener that reads an event's payload while it is raised (the pointers of
+// the dungeon events live only that long).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/Packet/SocketIOStream.h"
+#include "game_items/ItemFixture.h"
+
+namespace dungeon_test {
+
+using items_test::int16;
+using items_test::int32;
+using items_test::int8;
+using items_test::text;
+
+inline std::string real64(double value) {
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::string out;
+    for (int shift = 56; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((bits >> shift) & 0xFF));
+    return out;
+}
+
+// The message read from the body, or null when its read refuses it; a read
+// message's computed size is the body's length.
+template <class M> std::unique_ptr<M> parsed(const std::string& body) {
+    auto message = std::make_unique<M>();
+    SocketInputStream in(body.data(), static_cast<int>(body.size()));
+    if (!message->Reads(in) || in.IsFailed())
+        return nullptr;
+    EXPECT_EQ(message->GetPacketSize(), static_cast<int>(body.size()));
+    return message;
+}
+
+// Calls `read` with each raise of the event, during the raise.
+class During : public engine::Ref {
+public:
+    During(int event, std::function<void(const Events::EVENTPARAM&)> read) : m_read(std::move(read)) {
+        Events::EventInterface::PushCallbackEvent(event, this,
+                                                  static_cast<Events::EVENT_EXE>(&During::onEvent));
+    }
+    ~During() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onEvent(Events::EventInfo& info) {
+        ++raises;
+        m_read(info.executeParam ? *info.executeParam : Events::EVENTPARAM());
+        return 1;
+    }
+    int raises = 0;
+
+private:
+    std::function<void(const Events::EVENTPARAM&)> m_read;
+};
+
+class DungeonTest : public items_test::ItemTest {
+protected:
+    using ItemTest::receive;
+};
+
+} // namespace dungeon_test
