@@ -24,6 +24,8 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
+#include "manager/ui/uimain/task/UITaskLogDetail.h"
 
 namespace {
 
@@ -87,7 +89,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
     static ClassTable<CoverRow> table({
         {"UIRanking", nullptr},
         {"UIRankingTips", nullptr},
-        {"UITaskLogDetail", nullptr},
+        {"UITaskLogDetail", isKindOf<UITaskLogDetail>},
         {"UIPackageActive", nullptr},
         {"UIPackageDestroy", nullptr},
         {"UIPackageSplit", nullptr},
@@ -131,7 +133,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},
-        {"UITaskLog", nullptr},
+        {"UITaskLog", isKindOf<UITaskLog>},
         {"UISocialEntrance", nullptr},
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},
