@@ -7,6 +7,7 @@
 
 #include "TaskTexts.h"
 #include "common/UIWindow/UIWindowManager.h"
+#include "common/custom/ui/CustomLabelTTFLink.h"
 #include "data/player/NetPlayerData.h"
 #include "game_quest/QuestFixture.h"
 #include "game_ui/UiFixture.h"
@@ -42,6 +43,12 @@ std::string taskRow(int id, int type, const std::string& name, int cancel = 0, c
            "f_name_i18n) VALUES (" +
            std::to_string(id) + ", " + std::to_string(id) + ", " + std::to_string(type) + ", 500, 501, " +
            std::to_string(cancel) + ", '" + goods + "', " + std::to_string(exp) + ", '" + name + "');\n";
+}
+
+// The text a label was given; a rich-text label keeps it apart from what it draws.
+std::string textOf(const engine::LabelTTF* label) {
+    auto* links = dynamic_cast<const CustomLabelTTFLink*>(label);
+    return links ? links->getText() : label->getString();
 }
 
 class TaskLogTest : public UiTest {
@@ -149,7 +156,7 @@ TEST_F(TaskLogTest, TheFirstOpeningLandsOnTheTaskToFollowAndLaterOnesOnTheLastLi
     EXPECT_TRUE(logic().getIsAccept()) << "163 answered the accepted main task";
     EXPECT_EQ(shownBars(), std::vector<int>{101});
     EXPECT_EQ(bars().getBar(0)->getTaskBarLabel1()->getString(), "[30]Wolves(#3101)");
-    EXPECT_EQ(bars().getBar(0)->getTaskBarLabel2()->getString(),
+    EXPECT_EQ(textOf(bars().getBar(0)->getTaskBarLabel2()),
               "#2204{link#scene:20101,x:30,y:40,dis:3,npc:0}Wolf{/link}(0/5)");
     EXPECT_EQ(tabTitle(0), "#2078(1)");
     EXPECT_EQ(tabTitle(1), "#2679(0)") << "a type without tasks shows its count 0";
@@ -296,7 +303,7 @@ TEST_F(TaskLogTest, TheDetailShowsTheTaskWithItsRewardsAndTheBarTeleports) {
     pressBar(0, "onClickTaskBarBtn:");
     ASSERT_TRUE(logic().isDetailVisible());
     EXPECT_EQ(logic().getSelectTaskID(), 101);
-    EXPECT_EQ(desc().getTaskTarget()->getString(),
+    EXPECT_EQ(textOf(desc().getTaskTarget()),
               "#2204{link#scene:20101,x:30,y:40,dis:3,npc:0}Wolf{/link}(0/5)");
     // Gold, copper, experience, true qi.
     const char* const lines[] = {"#2921:3", "#4970:20", "#2980:500", "#2912:7"};

@@ -67,6 +67,15 @@ void UITaskLog::wireLogic() {
     if (!m_pLogic)
         return;
     m_pLogic->setUI(this);
+    handLogicToParts();
+}
+
+void UITaskLog::detachLogic() {
+    m_pLogic = nullptr;
+    handLogicToParts();
+}
+
+void UITaskLog::handLogicToParts() {
     if (UITaskTypeList* tabs = getTypeList())
         tabs->setTaskLogLogic(m_pLogic);
     if (UITaskList* bars = getTaskList())
@@ -75,18 +84,6 @@ void UITaskLog::wireLogic() {
         desc->setTaskLogLogic(m_pLogic);
     if (m_pUITaskLogDetail)
         m_pUITaskLogDetail->setTaskLogLogic(m_pLogic);
-}
-
-void UITaskLog::detachLogic() {
-    m_pLogic = nullptr;
-    if (UITaskTypeList* tabs = getTypeList())
-        tabs->setTaskLogLogic(nullptr);
-    if (UITaskList* bars = getTaskList())
-        bars->setTaskLogLogic(nullptr);
-    if (UITaskDesc* desc = getDesc())
-        desc->setTaskLogLogic(nullptr);
-    if (m_pUITaskLogDetail)
-        m_pUITaskLogDetail->setTaskLogLogic(nullptr);
 }
 
 void UITaskLog::onNodeLoaded(engine::Node*, engine::NodeLoader*) {

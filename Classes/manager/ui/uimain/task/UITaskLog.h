@@ -65,6 +65,8 @@ public:
 private:
     // Tells the logic about the window and its parts; nothing without a logic.
     void wireLogic();
+    // The window's logic (or none) to the tabs, the bars, the description and the popup.
+    void handLogicToParts();
 
     static int s_nTopAllCount;
     engine::RefPtr<CustomScrollView> m_pScrollTaskTypeList;
