@@ -148,7 +148,8 @@ protected:
 TEST_F(TaskLogTest, TheFirstOpeningLandsOnTheTaskToFollowAndLaterOnesOnTheLastList) {
     store().addAccept(101, 0);
     EXPECT_EQ(window(), nullptr) << "built on its first event only";
-    raise(Events::CE_UI_TASKLOG_OPEN);
+    // The HUD's quest button raises the opening event.
+    hudLayer->getUIMainLogic()->onClickButtonCallBack_quickbutton5(nullptr, 0);
     ASSERT_NE(window(), nullptr);
     ASSERT_EQ(logic().getUITaskLog(), window());
     EXPECT_TRUE(log().isVisible());
