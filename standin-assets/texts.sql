@@ -3,3 +3,35 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (358, 'LANGUAGE_CONNECT_TIMEOUT', 'The game server did not answer. Try again.'),
     (100023, 'LANGUAGE_CONNECT_LOST', 'The connection to the game server is lost. Reconnect?'),
     (100024, 'LANGUAGE_CONNECT_AGAIN', 'Connecting to the game server again...');
+
+-- The words of the quest texts: the task types and their short names, the target
+-- prefixes, the status words, the NPC lead words, the reward names and the weekly ring line.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (2078, 'LANGUAGE_TASKTYPE_MAIN', 'Main'),
+    (2679, 'LANGUAGE_TASKTYPE_BRANCH', 'Branch'),
+    (8008, 'LANGUAGE_TASKTYPE_WEEKLOOP', 'Weekly'),
+    (8007, 'LANGUAGE_TASKTYPE_ESCORT', 'Escort'),
+    (8006, 'LANGUAGE_TASKTYPE_TREASURE', 'Treasure'),
+    (2457, 'LANGUAGE_TASKTYPE_OTHER', 'Other'),
+    (100186, 'LANGUAGE_TASKTYPE_MAIN_SHORT', 'Main'),
+    (100187, 'LANGUAGE_TASKTYPE_BRANCH_SHORT', 'Branch'),
+    (100188, 'LANGUAGE_TASKTYPE_WEEKLOOP_SHORT', 'Weekly'),
+    (100189, 'LANGUAGE_TASKTYPE_OTHER_SHORT', 'Other'),
+    (2204, 'LANGUAGE_TASK_PREFIX_MONSTER', 'Defeat '),
+    (2414, 'LANGUAGE_TASK_PREFIX_NPC', 'Talk to '),
+    (2681, 'LANGUAGE_TASK_PREFIX_ITEM', 'Collect '),
+    (2676, 'LANGUAGE_TASK_PREFIX_ACTION', 'Do: '),
+    (3013, 'LANGUAGE_TASK_PREFIX_MOUNT', 'Tame '),
+    (6625, 'LANGUAGE_TASK_CANACCEPT', 'available'),
+    (2286, 'LANGUAGE_TASK_CANSUBMIT', 'ready to hand in'),
+    (5489, 'LANGUAGE_TASK_GOTONPC', 'talk to the NPC'),
+    (3101, 'LANGUAGE_TASK_ACCEPTED', 'in progress'),
+    (2617, 'LANGUAGE_TASK_NPC_MET', 'done'),
+    (2758, 'LANGUAGE_TASK_NPC_NOTMET', 'not yet'),
+    (2104, 'LANGUAGE_TASK_SUBMITNPC', 'Hand in to '),
+    (2653, 'LANGUAGE_TASK_ACCEPTNPC', 'Accept from '),
+    (2980, 'LANGUAGE_REWARD_EXPERIENCE', 'Experience'),
+    (4970, 'LANGUAGE_REWARD_COPPER', 'Copper'),
+    (2921, 'LANGUAGE_REWARD_GOLD', 'Gold'),
+    (2912, 'LANGUAGE_REWARD_ZHENQI', 'True qi'),
+    (1567, 'LANGUAGE_TASK_LOOPRING', 'Ring of the week %s');

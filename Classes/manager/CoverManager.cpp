@@ -26,6 +26,8 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
+#include "manager/ui/uimain/task/UITaskLogDetail.h"
 
 namespace {
 
@@ -89,7 +91,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
     static ClassTable<CoverRow> table({
         {"UIRanking", nullptr},
         {"UIRankingTips", nullptr},
-        {"UITaskLogDetail", nullptr},
+        {"UITaskLogDetail", isKindOf<UITaskLogDetail>},
         {"UIPackageActive", nullptr},
         {"UIPackageDestroy", nullptr},
         {"UIPackageSplit", nullptr},
@@ -133,7 +135,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},
-        {"UITaskLog", nullptr},
+        {"UITaskLog", isKindOf<UITaskLog>},
         {"UISocialEntrance", nullptr},
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},

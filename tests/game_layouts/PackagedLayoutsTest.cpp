@@ -77,6 +77,12 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/task/UITaskDesc.h"
+#include "manager/ui/uimain/task/UITaskList.h"
+#include "manager/ui/uimain/task/UITaskListBar.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
+#include "manager/ui/uimain/task/UITaskLogDetail.h"
+#include "manager/ui/uimain/task/UITaskTypeList.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
@@ -194,6 +200,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UISkillDescription_ani.ccbi", rootOf<UIDefaultPanel>},
     {F "Skill/UISkillPreview.ccbi", unboundOf<UISkillPreview>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
+    {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},
+    {F "task/UITaskTypeList.ccbi", unboundOf<UITaskTypeList>},
+    {F "task/UITaskList.ccbi", unboundOf<UITaskList>},
+    {F "task/UITaskListBar.ccbi", unboundOf<UITaskListBar>},
+    {F "task/UITaskLogDetail.ccbi", unboundOf<UITaskLogDetail>},
+    {F "task/UITaskDesc.ccbi", unboundOf<UITaskDesc>},
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},

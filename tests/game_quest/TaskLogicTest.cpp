@@ -241,8 +241,9 @@ TEST_F(TaskLogicTest, ARowGivesItsValuesAndRewards) {
     EXPECT_EQ(logic->getAcceptNPCName(), "Elder");
     EXPECT_EQ(logic->getSubmitNPCName(), "Smith");
     EXPECT_EQ(logic->getShowName(), "Wolves");
-    EXPECT_EQ(logic->getFirstShowTarget(), "Kill five wolves");
-    EXPECT_EQ(logic->getAcceptTrack(), "");
+    // Not accepted: the line of the accept NPC; the fixture has no words nor monster names.
+    EXPECT_EQ(logic->getFirstShowTarget(), "{link#scene:20101,x:30,y:40,dis:1,npc:500}Elder{/link}");
+    EXPECT_EQ(logic->getAcceptTrack(), "{link#scene:20101,x:30,y:40,dis:3,npc:0}{/link}(0/5)");
     TASKATTRREWARD attributes;
     ASSERT_TRUE(logic->getAttrReward(attributes));
     EXPECT_EQ(attributes.experience, 500);

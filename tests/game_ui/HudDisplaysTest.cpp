@@ -793,7 +793,9 @@ protected:
             "(4, 150, 3, 0, 1, 'Daily', 'c'), (5, 3001, 5, 0, 1, 'Ring', 'd'), (6, 199, 2, 0, 6, 'Side C', "
             "'e'), (7, 160, 1, 0, 0, 'Open', 'f');"
             // Side C waits for a talk to NPC 500.
-            "UPDATE t_task SET f_targetNpc = '500' WHERE f_task_id = 199;");
+            "UPDATE t_task SET f_targetNpc = '500' WHERE f_task_id = 199;"
+            // The short name of the main line.
+            "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (100186, 'k100186', 'M');");
         quests = new QuestEngine;
         quests->listen();
     }
@@ -820,7 +822,7 @@ TEST_F(TaskTrackTest, KeepsTheMainQuestBeforeATrackedSideQuestAndOrdersByTypeLev
     quests->firstTask = 100;
     logic->updateTaskTrack(200);
     EXPECT_EQ(trackIds(), std::vector<int>({100, 200, 201, 199, 150, 3001}));
-    EXPECT_EQ(row(0)->getTitle()->getString(), "[1]Main");
+    EXPECT_EQ(row(0)->getTitle()->getString(), "[M]Main");
     // A main quest selected needs no first-target quest; no running ring adds nothing.
     quests->typeCounts.clear();
     logic->updateTaskTrack(100);

@@ -103,7 +103,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionAnimalAltarLogic",
                                                "UIFactionCallAnimalLogic",
                                                "UIFactionApplyListLogic",
-                                               "UITaskLogLogic",
                                                "UITaskWeekLoopNewLogic",
                                                "UITaskWeekLoopSubmitEquipLogic",
                                                "UIReviveYBLogic",

@@ -1,7 +1,9 @@
 #include "data/task/TaskLogic.h"
 
+#include <algorithm>
 #include <new>
 
+#include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -26,6 +28,41 @@ std::string npcName(int npcId) {
     return db ? db->queryNPCName(npcId) : std::string();
 }
 
+// Words of the text table.
+constexpr int kTextCanAccept = 6625;
+constexpr int kTextCanSubmit = 2286;
+constexpr int kTextGoToNPC = 5489;
+constexpr int kTextAccepted = 3101;
+constexpr int kTextNPCMet = 2617;
+constexpr int kTextNPCNotMet = 2758;
+constexpr int kTextBeforeSubmitNPC = 2104;
+constexpr int kTextBeforeAcceptNPC = 2653;
+// A progress word this long or longer is left out.
+constexpr std::size_t kMaxProgressWord = 256;
+
+// The attribute rewards in the order of their description entries.
+const struct {
+    int TASKATTRREWARD::*amount;
+    std::string TASKATTRREWARD::DESC::*line;
+    int text;
+} kAttrRewards[] = {
+    {&TASKATTRREWARD::experience, &TASKATTRREWARD::DESC::experience, 2980},
+    {&TASKATTRREWARD::copper, &TASKATTRREWARD::DESC::copper, 4970},
+    {&TASKATTRREWARD::gold, &TASKATTRREWARD::DESC::gold, 2921},
+    {&TASKATTRREWARD::zhenqi, &TASKATTRREWARD::DESC::zhenqi, 2912},
+};
+
+std::string inBrackets(int text) {
+    return "(" + Language::GetText(text) + ")";
+}
+
+// The lead word, then the NPC's link (its plain name when it stands on no scene).
+std::string npcLine(int leadText, int npcId) {
+    std::string link = npcName(npcId);
+    TaskTool::transformNPCToHyperlink(npcId, link);
+    return Language::GetText(leadText) + link;
+}
+
 } // namespace
 
 TaskLogic::TaskLogic(int taskId, const T_TASK* row) : m_nTaskID(taskId), m_pTask(row) {}
@@ -39,19 +76,98 @@ std::string TaskLogic::getShowName() const {
 }
 
 std::string TaskLogic::getShowNameAndStatus() const {
+    return getShowName() + getStatusText();
+}
+
+std::string TaskLogic::getStatusText() const {
+    if (isCanAccept())
+        return inBrackets(kTextCanAccept);
+    if (isCanSubmit())
+        return inBrackets(kTextCanSubmit);
+    if (isAccept()) {
+        std::string text;
+        int kind = TASKTARGET_NONE;
+        const bool npcNext = getFirstTarget(text, kind) && kind == TASKTARGET_NPC;
+        return inBrackets(npcNext ? kTextGoToNPC : kTextAccepted);
+    }
     return std::string();
 }
 
-std::string TaskLogic::getNoAcceptTrack() const {
-    return std::string();
+std::string TaskLogic::getFullTarget(int kind, const std::string& text) const {
+    std::string shown = text;
+    TASKTARGET target;
+    if (!TaskTool::transformTargetToHyperlink(kind, shown, target))
+        return text;
+    const int need = getTargetNeedNum(kind, target.targetId);
+    const int have = getTargetHaveNum(kind, target.targetId);
+    if (kind == TASKTARGET_NPC) {
+        const std::string word = Language::GetText(have >= need ? kTextNPCMet : kTextNPCNotMet);
+        if (word.size() < kMaxProgressWord)
+            shown += "(" + word + ")";
+        return shown;
+    }
+    return shown + "(" + std::to_string(std::min(have, need)) + "/" + std::to_string(need) + ")";
 }
 
-std::string TaskLogic::getAcceptTrack() const {
-    return std::string();
+std::string TaskLogic::getAllShowTarget() const {
+    TaskTargetList targets;
+    getAllTarget(targets);
+    std::string lines;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (i > 0)
+            lines += "\n";
+        lines +=
+            TaskTool::getTargetPrefix(targets[i].first) + getFullTarget(targets[i].first, targets[i].second);
+    }
+    return lines;
 }
 
 std::string TaskLogic::getFirstShowTarget() const {
-    return getTargetDesc();
+    std::string text;
+    int kind = TASKTARGET_NONE;
+    if (isAccept() && getFirstTarget(text, kind))
+        return TaskTool::getTargetPrefix(kind) + getFullTarget(kind, text);
+    return getShowNPCName();
+}
+
+std::string TaskLogic::getShowAcceptNPCName() const {
+    return npcLine(kTextBeforeAcceptNPC, getAcceptNPCID());
+}
+
+std::string TaskLogic::getShowSubmitNPCName() const {
+    return npcLine(kTextBeforeSubmitNPC, getSubmitNPCID());
+}
+
+std::string TaskLogic::getShowNPCName() const {
+    return isCanSubmit() ? getShowSubmitNPCName() : getShowAcceptNPCName();
+}
+
+std::string TaskLogic::getAcceptDesc() const {
+    return isCanSubmit() ? getCompleteDesc() : getNoCompleteDesc();
+}
+
+std::string TaskLogic::getNoAcceptTrack() const {
+    return getShowAcceptNPCName();
+}
+
+std::string TaskLogic::getAcceptTrack() const {
+    std::string track = getAllShowTarget();
+    if (isCanSubmit()) {
+        if (!track.empty())
+            track += "\n";
+        track += getShowSubmitNPCName();
+    }
+    return track;
+}
+
+bool TaskLogic::getAttrRewardDesc(TASKATTRREWARD::DESC& desc) const {
+    TASKATTRREWARD reward;
+    if (!getAttrReward(reward))
+        return false;
+    for (const auto& row : kAttrRewards)
+        if (reward.*row.amount > 0)
+            desc.*row.line = Language::GetText(row.text) + ":" + std::to_string(reward.*row.amount);
+    return true;
 }
 
 // ---- Targets ----

@@ -24,11 +24,34 @@ public:
     TaskLogic(const TaskLogic&) = delete;
     TaskLogic& operator=(const TaskLogic&) = delete;
 
-    // ---- Texts ----
-    // The task name. Until the task texts are built it is the row's name.
+    // ---- Texts (fixed words from the text table, targets and NPCs as links) ----
+    // The task name.
     virtual std::string getShowName() const;
-    // Empty until the task texts are built.
+    // getShowName, then getStatusText.
     virtual std::string getShowNameAndStatus() const;
+    // The first that holds: "(can accept)", "(can hand in)", while accepted
+    // "(go to the NPC)" when the next target is an NPC, else "(accepted)";
+    // otherwise empty.
+    std::string getStatusText() const;
+    // The target's link followed by its progress: "(met)" or "(not met)" for
+    // an NPC, "(have/need)" with have capped at need otherwise. A target
+    // whose link cannot be made comes back unchanged, without progress.
+    std::string getFullTarget(int kind, const std::string& text) const;
+    // Every target, one line each: the kind's prefix and getFullTarget.
+    std::string getAllShowTarget() const;
+    // The one-line target of the HUD's task track: the next unmet target of
+    // an accepted task, else getShowNPCName.
+    std::string getFirstShowTarget() const;
+    // The lead word and the link of the accept NPC, of the submit NPC, and of
+    // the NPC to go to now (the submit NPC when the task can be handed in).
+    std::string getShowAcceptNPCName() const;
+    std::string getShowSubmitNPCName() const;
+    std::string getShowNPCName() const;
+    // The completed description when the task can be handed in, else the uncompleted one.
+    std::string getAcceptDesc() const;
+    // The reward lines "<name>:<amount>" of the rewards above 0; the entries
+    // of the others stay. False when the task gives no attribute rewards.
+    bool getAttrRewardDesc(TASKATTRREWARD::DESC& desc) const;
 
     // ---- Targets of one kind: (kind, text) for every ","-piece of the kind's
     // column; false without a row or when the function type leaves the kind out ----
@@ -38,8 +61,10 @@ public:
     virtual bool getTargetAction(TaskTargetList& list) const;
     virtual bool getTargetHorse(TaskTargetList& list) const;
 
-    // Empty until the task texts are built.
+    // The track text before accepting: the accept NPC's line.
     virtual std::string getNoAcceptTrack() const;
+    // The track text once accepted: every target, and the submit NPC's line
+    // when the task can be handed in.
     virtual std::string getAcceptTrack() const;
 
     // ---- Rewards ----
@@ -47,10 +72,6 @@ public:
     virtual bool getItemReward(std::vector<TASKITEMREWARD>& rewards) const;
     // Experience, copper, gold and true qi of the row; false without a row.
     virtual bool getAttrReward(TASKATTRREWARD& reward) const;
-
-    // The one-line target of the HUD's task track. Until the task texts are
-    // built it is the row's target description.
-    std::string getFirstShowTarget() const;
 
     // ---- Row values; without a row: type 0, function type -1, flags false,
     // premise -1, levels and ring count 0, NPCs -1, texts empty ----

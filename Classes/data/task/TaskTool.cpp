@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/task/TaskLogic.h"
@@ -40,6 +41,49 @@ const TaskTargetKindRow kKinds[] = {
     {5, nullptr, nullptr, nullptr, -1},
     {6, nullptr, nullptr, nullptr, -1},
 };
+
+// The word in front of each target line, by kind.
+const struct {
+    int kind;
+    int text;
+} kTargetPrefixes[] = {
+    {TASKTARGET_MONSTER, 2204}, {TASKTARGET_NPC, 2414},   {TASKTARGET_ITEM, 2681},
+    {TASKTARGET_ACTION, 2676},  {TASKTARGET_HORSE, 3013},
+};
+constexpr const char kNoPrefix[] = "no matching:";
+
+// Name text (0 for an empty name) and icon (0 for none) of actions 1 to 16, in order.
+const struct {
+    int text;
+    int icon;
+} kActions[] = {
+    {2967, 0}, {2852, 5625}, {0, 0},    {3032, 0}, {2143, 0},    {3117, 0},    {2402, 0},    {3030, 0},
+    {2079, 0}, {2251, 0},    {2935, 0}, {0, 0},    {3205, 5981}, {5340, 5981}, {4827, 6524}, {5492, 5705},
+};
+static_assert(sizeof kActions / sizeof kActions[0] == TASKACTION_LAST, "one row per action");
+
+constexpr const char kHyperlinkFormat[] = "{link#scene:%d,x:%d,y:%d,dis:%d,npc:%d}%s{/link}";
+
+std::string textOf(int id) {
+    return id > 0 ? Language::GetText(id) : std::string();
+}
+
+// The name of a monster, item or mount target from its table.
+std::string targetName(int kind, int id) {
+    DBManager* db = DBManager::getInstance();
+    if (!db)
+        return std::string();
+    switch (kind) {
+    case TASKTARGET_MONSTER:
+        return db->queryMonsterName(id);
+    case TASKTARGET_ITEM:
+        return db->queryGoodName(id);
+    case TASKTARGET_HORSE:
+        return db->queryHorseName(id);
+    default:
+        return std::string();
+    }
+}
 
 // The place of a monster or mount target, and an item's source after it.
 constexpr const char kPlaceSeparators[] = "##___#";
@@ -242,6 +286,82 @@ int TaskTool::getPlayerLevel() {
     return own ? own->getGrade() : 0;
 }
 
+std::string TaskTool::getHyperlinkFormat() {
+    return kHyperlinkFormat;
+}
+
+std::string TaskTool::makeHyperlink(int sceneId, int x, int y, int distance, int npcId,
+                                    const std::string& name) {
+    return Language::GetMatchText(getHyperlinkFormat(), "%d%d%d%d%d%s",
+                                  {sceneId, x, y, distance, npcId, name});
+}
+
+bool TaskTool::transformNPCToHyperlink(int npcId, std::string& text) {
+    DBManager* db = DBManager::getInstance();
+    int sceneId = 0;
+    int x = 0;
+    int y = 0;
+    std::string name;
+    if (!db)
+        return false;
+    db->queryNPCSceneInfo(npcId, &sceneId, &x, &y, &name);
+    if (sceneId < 1)
+        return false;
+    text = makeHyperlink(sceneId, x, y, 1, npcId, name);
+    return true;
+}
+
+bool TaskTool::transformActionToHyperlink(int action, std::string& text) {
+    if (action < TASKACTION_FIRST || action > TASKACTION_LAST)
+        return false;
+    text = getActionName(action);
+    return true;
+}
+
+bool TaskTool::transformTargetToHyperlink(int kind, std::string& text, TASKTARGET& target) {
+    if (!parseTarget(kind, text, target))
+        return false;
+    switch (kind) {
+    case TASKTARGET_NPC:
+        return transformNPCToHyperlink(target.targetId, text);
+    case TASKTARGET_ACTION:
+        return transformActionToHyperlink(target.targetId, text);
+    case TASKTARGET_MONSTER:
+    case TASKTARGET_ITEM:
+    case TASKTARGET_HORSE:
+        text = makeHyperlink(target.sceneId, target.x, target.y, target.distance, target.npcId,
+                             targetName(kind, target.targetId));
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string TaskTool::getTargetPrefix(int kind) {
+    for (const auto& row : kTargetPrefixes)
+        if (row.kind == kind)
+            return Language::GetText(row.text);
+    return kNoPrefix;
+}
+
+std::string TaskTool::getActionName(int action) {
+    if (action < TASKACTION_FIRST || action > TASKACTION_LAST)
+        return std::string();
+    return textOf(kActions[action - TASKACTION_FIRST].text);
+}
+
+int TaskTool::getActionIconID(int action) {
+    if (action < TASKACTION_FIRST || action > TASKACTION_LAST)
+        return 0;
+    return kActions[action - TASKACTION_FIRST].icon;
+}
+
+std::string TaskTool::getTaskTypeName(int type) {
+    const TaskTypeRow* row = typeRow(type);
+    return row ? textOf(row->nameText) : std::string();
+}
+
 std::string TaskTool::getTaskTypeAbbrevName(int type) {
-    return std::to_string(type);
+    const TaskTypeRow* row = typeRow(type);
+    return row ? textOf(row->abbrevText) : std::string();
 }

@@ -159,7 +159,31 @@ public:
     // The own player's level; 0 while there is no player.
     static int getPlayerLevel();
 
-    // The short name of a task type. Until the task texts are built it is
-    // the type's number.
+    // ---- Texts ----
+    // "{link#scene:%d,x:%d,y:%d,dis:%d,npc:%d}%s{/link}": scene, x, y,
+    // distance, NPC id and the shown name.
+    static std::string getHyperlinkFormat();
+    // The link markup; the name is put in by substitution, never read as a format.
+    static std::string makeHyperlink(int sceneId, int x, int y, int distance, int npcId,
+                                     const std::string& name);
+    // The text becomes the link to the NPC (distance 1) with its name; false,
+    // leaving the text, when the NPC table places it on no scene.
+    static bool transformNPCToHyperlink(int npcId, std::string& text);
+    // The text becomes the action's name (plain text); false, leaving the
+    // text, outside actions 1 to 16.
+    static bool transformActionToHyperlink(int action, std::string& text);
+    // Parses the text into the record, then makes it the NPC link (kind 2),
+    // the action name (kind 7) or the link to the monster, item or mount with
+    // its table name (kinds 1, 3, 8). False, text unchanged, for a text that
+    // does not parse and for any other kind.
+    static bool transformTargetToHyperlink(int kind, std::string& text, TASKTARGET& target);
+    // The word put in front of a target line of the kind; "no matching:" for others.
+    static std::string getTargetPrefix(int kind);
+    // Empty outside 1 to 16 (and for the actions without a name).
+    static std::string getActionName(int action);
+    // 0 outside 1 to 16 and for the actions without an icon.
+    static int getActionIconID(int action);
+    // The name and the short name of a task type; empty for a type without one.
+    static std::string getTaskTypeName(int type);
     static std::string getTaskTypeAbbrevName(int type);
 };

@@ -1,6 +1,34 @@
 #include "data/task/WeekLoopTaskLogic.h"
 
+#include "common/utils/Language.h"
 #include "data/task/TaskData.h"
+
+namespace {
+constexpr int kTextRingLine = 1567;
+}
+
+std::string WeekLoopTaskLogic::getLoopNumText() const {
+    TaskData* store = getTaskData();
+    const CTaskAcceptList::CTaskAccept* accepted = store ? store->getAccept(m_nTaskID) : nullptr;
+    const int ring = accepted ? accepted->m_nCount : getCompleteCount() + 1;
+    return "[" + std::to_string(ring) + "/" + std::to_string(getLoopMaxCount()) + "]";
+}
+
+std::string WeekLoopTaskLogic::getLoopNumDetailsText() const {
+    return Language::GetText(kTextRingLine, "%s", getLoopNumText());
+}
+
+std::string WeekLoopTaskLogic::getShowName() const {
+    return getName() + getLoopNumText();
+}
+
+std::string WeekLoopTaskLogic::getAcceptTrack() const {
+    return getLoopNumDetailsText() + "\n" + TaskLogic::getAcceptTrack();
+}
+
+std::string WeekLoopTaskLogic::getNoAcceptTrack() const {
+    return getLoopNumDetailsText() + "\n" + TaskLogic::getNoAcceptTrack();
+}
 
 const CTaskInfo* WeekLoopTaskLogic::getInfo() const {
     if (TaskDataDelegate* source = getTaskDataDelegate())

@@ -8,6 +8,17 @@ class WeekLoopTaskLogic : public TaskLogic {
 public:
     using TaskLogic::TaskLogic;
 
+    // "[ring/rings]": the accepted record's ring while accepted, else the
+    // completions + 1, over the row's ring count.
+    std::string getLoopNumText() const;
+    // The ring line of the text table with getLoopNumText in it.
+    std::string getLoopNumDetailsText() const;
+    // The name followed by getLoopNumText.
+    std::string getShowName() const override;
+    // The ring line, a line break, then the base track.
+    std::string getAcceptTrack() const override;
+    std::string getNoAcceptTrack() const override;
+
     // The function type's test of the row, then the info record's text of
     // the kind with its display names removed (item targets get their source NPC).
     bool getTargetItem(TaskTargetList& list) const override;

@@ -74,6 +74,12 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/task/UITaskDesc.h"
+#include "manager/ui/uimain/task/UITaskList.h"
+#include "manager/ui/uimain/task/UITaskListBar.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
+#include "manager/ui/uimain/task/UITaskLogDetail.h"
+#include "manager/ui/uimain/task/UITaskTypeList.h"
 
 namespace {
 // The generic panel's rows.
@@ -326,12 +332,12 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {242, "UIEquipStrengthLayer3", nullptr},
         {243, "UIEquipStrengthLayer4", nullptr},
         {244, "UIEquipStrengthPopup1", nullptr},
-        {245, "UITaskLog", nullptr},
-        {246, "UITaskTypeList", nullptr},
-        {247, "UITaskList", nullptr},
-        {248, "UITaskDesc", nullptr},
-        {249, "UITaskListBar", nullptr},
-        {250, "UITaskLogDetail", nullptr},
+        {245, "UITaskLog", layoutLoaderMaker<UITaskLogLoader>},
+        {246, "UITaskTypeList", layoutLoaderMaker<UITaskTypeListLoader>},
+        {247, "UITaskList", layoutLoaderMaker<UITaskListLoader>},
+        {248, "UITaskDesc", layoutLoaderMaker<UITaskDescLoader>},
+        {249, "UITaskListBar", layoutLoaderMaker<UITaskListBarLoader>},
+        {250, "UITaskLogDetail", layoutLoaderMaker<UITaskLogDetailLoader>},
         {251, "UITaskWeekLoop01", nullptr},
         {252, "UITaskWeekLoop02", nullptr},
         {253, "UITaskWeekLoopItem", nullptr},

@@ -1,6 +1,8 @@
 #include "manager/ui/UILogicTable.h"
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
+#include "manager/ui/uimain/task/UITaskLogLogic.h"
 
 namespace {
 engine::Ref* createSkillLogic() {
@@ -11,6 +13,9 @@ void resetSkillLogic(engine::Ref* logic) {
 }
 void closeSkillLogic(engine::Ref* logic) {
     static_cast<UISkillLogic*>(logic)->closeUI();
+}
+void resetTaskLogLogic(engine::Ref* logic) {
+    static_cast<UITaskLogLogic*>(logic)->OnReset();
 }
 } // namespace
 
@@ -50,7 +55,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {30, "UIFactionAnimalAltar::createLogic", "UIFactionAnimalAltarLogic", 31},
         {31, "UIFactionCallAnimal::createLogic", "UIFactionCallAnimalLogic", 32},
         {32, "UIFactionApplyList::createLogic", "UIFactionApplyListLogic", 33},
-        {33, "UITaskLog::createLogic", "UITaskLogLogic", 34},
+        {33, "UITaskLog::createLogic", "UITaskLogLogic", 34, UITaskLog::createLogic,
+         isUILogicClass<UITaskLogLogic>, resetTaskLogLogic},
         {34, "UITaskWeekLoop01::createLogic", "UITaskWeekLoopNewLogic", 35},
         {35, "UITaskWeekLoopSubmitEquip::createLogic", "UITaskWeekLoopSubmitEquipLogic", 36},
         {36, "UIReviveYB::createLogic", "UIReviveYBLogic", 37},
