@@ -113,7 +113,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIPackageSplitLogic",
                                                "UIHookEnd2NewLogic",
                                                "UIHookRecordLogic",
-                                               "UIItemInfoNEWLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIDemonBlackMarketLogic",

@@ -59,6 +59,8 @@ public:
 
     // Always 1: the controller stays registered.
     int onEvent(Events::EventInfo& info);
+    // Event 13 while a bag cell is followed: its emptying closes the popup.
+    int onTrackedCountChanged(Events::EventInfo& info);
 
     // Layer 1 to 6 alone shown; with tracking, the bag cell is followed.
     void showUI(int layer, bool noTracking);
@@ -113,7 +115,6 @@ private:
     PackageGoods* pressedRecord(UIPack* pack, GoodsItem** row) const;
     // Fills one equipment description; the badge shown or hidden.
     void fillEquip(iteminfo::Scroll scroll, GoodsItem* record, EquipDynamicInfo* info, bool badge);
-    int onTrackedCountChanged(Events::EventInfo& info);
 
     UIItemInfoNEW* m_pView = nullptr;
     std::array<engine::Point, kRememberedButtons> m_arrPositions{};
