@@ -10,12 +10,14 @@
 #include "common/utils/Language.h"
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "game_ui/UiFixture.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/itemInfo/EquipContrastTipView.h"
 #include "manager/ui/uimain/itemInfo/EquipTipView.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
+#include "support/ImageFixtures.h"
 
 using namespace itemtip_test;
 
@@ -311,4 +313,24 @@ TEST_F(TipViewTest, TheCompareViewStacksFromAStartSetByTheStarRows) {
         EXPECT_EQ(content->getAppendNode(0, 2)->getPositionY(), y - 120);
         EXPECT_EQ(content->getBinding()->getPositionY(), y - 150);
     }
+}
+
+TEST_F(TipViewTest, TheItemDescriptionLetsGoTheUnusedFramesOfTheCommonButtonsWhenDestroyed) {
+    ASSERT_TRUE(
+        testsupport::writeSheet(temp.file(std::string("package/") + UIScrollItemInfo01::kCommonButtonSheet),
+                                {"common_a.png", "common_b.png"}));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    frames->addSpriteFramesWithFile(UIScrollItemInfo01::kCommonButtonSheet);
+    engine::RefPtr<engine::Sprite> shown(engine::Sprite::createWithSpriteFrameName("common_b.png"));
+    ASSERT_TRUE(shown);
+    {
+        engine::RefPtr<UIScrollItemInfo01> content(load<UIScrollItemInfo01>("UIScrollItemInfo01"));
+        ASSERT_TRUE(content);
+        scroll = nullptr;
+        engine::AutoreleasePool::instance().drain();
+        EXPECT_NE(frames->spriteFrameByName("common_a.png"), nullptr) << "while the description lives";
+    }
+    engine::AutoreleasePool::instance().drain();
+    EXPECT_EQ(frames->spriteFrameByName("common_a.png"), nullptr);
+    EXPECT_NE(frames->spriteFrameByName("common_b.png"), nullptr) << "a shown frame stays";
 }
