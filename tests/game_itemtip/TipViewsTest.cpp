@@ -95,6 +95,15 @@ TEST_F(TipViewTest, ItemLinesFollowTheRowAndTheRecord) {
              EXPECT_TRUE(shown(c.getTime()));
              EXPECT_EQ(c.getTime()->getString(), "2023/11/14 22:13:20");
          }},
+        {"a time limit in the time zone set (UTC+8)",
+         [](GoodsItem&, EquipDynamicInfo*& i) {
+             useTimeZone("CST-8");
+             (i = record())->endTime = 1700000000000.0;
+         },
+         [](UIScrollItemInfo01& c) {
+             EXPECT_EQ(c.getTime()->getString(), "2023/11/15 06:13:20");
+             useTimeZone("UTC0");
+         }},
         {"no time limit", [](GoodsItem&, EquipDynamicInfo*& i) { i = record(); },
          [](UIScrollItemInfo01& c) {
              EXPECT_FALSE(shown(c.getTimeFlag()));
