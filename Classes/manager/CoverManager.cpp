@@ -20,6 +20,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
+#include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -110,7 +111,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionListNewTips02", nullptr},
         {"UIFactionListNewTips04", nullptr},
         {"UIEquipStrengthPopup1", nullptr},
-        {"UIItemInfoNEW", nullptr},
+        {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},
         {"UISign", nullptr},
         {"UISignDesc", nullptr},
         {"UIFactionWarResult", nullptr},

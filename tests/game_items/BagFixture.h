@@ -117,7 +117,8 @@ protected:
         packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_ico, f_limit_grade, "
                   "f_popsinger) VALUES "
                   "(5001, 'Potion', 1, 0, 11, 0, 0), (5002, 'Elixir', 1, 0, 12, 99, 0),"
-                  "(6001, 'Sword', 2, 1, 13, 0, 0), (6002, 'Hoof', 2, 22, 14, 0, 0);");
+                  "(6001, 'Sword', 2, 1, 13, 0, 0), (6002, 'Hoof', 2, 22, 14, 0, 0);" +
+                  moreRows());
         testsupport::writeLayoutSource(temp, "package/20130603/Files/Package/UIScrollPackage.ccbi",
                                        scrollPackageSource());
         testsupport::writeLayoutSource(temp, "package/20130603/Files/Package/UIPackage.ccbi",
@@ -136,6 +137,9 @@ protected:
         CustomAssetManager::sharedAssetManager()->m_bIsHD = false;
         ItemTest::TearDown();
     }
+
+    // Rows a suite built on the bag adds to the configuration database.
+    virtual std::string moreRows() const { return ""; }
 
     static PlayerBaseAttribute& attributes() { return *DataManager::getInstance()->getPlayerBaseAttribute(); }
     static void raise(int event) { Events::EventInterface::ExecuteCallbackEvent(event); }

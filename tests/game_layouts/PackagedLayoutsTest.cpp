@@ -59,12 +59,16 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/instance/UIInstanceTeamTrans.h"
 #include "manager/ui/uimain/instance/UIScrollInstance.h"
+#include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
+#include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
@@ -177,6 +181,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
+    {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},
+    {F "Package/UIScrollItemInfo01.ccbi", unboundOf<UIScrollItemInfo01>},
+    {F "Package/UIScrollItemInfo02.ccbi", unboundOf<UIScrollItemInfo02>},
+    {F "Package/UIScrollInfoSkill2.ccbi", unboundOf<UIScrollInfoSkill2>},
     {F "Infomation/UIMail.ccbi", unboundOf<UIMail>},
     {F "Infomation/UIMailList.ccbi", rootOf<engine::Layer>},
     {F "Infomation/UIInformationMailBar.ccbi", unboundOf<UIInformationMailBar>},

@@ -64,6 +64,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/package/UIPack.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
@@ -689,6 +690,32 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     } else {
         waiting.push_back("the fight's kill (an attackable monster kind and the own skill list)");
     }
+    // A tap on a bag cell opens the item popup once the world has sent the piece's details.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_OPEN);
+    auto* bag = dynamic_cast<UIPack*>(hud->getUIMainLogic()->getUIPackage());
+    REACH("the bag's sword cell", bag && bag->isVisible() && bag->getCellButton(101));
+    // The shown bag takes touches once the UI stack has stacked it, at the next frames.
+    for (int i = 0; i < 30; ++i)
+        frame();
+    {
+        PackageItem* cell = bag->getCellButton(101);
+        const engine::Size size = cell->getContentSize();
+        const engine::Point at = cell->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        tapAt(at.x, kHeight - at.y);
+    }
+    const auto popup = [&] { return hud->getUIMainLogic()->getHostedWindow("UIItemInfoNEW"); };
+    REACH("the item popup", popup() && popup()->isVisible());
+    EXPECT_TRUE(received("CGEquipLook"));
+    if (engine::PixelDisplay::getInstance().isOpen()) {
+        const engine::Image shown = shoot("item-popup");
+        const Box box = boxOf(popup());
+        ASSERT_FALSE(box.empty());
+        EXPECT_GE(coloursIn(shown, box), 3u) << "the popup is drawn";
+    }
+    Events::EventInterface::ExecuteCallbackEvent(197);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_CLOSE);
+    EXPECT_FALSE(popup()->isVisible());
+
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);
     EXPECT_TRUE(m_check.labelAgrees) << "the check scene's percentage is its bar's";

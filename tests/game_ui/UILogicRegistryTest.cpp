@@ -112,7 +112,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIPackageSplitLogic",
                                                "UIHookEnd2NewLogic",
                                                "UIHookRecordLogic",
-                                               "UIItemInfoNEWLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIDemonBlackMarketLogic",

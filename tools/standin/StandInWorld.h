@@ -86,6 +86,8 @@ private:
     void install();
     // The answers to the task requests and the task frames the world sends.
     void installTasks();
+    // The answers about the goods a role carries (StandInItems.cpp).
+    void installItems();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The account the connection logged in with; null before its login.

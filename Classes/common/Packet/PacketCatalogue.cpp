@@ -157,6 +157,7 @@
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
+#include "Packets/Item/CGItemResolve.h"
 #include "Packets/Item/CGItemSplit.h"
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/CGPackageActivate.h"
@@ -798,7 +799,7 @@ const PacketRow kRows[] = {
     {50101, "CGEquipLook", "Packets/Item", makeFactory<Packets::CGEquipLookFactory>},
     {50102, "GCEquipLookUp", "Packets/Item", makeFactory<Packets::GCEquipLookUpFactory>},
     {50132, "GCEquipLookError", "Packets/Item", makeFactory<Packets::GCEquipLookErrorFactory>},
-    {50143, "CGItemResolve", "Packets/Item", nullptr},
+    {50143, "CGItemResolve", "Packets/Item", makeFactory<Packets::CGItemResolveFactory>},
     {50144, "GCItemResolveBox", "Packets/Item", nullptr},
     {50145, "CGResolve", "Packets/Item", nullptr},
     {50146, "GCItemResolveResult", "Packets/Item", nullptr},

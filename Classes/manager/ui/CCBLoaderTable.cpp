@@ -56,12 +56,16 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/instance/UIInstanceTeamTrans.h"
 #include "manager/ui/uimain/instance/UIScrollInstance.h"
+#include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
+#include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
@@ -433,7 +437,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {343, "UIArtifact", nullptr},
         {344, "UIArtifactCK", nullptr},
         {345, "UIArtifactLH", nullptr},
-        {346, "UIScrollInfoSkill2", nullptr},
+        {346, "UIScrollInfoSkill2", layoutLoaderMaker<UIScrollInfoSkill2Loader>},
         {347, "UICouplesFlower", nullptr},
         {348, "UICouples", nullptr},
         {349, "UICouplesChangeJade", nullptr},
@@ -449,9 +453,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {359, "UIInfoEquips01", nullptr},
         {360, "UIScrollInfoItems01", nullptr},
         {361, "UIInfoItems01", nullptr},
-        {362, "UIItemInfoNEW", nullptr},
-        {363, "UIScrollItemInfo01", nullptr},
-        {364, "UIScrollItemInfo02", nullptr},
+        {362, "UIItemInfoNEW", layoutLoaderMaker<UIItemInfoNEWLoader>},
+        {363, "UIScrollItemInfo01", layoutLoaderMaker<UIScrollItemInfo01Loader>},
+        {364, "UIScrollItemInfo02", layoutLoaderMaker<UIScrollItemInfo02Loader>},
         {365, "UIScrollSocial01", nullptr},
         {366, "UIScrollSocial02", nullptr},
         {367, "UIScrollSocial03", nullptr},

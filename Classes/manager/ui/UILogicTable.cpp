@@ -1,5 +1,6 @@
 #include "manager/ui/UILogicTable.h"
 
+#include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
@@ -67,7 +68,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {41, "UIHookEnd2New::createLogic", "UIHookEnd2NewLogic", 42},
         {42, "UIHookRecord::createLogic", "UIHookRecordLogic", 43},
         {43, nullptr, nullptr, -1}, // never filled
-        {44, "UIItemInfoNEW::createLogic", "UIItemInfoNEWLogic", -1},
+        {44, "UIItemInfoNEW::createLogic", "UIItemInfoNEWLogic", -1, UIItemInfoNEW::createLogic,
+         isUILogicClass<UIItemInfoNEWLogic>},
         {45, "UIActivityCorvane::createLogic", "UIActivityCorvaneLogic", -1},
         {46, "UIDivineLogic::createLogic", "UIDivineLogic", -1},
         {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1},

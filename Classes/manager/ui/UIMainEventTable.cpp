@@ -154,7 +154,7 @@ return 1;
 }
 }
 , {30, "CE_UI_EQUIP_LOOK", "one-shot look-up answer: the item or equipment tip (the tip window listens)",
-   "UIItemInfoNEWLogic", CASE{return hud.onEquipLook(info);
+   nullptr, CASE{return hud.onEquipLook(info);
 }
 }
 , {31, "CE_UI_EQUIP_LOOKMY", "one-shot own-equipment answer: ends at the registered equipment point", nullptr,

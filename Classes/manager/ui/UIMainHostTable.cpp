@@ -7,6 +7,7 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
+#include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
 
@@ -84,8 +85,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr},
         {"UIReborn2", nullptr, F "Reborn/UIReborn2.ccbi", N, false, P::ScreenCentre, Hidden, 54, nullptr,
          nullptr, nullptr},
-        {"UIItemInfoNEW", nullptr, F "Package/UIItemInfoNEW.ccbi", N, false, P::Centre, Hidden, 44, nullptr,
-         nullptr, nullptr},
+        {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>, F "Package/UIItemInfoNEW.ccbi", N, false, P::Centre,
+         Hidden, 44, nullptr, nullptr, nullptr},
         {"UIHerbalGarden", nullptr, F "HerbalGarden/UIHerbalGarden.ccbi", R, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
         {"UIAchievement", nullptr, F "Achievement/UIAchievement.ccbi", D, false, P::Centre, Shown, -1,
