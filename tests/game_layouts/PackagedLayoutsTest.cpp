@@ -71,6 +71,10 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatDialogue.h"
+#include "manager/ui/uimain/uichat/UIChatInteractive.h"
+#include "manager/ui/uimain/uichat/UIChatRight01.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
@@ -181,6 +185,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UISkillDescription_ani.ccbi", rootOf<UIDefaultPanel>},
     {F "Skill/UISkillPreview.ccbi", unboundOf<UISkillPreview>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
+    // The chat window, its line views' content, bubbles and popup.
+    {F "Chat/UIChat.ccbi", unboundOf<UIChat>},
+    {F "Chat/UIChatRightList.ccbi", rootOf<engine::Layer>},
+    {F "Chat/UIChatDialogue01.ccbi", unboundOf<UIChatDialogue01>},
+    {F "Chat/UIChatDialogue02.ccbi", unboundOf<UIChatDialogue02>},
+    {F "Chat/UIChatRight01.ccbi", rootOf<UIChatRight01>},
+    {F "Chat/UIChatInteractive.ccbi", unboundOf<UIChatInteractive>},
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},

@@ -329,6 +329,7 @@ void StandInWorld::install() {
     });
 
     installTasks();
+    installChat();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

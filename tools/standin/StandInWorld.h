@@ -86,6 +86,8 @@ private:
     void install();
     // The answers to the task requests and the task frames the world sends.
     void installTasks();
+    // Each chat line a role sends comes back on its channel's line message.
+    void installChat();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The account the connection logged in with; null before its login.
