@@ -178,6 +178,47 @@ TEST_F(ChatTabTest, TheSelectedTabIsDisabledAndTheSystemTabClosesTheInputRow) {
     EXPECT_EQ(window->getTextBox()->getMaxLength(), 25);
 }
 
+TEST_F(ChatTabTest, TheChatEventsChooseTheAddresseeLinkItemsAndResetTheTabs) {
+    UIChat* window = open();
+    ASSERT_NE(window, nullptr);
+    window->setIsClickAndVisible(false, true);
+    RaisedEvents raised({441});
+    // 389: the window shows again and the addressee is chosen.
+    Events::EVENTPARAM whisper;
+    whisper.nParam1[1] = 7;
+    whisper.pParam[2] = engine::String::create("Bob");
+    Events::EventInterface::ExecuteCallbackEvent(389, &whisper);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(logic()->getPrivateRoleName(), "Bob");
+    EXPECT_EQ(logic()->getPrivateRoleID(), 7);
+    EXPECT_EQ(logic()->getSendChannel(), 6);
+    ASSERT_EQ(raised.list.size(), 1u);
+    EXPECT_EQ(raised.list[0].ints[1], 7);
+    EXPECT_EQ(raised.list[0].name, "Bob");
+    // A null name is no addressee.
+    Events::EVENTPARAM nameless;
+    nameless.nParam1[1] = 8;
+    Events::EventInterface::ExecuteCallbackEvent(389, &nameless);
+    EXPECT_EQ(logic()->getPrivateRoleID(), 7);
+
+    // 439: back to the common tab.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_CHAT_INIT_REFRESH);
+    EXPECT_FALSE(window->getTab(1)->isEnabled());
+    EXPECT_TRUE(window->getTab(2)->isEnabled());
+    EXPECT_EQ(logic()->getSendChannel(), 0);
+
+    // 444: a bag item linked into the input (no whisper window is open).
+    Events::EVENTPARAM item;
+    const int numbers[] = {1001, kOwnId, 104, 2, 3};
+    for (int i = 0; i < 5; ++i)
+        item.nParam1[i + 1] = numbers[i];
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_CHAT_INSERT_GOOD, &item);
+    EXPECT_EQ(input(), "[Sword]");
+    auto* markup = dynamic_cast<engine::String*>(logic()->getInsertMap()->objectForKey("[Sword]"));
+    ASSERT_NE(markup, nullptr);
+    EXPECT_EQ(markup->getString(), "&equip{1001,50,104,2,3}{/equip}");
+}
+
 class ChatFilingTest : public ChatWindowTest {
 protected:
     // The lines the bubbles of the shown view show, newest first.

@@ -44,6 +44,11 @@ const UILayoutButtons<UIChat>& UIChat::layoutButtons() {
     return rows;
 }
 
+UIChat::~UIChat() {
+    if (m_pTextBox)
+        m_pTextBox->setDelegate(nullptr);
+}
+
 void UIChat::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader*/) {
     for (int tab : {1, 7})
         if (engine::Control* button = getTab(tab))

@@ -21,6 +21,8 @@ public:
     static constexpr int kPlaceholderText = 100130;
 
     UI_LAYOUT_CREATOR(UIChat)
+    // The text box outlives the held logic, its delegate: it forgets it.
+    ~UIChat() override;
     static const UILayoutMembers<UIChat>& layoutMembers();
     static const UILayoutButtons<UIChat>& layoutButtons();
     // Tabs 1 and 7 disabled, the text box set up, then the logic.
