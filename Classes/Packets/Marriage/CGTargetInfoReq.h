@@ -21,6 +21,6 @@ public:
     template <class V> void Fields(V& v) { v(m_nTargetID, m_nPurpose); }
 };
 
-class CGTargetInfoReqFactory : public PacketFactoryT<CGTargetInfoReq, 5> {};
+class CGTargetInfoFactory : public PacketFactoryT<CGTargetInfoReq, 5> {};
 
 } // namespace Packets

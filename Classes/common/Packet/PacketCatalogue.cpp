@@ -742,7 +742,7 @@ const PacketRow kRows[] = {
     {10377, "CGSFlowerReq", "Packets/Marriage", nullptr},
     {10378, "GCSFlowerResp", "Packets/Marriage", nullptr},
     {10380, "GCMarriageSFlowerResp", "Packets/Marriage", nullptr},
-    {52213, "CGTargetInfoReq", "Packets/Marriage", makeFactory<Packets::CGTargetInfoReqFactory>},
+    {52213, "CGTargetInfoReq", "Packets/Marriage", makeFactory<Packets::CGTargetInfoFactory>},
     {52214, "GCTargetInfoResp", "Packets/Marriage", nullptr},
     {52217, "CGMarriageParShopReq", "Packets/Marriage", nullptr},
     {52218, "GCMarriageParShopResp", "Packets/Marriage", nullptr},
