@@ -29,6 +29,8 @@
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatInteractive.h"
 
 namespace {
 
@@ -155,9 +157,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFaction", nullptr},
         {"UIFactionList", nullptr},
         {"UIFactionMemberList", nullptr},
-        {"UIChat", nullptr},
+        {"UIChat", isKindOf<UIChat>},
         {"UIChatInsert", nullptr},
-        {"UIChatInteractive", nullptr},
+        {"UIChatInteractive", isKindOf<UIChatInteractive>},
         {"UIChatSelectfriends", nullptr},
         {"UITips1", isKindOf<UITips1>},
         {"UITips2", isKindOf<UITips2>},

@@ -87,6 +87,10 @@
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/task/UITaskTypeList.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatDialogue.h"
+#include "manager/ui/uimain/uichat/UIChatInteractive.h"
+#include "manager/ui/uimain/uichat/UIChatRight01.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
@@ -214,6 +218,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "task/UITaskListBar.ccbi", unboundOf<UITaskListBar>},
     {F "task/UITaskLogDetail.ccbi", unboundOf<UITaskLogDetail>},
     {F "task/UITaskDesc.ccbi", unboundOf<UITaskDesc>},
+    // The chat window, its line views' content, bubbles and popup.
+    {F "Chat/UIChat.ccbi", unboundOf<UIChat>},
+    {F "Chat/UIChatRightList.ccbi", rootOf<engine::Layer>},
+    {F "Chat/UIChatDialogue01.ccbi", unboundOf<UIChatDialogue01>},
+    {F "Chat/UIChatDialogue02.ccbi", unboundOf<UIChatDialogue02>},
+    {F "Chat/UIChatRight01.ccbi", rootOf<UIChatRight01>},
+    {F "Chat/UIChatInteractive.ccbi", unboundOf<UIChatInteractive>},
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},

@@ -46,6 +46,10 @@
 #include "Packets/Task/TaskAnswer.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/chat/CGChatHorn.h"
+#include "Packets/chat/CGChatPrivate.h"
+#include "Packets/chat/GCChatHorn.h"
+#include "Packets/chat/GCChatPrivate.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "common/Packet/SocketIOStream.h"
@@ -379,6 +383,37 @@ TEST(StandInWorld, SendsAFewMailsOnceTheSceneHasLoaded) {
     EXPECT_FALSE(mails.m_list.mails[0].goods.goods.empty());
     EXPECT_EQ(mails.m_list.mails[1].isTaken, 1);
     EXPECT_GT(mails.m_list.mails[2].goods.goods.size(), 5u);
+}
+
+TEST(StandInWorld, RelaysEachChatLineBackToItsSender) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    const int role = enterWithRole(client, "talker");
+    Packets::CGChatHorn horn;
+    horn.m_strText = "hear me";
+    client.send(horn);
+    Packets::GCChatHorn relayed;
+    ASSERT_TRUE(client.receiveNextAs(relayed));
+    EXPECT_EQ(relayed.m_line.m_nRoleID, role);
+    EXPECT_EQ(relayed.m_line.m_strRoleName, "Bo");
+    EXPECT_EQ(relayed.m_line.m_strText, "hear me");
+
+    Packets::CGChatPrivate whisper;
+    whisper.m_strRoleName = "Iris";
+    whisper.m_strText = "psst";
+    client.send(whisper);
+    Packets::GCChatPrivate back;
+    ASSERT_TRUE(client.receiveNextAs(back));
+    EXPECT_EQ(back.m_line.m_nRoleID, role);
+    EXPECT_EQ(back.m_line.m_strTargetRoleName, "Iris");
+    EXPECT_EQ(back.m_line.m_strText, "psst");
+
+    // Before a role login nothing comes back.
+    WireClient stranger(world.peer().port());
+    ASSERT_TRUE(stranger.connected());
+    stranger.send(horn);
+    EXPECT_TRUE(stranger.receive(200).empty());
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -330,6 +330,7 @@ void StandInWorld::install() {
 
     installTasks();
     installItems();
+    installChat();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -88,6 +88,8 @@ private:
     void installTasks();
     // The answers about the goods a role carries (StandInItems.cpp).
     void installItems();
+    // Each chat line a role sends comes back on its channel's line message.
+    void installChat();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The account the connection logged in with; null before its login.

@@ -198,6 +198,7 @@
 #include "Packets/Magic/GCMagicLeaveView.h"
 #include "Packets/Magic/GCMagicMove.h"
 #include "Packets/Magic/GCMagicWalk.h"
+#include "Packets/Marriage/CGTargetInfoReq.h"
 #include "Packets/Monster/GCBossRefresh.h"
 #include "Packets/Monster/GCMonsterDieID.h"
 #include "Packets/Monster/GCMonsterIntoView.h"
@@ -853,7 +854,7 @@ const PacketRow kRows[] = {
     {10377, "CGSFlowerReq", "Packets/Marriage", nullptr},
     {10378, "GCSFlowerResp", "Packets/Marriage", nullptr},
     {10380, "GCMarriageSFlowerResp", "Packets/Marriage", nullptr},
-    {52213, "CGTargetInfoReq", "Packets/Marriage", nullptr},
+    {52213, "CGTargetInfoReq", "Packets/Marriage", makeFactory<Packets::CGTargetInfoFactory>},
     {52214, "GCTargetInfoResp", "Packets/Marriage", nullptr},
     {52217, "CGMarriageParShopReq", "Packets/Marriage", nullptr},
     {52218, "GCMarriageParShopResp", "Packets/Marriage", nullptr},

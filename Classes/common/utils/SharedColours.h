@@ -27,4 +27,15 @@ enum Entry {
     kItemQualityLow = 12,
 };
 
+// The entries the chat bubbles colour a line's text with, by channel.
+enum ChatEntry {
+    kChatCommon = 17,
+    kChatPrivate = 18,
+    kChatTeam = 19,
+    kChatGuild = 20,
+    kChatHorn = 21,
+    // Announcements, system lines and the system channel.
+    kChatServer = 22,
+};
+
 } // namespace SharedColours

@@ -84,6 +84,10 @@
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/task/UITaskTypeList.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatDialogue.h"
+#include "manager/ui/uimain/uichat/UIChatInteractive.h"
+#include "manager/ui/uimain/uichat/UIChatRight01.h"
 
 namespace {
 // The generic panel's rows.
@@ -402,21 +406,21 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {308, "UIReviveYB", nullptr},
         {309, "UIReviveDDDX", nullptr},
         {310, "UIDDDXDescribe", nullptr},
-        {311, "UIChatRight01", nullptr},
-        {312, "UIChat", nullptr},
+        {311, "UIChatRight01", layoutLoaderMaker<UIChatRight01Loader>},
+        {312, "UIChat", layoutLoaderMaker<UIChatLoader>},
         {313, "UIChatInsert", nullptr},
         {314, "UIScrollChatInsert01", nullptr},
         {315, "UIScrollChatInsert02", nullptr},
         {316, "UIScrollChatInsert03", nullptr},
-        {317, "UIChatDialogue01", nullptr},
-        {318, "UIChatDialogue02", nullptr},
+        {317, "UIChatDialogue01", layoutLoaderMaker<UIChatDialogue01Loader>},
+        {318, "UIChatDialogue02", layoutLoaderMaker<UIChatDialogue02Loader>},
         {319, "UIChatWhisper", nullptr},
         {320, "UIChatWhisperDialogue01", nullptr},
         {321, "UIChatWhisperDialogue02", nullptr},
         {322, "UIChatWhisperLeftBtn", nullptr},
         {323, "UIChatSelectfriends", nullptr},
         {324, "UIChatSelectfriendsList", nullptr},
-        {325, "UIChatInteractive", nullptr},
+        {325, "UIChatInteractive", layoutLoaderMaker<UIChatInteractiveLoader>},
         {326, "UIScrollPlayerAttributeLeft", nullptr},
         {327, "UIScrollPlayerAttributeLeft02", nullptr},
         {328, "UIScrollPlayerAttributeLeft03", nullptr},

@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
 
 UIBaseLayer::~UIBaseLayer() {
     // The stack's pinned window and the last covered window are plain
@@ -148,7 +149,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIGameplay", nullptr, &UIMainLogic::releaseUIGameplay},
         {"UIActivity7Day", nullptr, &UIMainLogic::releaseUIActivity7Day},
         {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
-        {"UIChat", nullptr, nullptr},
+        {"UIChat", isKindOf<UIChat>, &UIMainLogic::releaseUIChat},
         {"UIActivityLogin", nullptr, &UIMainLogic::releaseUIActivityLogin},
         {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
         {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},

@@ -10,6 +10,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
 
 namespace {
 
@@ -164,8 +165,9 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr},
         {"UISign", nullptr, F "Activity/UISign.ccbi", D, false, P::Centre, Shown, -1, nullptr, nullptr,
          nullptr},
-        // The chat window; its logic comes with the chat window's class.
-        {"UIChat", nullptr, F "Chat/UIChat.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr, nullptr},
+        // The chat window makes its logic when it loads.
+        {"UIChat", isKindOf<UIChat>, F "Chat/UIChat.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
+         nullptr},
         // Item look-up.
         {"UIInfoItems01", nullptr, "20130323/Files/Items/UIInfoItems01.ccbi", K, false, P::Centre, Visible,
          -1, nullptr, nullptr, nullptr},

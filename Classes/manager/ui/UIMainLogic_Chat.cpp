@@ -44,6 +44,7 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/set/UISetLogic.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatTidy.h"
 
 namespace {
@@ -64,6 +65,8 @@ constexpr float kChatOpenHeight = 96;
 constexpr float kChatClosedHeightHD = 49;
 constexpr float kChatClosedHeight = 37;
 constexpr const char* kChatUIName = "UIChat";
+// The whisper window shows a line of its open conversation.
+constexpr int kWhisperLineEvent = 438;
 constexpr const char* kDuelTipsName = "UIDuelTips";
 constexpr float kTalkFrameTime = 0.5f;
 constexpr float kNoticeRise = 0.1f;
@@ -156,17 +159,33 @@ void UIMainLogic::receiveChatInfo(int vip, int channel, int roleId, int headId, 
     ChatData* store = DataManager::getInstance()->m_pChatData.get();
     if (!store)
         return;
-    if (ChatInfo* info =
-            chatLine(vip, channel, roleId, headId, roleName, text, targetId, targetName, school, level))
+    auto* chat = dynamic_cast<UIChat*>(getHostedWindow(kChatUIName));
+    UIChatLogic* chatLogic = chat ? chat->getUIChatLogic() : nullptr;
+    ChatInfo* info =
+        chatLine(vip, channel, roleId, headId, roleName, text, targetId, targetName, school, level);
+    if (info)
         store->addChatInfo(static_cast<ChatChannel>(channel), info);
-    // The chat window's own new-line marks and view come with its logic.
-    if (channel == CHAT_CHANNEL_SYSTEM)
+    if (chatLogic)
+        chatLogic->setChannelDirty(channel);
+    if (channel != CHAT_CHANNEL_SYSTEM) {
+        if (channel != CHAT_CHANNEL_COMMON) {
+            if (ChatInfo* copy = chatLine(vip, channel, roleId, headId, roleName, text, targetId, targetName,
+                                          school, level))
+                store->addChatInfo(CHAT_CHANNEL_COMMON, copy);
+            if (chatLogic)
+                chatLogic->setChannelDirty(CHAT_CHANNEL_COMMON);
+        }
+        setChat();
+    }
+    if (!chatLogic || !chat->isVisible())
         return;
-    if (channel != CHAT_CHANNEL_COMMON)
-        if (ChatInfo* copy =
-                chatLine(vip, channel, roleId, headId, roleName, text, targetId, targetName, school, level))
-            store->addChatInfo(CHAT_CHANNEL_COMMON, copy);
-    setChat();
+    if (channel == CHAT_CHANNEL_PRIVATE && info && store->isPrivateInfo(info) &&
+        chatLogic->getUIChatWhisper()) {
+        Events::EVENTPARAM param;
+        param.pParam[1] = info;
+        Events::EventInterface::ExecuteCallbackEvent(kWhisperLineEvent, &param);
+    }
+    chatLogic->updateChatInfoInView(false);
 }
 
 namespace {
@@ -277,17 +296,19 @@ void UIMainLogic::initUIChat() {
 }
 
 void UIMainLogic::showUIChat() {
-    // The window refreshes itself once its class is built.
-    showHostedWindow(kChatUIName);
+    if (auto* chat = dynamic_cast<UIChat*>(showHostedWindow(kChatUIName)))
+        chat->refreshUIChat();
 }
 
 void UIMainLogic::releaseUIChat() {
     releaseHostedWindow(kChatUIName);
 }
 
-void UIMainLogic::selectChatItem(int /*a*/, int /*b*/, int /*c*/, int /*d*/, int /*e*/) {
-    // The item link goes to the chat window's logic once that is built.
+void UIMainLogic::selectChatItem(int a, int b, int c, int d, int e) {
     showUIChat();
+    auto* chat = dynamic_cast<UIChat*>(getHostedWindow(kChatUIName));
+    if (UIChatLogic* logic = chat ? chat->getUIChatLogic() : nullptr)
+        logic->selectChatItem(a, b, c, d, e);
 }
 
 // ---- Notices ----

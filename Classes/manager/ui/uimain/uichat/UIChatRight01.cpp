@@ -1,0 +1,11 @@
+#include "manager/ui/uimain/uichat/UIChatRight01.h"
+
+const UILayoutMembers<UIChatRight01>& UIChatRight01::layoutMembers() {
+    static const UILayoutMembers<UIChatRight01> rows;
+    return rows;
+}
+
+const UILayoutButtons<UIChatRight01>& UIChatRight01::layoutButtons() {
+    static const UILayoutButtons<UIChatRight01> rows;
+    return rows;
+}
