@@ -27,6 +27,7 @@
 #include "Packets/Information/GCEmailList.h"
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/GCPackageActivate.h"
+#include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
@@ -242,6 +243,10 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPackageActivate pages;
     ASSERT_TRUE(again.receiveAs(pages));
     EXPECT_EQ(pages.m_nPages, 3);
+    // The guide is finished: the road is not covered by its highlight.
+    Packets::GCPlayerOnline guide;
+    ASSERT_TRUE(again.receiveAs(guide));
+    EXPECT_EQ(guide.m_strProgress, "1,28,30");
 
     Packets::CGReqGameScene scene;
     again.send(scene);
