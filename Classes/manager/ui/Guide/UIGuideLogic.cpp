@@ -383,6 +383,41 @@ void UIGuideLogic::openGameSystem() {
         return;
 }
 
+void UIGuideLogic::openSocialSystem() {
+    if (guideOff())
+        return;
+}
+
+void UIGuideLogic::openXIUWEIJINGJIESystem() {
+    if (guideOff())
+        return;
+}
+
+void UIGuideLogic::openLianYaoHuSystem() {
+    if (guideOff())
+        return;
+}
+
+void UIGuideLogic::openHorseLevelUpSystem() {
+    if (guideOff())
+        return;
+}
+
+void UIGuideLogic::openGameSystem_Fuben() {
+    if (guideOff())
+        return;
+}
+
+void UIGuideLogic::openGameSystem_SuanMing() {
+    if (guideOff())
+        return;
+}
+
+void UIGuideLogic::openGameSystem_YaoDanHeiShi() {
+    if (guideOff())
+        return;
+}
+
 void UIGuideLogic::openWingSystem() {
     if (guideOff())
         return;

@@ -112,6 +112,14 @@ public:
     void startGuiding();
     void task_OpenGameSystem();
     void openGameSystem();
+    // The popups that announce a newly opened system.
+    void openSocialSystem();
+    void openXIUWEIJINGJIESystem();
+    void openLianYaoHuSystem();
+    void openHorseLevelUpSystem();
+    void openGameSystem_Fuben();
+    void openGameSystem_SuanMing();
+    void openGameSystem_YaoDanHeiShi();
     void openWingSystem();
     void openQiangHuaSystem();
     void openFaBaoSystem();
