@@ -29,6 +29,7 @@
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/Guide/GuideReviseLogic.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainAnalogyDialogue.h"
@@ -402,6 +403,10 @@ TEST_F(SequenceTest, KindTwoKeepsItsEffectsByIdUntilItsStepsRemoveThem) {
 
 TEST_F(SequenceTest, KindThreeLeavesTheGuideCheckpointOnlyThroughTheGuideAndStartsTheCountDown) {
     WalkServer server;
+    // The task-911 overlay the guide step puts on the HUD, loaded by a fresh guide.
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Guide/UIGuideTask911.ccbi",
+                                   "node CCLayer\n  size contentSize 300 200\n");
+    UIGuideLogic::destroyInstance();
     run();
     game->initAnalogyAnimation(3);
     engine::RefPtr<AnalogyAnimation> sequence(held());
@@ -409,7 +414,11 @@ TEST_F(SequenceTest, KindThreeLeavesTheGuideCheckpointOnlyThroughTheGuideAndStar
     answerAll({2000, 2001, 2002, 2007, 2008, 2003, 2004, 2005, 2006});
     EXPECT_EQ(sequence->getCheckpointId(), 2009);
     EXPECT_TRUE(game->getUIMain()->isVisible()) << "the guide step shows the HUD";
-    EXPECT_EQ(UIGuideLogic::getInstance()->getTask911Step(), 1);
+    Events::EventInterface::Tick(0);
+    engine::Node* overlay = UIGuideLogic::getInstance()->getReviseLogic()->getGrayGuide(911);
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getParent(), game->getUIMain()) << "the guide step shows its overlay";
+    EXPECT_TRUE(DataManager::getInstance()->guideCoverShown);
     EXPECT_FALSE(dialogue() && dialogue()->waiting()) << "no dialogue page, so no 433 resumes it";
     wait(3.0);
     EXPECT_EQ(sequence->getCheckpointId(), 2009);
@@ -417,6 +426,8 @@ TEST_F(SequenceTest, KindThreeLeavesTheGuideCheckpointOnlyThroughTheGuideAndStar
 
     UIGuideLogic::getInstance()->useTask911();
     EXPECT_FALSE(game->getUIMain()->isVisible());
+    EXPECT_EQ(overlay->getParent(), nullptr) << "the ending takes the overlay off";
+    EXPECT_FALSE(DataManager::getInstance()->guideCoverShown);
     wait(3.0);
     EXPECT_EQ(server.bodies(54003), ended(3));
     expectEnded(sequence);
@@ -432,7 +443,7 @@ TEST_F(SequenceTest, KindThreeGoesOnAtOnceWhenTheGuideIsFinished) {
     game->initAnalogyAnimation(3);
     engine::RefPtr<AnalogyAnimation> sequence(held());
     answerAll({2000, 2001, 2002, 2007, 2008, 2003, 2004, 2005, 2006});
-    EXPECT_EQ(UIGuideLogic::getInstance()->getTask911Step(), 0) << "no guide step starts";
+    EXPECT_FALSE(DataManager::getInstance()->guideCoverShown) << "no guide step starts";
     wait(3.0);
     EXPECT_EQ(server.bodies(54003), ended(3));
     expectEnded(sequence);

@@ -16,6 +16,7 @@
 #include "data/activity/ActivityOnLineData.h"
 #include "data/activity/ActivityUIFirstRechargeData.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "data/task/TaskAI.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"

@@ -436,21 +436,28 @@ TEST_F(HudFunctionsTest, ThePotFillsTheHudsBarAndAFullPotCallsTheGuideUnlessItIs
     UIGuideLogic::destroyInstance();
     DataManager* state = DataManager::getInstance();
     PlayerBaseAttribute* own = state->getPlayerBaseAttribute();
+    // The guide's demon-pot step runs for task 120 once the pot is open: it
+    // moves the HUD's dialog cover out of sight.
+    TaskAI::getInstance()->setCurrentTaskID(120);
+    state->demonPotOpened = true;
+    engine::Node* cover = hud->getUILayerGray();
+    ASSERT_NE(cover, nullptr);
     const struct {
         int count;
         bool guideOff;
-        int guideCalls;
-    } steps[] = {{40, false, 0}, {99, false, 0}, {100, false, 1}, {100, true, 1}, {100, false, 2}};
+        bool guided;
+    } steps[] = {
+        {40, false, false}, {99, false, false}, {100, false, true}, {100, true, false}, {100, false, true}};
     for (const auto& step : steps) {
         SCOPED_TRACE(step.count);
+        cover->setPositionY(0);
         own->m_nDemonPotProgress = step.count;
         state->guideOff = step.guideOff;
         pot->updateRefineMonsterPotIcon();
         EXPECT_FLOAT_EQ(bar->getPercentage(), static_cast<float>(step.count));
-        EXPECT_EQ(UIGuideLogic::getInstance()->getLianYaohuCount(), step.guideCalls);
+        EXPECT_EQ(cover->getPositionY() == 20000, step.guided);
     }
-    EXPECT_EQ(UIGuideLogic::getInstance()->getLianYaohuStep(), 1);
-    EXPECT_EQ(UIGuideLogic::getInstance()->getLianYaohuKey(), 120);
+    TaskAI::getInstance()->setCurrentTaskID(-1);
     state->guideOff = false;
     UIGuideLogic::destroyInstance();
 }

@@ -202,14 +202,17 @@ TEST_F(SceneServicesTest, EveryEntryRaisesItsCountAndTheFirstStartsTheGuide) {
     DataManager* state = DataManager::getInstance();
     state->guideOff = false;
     state->mountClosedMark = false;
-    const int started = UIGuideLogic::getInstance()->getStartCount();
+    // After the first-login guide the start resumes the task walking (169)
+    // and brings the reward layer back (417).
+    UIGuideLogic::getInstance()->init(1);
     TaskAI::getInstance()->setCurrentTaskID(130);
     Heard heard({208});
+    Heard guided({169, 417});
     game->enterSceneAfter();
     game->enterSceneAfter();
     EXPECT_EQ(heard.raised, (std::vector<std::pair<int, int>>{{208, 0}, {208, 1}}));
     EXPECT_EQ(StaticVariable::s_uEnterSceneCount, 2u);
-    EXPECT_EQ(UIGuideLogic::getInstance()->getStartCount(), started + 1);
+    EXPECT_EQ(guided.ids(), (std::vector<int>{169, 417})) << "the first entry only";
     EXPECT_TRUE(state->mountClosedMark) << "the gathering guide may open";
     StaticVariable::s_uEnterSceneCount = 0;
     TaskAI::getInstance()->setCurrentTaskID(-1);

@@ -352,6 +352,9 @@ TEST_F(ItemMessagesTest, WornChangesForgetTheDetailsRedrawTheCharacterAndTellThe
                              int8(2) + int8(3) + int8(4) + int8(5) + int8(6) + int8(7);
     ASSERT_EQ(body.size(), 20u);
     state().guideOff = false;
+    // The guide waits at its weapon step: a worn change moves it on.
+    UIGuideLogic* guide = UIGuideLogic::getInstance();
+    guide->init(3);
     receive(10180, body);
     auto* worn = dynamic_cast<BodyGoods*>(at(GOODS_TYPE_BODY, 3));
     ASSERT_NE(worn, nullptr);
@@ -361,14 +364,15 @@ TEST_F(ItemMessagesTest, WornChangesForgetTheDetailsRedrawTheCharacterAndTellThe
     EXPECT_EQ(worn->getTopLevel(), 6);
     EXPECT_EQ(worn->getEquipDynamicInfo(), nullptr);
     EXPECT_EQ(hud->attributeRefreshes, 1);
-    EXPECT_EQ(UIGuideLogic::getInstance()->getEquipWeaponCount(), 1);
+    EXPECT_EQ(guide->getStep(), 4);
 
     // A new point, with the guide finished: stored, the guide left alone.
+    guide->init(3);
     state().guideOff = true;
     receive(10180, int16(4) + body.substr(2));
     ASSERT_NE(at(GOODS_TYPE_BODY, 4), nullptr);
     EXPECT_EQ(hud->attributeRefreshes, 2);
-    EXPECT_EQ(UIGuideLogic::getInstance()->getEquipWeaponCount(), 1);
+    EXPECT_EQ(guide->getStep(), 3);
 
     // Outside the game scene only the store changes.
     state().guideOff = false;
@@ -376,7 +380,7 @@ TEST_F(ItemMessagesTest, WornChangesForgetTheDetailsRedrawTheCharacterAndTellThe
     receive(10180, int16(5) + body.substr(2));
     EXPECT_NE(at(GOODS_TYPE_BODY, 5), nullptr);
     EXPECT_EQ(hud->attributeRefreshes, 2);
-    EXPECT_EQ(UIGuideLogic::getInstance()->getEquipWeaponCount(), 1);
+    EXPECT_EQ(guide->getStep(), 3);
 }
 
 TEST_F(ItemMessagesTest, PagesMoneyCountsAndGivenUpGoodsReachTheirListeners) {
@@ -420,13 +424,23 @@ TEST_F(ItemMessagesTest, PagesMoneyCountsAndGivenUpGoodsReachTheirListeners) {
     Events::EventInterface::DelCallbackEventByObject(counts.get());
 
     // Goods given up tell the guide while it runs; goods received do nothing.
+    // The guide waits at its first-skill step for the book it remembered (the
+    // first weapon's flow remembers 112111 and the step then goes back to 5).
     state().guideOff = false;
-    receive(11214, int32(112111) + int32(1));
+    UIGuideLogic* guide = UIGuideLogic::getInstance();
+    guide->init(3);
+    guide->getFristWeapon(9, 0, 112111, 0);
+    guide->saveProgress(5);
     receive(11212, int32(1) + int32(2));
+    EXPECT_EQ(guide->getStep(), 5);
     state().guideOff = true;
+    receive(11214, int32(112111) + int32(1));
+    EXPECT_EQ(guide->getStep(), 5);
+    state().guideOff = false;
     receive(11214, int32(112112) + int32(1));
-    EXPECT_EQ(UIGuideLogic::getInstance()->getStudyFristSkillCount(), 1);
-    EXPECT_EQ(UIGuideLogic::getInstance()->getStudyFristSkillGoods(), 112111);
+    EXPECT_EQ(guide->getStep(), 5);
+    receive(11214, int32(112111) + int32(1));
+    EXPECT_EQ(guide->getStep(), 7);
 }
 
 TEST_F(ItemMessagesTest, ARefusedMoveShowsTheServersTextAndTheStallListFillsTheStall) {

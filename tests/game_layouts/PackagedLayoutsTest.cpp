@@ -30,6 +30,7 @@
 #include "manager/scene/login/UILoginDeleteRole.h"
 #include "manager/scene/login/UILoginServerBar.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/Guide/GuideReviseLogic.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
@@ -249,7 +250,7 @@ std::set<std::string> rootMembersOf(const std::string& path) {
     return names;
 }
 
-// The rows above and one per map effect the effect table names.
+// The rows above, one per map effect the effect table names and one per guide overlay.
 std::vector<PackagedLayout> packagedLayouts() {
     static std::vector<std::string> effectPaths;
     std::vector<PackagedLayout> all(std::begin(kPackagedLayouts), std::end(kPackagedLayouts));
@@ -258,6 +259,13 @@ std::vector<PackagedLayout> packagedLayouts() {
             effectPaths.push_back(std::string(ParticleManager::kFolder) + row.name + ".ccbi");
     for (const std::string& path : effectPaths)
         all.push_back({path.c_str(), rootOf<engine::Node>});
+    // The guide overlays: plain layers until their classes are built.
+    static std::vector<std::string> overlayPaths;
+    if (overlayPaths.empty())
+        for (const GuideOverlayRow& row : GuideReviseLogic::overlayRows())
+            overlayPaths.push_back(std::string(row.layout) + ".ccbi");
+    for (const std::string& path : overlayPaths)
+        all.push_back({path.c_str(), rootOf<engine::Layer>});
     return all;
 }
 

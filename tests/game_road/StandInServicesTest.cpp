@@ -37,6 +37,7 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Player/CGWalk.h"
 #include "Packets/Task/CGTaskAccept.h"
 #include "Packets/Task/CGTaskSubmit.h"
@@ -246,6 +247,10 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPackageActivate pages;
     ASSERT_TRUE(again.receiveAs(pages));
     EXPECT_EQ(pages.m_nPages, 3);
+    // The guide is finished: the road is not covered by its highlight.
+    Packets::GCPlayerOnline guide;
+    ASSERT_TRUE(again.receiveAs(guide));
+    EXPECT_EQ(guide.m_strProgress, "1,28,30");
 
     Packets::CGReqGameScene scene;
     again.send(scene);

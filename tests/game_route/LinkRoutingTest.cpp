@@ -172,20 +172,18 @@ TEST_F(LinkRoutingTest, ArrivalWithoutATargetFightsOrShowsTheGuideHighlight) {
         TaskAI::getInstance()->setCurrentTaskID(c.quest);
         DataManager::getInstance()->guideOff = c.guideFinished;
         for (char expected : c.arrivals) {
-            UIGuideLogic* guide = UIGuideLogic::getInstance();
-            const int highlights = guide->getGrayGuideCount();
+            // The highlight first moves the HUD's dialog cover out of sight.
+            engine::Node* cover = hud->getUILayerGray();
+            ASSERT_NE(cover, nullptr);
+            cover->setPositionY(0);
             const std::size_t requests = server.bodies(kAutoState).size();
             router->linkHandler(20, 9, kHome, 0);
             router->mapMoveHandler();
             const std::vector<std::string> sent = server.bodies(kAutoState);
             const bool fought = sent.size() == requests + 1 && sent.back() == std::string(1, '\1');
-            const bool highlighted = guide->getGrayGuideCount() == highlights + 1;
+            const bool highlighted = cover->getPositionY() == 20000;
             EXPECT_EQ(fought, expected == 'f') << c.quest << " " << c.arrivals;
             EXPECT_EQ(highlighted, expected == 'h') << c.quest << " " << c.arrivals;
-            if (highlighted) {
-                EXPECT_EQ(guide->getGrayGuideKind(), 1);
-                EXPECT_EQ(guide->getGrayGuideTask(), c.quest);
-            }
         }
     }
 }

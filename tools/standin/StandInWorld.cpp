@@ -247,6 +247,7 @@ void StandInWorld::install() {
             frames.push_back(taskListOf(*account));
             for (std::string& frame : carriedGoods())
                 frames.push_back(std::move(frame));
+            frames.push_back(guideProgressFrame());
         }
         return frames;
     });

@@ -92,6 +92,8 @@ private:
     void installChat();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
+    // The guide progress sent after each role login (StandInGuide.cpp).
+    static std::string guideProgressFrame();
     // The account the connection logged in with; null before its login.
     Account* accountOn(int connection);
 

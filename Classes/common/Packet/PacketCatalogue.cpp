@@ -208,6 +208,15 @@
 #include "Packets/Monster/GCMonsterSpeak.h"
 #include "Packets/Monster/GCMonsterWalk.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
+#include "Packets/NewbieGuide/CGGetAllIDs.h"
+#include "Packets/NewbieGuide/CGServerSave.h"
+#include "Packets/NewbieGuide/CGServerSaveNames.h"
+#include "Packets/NewbieGuide/GCCompareWeapon.h"
+#include "Packets/NewbieGuide/GCFristSkill.h"
+#include "Packets/NewbieGuide/GCFristWeapon.h"
+#include "Packets/NewbieGuide/GCGuideWing.h"
+#include "Packets/NewbieGuide/GCPlayerMoneyLimit.h"
+#include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/PK/CGGuaJi.h"
 #include "Packets/PK/CGHookGetReward.h"
 #include "Packets/PK/CGHookGetReward2.h"
@@ -893,15 +902,15 @@ const PacketRow kRows[] = {
     {20048, "GCMonsterDieID", "Packets/Monster", makeFactory<Packets::GCMonsterDieIDFactory>},
     {90004, "GCMonsterLiaoLuo", "Packets/Monster", makeFactory<Packets::GCMonsterLiaoLuoFactory>},
     // Packets/NewbieGuide
-    {50651, "CGGetAllIDs", "Packets/NewbieGuide", nullptr},
-    {50653, "CGServerSave", "Packets/NewbieGuide", nullptr},
-    {50666, "GCFristWeapon", "Packets/NewbieGuide", nullptr},
-    {50668, "GCCompareWeapon", "Packets/NewbieGuide", nullptr},
-    {50670, "GCFristSkill", "Packets/NewbieGuide", nullptr},
-    {50679, "CGServerSaveNames", "Packets/NewbieGuide", nullptr},
-    {50692, "GCPlayerOnline", "Packets/NewbieGuide", nullptr},
-    {50698, "GCPlayerMoneyLimit", "Packets/NewbieGuide", nullptr},
-    {53950, "GCGuideWing", "Packets/NewbieGuide", nullptr},
+    {50651, "CGGetAllIDs", "Packets/NewbieGuide", makeFactory<Packets::CGGetAllIDsFactory>},
+    {50653, "CGServerSave", "Packets/NewbieGuide", makeFactory<Packets::CGServerSaveFactory>},
+    {50666, "GCFristWeapon", "Packets/NewbieGuide", makeFactory<Packets::GCFristWeaponFactory>},
+    {50668, "GCCompareWeapon", "Packets/NewbieGuide", makeFactory<Packets::GCCompareWeaponFactory>},
+    {50670, "GCFristSkill", "Packets/NewbieGuide", makeFactory<Packets::GCFristSkillFactory>},
+    {50679, "CGServerSaveNames", "Packets/NewbieGuide", makeFactory<Packets::CGServerSaveNamesFactory>},
+    {50692, "GCPlayerOnline", "Packets/NewbieGuide", makeFactory<Packets::GCPlayerOnlineFactory>},
+    {50698, "GCPlayerMoneyLimit", "Packets/NewbieGuide", makeFactory<Packets::GCPlayerMoneyLimitFactory>},
+    {53950, "GCGuideWing", "Packets/NewbieGuide", makeFactory<Packets::GCGuideWingFactory>},
     // Packets/NPCShop
     {10881, "CGNPCShopItemBuy", "Packets/NPCShop", nullptr},
     {10882, "GCNPCShopItemBuy", "Packets/NPCShop", nullptr},

@@ -31,6 +31,7 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Director.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -302,11 +303,13 @@ raise(389, &param);
 return 1;
 }
 }
-, {224, "CE_UI_TASK_ACCEPT", "task accepted: track layer and left layer, the guide's system opening",
-   "UIGuideLogic::task_OpenGameSystem", CASE{(void)info;
+, {224, "CE_UI_TASK_ACCEPT", "task accepted: track layer and left layer, the guide's system opening", nullptr,
+   CASE{(void)info;
 setTrackLayer(hud, true);
 if (!visibleAtScale(hud.getUIMainMember("shensuobtn2")) && !guidedTaskTracked())
     hud.openLeftLayer();
+if (!DataManager::getInstance()->guideOff)
+    UIGuideLogic::getInstance()->task_OpenGameSystem();
 return 1;
 }
 }
@@ -395,17 +398,38 @@ hud.showEquipStength();
 return 1;
 }
 }
-, {272, "", "track layer and left layer; the guide's gray 117", "UIGuideLogic::setGray117", CASE{(void)info;
+, {272, "", "track layer and left layer; the guide's gray 117", nullptr, CASE{(void)info;
 setTrackLayer(hud, true);
 openLeftLayerUnlessShown(hud);
+UIGuideLogic::getInstance()->setGray117(0);
 return 1;
 }
 }
-, {273, "", "guide: wing system", "UIGuideLogic::openWingSystem", nullptr},
-    {274, "", "guide: strengthening system", "UIGuideLogic::openQiangHuaSystem", nullptr},
-    {275, "", "guide: magic weapon system", "UIGuideLogic::openFaBaoSystem", nullptr},
-    {276, "", "guide: gray 915", "UIGuideLogic::setGray915", nullptr},
-    {277, "", "sends CGInstance with int0", nullptr, CASE{(void)hud;
+, {273, "", "guide: wing system", nullptr, CASE{(void)hud;
+(void)info;
+UIGuideLogic::getInstance()->openWingSystem();
+return 1;
+}
+}
+, {274, "", "guide: strengthening system", nullptr, CASE{(void)hud;
+(void)info;
+UIGuideLogic::getInstance()->openQiangHuaSystem();
+return 1;
+}
+}
+, {275, "", "guide: magic weapon system", nullptr, CASE{(void)hud;
+(void)info;
+UIGuideLogic::getInstance()->openFaBaoSystem();
+return 1;
+}
+}
+, {276, "", "guide: gray 915", nullptr, CASE{(void)hud;
+(void)info;
+UIGuideLogic::getInstance()->setGray915(0);
+return 1;
+}
+}
+, {277, "", "sends CGInstance with int0", nullptr, CASE{(void)hud;
 PAYLOAD(p);
 Packets::CGInstance message;
 message.m_nNpcID = p->nParam1[0];

@@ -1,106 +1,182 @@
 #pragma once
-// The new-player guide's controller, the one logic singleton. Provisional:
-// it exists so that the HUD can create, reset and leave it; the guide's
-// steps come with the guide.
+// The new-player guide's controller, one for the whole client: it holds the
+// guide step, owns the guide's visual parts (the gray highlight layer, the
+// overlay registry, the arrow sprite, the flying icon, the small guide panel
+// and the first-login cover), lays out the HUD's buttons by the guide record
+// and offers the hooks that windows, handlers, the HUD and the map call.
+//
+// Every entry point a guide overlay's button can reach does nothing while
+// the guide record's guideOff is set.
+#include <cstdint>
+
+#include "engine/base/RefPtr.h"
 #include "manager/ui/UIBaseLogic.h"
 
 namespace engine {
 class Node;
-}
+class Ref;
+class Sprite;
+} // namespace engine
+class UIMain_0316;
+class UIMainLogic;
+class UIGuideGrayLayer;
+class GuideReviseLogic;
+
+using GUIDE_STEP = int32_t;
 
 class UIGuideLogic : public UIBaseLogic {
 public:
-    // Created on first use.
+    // The sheet of the guide's pictures, loaded by the first init and unloaded by destruction.
+    static constexpr const char* kSheet = "20130603/Resources/ui_yindao_01.plist";
+    // The overlay key of the first-login cover.
+    static constexpr int kFirstLoginKey = 20;
+
+    // Created on first use, with step -1 (no guide).
     static UIGuideLogic* getInstance();
-    static void destroyInstance();
+    // Destroys the controller; the next getInstance makes a fresh one.
+    static void purgeSharedGuideLogic();
+    static void destroyInstance() { purgeSharedGuideLogic(); }
     static bool hasInstance();
 
-    virtual bool init() { return true; }
-    // Back to no guide (a return to login).
-    virtual void OnReset() {}
-    // The HUD left the scene while the guide runs.
-    void onExit() {}
+    ~UIGuideLogic() override;
 
-    // The guide steps that open the second and third instance systems.
+    // Starts the controller over at the given step (see the source).
+    virtual bool init(GUIDE_STEP step);
+    // Takes the first-login cover off the UI stack (a return to login).
+    virtual void OnReset();
+    // The HUD leaves the scene: the first-login cover goes as a guide overlay.
+    void onExit();
+
+    // ---- Steps ----
+    GUIDE_STEP getStep() const { return currentStep; }
+    GUIDE_STEP getHighestStep() const { return highestStep; }
+    // Moves to the step unless it lies below the highest step saved; nothing is sent.
+    void saveProgress(GUIDE_STEP step);
+    // The server confirmed an action; each moves one step on, only from its own step.
+    void saveEquipWeaponProgress();
+    void saveXIUWEIJINGJIEProgress();
+    void saveShopProgress();
+    void saveHorseProgress();
+    void saveSocialProgress();
+
+    // ---- Queries ----
+    engine::Node* getUIGuide() const { return guidePanel; }
+    bool getColletFinish() const { return collectGuideDone; }
+    void setColletFinish(bool done) { collectGuideDone = done; }
+    UIGuideGrayLayer* getGrayLayer() const { return grayLayer.get(); }
+    GuideReviseLogic* getReviseLogic() const { return reviseLogic.get(); }
+    engine::Sprite* getArrowSprite() const { return arrowSprite.get(); }
+    engine::Node* getFirstLoginCover() const { return firstLoginCover; }
+    int16_t getBagPosition() const { return bagPosition; }
+    int32_t getItemId() const { return itemId; }
+
+    // ---- The arrow: it has no picture; moving it only changes its parent ----
+    void setGuideArrowsVisible(bool visible);
+    void setGuideArrowsVisibleFalse() { setGuideArrowsVisible(false); }
+    bool getGuideArrowsVisible() const;
+    void showArrowsToNPCShop_LINGYUZHI(engine::Node* node);
+    void setGuideArrowsPositionFromNpcDialog(engine::Node* node, int npcId);
+    void setArrowsPositionToTaskListIndex1Button(engine::Node* node, int npcId);
+    // The windows call these at the moments their names say; they have no effect.
+    void sensingOfNpcQuickButton(engine::Node*) {}
+    void setArrowsPositionToHorseIntensifyButton(engine::Node*) {}
+    void setArrowsPositionToHorseStartTipButton(engine::Node*) {}
+    void setArrowsPositionToHorseClose(engine::Node*) {}
+    void setArrowsPositionToSkillClose(engine::Node*) {}
+    void setArrowsPositionToXIUWEIJINGJIEButton(engine::Node*) {}
+    void setArrowsPositionToXIUWEIJINGJIETISHENGButton(engine::Node*) {}
+    void setArrowsPositionToPlayerInfoCloseButton(engine::Node*) {}
+    void setArrowsPositionToSocialSmallWindow(engine::Node*) {}
+    void setArrowsPositionToSocialSmallWindowCloseBtn(engine::Node*) {}
+    void setArrowsPositionToAddFriendButton(engine::Node*) {}
+    void setArrowsPositionToPanelAddFriendButton(engine::Node*) {}
+    void setArrowsPositionToSocialCloseButton(engine::Node*) {}
+
+    // ---- The HUD ----
+    // Lays the HUD's buttons out by the guide record, after every progress message.
+    void initGraySprites();
+    // The link walker ended a walk: the dialog goes out of sight, then the
+    // key's overlay step runs.
+    void grayGuide(int step, int key);
+
+    // ---- Overlays ----
+    // Puts the key's overlay on the HUD as the pinned top window; null without one.
+    engine::Node* addGray(int step, int key);
+    // Takes the key's overlay off; the HUD gets its dialog and left panel back.
+    void removeGray(int key);
+    // Shows the node and hides its siblings.
+    void showChildNode(engine::Node* node);
+
+    // ---- Entry points of the popups, the first login and the task scripts ----
+    // (each checks guideOff first; the flows they start are completed with them)
+    void startGuiding();
+    void task_OpenGameSystem();
+    void openGameSystem();
+    // The popups that announce a newly opened system.
+    void openSocialSystem();
+    void openXIUWEIJINGJIESystem();
+    void openLianYaoHuSystem();
+    void openHorseLevelUpSystem();
+    void openGameSystem_Fuben();
+    void openGameSystem_SuanMing();
+    void openGameSystem_YaoDanHeiShi();
+    void openWingSystem();
+    void openQiangHuaSystem();
+    void openFaBaoSystem();
     enum OpenedSystem { kNone = 0, kInstance2 = 12, kInstance3 = 13 };
-    void openInstance2System() { m_nOpenedSystem = kInstance2; }
-    void openInstance3System() { m_nOpenedSystem = kInstance3; }
+    void openInstance2System();
+    void openInstance3System();
+    // The last system popup asked for (kNone before any).
     int getOpenedSystem() const { return m_nOpenedSystem; }
-
-    // Shows or hides the guide's pointing arrows; for now only the wish is
-    // kept, the arrows come with the guide's steps.
-    void setGuideArrowsVisible(bool visible) { m_bGuideArrowsVisible = visible; }
-    bool getGuideArrowsVisible() const { return m_bGuideArrowsVisible; }
-    // Points the guide's arrow at the skill window's close button; the guide
-    // has no step there yet.
-    void setArrowsPositionToSkillClose(engine::Node* /*closeButton*/) {}
-    // Shows the skill-guide highlight of a quest; for now the request is only
-    // kept (how many, and the last one).
-    void grayGuide(int kind, int taskId) {
-        ++m_nGrayGuideCount;
-        m_nGrayGuideKind = kind;
-        m_nGrayGuideTask = taskId;
-    }
-    int getGrayGuideCount() const { return m_nGrayGuideCount; }
-    int getGrayGuideKind() const { return m_nGrayGuideKind; }
-    int getGrayGuideTask() const { return m_nGrayGuideTask; }
-    // Shows the guide's step for a full demon pot; for now the request is
-    // only kept (how many, and the last step and key).
-    void setLianYaohu120(int step, int key) {
-        ++m_nLianYaohuCount;
-        m_nLianYaohuStep = step;
-        m_nLianYaohuKey = key;
-    }
-    int getLianYaohuCount() const { return m_nLianYaohuCount; }
-    int getLianYaohuStep() const { return m_nLianYaohuStep; }
-    int getLianYaohuKey() const { return m_nLianYaohuKey; }
-
-    // The guide's start on the first scene entry and whether its gathering
-    // step is done; for now the start is only counted and the step is done
-    // once a caller says so.
-    void startGuiding() { ++m_nStartCount; }
-    int getStartCount() const { return m_nStartCount; }
-    bool getColletFinish() const { return m_bColletFinish; }
-    void setColletFinish(bool done) { m_bColletFinish = done; }
-
-    // Guide step 911 (the scripted fight's companion): for now the start is
-    // only kept (step and value); the step's highlight comes with the guide.
-    void setTask911(int step, int value) {
-        m_nTask911Step = step;
-        m_nTask911Value = value;
-    }
-    int getTask911Step() const { return m_nTask911Step; }
-    int getTask911Value() const { return m_nTask911Value; }
-    // The player finished step 911: the scripted sequence goes on, then the
-    // guide's events 268 and 169 are raised.
+    void getFristWeapon(int16_t bag, int16_t second, int32_t item, int32_t fourth);
+    void compareWeapon(int16_t bag);
+    void getFristSkill(int16_t bag);
+    void saveStudyFristSkillProgress(int32_t item);
+    void setGray115(int step);
+    void setGray117(int step);
+    void setGray915(int step);
+    void setLianYaohu120(int step, int key);
+    bool setTask132(int step, int task);
+    void setTask138(int step, int key);
+    void setTask902_5();
+    bool setTask908WithNetCallBack();
+    void setTask910View() {}
+    void setTask911(int step, int key);
     void useTask911();
-
-    // Equipment was put on (the guide's weapon step), and goods were given
-    // up (the guide's first skill book); for now each call is only kept (how
-    // many, and the last goods), the steps come with the guide.
-    void saveEquipWeaponProgress() { ++m_nEquipWeaponCount; }
-    int getEquipWeaponCount() const { return m_nEquipWeaponCount; }
-    void saveStudyFristSkillProgress(int goodsId) {
-        ++m_nStudyFristSkillCount;
-        m_nStudyFristSkillGoods = goodsId;
-    }
-    int getStudyFristSkillCount() const { return m_nStudyFristSkillCount; }
-    int getStudyFristSkillGoods() const { return m_nStudyFristSkillGoods; }
+    void callback_shengjie();
 
 private:
-    int m_nEquipWeaponCount = 0;
-    int m_nStudyFristSkillCount = 0;
-    int m_nStudyFristSkillGoods = 0;
-    int m_nStartCount = 0;
-    bool m_bColletFinish = false;
-    int m_nTask911Step = 0;
-    int m_nTask911Value = 0;
+    template <class Record> friend Record* createRecord();
+    UIGuideLogic() = default;
+    // Under the target's parent through the UI stack, for a player below level 20.
+    void moveArrowTo(engine::Node* parent);
+    // The HUD layer and its controller, null while there is no HUD.
+    UIMain_0316* layer();
+    UIMainLogic* hud();
+    bool guideOff() const;
+
+    bool mountButtonShown = false;
+    engine::Sprite* flyingIcon = nullptr;
+    engine::RefPtr<engine::Sprite> arrowSprite;
+    engine::Node* firstLoginCover = nullptr;
+    int16_t bagPosition = 0;
+    int32_t itemId = 0;
+    engine::Node* guidePanel = nullptr;
+    bool socialPopupShown = false;
+    bool realmPopupShown = false;
+    bool shopGuideStarted = false;
+    bool jumpArmed = false;
+    UIMain_0316* hudLayer = nullptr;
+    GUIDE_STEP currentStep = -1;
+    GUIDE_STEP highestStep = -1;
+    engine::RefPtr<UIGuideGrayLayer> grayLayer;
+    engine::RefPtr<GuideReviseLogic> reviseLogic;
+    bool skill115Used = false;
+    bool demonPotGuideDone = false;
+    bool task902Done = false;
+    bool collectGuideDone = false;
+    bool mountAdvanceShown = false;
+    bool arenaStepPending = false;
+
     int m_nOpenedSystem = kNone;
-    bool m_bGuideArrowsVisible = true;
-    int m_nGrayGuideCount = 0;
-    int m_nGrayGuideKind = 0;
-    int m_nGrayGuideTask = 0;
-    int m_nLianYaohuCount = 0;
-    int m_nLianYaohuStep = 0;
-    int m_nLianYaohuKey = 0;
 };
