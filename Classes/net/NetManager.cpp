@@ -81,10 +81,17 @@ UIMainLogic* hudLogicOf(engine::Node* scene) {
     return hud ? hud->getUIMainLogic() : nullptr;
 }
 
-void sendHttp(const std::string& url, bool post, const char* tag, int timeout, NetManager* target,
-              void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
+// The largest answers taken: the server list may be long; the client log's
+// answer is never read and the payment order's is a few fields.
+constexpr std::size_t kServerListMaxBytes = 4 * 1024 * 1024;
+constexpr std::size_t kClientLogMaxBytes = 4 * 1024;
+constexpr std::size_t kPaymentOrderMaxBytes = 64 * 1024;
+
+void sendHttp(const std::string& url, bool post, const char* tag, int timeout, std::size_t maxBytes,
+              NetManager* target, void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
     auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
     request->setUrl(url);
+    request->setMaxResponseSize(maxBytes);
     request->setRequestType(post ? engine::HttpRequest::Type::Post : engine::HttpRequest::Type::Get);
     if (post)
         request->setRequestData("", 0);
@@ -264,7 +271,8 @@ void NetManager::getZelqNameAndServerList() {
                                         {"param3", queryValue(param3)},
                                         {"param4", queryValue(param4)},
                                         {"version", queryValue(Utils::getCurrentAssetsVersionCode())}});
-        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag, 15, this,
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag, 15,
+                 kServerListMaxBytes, this,
                  &NetManager::onHttpRequestCompleted);
     } catch (...) {
         MyAssert(kSource, __LINE__, "getZelqNameAndServerList", "FALSE", "");
@@ -281,7 +289,8 @@ void NetManager::gameCount(const std::string& type) {
                                                      {"networktype", queryValue(Utils::getNetWorkType())},
                                                      {"platform", "android"},
                                                      {"channelid", queryValue(Utils::getChannelId())}});
-        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), false, kClientLogTag, 1, this,
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), false, kClientLogTag, 1,
+                 kClientLogMaxBytes, this,
                  nullptr);
     } catch (...) {
         MyAssert(kSource, __LINE__, "gameCount", "FALSE", "");
@@ -326,7 +335,8 @@ void NetManager::sendOrderID() {
                                                      {"merchantid", queryValue(channel)},
                                                      {"money", queryValue(getRechageNum())},
                                                      {"paychannelid", queryValue(payChannel)}});
-        sendHttp(serviceUrl(m_strPaymentHost, PAYMENT_PORT, path), false, kPaymentOrderTag, 15, this,
+        sendHttp(serviceUrl(m_strPaymentHost, PAYMENT_PORT, path), false, kPaymentOrderTag, 15,
+                 kPaymentOrderMaxBytes, this,
                  &NetManager::onHttpRequestCompletedForMYRegisterOrLogin);
     } catch (...) {
         MyAssert(kSource, __LINE__, "sendOrderID", "FALSE", "");
