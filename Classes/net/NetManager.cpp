@@ -272,8 +272,7 @@ void NetManager::getZelqNameAndServerList() {
                                         {"param4", queryValue(param4)},
                                         {"version", queryValue(Utils::getCurrentAssetsVersionCode())}});
         sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag, 15,
-                 kServerListMaxBytes, this,
-                 &NetManager::onHttpRequestCompleted);
+                 kServerListMaxBytes, this, &NetManager::onHttpRequestCompleted);
     } catch (...) {
         MyAssert(kSource, __LINE__, "getZelqNameAndServerList", "FALSE", "");
     }
@@ -290,8 +289,7 @@ void NetManager::gameCount(const std::string& type) {
                                                      {"platform", "android"},
                                                      {"channelid", queryValue(Utils::getChannelId())}});
         sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), false, kClientLogTag, 1,
-                 kClientLogMaxBytes, this,
-                 nullptr);
+                 kClientLogMaxBytes, this, nullptr);
     } catch (...) {
         MyAssert(kSource, __LINE__, "gameCount", "FALSE", "");
     }
@@ -336,8 +334,7 @@ void NetManager::sendOrderID() {
                                                      {"money", queryValue(getRechageNum())},
                                                      {"paychannelid", queryValue(payChannel)}});
         sendHttp(serviceUrl(m_strPaymentHost, PAYMENT_PORT, path), false, kPaymentOrderTag, 15,
-                 kPaymentOrderMaxBytes, this,
-                 &NetManager::onHttpRequestCompletedForMYRegisterOrLogin);
+                 kPaymentOrderMaxBytes, this, &NetManager::onHttpRequestCompletedForMYRegisterOrLogin);
     } catch (...) {
         MyAssert(kSource, __LINE__, "sendOrderID", "FALSE", "");
     }
