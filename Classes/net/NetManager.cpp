@@ -234,7 +234,9 @@ std::string NetManager::getServerAreaNameWithID(int areaId) {
 void NetManager::getZelqNameAndServerList() {
     try {
         if (m_strWebServiceHost.empty()) {
-            engine::log("NetManager: no web-service host set, the server list is not asked for");
+            m_bServerListRead = false;
+            engine::logAt(engine::LogLevel::Warning,
+                          "server list: no web-service host is set, the server list is not asked for");
             Events::EVENTPARAM param;
             static const char kNoHost[] = "no web-service host";
             param.pParam[2] = const_cast<char*>(kNoHost);
@@ -271,8 +273,8 @@ void NetManager::getZelqNameAndServerList() {
                                         {"param3", queryValue(param3)},
                                         {"param4", queryValue(param4)},
                                         {"version", queryValue(Utils::getCurrentAssetsVersionCode())}});
-        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag, 15,
-                 kServerListMaxBytes, this, &NetManager::onHttpRequestCompleted);
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag,
+                 m_nServerListTimeout, kServerListMaxBytes, this, &NetManager::onHttpRequestCompleted);
     } catch (...) {
         MyAssert(kSource, __LINE__, "getZelqNameAndServerList", "FALSE", "");
     }
@@ -345,6 +347,7 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
         const bool succeeded = response && response->isSucceeded();
         const long status = response ? response->getResponseCode() : 0;
         const std::string errorText = response ? response->getErrorText() : std::string();
+        m_bServerListRead = false;
         if (succeeded) {
             // The answer carries the access token and the user id, so only
             // its shape goes to the log.
@@ -362,6 +365,7 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                     "server list: the web service refused the query (ret %d, status %ld, %zu bytes)", ret,
                     status, body.size());
             } else {
+                m_bServerListRead = true;
                 m_strNickName = textOf(root, "nickname");
                 m_nLastServerID = intOf(root, "last_server_id");
                 engine::log("onHttpRequestCompleted_nickname:%s_lastServerId:%d", m_strNickName.c_str(),

@@ -61,22 +61,22 @@ TEST_F(ErrorReportTest, EachReportAppendsItsOwnBlock) {
 TEST_F(ErrorReportTest, RepeatsOfOneKindAreHeldBackAndClientLogsCapped) {
     useWebService();
     // A thousand reports of one position (their messages differ), then four
-    // other positions: five published reports per kind, at most three counts.
+    // other positions: ten published reports per kind, at most three counts.
     for (int i = 0; i < 1000; ++i)
         MyAssert("Classes/net/socket/SocketClient", 300, "decodePackage", "false", "m_nPackageSize:%d", i);
     for (int line = 1; line <= 4; ++line)
         MyAssert("Classes/a/B", line, "F", "FALSE", "");
-    EXPECT_EQ(engine::messageBoxes().size(), 9u);
-    EXPECT_EQ(capture.count("MyError:FILE:[Classes/net/socket/SocketClient]"), 5u);
+    EXPECT_EQ(engine::messageBoxes().size(), 14u);
+    EXPECT_EQ(capture.count("MyError:FILE:[Classes/net/socket/SocketClient]"), 10u);
     EXPECT_EQ(clientLogTypes(), (std::vector<std::string>{"3", "3", "3"}));
 
     // Past the window the next report of the kind passes with the count.
     const auto later = engine::ReportThrottle::Clock::now() + std::chrono::seconds(6);
-    engine::ReportThrottle& reports = engine::ReportThrottle::named("MyError", 5, 5);
+    engine::ReportThrottle& reports = engine::ReportThrottle::named("MyError", 5, 10);
     const auto verdict = reports.admit(
         "FILE:[Classes/net/socket/SocketClient]\nLINE:[300]\nFUNC:[decodePackage]\nC:[false", later);
     EXPECT_TRUE(verdict.pass);
-    EXPECT_EQ(verdict.held, 995u);
+    EXPECT_EQ(verdict.held, 990u);
 }
 
 TEST_F(ErrorReportTest, OverlongMessagesAreCutAt8191Characters) {

@@ -28,7 +28,7 @@ const char* orEmpty(const char* text) {
 // report's position, before its message) is published a few times per few
 // seconds, and counted at the web service once a minute, a few kinds at most.
 constexpr double kReportWindowSeconds = 5;
-constexpr std::size_t kReportsPerKind = 5;
+constexpr std::size_t kReportsPerKind = 10;
 constexpr double kClientLogWindowSeconds = 60;
 constexpr std::size_t kClientLogsPerWindow = 3;
 
