@@ -21,6 +21,7 @@
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -32,6 +33,8 @@
 #include "packs/ZpExplorer.h"
 
 namespace {
+
+std::string g_startupFailure;
 
 // Raised when the application goes to the background and when it comes back.
 constexpr Events::CallbackEventID kEnterBackground = 219;
@@ -66,6 +69,7 @@ void installKeypadDelegate(engine::Director* director) {
 } // namespace
 
 bool AppDelegate::onLaunch() {
+    clearStartupFailure();
     Utils::initTlatformID(Utils::getPlaformID());
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
     // Before anything that could crash on a device.
@@ -91,8 +95,11 @@ bool AppDelegate::onLaunch() {
     files.setPackProvider(ZpExplorer::sharedZpExplorer());
     copyResource("logo.db");
     const std::string logoPack = files.fullPathForFilename("logo.db");
-    if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true))
+    if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true)) {
         engine::logAt(engine::LogLevel::Error, "load zpk error ! Path = %s", logoPack.c_str());
+        reportStartupFailure("the start pack high/logo.db is missing or cannot be read (" + logoPack +
+                             "); is the disk full or the package incomplete?");
+    }
 
     Utils::setGameHD();
     engine::Scene* scene = LogoScene::scene();
@@ -102,7 +109,9 @@ bool AppDelegate::onLaunch() {
 
     director->setAnimationInterval(1.0 / 60);
     director->setDisplayStats(false);
-    director->runWithScene(scene);
+    // A failed start-up keeps its message on screen instead.
+    if (startupFailure().empty())
+        director->runWithScene(scene);
 
     CustomAudio::shareCustomAudio()->preloadBackgroundMusic(0);
     installKeypadDelegate(director);
@@ -194,4 +203,40 @@ bool createFolder(const char* path) {
         }
     }
     return true;
+}
+
+void reportStartupFailure(const std::string& reason, bool replaceScene) {
+    if (!g_startupFailure.empty())
+        return;
+    g_startupFailure = reason.empty() ? std::string("the start-up failed") : reason;
+    engine::logAt(engine::LogLevel::Warning, "start-up failed: %s", g_startupFailure.c_str());
+    if (!replaceScene) {
+        engine::messageBox("The game cannot start: " + g_startupFailure, "start-up");
+        return;
+    }
+    // What the player reads: the reason, centred on a plain scene.
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene)
+        return;
+    const engine::Size size = director->getWinSize();
+    engine::LabelTTF* label =
+        engine::LabelTTF::create("The game cannot start: " + g_startupFailure, "", 24,
+                                 engine::Size(size.width * 0.8f, 0), engine::kTextAlignmentCenter);
+    if (label) {
+        label->setPosition(engine::Point(size.width / 2, size.height / 2));
+        scene->addChild(label);
+    }
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+}
+
+const std::string& startupFailure() {
+    return g_startupFailure;
+}
+
+void clearStartupFailure() {
+    g_startupFailure.clear();
 }

@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -140,6 +141,19 @@ TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
     EXPECT_NE(text.find("Utils::getScardSize:"), std::string::npos) << text;
     EXPECT_NE(text.find("hd-game"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
+}
+
+TEST_F(Launcher, APackageWithoutItsStartPackSaysSoOnScreenAndExitsWithAFailure) {
+    // A package folder with nothing in it: no high/logo.db.
+    const std::string empty = m_dir.file("empty-package");
+    ::mkdir(empty.c_str(), 0755);
+    spawn({"--headless", "--assets", empty, "--seconds", "30"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 4) << output();
+    const std::string text = output();
+    EXPECT_NE(text.find("start-up failed: the start pack high/logo.db is missing or cannot be read"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("launcher: stopped (the start-up failed"), std::string::npos) << text;
 }
 
 TEST_F(Launcher, StopsCleanlyOnSigterm) {
