@@ -112,7 +112,7 @@ public:
     bool isWindow() const override { return false; }
 
 protected:
-    void show() override { glFinish(); }
+    void show() override { glFlush(); }
 
 private:
     EGLDisplay m_display = EGL_NO_DISPLAY;

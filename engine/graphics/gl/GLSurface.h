@@ -25,7 +25,7 @@ public:
     virtual int height() const = 0;
     virtual bool isWindow() const = 0;
     // Shows the frame just drawn: a window swaps; offscreen the frame's GL
-    // work is finished, so that a software rasteriser draws each frame in its
+    // work is flushed, so that a software rasteriser draws each frame in its
     // own time rather than piling frames up into one late burst.
     void present() {
         ++m_nPresented;
