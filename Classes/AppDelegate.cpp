@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CrashHandler.h"
@@ -35,6 +37,8 @@
 namespace {
 
 std::string g_startupFailure;
+// Why the last start-file copy could not be written; empty after a copy that worked.
+std::string g_copyError;
 
 // Raised when the application goes to the background and when it comes back.
 constexpr Events::CallbackEventID kEnterBackground = 219;
@@ -70,6 +74,7 @@ void installKeypadDelegate(engine::Director* director) {
 
 bool AppDelegate::onLaunch() {
     clearStartupFailure();
+    g_copyError.clear();
     Utils::initTlatformID(Utils::getPlaformID());
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
     // Before anything that could crash on a device.
@@ -93,7 +98,8 @@ bool AppDelegate::onLaunch() {
     }
 
     files.setPackProvider(ZpExplorer::sharedZpExplorer());
-    copyResource("logo.db");
+    if (!copyResource("logo.db") && !g_copyError.empty())
+        reportStartupFailure("the save folder cannot be written (" + g_copyError + "); is the disk full?");
     const std::string logoPack = files.fullPathForFilename("logo.db");
     if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true)) {
         engine::logAt(engine::LogLevel::Error, "load zpk error ! Path = %s", logoPack.c_str());
@@ -160,6 +166,7 @@ bool copyResource(const char* fileName) {
 bool copyData(const char* fileName) {
     const std::string source = packagedPath(fileName);
     const std::string destination = savedPath(fileName);
+    g_copyError.clear();
     engine::log("copyData %s", source.c_str());
     unsigned long size = 0;
     unsigned char* data = engine::FileUtils::getInstance().getFileData(source, "rb", &size);
@@ -174,13 +181,25 @@ bool copyData(const char* fileName) {
     FILE* file = std::fopen(destination.c_str(), "wb");
     engine::log("pf2 : %d", file ? fileno(file) : 0);
     bool copied = false;
+    int error = file ? 0 : errno;
     if (file) {
         copied = std::fwrite(data, 1, size, file) == size;
+        if (!copied)
+            error = errno;
         copied = (std::fclose(file) == 0) && copied;
+        if (!copied && error == 0)
+            error = errno;
         if (!copied)
             std::remove(destination.c_str());
     }
     delete[] data;
+    g_copyError.clear();
+    if (!copied) {
+        // A full disk says so here: "No space left on device".
+        g_copyError = std::strerror(error ? error : EIO);
+        engine::logAt(engine::LogLevel::Warning, "cannot write %s: %s", destination.c_str(),
+                      g_copyError.c_str());
+    }
     return copied;
 }
 

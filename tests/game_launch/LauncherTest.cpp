@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -154,6 +156,31 @@ TEST_F(Launcher, APackageWithoutItsStartPackSaysSoOnScreenAndExitsWithAFailure) 
               std::string::npos)
         << text;
     EXPECT_NE(text.find("launcher: stopped (the start-up failed"), std::string::npos) << text;
+}
+
+TEST_F(Launcher, AFullStorageSaysSoOnScreenAndExitsWithAFailure) {
+    // The device's storage on a 16 KiB file system (smaller than the start
+    // pack), or a folder nothing may write to where no mount is allowed.
+    const std::string storage = m_dir.file("device/sdcard");
+    std::filesystem::create_directories(storage);
+    const bool mounted = ::mount("tmpfs", storage.c_str(), "tmpfs", 0, "size=16k") == 0;
+    if (!mounted) {
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here and a read-only folder does not stop root";
+        ::chmod(storage.c_str(), 0555);
+    }
+    spawn({"--headless", "--seconds", "30"});
+    const int status = waitForExit(std::chrono::seconds(60));
+    const std::string text = output();
+    if (mounted)
+        ::umount2(storage.c_str(), MNT_DETACH);
+    else
+        ::chmod(storage.c_str(), 0755);
+    EXPECT_EQ(status, 4) << text;
+    EXPECT_NE(text.find("start-up failed: the save folder cannot be written"), std::string::npos) << text;
+    if (mounted) {
+        EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+    }
 }
 
 TEST_F(Launcher, StopsCleanlyOnSigterm) {
