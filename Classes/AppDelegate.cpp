@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "CrashHandler.h"
@@ -21,6 +23,7 @@
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/input/KeypadDispatcher.h"
 #include "engine/io/FileUtils.h"
@@ -32,6 +35,10 @@
 #include "packs/ZpExplorer.h"
 
 namespace {
+
+std::string g_startupFailure;
+// Why the last start-file copy could not be written; empty after a copy that worked.
+std::string g_copyError;
 
 // Raised when the application goes to the background and when it comes back.
 constexpr Events::CallbackEventID kEnterBackground = 219;
@@ -66,6 +73,8 @@ void installKeypadDelegate(engine::Director* director) {
 } // namespace
 
 bool AppDelegate::onLaunch() {
+    clearStartupFailure();
+    g_copyError.clear();
     Utils::initTlatformID(Utils::getPlaformID());
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::PixelFormat::RGBA4444);
     // Before anything that could crash on a device.
@@ -89,10 +98,14 @@ bool AppDelegate::onLaunch() {
     }
 
     files.setPackProvider(ZpExplorer::sharedZpExplorer());
-    copyResource("logo.db");
+    if (!copyResource("logo.db") && !g_copyError.empty())
+        reportStartupFailure("the save folder cannot be written (" + g_copyError + "); is the disk full?");
     const std::string logoPack = files.fullPathForFilename("logo.db");
-    if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true))
+    if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true)) {
         engine::logAt(engine::LogLevel::Error, "load zpk error ! Path = %s", logoPack.c_str());
+        reportStartupFailure("the start pack high/logo.db is missing or cannot be read (" + logoPack +
+                             "); is the disk full or the package incomplete?");
+    }
 
     Utils::setGameHD();
     engine::Scene* scene = LogoScene::scene();
@@ -102,7 +115,9 @@ bool AppDelegate::onLaunch() {
 
     director->setAnimationInterval(1.0 / 60);
     director->setDisplayStats(false);
-    director->runWithScene(scene);
+    // A failed start-up keeps its message on screen instead.
+    if (startupFailure().empty())
+        director->runWithScene(scene);
 
     CustomAudio::shareCustomAudio()->preloadBackgroundMusic(0);
     installKeypadDelegate(director);
@@ -151,6 +166,7 @@ bool copyResource(const char* fileName) {
 bool copyData(const char* fileName) {
     const std::string source = packagedPath(fileName);
     const std::string destination = savedPath(fileName);
+    g_copyError.clear();
     engine::log("copyData %s", source.c_str());
     unsigned long size = 0;
     unsigned char* data = engine::FileUtils::getInstance().getFileData(source, "rb", &size);
@@ -165,13 +181,25 @@ bool copyData(const char* fileName) {
     FILE* file = std::fopen(destination.c_str(), "wb");
     engine::log("pf2 : %d", file ? fileno(file) : 0);
     bool copied = false;
+    int error = file ? 0 : errno;
     if (file) {
         copied = std::fwrite(data, 1, size, file) == size;
+        if (!copied)
+            error = errno;
         copied = (std::fclose(file) == 0) && copied;
+        if (!copied && error == 0)
+            error = errno;
         if (!copied)
             std::remove(destination.c_str());
     }
     delete[] data;
+    g_copyError.clear();
+    if (!copied) {
+        // A full disk says so here: "No space left on device".
+        g_copyError = std::strerror(error ? error : EIO);
+        engine::logAt(engine::LogLevel::Warning, "cannot write %s: %s", destination.c_str(),
+                      g_copyError.c_str());
+    }
     return copied;
 }
 
@@ -194,4 +222,40 @@ bool createFolder(const char* path) {
         }
     }
     return true;
+}
+
+void reportStartupFailure(const std::string& reason, bool replaceScene) {
+    if (!g_startupFailure.empty())
+        return;
+    g_startupFailure = reason.empty() ? std::string("the start-up failed") : reason;
+    engine::logAt(engine::LogLevel::Warning, "start-up failed: %s", g_startupFailure.c_str());
+    if (!replaceScene) {
+        engine::messageBox("The game cannot start: " + g_startupFailure, "start-up");
+        return;
+    }
+    // What the player reads: the reason, centred on a plain scene.
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene)
+        return;
+    const engine::Size size = director->getWinSize();
+    engine::LabelTTF* label =
+        engine::LabelTTF::create("The game cannot start: " + g_startupFailure, "", 24,
+                                 engine::Size(size.width * 0.8f, 0), engine::kTextAlignmentCenter);
+    if (label) {
+        label->setPosition(engine::Point(size.width / 2, size.height / 2));
+        scene->addChild(label);
+    }
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+}
+
+const std::string& startupFailure() {
+    return g_startupFailure;
+}
+
+void clearStartupFailure() {
+    g_startupFailure.clear();
 }

@@ -3,6 +3,8 @@
 // engine then calls its launch hook once, its background and foreground hooks
 // as the host's activity pauses and resumes, and deleting it tears the game
 // down.
+#include <string>
+
 #include "engine/scene/Application.h"
 
 class AppDelegate : public engine::Application {
@@ -23,6 +25,17 @@ private:
     int m_nLeaveTime = 0;
     bool m_bInBackground = false;
 };
+
+// A start-up that cannot go on (a start pack missing or unreadable, the save
+// folder full): the reason goes to the log as a warning, the player reads it
+// (on a scene of its own in place of the next one, or in a message box over
+// the running scene when `replaceScene` is false), and the host ends the run
+// with a failure once it has been seen. The first reason is kept.
+void reportStartupFailure(const std::string& reason, bool replaceScene = true);
+// Empty while the start-up is sound.
+const std::string& startupFailure();
+// Forgets a reported failure (a new launch starts clean).
+void clearStartupFailure();
 
 // Copies the packaged "assets/high/<name>" to "high/<name>" in the save folder
 // unless the copy is there already. True only when it copied.

@@ -289,6 +289,10 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_end(JNIEnv*, jclass) {
     engine::Director::getInstance()->end();
 }
 
+JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_startupFailure(JNIEnv* env, jclass) {
+    return env->NewStringUTF(startupFailure().c_str());
+}
+
 JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_isEnded(JNIEnv*, jclass) {
     return engine::Director::getInstance()->isEnded() && !engine::Application::getInstance() ? JNI_TRUE
                                                                                              : JNI_FALSE;

@@ -216,6 +216,8 @@ bool Sqlite3Helper::copyData(const char* relativePath) {
 }
 
 int Sqlite3Helper::createFolder(const char* filePath) {
+    if (!Utils::hasStorageRoot())
+        return -1;
     return Utils::createFolder(filePath);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/scene/actions/InstantActions.h"
 #include "engine/scene/actions/PropertyActions.h"
 #include "manager/UIManager.h"
+#include "manager/scene/login/LoginLogic.h"
 
 namespace {
 constexpr int kWaitingText = 356;
@@ -84,7 +85,7 @@ void ModalDialog::showUI() {
         m_pWaiting->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.2f, 90)));
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(kTimeoutSeconds),
-                                       engine::CallFunc::create(this, &ModalDialog::showTimeoutText),
+                                       engine::CallFunc::create(this, &ModalDialog::waitTimedOut),
                                        engine::DelayTime::create(kCloseSeconds),
                                        engine::CallFunc::create(this, &ModalDialog::closeUI)));
 }
@@ -112,6 +113,12 @@ void ModalDialog::showTimeoutText() {
         return;
     engine::log("请求超时了");
     m_pLabel->setString(Language::GetText(kTimeoutText));
+}
+
+void ModalDialog::waitTimedOut() {
+    showTimeoutText();
+    if (m_pLoginLogic)
+        m_pLoginLogic->onWaitTimedOut();
 }
 
 void ModalDialog::closeLater() {

@@ -53,6 +53,8 @@ public:
 
 private:
     void showTimeoutText();
+    // The wait's own time-out: the text, and the login told.
+    void waitTimedOut();
     void closeLater();
 
     engine::Sprite* m_pWaiting = nullptr; // a child

@@ -81,10 +81,17 @@ UIMainLogic* hudLogicOf(engine::Node* scene) {
     return hud ? hud->getUIMainLogic() : nullptr;
 }
 
-void sendHttp(const std::string& url, bool post, const char* tag, int timeout, NetManager* target,
-              void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
+// The largest answers taken: the server list may be long; the client log's
+// answer is never read and the payment order's is a few fields.
+constexpr std::size_t kServerListMaxBytes = 4 * 1024 * 1024;
+constexpr std::size_t kClientLogMaxBytes = 4 * 1024;
+constexpr std::size_t kPaymentOrderMaxBytes = 64 * 1024;
+
+void sendHttp(const std::string& url, bool post, const char* tag, int timeout, std::size_t maxBytes,
+              NetManager* target, void (NetManager::*handler)(engine::HttpClient*, engine::HttpResponse*)) {
     auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
     request->setUrl(url);
+    request->setMaxResponseSize(maxBytes);
     request->setRequestType(post ? engine::HttpRequest::Type::Post : engine::HttpRequest::Type::Get);
     if (post)
         request->setRequestData("", 0);
@@ -227,7 +234,9 @@ std::string NetManager::getServerAreaNameWithID(int areaId) {
 void NetManager::getZelqNameAndServerList() {
     try {
         if (m_strWebServiceHost.empty()) {
-            engine::log("NetManager: no web-service host set, the server list is not asked for");
+            m_bServerListRead = false;
+            engine::logAt(engine::LogLevel::Warning,
+                          "server list: no web-service host is set, the server list is not asked for");
             Events::EVENTPARAM param;
             static const char kNoHost[] = "no web-service host";
             param.pParam[2] = const_cast<char*>(kNoHost);
@@ -264,8 +273,8 @@ void NetManager::getZelqNameAndServerList() {
                                         {"param3", queryValue(param3)},
                                         {"param4", queryValue(param4)},
                                         {"version", queryValue(Utils::getCurrentAssetsVersionCode())}});
-        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag, 15, this,
-                 &NetManager::onHttpRequestCompleted);
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), true, kServerListTag,
+                 m_nServerListTimeout, kServerListMaxBytes, this, &NetManager::onHttpRequestCompleted);
     } catch (...) {
         MyAssert(kSource, __LINE__, "getZelqNameAndServerList", "FALSE", "");
     }
@@ -281,8 +290,8 @@ void NetManager::gameCount(const std::string& type) {
                                                      {"networktype", queryValue(Utils::getNetWorkType())},
                                                      {"platform", "android"},
                                                      {"channelid", queryValue(Utils::getChannelId())}});
-        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), false, kClientLogTag, 1, this,
-                 nullptr);
+        sendHttp(serviceUrl(m_strWebServiceHost, WEB_SERVICE_PORT, path), false, kClientLogTag, 1,
+                 kClientLogMaxBytes, this, nullptr);
     } catch (...) {
         MyAssert(kSource, __LINE__, "gameCount", "FALSE", "");
     }
@@ -326,8 +335,8 @@ void NetManager::sendOrderID() {
                                                      {"merchantid", queryValue(channel)},
                                                      {"money", queryValue(getRechageNum())},
                                                      {"paychannelid", queryValue(payChannel)}});
-        sendHttp(serviceUrl(m_strPaymentHost, PAYMENT_PORT, path), false, kPaymentOrderTag, 15, this,
-                 &NetManager::onHttpRequestCompletedForMYRegisterOrLogin);
+        sendHttp(serviceUrl(m_strPaymentHost, PAYMENT_PORT, path), false, kPaymentOrderTag, 15,
+                 kPaymentOrderMaxBytes, this, &NetManager::onHttpRequestCompletedForMYRegisterOrLogin);
     } catch (...) {
         MyAssert(kSource, __LINE__, "sendOrderID", "FALSE", "");
     }
@@ -338,6 +347,7 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
         const bool succeeded = response && response->isSucceeded();
         const long status = response ? response->getResponseCode() : 0;
         const std::string errorText = response ? response->getErrorText() : std::string();
+        m_bServerListRead = false;
         if (succeeded) {
             // The answer carries the access token and the user id, so only
             // its shape goes to the log.
@@ -355,6 +365,7 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                     "server list: the web service refused the query (ret %d, status %ld, %zu bytes)", ret,
                     status, body.size());
             } else {
+                m_bServerListRead = true;
                 m_strNickName = textOf(root, "nickname");
                 m_nLastServerID = intOf(root, "last_server_id");
                 engine::log("onHttpRequestCompleted_nickname:%s_lastServerId:%d", m_strNickName.c_str(),

@@ -81,6 +81,10 @@ public:
 
     // ServerItem objects in the order of the last answer.
     engine::Array* getServerList() const { return m_arrServerList.get(); }
+    // Whether the last server-list answer was one the client reads and the
+    // service did not refuse: a transfer that succeeded with a broken or
+    // refused answer leaves no list to choose from.
+    bool isServerListRead() const { return m_bServerListRead; }
     int getLastServerID() const { return m_nLastServerID; }
     const std::string& getNickName() const { return m_strNickName; }
     void setSelectServerID(int serverId) { m_nSelectServerID = serverId; }
@@ -99,6 +103,8 @@ public:
 
     // The account's nickname and server list; the answer raises event 347.
     void getZelqNameAndServerList();
+    // Seconds the server-list query may take, connection included (15 unless set).
+    void setServerListTimeout(int seconds) { m_nServerListTimeout = seconds; }
     // Counts one client-log event of `type`; the answer is not read.
     void gameCount(const std::string& type);
     // Starts a recharge of `amount`: the host's payment screen on some
@@ -137,6 +143,8 @@ private:
     std::string m_strTeamServerDuelIP;
     engine::RefPtr<engine::Array> m_arrServerList;
     int m_nLastServerID = -1;
+    bool m_bServerListRead = false;
+    int m_nServerListTimeout = 15;
     std::string m_strNickName;
     int m_nSelectServerID = -1;
     std::string m_strWebServiceHost;

@@ -1,5 +1,7 @@
 #include "engine/base/Log.h"
 
+#include "engine/base/ReportThrottle.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <cstdio>
@@ -146,6 +148,8 @@ const std::vector<MessageBoxRecord>& messageBoxes() {
 }
 void clearMessageBoxes() {
     g_boxes.clear();
+    // A clean slate of reports is clean of their throttling too.
+    ReportThrottle::resetAll();
 }
 void setMessageBoxSink(MessageBoxSink sink) {
     g_sink = std::move(sink);

@@ -1,13 +1,17 @@
 #include "engine/io/DiskFile.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <system_error>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -52,18 +56,35 @@ unsigned char* readDiskFile(const std::string& path, unsigned long* size) {
 bool writeDiskFile(const std::string& path, const void* data, unsigned long size) {
     if (path.empty() || isDiskFolder(path))
         return false;
+    // A relative path would land wherever the process was started from.
+    if (path[0] != '/') {
+        logAt(LogLevel::Warning, "cannot write %s: the path is not absolute (no storage root is set)",
+              path.c_str());
+        return false;
+    }
     static std::atomic<unsigned> counter{0};
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f)
+    if (!f) {
+        logAt(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
+    }
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
     ok = std::fflush(f) == 0 && ok;
+    int error = ok ? 0 : errno;
     ok = std::fclose(f) == 0 && ok;
-    if (ok)
+    if (!ok && error == 0)
+        error = errno;
+    if (ok) {
         ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok)
+        if (!ok)
+            error = errno;
+    }
+    if (!ok) {
         std::remove(temp.c_str());
+        // A full disk says so here: "No space left on device".
+        logAt(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(error));
+    }
     return ok;
 }
 
@@ -71,6 +92,10 @@ bool createParentFolders(const std::string& path) {
     std::filesystem::path parent = std::filesystem::path(path).parent_path();
     if (parent.empty())
         return true;
+    if (!parent.is_absolute()) {
+        logAt(LogLevel::Warning, "cannot create the folder %s: the path is not absolute", parent.c_str());
+        return false;
+    }
     std::error_code ec;
     std::filesystem::create_directories(parent, ec);
     return isDiskFolder(parent.string());

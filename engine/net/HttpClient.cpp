@@ -37,6 +37,14 @@ struct Job {
     std::vector<char> body;
     long connectTimeout = 0;
     long readTimeout = 0;
+    std::size_t maxResponseSize = 0;
+};
+
+// Where the body goes while it arrives, with its bound.
+struct BodySink {
+    std::vector<char>* body = nullptr;
+    std::size_t limit = 0;
+    bool overflowed = false;
 };
 
 // Ids are unique across client instances, so an answer posted by a destroyed
@@ -45,9 +53,15 @@ std::atomic<std::uint64_t> g_nextId{1};
 HttpClient* g_instance = nullptr;
 
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    auto* body = static_cast<std::vector<char>*>(user);
-    body->insert(body->end(), data, data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t bytes = size * count;
+    if (bytes > sink->limit - sink->body->size()) {
+        // Taking less than was handed over makes libcurl stop the transfer.
+        sink->overflowed = true;
+        return 0;
+    }
+    sink->body->insert(sink->body->end(), data, data + bytes);
+    return bytes;
 }
 
 int abortWhenStopping(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -68,8 +82,13 @@ HttpOutcome perform(const Job& job, std::atomic<bool>& stopping) {
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, job.connectTimeout);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, job.readTimeout);
+    BodySink sink;
+    sink.body = &out.data;
+    sink.limit = job.maxResponseSize;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &out.data);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // An announced length past the bound is refused before any byte arrives.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(job.maxResponseSize));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, abortWhenStopping);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping);
@@ -87,8 +106,13 @@ HttpOutcome perform(const Job& job, std::atomic<bool>& stopping) {
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     out.responseCode = code;
     out.succeeded = rc == CURLE_OK && code == 200;
-    if (rc != CURLE_OK)
+    if (sink.overflowed || rc == CURLE_FILESIZE_EXCEEDED) {
+        out.succeeded = false;
+        out.data.clear();
+        out.errorText = "the answer is larger than " + std::to_string(job.maxResponseSize) + " bytes";
+    } else if (rc != CURLE_OK) {
         out.errorText = errorBuffer[0] ? errorBuffer : curl_easy_strerror(rc);
+    }
     curl_easy_cleanup(curl);
     return out;
 }
@@ -190,6 +214,7 @@ void HttpClient::send(HttpRequest* request) {
     job.body = request->getRequestData();
     job.connectTimeout = m_connectTimeout;
     job.readTimeout = m_readTimeout;
+    job.maxResponseSize = request->getMaxResponseSize();
     m_inFlight.emplace(job.id, request);
     if (!m_worker)
         m_worker = std::make_unique<Worker>();

@@ -29,6 +29,11 @@ public:
     // The body is copied; a POST without data sends an empty body.
     void setRequestData(const char* data, std::size_t size);
     const std::vector<char>& getRequestData() const { return m_data; }
+    // The largest answer body taken, checked as it arrives: a longer answer is
+    // refused (the transfer stops) and the response fails with the reason.
+    static constexpr std::size_t DEFAULT_MAX_RESPONSE_SIZE = 4 * 1024 * 1024;
+    void setMaxResponseSize(std::size_t bytes) { m_maxResponseSize = bytes; }
+    std::size_t getMaxResponseSize() const { return m_maxResponseSize; }
     void setTag(const std::string& tag) { m_tag = tag; }
     const std::string& getTag() const { return m_tag; }
 
@@ -55,6 +60,7 @@ private:
     Type m_type = Type::Get;
     std::vector<char> m_data;
     std::string m_tag;
+    std::size_t m_maxResponseSize = DEFAULT_MAX_RESPONSE_SIZE;
     RefPtr<Ref> m_target;
     Callback m_callback;
 };

@@ -1,8 +1,10 @@
 #include <algorithm>
+#include <chrono>
 #include <string>
 
 #include "LoopbackNet.h"
 #include "common/utils/MyAssert.h"
+#include "engine/base/ReportThrottle.h"
 
 namespace {
 
@@ -54,6 +56,27 @@ TEST_F(ErrorReportTest, EachReportAppendsItsOwnBlock) {
     EXPECT_EQ(blocks, 2u);
     EXPECT_NE(log.find("E:[two_words]"), std::string::npos);
     EXPECT_EQ(clientLogTypes(), (std::vector<std::string>{"3", "3"}));
+}
+
+TEST_F(ErrorReportTest, RepeatsOfOneKindAreHeldBackAndClientLogsCapped) {
+    useWebService();
+    // A thousand reports of one position (their messages differ), then four
+    // other positions: ten published reports per kind, at most three counts.
+    for (int i = 0; i < 1000; ++i)
+        MyAssert("Classes/net/socket/SocketClient", 300, "decodePackage", "false", "m_nPackageSize:%d", i);
+    for (int line = 1; line <= 4; ++line)
+        MyAssert("Classes/a/B", line, "F", "FALSE", "");
+    EXPECT_EQ(engine::messageBoxes().size(), 14u);
+    EXPECT_EQ(capture.count("MyError:FILE:[Classes/net/socket/SocketClient]"), 10u);
+    EXPECT_EQ(clientLogTypes(), (std::vector<std::string>{"3", "3", "3"}));
+
+    // Past the window the next report of the kind passes with the count.
+    const auto later = engine::ReportThrottle::Clock::now() + std::chrono::seconds(6);
+    engine::ReportThrottle& reports = engine::ReportThrottle::named("MyError", 5, 10);
+    const auto verdict = reports.admit(
+        "FILE:[Classes/net/socket/SocketClient]\nLINE:[300]\nFUNC:[decodePackage]\nC:[false", later);
+    EXPECT_TRUE(verdict.pass);
+    EXPECT_EQ(verdict.held, 990u);
 }
 
 TEST_F(ErrorReportTest, OverlongMessagesAreCutAt8191Characters) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <spawn.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -140,6 +143,44 @@ TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
     EXPECT_NE(text.find("Utils::getScardSize:"), std::string::npos) << text;
     EXPECT_NE(text.find("hd-game"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
+}
+
+TEST_F(Launcher, APackageWithoutItsStartPackSaysSoOnScreenAndExitsWithAFailure) {
+    // A package folder with nothing in it: no high/logo.db.
+    const std::string empty = m_dir.file("empty-package");
+    ::mkdir(empty.c_str(), 0755);
+    spawn({"--headless", "--assets", empty, "--seconds", "30"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 4) << output();
+    const std::string text = output();
+    EXPECT_NE(text.find("start-up failed: the start pack high/logo.db is missing or cannot be read"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("launcher: stopped (the start-up failed"), std::string::npos) << text;
+}
+
+TEST_F(Launcher, AFullStorageSaysSoOnScreenAndExitsWithAFailure) {
+    // The device's storage on a 16 KiB file system (smaller than the start
+    // pack), or a folder nothing may write to where no mount is allowed.
+    const std::string storage = m_dir.file("device/sdcard");
+    std::filesystem::create_directories(storage);
+    const bool mounted = ::mount("tmpfs", storage.c_str(), "tmpfs", 0, "size=16k") == 0;
+    if (!mounted) {
+        if (::geteuid() == 0)
+            GTEST_SKIP() << "no tmpfs can be mounted here and a read-only folder does not stop root";
+        ::chmod(storage.c_str(), 0555);
+    }
+    spawn({"--headless", "--seconds", "30"});
+    const int status = waitForExit(std::chrono::seconds(60));
+    const std::string text = output();
+    if (mounted)
+        ::umount2(storage.c_str(), MNT_DETACH);
+    else
+        ::chmod(storage.c_str(), 0755);
+    EXPECT_EQ(status, 4) << text;
+    EXPECT_NE(text.find("start-up failed: the save folder cannot be written"), std::string::npos) << text;
+    if (mounted) {
+        EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+    }
 }
 
 TEST_F(Launcher, StopsCleanlyOnSigterm) {

@@ -61,6 +61,7 @@ std::string loginLayout() {
     };
     add(1, "CCLayer", "LoginAccountLayer");
     add(2, "CCLabelTTF", "AccountErrorTip");
+    add(2, "CCLabelTTF", "AccountErrorTip2");
     for (const char* name : {"LoginAccountInputbox1", "LoginAccountInputbox2"}) {
         add(2, "CustomEditBox", name);
         out += "      size preferedSize 200 40\n";

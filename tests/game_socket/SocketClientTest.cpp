@@ -77,12 +77,55 @@ TEST_F(SocketClientTest, SendsQueuedFramesInOrderAndKeepsNagleOff) {
     client()->addDataSendQueue(second.data(), 0); // nothing to send: dropped
     EXPECT_EQ(client()->getSendQueueSize(), 2u);
 
-    // One send per poll.
+    // One poll writes every whole frame the socket takes.
     client()->dispatchRecvCallback(0);
-    EXPECT_EQ(client()->getSendQueueSize(), 1u);
-    ASSERT_TRUE(pollUntil([&] { return client()->getSendQueueSize() == 0; }));
+    EXPECT_EQ(client()->getSendQueueSize(), 0u);
+    EXPECT_EQ(client()->getSendQueueBytes(), 0u);
     ASSERT_TRUE(peer.waitForFrames(2));
     EXPECT_EQ(peer.frames(), Trace({first.substr(2), second.substr(2)}));
+}
+
+TEST_F(SocketClientTest, AQueuePastItsBoundClosesTheConnectionWithItsLine) {
+    GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    client()->setSendQueueLimit(100);
+    const std::string frame = textFrame(std::string(40, 'x'));
+    ASSERT_EQ(frame.size(), 48u);
+    // Two frames fit; the third would pass 100 bytes.
+    client()->addDataSendQueue(frame.data(), static_cast<int>(frame.size()));
+    client()->addDataSendQueue(frame.data(), static_cast<int>(frame.size()));
+    EXPECT_EQ(m_events->dropped(), 0);
+    EXPECT_EQ(client()->getSendQueueBytes(), 96u);
+    client()->addDataSendQueue(frame.data(), static_cast<int>(frame.size()));
+    EXPECT_EQ(m_events->dropped(), 1);
+    EXPECT_EQ(client()->getState(), SocketClient::STATE_CLOSED);
+    EXPECT_EQ(client()->getSendQueueSize(), 0u);
+    EXPECT_TRUE(m_log->contains("the server stopped reading: the send queue passed 100 bytes"));
+}
+
+TEST_F(SocketClientTest, AFrameBegunAndNotFinishedTimesOutWhileAnIdleConnectionStays) {
+    GameServerPeer peer;
+    ASSERT_TRUE(connectTo(peer));
+    client()->setReceiveTimeout(0.2);
+    // Idle, with no frame begun: the connection stays past the time-out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    for (int i = 0; i < 5; ++i)
+        client()->dispatchRecvCallback(0);
+    EXPECT_EQ(client()->getState(), SocketClient::STATE_CONNECTED);
+
+    // Half a header, then silence; and a header with half a body.
+    const std::string frame = textFrame("hello");
+    for (const std::string& part : {frame.substr(0, 1), frame.substr(0, 5)}) {
+        const int before = m_events->dropped();
+        if (part.size() > 1) {
+            ASSERT_TRUE(connectTo(peer));
+        }
+        ASSERT_TRUE(peer.send(part));
+        ASSERT_TRUE(pollWhenReadable());
+        EXPECT_EQ(client()->getState(), SocketClient::STATE_CONNECTED);
+        ASSERT_TRUE(pollUntil([&] { return m_events->dropped() == before + 1; }, 3000)) << part.size();
+        EXPECT_TRUE(m_log->contains("no answer in 0.2 s: a frame begun was not finished"));
+    }
 }
 
 TEST_F(SocketClientTest, SplitsFramesAcrossReads) {

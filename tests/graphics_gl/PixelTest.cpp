@@ -565,6 +565,22 @@ TEST_F(PixelDisplayTest, ScreenshotsTheFrameAgainAfterTheSurfaceIsMadeAnew) {
     EXPECT_TRUE(errorLogged("nothing drawn to save"));
 }
 
+TEST_F(PixelDisplayTest, TheOffscreenSurfacePresentsEachDrawnFrame) {
+    PixelDisplay& display = PixelDisplay::getInstance();
+    useWindow(32, 32);
+    ASSERT_EQ(display.open(PixelDisplay::Mode::Offscreen, 32, 32, "test"), "offscreen");
+    Director::getInstance()->runWithScene(Scene::create());
+    testsupport::FrameStepper stepper;
+    ASSERT_EQ(display.surface()->presented(), 0u);
+    // The host presents after every frame it draws, as the launcher does.
+    for (unsigned long frame = 1; frame <= 3; ++frame) {
+        stepper.step(1.0f / 60);
+        display.present();
+        EXPECT_EQ(display.surface()->presented(), frame);
+    }
+    EXPECT_EQ(getGLError(), 0u);
+}
+
 TEST_F(PixelTest, BitmapFontLabelDrawsItsGlyphsFromThePage) {
     std::vector<Rgba> page;
     for (int y = 0; y < 16; ++y)

@@ -56,8 +56,10 @@ protected:
 
     // Sends and gives up the caller's reference at once, as callers do.
     void send(const std::string& url, HttpRequest::Type type, const std::string& tag,
-              const std::string& body = std::string()) {
+              const std::string& body = std::string(),
+              std::size_t maxSize = HttpRequest::DEFAULT_MAX_RESPONSE_SIZE) {
         auto* request = new HttpRequest();
+        request->setMaxResponseSize(maxSize);
         request->setUrl(url);
         request->setRequestType(type);
         request->setRequestData(body.data(), body.size());
@@ -164,6 +166,28 @@ TEST_F(HttpClientTest, StatusOtherThan200IsAFailureWithItsCodeAndBody) {
         EXPECT_EQ(receiver->answers[i].code, cases[i].status);
         EXPECT_EQ(receiver->answers[i].data, cases[i].body);
     }
+}
+
+TEST_F(HttpClientTest, AnAnswerPastItsBoundIsRefusedWhileItArrives) {
+    // A length announced past the bound, and a chunked answer with no length
+    // that would run to 8 MiB: both stop at the bound, not after the download.
+    const std::string big(8 * 1024 * 1024, 'x');
+    peer.answer("GET", "/known", 200, big);
+    peer.misbehave("GET", "/chunked", testsupport::HttpFault::Trickle, big, 64 * 1024);
+    peer.answer("GET", "/fits", 200, std::string(1000, 'y'));
+    send(peer.url("/known"), HttpRequest::Type::Get, "known", "", 64 * 1024);
+    send(peer.url("/chunked"), HttpRequest::Type::Get, "chunked", "", 64 * 1024);
+    send(peer.url("/fits"), HttpRequest::Type::Get, "fits", "", 1000);
+    waitForAnswers();
+    ASSERT_EQ(receiver->answers.size(), 3u);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(receiver->answers[i].tag);
+        EXPECT_FALSE(receiver->answers[i].succeeded);
+        EXPECT_TRUE(receiver->answers[i].data.empty());
+        EXPECT_EQ(receiver->answers[i].error, "the answer is larger than 65536 bytes");
+    }
+    EXPECT_TRUE(receiver->answers[2].succeeded);
+    EXPECT_EQ(receiver->answers[2].data.size(), 1000u);
 }
 
 TEST_F(HttpClientTest, SilentPeerTimesOutWithTheTimeOutsOfSendTime) {

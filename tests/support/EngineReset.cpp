@@ -3,6 +3,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/PostQueue.h"
+#include "engine/base/ReportThrottle.h"
 #include "engine/graphics/GraphicsReset.h"
 #include "engine/input/IMEDispatcher.h"
 #include "engine/io/IoReset.h"
@@ -25,6 +26,7 @@ void resetEngine() {
     engine::IMEDispatcher::sharedDispatcher()->reset();
     engine::resetIo();
     engine::PostQueue::instance().clear();
+    engine::ReportThrottle::resetAll();
     engine::AutoreleasePool::instance().drain();
 }
 

@@ -12,6 +12,7 @@
 #endif
 #include <httplib.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <stdexcept>
@@ -65,6 +66,17 @@ void HttpPeer::serveFile(const std::string& path, const std::string& body, HttpF
     m_routes["GET " + path] = route;
 }
 
+void HttpPeer::misbehave(const std::string& method, const std::string& path, HttpFault fault,
+                         const std::string& body, std::size_t chunk, int pauseMs) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Route route{200, body, "application/json", false};
+    route.file = true;
+    route.fault = fault;
+    route.chunk = chunk > 0 ? chunk : 1;
+    route.pauseMs = pauseMs;
+    m_routes[method + " " + path] = route;
+}
+
 void HttpPeer::answerWith(const std::string& method, const std::string& path,
                           std::function<HttpPeerAnswer(const HttpPeerRequest&)> answer) {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -108,14 +120,15 @@ void HttpPeer::handle(const httplib::Request& req, httplib::Response& res) {
         return;
     }
     if (route.file) {
-        serve(route, res);
+        lock.unlock();
+        serve(route, req.path, res);
         return;
     }
     res.status = route.status;
     res.set_content(route.body, route.contentType.c_str());
 }
 
-void HttpPeer::serve(const Route& route, httplib::Response& res) {
+void HttpPeer::serve(const Route& route, const std::string& path, httplib::Response& res) {
     auto body = std::make_shared<std::string>(route.body);
     switch (route.fault) {
     case HttpFault::None:
@@ -142,6 +155,38 @@ void HttpPeer::serve(const Route& route, httplib::Response& res) {
                                      return true;
                                  });
         return;
+    case HttpFault::Reset:
+        res.status = 200;
+        res.set_content_provider(body->size() + 1, route.contentType.c_str(),
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    case HttpFault::RedirectLoop:
+        res.status = 302;
+        res.set_header("Location", path);
+        return;
+    case HttpFault::Trickle: {
+        const std::size_t chunk = route.chunk;
+        const int pauseMs = route.pauseMs;
+        res.status = 200;
+        res.set_chunked_content_provider(
+            route.contentType.c_str(), [this, body, chunk, pauseMs](size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    if (pauseMs > 0 && offset > 0)
+                        m_released.wait_for(lock, std::chrono::milliseconds(pauseMs),
+                                            [this] { return m_stopping; });
+                    if (m_stopping)
+                        return false;
+                }
+                const std::size_t size = std::min(chunk, body->size() - offset);
+                return sink.write(body->data() + offset, size);
+            });
+        return;
+    }
     }
 }
 

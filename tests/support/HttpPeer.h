@@ -40,6 +40,13 @@ enum class HttpFault {
     IgnoreRange,
     // Announces the whole length, sends half of it and closes the connection.
     CutShort,
+    // Announces the whole length and closes the connection before any byte.
+    Reset,
+    // Answers 302 to the same path, so that following it never ends.
+    RedirectLoop,
+    // No length announced: the body goes out `chunk` bytes at a time with a
+    // pause between (until the body ends or the peer stops).
+    Trickle,
 };
 
 class HttpPeer {
@@ -65,6 +72,10 @@ public:
     // on the serving thread and outside the peer's lock.
     void answerWith(const std::string& method, const std::string& path,
                     std::function<HttpPeerAnswer(const HttpPeerRequest&)> answer);
+    // Answers `method` on `path` with `body` misbehaving as `fault` says;
+    // `chunk` and `pauseMs` pace a trickle.
+    void misbehave(const std::string& method, const std::string& path, HttpFault fault,
+                   const std::string& body = std::string(), std::size_t chunk = 1, int pauseMs = 0);
     // Takes requests on `path` and never answers them (until the peer stops).
     void hang(const std::string& method, const std::string& path);
 
@@ -80,12 +91,14 @@ private:
         bool hang = false;
         bool file = false;
         HttpFault fault = HttpFault::None;
+        std::size_t chunk = 1;
+        int pauseMs = 0;
         std::function<HttpPeerAnswer(const HttpPeerRequest&)> compute{};
     };
     struct Server;
 
     void handle(const httplib::Request& req, httplib::Response& res);
-    static void serve(const Route& route, httplib::Response& res);
+    void serve(const Route& route, const std::string& path, httplib::Response& res);
 
     std::unique_ptr<Server> m_server;
     int m_port = 0;

@@ -69,6 +69,7 @@ void DownloadAssetsUrl::getUrlPath() {
         auto request = engine::RefPtr<engine::HttpRequest>::adopt(new engine::HttpRequest);
         request->setUrl(url);
         request->setRequestType(engine::HttpRequest::Type::Get);
+        request->setMaxResponseSize(kMaxReplyBytes);
         request->setResponseCallback(this, &DownloadAssetsUrl::onHttpRequestCompleted);
         if (!m_pHeldTarget)
             m_pHeldTarget = m_pTarget;
@@ -93,8 +94,9 @@ void DownloadAssetsUrl::onHttpRequestCompleted(engine::HttpClient* /*client*/,
             !webquery::parseAnswer(response->getResponseData(), root) || webquery::intOf(root, "ret") != 0) {
             if (!response || !response->isSucceeded())
                 engine::logAt(engine::LogLevel::Warning,
-                              "update query: the update service did not answer (%ld)",
-                              response ? response->getResponseCode() : 0L);
+                              "update query: the update service did not answer (%ld, %s)",
+                              response ? response->getResponseCode() : 0L,
+                              response ? response->getErrorText().c_str() : "no response");
             else if (response->getResponseData().size() <= kMaxReplyBytes &&
                      webquery::parseAnswer(response->getResponseData(), root))
                 engine::logAt(engine::LogLevel::Warning,

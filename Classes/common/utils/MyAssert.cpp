@@ -7,6 +7,7 @@
 #include "common/utils/LogSystem.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReportThrottle.h"
 #include "net/NetManager.h"
 
 namespace {
@@ -21,6 +22,21 @@ std::string currentResourceVersion() {
 
 const char* orEmpty(const char* text) {
     return text ? text : "";
+}
+
+// A stream of bad frames reports one fault thousands of times: each kind (the
+// report's position, before its message) is published a few times per few
+// seconds, and counted at the web service once a minute, a few kinds at most.
+constexpr double kReportWindowSeconds = 5;
+constexpr std::size_t kReportsPerKind = 10;
+constexpr double kClientLogWindowSeconds = 60;
+constexpr std::size_t kClientLogsPerWindow = 3;
+
+std::string kindOf(const std::string& report) {
+    // The message follows the expression: "\nC:[<expression>]E:[<message>]".
+    const std::size_t expression = report.find("\nC:[");
+    const std::size_t end = expression == std::string::npos ? expression : report.find("]E:[", expression);
+    return end == std::string::npos ? report : report.substr(0, end);
 }
 
 } // namespace
@@ -58,14 +74,32 @@ void MyRecord(const char* report) {
         std::snprintf(versioned, sizeof versioned, "%s\nGameVersion:[%s]GameResource:[%s]", orEmpty(report),
                       kGameVersion, currentResourceVersion().c_str());
         const std::string display = versioned;
+        const std::string kind = kindOf(orEmpty(report));
+        const engine::ReportThrottle::Verdict verdict =
+            engine::ReportThrottle::named("MyError", kReportWindowSeconds, kReportsPerKind).admit(kind);
+        if (!verdict.pass)
+            return;
+        if (verdict.held > 0) {
+            std::string position = kind;
+            for (char& c : position)
+                if (c == '\n')
+                    c = ' ';
+            engine::logAt(engine::LogLevel::Warning, "MyError: %zu more reports of %s held back",
+                          verdict.held, position.c_str());
+        }
         std::string logText = display;
         for (char& c : logText)
             if (c == '\n' || c == ' ')
                 c = '_';
 
         // Only counts an error; the report itself stays on the device.
-        if (NetManager* manager = NetManager::getInstance())
-            manager->gameCount("3");
+        if (engine::ReportThrottle::named("MyError client log", kClientLogWindowSeconds, 1,
+                                          kClientLogsPerWindow)
+                .admit(kind)
+                .pass) {
+            if (NetManager* manager = NetManager::getInstance())
+                manager->gameCount("3");
+        }
         LogSystem::GetMe()->PushRecord(LOGTYPE_ASSERT, logText);
         engine::logAt(engine::LogLevel::Error, "MyError:%s", display.c_str());
         engine::messageBox(display, "MyError");

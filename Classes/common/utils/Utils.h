@@ -38,6 +38,9 @@ public:
 
     // The save folder: the storage root, then "Android/data/<package>/assets/".
     static std::string getSaveFilePath();
+    // Whether the storage root is set and absolute; the first time it is
+    // not, a warning says so. Writers of the save folder write nothing then.
+    static bool hasStorageRoot();
     // Creates every missing folder of the folder part of a file path (a path
     // without any separator is taken whole as a folder). 0, or -1 when a
     // folder cannot be created.

@@ -110,6 +110,21 @@ std::string Utils::getSaveFilePath() {
     return m_strSDcardPath + "Android/data/" + m_strPackageName + "/assets/";
 }
 
+bool Utils::hasStorageRoot() {
+    if (!m_strSDcardPath.empty() && m_strSDcardPath[0] == '/')
+        return true;
+    // Without a root the save folder would lie wherever the process was
+    // started from: nothing is written there.
+    static bool said = false;
+    if (!said) {
+        said = true;
+        engine::logAt(engine::LogLevel::Warning,
+                      "no storage root is set: the save folder %s is not absolute, nothing is written there",
+                      getSaveFilePath().c_str());
+    }
+    return false;
+}
+
 int Utils::createFolder(const char* filePath) {
     if (!filePath)
         return -1;
@@ -128,6 +143,8 @@ void Utils::repeatCreateDirWithPath(const char* folderPath) {
 }
 
 void Utils::createDownloadedDir() {
+    if (!hasStorageRoot())
+        return;
     const std::string folder = getSaveFilePath();
     engine::log("createDownloadedDir:%s", folder.c_str());
     repeatCreateDirWithPath(folder.c_str());

@@ -175,8 +175,12 @@ void LogoScene::CopyZpkRes() {
     }
 
     const std::string package = files.fullPathForFilename("package.db");
-    if (!files.openZpkFile(package, false) && !files.openZpkFile(package, true))
+    if (!files.openZpkFile(package, false) && !files.openZpkFile(package, true)) {
         logPackError(package);
+        reportStartupFailure("the pack high/package.db is missing or cannot be read (" + package +
+                                 "); is the disk full or the package incomplete?",
+                             false);
+    }
     PlistHandler::sharedConfig()->saveDataToFile();
 }
 

@@ -9,6 +9,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/MyAssert.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReportThrottle.h"
 #include "engine/base/Time.h"
 #include "engine/script/LuaEngine.h"
 
@@ -217,7 +218,13 @@ inline __attribute__((always_inline)) void CCNetDataCenter::dispatchPayload(cons
         return;
     }
     if (length < kIdSize) {
-        engine::logAt(engine::LogLevel::Warning, "DATA ERRRO!");
+        // A stream of such frames says so a few times, then with a count.
+        const engine::ReportThrottle::Verdict verdict =
+            engine::ReportThrottle::named("short payload", 5, 5).admit("DATA ERRRO!");
+        if (verdict.held > 0)
+            engine::logAt(engine::LogLevel::Warning, "DATA ERRRO! (%zu more held back)", verdict.held);
+        else if (verdict.pass)
+            engine::logAt(engine::LogLevel::Warning, "DATA ERRRO!");
         return;
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(payload);

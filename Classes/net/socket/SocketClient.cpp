@@ -103,6 +103,11 @@ void SocketClient::resetFrame() {
 
 void SocketClient::dropQueue() {
     m_sendQueue.clear();
+    m_nQueuedBytes = 0;
+}
+
+bool SocketClient::frameInProgress() const {
+    return m_bHeaderPending || m_nFrameReceived < m_nPackageSize;
 }
 
 bool SocketClient::startConnServerThread() {
@@ -173,8 +178,19 @@ void SocketClient::dropConnection(const std::string& why) {
 void SocketClient::addDataSendQueue(const char* data, int length) {
     if (!data || length <= 0 || !m_socket.isValid())
         return;
+    if (m_nQueuedBytes + static_cast<std::size_t>(length) > m_nSendQueueLimit) {
+        // The server has stopped taking what is sent: the queue would only
+        // grow, and what it holds is stale by now.
+        const std::size_t queued = m_nQueuedBytes;
+        dropQueue();
+        dropConnection("the server stopped reading: the send queue passed " +
+                       std::to_string(m_nSendQueueLimit) + " bytes (" + std::to_string(queued) +
+                       " bytes waiting), the queue is dropped");
+        return;
+    }
     auto block = std::make_unique<_BufStruct>();
     block->m_data.assign(data, data + length);
+    m_nQueuedBytes += static_cast<std::size_t>(length);
     m_sendQueue.push_back(std::move(block));
 }
 
@@ -234,6 +250,14 @@ void SocketClient::waitPacket() {
         return;
     if (alive)
         alive = !ready.writable || processOutput();
+    if (alive && frameInProgress() &&
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - m_frameStart).count() >
+            m_fReceiveTimeout) {
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%g", m_fReceiveTimeout);
+        m_strLost = std::string("no answer in ") + seconds + " s: a frame begun was not finished";
+        alive = false;
+    }
     if (!alive)
         dropConnection(m_strLost);
 }
@@ -256,16 +280,20 @@ bool SocketClient::processInput() {
 }
 
 bool SocketClient::processOutput() {
-    if (!m_socket.isValid() || m_sendQueue.empty())
-        return true;
-    _BufStruct& head = *m_sendQueue.front();
-    const int sent = m_socket.Write(head.remaining(), head.remainingLength());
-    if (sent == -1)
-        return wouldBlock();
-    if (sent < head.remainingLength())
-        head.m_nStart += sent;
-    else
+    // As much as the socket takes, in order: a burst of answers never holds
+    // back the frames queued after it for more than a poll.
+    while (m_socket.isValid() && !m_sendQueue.empty()) {
+        _BufStruct& head = *m_sendQueue.front();
+        const int sent = m_socket.Write(head.remaining(), head.remainingLength());
+        if (sent == -1)
+            return wouldBlock();
+        if (sent < head.remainingLength()) {
+            head.m_nStart += sent;
+            return true;
+        }
+        m_nQueuedBytes -= head.m_data.size();
         m_sendQueue.pop_front();
+    }
     return true;
 }
 
@@ -286,6 +314,8 @@ bool SocketClient::decodePackage(const char* data, int length) {
                 break;
         }
         if (m_bHeaderPending || m_nFrameReceived == m_nPackageSize) {
+            if (m_nHeaderBytes == 0)
+                m_frameStart = std::chrono::steady_clock::now();
             const int needed = kHeaderSize - m_nHeaderBytes;
             const int left = length - pos;
             const int taken = left < needed ? left : needed;

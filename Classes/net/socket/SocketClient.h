@@ -2,11 +2,19 @@
 // The one TCP connection to the game server, polled every 1/60 s on the GL
 // thread. It cuts the received byte stream into frames (a 2-byte big-endian
 // length that counts itself, then the payload), hands each payload to the
-// receive dispatcher and writes queued frames out, one send per poll.
+// receive dispatcher and writes queued frames out: each poll writes as much of
+// the queue as the socket takes, whole frames in order.
+//
+// Two bounds keep a hostile or stalled server from holding the client: a frame
+// begun and not finished within the receive time-out closes the connection (an
+// idle connection between frames stays open), and a send queue grown past its
+// byte bound (a server that stopped reading) closes it and drops the queue.
 //
 // Callback event 229 tells that a connection was made; 227 that a connect
 // was refused or timed out, or that a connection dropped, once each time. The
 // client never reconnects by itself.
+#include <chrono>
+#include <cstddef>
 #include <deque>
 #include <memory>
 #include <string>
@@ -36,6 +44,9 @@ public:
     // Whole seconds of the clock that must pass, more than this, before a
     // connect in progress is given up.
     static constexpr int CONNECT_TIMEOUT_SECONDS = 9;
+    // Defaults of the two bounds; each is a setting of the client.
+    static constexpr double RECEIVE_TIMEOUT_SECONDS = 30;
+    static constexpr std::size_t SEND_QUEUE_MAX_BYTES = 1024 * 1024;
 
     enum State {
         STATE_IDLE = 1,
@@ -78,9 +89,18 @@ public:
     // longer be cut into frames.
     bool decodePackage(const char* data, int length);
 
+    // Seconds a begun frame may take to arrive whole; at least a millisecond.
+    void setReceiveTimeout(double seconds) { m_fReceiveTimeout = seconds > 0.001 ? seconds : 0.001; }
+    double getReceiveTimeout() const { return m_fReceiveTimeout; }
+    // Bytes the send queue may hold; a frame that would pass it closes the
+    // connection.
+    void setSendQueueLimit(std::size_t bytes) { m_nSendQueueLimit = bytes; }
+    std::size_t getSendQueueLimit() const { return m_nSendQueueLimit; }
+
     bool isConnected() const { return m_nState == STATE_CONNECTED; }
     int getState() const { return m_nState; }
     std::size_t getSendQueueSize() const { return m_sendQueue.size(); }
+    std::size_t getSendQueueBytes() const { return m_nQueuedBytes; }
     const CSocket& getSocket() const { return m_socket; }
 
 private:
@@ -98,9 +118,16 @@ private:
     bool processOutput();
     void resetFrame();
     void dropQueue();
+    // A frame's length header or body has begun and not finished.
+    bool frameInProgress() const;
 
     char m_recvBuffer[BUF_MAX_SIZE];
     std::deque<std::unique_ptr<_BufStruct>> m_sendQueue;
+    std::size_t m_nQueuedBytes = 0;
+    std::size_t m_nSendQueueLimit = SEND_QUEUE_MAX_BYTES;
+    double m_fReceiveTimeout = RECEIVE_TIMEOUT_SECONDS;
+    // When the frame now in progress began to arrive.
+    std::chrono::steady_clock::time_point m_frameStart;
     std::unique_ptr<char[]> m_pFrame;
     int m_nFrameReceived = 0;
     int m_nPackageSize = 0;

@@ -111,6 +111,9 @@ public:
     int height() const override { return m_height; }
     bool isWindow() const override { return false; }
 
+protected:
+    void show() override { glFlush(); }
+
 private:
     EGLDisplay m_display = EGL_NO_DISPLAY;
     EGLContext m_context = EGL_NO_CONTEXT;
@@ -166,7 +169,7 @@ public:
     int width() const override { return m_width; }
     int height() const override { return m_height; }
     bool isWindow() const override { return true; }
-    void present() override { SDL_GL_SwapWindow(m_window); }
+    void show() override { SDL_GL_SwapWindow(m_window); }
 
     std::vector<SurfaceEvent> pollEvents() override {
         std::vector<SurfaceEvent> events;

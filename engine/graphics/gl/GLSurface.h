@@ -24,11 +24,24 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool isWindow() const = 0;
-    // Shows the frame just drawn (a window swaps; offscreen nothing happens).
-    virtual void present() {}
+    // Shows the frame just drawn: a window swaps; offscreen the frame's GL
+    // work is flushed, so that a software rasteriser draws each frame in its
+    // own time rather than piling frames up into one late burst.
+    void present() {
+        ++m_nPresented;
+        show();
+    }
+    // Frames presented since the surface was made.
+    unsigned long presented() const { return m_nPresented; }
     virtual std::vector<SurfaceEvent> pollEvents() { return {}; }
     // What GL says it is, for the log.
     std::string describe() const;
+
+protected:
+    virtual void show() = 0;
+
+private:
+    unsigned long m_nPresented = 0;
 };
 
 // Null, with the reason in `error`, when no GL ES 2 context can be made.

@@ -24,6 +24,8 @@
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "net/NetManager.h"
+#include "net/socket/SocketClient.h"
 
 namespace {
 
@@ -311,6 +313,17 @@ void LoginLogic::hideWaiting() {
 void LoginLogic::showWaiting() {
     if (m_pModalDialog)
         m_pModalDialog->showUI();
+}
+
+void LoginLogic::onWaitTimedOut() {
+    SocketClient* client = SocketClient::getInstance();
+    if (!client || client->getState() != SocketClient::STATE_CONNECTED)
+        return;
+    engine::logAt(engine::LogLevel::Warning,
+                  "login: no answer from the game server in %g s, the connection is closed",
+                  static_cast<double>(ModalDialog::kTimeoutSeconds));
+    NetManager::getInstance()->closeSocket();
+    changeVisable_DlgtryAgainconnect(true);
 }
 
 void LoginLogic::replaceSubLayer(KSubLayer subLayer) {

@@ -238,6 +238,11 @@ public:
     UITips1* getMessageBox() const { return m_pTips1.get(); }
     UIQuitTips* getQuitBox() const { return m_pQuitTips.get(); }
     bool isMessageBoxUp() const { return m_bMessageBoxUp; }
+    // The waiting layer saw no answer in its time: a game server that took
+    // the connection and never answered is given up, with its line and the
+    // connection-failed box, so that entering again makes a new connection.
+    void onWaitTimedOut();
+
     bool isRememberAccount() const { return m_bRememberAccount; }
     int getSelectedServerId() const { return m_nSelectServerID; }
     int getChooseRoleIndex() const { return m_nChooseRoleIndex; }

@@ -107,7 +107,11 @@ void LoginLogic::onPlatformAnswer(int result) {
 }
 
 void LoginLogic::onServerListAnswer(bool succeeded, int statusCode) {
-    if (succeeded) {
+    // An answer that came but could not be read (or was refused) has no list
+    // to show: the account page keeps its tip and its login button.
+    if (succeeded && !NetManager::getInstance()->isServerListRead()) {
+        setRequestServerListTip("the server list could not be read");
+    } else if (succeeded) {
         setLoginPlatformLayerState(true);
         setPlatformNickName(NetManager::getInstance()->getNickName());
         replaceSubLayer(KSubLayer_ServerList);

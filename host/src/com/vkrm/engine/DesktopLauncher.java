@@ -184,6 +184,9 @@ public final class DesktopLauncher {
     // Exit codes of runs that did not go as asked.
     static final int EXIT_SCREENSHOT_FAILED = 1;
     static final int EXIT_ROAD_STALLED = 3;
+    static final int EXIT_STARTUP_FAILED = 4;
+    // Frames a start-up failure stays on screen before the run ends (2 s).
+    private static final int STARTUP_FAILURE_FRAMES = 120;
 
     /**
      * Drives frames until the game has ended; returns why it ended. Offscreen, the run's time is its frames'
@@ -202,6 +205,7 @@ public final class DesktopLauncher {
         StagePictures pictures = options.stageShots != null ? new StagePictures(new File(options.stageShots)) : null;
         double nextShot = options.every > 0 ? 0 : Math.max(0, options.at);
         long frames = 0;
+        long failureShown = -1;
         // Offscreen, the run's time: the frames the director ran (it pauses while the platform login is
         // answered, however long that takes).
         long stepped = 0;
@@ -220,6 +224,19 @@ public final class DesktopLauncher {
                 warn(input.stalled());
                 reason = input.stalled();
                 code = EXIT_ROAD_STALLED;
+                GameRenderer.end();
+                endAsked = true;
+            }
+            if (!endAsked && failureShown < 0) {
+                String failure = GameRenderer.startupFailure();
+                if (failure != null && !failure.isEmpty()) {
+                    warn("start-up failed: " + failure);
+                    failureShown = frames;
+                    code = EXIT_STARTUP_FAILED;
+                }
+            }
+            if (!endAsked && failureShown >= 0 && frames - failureShown >= STARTUP_FAILURE_FRAMES) {
+                reason = "the start-up failed";
                 GameRenderer.end();
                 endAsked = true;
             }

@@ -62,6 +62,9 @@ public final class GameRenderer {
     /** True once the director has ended and the game is torn down; the host stops then. */
     public static native boolean isEnded();
 
+    /** Why the game could not start (shown on its screen), or the empty text while it runs. */
+    public static native String startupFailure();
+
     /** The host's activity went to the background. */
     public static native void pause();
 

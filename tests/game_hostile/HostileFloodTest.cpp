@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "common/Packet/PacketFactoryManager.h"
+#include "game_net/NetTestSupport.h"
+#include "net/NetManager.h"
+#include "net/socket/SocketClient.h"
+
+using nettest::byte;
+using nettest::int32;
+using testsupport::GameServerPeer;
+
+namespace {
+
+class HostileFloodTest : public nettest::NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        // The messages' factories: bad bodies are read by the real messages.
+        g_pPacketFactoryManager = new PacketFactoryManager;
+        ASSERT_TRUE(g_pPacketFactoryManager->Init());
+    }
+    void TearDown() override {
+        NetTest::TearDown();
+        delete g_pPacketFactoryManager;
+        g_pPacketFactoryManager = nullptr;
+    }
+    // One poll per frame of 1/60 s, as the scheduler drives it, until `done`
+    // holds; false after `frames` frames.
+    bool pollFrames(const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (done())
+                return true;
+            socket().dispatchRecvCallback(1.0f / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        }
+        return done();
+    }
+};
+
+std::string frameOf(int id, const std::string& body) {
+    return GameServerPeer::frame(GameServerPeer::payload(id, body));
+}
+
+} // namespace
+
+TEST_F(HostileFloodTest, AWalkQueuedAfterTenThousandAnswersReachesThePeerWithinASecond) {
+    GameServerPeer peer;
+    ASSERT_TRUE(connectAndReceive(peer, 0));
+    ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
+    const std::string answer = frameOf(10201, int32(1));
+    for (int i = 0; i < 10000; ++i)
+        socket().addDataSendQueue(answer.data(), static_cast<int>(answer.size()));
+    const std::string walk = frameOf(10301, int32(7) + int32(9));
+    socket().addDataSendQueue(walk.data(), static_cast<int>(walk.size()));
+    EXPECT_TRUE(pollFrames(
+        [&] {
+            const std::vector<std::string> got = peer.frames();
+            return !got.empty() && got.back() == walk.substr(2);
+        },
+        60))
+        << "after a second of frames the peer had " << peer.frames().size();
+    EXPECT_EQ(peer.frames().size(), 10002u) << "the login, the answers and the walk";
+    EXPECT_TRUE(socket().isConnected());
+}
+
+TEST_F(HostileFloodTest, APeerThatStopsReadingIsLeftWhenTheQueuePassesItsBound) {
+    GameServerPeer peer(GameServerPeer::Mode::Answer, 4096);
+    ASSERT_TRUE(connectAndReceive(peer, 0));
+    ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
+    peer.pauseReading(true);
+    socket().setSendQueueLimit(256 * 1024);
+    const std::string frame = frameOf(10201, std::string(2000, 'x'));
+    // The socket's buffers fill first; the queue then grows to its bound.
+    for (int i = 0; i < 2000 && socket().isConnected(); ++i) {
+        socket().addDataSendQueue(frame.data(), static_cast<int>(frame.size()));
+        socket().dispatchRecvCallback(0);
+    }
+    EXPECT_FALSE(socket().isConnected());
+    EXPECT_EQ(socket().getSendQueueSize(), 0u);
+    EXPECT_TRUE(log->contains("the server stopped reading: the send queue passed 262144 bytes"));
+}
+
+TEST_F(HostileFloodTest, TenThousandBadFramesMakeAFewReportsAndClientLogs) {
+    useHttpPeer();
+    GameServerPeer peer;
+    ASSERT_TRUE(connectAndReceive(peer, 0));
+    ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
+    // A login answer whose body cannot be read, and a payload too short for an id.
+    std::string flood;
+    for (int i = 0; i < 5000; ++i)
+        flood += frameOf(10012, byte(1)) + GameServerPeer::frame("ab");
+    ASSERT_TRUE(peer.send(flood));
+    std::size_t reads = 0;
+    pollUntil(
+        [&] {
+            reads = log->count("Reads failed");
+            return false;
+        },
+        1500);
+    waitForAnswers();
+    EXPECT_GE(reads, 1u);
+    EXPECT_LE(log->count("MyError:"), 10u);
+    EXPECT_LE(log->count("DATA ERRRO!"), 6u);
+    EXPECT_LE(requestsOn("/portalgate/saveClientLog.do").size(), 3u);
+    EXPECT_TRUE(socket().isConnected()) << "bad bodies are skipped, the stream stays in step";
+}

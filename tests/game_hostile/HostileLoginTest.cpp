@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/base/Array.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "game_login/LoginFixture.h"
+#include "manager/ModalDialog.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/LoginGameScene.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "net/NetManager.h"
+#include "net/socket/SocketClient.h"
+
+using logintest::LoginTest;
+using logintest::serverFrame;
+using nettest::byte;
+using nettest::int32;
+using nettest::text;
+using testsupport::GameServerPeer;
+using testsupport::HttpFault;
+
+namespace {
+
+constexpr const char* kServerListPath = "/portalgate/cgi-bin/coming.qz";
+
+std::string loginAnswer(int userId, const std::string& token) {
+    return byte(1) + int32(userId) + byte(0) + text("") + text(token) + int32(0) + text("") +
+           std::string(8, '\0') + text("name-1");
+}
+
+class HostileLoginTest : public LoginTest {
+protected:
+    // Server 7 at the peer, on the server page.
+    void listPeer(GameServerPeer& peer) {
+        useHttpPeer();
+        http->answer("POST", kServerListPath, 200,
+                     R"({"ret":0,"last_server_id":7,"list":[{"serverId":7,"serverIp":")" + peer.address() +
+                         R"("}]})",
+                     "application/json");
+        net().getZelqNameAndServerList();
+        waitForAnswers();
+        logic->replaceSubLayer(LoginLogic::KSubLayer_ServerList);
+        ASSERT_EQ(logic->getSelectedServerId(), 7);
+    }
+    // Presses enter and waits for the account login at the peer.
+    void enter(GameServerPeer& peer, std::size_t framesBefore) {
+        logic->onClickButtonCallBack_LoginServerEnterBtn(nullptr, 0);
+        ASSERT_TRUE(pollUntil([&] { return peer.frames().size() > framesBefore; }))
+            << "no login reached the peer";
+        EXPECT_EQ(peer.frames().back().substr(0, 4), int32(10011)) << "the account login";
+    }
+    // Steps frames of `dt` until `done` holds, for at most `seconds` of game time.
+    bool stepUntil(const std::function<bool()>& done, float seconds, float dt = 0.05f) {
+        for (float t = 0; t < seconds; t += dt) {
+            if (done())
+                return true;
+            step(dt);
+            pollUntil([] { return false; }, 1);
+        }
+        return done();
+    }
+    bool connectionFailedBoxUp() {
+        UITips1* box = logic->getMessageBox();
+        return logic->isMessageBoxUp() && box && box->isVisible();
+    }
+};
+
+} // namespace
+
+// Every case: the line that names the failure, the connection-failed box,
+// and after its confirm a new enter reaches the peer on a new connection.
+TEST_F(HostileLoginTest, AGameServerFailureDuringLoginSaysSoShowsTheBoxAndEnterReconnects) {
+    struct Case {
+        const char* name;
+        std::function<void(GameServerPeer&)> misbehave;
+        const char* line;
+        // Game time the client needs to notice (the wait's time-out is 15 s).
+        float seconds;
+    };
+    const std::string answerShort = serverFrame(10012, loginAnswer(5, "tok"));
+    const Case cases[] = {
+        {"closed at once", [](GameServerPeer& peer) { peer.drop(); }, "the server closed the connection", 2},
+        {"never answers", [](GameServerPeer&) {}, "login: no answer from the game server in 15 s", 17},
+        {"half a header, then silence", [](GameServerPeer& peer) { peer.send(std::string(1, '\0')); },
+         "no answer in 0.5 s: a frame begun was not finished", 2},
+        {"random bytes", [](GameServerPeer& peer) { peer.send("\xde\xad\xbe\xef\x01\x02\x03\x04\x05"); },
+         "the server sent a frame the client cannot read", 2},
+        {"a login answer a byte short",
+         [&](GameServerPeer& peer) {
+             // The length still covers the frame, so the frame is whole and its body short.
+             std::string frame = answerShort.substr(0, answerShort.size() - 1);
+             frame[0] = static_cast<char>((frame.size() >> 8) & 0xff);
+             frame[1] = static_cast<char>(frame.size() & 0xff);
+             peer.send(frame);
+         },
+         "login: no answer from the game server in 15 s", 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameServerPeer peer;
+        listPeer(peer);
+        socket().setReceiveTimeout(0.5);
+        enter(peer, 0);
+        ASSERT_TRUE(logic->getModalDialog()->isActive()) << "waiting for the answer";
+        c.misbehave(peer);
+        pollUntil([&] { return connectionFailedBoxUp(); }, 1500);
+        EXPECT_TRUE(stepUntil([&] { return connectionFailedBoxUp(); }, c.seconds)) << "no box";
+        EXPECT_TRUE(log->contains(c.line)) << "no line: " << c.line;
+        EXPECT_FALSE(socket().isConnected());
+
+        // The box's confirm, then enter again: a new connection and its login.
+        logic->getMessageBox()->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
+        EXPECT_FALSE(logic->isMessageBoxUp());
+        const std::size_t before = peer.frames().size();
+        enter(peer, before);
+        EXPECT_EQ(peer.connections(), 2);
+        NetTest::net().closeSocket();
+        logic->getModalDialog()->closeUI();
+    }
+}
+
+// Every case: the line, the server-list tip on the account page, the login
+// button left to retry, and a good answer then shows the servers.
+TEST_F(HostileLoginTest, AServerListFailureSaysSoShowsTheTipAndARetryShowsTheServers) {
+    struct Case {
+        const char* name;
+        std::function<void(testsupport::HttpPeer&)> misbehave;
+        const char* line;
+    };
+    const std::string oversize(6 * 1024 * 1024, ' ');
+    const Case cases[] = {
+        {"500", [](testsupport::HttpPeer& p) { p.answer("POST", kServerListPath, 500, "down"); },
+         "server list: the web service did not answer (status 500"},
+        {"reset",
+         [](testsupport::HttpPeer& p) { p.misbehave("POST", kServerListPath, HttpFault::Reset, "{}"); },
+         "server list: the web service did not answer"},
+        {"redirect loop",
+         [](testsupport::HttpPeer& p) { p.misbehave("POST", kServerListPath, HttpFault::RedirectLoop); },
+         "server list: the web service did not answer (status 302"},
+        {"broken JSON",
+         [](testsupport::HttpPeer& p) { p.answer("POST", kServerListPath, 200, R"({"ret":0,"list":[)"); },
+         "server list: the web service's answer is not a reply the client reads"},
+        {"1 byte/s past the time-out",
+         [](testsupport::HttpPeer& p) {
+             p.misbehave("POST", kServerListPath, HttpFault::Trickle, std::string(100, ' '), 1, 1000);
+         },
+         "server list: the web service did not answer (status 200, Operation timed out"},
+        {"oversize",
+         [&](testsupport::HttpPeer& p) {
+             p.misbehave("POST", kServerListPath, HttpFault::Trickle, oversize, 256 * 1024);
+         },
+         "the answer is larger than 4194304 bytes"},
+    };
+    useHttpPeer();
+    net().setServerListTimeout(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logic->replaceSubLayer(LoginLogic::KSubLayer_Account);
+        c.misbehave(*http);
+        net().getZelqNameAndServerList();
+        waitForAnswers();
+        EXPECT_TRUE(log->contains(c.line)) << "no line: " << c.line;
+        EXPECT_TRUE(logic->getLoginWindowNode("AccountErrorTip2")->isVisible()) << "no tip";
+        EXPECT_TRUE(logic->getLoginWindowNode("LoginAccountLayer")->isVisible()) << "left the account page";
+
+        http->answer("POST", kServerListPath, 200,
+                     R"({"ret":0,"last_server_id":7,"list":[{"serverId":7,"serverIp":"127.0.0.1:1"}]})",
+                     "application/json");
+        net().getZelqNameAndServerList();
+        waitForAnswers();
+        EXPECT_TRUE(logic->getLoginWindowNode("LoginServerLayer")->isVisible())
+            << "the retry shows the servers";
+        EXPECT_EQ(net().getServerList()->count(), 1u);
+    }
+}
+
+// A connection lost in the game scene: the line, the HUD's connection box,
+// and its confirm takes the player back to the login, where enter reconnects.
+TEST_F(HostileLoginTest, ALostConnectionInTheGameSceneShowsTheHudBoxAndItsConfirmReconnects) {
+    struct Case {
+        const char* name;
+        std::function<void(GameServerPeer&)> misbehave;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"the server closes", [](GameServerPeer& peer) { peer.drop(); }, "the server closed the connection"},
+        {"a frame length over the limit", [](GameServerPeer& peer) { peer.send("\xff\xff"); },
+         "the server sent a frame the client cannot read"},
+        {"a frame length under 2", [](GameServerPeer& peer) { peer.send(std::string("\0\1", 2)); },
+         "the server sent a frame the client cannot read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameServerPeer peer;
+        listPeer(peer);
+        enter(peer, 0);
+        logic->getModalDialog()->closeUI();
+        GameScene* game = GameScene::create();
+        engine::Scene* holder = engine::Scene::create();
+        holder->addChild(game);
+        testsupport::FrameStepper stepper;
+        testsupport::FrameStepper::startAnimation();
+        engine::Director::getInstance()->replaceScene(holder);
+        stepper.step(1.0f / 60);
+        ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), holder);
+        UIMainLogic* hud = game->getUIMain()->getUIMainLogic();
+        ASSERT_NE(hud, nullptr);
+
+        c.misbehave(peer);
+        ASSERT_TRUE(pollUntil([&] { return hud->getShownTip() == 2; }))
+            << "no HUD box; state " << socket().getState() << " shown " << hud->getShownTip();
+        ASSERT_NE(hud->getUITips1(), nullptr);
+        EXPECT_TRUE(hud->getUITips1()->isVisible());
+        EXPECT_TRUE(log->contains(c.line)) << "no line: " << c.line;
+
+        hud->getUITips1()->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
+        for (int i = 0; i < 30; ++i)
+            step(0.05f);
+        auto* login = dynamic_cast<LoginGameScene*>(
+            engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_SCENE_TAG));
+        ASSERT_NE(login, nullptr) << "the confirm goes back to the login";
+        logic = login->getLoginLogic();
+        ASSERT_NE(logic, nullptr);
+        logic->replaceSubLayer(LoginLogic::KSubLayer_ServerList);
+        enter(peer, peer.frames().size());
+        EXPECT_EQ(peer.connections(), 2);
+        NetTest::net().closeSocket();
+        logic->getModalDialog()->closeUI();
+    }
+}
