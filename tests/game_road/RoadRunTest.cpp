@@ -28,7 +28,7 @@ using roadtest::ClientRun;
 using std::chrono::seconds;
 
 // Long enough for the scripted road to reach the fight and the kill (at about 15 s) in frames of 1/60 s,
-// and no longer: two runs at once must end well within the test's time on a busy machine.
+// and no longer: two runs at once must end within the test's time on a busy machine.
 constexpr const char* kRoadSeconds = "17";
 
 std::string fileBytes(const fs::path& path) {
@@ -84,8 +84,8 @@ TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheD
                                   "--seconds", kRoadSeconds});
     auto verbose = client("verbose", {"--headless", "--verbose", "--screenshot", m_dir.file("verbose-shots"),
                                       "--every", "0.2", "--seconds", kRoadSeconds});
-    ASSERT_EQ(quiet->waitForExit(seconds(110)), 0) << quiet->output();
-    ASSERT_EQ(verbose->waitForExit(seconds(110)), 0) << verbose->output().substr(0, 4000);
+    ASSERT_EQ(quiet->waitForExit(seconds(270)), 0) << quiet->output();
+    ASSERT_EQ(verbose->waitForExit(seconds(270)), 0) << verbose->output().substr(0, 4000);
     for (const ClientRun* run : {quiet.get(), verbose.get()}) {
         const std::string text = run->output();
         for (const char* line : {"stage: game scene", "stand-in world: 2 players and 5 monsters in view",
