@@ -53,3 +53,8 @@ INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (5101
 INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51021, 'Strike', 1000, 3, 51021);
 INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51031, 'Strike', 1000, 3, 51031);
 INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51041, 'Strike', 1000, 3, 51041);
+
+-- The stand-in world's fight (tools/standin/StandInMeadow.cpp): the basic attacks strike their target
+-- directly, with the plain-attack bone effect the client loads at start-up as their hit, so a hit hurts
+-- the monster's figure and the killing one plays its death.
+UPDATE t_skill SET f_effect_id2 = 10552 WHERE f_id IN (51011, 51021, 51031, 51041);

@@ -38,6 +38,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/ProgressTimer.h"
@@ -685,6 +686,10 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
                 frame();
         }
         REACH("the monster's death", monsterDead());
+        // The killing hit hurts the figure, and its hurt ends in its fall on the client's map.
+        const engine::RefPtr<GeneralMonster> fallen(target);
+        REACH("the monster's fall",
+              fallen->getState() == SPRITE_STATE_DEATH || fallen->getIsFree() || !fallen->getParent());
         // The drop's parcel bounces on the map where the monster fell before it flies to the bag.
         const auto parcelOnMap = [&] {
             engine::Array* children = map->getChildren();
