@@ -101,7 +101,9 @@ bool monster(const std::string& target, float out[2]) {
     if (!ownPlayerOnMap())
         return false;
     GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(std::atoi(target.c_str() + 8));
-    if (!found || found->getState() == SPRITE_STATE_DEATH || !found->getParent() || !shown(found))
+    // A killed monster may stay on the map a while after its HP ran out: it counts as gone from then on.
+    if (!found || found->getState() == SPRITE_STATE_DEATH || found->getDeath() || found->getIsFree() ||
+        found->getHp() < 1 || !found->getParent() || !shown(found))
         return false;
     const engine::Size size = found->getContentSize();
     return framePoint(found, engine::Point(size.width / 2, size.height / 3), out, true);

@@ -26,7 +26,7 @@ template <class T> T* runningLayer() {
 
 // Targets: "login button", "server enter", "create role" (once the server's
 // random name fills the name box), "map point" (beside the own player),
-// "attack button" and "monster <id>" (a living monster of the map). False
+// "attack button" and "monster <id>" (a monster of the map with HP left). False
 // while the target's screen is not up, or for an unknown target.
 bool locate(const std::string& target, float out[2]);
 

@@ -8,12 +8,16 @@ function(engine_add_area area)
   target_link_libraries(engine_${area} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# game_add_test(<name> SOURCES <files>... [LIBS <targets>...] [JVM])
+# game_add_test(<name> SOURCES <files>... [LIBS <targets>...] [JVM] [TIMEOUT <seconds>])
 # One GoogleTest executable, registered with CTest test by test. JVM marks
 # executables that start a Java VM: the VM raises SIGSEGV on purpose, so the
-# sanitizers must leave that signal alone there.
+# sanitizers must leave that signal alone there. TIMEOUT (120 s unless given)
+# is each test's limit.
 function(game_add_test name)
-  cmake_parse_arguments(ARG "JVM" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "JVM" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
   # A suite never builds with fewer files than it names: a missing one stops
   # the configure, so a renamed or lost test file cannot leave a smaller suite
   # that still passes.
@@ -40,5 +44,5 @@ function(game_add_test name)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ${props} TIMEOUT 120)
+    PROPERTIES ${props} TIMEOUT ${ARG_TIMEOUT})
 endfunction()

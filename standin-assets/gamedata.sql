@@ -67,3 +67,7 @@ INSERT INTO t_language_flash (id, f_text) VALUES (57, 'Strengthen'), (2683, 'Att
     (66, 'Any job');
 INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
     (786, 'LANGUAGE_ITEM_CHANGED', 'The item has changed; look at it again.', 0, 0);
+-- The stand-in world's fight (tools/standin/StandInMeadow.cpp): the basic attacks strike their target
+-- directly, with the plain-attack bone effect the client loads at start-up as their hit, so a hit hurts
+-- the monster's figure and the killing one plays its death.
+UPDATE t_skill SET f_effect_id2 = 10552 WHERE f_id IN (51011, 51021, 51031, 51041);

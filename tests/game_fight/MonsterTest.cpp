@@ -259,11 +259,10 @@ TEST_F(MonsterTest, ATouchStrictlyInsideALiveMonsterIsClaimedThroughTheCameraAnd
     GameCamera::getInstance()->setCameraPoint(engine::Point(100, 40));
     map->setScale(2.0f);
     frames.step(kStep);
-    // The screen point whose map point (screen + camera, times the scale) is
-    // that point of the monster's own space.
+    // The screen point where that point of the monster's own space is drawn: the map at its scale, shifted by
+    // the camera's point at that scale.
     auto screenOf = [&](const engine::Point& local) {
-        return monster->nodeToParentTransform().apply(local) * 0.5f -
-               GameCamera::getInstance()->getCameraPoint();
+        return map->getMapToUI(monster->nodeToParentTransform().apply(local));
     };
     auto touch = [&](const engine::Point& local) {
         const std::size_t before = catcher->clicks.size();

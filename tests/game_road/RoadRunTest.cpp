@@ -27,8 +27,9 @@ namespace fs = std::filesystem;
 using roadtest::ClientRun;
 using std::chrono::seconds;
 
-// Long enough for the scripted road to reach the fight in frames of 1/60 s.
-constexpr const char* kRoadSeconds = "20";
+// Long enough for the scripted road to reach the fight and the kill (at about 15 s) in frames of 1/60 s,
+// and no longer: two runs at once must end within the test's time on a busy machine.
+constexpr const char* kRoadSeconds = "17";
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -77,19 +78,14 @@ bool hudLanded() {
     return sourceText("standin-assets/layouts/package/20130603/Files/Main/UIMain_0316.layout")
                .find("KillFuctionmain") != std::string::npos;
 }
-// The stand-in world sends no skill list yet, and without one the own player has nothing to attack with:
-// the fight's kill waits for it (the in-process road test checks the skill book itself).
-bool worldSendsSkillList() {
-    return false;
-}
 
 TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheDebugLog) {
     auto quiet = client("quiet", {"--headless", "--screenshot", m_dir.file("quiet-shots"), "--every", "0.2",
                                   "--seconds", kRoadSeconds});
     auto verbose = client("verbose", {"--headless", "--verbose", "--screenshot", m_dir.file("verbose-shots"),
                                       "--every", "0.2", "--seconds", kRoadSeconds});
-    ASSERT_EQ(quiet->waitForExit(seconds(110)), 0) << quiet->output();
-    ASSERT_EQ(verbose->waitForExit(seconds(110)), 0) << verbose->output().substr(0, 4000);
+    ASSERT_EQ(quiet->waitForExit(seconds(270)), 0) << quiet->output();
+    ASSERT_EQ(verbose->waitForExit(seconds(270)), 0) << verbose->output().substr(0, 4000);
     for (const ClientRun* run : {quiet.get(), verbose.get()}) {
         const std::string text = run->output();
         for (const char* line : {"stage: game scene", "stand-in world: 2 players and 5 monsters in view",
@@ -115,12 +111,12 @@ TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheD
         EXPECT_EQ(text.find("file missing"), std::string::npos) << text.substr(0, 6000);
     else
         waitsFor("no missing-file warning (the stand-in art and the HUD's layout)");
-    if (worldSendsSkillList()) {
-        EXPECT_NE(text.find("stand-in world: attack on monster 2001"), std::string::npos);
-        EXPECT_NE(text.find("stand-in world: monster 2001 died"), std::string::npos);
-    } else {
-        waitsFor("the kill (the stand-in world's skill list, without which the own player cannot attack)");
-    }
+    // The fight ends in the kill, the debug log or not.
+    for (const ClientRun* run : {quiet.get(), verbose.get()})
+        for (const char* line :
+             {"stand-in world: attack on monster 2001", "stand-in world: monster 2001 died",
+              "launcher: script: monster 2001 is gone after"})
+            EXPECT_NE(run->output().find(line), std::string::npos) << line;
 }
 
 TEST_F(RoadRun, SaysWhenTheWorldGoesAwayInTheGameScene) {

@@ -29,6 +29,7 @@
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
+#include "data/map/DropData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "data/player/PlayerSkillData.h"
 #include "data/task/TaskAI.h"
@@ -37,9 +38,12 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/base/RefPtr.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/ProgressTimer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
@@ -660,7 +664,6 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     if (attackable) {
         tapAt(at[0], at[1]);
         const float hpBar = target->getHaemalStrandPercent();
-        const std::size_t mapChildren = map->getChildren()->count();
         const auto monsterDead = [&] {
             const standin::StandInMeadow now = world.meadow();
             for (const standin::StandInMeadow::Monster& monster : now.monsters())
@@ -669,6 +672,10 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
             return false;
         };
         for (int press = 0; press < 40 && !monsterDead(); ++press) {
+            // Each round selects the monster again, since an attack ends the pursuit, then presses the
+            // button.
+            if (press > 0 && locate("monster 2001", at))
+                tapAt(at[0], at[1]);
             if (locate("attack button", at)) {
                 tapAt(at[0], at[1]);
             } else {
@@ -680,13 +687,45 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
                 frame();
         }
         REACH("the monster's death", monsterDead());
+        // The killing hit hurts the figure, and its hurt ends in its fall on the client's map.
+        const engine::RefPtr<GeneralMonster> fallen(target);
+        REACH("the monster's fall",
+              fallen->getState() == SPRITE_STATE_DEATH || fallen->getIsFree() || !fallen->getParent());
+        // The drop's parcel bounces on the map where the monster fell before it flies to the bag.
+        const auto parcelOnMap = [&] {
+            engine::Array* children = map->getChildren();
+            for (std::size_t i = 0; children && i < children->count(); ++i) {
+                engine::Array* inner = static_cast<engine::Node*>(children->objectAtIndex(i))->getChildren();
+                for (std::size_t j = 0; inner && j < inner->count(); ++j)
+                    if (auto* sprite = dynamic_cast<engine::Sprite*>(inner->objectAtIndex(j)))
+                        if (sprite->getTexture() && sprite->getTexture()->getKey().find(
+                                                        "images/drop/drap_package.png") != std::string::npos)
+                            return true;
+            }
+            return false;
+        };
+        // The HUD hands drops on to the map only while its NPC dialog exists (and is hidden); until that
+        // window's class is built the drop waits in the client's drop list.
+        if (hud->getUIMainLogic()->getUINPCFunction()) {
+            REACH("the drop on the map", parcelOnMap());
+        } else {
+            const auto dropListed = [] {
+                engine::Array* drops = DataManager::getInstance()->getDropData();
+                for (std::size_t i = 0; drops && i < drops->count(); ++i)
+                    if (auto* drop = dynamic_cast<DropData*>(drops->objectAtIndex(i)))
+                        if (drop->m_nGoodsID == standin::StandInMeadow::kDropGoods)
+                            return true;
+                return false;
+            };
+            REACH("the drop in the client's list", dropListed());
+            waiting.push_back("the drop on the map (the HUD's NPC dialog, without which drops stay listed)");
+        }
         for (int i = 0; i < 30; ++i)
             frame();
         EXPECT_TRUE(served("world: attack on monster 2001"));
         EXPECT_TRUE(served("world: monster 2001 died"));
         EXPECT_EQ(own->m_dExp, experience + standin::StandInMeadow::kKillExperience);
         EXPECT_LT(target->getHaemalStrandPercent(), hpBar) << "monster 2001's HP bar went down";
-        EXPECT_GT(map->getChildren()->count(), mapChildren) << "the drop lies on the map";
     } else {
         waiting.push_back("the fight's kill (an attackable monster kind and the own skill list)");
     }

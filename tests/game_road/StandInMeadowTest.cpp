@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Packets/Goods/GCDropGood.h"
+#include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/battle/TOC/GCAttackInfluence.h"
 #include "Packets/battle/TOC/GCMonsterDie.h"
@@ -91,24 +92,32 @@ TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) 
     StandInMeadow::Frames end;
     for (int hit = 0; hit < 10 && end.empty(); ++hit) {
         const StandInMeadow::Frames frames = meadow.attack(7, 2, 2001);
-        ASSERT_FALSE(frames.empty());
-        const auto influence = read<Packets::GCAttackInfluence>(frames[0]);
+        ASSERT_GE(frames.size(), 2u);
+        // The attack's announcement, which times the skill's cooldown, then its hit.
+        const auto done = read<Packets::GCPlayerAttackDone>(frames[0]);
+        EXPECT_EQ(done.m_nResult, 1);
+        EXPECT_EQ(done.m_nAttackerID, 5001);
+        EXPECT_EQ(done.m_nSkillID, 7);
+        ASSERT_EQ(done.m_targets.m_targets.size(), 1u);
+        EXPECT_EQ(done.m_targets.m_targets[0].m_nID, 2001);
+        EXPECT_EQ(done.m_targets.m_targets[0].m_nKind, 2);
+        const auto influence = read<Packets::GCAttackInfluence>(frames[1]);
         EXPECT_EQ(influence.m_nTargetID, 2001);
         EXPECT_EQ(influence.m_nAttackerID, 5001);
         EXPECT_EQ(influence.m_nSkillID, 7);
         EXPECT_LT(influence.m_nHp, lastHp);
         lastHp = influence.m_nHp;
-        if (frames.size() > 1)
+        if (frames.size() > 2)
             end = frames;
     }
-    ASSERT_EQ(namesOf(end), (std::vector<std::string>{"GCAttackInfluence", "GCMonsterDie", "GCDropGood",
-                                                      "GCGameFigureChange"}));
+    ASSERT_EQ(namesOf(end), (std::vector<std::string>{"GCPlayerAttackDone", "GCAttackInfluence",
+                                                      "GCMonsterDie", "GCDropGood", "GCGameFigureChange"}));
     EXPECT_EQ(lastHp, 0);
-    EXPECT_EQ(read<Packets::GCMonsterDie>(end[1]).m_nMonsterID, 2001);
-    const auto drop = read<Packets::GCDropGood>(end[2]);
+    EXPECT_EQ(read<Packets::GCMonsterDie>(end[2]).m_nMonsterID, 2001);
+    const auto drop = read<Packets::GCDropGood>(end[3]);
     ASSERT_EQ(drop.m_list.m_entries.size(), 1u);
     EXPECT_EQ(drop.m_list.m_entries[0].m_nGoodsID, StandInMeadow::kDropGoods);
-    const auto experience = read<Packets::GCGameFigureChange>(end[3]);
+    const auto experience = read<Packets::GCGameFigureChange>(end[4]);
     EXPECT_EQ(experience.m_nID, 5001);
     EXPECT_EQ(experience.m_nCode, Packets::GCGameFigureChange::kExperienceCode);
     EXPECT_EQ(experience.m_dValue, 40 + StandInMeadow::kKillExperience);

@@ -7,6 +7,7 @@
 #include "Packets/Goods/GCDropGood.h"
 #include "Packets/Monster/GCMonsterIntoView.h"
 #include "Packets/Monster/GCMonsterWalk.h"
+#include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
@@ -217,6 +218,16 @@ StandInMeadow::Frames StandInMeadow::attack(int skillId, int targetKind, int tar
     monster.hp = std::max(0, monster.hp - damage);
     say("world: attack on monster " + std::to_string(monster.id) + " (" + std::to_string(damage) +
         " damage)");
+    // The attack is announced first: the client plays it and times the skill's cooldown from it, after which
+    // the attack button can strike again.
+    Packets::GCPlayerAttackDone done;
+    done.m_nResult = 1;
+    done.m_nSkillID = skillId;
+    done.m_nSkillLevel = 1;
+    done.m_nAttackerKind = kPlayerKind;
+    done.m_nAttackerID = m_role.id;
+    done.m_targets.m_targets.push_back({static_cast<uint8_t>(kMonsterKind), monster.id});
+    out.push_back(frameOf(done));
     Packets::GCAttackInfluence hit;
     hit.m_nSkillID = skillId;
     hit.m_nAttackerID = m_role.id;

@@ -23,6 +23,8 @@
 #include "Packets/Login/TOS/CGRoleLogin.h"
 #include "Packets/Player/CGPlayerAttack.h"
 #include "Packets/Player/CGWalk.h"
+#include "Packets/Player/GCRoleAttribute.h"
+#include "Packets/Skill/GCInitSkill.h"
 #include "Packets/Task/CGTaskAccept.h"
 #include "Packets/Task/CGTaskSubmit.h"
 #include "Packets/Task/CGTaskTrack.h"
@@ -114,11 +116,9 @@ StandInWorld::StandInWorld(Options options, LogSink log)
 
 std::string StandInWorld::messageName(int id) {
     // Client messages the registry does not list, since the client makes no factory for them.
-    static const std::map<int, const char*> kClientOnly = {{10021, "CGloadSceneSuccess"},
-                                                           {10061, "CGWalk"},
-                                                           {60603, "CGEmailRead"},
-                                                           {60605, "CGEmailGet"},
-                                                           {60607, "CGEmailDelete"}};
+    static const std::map<int, const char*> kClientOnly = {
+        {10021, "CGloadSceneSuccess"}, {10061, "CGWalk"},     {10083, "CGPlayerAttack"},
+        {60603, "CGEmailRead"},        {60605, "CGEmailGet"}, {60607, "CGEmailDelete"}};
     if (auto it = kClientOnly.find(id); it != kClientOnly.end())
         return it->second;
     for (const Packets::PacketRow& row : Packets::packetCatalogue())
@@ -296,6 +296,23 @@ void StandInWorld::install() {
         role.job = account->job;
         role.x = m_options.x;
         role.y = m_options.y;
+        // The own role's record, whose job chooses the skill bar's skills.
+        Packets::GCRoleAttribute own;
+        own.m_nPlayerID = account->roleId;
+        own.m_strName = account->roleName;
+        own.m_nJob = static_cast<uint8_t>(account->job);
+        frames.push_back(frameOf(own));
+        // The skill book: the own job's basic attack (51011, 51021, ... for
+        // jobs 1 to 4), which the HUD's attack button uses.
+        Packets::GCInitSkill book;
+        Packets::CSkillList::CSkill basic;
+        basic.m_nSkillID = 51000 + 10 * account->job + 1;
+        basic.m_uForm = Packets::CSkillList::CSkill::FULL_FORM;
+        basic.m_nLevel = 1;
+        basic.m_nRequiredLevel = 1;
+        basic.m_uFlag = '0';
+        book.m_skills.m_list.push_back(basic);
+        frames.push_back(frameOf(book));
         for (std::string& frame : m_meadow.enter(role))
             frames.push_back(std::move(frame));
         // The task's progress comes again once the map is loaded: the client

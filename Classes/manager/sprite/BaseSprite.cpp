@@ -17,6 +17,8 @@
 #include "manager/effect/EffectLayer.h"
 #include "manager/effect/FigureEffect.h"
 #include "manager/effect/LabelEffet.h"
+#include "manager/map/GameCamera.h"
+#include "manager/map/GameMap.h"
 #include "manager/sprite/SkillPlayManager.h"
 
 namespace {
@@ -288,4 +290,10 @@ int BaseSprite::directionKey(int direction, bool* mirrored) {
     if (mirrored)
         *mirrored = mirror;
     return mirror ? 8 - direction : direction;
+}
+
+engine::Point BaseSprite::touchOnMap(const engine::Point& location) const {
+    GameMap* map = GameMap::getExistingInstance();
+    const float scale = map ? map->getScale() : 1.0f;
+    return convertToNodeSpace(location + GameCamera::getInstance()->getCameraPoint() * scale);
 }

@@ -139,6 +139,10 @@ public:
     void setTouchEndedCallback(SpriteCallback callback) { m_touchEnded = callback; }
 
 protected:
+    // A touch's location (frame space) in this figure's own space. The map is drawn through its camera, which
+    // the node transforms leave out: the camera's point at the map node's scale is added back before the
+    // map's and the figure's transforms are undone.
+    engine::Point touchOnMap(const engine::Point& location) const;
     // Key 8 - d for 5 to 7, d otherwise, and whether the frames are mirrored.
     static int directionKey(int direction, bool* mirrored);
 

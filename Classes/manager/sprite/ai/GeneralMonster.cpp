@@ -27,8 +27,6 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/ParticleManager.h"
-#include "manager/map/GameCamera.h"
-#include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/BoneAttachment.h"
 #include "manager/sprite/ai/MonsterTypes.h"
@@ -676,10 +674,7 @@ bool GeneralMonster::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || !touch)
         return false;
     m_touchStartPoint = touch->getLocation();
-    GameMap* map = GameMap::getExistingInstance();
-    const float scale = map ? map->getScale() : 1.0f;
-    const engine::Point onMap = (m_touchStartPoint + GameCamera::getInstance()->getCameraPoint()) * scale;
-    const engine::Point local = parentToNodeTransform().apply(onMap);
+    const engine::Point local = touchOnMap(m_touchStartPoint);
     const engine::Size& size = getContentSize();
     const bool hit = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
                      local.y < static_cast<int>(size.height);

@@ -156,7 +156,9 @@ bool Player::initSpriteData() {
 
 bool Player::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    const engine::Point point = convertTouchToNodeSpace(touch);
+    if (!touch)
+        return false;
+    const engine::Point point = touchOnMap(touch->getLocation());
     const engine::Size& size = getContentSize();
     const bool inside = point.x > 0 && point.x < size.width && point.y > 0 && point.y < size.height;
     if (!inside || m_nState == SPRITE_STATE_DEATH)

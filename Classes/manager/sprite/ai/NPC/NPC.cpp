@@ -22,8 +22,6 @@
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectFrame.h"
 #include "manager/effect/ParticleManager.h"
-#include "manager/map/GameCamera.h"
-#include "manager/map/GameMap.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/BoneAttachment.h"
 
@@ -292,10 +290,7 @@ bool NPC::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!isVisible() || !touch)
         return false;
     m_touchStartPoint = touch->getLocation();
-    GameMap* map = GameMap::getExistingInstance();
-    const float scale = map ? map->getScale() : 1.0f;
-    const engine::Point onMap = (m_touchStartPoint + GameCamera::getInstance()->getCameraPoint()) * scale;
-    const engine::Point local = parentToNodeTransform().apply(onMap);
+    const engine::Point local = touchOnMap(m_touchStartPoint);
     const engine::Size& size = getContentSize();
     const bool hit = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
                      local.y < static_cast<int>(size.height);
