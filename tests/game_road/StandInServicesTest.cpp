@@ -476,6 +476,26 @@ TEST(GameServerPeer, ScriptedRepliesComeBeforeTheResponderOfTheirId) {
     EXPECT_EQ(seen, (std::vector<int>{42, 42, 5, -1}));
 }
 
+TEST(GameServerPeer, HeldAnswersGoOutAtTheNextSettleOrWhenTheTicksStop) {
+    GameServerPeer peer;
+    peer.holdAnswersForSettle(true);
+    peer.respond(42, [](int, const std::string& body) {
+        return std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(43, body))};
+    });
+    WireClient client(peer.port());
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "one")) +
+                   GameServerPeer::frame(GameServerPeer::payload(42, "two")));
+    ASSERT_TRUE(peer.waitForFrames(2));
+    // Answered but held: nothing arrives before the settle, then both in their order.
+    EXPECT_TRUE(client.receive(100).empty());
+    ASSERT_TRUE(peer.settle());
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "one"));
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "two"));
+    // Without a settle the answer still goes out once it has waited long enough.
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "late")));
+    EXPECT_EQ(client.receive(GameServerPeer::kHeldAnswersMs * 4), GameServerPeer::payload(43, "late"));
+}
+
 TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
     standin::StandInWeb web("127.0.0.1:4321");
     httplib::Client client("127.0.0.1", web.peer().port());

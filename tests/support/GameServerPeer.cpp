@@ -180,8 +180,17 @@ void GameServerPeer::serve(int connection) {
             continue;
         }
         pollfd entry{connection, POLLIN, 0};
-        if (::poll(&entry, 1, 10) <= 0)
+        if (::poll(&entry, 1, 10) <= 0) {
+            bool stale = false;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                stale = !m_held.empty() && std::chrono::steady_clock::now() - m_heldSince >
+                                               std::chrono::milliseconds(kHeldAnswersMs);
+            }
+            if (stale)
+                releaseHeld();
             continue;
+        }
         m_bAnswering = true;
         ssize_t n = ::recv(connection, buffer, wanted, 0);
         if (n == -1 && errno == EINTR) {
@@ -226,7 +235,14 @@ void GameServerPeer::serve(int connection) {
             observer = m_observer;
         }
         m_changed.notify_all();
-        auto writeAll = [connection](const std::vector<std::string>& writes, int pauseMs) {
+        auto writeAll = [this, connection](const std::vector<std::string>& writes, int pauseMs) {
+            if (m_bHoldAnswers) {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_held.empty())
+                    m_heldSince = std::chrono::steady_clock::now();
+                m_held.insert(m_held.end(), writes.begin(), writes.end());
+                return;
+            }
             for (std::size_t i = 0; i < writes.size(); ++i) {
                 if (i > 0 && pauseMs > 0)
                     std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
@@ -268,6 +284,7 @@ void GameServerPeer::closeConnection() {
 
 bool GameServerPeer::settle(int timeoutMs) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool settled = false;
     do {
         int connection = -1;
         {
@@ -276,11 +293,35 @@ bool GameServerPeer::settle(int timeoutMs) {
         }
         int unread = 0;
         if (!m_bAnswering &&
-            (connection == -1 || (::ioctl(connection, FIONREAD, &unread) == 0 && unread == 0)))
-            return true;
+            (connection == -1 || (::ioctl(connection, FIONREAD, &unread) == 0 && unread == 0))) {
+            settled = true;
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     } while (std::chrono::steady_clock::now() < until);
-    return false;
+    releaseHeld();
+    return settled;
+}
+
+void GameServerPeer::holdAnswersForSettle(bool hold) {
+    m_bHoldAnswers = hold;
+    if (!hold)
+        releaseHeld();
+}
+
+void GameServerPeer::releaseHeld() {
+    std::lock_guard<std::mutex> releasing(m_releaseMutex);
+    std::vector<std::string> held;
+    int connection = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        held.swap(m_held);
+        connection = m_nConnection;
+    }
+    if (connection == -1)
+        return;
+    for (const std::string& bytes : held)
+        sendAll(connection, bytes);
 }
 
 bool GameServerPeer::waitForConnections(int count, int timeoutMs) {

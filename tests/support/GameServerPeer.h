@@ -7,6 +7,7 @@
 // A frame with no scripted reply left is answered by the responder set for its
 // message id, if any: that is how the stand-in world speaks.
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -78,6 +79,12 @@ public:
     // current connection and no frame is being answered. False after the time-out. A caller that acts on the
     // client's frames in step with it (the stand-in world's ticks) settles first.
     bool settle(int timeoutMs = 1000);
+    // Holds the responders' answers until the next `settle`, which writes them after the wait, so a client
+    // stepped in frames reads each answer in the frame after the tick that follows its request, however
+    // quickly or slowly the answer was made. Answers held longer than `kHeldAnswersMs` without a settle (the
+    // ticks stopped) go out anyway.
+    void holdAnswersForSettle(bool hold);
+    static constexpr int kHeldAnswersMs = 500;
 
     // Stops or resumes reading the current connection.
     void pauseReading(bool paused);
@@ -100,6 +107,8 @@ private:
     void run();
     void serve(int connection);
     void closeConnection();
+    // Writes the held answers on the current connection, in the order they were made.
+    void releaseHeld();
 
     Mode m_mode;
     int m_nListen = -1;
@@ -111,6 +120,7 @@ private:
     // From the poll that finds bytes to read until their frames are answered.
     std::atomic<bool> m_bAnswering{false};
     std::atomic<std::size_t> m_nReadLimit{SIZE_MAX};
+    std::atomic<bool> m_bHoldAnswers{false};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;
@@ -121,6 +131,10 @@ private:
     // Where each connection's bytes start in `m_strReceived`.
     std::vector<std::size_t> m_connectionStarts;
     std::vector<std::string> m_frames;
+    std::vector<std::string> m_held;
+    std::chrono::steady_clock::time_point m_heldSince;
+    // One release writes at a time, so two never interleave their frames.
+    std::mutex m_releaseMutex;
     struct Reply {
         std::vector<std::string> writes;
         int pauseMs;

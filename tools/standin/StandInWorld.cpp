@@ -111,6 +111,7 @@ StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
 
 StandInWorld::StandInWorld(Options options, LogSink log)
     : m_options(options), m_log(std::move(log)), m_meadow(options.seed, m_log) {
+    m_peer.holdAnswersForSettle(options.answersOnTicks);
     install();
 }
 

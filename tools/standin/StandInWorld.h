@@ -33,6 +33,9 @@ public:
         int y = 20;
         // Seeds every choice of the meadow: the same seed, the same frames.
         uint32_t seed = 75;
+        // Answers go out at the next tick rather than at once, so a client stepped in frames reads them in
+        // the same frame however quickly the world made them (the launcher ticks once a frame).
+        bool answersOnTicks = false;
     };
 
     using LogSink = std::function<void(const std::string& line)>;

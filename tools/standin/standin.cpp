@@ -61,7 +61,9 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<standin::StandInWorld> world;
     if (gameServer.empty()) {
-        world = std::make_unique<standin::StandInWorld>(standin::StandInWorld::Options{}, say);
+        standin::StandInWorld::Options options;
+        options.answersOnTicks = true;
+        world = std::make_unique<standin::StandInWorld>(options, say);
         gameServer = world->address();
     }
     standin::StandInWeb web(gameServer, say);
