@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -51,9 +52,18 @@ TEST_F(HostileFloodTest, AWalkQueuedAfterTenThousandAnswersReachesThePeerWithinA
     GameServerPeer peer;
     ASSERT_TRUE(connectAndReceive(peer, 0));
     ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
-    const std::string answer = frameOf(10201, int32(1));
+    // Ten thousand chat-server confirmations in one write: each one's handler answers with a scene request.
+    const std::string confirm = frameOf(30102, byte(1));
+    std::string flood;
     for (int i = 0; i < 10000; ++i)
-        socket().addDataSendQueue(answer.data(), static_cast<int>(answer.size()));
+        flood += confirm;
+    ASSERT_TRUE(peer.send(flood));
+    // The 70,000 bytes take two reads; by then every answer is queued.
+    const std::string request = frameOf(10019, "").substr(2);
+    for (int i = 0; i < 4; ++i) {
+        socket().dispatchRecvCallback(1.0f / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
     const std::string walk = frameOf(10301, int32(7) + int32(9));
     socket().addDataSendQueue(walk.data(), static_cast<int>(walk.size()));
     EXPECT_TRUE(pollFrames(
@@ -63,7 +73,9 @@ TEST_F(HostileFloodTest, AWalkQueuedAfterTenThousandAnswersReachesThePeerWithinA
         },
         60))
         << "after a second of frames the peer had " << peer.frames().size();
-    EXPECT_EQ(peer.frames().size(), 10002u) << "the login, the answers and the walk";
+    const std::vector<std::string> got = peer.frames();
+    ASSERT_EQ(got.size(), 10002u) << "the login, the answers and the walk";
+    EXPECT_EQ(std::count(got.begin(), got.end(), request), 10000);
     EXPECT_TRUE(socket().isConnected());
 }
 
