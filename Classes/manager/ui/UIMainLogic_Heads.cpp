@@ -406,6 +406,10 @@ void UIMainLogic::onClickButtonCallBack_InterfaceRestorationBtn(engine::Ref* /*s
         logic->changeVisible(true);
 }
 
+engine::ProgressTimer* UIMainLogic::getRestorationNode(int type) const {
+    return m_arrBars[type == 0 ? kBarRestoreHp : kBarRestoreMp].get();
+}
+
 void UIMainLogic::updateUImainRestoreHP(int supply, int mode) {
     restoreBar(*this, m_arrBars[kBarRestoreHp].get(), supply, mode);
 }

@@ -404,9 +404,7 @@ void UISupplyLogic::bezierCallBack() {
     const int type = m_lstFlying.front()->getZOrder();
     m_lstFlying.pop_front();
     UIMainLogic* hud = hudLogic();
-    engine::Node* node = hud ? hud->getCCProgressTimer(type == kTypeHp ? UIMainLogic::kBarRestoreHp
-                                                                       : UIMainLogic::kBarRestoreMp)
-                             : nullptr;
+    engine::Node* node = hud ? hud->getRestorationNode(type) : nullptr;
     if (!node)
         return;
     engine::Node* animation = CBoneAnimatManager::getInstance()->getBoneAnimat(kLandingAnimation, true);
