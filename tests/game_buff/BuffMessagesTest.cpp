@@ -4,6 +4,12 @@
 #include "BuffFixture.h"
 #include "data/other/OtherPlayerData.h"
 #include "engine/base/Array.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/OtherPlayer.h"
+#include "support/ImageFixtures.h"
 
 namespace buff_test {
 namespace {
@@ -11,7 +17,25 @@ namespace {
 constexpr int kBuffSetChanged = 363;
 constexpr int kSupply = 435;
 
-class BuffMessagesTest : public BuffTest {};
+class BuffMessagesTest : public BuffTest {
+protected:
+    // Another player's figure the fight manager knows by its role id.
+    OtherPlayer* figure(int id) {
+        engine::RefPtr<OtherPlayerData> data(OtherPlayerData::create());
+        data->m_nRoleID = id;
+        OtherPlayer* player = OtherPlayer::createPlayer();
+        player->initPlayer(data.get());
+        FightManager::getInstance()->addOtherPlayer(player);
+        return player;
+    }
+    void addFrame(const std::string& name) {
+        temp.write("package/frames/" + name, testsupport::asText(testsupport::makePng(8, 8)));
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("frames/" + name);
+        ASSERT_NE(texture, nullptr);
+        engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+            engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 8, 8)), name);
+    }
+};
 
 TEST_F(BuffMessagesTest, RemainingSecondsAreTheDurationInWholeSeconds) {
     const struct {
@@ -82,6 +106,34 @@ TEST_F(BuffMessagesTest, OtherPlayersBuffsGoToTheirCachedRecordSilently) {
     receive(kBuffEndMessage, buffEndBody(kOther, 90001));
     EXPECT_EQ(other->m_dicBuff->allKeys(), (std::vector<int>{502}));
     EXPECT_TRUE(raised.order.empty());
+}
+
+TEST_F(BuffMessagesTest, PeaceProtectionFollowsItsBuffOnTheFigure) {
+    OtherPlayer* other = figure(kOther);
+    receive(kBuffMessage, buffBody(kOther, 80001, 60000));
+    EXPECT_TRUE(other->getPeaceProtection());
+    receive(kBuffEndMessage, buffEndBody(kOther, 80001));
+    EXPECT_FALSE(other->getPeaceProtection());
+}
+
+TEST_F(BuffMessagesTest, OnlyVipBuffsSetTheVipBadge) {
+    addFrame("vip01.png");
+    addFrame("vip12.png");
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
+    const struct {
+        int buff;
+        const char* badge;
+    } cases[] = {{1300, nullptr}, {1313, nullptr}, {1301, "vip01.png"}, {1312, "vip12.png"}};
+    for (const auto& c : cases) {
+        OtherPlayer* other = figure(kOther);
+        engine::SpriteFrame* before = other->getVIPBadge()->displayFrame();
+        receive(kBuffMessage, buffBody(kOther, c.buff, 60000));
+        if (c.badge)
+            EXPECT_EQ(other->getVIPBadge()->displayFrame(), frames->spriteFrameByName(c.badge)) << c.buff;
+        else
+            EXPECT_EQ(other->getVIPBadge()->displayFrame(), before) << c.buff;
+        FightManager::getInstance()->removeOtherPlayer(kOther);
+    }
 }
 
 } // namespace
