@@ -165,5 +165,38 @@ TEST_F(SupplyTest, UseSendsTheItemWithTheCellTheBagNamesAndNothingWithoutOne) {
     EXPECT_EQ(server.bodies(11201), (std::vector<std::string>{Peer::int32(2014) + Peer::int16(17)}));
 }
 
+TEST_F(SupplyTest, CountChangesReachTheOpenWindowAndASlotPressAsksForTheTip) {
+    engine::RefPtr<FakeBag> bag(new FakeBag(3, 12));
+    bag->release();
+    const auto countChanged = [](int item) {
+        Events::EVENTPARAM param;
+        param.nParam1[0] = item;
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, &param);
+    };
+    supplyLogic().changeVisible(true);
+    bag->m_count = 0;
+    countChanged(2014);
+    EXPECT_EQ(window().getCount(0)->getString(), "0");
+    EXPECT_FALSE(window().getUseBtn(0)->isVisible());
+    EXPECT_TRUE(window().getBuyBtn(0)->isVisible());
+
+    Raised raised{198};
+    window().getItem(0)->onClickButtonCallBack_UIClickBtn01(nullptr, engine::kControlEventTouchUpInside);
+    ASSERT_EQ(raised.order, (std::vector<int>{198}));
+    EXPECT_EQ(raised.payloads[0].nParam1[0], 1);
+    EXPECT_EQ(raised.payloads[0].nParam1[1], 2014);
+    EXPECT_EQ(raised.payloads[0].nParam1[5], -1);
+
+    // Closed, the window no longer listens for counts.
+    const auto listens = [this](int id) {
+        return Events::EventInterface::GetCallbackEventCountByMemberFunc(
+            id, &supplyLogic(), static_cast<Events::EVENT_EXE>(&UISupplyLogic::onEvent));
+    };
+    EXPECT_EQ(listens(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID), 1);
+    supplyLogic().changeVisible(false);
+    EXPECT_EQ(listens(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID), 0);
+    EXPECT_EQ(listens(kSupply), 1);
+}
+
 } // namespace
 } // namespace buff_test
