@@ -71,3 +71,12 @@ INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
 -- directly, with the plain-attack bone effect the client loads at start-up as their hit, so a hit hurts
 -- the monster's figure and the killing one plays its death.
 UPDATE t_skill SET f_effect_id2 = 10552 WHERE f_id IN (51011, 51021, 51031, 51041);
+-- The stand-in world's buffs (tools/standin/StandInBuff.cpp): the blessing every role enters with and
+-- the four restorative supplies, whose hurt value is the amount one drug adds.
+INSERT INTO t_skill_effect (f_id, f_hurt_value, f_icon_id, f_effect_id, f_name_i18n, f_desc_i18n) VALUES
+    (91001, 0, 5969, 0, 'Blessing', 'Experience from monsters is raised for a while.'),
+    (90001, 3000, 0, 0, 'HP supply', 'Restores HP when it runs low.'),
+    (90004, 9000, 0, 0, 'Great HP supply', 'Restores HP when it runs low.'),
+    (90002, 2000, 0, 0, 'MP supply', 'Restores MP when it runs low.'),
+    (90005, 6000, 0, 0, 'Great MP supply', 'Restores MP when it runs low.');
+INSERT INTO t_language_flash (id, f_text) VALUES (38, 'Value ');

@@ -9,6 +9,8 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Buff/UIBuff.h"
+#include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
@@ -184,7 +186,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHerbalGardenShop", nullptr},
         {"UISkillDescription", isKindOf<UISkillDescription>},
         {"UIShop", nullptr},
-        {"UIBuff", nullptr},
+        {"UIBuff", isKindOf<UIBuff>},
         {"UITeamSearchPlayer", nullptr},
         {"UIGRHS", nullptr},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>},
@@ -240,7 +242,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionBannerRule", nullptr},
         {"UISkillPreview", isKindOf<UISkillPreview>},
         {"UIGameplayBossTips", nullptr},
-        {"UISupply", nullptr},
+        {"UISupply", isKindOf<UISupply>},
         {"UIGameplay", nullptr},
         {"UIMail", isKindOf<UIMail>},
         {"UIActivityMagicTreeWarehouse", nullptr},

@@ -39,6 +39,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Buff/UIBuff.h"
+#include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -212,6 +214,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UIScrollSkillRight2.ccbi", unboundOf<UIScrollSkillRight2>},
     {F "Skill/UISkillDescription_ani.ccbi", rootOf<UIDefaultPanel>},
     {F "Skill/UISkillPreview.ccbi", unboundOf<UISkillPreview>},
+    // The buff window with its row and description contents, and the supply window.
+    {F "buff/UIBuff.ccbi", unboundOf<UIBuff>},
+    {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},
+    {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
+    {F "buff/UISupply.ccbi", unboundOf<UISupply>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},
     {F "task/UITaskTypeList.ccbi", unboundOf<UITaskTypeList>},

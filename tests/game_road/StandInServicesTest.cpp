@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "Packets/GCPlayerBuffPacket.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Information/GCEmailList.h"
 #include "Packets/Item/CGItemUse.h"
@@ -251,6 +252,13 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPlayerOnline guide;
     ASSERT_TRUE(again.receiveAs(guide));
     EXPECT_EQ(guide.m_strProgress, "1,28,30");
+    // A blessing and the known supplies, nothing restoring.
+    for (const int buffId : {91001, 90001, 90002}) {
+        Packets::GCPlayerBuffPacket buff;
+        ASSERT_TRUE(again.receiveAs(buff));
+        EXPECT_EQ(buff.m_nBuffID, buffId);
+        EXPECT_EQ(buff.m_nPlayerID, roleId);
+    }
 
     Packets::CGReqGameScene scene;
     again.send(scene);

@@ -124,8 +124,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
                                                "UIPlayerAttributeLogic",
-                                               "UIBuffLogic",
-                                               "UISupplyLogic",
                                                "EntranceLogic",
                                                "UISocialLogic",
                                                "UIHorseLogic",

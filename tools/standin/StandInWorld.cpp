@@ -249,6 +249,7 @@ void StandInWorld::install() {
             for (std::string& frame : carriedGoods())
                 frames.push_back(std::move(frame));
             frames.push_back(guideProgressFrame());
+            appendBuffFrames(frames, account->roleId);
         }
         return frames;
     });

@@ -97,6 +97,8 @@ private:
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).
     static std::string guideProgressFrame();
+    // The buffs every role enters with (StandInBuff.cpp).
+    static void appendBuffFrames(std::vector<std::string>& frames, int roleId);
     // The account the connection logged in with; null before its login.
     Account* accountOn(int connection);
 

@@ -129,6 +129,8 @@
 #include "Packets/GCLearnSkill.h"
 #include "Packets/GCNeedLvUpSkill_10270.h"
 #include "Packets/GCPKMode.h"
+#include "Packets/GCPlayerBuffDelPacket.h"
+#include "Packets/GCPlayerBuffPacket.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
 #include "Packets/GCSkillExp.h"
@@ -339,8 +341,8 @@ const PacketRow kRows[] = {
     {10070, "GCPreventLost_10070", "Packets", makeFactory<Packets::GCPreventLost_10070Factory>},
     {10073, "CGFangChenMi", "Packets", makeFactory<Packets::CGFangChenMiFactory>},
     {10074, "GCPreventLost_10074", "Packets", makeFactory<Packets::GCPreventLost_10074Factory>},
-    {10142, "GCPlayerBuffDelPacket", "Packets", nullptr},
-    {10150, "GCPlayerBuffPacket", "Packets", nullptr},
+    {10142, "GCPlayerBuffDelPacket", "Packets", makeFactory<Packets::GCBuffDelFactory>},
+    {10150, "GCPlayerBuffPacket", "Packets", makeFactory<Packets::GCBuffFactory>},
     {10208, "GCTeamInformation", "Packets", nullptr},
     {10270, "GCNeedLvUpSkill_10270", "Packets", makeFactory<Packets::GCNeedLvUpSkill_10270Factory>},
     {10272, "GCUISkillLogicUpLevel", "Packets", makeFactory<Packets::GCUISkillLogicUpLevelFactory>},

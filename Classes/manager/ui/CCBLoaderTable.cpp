@@ -34,6 +34,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Buff/UIBuff.h"
+#include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -555,9 +557,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {457, "UIHookRecordScrollViewList", nullptr},
         {458, "UIScrollHookEnd", nullptr},
         {459, "UIScrollHookEnd02", nullptr},
-        {460, "UIBuff", nullptr},
-        {461, "UIScrollBuff", nullptr},
-        {462, "UIScrollBuffContent", nullptr},
+        {460, "UIBuff", layoutLoaderMaker<UIBuffLoader>},
+        {461, "UIScrollBuff", layoutLoaderMaker<UIScrollBuffLoader>},
+        {462, "UIScrollBuffContent", layoutLoaderMaker<UIScrollBuffContentLoader>},
         {463, "UIInstanceTeamTrans", layoutLoaderMaker<UIInstanceTeamTransLoader>},
         {464, "UIGemSynthesis", nullptr},
         {465, "UIGemSynthesisPopup", nullptr},
@@ -695,7 +697,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {597, "UIMainButtonTips", nullptr},
         {598, "UIMainButtonTips01", nullptr},
         {599, "UIFunctionAnimtion", nullptr},
-        {600, "UISupply", nullptr},
+        {600, "UISupply", layoutLoaderMaker<UISupplyLoader>},
         {601, "UIMail", layoutLoaderMaker<UIMailLoader>},
         {602, "UIUpdateBulletin", nullptr},
         {603, "UIUpdateBulletinTxt", nullptr},

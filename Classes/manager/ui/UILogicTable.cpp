@@ -1,5 +1,7 @@
 #include "manager/ui/UILogicTable.h"
 
+#include "manager/ui/uimain/Buff/UIBuffLogic.h"
+#include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -17,6 +19,24 @@ void closeSkillLogic(engine::Ref* logic) {
 }
 void resetTaskLogLogic(engine::Ref* logic) {
     static_cast<UITaskLogLogic*>(logic)->OnReset();
+}
+engine::Ref* createBuffLogic() {
+    return UIBuffLogic::createBuffLogic();
+}
+void resetBuffLogic(engine::Ref* logic) {
+    static_cast<UIBuffLogic*>(logic)->OnReset();
+}
+void closeBuffLogic(engine::Ref* logic) {
+    static_cast<UIBuffLogic*>(logic)->closeUI();
+}
+engine::Ref* createSupplyLogic() {
+    return UISupplyLogic::createSupplyLogic();
+}
+void resetSupplyLogic(engine::Ref* logic) {
+    static_cast<UISupplyLogic*>(logic)->OnReset();
+}
+void closeSupplyLogic(engine::Ref* logic) {
+    static_cast<UISupplyLogic*>(logic)->closeUI();
 }
 } // namespace
 
@@ -85,8 +105,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1},
         {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1},
         {58, "UIPlayerAttributeLogic::createLogic", "UIPlayerAttributeLogic", -1},
-        {59, "UIBuffLogic::createBuffLogic", "UIBuffLogic", -1},
-        {60, "UISupplyLogic::createSupplyLogic", "UISupplyLogic", -1},
+        {59, "UIBuffLogic::createBuffLogic", "UIBuffLogic", -1, createBuffLogic, isUILogicClass<UIBuffLogic>,
+         resetBuffLogic, closeBuffLogic},
+        {60, "UISupplyLogic::createSupplyLogic", "UISupplyLogic", -1, createSupplyLogic,
+         isUILogicClass<UISupplyLogic>, resetSupplyLogic, closeSupplyLogic},
         {61, "EntranceLogic::createEntranceLogic", "EntranceLogic", -1},
         {62, "UISocialLogic::createSocialLogic", "UISocialLogic", -1},
         {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1},

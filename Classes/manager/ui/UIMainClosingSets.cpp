@@ -11,6 +11,8 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Buff/UIBuffLogic.h"
+#include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -87,6 +89,23 @@ void stopChatStrip(UIMainLogic& hud) {
         strip->stopAllActions();
         hud.closeChat();
     }
+}
+
+void closeBuffWindow(UIMainLogic& hud) {
+    if (auto* logic = dynamic_cast<UIBuffLogic*>(hud.getUILogic(UIBuffLogic::UILOGIC_SLOT)))
+        logic->closeUI();
+}
+
+// The restoration indicators and their fading from the supply totals.
+void restoreSupplyIndicators(UIMainLogic& hud) {
+    auto* supply = dynamic_cast<UISupplyLogic*>(hud.getUILogic(UISupplyLogic::UILOGIC_SLOT));
+    if (!supply)
+        return;
+    const int hp = supply->countTotalSupply(UISupplyLogic::kTypeHp);
+    const int mp = supply->countTotalSupply(UISupplyLogic::kTypeMp);
+    hud.updateUImainRestoreHP(hp, 0);
+    hud.updateUImainRestoreMP(mp, 0);
+    hud.updateRestoreFadeAni(hp, mp);
 }
 
 void endSystemNotices(UIMainLogic& hud) {
@@ -194,7 +213,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                "UIAchievement"},
               nullptr,
               nullptr},
-             {"buff window", {}, nullptr, "UIBuffLogic"},
+             {"buff window", {}, closeBuffWindow, nullptr},
              {"trade window", {}, [](UIMainLogic& hud) { safeClose(hud.getUIBuyingbusiness()); }, nullptr},
              {"new achievement, herbal garden, auto-battle",
               {"UIAchievementNew", "UIHerbalGarden", "UIHookEnd"},
@@ -214,7 +233,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"system notices", {}, endSystemNotices, nullptr},
              {"achievement-gift turntable", {}, nullptr, "UIPackagechengjiu::actionStopFix"},
              {"chat emotes restart", {}, restartEmotes, nullptr},
-             {"restore buttons with the supply totals", {}, nullptr, "UISupplyLogic::countTotalSupply"},
+             {"restore buttons with the supply totals", {}, restoreSupplyIndicators, nullptr},
          }},
     };
     return sets;

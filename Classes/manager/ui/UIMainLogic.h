@@ -905,6 +905,8 @@ public:
     void updateUImainRestoreHP(int supply, int mode);
     void updateUImainRestoreMP(int supply, int mode);
     void updateRestoreFadeAni(int hpSupply, int mpSupply);
+    // The HP (type 0) or MP (any other type) restoration bar; the supply arrival lands on it.
+    engine::ProgressTimer* getRestorationNode(int type) const;
     void updateRestoreInterval(engine::Node* bar, engine::Ref* step);
     void refreshBottomExpBar();
     void setShenTong(int value);

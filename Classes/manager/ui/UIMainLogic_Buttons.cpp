@@ -5,5 +5,3 @@
 
 #define UIMAIN_UNHANDLED_BUTTON(Name)                                                                        \
     void UIMainLogic::onClickButtonCallBack_##Name(engine::Ref* /*sender*/, unsigned int /*event*/) {}
-
-UIMAIN_UNHANDLED_BUTTON(InterfaceRestorationBtn)

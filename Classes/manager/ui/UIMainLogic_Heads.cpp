@@ -27,6 +27,7 @@
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Buff/UISupplyLogic.h"
 
 namespace {
 
@@ -398,6 +399,16 @@ void stopFade(engine::Node* node, int tag) {
 }
 
 } // namespace
+
+void UIMainLogic::onClickButtonCallBack_InterfaceRestorationBtn(engine::Ref* /*sender*/,
+                                                                unsigned int /*event*/) {
+    if (auto* logic = dynamic_cast<UISupplyLogic*>(getUILogic(UISupplyLogic::UILOGIC_SLOT)))
+        logic->changeVisible(true);
+}
+
+engine::ProgressTimer* UIMainLogic::getRestorationNode(int type) const {
+    return m_arrBars[type == 0 ? kBarRestoreHp : kBarRestoreMp].get();
+}
 
 void UIMainLogic::updateUImainRestoreHP(int supply, int mode) {
     restoreBar(*this, m_arrBars[kBarRestoreHp].get(), supply, mode);

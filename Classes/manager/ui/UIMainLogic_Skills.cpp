@@ -34,6 +34,7 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Buff/UIBuffLogic.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ constexpr int kSitShowEvent = 366;
 constexpr int kSitHideEvent = 367;
 constexpr int kNoEntranceMap = 20323;
 constexpr int kNoEntranceText = 300000;
-constexpr int kBuffLogicSlot = 59;
 constexpr int kPadStep = 10;
 
 // The skill bar: each slot's button and caption.
@@ -253,10 +253,9 @@ void UIMainLogic::onClickButtonCallBack_fightbutton(engine::Ref* /*sender*/, uns
 }
 
 void UIMainLogic::onClickButtonCallBack_buffbtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
-    // The buff window opens through its logic once the buff feature attaches
-    // its registry row.
-    (void)getUILogic(kBuffLogicSlot);
     engine::log("onClickButtonCallBack_buffbtn");
+    if (auto* logic = dynamic_cast<UIBuffLogic*>(getUILogic(UIBuffLogic::UILOGIC_SLOT)))
+        logic->showUI();
 }
 
 // ---- Skill slots ----
