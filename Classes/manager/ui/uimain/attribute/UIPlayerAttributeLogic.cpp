@@ -230,6 +230,8 @@ engine::Ref* UIPlayerAttributeLogic::createLogic() {
     return logic;
 }
 
+UIPlayerAttributeLogic::UIPlayerAttributeLogic() = default;
+
 UIPlayerAttributeLogic::~UIPlayerAttributeLogic() {
     if (m_pUIPlayerAttribute)
         m_pUIPlayerAttribute->setLogic(nullptr);
@@ -308,7 +310,7 @@ void UIPlayerAttributeLogic::setUI(UIPlayerAttribute* view) {
     m_pUIPlayerAttribute01 =
         dynamic_cast<UIPlayerAttribute01*>(CCBLoader::GetMe()->GetNode(kPage0Layout, this));
     if (m_pUIPlayerAttribute01) {
-        UIManager::getInstance()->addUI(view, m_pUIPlayerAttribute01);
+        UIManager::getInstance()->addUI(view, m_pUIPlayerAttribute01.get());
         m_pUIPlayerAttribute01->setLogic(this);
     }
 
@@ -497,7 +499,7 @@ void UIPlayerAttributeLogic::hideOrShowAttribute(bool show) {
         m_pUIPlayerAttribute06->removeFromParent();
         m_pUIPlayerAttribute06 = nullptr;
     }
-    if (UIPlayerAttribute01* page0 = m_pUIPlayerAttribute01) {
+    if (UIPlayerAttribute01* page0 = m_pUIPlayerAttribute01.get()) {
         page0->setVisible(false);
         setShown(page0->m_pPlayerAttributeContentLayer.get(), false);
         setShown(page0->m_pPlayerAttributeEquipLayer.get(), false);
@@ -507,7 +509,7 @@ void UIPlayerAttributeLogic::hideOrShowAttribute(bool show) {
     setShown(m_pUIPlayerAttribute07, false);
     // Held until the HUD forgot the window, which may be the last holder.
     engine::RefPtr<UIPlayerAttribute> keep(view);
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pUIPlayerAttribute01), m_pUIRealm,
+    for (engine::Node* node : {static_cast<engine::Node*>(m_pUIPlayerAttribute01.get()), m_pUIRealm,
                                m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
         if (node)
             node->removeFromParent();
@@ -666,7 +668,7 @@ void UIPlayerAttributeLogic::bindEquipment() {
         m_arrCellFrames[cell].reset();
         m_arrCellBinds[cell].reset();
     }
-    UIPlayerAttribute01* page = m_pUIPlayerAttribute01;
+    UIPlayerAttribute01* page = m_pUIPlayerAttribute01.get();
     if (!page)
         return;
     // 1. The bag cells.
@@ -729,7 +731,7 @@ void UIPlayerAttributeLogic::showEquipAndeBase() {
 
 void UIPlayerAttributeLogic::hideEquipAndeBase() {
     m_nSlotFilter = 0;
-    setShown(m_pUIPlayerAttribute01, false);
+    setShown(m_pUIPlayerAttribute01.get(), false);
 }
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_PlayerAttributeRightBtn1(engine::Ref*,
@@ -743,7 +745,7 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_PlayerAttributeRightBtn1(engi
 }
 
 void UIPlayerAttributeLogic::refreshPlayerEquipment() {
-    UIPlayerAttribute01* page = m_pUIPlayerAttribute01;
+    UIPlayerAttribute01* page = m_pUIPlayerAttribute01.get();
     if (!page)
         return;
     // 1. Every slot empty-framed and unbound.

@@ -49,7 +49,7 @@ public:
     static const std::vector<EventRow>& eventTable();
 
     static engine::Ref* createLogic();
-    UIPlayerAttributeLogic() = default;
+    UIPlayerAttributeLogic();
     ~UIPlayerAttributeLogic() override;
     // Registers the window's events, creates the selection marker.
     bool init();
@@ -116,7 +116,7 @@ public:
     PA06_SELECTORS(PA_HANDLER)
 
     UIPlayerAttribute* getView() const { return m_pUIPlayerAttribute; }
-    UIPlayerAttribute01* getPage0() const { return m_pUIPlayerAttribute01; }
+    UIPlayerAttribute01* getPage0() const { return m_pUIPlayerAttribute01.get(); }
     UIPlayerAttribute06* getPage2() const { return m_pUIPlayerAttribute06; }
     int getCurrentView() const { return m_nCurrentView; }
     CCSpriteButton* getSelectedLeftButton() const { return m_pSelectedLeftButton; }
@@ -161,7 +161,8 @@ private:
 
     // The frame.
     UIPlayerAttribute* m_pUIPlayerAttribute = nullptr;
-    UIPlayerAttribute01* m_pUIPlayerAttribute01 = nullptr;
+    // Held: the UI stack may let it go when the window hides.
+    engine::RefPtr<UIPlayerAttribute01> m_pUIPlayerAttribute01;
     engine::Node* m_pUIPlayerSpaceName = nullptr;
     int m_nCurrentView = VIEW_EQUIP;
     UIScrollPlayerAttributeLeft* m_pLeftContainer = nullptr;
