@@ -232,10 +232,8 @@ engine::Ref* UIPlayerAttributeLogic::createLogic() {
 
 UIPlayerAttributeLogic::UIPlayerAttributeLogic() = default;
 
-UIPlayerAttributeLogic::~UIPlayerAttributeLogic() {
-    if (m_pUIPlayerAttribute)
-        m_pUIPlayerAttribute->setLogic(nullptr);
-}
+// A window holds its logic, so none is left when the logic goes.
+UIPlayerAttributeLogic::~UIPlayerAttributeLogic() = default;
 
 bool UIPlayerAttributeLogic::init() {
     const auto handler = static_cast<Events::EVENT_EXE>(&UIPlayerAttributeLogic::onEvent);
@@ -375,6 +373,8 @@ void UIPlayerAttributeLogic::setUI(UIPlayerAttribute* view) {
 void UIPlayerAttributeLogic::forgetWindow(UIPlayerAttribute* view) {
     if (view != m_pUIPlayerAttribute)
         return;
+    // Page 0 may hold the last reference to this logic.
+    engine::RefPtr<UIPlayerAttributeLogic> self(this);
     m_pUIPlayerAttribute = nullptr;
     m_pUIPlayerAttribute01 = nullptr;
     m_pUIPlayerAttribute06 = nullptr;
