@@ -108,6 +108,21 @@ TEST_F(FrameTest, TabsOfClosedSystemsShowTheirTextsAndKeepThePage) {
     EXPECT_EQ(logic()->getCurrentView(), UIPlayerAttributeLogic::VIEW_REALM);
 }
 
+TEST_F(FrameTest, TheTreasureEventOpensTheWindowAndStaysOnPageZeroWhileTreasuresAreClosed) {
+    DataManager::getInstance()->faBaoOpened = false;
+    const std::size_t before = testsupport::screenMessages().size();
+    raise(267);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(logic()->getCurrentView(), UIPlayerAttributeLogic::VIEW_EQUIP);
+    ASSERT_EQ(testsupport::screenMessages().size(), before + 1);
+    EXPECT_EQ(testsupport::screenMessages().back()->m_strText, "treasures closed");
+    DataManager::getInstance()->faBaoOpened = true;
+    raise(267);
+    EXPECT_EQ(logic()->getCurrentView(), UIPlayerAttributeLogic::VIEW_CIMELIA);
+    EXPECT_EQ(logic()->getSelectedLeftButton(), tabs()->m_pUIAttribute_lianti_fb.get());
+}
+
 TEST_F(FrameTest, TheTitleReplyWithoutTheChooserAndTheCloseEventOfAClosedWindowChangeNothing) {
     raise(348, 2);
     raise(268);

@@ -222,6 +222,18 @@ TEST_F(EquipmentTest, AnAnswerWithoutTheAttributesIsAskedOnceMoreAndAnErrorEndsT
     Events::EventInterface::DelCallbackEventByObject_Packet(other.get());
 }
 
+TEST_F(EquipmentTest, WithoutTheOwnPlayerNoLookUpGoesOutAndNoTipShows) {
+    WalkServer server;
+    items_test::PopupLog heard;
+    put(GOODS_TYPE_BODY, 7, kHelmet);
+    FightManager::getInstance()->setPlayer(nullptr);
+    logic()->onClickButtonCallBack_UIAttributeMiddle_toushi(page()->m_pUIAttributeMiddle_toushi.get(),
+                                                            engine::kControlEventTouchUpInside);
+    EXPECT_TRUE(server.bodies(50101).empty());
+    EXPECT_FALSE(logic()->isWaitingForLookUp());
+    EXPECT_EQ(heard.count(199), 0);
+}
+
 TEST_F(EquipmentTest, AFilterWithoutMatchingItemsShowsFiveEmptyCells) {
     withInfo(put(GOODS_TYPE_PACKAGE, 110, kBlade))->position = 110;
     put(GOODS_TYPE_PACKAGE, 111, items_test::kPotion);
