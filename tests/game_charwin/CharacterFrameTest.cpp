@@ -7,6 +7,7 @@
 
 #include "CharWinFixture.h"
 #include "data/StaticVariable.h"
+#include "manager/UIManager.h"
 #include "support/ScreenMessages.h"
 
 using namespace charwin_test;
@@ -44,8 +45,13 @@ TEST_F(FrameTest, TheHudButtonOpensPageZeroAndClosingThenReopeningLoadsEveryPage
     EXPECT_EQ(page0->m_pUIAttributeMiddle_renwu->getChildByTag(UIPlayerAttributeLogic::kFigureTag),
               logic()->getEquipFigure());
 
+    EXPECT_TRUE(UIManager::getInstance()->getUIArray()->containsObject(page0));
+
     // The close button closes it: an open tip closes and the HUD forgets the window.
+    engine::RefPtr<UIPlayerAttribute01> oldPage(page0);
     press(first->m_pUIAttribute_close.get());
+    EXPECT_FALSE(UIManager::getInstance()->getUIArray()->containsObject(page0));
+    EXPECT_EQ(oldPage->getParent(), nullptr);
     EXPECT_EQ(window(), nullptr);
     EXPECT_EQ(logic()->getView(), nullptr);
     EXPECT_EQ(logic()->getPage0(), nullptr);

@@ -509,8 +509,9 @@ void UIPlayerAttributeLogic::hideOrShowAttribute(bool show) {
     setShown(m_pUIPlayerAttribute07, false);
     // Held until the HUD forgot the window, which may be the last holder.
     engine::RefPtr<UIPlayerAttribute> keep(view);
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pUIPlayerAttribute01.get()), m_pUIRealm,
-                               m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
+    // Page 0 also leaves the UI stack that put it over the window.
+    UIManager::getInstance()->removeUI(m_pUIPlayerAttribute01.get(), true);
+    for (engine::Node* node : {m_pUIRealm, m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
         if (node)
             node->removeFromParent();
     view->removeFromParent();
