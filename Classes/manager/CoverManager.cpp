@@ -19,6 +19,7 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
@@ -136,7 +137,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITeamServerDuel", nullptr},
         {"UITeamServerDuelAdd", nullptr},
         {"UITeamServerDuelProfile", nullptr},
-        {"UIPlayerAttribute", nullptr},
+        {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>},
         {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},

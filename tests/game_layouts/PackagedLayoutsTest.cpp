@@ -58,6 +58,10 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
@@ -192,6 +196,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Package/UIScrollItemInfo01.ccbi", unboundOf<UIScrollItemInfo01>},
     {F "Package/UIScrollItemInfo02.ccbi", unboundOf<UIScrollItemInfo02>},
     {F "Package/UIScrollInfoSkill2.ccbi", unboundOf<UIScrollInfoSkill2>},
+    {F "Attribute/UIPlayerAttribute.ccbi", unboundOf<UIPlayerAttribute>},
+    {F "Attribute/UIScrollPlayerAttributeLeft.ccbi", unboundOf<UIScrollPlayerAttributeLeft>},
+    {F "Attribute/UIScrollPlayerAttributeLeft02.ccbi", unboundOf<UIScrollPlayerAttributeLeft02>},
+    {F "Attribute/UIScrollPlayerAttributeLeft03.ccbi", unboundOf<UIScrollPlayerAttributeLeft03>},
+    {F "Attribute/UIPlayerAttribute01.ccbi", unboundOf<UIPlayerAttribute01>},
+    {F "Attribute/UIPlayerAttribute06.ccbi", unboundOf<UIPlayerAttribute06>},
     {F "Infomation/UIMail.ccbi", unboundOf<UIMail>},
     {F "Infomation/UIMailList.ccbi", rootOf<engine::Layer>},
     {F "Infomation/UIInformationMailBar.ccbi", unboundOf<UIInformationMailBar>},

@@ -755,6 +755,22 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_CLOSE);
     EXPECT_FALSE(popup()->isVisible());
 
+    // The HUD's character button opens the character window on its equipment page.
+    ASSERT_TRUE(hud->m_pquickbutton1);
+    hud->m_pquickbutton1->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const auto character = [&] { return hud->getUIMainLogic()->getHostedWindow("UIPlayerAttribute"); };
+    REACH("the character window", character() && character()->isVisible());
+    for (int i = 0; i < 30; ++i)
+        frame();
+    if (engine::PixelDisplay::getInstance().isOpen()) {
+        const engine::Image shown = shoot("character-window");
+        const Box box = boxOf(character());
+        ASSERT_FALSE(box.empty());
+        EXPECT_GE(coloursIn(shown, box), 3u) << "the character window is drawn";
+    }
+    Events::EventInterface::ExecuteCallbackEvent(268);
+    EXPECT_EQ(character(), nullptr);
+
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);
     EXPECT_TRUE(m_check.labelAgrees) << "the check scene's percentage is its bar's";

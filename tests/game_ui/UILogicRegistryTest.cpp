@@ -123,7 +123,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
-                                               "UIPlayerAttributeLogic",
                                                "EntranceLogic",
                                                "UISocialLogic",
                                                "UIHorseLogic",

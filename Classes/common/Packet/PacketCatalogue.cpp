@@ -238,6 +238,7 @@
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
+#include "Packets/RefiningMonsterPot/TOS/CGRefiningMonsterpotShoujiPacket.h"
 #include "Packets/Setting/CGSetting.h"
 #include "Packets/Shop/CGShopItemInfo.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
@@ -981,7 +982,8 @@ const PacketRow kRows[] = {
     {50908, "GCRefiningMonsterpotZhaoHunPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
     // Packets/RefiningMonsterPot/TOS
     {10277, "CGRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
-    {50901, "CGRefiningMonsterpotShoujiPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
+    {50901, "CGRefiningMonsterpotShoujiPacket", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::CGRefiningMonsterpotShoujiPacketFactory>},
     {50903, "CGRefiningMonsterpotTijiaoPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
     {50905, "CGRefiningMonsterpotLianHuaPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
     {50907, "CGRefiningMonsterpotZhaoHunPacket", "Packets/RefiningMonsterPot/TOS", nullptr},

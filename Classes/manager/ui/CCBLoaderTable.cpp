@@ -54,6 +54,10 @@
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
@@ -423,14 +427,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {323, "UIChatSelectfriends", nullptr},
         {324, "UIChatSelectfriendsList", nullptr},
         {325, "UIChatInteractive", layoutLoaderMaker<UIChatInteractiveLoader>},
-        {326, "UIScrollPlayerAttributeLeft", nullptr},
-        {327, "UIScrollPlayerAttributeLeft02", nullptr},
-        {328, "UIScrollPlayerAttributeLeft03", nullptr},
-        {329, "UIPlayerAttribute06", nullptr},
+        {326, "UIScrollPlayerAttributeLeft", layoutLoaderMaker<UIScrollPlayerAttributeLeftLoader>},
+        {327, "UIScrollPlayerAttributeLeft02", layoutLoaderMaker<UIScrollPlayerAttributeLeft02Loader>},
+        {328, "UIScrollPlayerAttributeLeft03", layoutLoaderMaker<UIScrollPlayerAttributeLeft03Loader>},
+        {329, "UIPlayerAttribute06", layoutLoaderMaker<UIPlayerAttribute06Loader>},
         {330, "UIPlayerSpaceName", nullptr},
         {331, "UIScrollPlayerSpaceName", nullptr},
-        {332, "UIPlayerAttribute", nullptr},
-        {333, "UIPlayerAttribute01", nullptr},
+        {332, "UIPlayerAttribute", layoutLoaderMaker<UIPlayerAttributeLoader>},
+        {333, "UIPlayerAttribute01", layoutLoaderMaker<UIPlayerAttribute01Loader>},
         {334, "UIOtherPlayerAttribute", nullptr},
         {335, "UIOtherPlayerAttribute01", nullptr},
         {336, "UIOtherPlayerAttribute02", nullptr},

@@ -2,6 +2,7 @@
 
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -104,7 +105,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1},
         {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1},
         {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1},
-        {58, "UIPlayerAttributeLogic::createLogic", "UIPlayerAttributeLogic", -1},
+        {58, "UIPlayerAttributeLogic::createLogic", "UIPlayerAttributeLogic", -1,
+         UIPlayerAttributeLogic::createLogic, isUILogicClass<UIPlayerAttributeLogic>},
         {59, "UIBuffLogic::createBuffLogic", "UIBuffLogic", -1, createBuffLogic, isUILogicClass<UIBuffLogic>,
          resetBuffLogic, closeBuffLogic},
         {60, "UISupplyLogic::createSupplyLogic", "UISupplyLogic", -1, createSupplyLogic,

@@ -17,8 +17,11 @@
 #include "manager/ui/uimain/Tips/UITips05.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
 namespace {
+
+constexpr int kCharacterLogicSlot = 58;
 
 engine::Node* registryWindow(WindowID id) {
     return dynamic_cast<UIBaseLayer*>(UIWindowManager::getInstance()->getUI(id));
@@ -118,6 +121,11 @@ void endSystemNotices(UIMainLogic& hud) {
         hud.setSystemNotificationCallback2();
 }
 
+void hideCharacterCimelia(UIMainLogic& hud) {
+    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(hud.getUILogic(kCharacterLogicSlot)))
+        logic->hideCimelia();
+}
+
 void restartEmotes(UIMainLogic&) {
     engine::Array* live = DataManager::getInstance()->getChatFaceArray();
     if (!live)
@@ -136,10 +144,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
         {"closeAllUI",
          false,
          {
-             {"character window and its treasure page",
-              {"UIPlayerAttribute"},
-              nullptr,
-              "UIPlayerAttributeLogic::hideCimelia"},
+             {"character window and its treasure page", {"UIPlayerAttribute"}, hideCharacterCimelia, nullptr},
              {"settings, world map, activity layer", {"UISetting", "UIMap"}, hideActivityLayer, nullptr},
              {"guild close events", {}, raiseGuildCloses, nullptr},
              {"item information, quick-buy, warehouse",

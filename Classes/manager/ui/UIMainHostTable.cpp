@@ -5,6 +5,7 @@
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -50,8 +51,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Hidden, -1, nullptr, nullptr, nullptr},
         {"UISkillExchange", nullptr, F "Skill/UISkillExchange.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
          nullptr, nullptr},
-        {"UIPlayerAttribute", nullptr, F "Attribute/UIPlayerAttribute.ccbi", N, false, P::Centre, Hidden, 58,
-         nullptr, nullptr, nullptr},
+        {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>, F "Attribute/UIPlayerAttribute.ccbi", N, false,
+         P::Centre, Hidden, 58, nullptr, nullptr, nullptr},
         {"UIOtherPlayerAttribute", nullptr, F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", N, false,
          P::None, Hidden, -1, nullptr, nullptr, nullptr},
         {"UIArtifact", nullptr, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint, Hidden, -1,

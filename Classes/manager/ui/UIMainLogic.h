@@ -503,7 +503,12 @@ public:
     virtual void updateTopState();
     virtual void closeAllAniAndParticle();
     virtual void initUIFunctionAnimtion_NULL();
+    // The character window's refreshes: with the window visible its page
+    // 0; with the window attached, that and the guide's arrow.
     virtual void refreshUIAttribute();
+    virtual void refreshUIAttributeWithNet();
+    // The character window made when missing, shown and prepared.
+    virtual void onClickPlayerInfoButton();
     // Redraws the mount window when it exists.
     virtual void refreshHorseUI();
     virtual void refreshPlayerHead();

@@ -138,8 +138,7 @@ MyPlayer* UIMainLogic::controlsOwnPlayer() const {
 // The character window opens through its hosting row, the bag on its event.
 void UIMainLogic::onClickButtonCallBack_quickbutton1(engine::Ref* /*sender*/, unsigned int /*event*/) {
     engine::log("onClickButtonCallBack_quickbutton1");
-    if (UIBaseLayer* character = getUIAttribute())
-        character->setIsClickAndVisible(true, true);
+    onClickPlayerInfoButton();
 }
 
 void UIMainLogic::onClickButtonCallBack_quickbutton2(engine::Ref* /*sender*/, unsigned int /*event*/) {

@@ -3,6 +3,12 @@
 #include "manager/ui/UIMainLogic.h"
 
 #include "engine/scene/Node.h"
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+
+namespace {
+constexpr int kCharacterLogicSlot = 58;
+} // namespace
 
 // Skill presses call the scene's operation; the scene is also what
 // getGameScene answers.
@@ -11,7 +17,28 @@ void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) 
     m_pSkillSelector = callback;
 }
 void UIMainLogic::setSelectorWorldMap(engine::Ref* /*target*/, SceneCallback /*callback*/) {}
-void UIMainLogic::refreshUIAttribute() {}
+void UIMainLogic::refreshUIAttribute() {
+    UIBaseLayer* window = getHostedWindow("UIPlayerAttribute");
+    if (!window || !window->isVisible())
+        return;
+    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
+        logic->refreshUI();
+}
+void UIMainLogic::refreshUIAttributeWithNet() {
+    UIBaseLayer* window = getHostedWindow("UIPlayerAttribute");
+    if (!window || !window->getParent())
+        return;
+    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
+        logic->refreshWithNet();
+}
+void UIMainLogic::onClickPlayerInfoButton() {
+    if (!getUIAttribute())
+        return;
+    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot))) {
+        logic->hideOrShowAttribute(true);
+        logic->begin();
+    }
+}
 // Nothing while no mount window exists (getUIHorse is null); the window's
 // refresh and its grade effect come with the mount window's logic.
 void UIMainLogic::refreshHorseUI() {}

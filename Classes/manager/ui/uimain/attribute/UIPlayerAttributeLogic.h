@@ -1,0 +1,202 @@
+#pragma once
+// The logic of the character window. It exists once while the game runs (the
+// HUD's registry makes it); the window view is made by the HUD each time the
+// window opens after having been closed, bound here (setUI) and forgotten
+// when it closes. The five pages behind the frame are operations of this
+// one class: page 0 (equipment and properties), 1 realm, 2 demon pot,
+// 3 treasures, 4 wings. The frame dispatches every callback event the
+// window listens to.
+#include <array>
+#include <map>
+#include <vector>
+
+#include "common/Event/EventDefine.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Control.h"
+#include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeNodes.h"
+
+namespace engine {
+class Node;
+class Sprite;
+} // namespace engine
+
+class CCSpriteButton;
+class CustomScrollView;
+class EffectEquipColor;
+class MyPlayer;
+class PackageGoods;
+class UIPlayerAttribute;
+class UIPlayerAttribute01;
+class UIPlayerAttribute06;
+class UIScrollPlayerAttributeLeft;
+
+class UIPlayerAttributeLogic : public UIBaseLogic {
+public:
+    // The page numbers.
+    enum VIEW_NAME { VIEW_EQUIP = 0, VIEW_REALM = 1, VIEW_DEMONPOT = 2, VIEW_CIMELIA = 3, VIEW_WING = 4 };
+    static constexpr int kPageSize = 5;
+    static constexpr int kFigureTag = 6500;
+
+    // One row of the event dispatch: the event, what raises it, and the
+    // action, or the page operation it still waits for.
+    struct EventRow {
+        int event;
+        const char* what;
+        void (UIPlayerAttributeLogic::*action)(Events::EventInfo& info);
+        const char* waitsFor;
+    };
+    static const std::vector<EventRow>& eventTable();
+
+    static engine::Ref* createLogic();
+    UIPlayerAttributeLogic();
+    ~UIPlayerAttributeLogic() override;
+    // Registers the window's events, creates the selection marker.
+    bool init();
+    // Always 1: the logic stays registered.
+    int onEvent(Events::EventInfo& info);
+
+    // The window's binding, run by the view's setLogic.
+    void setUI(UIPlayerAttribute* view);
+    // The view going away: the logic keeps nothing of it.
+    void forgetWindow(UIPlayerAttribute* view);
+
+    void begin();
+    void showLeftButton(int index);
+    void setLeftSelectedButton(CCSpriteButton* button);
+    void showView(int page);
+    void openRealm();
+    void hideOrShowAttribute(bool show);
+    void closeUI();
+    void refreshUI();
+    void refreshWithNet();
+    void showAttribute();
+    void showUIPlayerAttribute();
+
+    // The frame's buttons and the tabs.
+    PA_FRAME_SELECTORS(PA_HANDLER)
+    PA_LEFT_SELECTORS(PA_HANDLER)
+    PA_LEFT03_SELECTORS(PA_HANDLER)
+    void onClickButtonCallBack_RealmCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+
+    // Page 0, the equipment face.
+    PA01_SELECTORS(PA_HANDLER)
+    void refreshPlayerEquipment();
+    void refurbishEquipData();
+    void refurbishEquipDataCache(int point);
+    void refreshEquipDataAndUI();
+    void showEquipPage(int page);
+    void showEquipAndeBase();
+    void hideEquipAndeBase();
+    void showEquipPro(engine::Node* button, int point);
+    void lookUpEquip();
+    void lookUpPackgeEquip(int cell, engine::Node* button);
+    void installEquip();
+    void uninstallEquip();
+    void reFire();
+    int onEquipLookUp(Events::EventInfo& info);
+    int onEquipLookError(Events::EventInfo& info);
+
+    // The pages of the other parts of the window, filled in by their own
+    // work; until then each does the least the frame needs.
+    void sendShenTong();
+    void refreshPlayerProperty();
+    void showRealm();
+    void hideRealm();
+    void refreshUIRealm();
+    void selectLianYaohu();
+    void showLianYaohu();
+    void hideLianYaohu();
+    void closeAllAniAndParti();
+    void showCimelia();
+    void hideCimelia();
+    void showWing();
+    void hideWing();
+    void changeSpaceName(int index);
+    PA06_SELECTORS(PA_HANDLER)
+
+    UIPlayerAttribute* getView() const { return m_pUIPlayerAttribute; }
+    UIPlayerAttribute01* getPage0() const { return m_pUIPlayerAttribute01.get(); }
+    UIPlayerAttribute06* getPage2() const { return m_pUIPlayerAttribute06; }
+    int getCurrentView() const { return m_nCurrentView; }
+    CCSpriteButton* getSelectedLeftButton() const { return m_pSelectedLeftButton; }
+    engine::Sprite* getMarker() const { return m_pMarker.get(); }
+    EffectEquipColor* getSlotFrame(int point) const;
+    engine::Sprite* getSlotBind(int point) const;
+    engine::Sprite* getSlotIcon(int point) const;
+    engine::Sprite* getCellIcon(int cell) const { return m_arrCellIcons[cell].get(); }
+    EffectEquipColor* getCellFrame(int cell) const { return m_arrCellFrames[cell].get(); }
+    engine::Sprite* getCellBind(int cell) const { return m_arrCellBinds[cell].get(); }
+    MyPlayer* getEquipFigure() const { return m_pEquipFigure; }
+    int getBagPage() const { return m_nBagPage; }
+    int getSlotFilter() const { return m_nSlotFilter; }
+    int getSelectedSlot() const { return m_nSelectedSlot; }
+    int getPendingCell() const { return m_nPendingCell; }
+    std::size_t getShownCount() const { return m_vecShown.size(); }
+    bool isWaitingForLookUp() const;
+
+private:
+    void onFirstSceneEntry(Events::EventInfo& info);
+    void onOpenOnCimelia(Events::EventInfo& info);
+    void onClose(Events::EventInfo& info);
+    void onOpenRealm(Events::EventInfo& info);
+    void onUninstall(Events::EventInfo& info);
+    void onInstall(Events::EventInfo& info);
+    void onTitleChanged(Events::EventInfo& info);
+    void onOpenOnWing(Events::EventInfo& info);
+
+    // The look-up of the equipment attributes at a position; false when no
+    // request went out (no own player, or the same position was already
+    // asked again for this press).
+    bool askEquipLook(int position);
+    void waitForLookUp();
+    void endLookUpWait();
+    // A press starts its own look-ups afresh.
+    void newPress();
+    void moveMarkerTo(engine::Node* button);
+    void takeMarkerOut();
+    void bindEquipment();
+    // The record of the shown bag list at cell + page × 5, or null.
+    PackageGoods* shownRecord(int cell) const;
+
+    // The frame.
+    UIPlayerAttribute* m_pUIPlayerAttribute = nullptr;
+    // Held: the UI stack may let it go when the window hides.
+    engine::RefPtr<UIPlayerAttribute01> m_pUIPlayerAttribute01;
+    engine::Node* m_pUIPlayerSpaceName = nullptr;
+    int m_nCurrentView = VIEW_EQUIP;
+    UIScrollPlayerAttributeLeft* m_pLeftContainer = nullptr;
+    std::vector<CustomScrollView*> m_vecLeftStrips;
+    int m_nLeftIndex = 0;
+    std::vector<engine::Sprite*> m_vecTitles;
+    engine::Node* m_pUIRealm = nullptr;
+    UIPlayerAttribute06* m_pUIPlayerAttribute06 = nullptr;
+    engine::Node* m_pUIPlayerAttribute07 = nullptr;
+    engine::Node* m_pUIPlayerAttribute08 = nullptr;
+    CCSpriteButton* m_pSelectedLeftButton = nullptr;
+    MyPlayer* m_pEquipFigure = nullptr;
+    MyPlayer* m_pPropertyFigure = nullptr;
+    MyPlayer* m_pRealmFigure = nullptr;
+
+    // Page 0: the worn slots by equip point, the bag cells in order.
+    std::map<int, engine::RefPtr<CCSpriteButton>> m_mapSlotButtons;
+    std::map<int, engine::RefPtr<engine::Sprite>> m_mapSlotIcons;
+    std::map<int, engine::RefPtr<EffectEquipColor>> m_mapSlotFrames;
+    std::map<int, engine::RefPtr<engine::Sprite>> m_mapSlotBinds;
+    std::array<engine::RefPtr<engine::Sprite>, kPageSize> m_arrCellIcons;
+    std::array<engine::RefPtr<EffectEquipColor>, kPageSize> m_arrCellFrames;
+    std::array<engine::RefPtr<engine::Sprite>, kPageSize> m_arrCellBinds;
+    int m_nSelectedSlot = 0;
+    int m_nPendingCell = -1;
+    // -1 until a bag item is chosen: wearing needs a chosen item.
+    int m_nSelectedCell = -1;
+    int m_nBagPage = 0;
+    int m_nPageSize = kPageSize;
+    std::vector<engine::RefPtr<PackageGoods>> m_vecShown;
+    std::vector<engine::RefPtr<PackageGoods>> m_vecAll;
+    int m_nSlotFilter = 0;
+    engine::RefPtr<engine::Sprite> m_pMarker;
+    // The position last asked for in this press, and whether it was asked again.
+    int m_nAskedPosition = -1;
+    bool m_bAskedAgain = false;
+};
