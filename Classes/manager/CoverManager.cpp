@@ -11,6 +11,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -175,7 +176,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIMall", nullptr},
         {"UIMap", nullptr},
         {"UIMapTransport", nullptr},
-        {"UINPCFunction", nullptr},
+        {"UINPCFunction", isKindOf<UINPCFunction>},
         {"UIMapDeliver", nullptr},
         {"UIMapDeliver1", nullptr},
         {"UIHerbalGardenBuy", nullptr},

@@ -39,6 +39,8 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -483,11 +485,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},
         {386, "UILoginServerBar", layoutLoaderMaker<UILoginServerBarLoader>},
         {387, "UIRegister", layoutLoaderMaker<UIRegisterLoader>},
-        {388, "UINPCFunction", nullptr},
-        {389, "UIScrollNPCFunction", nullptr},
-        {390, "UIScrollNPCFunctionItem01", nullptr},
-        {391, "UIScrollNPCFunctionItem02", nullptr},
-        {392, "UIScrollNPCFunctionTask", nullptr},
+        {388, "UINPCFunction", layoutLoaderMaker<UINPCFunctionLoader>},
+        {389, "UIScrollNPCFunction", layoutLoaderMaker<UIScrollNPCFunctionLoader>},
+        {390, "UIScrollNPCFunctionItem01", layoutLoaderMaker<UIScrollNPCFunctionItemLoader>},
+        {391, "UIScrollNPCFunctionItem02", layoutLoaderMaker<UIScrollNPCFunctionItemLoader>},
+        {392, "UIScrollNPCFunctionTask", layoutLoaderMaker<UIScrollNPCFunctionTaskLoader>},
         {393, "UISetting", layoutLoaderMaker<UISettingLoader>},
         {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
         {395, "UIMainTaskTrack", layoutLoaderMaker<UIMainTaskTrackLoader>},
