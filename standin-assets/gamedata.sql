@@ -71,3 +71,16 @@ INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
 -- directly, with the plain-attack bone effect the client loads at start-up as their hit, so a hit hurts
 -- the monster's figure and the killing one plays its death.
 UPDATE t_skill SET f_effect_id2 = 10552 WHERE f_id IN (51011, 51021, 51031, 51041);
+
+-- The NPC dialog: the warden keeps a shop of the potion and a warehouse, the gatherer gives
+-- and takes task 70001 (its dialogue lines below); the row names, the line of a quest not yet
+-- done and the ten-thousands unit of the reward amounts.
+UPDATE t_npc SET f_functions = '2,8', f_goods = '2001', f_portrait_id = 20001 WHERE f_id = 20001;
+UPDATE t_npc SET f_functions = '1', f_portrait_id = 20001 WHERE f_id = 20002;
+INSERT INTO t_task_dialog VALUES (1, 70001, 1, 20002, 1, 'Slimes have come down from the hills.'),
+    (2, 70001, 1, 20002, 2, 'Will you drive three of them off for me?'),
+    (3, 70001, 2, 20002, 1, 'Thank you, the herbs are safe again.');
+INSERT INTO t_language_flash (id, f_text) VALUES (6314, 'Shop'), (2098, 'Warehouse'), (2224, 'Dungeons'),
+    (2295, 'Forge'), (2245, 'Strengthen'), (2399, 'Chat'), (100115, 'City war sign-up'), (3693, 'Prestige shop'),
+    (5531, 'Skill exchange'), (7099, 'Secret realm'), (401, 'Come back when the task is done.'),
+    (100192, 'x10k');
