@@ -12,6 +12,7 @@
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -196,7 +197,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIDuelAdd", nullptr},
         {"UIDuelExchange", nullptr},
         {"UIDuelTips", isKindOf<UIDuelTips>},
-        {"UINPCFunctionJJC", nullptr},
+        {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
         {"UIMallXJFY", nullptr},
         {"UISkillExchange", nullptr},
         {"UIGemSynthesisBoth", nullptr},

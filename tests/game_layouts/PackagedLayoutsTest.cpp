@@ -44,7 +44,9 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
+#include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
@@ -233,6 +235,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "NPCFunction/UIScrollNPCFunction.ccbi", unboundOf<UIScrollNPCFunction>},
     {F "NPCFunction/UIScrollNPCFunctionItem01.ccbi", unboundOf<UIScrollNPCFunctionItem>},
     {F "NPCFunction/UIScrollNPCFunctionItem02.ccbi", unboundOf<UIScrollNPCFunctionItem>},
+    {F "NPCFunction/UINPCFunctionJJC.ccbi", unboundOf<UINPCFunctionJJC>},
+    {F "NPCFunction/UIFunctionAnimtion.ccbi", unboundOf<UIFunctionAnimtion>},
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
     {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},

@@ -39,7 +39,9 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
+#include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
@@ -609,7 +611,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {509, "UIScrollDuelExchange", nullptr},
         {510, "UIDuelTips", layoutLoaderMaker<UIDuelTipsLoader>},
         {511, "UIDuelPlayer", nullptr},
-        {512, "UINPCFunctionJJC", nullptr},
+        {512, "UINPCFunctionJJC", layoutLoaderMaker<UINPCFunctionJJCLoader>},
         {513, "UISkillExchange", nullptr},
         {514, "UIShareActivity", nullptr},
         {515, "UIShareActivityList", nullptr},
@@ -696,7 +698,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {596, "UIActivityButtonLayer02", nullptr},
         {597, "UIMainButtonTips", nullptr},
         {598, "UIMainButtonTips01", nullptr},
-        {599, "UIFunctionAnimtion", nullptr},
+        {599, "UIFunctionAnimtion", layoutLoaderMaker<UIFunctionAnimtionLoader>},
         {600, "UISupply", nullptr},
         {601, "UIMail", layoutLoaderMaker<UIMailLoader>},
         {602, "UIUpdateBulletin", nullptr},
