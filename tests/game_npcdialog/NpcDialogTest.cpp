@@ -42,7 +42,7 @@ INSERT INTO t_task (f_id, f_task_id, f_type, f_functionType, f_isRepeat, f_recep
   (4, 60, 2, 0, 0, 0, 0, 501, 501, '2002#3#20101_12_8_2#501', '', '', '', '', 0, 0, '', 0, 0, 0, 0, 'Herbs'),
   (5, 70, 2, 0, 0, 0, 0, 500, 500, '', '', '', '', '', 0, 0, '2003#2#0,2004#1#3', 500, 12345, 9, 0, 'Seventy');
 INSERT INTO t_task_dialog VALUES (1, 12, 1, 500, 2, 'second'), (2, 12, 1, 500, 1, 'first'),
-  (3, 70, 2, 500, 1, 'handed in');
+  (3, 70, 2, 500, 1, 'handed in'), (4, 41, 2, 500, 1, 'ring done');
 INSERT INTO t_npc (f_id, f_x, f_y, f_map_id, f_name, f_scene_name) VALUES (500, 30, 40, 20101, 'Elder', 'Elder');
 INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (2002, 'Herb', 'Herb'), (2003, 'Ore', 'Ore'),
   (2004, 'Gem', 'Gem');
@@ -325,4 +325,43 @@ TEST_F(NpcDialogTest, ARefusedHandInAndALostConnectionReenableTheConfirmButton) 
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION);
     EXPECT_FALSE(logic->getLoading()->isVisible());
     EXPECT_TRUE(dialog->getConfirmBtn()->isEnabled());
+}
+
+// Answers the bag's item counts: three of everything.
+class FullBag : public engine::Ref {
+public:
+    FullBag() {
+        Events::EventInterface::PushCallbackEvent(Events::CE_UI_PACKAGE_GETITEMNUMBYITEMID, this,
+                                                  static_cast<Events::EVENT_EXE>(&FullBag::onEvent));
+    }
+    ~FullBag() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onEvent(Events::EventInfo& info) {
+        info.executeParam->nParam1[1] = 3;
+        return 1;
+    }
+};
+
+TEST_F(NpcDialogTest, AWeeklyRingStillAskingForAnItemOpensItsHandInWindowInsteadOfARequest) {
+    GameServerPeer peer;
+    const std::size_t before = connectTo(peer);
+    FullBag bag;
+    store().addAccept(41, 1);
+    CTaskInfo info;
+    info.m_nTaskID = 41;
+    info.m_strTargetItem = "2002#3#20101_12_8_2#500";
+    ASSERT_TRUE(store().addTaskInfoAndReward(info, CTaskReward(), 0));
+    Raises heard({Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_OPEN});
+    open("1");
+    ASSERT_NE(row(101), nullptr);
+    press(row(101));
+    EXPECT_EQ(dialog->getDialogLabel()->getString(), "ring done");
+    EXPECT_FALSE(logic->isRewardShown()) << "a weekly ring shows no rewards";
+    for (int i = 0; i < UINPCFunction::kRewardSlots; ++i)
+        EXPECT_FALSE(dialog->getRewardSlot(i)->isVisible());
+    confirm();
+    EXPECT_EQ(heard.raises, (std::vector<items_test::Raise>{{158, 41, 0, 0}}));
+    EXPECT_FALSE(dialog->isVisible());
+    for (int i = 0; i < 20; ++i)
+        SocketClient::getInstance()->dispatchRecvCallback(0);
+    EXPECT_EQ(peer.frames().size(), before) << "no hand-in request";
 }
