@@ -319,7 +319,8 @@ NPCTaskFuncDate* UINPCFunctionLogic::addTaskRow(int tag, int taskId, int state, 
 }
 
 bool UINPCFunctionLogic::setTaskFuction(NpcItem* npc) {
-    hideLoading();
+    if (m_pLoading)
+        m_pLoading->setVisible(false);
     int tag = kTaskTemplateTag;
     TaskData* store = DataManager::getInstance()->getTaskData();
     if (!store) {
