@@ -80,3 +80,16 @@ INSERT INTO t_skill_effect (f_id, f_hurt_value, f_icon_id, f_effect_id, f_name_i
     (90002, 2000, 0, 0, 'MP supply', 'Restores MP when it runs low.'),
     (90005, 6000, 0, 0, 'Great MP supply', 'Restores MP when it runs low.');
 INSERT INTO t_language_flash (id, f_text) VALUES (38, 'Value ');
+
+-- The NPC dialog: the warden keeps a shop of the potion and a warehouse, the gatherer gives
+-- and takes task 70001 (its dialogue lines below); the row names, the line of a quest not yet
+-- done and the ten-thousands unit of the reward amounts.
+UPDATE t_npc SET f_functions = '2,8', f_goods = '2001', f_portrait_id = 20001 WHERE f_id = 20001;
+UPDATE t_npc SET f_functions = '1', f_portrait_id = 20001 WHERE f_id = 20002;
+INSERT INTO t_task_dialog VALUES (1, 70001, 1, 20002, 1, 'Slimes have come down from the hills.'),
+    (2, 70001, 1, 20002, 2, 'Will you drive three of them off for me?'),
+    (3, 70001, 2, 20002, 1, 'Thank you, the herbs are safe again.');
+INSERT INTO t_language_flash (id, f_text) VALUES (6314, 'Shop'), (2098, 'Warehouse'), (2224, 'Dungeons'),
+    (2295, 'Forge'), (2245, 'Strengthen'), (2399, 'Chat'), (100115, 'City war sign-up'), (3693, 'Prestige shop'),
+    (5531, 'Skill exchange'), (7099, 'Secret realm'), (401, 'Come back when the task is done.'),
+    (100192, 'x10k');

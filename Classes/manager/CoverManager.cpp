@@ -13,6 +13,8 @@
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -178,7 +180,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIMall", nullptr},
         {"UIMap", nullptr},
         {"UIMapTransport", nullptr},
-        {"UINPCFunction", nullptr},
+        {"UINPCFunction", isKindOf<UINPCFunction>},
         {"UIMapDeliver", nullptr},
         {"UIMapDeliver1", nullptr},
         {"UIHerbalGardenBuy", nullptr},
@@ -198,7 +200,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIDuelAdd", nullptr},
         {"UIDuelExchange", nullptr},
         {"UIDuelTips", isKindOf<UIDuelTips>},
-        {"UINPCFunctionJJC", nullptr},
+        {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
         {"UIMallXJFY", nullptr},
         {"UISkillExchange", nullptr},
         {"UIGemSynthesisBoth", nullptr},

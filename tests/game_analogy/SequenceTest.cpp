@@ -135,6 +135,8 @@ protected:
         addFrame("UI_n_xiaozhushou0.png");
         picture("images/fabao_zhimang.png", 8, 8);
         picture(GameScene::kSkipButtonPicture, 40, 20);
+        // The test's dialogue stands in for the game's narration window.
+        CCBLoader::GetMe()->getNodeLoaderLibrary()->unregisterNodeLoader("UIFunctionAnimtion");
         CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIFunctionAnimtion",
                                                                        TestDialogueLoader::loader());
         ASSERT_TRUE(hostedWindowTable().attach("UIFunctionAnimtion", isKindOf<TestDialogue>));

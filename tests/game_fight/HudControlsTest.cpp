@@ -652,6 +652,7 @@ TEST_F(HudControlsTest, TheWeaponPromptShowsEveryTwelfthPassAndHidesItself) {
     loaders->unregisterNodeLoader("UIPackage");
     loaders->registerNodeLoader("UIPackage", TestBagLoader::loader());
     loaders->registerNodeLoader("UIGuide", TestGuideLoader::loader());
+    loaders->unregisterNodeLoader("UINPCFunction");
     loaders->registerNodeLoader("UINPCFunction", TestBagLoader::loader());
     loaders->registerNodeLoader("UIEquipStrengthNew", TestBagLoader::loader());
     ASSERT_TRUE(hostedWindowTable().attach("UIPackage", isKindOf<TestBag>));

@@ -46,6 +46,10 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
+#include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -243,8 +247,14 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Chat/UIChatDialogue02.ccbi", unboundOf<UIChatDialogue02>},
     {F "Chat/UIChatRight01.ccbi", rootOf<UIChatRight01>},
     {F "Chat/UIChatInteractive.ccbi", unboundOf<UIChatInteractive>},
+    // The NPC dialog and its list.
+    {F "NPCFunction/UINPCFunction.ccbi", unboundOf<UINPCFunction>},
+    {F "NPCFunction/UIScrollNPCFunction.ccbi", unboundOf<UIScrollNPCFunction>},
+    {F "NPCFunction/UIScrollNPCFunctionItem01.ccbi", unboundOf<UIScrollNPCFunctionItem>},
+    {F "NPCFunction/UIScrollNPCFunctionItem02.ccbi", unboundOf<UIScrollNPCFunctionItem>},
+    {F "NPCFunction/UINPCFunctionJJC.ccbi", unboundOf<UINPCFunctionJJC>},
+    {F "NPCFunction/UIFunctionAnimtion.ccbi", unboundOf<UIFunctionAnimtion>},
     // Read by the HUD before their windows' classes are built: plain layers.
-    {F "NPCFunction/UINPCFunction.ccbi", rootOf<engine::Layer>},
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
     {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},
 };

@@ -103,6 +103,8 @@ protected:
         testsupport::writeBoneLayout(temp, "bones/burning.ccbi", std::to_string(burning.id), 1, false);
         picture(GameScene::kSkipButtonPicture, 40, 20);
         picture("images/jian.png", 8, 8);
+        // The test's dialogue stands in for the game's narration window.
+        CCBLoader::GetMe()->getNodeLoaderLibrary()->unregisterNodeLoader("UIFunctionAnimtion");
         CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIFunctionAnimtion",
                                                                        BattleDialogueLoader::loader());
         ASSERT_TRUE(hostedWindowTable().attach("UIFunctionAnimtion", isKindOf<BattleDialogue>));

@@ -67,6 +67,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/package/UIPack.h"
 #include "net/NetManager.h"
@@ -728,6 +729,16 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         EXPECT_LT(target->getHaemalStrandPercent(), hpBar) << "monster 2001's HP bar went down";
     } else {
         waiting.push_back("the fight's kill (an attackable monster kind and the own skill list)");
+    }
+    // Choosing the herb gatherer walks the own player to her, and her dialog opens with her name.
+    {
+        GameScene* scene = GameScene::getRunningGameScene();
+        ASSERT_TRUE(scene && scene->setNpcTargetWithID(20002));
+        auto* npcDialog = dynamic_cast<UINPCFunction*>(hud->getUIMainLogic()->getUINPCFunction());
+        REACH("the gatherer's dialog", npcDialog && npcDialog->isVisible());
+        EXPECT_EQ(npcDialog->getNameLabel()->getString(), "Herb Gatherer");
+        npcDialog->onClickButtonCallBack_NPCFunctionCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+        EXPECT_FALSE(npcDialog->isVisible());
     }
     // A tap on a bag cell opens the item popup once the world has sent the piece's details.
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_OPEN);

@@ -41,6 +41,10 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
+#include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -489,11 +493,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},
         {386, "UILoginServerBar", layoutLoaderMaker<UILoginServerBarLoader>},
         {387, "UIRegister", layoutLoaderMaker<UIRegisterLoader>},
-        {388, "UINPCFunction", nullptr},
-        {389, "UIScrollNPCFunction", nullptr},
-        {390, "UIScrollNPCFunctionItem01", nullptr},
-        {391, "UIScrollNPCFunctionItem02", nullptr},
-        {392, "UIScrollNPCFunctionTask", nullptr},
+        {388, "UINPCFunction", layoutLoaderMaker<UINPCFunctionLoader>},
+        {389, "UIScrollNPCFunction", layoutLoaderMaker<UIScrollNPCFunctionLoader>},
+        {390, "UIScrollNPCFunctionItem01", layoutLoaderMaker<UIScrollNPCFunctionItemLoader>},
+        {391, "UIScrollNPCFunctionItem02", layoutLoaderMaker<UIScrollNPCFunctionItemLoader>},
+        {392, "UIScrollNPCFunctionTask", layoutLoaderMaker<UIScrollNPCFunctionTaskLoader>},
         {393, "UISetting", layoutLoaderMaker<UISettingLoader>},
         {394, "UIMain_0316", layoutLoaderMaker<UIMain_0316Loader>},
         {395, "UIMainTaskTrack", layoutLoaderMaker<UIMainTaskTrackLoader>},
@@ -613,7 +617,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {509, "UIScrollDuelExchange", nullptr},
         {510, "UIDuelTips", layoutLoaderMaker<UIDuelTipsLoader>},
         {511, "UIDuelPlayer", nullptr},
-        {512, "UINPCFunctionJJC", nullptr},
+        {512, "UINPCFunctionJJC", layoutLoaderMaker<UINPCFunctionJJCLoader>},
         {513, "UISkillExchange", nullptr},
         {514, "UIShareActivity", nullptr},
         {515, "UIShareActivityList", nullptr},
@@ -700,7 +704,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {596, "UIActivityButtonLayer02", nullptr},
         {597, "UIMainButtonTips", nullptr},
         {598, "UIMainButtonTips01", nullptr},
-        {599, "UIFunctionAnimtion", nullptr},
+        {599, "UIFunctionAnimtion", layoutLoaderMaker<UIFunctionAnimtionLoader>},
         {600, "UISupply", layoutLoaderMaker<UISupplyLoader>},
         {601, "UIMail", layoutLoaderMaker<UIMailLoader>},
         {602, "UIUpdateBulletin", nullptr},

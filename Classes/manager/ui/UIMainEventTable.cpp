@@ -35,6 +35,8 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
@@ -323,10 +325,14 @@ hud.setLine();
 return 1;
 }
 }
-,
-    {227, "CE_NET_WHETHER_RECONNECTION", "the NPC dialog hides its loading mark", "UINPCFunctionLogic",
-     nullptr},
-    {229, "CE_NET_CONN_SUCCEED_LOGIN", "logs \"llllll\"", nullptr, CASE{UNUSED_CASE_ARGS;
+, {227, "CE_NET_WHETHER_RECONNECTION", "the NPC dialog hides its loading mark", nullptr, CASE{(void)info;
+auto* dialog = dynamic_cast<UINPCFunction*>(hud.getUINPCFunction());
+if (dialog && dialog->isVisible() && dialog->getLogic())
+    dialog->getLogic()->hideLoading();
+return 1;
+}
+}
+, {229, "CE_NET_CONN_SUCCEED_LOGIN", "logs \"llllll\"", nullptr, CASE{UNUSED_CASE_ARGS;
 engine::log("llllll");
 return 1;
 }

@@ -2,6 +2,8 @@
 
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
@@ -25,6 +27,17 @@ constexpr HostShow Shown = HostShow::Shown;
 constexpr HostShow Visible = HostShow::Visible;
 
 #define F "20130603/Files/"
+
+// The arena guide's dialog and the narration window make their own logics
+// (tests may attach windows of their own to these rows).
+void bindArenaGuide(UIMainLogic&, UIBaseLayer& window) {
+    if (auto* dialog = dynamic_cast<UINPCFunctionJJC*>(&window))
+        dialog->initLogic();
+}
+void bindNarration(UIMainLogic&, UIBaseLayer& window) {
+    if (auto* narration = dynamic_cast<UIFunctionAnimtion*>(&window))
+        narration->initLogic();
+}
 
 // The tip's buttons call the controller's handlers.
 void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
@@ -186,8 +199,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Shown, -1, nullptr, nullptr, nullptr},
         {"UIInstanceNew", nullptr, F "Instance/UIInstanceNew.ccbi", D, false, P::Centre, Hidden, -1, nullptr,
          nullptr, nullptr},
-        {"UINPCFunctionJJC", nullptr, F "NPCFunction/UINPCFunctionJJC.ccbi", R, false, P::Centre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>, F "NPCFunction/UINPCFunctionJJC.ccbi", R, false,
+         P::Centre, Hidden, -1, bindArenaGuide, nullptr, nullptr},
         {"UIDDDXDescribe", nullptr, F "Gameplay/UIDDDXDescribe.ccbi", D, false, P::Centre, Shown, -1, nullptr,
          nullptr, nullptr},
         {"UITeamServerDuel", nullptr, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false, P::Centre, Hidden,
@@ -196,8 +209,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIFactionWarResult", nullptr, F "Faction/UIFactionWarResult.ccbi", N, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
-        {"UIFunctionAnimtion", nullptr, F "NPCFunction/UIFunctionAnimtion.ccbi", D, true, P::None, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIFunctionAnimtion", isKindOf<UIFunctionAnimtion>, F "NPCFunction/UIFunctionAnimtion.ccbi", D, true,
+         P::None, Hidden, -1, bindNarration, nullptr, nullptr},
     });
     return table;
 }

@@ -30,6 +30,7 @@
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UIFirstLoad.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
@@ -262,6 +263,8 @@ void UIMainLogic::initInterfaceState() {
             UIManager::getInstance()->addUI(m_pUIMain, m_pUINPCFunction.get());
             m_pUINPCFunction->setAnchorPoint(engine::Point(0.5f, 0.5f));
             m_pUINPCFunction->centerToParentWindow();
+            if (auto* dialog = dynamic_cast<UINPCFunction*>(m_pUINPCFunction.get()))
+                dialog->initEquipStrengLogic();
             m_pUINPCFunction->setVisible(false);
         }
         setShown(m_pUIMain->m_pautofindwabaolayer, false);

@@ -35,6 +35,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
@@ -330,6 +331,9 @@ void UIMainLogic::initUINPCFunctionJJC() {
 
 void UIMainLogic::showUINPCFunctionJJC() {
     initUINPCFunctionJJC();
+    if (auto* dialog = dynamic_cast<UINPCFunctionJJC*>(getHostedWindow("UINPCFunctionJJC")))
+        if (UINPCFunctionJJCLogic* logic = dialog->getLogic())
+            logic->show(false);
 }
 
 void UIMainLogic::showUINPCFunctionInstance() {

@@ -42,6 +42,8 @@
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
 namespace {
@@ -492,6 +494,19 @@ void GameScene::updateMagic(float dt) {
             map->walkMagic(magic, dt);
 }
 
+namespace {
+// The HUD's NPC dialog, shown (when hidden) and filled for the NPC.
+void openNpcDialog(NPC* npc) {
+    UIMainLogic* logic = hud();
+    auto* dialog = logic ? dynamic_cast<UINPCFunction*>(logic->getUINPCFunction()) : nullptr;
+    if (!dialog || dialog->isVisible())
+        return;
+    dialog->setIsClickAndVisible(true, true);
+    if (UINPCFunctionLogic* work = dialog->getLogic())
+        work->setNPCItem(npc->getNpcItem());
+}
+} // namespace
+
 void GameScene::updateNPC(float t) {
     (void)t;
     Player* own = FightManager::getInstance()->getCurrentPlayer();
@@ -508,6 +523,7 @@ void GameScene::updateNPC(float t) {
             if (UIWindowStaticInterface::isVisibleByWindowID(static_cast<WindowID>(kTalkReportWindow)))
                 Events::EventInterface::ExecuteCallbackEvent(kEventTalkWindowShown);
             Events::EventInterface::ExecuteCallbackEvent(kEventTalkToNpc);
+            openNpcDialog(npc);
             m_pNpcTarget = nullptr;
         }
     } else if (auto* shown = dynamic_cast<NPC*>(m_pNpcTargetCache.get())) {
