@@ -395,7 +395,9 @@ TEST_F(HudFunctionsTest, AFullPotFiresOncePerTwoSecondsAndOtherwiseOpensTheChara
               std::vector<std::string>{testsupport::GameServerPeer::int32(70016) + std::string(1, '\x02') +
                                        testsupport::GameServerPeer::int32(0)});
     EXPECT_TRUE(DataManager::getInstance()->demonPotSkillFired);
-    // Below a full pot nothing is sent: the character window opens instead.
+    // Below a full pot nothing is sent: the character window opens instead (a test window in place of the
+    // real one, whose loader goes first since a registration never replaces one).
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->unregisterNodeLoader("UIPlayerAttribute");
     CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIPlayerAttribute",
                                                                    CharacterWindowLoader::loader());
     ASSERT_TRUE(hostedWindowTable().attach("UIPlayerAttribute", isKindOf<CharacterWindow>));

@@ -24,8 +24,11 @@ final class StandInServices {
     // How long the stand-in program may take to print its addresses.
     private static final long READY_SECONDS = 10;
 
-    // How long a frame waits for the world's answer to its tick.
-    private static final long TICK_WAIT_MILLIS = 200;
+    // How long a frame waits for the world's answer to its tick: long enough that a busy machine keeps the
+    // world and the frames in step (the answer is usually there within a millisecond); once one tick has come
+    // late, a frame waits no longer than a moment, so a world that hangs does not hold every frame.
+    private static final long TICK_WAIT_MILLIS = 2000;
+    private static final long LATE_TICK_WAIT_MILLIS = 200;
 
     private Process process;
     private OutputStream keepAlive;
@@ -107,7 +110,7 @@ final class StandInServices {
         try {
             keepAlive.write("tick 1\n".getBytes(StandardCharsets.US_ASCII));
             keepAlive.flush();
-            if (!ticked.tryAcquire(TICK_WAIT_MILLIS, TimeUnit.MILLISECONDS)) {
+            if (!ticked.tryAcquire(tickLate ? LATE_TICK_WAIT_MILLIS : TICK_WAIT_MILLIS, TimeUnit.MILLISECONDS)) {
                 if (!process.isAlive()) {
                     DesktopLauncher.warn("the stand-in world is gone (exit code " + process.exitValue() + ")");
                     ticksLost = true;
