@@ -17,11 +17,13 @@
 // those.
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "common/Packet/PacketFactoryManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/ReportThrottle.h"
 #include "fuzz/FuzzTarget.h"
 #include "fuzz/harness/FuzzEnvironment.h"
 #include "fuzz/harness/Loopback.h"
@@ -204,6 +206,11 @@ bool pollDropsExactlyOnRefusal() {
 FUZZ_TARGET(decoder) {
     harness::FuzzEnvironment& environment = harness::FuzzEnvironment::get();
     FixtureRegistry registry;
+    // Every short payload's line counts here, so the client's throttle of that line is made first, letting
+    // every one through (the client asks for it by name and gets this one).
+    static engine::ReportThrottle& s_shortLines =
+        engine::ReportThrottle::named("short payload", 5, std::numeric_limits<std::size_t>::max());
+    (void)s_shortLines;
     static const bool s_bDrops = pollDropsExactlyOnRefusal();
     if (!s_bDrops)
         return fuzz::failed("the poll does not drop the connection exactly on a refused length");

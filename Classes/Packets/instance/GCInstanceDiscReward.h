@@ -1,6 +1,6 @@
 #pragma once
 // A value and a count of entries (a byte and an int each). At most the first
-// two entries are read; the size counts them all, so the rest are skipped.
+// two entries are kept; the rest are read past, and the size counts them all.
 #include <cstdint>
 
 #include "Packets/Handler/instance/InstanceHandlers.h"

@@ -85,6 +85,11 @@ bool CInstanceDiscRewardList::Reads(SocketInputStream& in) {
         in >> m_nCount;
         for (int i = 0; i < kRead && i < m_nCount; ++i)
             in >> m_arrEntries[i].m_nKind >> m_arrEntries[i].m_nValue;
+        // The entries past the first two are read and dropped, so the body read is the size it states.
+        for (int i = kRead; i < m_nCount && !in.IsFailed(); ++i) {
+            Entry skipped;
+            in >> skipped.m_nKind >> skipped.m_nValue;
+        }
         return !in.IsFailed();
     } catch (...) {
         MyAssert(SOURCE_PATH, __LINE__, "Reads", "FALSE", "%s", "");
