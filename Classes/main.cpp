@@ -250,13 +250,13 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) 
         director->setFrameClock(g_fixedStep);
     // With the fixed step a frame also waits for the work of the other threads it depends on: every picture
     // asked for is decoded (and handed over now), and every web request sent has its answer queued (a moment
-    // at most), so that each is handled in the same frame however busy the machine is.
+    // usually; ten seconds at most), so that each is handled in the same frame however busy the machine is.
     if (g_fixedStep && engine::Application::getInstance()) {
         engine::TextureCache* textures = engine::TextureCache::getInstance();
         if (textures->pendingAsyncLoads() > 0)
             textures->completeAsyncLoads();
         engine::HttpClient* web = engine::HttpClient::getInstance();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (web->pendingCount() > engine::PostQueue::instance().pending() &&
                std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -148,9 +149,16 @@ void GameServerPeer::run() {
         pollfd entry{m_nListen, POLLIN, 0};
         if (::poll(&entry, 1, 10) <= 0)
             continue;
+        m_bAccepting = true;
         int connection = ::accept4(m_nListen, nullptr, nullptr, SOCK_CLOEXEC);
-        if (connection == -1)
+        if (connection == -1) {
+            m_bAccepting = false;
             continue;
+        }
+        // Each write goes out at once, not held back until the client acknowledges the one before, so what a
+        // tick sends is there for the client's next frame.
+        const int noDelay = 1;
+        ::setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &noDelay, sizeof noDelay);
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_nConnection = connection;
@@ -160,6 +168,7 @@ void GameServerPeer::run() {
             m_nDecoded = m_strReceived.size();
             m_connectionStarts.push_back(m_nDecoded);
         }
+        m_bAccepting = false;
         m_changed.notify_all();
         serve(connection);
     }
@@ -184,7 +193,8 @@ void GameServerPeer::serve(int connection) {
             bool stale = false;
             {
                 std::lock_guard<std::mutex> lock(m_mutex);
-                stale = !m_held.empty() && std::chrono::steady_clock::now() - m_heldSince >
+                stale = !m_bHoldUntilSettled && !m_held.empty() &&
+                        std::chrono::steady_clock::now() - m_heldSince >
                                                std::chrono::milliseconds(kHeldAnswersMs);
             }
             if (stale)
@@ -292,7 +302,10 @@ bool GameServerPeer::settle(int timeoutMs) {
             connection = m_nConnection;
         }
         int unread = 0;
-        if (!m_bAnswering &&
+        // A connection the client has made but this peer has not taken yet holds what the client sent too.
+        pollfd waiting{m_nListen, POLLIN, 0};
+        const bool connecting = m_bAccepting || ::poll(&waiting, 1, 0) > 0;
+        if (!m_bAnswering && !connecting &&
             (connection == -1 || (::ioctl(connection, FIONREAD, &unread) == 0 && unread == 0))) {
             settled = true;
             break;
@@ -303,7 +316,8 @@ bool GameServerPeer::settle(int timeoutMs) {
     return settled;
 }
 
-void GameServerPeer::holdAnswersForSettle(bool hold) {
+void GameServerPeer::holdAnswersForSettle(bool hold, bool untilSettled) {
+    m_bHoldUntilSettled = hold && untilSettled;
     m_bHoldAnswers = hold;
     if (!hold)
         releaseHeld();

@@ -82,8 +82,9 @@ public:
     // Holds the responders' answers until the next `settle`, which writes them after the wait, so a client
     // stepped in frames reads each answer in the frame after the tick that follows its request, however
     // quickly or slowly the answer was made. Answers held longer than `kHeldAnswersMs` without a settle (the
-    // ticks stopped) go out anyway.
-    void holdAnswersForSettle(bool hold);
+    // ticks stopped) go out anyway, unless `untilSettled`: then only a settle sends them, however long a
+    // busy machine takes between two.
+    void holdAnswersForSettle(bool hold, bool untilSettled = false);
     static constexpr int kHeldAnswersMs = 500;
 
     // Stops or resumes reading the current connection.
@@ -121,6 +122,9 @@ private:
     std::atomic<bool> m_bAnswering{false};
     std::atomic<std::size_t> m_nReadLimit{SIZE_MAX};
     std::atomic<bool> m_bHoldAnswers{false};
+    std::atomic<bool> m_bHoldUntilSettled{false};
+    // From the poll that finds a connection waiting until it is the current one.
+    std::atomic<bool> m_bAccepting{false};
 
     mutable std::mutex m_mutex;
     std::condition_variable m_changed;

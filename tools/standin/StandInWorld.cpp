@@ -111,7 +111,7 @@ StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
 
 StandInWorld::StandInWorld(Options options, LogSink log)
     : m_options(options), m_log(std::move(log)), m_meadow(options.seed, m_log) {
-    m_peer.holdAnswersForSettle(options.answersOnTicks);
+    m_peer.holdAnswersForSettle(options.answersOnTicks, true);
     install();
 }
 
@@ -137,7 +137,7 @@ int StandInWorld::roleOf(const std::string& account) const {
 void StandInWorld::advance(int ticks) {
     // What the client sent before this tick is answered first, so that it reads the answers and what falls
     // due in the same frame however busy the machine is.
-    m_peer.settle();
+    m_peer.settle(kSettleMs);
     std::lock_guard<std::mutex> lock(m_mutex);
     for (const std::string& frame : m_meadow.advance(ticks))
         m_peer.send(frame);

@@ -72,6 +72,9 @@ public:
     // answered, then what falls due in the meadow is sent on the current
     // connection. Nothing in the meadow moves otherwise.
     void advance(int ticks);
+    // How long a tick waits for what the client sent to be read and answered: long, as a frame of the client
+    // waits for the tick longer still, and a busy machine must not put an answer a frame late.
+    static constexpr int kSettleMs = 8000;
     // A copy of the meadow as it stands.
     StandInMeadow meadow() const;
 

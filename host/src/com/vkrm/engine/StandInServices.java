@@ -25,9 +25,10 @@ final class StandInServices {
     private static final long READY_SECONDS = 10;
 
     // How long a frame waits for the world's answer to its tick: long enough that a busy machine keeps the
-    // world and the frames in step (the answer is usually there within a millisecond); once one tick has come
-    // late, a frame waits no longer than a moment, so a world that hangs does not hold every frame.
-    private static final long TICK_WAIT_MILLIS = 2000;
+    // world and the frames in step (the answer is usually there within a millisecond), and longer than the
+    // world's own wait for what the client sent; once one tick has come late, a frame waits no longer than a
+    // moment, so a world that hangs does not hold every frame.
+    private static final long TICK_WAIT_MILLIS = 10000;
     private static final long LATE_TICK_WAIT_MILLIS = 200;
 
     private Process process;
