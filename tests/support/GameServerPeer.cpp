@@ -195,7 +195,7 @@ void GameServerPeer::serve(int connection) {
                 std::lock_guard<std::mutex> lock(m_mutex);
                 stale = !m_bHoldUntilSettled && !m_held.empty() &&
                         std::chrono::steady_clock::now() - m_heldSince >
-                                               std::chrono::milliseconds(kHeldAnswersMs);
+                            std::chrono::milliseconds(kHeldAnswersMs);
             }
             if (stale)
                 releaseHeld();
