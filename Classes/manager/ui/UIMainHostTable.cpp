@@ -41,14 +41,11 @@ void bindNarration(UIMainLogic&, UIBaseLayer& window) {
         narration->initLogic();
 }
 
-// The dungeon window and the DDDX popup make their own controllers.
-void bindDungeon(UIMainLogic&, UIBaseLayer& window) {
-    if (auto* dungeon = dynamic_cast<UIInstanceNew*>(&window))
-        dungeon->initLogic();
-}
-void bindDDDXDescribe(UIMainLogic&, UIBaseLayer& window) {
-    if (auto* popup = dynamic_cast<UIDDDXDescribe*>(&window))
-        popup->initLogic();
+// Windows that make their own controllers (tests may attach windows of their
+// own to these rows).
+template <class W> void bindOwnLogic(UIMainLogic&, UIBaseLayer& window) {
+    if (auto* own = dynamic_cast<W*>(&window))
+        own->initLogic();
 }
 
 // The tip's buttons call the controller's handlers.
@@ -210,11 +207,11 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIInstanceReward", isKindOf<UIInstanceReward>, F "Instance/UIInstanceReward.ccbi", N, false,
          P::Centre, Shown, -1, nullptr, nullptr, nullptr},
         {"UIInstanceNew", isKindOf<UIInstanceNew>, F "Instance/UIInstanceNew.ccbi", D, false, P::Centre,
-         Hidden, -1, bindDungeon, nullptr, nullptr},
+         Hidden, -1, bindOwnLogic<UIInstanceNew>, nullptr, nullptr},
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>, F "NPCFunction/UINPCFunctionJJC.ccbi", R, false,
          P::Centre, Hidden, -1, bindArenaGuide, nullptr, nullptr},
         {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>, F "Gameplay/UIDDDXDescribe.ccbi", D, false, P::Centre,
-         Shown, -1, bindDDDXDescribe, nullptr, nullptr},
+         Shown, -1, bindOwnLogic<UIDDDXDescribe>, nullptr, nullptr},
         {"UITeamServerDuel", nullptr, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false, P::Centre, Hidden,
          -1, nullptr, nullptr, nullptr},
         {"UIGRHS", nullptr, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
