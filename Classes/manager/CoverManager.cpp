@@ -11,6 +11,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
+#include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
@@ -23,6 +24,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -124,7 +126,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionWarResult", nullptr},
         {"UIActivityLuckWheel", nullptr},
         {"UIInstance", nullptr},
-        {"UIInstanceNew", nullptr},
+        {"UIInstanceNew", isKindOf<UIInstanceNew>},
         {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
         {"UIPackagechengjiu", nullptr},
         {"UIEquipStrength", nullptr},
@@ -205,7 +207,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISkillExchange", nullptr},
         {"UIGemSynthesisBoth", nullptr},
         {"UIGemMounting", nullptr},
-        {"UIDDDXDescribe", nullptr},
+        {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>},
         {"UIActivityLogin", nullptr},
         {"UIActivityUpdatecourteous", nullptr},
         {"UIActivityLvuper", nullptr},

@@ -2,11 +2,14 @@
 // The message registry over a clean client state, the wire helpers, and a
 // listener that reads an event's payload while it is raised (the pointers of
 // the dungeon events live only that long).
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "common/Packet/SocketIOStream.h"
+#include "engine/ui/Control.h"
 #include "game_items/ItemFixture.h"
 
 namespace dungeon_test {
@@ -15,6 +18,22 @@ using items_test::int16;
 using items_test::int32;
 using items_test::int8;
 using items_test::text;
+
+// Where the stand-in layouts of the game's folder are, compiled or as source.
+inline constexpr const char* kFolder = "package/20130603/Files/";
+
+// A stand-in layout's source by its path under the game's folder, without ".layout".
+inline std::string layoutSource(const std::string& name) {
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + kFolder + name + ".layout");
+    std::stringstream source;
+    source << in.rdbuf();
+    return source.str();
+}
+
+inline void press(engine::Control* button) {
+    ASSERT_NE(button, nullptr);
+    button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+}
 
 inline std::string real64(double value) {
     uint64_t bits = 0;

@@ -31,21 +31,6 @@ using namespace dungeon_test;
 
 namespace {
 
-constexpr engine::ControlEvent kUp = engine::kControlEventTouchUpInside;
-constexpr const char* kFolder = "package/20130603/Files/";
-
-std::string layoutSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + kFolder + name + ".layout");
-    std::stringstream source;
-    source << in.rdbuf();
-    return source.str();
-}
-
-void press(engine::Control* button) {
-    ASSERT_NE(button, nullptr);
-    button->sendActionsForControlEvents(kUp);
-}
-
 // The controller's operations the views reach, counted.
 class CountingLogic : public UIInstanceNewLogic {
 public:
@@ -266,12 +251,13 @@ UI_LAYOUT_LOADER(TestDungeonWindow, engine::LayerLoader)
 
 TEST_F(DungeonRewardTest, TheDungeonMessagesReachTheControllerOfTheHudsDungeonWindow) {
     hud->registerEvent();
-    // Before the dungeon window's class exists no window is made and nothing is reached.
+    // Without the window's layout no window is made and nothing is reached.
     receive(10704, int32(501) + int8(2) + int32(20225));
     EXPECT_EQ(hud->getHostedWindow("UIInstanceNew"), nullptr);
 
-    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIInstanceNew",
-                                                                   TestDungeonWindowLoader::loader());
+    engine::NodeLoaderLibrary* loaders = CCBLoader::GetMe()->getNodeLoaderLibrary();
+    loaders->unregisterNodeLoader("UIInstanceNew");
+    loaders->registerNodeLoader("UIInstanceNew", TestDungeonWindowLoader::loader());
     ASSERT_TRUE(hostedWindowTable().attach("UIInstanceNew", isKindOf<TestDungeonWindow>));
     testsupport::writeLayoutSource(temp, std::string(kFolder) + "Instance/UIInstanceNew.ccbi",
                                    "node UIInstanceNew\n  size contentSize 300 200\n");

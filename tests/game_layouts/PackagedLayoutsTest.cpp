@@ -41,6 +41,7 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
+#include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -71,6 +72,8 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
+#include "manager/ui/uimain/instance/UIInstanceNew.h"
+#include "manager/ui/uimain/instance/UIInstanceNewBar.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
@@ -214,12 +217,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
+    {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
+    {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},
     {F "Instance/UIInstanceNewScrollText.ccbi", unboundOf<UIInstanceNewScrollText>},
     {F "Instance/UIScrollInstance.ccbi", unboundOf<UIScrollInstance>},
     {F "Instance/UIInstanceReward.ccbi", unboundOf<UIInstanceReward>},
     {F "Instance/UIInstanceReward3.ccbi", unboundOf<UIInstanceReward3>},
     {F "Instance/UIInstanceTeamTrans.ccbi", unboundOf<UIInstanceTeamTrans>},
+    {F "Gameplay/UIDDDXDescribe.ccbi", unboundOf<UIDDDXDescribe>},
     {F "Skill/UISkill.ccbi", unboundOf<UISkill>},
     {F "Skill/UIScrollSkillMid.ccbi", unboundOf<UIScrollSkillMid>},
     {F "Skill/UIScrollSkillMid2.ccbi", unboundOf<UIScrollSkillMid2>},

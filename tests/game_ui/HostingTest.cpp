@@ -505,10 +505,10 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
             unattached += std::string(" ") + row.name;
     }
     // Each feature's change attaches its rows; the rest are listed here.
-    EXPECT_EQ(attached,
-              (std::vector<std::string>{"UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07",
-                                        "Wait", "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat",
-                                        "UIInstanceReward", "UINPCFunctionJJC", "UIFunctionAnimtion"}));
+    EXPECT_EQ(attached, (std::vector<std::string>{
+                            "UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07", "Wait",
+                            "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat", "UIInstanceReward",
+                            "UIInstanceNew", "UINPCFunctionJJC", "UIDDDXDescribe", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }

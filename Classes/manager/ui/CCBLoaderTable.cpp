@@ -36,6 +36,7 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
+#include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -67,6 +68,8 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
+#include "manager/ui/uimain/instance/UIInstanceNew.h"
+#include "manager/ui/uimain/instance/UIInstanceNewBar.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
 #include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
@@ -415,7 +418,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {307, "UIScrollBannerList", nullptr},
         {308, "UIReviveYB", nullptr},
         {309, "UIReviveDDDX", nullptr},
-        {310, "UIDDDXDescribe", nullptr},
+        {310, "UIDDDXDescribe", layoutLoaderMaker<UIDDDXDescribeLoader>},
         {311, "UIChatRight01", layoutLoaderMaker<UIChatRight01Loader>},
         {312, "UIChat", layoutLoaderMaker<UIChatLoader>},
         {313, "UIChatInsert", nullptr},
@@ -744,8 +747,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {636, "UIEquipStrengthLayer6New", nullptr},
         {637, "UIEquipStrengthLayer5NewScroll", nullptr},
         {638, "UIEquipStrengthScroll", nullptr},
-        {639, "UIInstanceNew", nullptr},
-        {640, "UIInstanceNewBar", nullptr},
+        {639, "UIInstanceNew", layoutLoaderMaker<UIInstanceNewLoader>},
+        {640, "UIInstanceNewBar", layoutLoaderMaker<UIInstanceNewBarLoader>},
         {641, "UIInstanceNewScroll", layoutLoaderMaker<UIInstanceNewScrollLoader>},
         {642, "UIInstanceNewScrollText", layoutLoaderMaker<UIInstanceNewScrollTextLoader>},
         {643, "UIPassport", layoutLoaderMaker<UIPassportLoader>},

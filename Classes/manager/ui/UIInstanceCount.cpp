@@ -2,20 +2,29 @@
 
 #include <cstring>
 
+#include "engine/base/Log.h"
+#include "manager/ui/UIMainLogic.h"
+
 namespace {
 #define COUNT_MEMBERS(X)                                                                                     \
+    X(InstanceCountBar)                                                                                      \
     X(UIInstanceCountTxt01)                                                                                  \
     X(UIInstanceCountTxt02)                                                                                  \
     X(UIInstanceCountTxt03)                                                                                  \
     X(UIInstanceCountTxt04)                                                                                  \
     X(UIInstanceCountTxt05)                                                                                  \
     X(InstanceNode)                                                                                          \
-    X(FactionWarTxt01)                                                                                       \
-    X(FactionWarTxt03)                                                                                       \
     X(FactionWarTxt05)                                                                                       \
+    X(FactionWarTxt04)                                                                                       \
+    X(FactionWarTxt03)                                                                                       \
+    X(FactionWarTxt02)                                                                                       \
+    X(FactionWarTxt01)                                                                                       \
     X(FactionWarNode)                                                                                        \
-    X(DDDXTxt03)                                                                                             \
     X(DDDXTxt05)                                                                                             \
+    X(DDDXTxt04)                                                                                             \
+    X(DDDXTxt03)                                                                                             \
+    X(DDDXTxt02)                                                                                             \
+    X(DDDXTxt01)                                                                                             \
     X(DDDXNode)
 } // namespace
 
@@ -29,8 +38,17 @@ const UILayoutMembers<UIInstanceCount>& UIInstanceCount::layoutMembers() {
 }
 
 const UILayoutButtons<UIInstanceCount>& UIInstanceCount::layoutButtons() {
-    static const UILayoutButtons<UIInstanceCount> rows;
+    static const UILayoutButtons<UIInstanceCount> rows = {UI_BUTTON(UIInstanceCount, InstanceCountBar)};
     return rows;
+}
+
+void UIInstanceCount::setLogic(UIMainLogic* logic) {
+    m_pHeldUIMainLogic = logic;
+    m_pUIMainLogic = logic;
+}
+
+void UIInstanceCount::onClickButtonCallBack_InstanceCountBar(engine::Ref*, engine::ControlEvent) {
+    engine::log("onClickButtonCallBack_InstanceCountBar");
 }
 
 engine::Node* UIInstanceCount::getMember(const char* name) const {

@@ -1,6 +1,7 @@
 #include "manager/ui/UIMainHostTable.h"
 
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
@@ -9,6 +10,7 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
@@ -37,6 +39,13 @@ void bindArenaGuide(UIMainLogic&, UIBaseLayer& window) {
 void bindNarration(UIMainLogic&, UIBaseLayer& window) {
     if (auto* narration = dynamic_cast<UIFunctionAnimtion*>(&window))
         narration->initLogic();
+}
+
+// Windows that make their own controllers (tests may attach windows of their
+// own to these rows).
+template <class W> void bindOwnLogic(UIMainLogic&, UIBaseLayer& window) {
+    if (auto* own = dynamic_cast<W*>(&window))
+        own->initLogic();
 }
 
 // The tip's buttons call the controller's handlers.
@@ -197,12 +206,12 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         // Dungeon and arena windows the HUD opens directly.
         {"UIInstanceReward", isKindOf<UIInstanceReward>, F "Instance/UIInstanceReward.ccbi", N, false,
          P::Centre, Shown, -1, nullptr, nullptr, nullptr},
-        {"UIInstanceNew", nullptr, F "Instance/UIInstanceNew.ccbi", D, false, P::Centre, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIInstanceNew", isKindOf<UIInstanceNew>, F "Instance/UIInstanceNew.ccbi", D, false, P::Centre,
+         Hidden, -1, bindOwnLogic<UIInstanceNew>, nullptr, nullptr},
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>, F "NPCFunction/UINPCFunctionJJC.ccbi", R, false,
          P::Centre, Hidden, -1, bindArenaGuide, nullptr, nullptr},
-        {"UIDDDXDescribe", nullptr, F "Gameplay/UIDDDXDescribe.ccbi", D, false, P::Centre, Shown, -1, nullptr,
-         nullptr, nullptr},
+        {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>, F "Gameplay/UIDDDXDescribe.ccbi", D, false, P::Centre,
+         Shown, -1, bindOwnLogic<UIDDDXDescribe>, nullptr, nullptr},
         {"UITeamServerDuel", nullptr, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false, P::Centre, Hidden,
          -1, nullptr, nullptr, nullptr},
         {"UIGRHS", nullptr, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,

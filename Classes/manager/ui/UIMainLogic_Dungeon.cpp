@@ -364,7 +364,9 @@ void UIMainLogic::sotpAnalogyConfirm() {
 }
 
 void UIMainLogic::showDDDXDescribe() {
-    showHostedWindow("UIDDDXDescribe");
+    // An open popup stays as it is; a new one is made shown.
+    if (!getHostedWindow("UIDDDXDescribe"))
+        initHostedWindow("UIDDDXDescribe");
 }
 
 void UIMainLogic::showUITeamServerDuel(void* /*data*/) {
