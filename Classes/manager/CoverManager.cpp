@@ -23,6 +23,8 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -159,9 +161,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISearchPlayer", nullptr},
         {"UIInquirePlayer", nullptr},
         {"UITeam", nullptr},
-        {"UIFaction", nullptr},
+        {"UIFaction", isKindOf<UIFaction>},
         {"UIFactionList", nullptr},
-        {"UIFactionMemberList", nullptr},
+        {"UIFactionMemberList", isKindOf<UIFactionMemberList>},
         {"UIChat", isKindOf<UIChat>},
         {"UIChatInsert", nullptr},
         {"UIChatInteractive", isKindOf<UIChatInteractive>},
