@@ -274,6 +274,9 @@ TEST_F(GuildMainWindowTest, InformationOpensOnPermissionsAndTheOtherTabsShowOnly
     };
     shown(Tab::FactionInformationLayer_PositionPermissions);
     EXPECT_TRUE(info->getPage(Tab::FactionInformationLayer_PositionPermissions)->isVisible());
+    tick();
+    EXPECT_TRUE(stacked(info->getHolder(Tab::FactionInformationLayer_PositionPermissions)))
+        << "the shown holder is stacked over the window";
 
     press(*info, "onClickFactionKnowledgeBtn:");
     shown(Tab::FactionInformationLayer_Knowledge);
@@ -282,6 +285,8 @@ TEST_F(GuildMainWindowTest, InformationOpensOnPermissionsAndTheOtherTabsShowOnly
     const std::size_t tips = testsupport::screenMessages().size();
     press(*info, "onClickFactionPositionPermissionsBtn:");
     shown(Tab::FactionInformationLayer_PositionPermissions);
+    tick();
+    ASSERT_TRUE(stacked(info->getHolder(Tab::FactionInformationLayer_PositionPermissions)));
     EXPECT_EQ(testsupport::screenMessages().size(), tips) << "no tip for the page in service";
 
     // 81 is accepted and ignored; 79 on the shown window hides it; closing removes it.
