@@ -109,20 +109,14 @@ void UIFactionMemberListLogic::showUI() {
         return;
     }
     m_pUIFactionMemberList->changeVisibleState();
-    if (!m_pUIFactionMemberList->isVisible())
-        return;
-    resetAttr();
-    if (isOwnFaction())
-        getPageInfo(1);
-    else
-        updateUI();
-    updateButtonState();
+    showUI_Refresh();
 }
 
 void UIFactionMemberListLogic::showUI_Refresh() {
     if (!isVisible())
         return;
     resetAttr();
+    // The own guild waits for its first page; another guild's core members are at hand.
     if (isOwnFaction())
         getPageInfo(1);
     else
