@@ -93,3 +93,12 @@ INSERT INTO t_language_flash (id, f_text) VALUES (6314, 'Shop'), (2098, 'Warehou
     (2295, 'Forge'), (2245, 'Strengthen'), (2399, 'Chat'), (100115, 'City war sign-up'), (3693, 'Prestige shop'),
     (5531, 'Skill exchange'), (7099, 'Secret realm'), (401, 'Come back when the task is done.'),
     (100192, 'x10k');
+
+-- The stand-in guild every role leads: its level's member limit, the job and post names of
+-- its member list, and the texts of its main window (quit and dismiss questions, the tip of
+-- a function not yet open).
+INSERT INTO t_gang (f_id, f_name, f_level, f_member_limit) VALUES (1, 'Hall', 1, 30);
+INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage'), (5291, 'Archer'),
+    (4982, 'Priest'), (3520, 'Member'), (2452, 'Master'), (2226, 'Deputy master'), (5558, 'Elder'),
+    (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
+    (100271, 'Leave the guild?');

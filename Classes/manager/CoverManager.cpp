@@ -24,6 +24,8 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
@@ -161,9 +163,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISearchPlayer", nullptr},
         {"UIInquirePlayer", nullptr},
         {"UITeam", nullptr},
-        {"UIFaction", nullptr},
+        {"UIFaction", isKindOf<UIFaction>},
         {"UIFactionList", nullptr},
-        {"UIFactionMemberList", nullptr},
+        {"UIFactionMemberList", isKindOf<UIFactionMemberList>},
         {"UIChat", isKindOf<UIChat>},
         {"UIChatInsert", nullptr},
         {"UIChatInteractive", isKindOf<UIChatInteractive>},

@@ -71,6 +71,10 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceNewBar.h"
@@ -260,6 +264,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "NPCFunction/UIScrollNPCFunctionItem02.ccbi", unboundOf<UIScrollNPCFunctionItem>},
     {F "NPCFunction/UINPCFunctionJJC.ccbi", unboundOf<UINPCFunctionJJC>},
     {F "NPCFunction/UIFunctionAnimtion.ccbi", unboundOf<UIFunctionAnimtion>},
+    // The guild main window, its information tabs and the member list with its row.
+    {F "Faction/UIFaction.ccbi", unboundOf<UIFaction>},
+    {F "Faction/UIFactionInformation.ccbi", unboundOf<UIFactionInformation>},
+    {F "Faction/UIFactionInformation_01.ccbi", unboundOf<UIFactionInformation_01>},
+    {F "Faction/UIFactionInformation_02.ccbi", unboundOf<UIFactionInformation_02>},
+    {F "Faction/UIFactionInformation_03.ccbi", unboundOf<UIFactionInformation_03>},
+    {F "Faction/UIFactionInformation_04.ccbi", unboundOf<UIFactionInformation_04>},
+    {F "Faction/UIFactionMemberList.ccbi", unboundOf<UIFactionMemberList>},
+    {F "Faction/UIScrollFactionMemberList.ccbi", unboundOf<UIScrollFactionMemberList>},
     // Read by the HUD before their windows' classes are built: plain layers.
     {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
     {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},

@@ -23,6 +23,7 @@
 #include "RoadTargets.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/PacketFactoryManager.h"
+#include "common/UIWindow/UIWindowManager.h"
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/LogSystem.h"
 #include "common/utils/PlistHandler.h"
@@ -69,6 +70,9 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/package/UIPack.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
@@ -781,6 +785,38 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     }
     Events::EventInterface::ExecuteCallbackEvent(268);
     EXPECT_EQ(character(), nullptr);
+
+    // The HUD's guild button opens the guild window on the role's guild, and from it the member list.
+    ASSERT_TRUE(hud->m_pquickbuttonBangPai);
+    hud->m_pquickbuttonBangPai->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const auto guild = [] { return dynamic_cast<UIFaction*>(UIWindowManager::getInstance()->getUI(7)); };
+    REACH("the guild window with its profile", guild() && guild()->isVisible() && guild()->getFactionName() &&
+                                                   guild()->getFactionName()->getString() == "Meadow Hall");
+    EXPECT_TRUE(received("CGFactionOther"));
+    EXPECT_TRUE(received("CGFactionSelf"));
+    EXPECT_EQ(guild()->getFactionMemberNum()->getString(), "3/30");
+    for (int i = 0; i < 30; ++i)
+        frame();
+    if (engine::PixelDisplay::getInstance().isOpen()) {
+        const engine::Image shown = shoot("guild-window");
+        const Box box = boxOf(guild());
+        ASSERT_FALSE(box.empty());
+        EXPECT_GE(coloursIn(shown, box), 3u) << "the guild window is drawn";
+    }
+    guild()->onClickButtonCallBack_FactionMemberListLookBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(guild(), nullptr) << "the member list takes the main window's place";
+    const auto memberList = [] {
+        return dynamic_cast<UIFactionMemberList*>(UIWindowManager::getInstance()->getUI(11));
+    };
+    const auto memberRows = [&] {
+        UIFactionMemberList* list = memberList();
+        engine::TableViewCell* cell = list && list->getTable() ? list->getTable()->cellAtIndex(0) : nullptr;
+        auto* row = dynamic_cast<UIScrollFactionMemberListTableViewCell*>(cell);
+        return row && row->getContent() && row->getContent()->isValidUI();
+    };
+    REACH("the member list's first row", memberList() && memberList()->isVisible() && memberRows());
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_FACTIONMEMBERLIST_CLOSE);
+    EXPECT_EQ(memberList(), nullptr);
 
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);

@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Faction/CGFactionOther.h"
+#include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/GCFactionOther.h"
+#include "Packets/Faction/GCFactionSelf.h"
 #include "Packets/GCPlayerBuffPacket.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Information/GCEmailList.h"
@@ -40,6 +44,7 @@
 #include "Packets/Login/TOS/CGRoleLogin.h"
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Player/CGWalk.h"
+#include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Task/CGTaskAccept.h"
 #include "Packets/Task/CGTaskSubmit.h"
 #include "Packets/Task/CGTaskTrack.h"
@@ -427,6 +432,60 @@ TEST(StandInWorld, RelaysEachChatLineBackToItsSender) {
     ASSERT_TRUE(stranger.connected());
     stranger.send(horn);
     EXPECT_TRUE(stranger.receive(200).empty());
+}
+
+TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    const int role = enterWithRole(client, "guildsman");
+    Packets::CGloadSceneSuccess loaded;
+    client.send(loaded);
+    Packets::GCRoleAttribute own;
+    ASSERT_TRUE(client.receiveNextAs(own));
+    EXPECT_EQ(own.m_nHasFaction, 1);
+    EXPECT_EQ(own.m_nFactionID, standin::StandInWorld::kGuildID);
+    EXPECT_EQ(own.m_nFactionPost, 1) << "the role is the master";
+
+    Packets::CGFactionOther ask;
+    ask.m_nFactionID = standin::StandInWorld::kGuildID;
+    client.send(ask);
+    // Read as the client's receive path does: the body is exactly the size it states.
+    Packets::GCFactionOther profile;
+    std::string payload;
+    for (int i = 0;
+         i < 64 && payload.compare(0, 4, GameServerPeer::int32(Packets::GCFactionOther::PACKET_ID)); ++i)
+        payload = client.receive();
+    ASSERT_GE(payload.size(), 4u);
+    SocketInputStream in(payload.data() + 4, static_cast<int>(payload.size() - 4));
+    ASSERT_TRUE(profile.Reads(in));
+    EXPECT_EQ(profile.GetPacketSize(), static_cast<int>(payload.size() - 4));
+    EXPECT_EQ(profile.m_factionDB.m_nFactionID, standin::StandInWorld::kGuildID);
+    EXPECT_EQ(profile.m_factionDB.m_strFactionName, "Meadow Hall");
+    EXPECT_EQ(profile.m_strMasterName, "Bo");
+    ASSERT_EQ(profile.m_corePlayerList.m_vecList.size(), 2u);
+    EXPECT_EQ(profile.m_corePlayerList.m_vecList[0].m_nPlayerID, role);
+    EXPECT_EQ(profile.m_corePlayerList.m_vecList[0].m_nPost, 1);
+
+    Packets::CGFactionSelf page1;
+    page1.m_nType = 2;
+    page1.m_nPageSize = 7;
+    page1.m_nPage = 1;
+    client.send(page1);
+    Packets::GCFactionSelf page;
+    ASSERT_TRUE(client.receiveNextAs(page));
+    EXPECT_EQ(page.m_nPage, 1);
+    EXPECT_EQ(page.m_nPageCount, 1);
+    ASSERT_EQ(page.m_list.m_nCount, 3);
+    EXPECT_EQ(page.m_list.m_vecList[0].m_nPlayerID, role);
+    EXPECT_EQ(page.m_list.m_vecList[0].m_nOnLine, 1);
+
+    // Another guild, or a page past the one, is not answered.
+    ask.m_nFactionID = 77;
+    client.send(ask);
+    page1.m_nPage = 2;
+    client.send(page1);
+    EXPECT_TRUE(client.receive(200).empty());
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -303,6 +303,10 @@ void StandInWorld::install() {
         own.m_nPlayerID = account->roleId;
         own.m_strName = account->roleName;
         own.m_nJob = static_cast<uint8_t>(account->job);
+        own.m_nHasFaction = 1;
+        own.m_nFactionID = kGuildID;
+        own.m_strFactionName = kGuildName;
+        own.m_nFactionPost = 1;
         frames.push_back(frameOf(own));
         // The skill book: the own job's basic attack (51011, 51021, ... for
         // jobs 1 to 4), which the HUD's attack button uses.
@@ -351,6 +355,7 @@ void StandInWorld::install() {
     installTasks();
     installItems();
     installChat();
+    installGuild();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

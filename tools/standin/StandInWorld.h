@@ -68,6 +68,9 @@ public:
     static constexpr int kTaskID = 70001;
     static constexpr int kTaskMonster = 72001;
     static constexpr int kTaskKills = 3;
+    // The one guild of the world, which every role leads.
+    static constexpr int kGuildID = 3001;
+    static constexpr const char* kGuildName = "Meadow Hall";
     // World time goes on by `ticks` of 1/60 s: what the client sent so far is
     // answered, then what falls due in the meadow is sent on the current
     // connection. Nothing in the meadow moves otherwise.
@@ -96,6 +99,8 @@ private:
     void installItems();
     // Each chat line a role sends comes back on its channel's line message.
     void installChat();
+    // The profile and member page of the guild every role leads (StandInGuild.cpp).
+    void installGuild();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -67,6 +67,10 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceNewBar.h"
@@ -374,17 +378,17 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {263, "UIFactionListNewTips04", nullptr},
         {264, "UIFactionRecruitCondition", nullptr},
         {265, "UIFactionCreate", nullptr},
-        {266, "UIFaction", nullptr},
+        {266, "UIFaction", layoutLoaderMaker<UIFactionLoader>},
         {267, "UIFactionCity", nullptr},
         {268, "UIScrollFactionCity", nullptr},
         {269, "UIFactionTax", nullptr},
-        {270, "UIFactionInformation", nullptr},
-        {271, "UIFactionInformation_01", nullptr},
-        {272, "UIFactionInformation_02", nullptr},
-        {273, "UIFactionInformation_03", nullptr},
-        {274, "UIFactionInformation_04", nullptr},
-        {275, "UIFactionMemberList", nullptr},
-        {276, "UIScrollFactionMemberList", nullptr},
+        {270, "UIFactionInformation", layoutLoaderMaker<UIFactionInformationLoader>},
+        {271, "UIFactionInformation_01", layoutLoaderMaker<UIFactionInformation_01Loader>},
+        {272, "UIFactionInformation_02", layoutLoaderMaker<UIFactionInformation_02Loader>},
+        {273, "UIFactionInformation_03", layoutLoaderMaker<UIFactionInformation_03Loader>},
+        {274, "UIFactionInformation_04", layoutLoaderMaker<UIFactionInformation_04Loader>},
+        {275, "UIFactionMemberList", layoutLoaderMaker<UIFactionMemberListLoader>},
+        {276, "UIScrollFactionMemberList", layoutLoaderMaker<UIScrollFactionMemberListLoader>},
         {277, "UIFactionDonateList", nullptr},
         {278, "UIScrollFactionDonateList", nullptr},
         {279, "UIFactionDonateCopper", nullptr},

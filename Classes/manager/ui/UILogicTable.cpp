@@ -3,6 +3,12 @@
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
+#include "manager/ui/uimain/faction/UIFactionLogic.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -51,11 +57,14 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4},
         {5, "UIFactionRecruitCondition::createLogic", "UIFactionRecruitConditionLogic", 5},
         {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6},
-        {7, "UIFaction::createLogic", "UIFactionLogic", 7},
+        {7, "UIFaction::createLogic", "UIFactionLogic", 7, UIFaction::createLogic,
+         isUILogicClass<UIFactionLogic>},
         {8, "UIFactionCity::createLogic", "UIFactionCityLogic", 8},
         {9, "UIFactionTax::createLogic", "UIFactionTaxLogic", 9},
-        {10, "UIFactionInformation::createLogic", "UIFactionInformationLogic", 10},
-        {11, "UIFactionMemberList::createLogic", "UIFactionMemberListLogic", 11},
+        {10, "UIFactionInformation::createLogic", "UIFactionInformationLogic", 10,
+         UIFactionInformation::createLogic, isUILogicClass<UIFactionInformationLogic>},
+        {11, "UIFactionMemberList::createLogic", "UIFactionMemberListLogic", 11,
+         UIFactionMemberList::createLogic, isUILogicClass<UIFactionMemberListLogic>},
         {12, "UIFactionDonateList::createLogic", "UIFactionDonateListLogic", 12},
         {13, "UIFactionDonateCopper::createLogic", "UIFactionDonateCopperLogic", 13},
         {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14},

@@ -1,0 +1,98 @@
+#include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
+
+#include "common/utils/LanguageEx.h"
+#include "common/utils/MyAssert.h"
+#include "manager/ui/uimain/faction/FactionWindowSupport.h"
+
+const engine::Colour3B UIScrollFactionMemberList::kOnLineColor(0, 255, 0);
+const engine::Colour3B UIScrollFactionMemberList::kOffLineColor(128, 128, 128);
+
+const UILayoutMembers<UIScrollFactionMemberList>& UIScrollFactionMemberList::layoutMembers() {
+    using W = UIScrollFactionMemberList;
+    static const UILayoutMembers<W> rows = {
+        uiElement<&W::m_labels, Name>("SFMLPlayerName"),
+        uiElement<&W::m_labels, Job>("SFMLPlayerJob"),
+        uiElement<&W::m_labels, Level>("SFMLPlayerLevel"),
+        uiElement<&W::m_labels, Post>("SFMLPlayerPost"),
+        uiElement<&W::m_labels, Title>("SFMLPlayerNickName"),
+        uiElement<&W::m_labels, Contribution>("SFMLPlayerContribution"),
+        uiMember<&W::m_pSFMLSelectColor>("SFMLSelectColor"),
+    };
+    return rows;
+}
+
+const UILayoutButtons<UIScrollFactionMemberList>& UIScrollFactionMemberList::layoutButtons() {
+    static const UILayoutButtons<UIScrollFactionMemberList> rows;
+    return rows;
+}
+
+void UIScrollFactionMemberList::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    if (m_labels[Name])
+        m_defaultColor = m_labels[Name]->getColor();
+}
+
+engine::LabelTTF* UIScrollFactionMemberList::getLabel(int label) const {
+    return label >= 0 && label < LabelCount ? m_labels[label].get() : nullptr;
+}
+
+void UIScrollFactionMemberList::setLabel(int label, const std::string& text) {
+    if (engine::LabelTTF* node = getLabel(label))
+        node->setString(text);
+}
+
+void UIScrollFactionMemberList::clearAttr() {
+    for (const engine::RefPtr<engine::LabelTTF>& label : m_labels) {
+        if (!label)
+            continue;
+        label->setString("");
+        label->setColor(m_defaultColor);
+    }
+    m_bValid = false;
+    m_pFactionPlayer.reset();
+}
+
+void UIScrollFactionMemberList::setPlayerName(const std::string& name) {
+    setLabel(Name, name);
+}
+
+void UIScrollFactionMemberList::setPlayerJob(int job) {
+    setLabel(Job, LanguageEx::GetJobName(job));
+}
+
+void UIScrollFactionMemberList::setPlayerLevel(int level) {
+    setLabel(Level, std::to_string(level));
+}
+
+void UIScrollFactionMemberList::setPlayerPost(int post) {
+    setLabel(Post, LanguageEx::GetFactionPostName(post));
+}
+
+void UIScrollFactionMemberList::setPlayerTitle(const std::string& title) {
+    setLabel(Title, title);
+}
+
+void UIScrollFactionMemberList::setPlayerContribution(int contribution) {
+    setLabel(Contribution, std::to_string(contribution));
+}
+
+void UIScrollFactionMemberList::setPlayerOnLineState(bool onLine) {
+    const engine::Colour3B& colour = onLine ? kOnLineColor : kOffLineColor;
+    for (const engine::RefPtr<engine::LabelTTF>& label : m_labels)
+        if (label && !(label->getColor() == colour))
+            label->setColor(colour);
+}
+
+void UIScrollFactionMemberList::setFactionPlayer(const FactionPlayer* player) {
+    m_bValid = player != nullptr;
+    if (!player) {
+        m_pFactionPlayer.reset();
+        MyAssert("Classes/manager/ui/uimain/faction/UIScrollFactionMemberList", __LINE__, "setFactionPlayer",
+                 "pFactionPlayer", "");
+        return;
+    }
+    m_pFactionPlayer = std::make_unique<FactionPlayer>(*player);
+}
+
+void UIScrollFactionMemberList::setZoom(bool highlighted) {
+    faction_ui::zoomListRow(this, highlighted);
+}

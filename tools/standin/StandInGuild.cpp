@@ -1,0 +1,130 @@
+// The stand-in world's guild: every role leads one small guild, whose
+// profile and single member page it answers, so that the HUD's guild button
+// opens the guild window on it and its member list.
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "Packets/Faction/CGFactionOther.h"
+#include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/GCFactionOther.h"
+#include "Packets/Faction/GCFactionSelf.h"
+#include "tools/standin/StandInFrames.h"
+#include "tools/standin/StandInWorld.h"
+
+namespace standin {
+
+namespace {
+
+// Writes a guild message's fields, its member lists in the forms the
+// messages carry them: the profile's core members in their short form.
+struct GuildWriter {
+    SocketOutputStream& out;
+    template <class... T> void operator()(T&... fields) { (put(fields), ...); }
+    template <class T> void put(T& field) {
+        if constexpr (std::is_same_v<T, FactionCorePlayerList>) {
+            out << field.m_nCount;
+            for (FactionCorePlayer& player : field.m_vecList)
+                FactionCorePlayer_GCFactionOther::Fields(player, *this);
+        } else if constexpr (std::is_same_v<T, FactionPlayerList>) {
+            out << field.m_nCount;
+            for (FactionPlayer& player : field.m_vecList)
+                player.Fields(*this);
+        } else {
+            out << field;
+        }
+    }
+};
+
+template <class Message> std::string guildFrame(Message& message) {
+    return frameOf(Message::PACKET_ID, [&](SocketOutputStream& out) {
+        GuildWriter writer{out};
+        message.Fields(writer);
+    });
+}
+
+// The guild's two other members, after the role itself.
+struct Member {
+    int id;
+    const char* name;
+    int job;
+    int level;
+    int post;
+    bool onLine;
+    int contribution;
+};
+const Member kMembers[] = {{9001, "Bramble", 2, 12, 3, false, 340}, {9002, "Wren", 3, 8, 0, true, 75}};
+
+template <class Player> Player memberOf(const Member& m) {
+    Player player;
+    player.m_nPlayerID = m.id;
+    player.m_strPlayerName = m.name;
+    player.m_nJob = static_cast<uint8_t>(m.job);
+    player.m_nPlayerLv = static_cast<int16_t>(m.level);
+    player.m_nPost = static_cast<uint8_t>(m.post);
+    player.m_nOnLine = m.onLine ? 1 : 0;
+    player.m_nContribution = m.contribution;
+    return player;
+}
+
+} // namespace
+
+void StandInWorld::installGuild() {
+    m_peer.respond(Packets::CGFactionOther::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionOther request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account* account = accountOn(connection);
+        // Only the one guild is known; a profile of any other guild is not answered.
+        if (!account || account->roleId == 0 || !decode(body, request) || request.m_nFactionID != kGuildID)
+            return std::vector<std::string>{};
+        Packets::GCFactionOther profile;
+        FactionDB& db = profile.m_factionDB;
+        db.m_nFactionID = kGuildID;
+        db.m_strFactionName = kGuildName;
+        db.m_nFactionLv = 1;
+        db.m_strNotice = "Gather at the meadow at dusk.";
+        db.m_dGameMoney = 52000;
+        db.m_dProsperous = 340;
+        db.m_nAttack = 12;
+        db.m_nDefence = 9;
+        db.m_nHP = 150;
+        profile.m_strMasterName = account->roleName;
+        profile.m_nPlayerCount = 3;
+        profile.m_nJuyuanLingNum = 2;
+        FactionCorePlayer master;
+        master.m_nPlayerID = account->roleId;
+        master.m_strPlayerName = account->roleName;
+        master.m_nJob = static_cast<uint8_t>(account->job);
+        master.m_nPlayerLv = 1;
+        master.m_nPost = 1;
+        profile.m_corePlayerList.m_vecList = {master, memberOf<FactionCorePlayer>(kMembers[0])};
+        profile.m_corePlayerList.m_nCount = 2;
+        return std::vector<std::string>{guildFrame(profile)};
+    });
+
+    // One page holds the whole guild: the role, then the two others.
+    m_peer.respond(Packets::CGFactionSelf::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionSelf request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account* account = accountOn(connection);
+        if (!account || account->roleId == 0 || !decode(body, request) || request.m_nPage != 1)
+            return std::vector<std::string>{};
+        Packets::GCFactionSelf page;
+        page.m_nPage = 1;
+        page.m_nPageCount = 1;
+        FactionPlayer own;
+        own.m_nPlayerID = account->roleId;
+        own.m_strPlayerName = account->roleName;
+        own.m_nJob = static_cast<uint8_t>(account->job);
+        own.m_nPlayerLv = 1;
+        own.m_nPost = 1;
+        own.m_nOnLine = 1;
+        page.m_list.m_vecList.push_back(own);
+        for (const Member& m : kMembers)
+            page.m_list.m_vecList.push_back(memberOf<FactionPlayer>(m));
+        page.m_list.m_nCount = static_cast<int32_t>(page.m_list.m_vecList.size());
+        return std::vector<std::string>{guildFrame(page)};
+    });
+}
+
+} // namespace standin
