@@ -78,16 +78,25 @@ std::string nameLine(const ChatInfo& line) {
     return line.getRoleName() + Language::GetText(kToYouText) + Language::GetText(kSayText);
 }
 
-// The stretchable background's fixed left and right parts.
-float insetsOf(const engine::Scale9Sprite& background) {
+} // namespace
+
+void showChatVipMark(engine::Sprite* mark, int vipLevel) {
+    if (vipLevel >= 1) {
+        char picture[32];
+        std::snprintf(picture, sizeof picture, "vip%02d.png", vipLevel);
+        showFrame(mark, picture);
+    } else {
+        showFile(mark, kChatTransparentPicture);
+    }
+}
+
+float chatBubbleInsets(const engine::Scale9Sprite& background) {
     const engine::Rect& cap = background.getCapInsets();
     const float original = background.getOriginalSize().width;
     if (cap.size.width <= 0)
         return original * 2 / 3;
     return cap.origin.x + (original - cap.origin.x - cap.size.width);
 }
-
-} // namespace
 
 template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
     if (!line)
@@ -117,13 +126,7 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
     if (nameLabel)
         nameLabel->setString(nameLine(*line));
 
-    if (line->getVIPLevel() >= 1) {
-        char picture[32];
-        std::snprintf(picture, sizeof picture, "vip%02d.png", line->getVIPLevel());
-        showFrame(getVipMark(), picture);
-    } else {
-        showFile(getVipMark(), kTransparentPicture);
-    }
+    showChatVipMark(getVipMark(), line->getVIPLevel());
 
     if (flagSprite && background) {
         const float flagX = flagSprite->getPosition().x;
@@ -134,7 +137,7 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
         if (nameLabel)
             width = std::max(width, nameLabel->getPosition().x - flagX + halfFlag +
                                         nameLabel->getContentSize().width + kNameMargin);
-        placeBackground(insetsOf(*background) + width);
+        placeBackground(chatBubbleInsets(*background) + width);
     }
 
     if (channel == CHAT_CHANNEL_SYSTEM)

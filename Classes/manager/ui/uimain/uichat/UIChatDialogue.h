@@ -17,6 +17,15 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/uichat/UIChatLogic.h"
 
+// The stretchable background's fixed left and right parts together (thirds
+// of the picture when it has no insets); the chat and whisper bubbles grow
+// by them.
+float chatBubbleInsets(const engine::Scale9Sprite& background);
+// The sender's VIP badge: frame "vip%02d.png" from level 1, else the
+// transparent picture.
+void showChatVipMark(engine::Sprite* mark, int vipLevel);
+constexpr const char* kChatTransparentPicture = "20130603/Resources/gap_transparent1x1.png";
+
 // The nodes a bubble binds, in its class (the binding table's slots).
 #define UICHAT_BUBBLE_SLOTS(W)                                                                               \
     friend class UIChatBubble<W>;                                                                            \
@@ -31,7 +40,7 @@
 // What both bubbles share; W is the bubble's class.
 template <class W> class UIChatBubble : public UILayoutWindow<W, UIChatLogic> {
 public:
-    static constexpr const char* kTransparentPicture = "20130603/Resources/gap_transparent1x1.png";
+    static constexpr const char* kTransparentPicture = kChatTransparentPicture;
     static constexpr const char* kSystemPortrait = "ChatLogo2.png";
     static constexpr int kLineSpacing = 5;
     // Room after the name in the width rule.
