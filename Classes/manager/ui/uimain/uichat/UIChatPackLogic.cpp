@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
 #include "data/GoodsType.h"
+#include "data/player/NetPlayerData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -271,7 +272,8 @@ void UIChatPackLogic::onClickItemCallback(engine::Ref* userObject) {
             engine::checkLine(kSource, "onClickItemCallback", __LINE__);
         Events::EVENTPARAM param;
         param.nParam1[1] = goods->getId();
-        param.nParam1[2] = DataManager::getInstance()->getPlayerID();
+        const NetPlayerData* player = DataManager::getInstance()->m_pNetPlayerData.get();
+        param.nParam1[2] = player ? player->m_nPlayerID : 0;
         param.nParam1[3] = cell->getValue();
         param.nParam1[4] = own ? own->getHorseId() : 0;
         param.nParam1[5] = goods->getQuality();
