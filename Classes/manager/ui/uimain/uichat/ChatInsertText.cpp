@@ -2,9 +2,11 @@
 
 #include <cstdio>
 
+#include "common/Event/EventDefine.h"
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/Decimal.h"
 #include "common/utils/Utils.h"
+#include "data/DataManager.h"
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -106,6 +108,15 @@ std::string toMarkup(const std::string& text, engine::Dictionary& map) {
     separateItemLinks(line);
     map.removeAllObjects();
     return line;
+}
+
+const std::string* textAt(const Events::EVENTPARAM& param, int slot) {
+    const auto* text = static_cast<const engine::String*>(param.pParam[slot]);
+    return text ? &text->getString() : nullptr;
+}
+
+ChatData* chatStore() {
+    return DataManager::getInstance()->m_pChatData.get();
 }
 
 void keepForFrame(engine::Node* node) {

@@ -8,7 +8,12 @@
 
 #include "engine/base/Dictionary.h"
 
+class ChatData;
 class CustomEditBox;
+
+namespace Events {
+struct EVENTPARAM;
+} // namespace Events
 
 namespace engine {
 class Node;
@@ -37,6 +42,10 @@ void insertItem(CustomEditBox* box, engine::Dictionary& map, int goodsId, int ow
 // Every key of the map replaced by its markup, touching item links parted by
 // ","; the map is emptied.
 std::string toMarkup(const std::string& text, engine::Dictionary& map);
+// The text of an event's pointer slot, or null.
+const std::string* textAt(const Events::EVENTPARAM& param, int slot);
+// The client state's chat store.
+ChatData* chatStore();
 // Keeps a node alive until the frame's autorelease pool drains, so that a
 // window closed from one of its own buttons outlives that button's handler.
 void keepForFrame(engine::Node* node);

@@ -98,6 +98,29 @@ float chatBubbleInsets(const engine::Scale9Sprite& background) {
     return cap.origin.x + (original - cap.origin.x - cap.size.width);
 }
 
+void showChatText(CustomLabelTTFLink& label, const ChatInfo& line, const engine::Colour3B* colour) {
+    label.setLineSpacing(kChatLineSpacing);
+    // Another player's text carries only emotes and item links.
+    label.setTrustedLength(line.getRoleId() >= 1 ? 0 : std::string::npos);
+    if (colour)
+        label.setColor(*colour);
+    label.setString(line.getChatInfoText());
+}
+
+void raiseChatSenderPopup(const ChatInfo* line) {
+    if (!line)
+        return;
+    const int roleId = line->getRoleId();
+    // Announcements and system lines have no player behind them, and the
+    // own line needs no popup.
+    if (roleId < 1 || Utils::isMyselfWithID(roleId))
+        return;
+    Events::EVENTPARAM param;
+    param.nParam1[1] = roleId;
+    param.pParam[2] = engine::String::create(line->getRoleName());
+    Events::EventInterface::ExecuteCallbackEvent(kOpenPopupEvent, &param);
+}
+
 template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
     if (!line)
         return;
@@ -115,12 +138,8 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
         portraitButton->setEnabled(false);
 
     if (textLabel) {
-        textLabel->setLineSpacing(kLineSpacing);
-        // Another player's text carries only emotes and item links.
-        textLabel->setTrustedLength(line->getRoleId() >= 1 ? 0 : std::string::npos);
-        if (flag && flag->colour != kNoColour)
-            textLabel->setColor(SharedColours::kColours[flag->colour]);
-        textLabel->setString(line->getChatInfoText());
+        showChatText(*textLabel, *line,
+                     flag && flag->colour != kNoColour ? &SharedColours::kColours[flag->colour] : nullptr);
         textLabel->setClickCallBack(this->m_pLogic, &UIChatLogic::onClickChatUnit);
     }
     if (nameLabel)
@@ -147,17 +166,7 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
 }
 
 template <class W> void UIChatBubble<W>::pressPortrait() {
-    if (!m_pChatInfo)
-        return;
-    const int roleId = m_pChatInfo->getRoleId();
-    // Announcements and system lines have no player behind them, and the
-    // own line needs no popup.
-    if (roleId < 1 || Utils::isMyselfWithID(roleId))
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[1] = roleId;
-    param.pParam[2] = engine::String::create(m_pChatInfo->getRoleName());
-    Events::EventInterface::ExecuteCallbackEvent(kOpenPopupEvent, &param);
+    raiseChatSenderPopup(m_pChatInfo.get());
 }
 
 template class UIChatBubble<UIChatDialogue01>;

@@ -50,14 +50,8 @@ constexpr const char* kHeadOpen = "&head{";
 constexpr const char* kHeadEnd = "}{/head}";
 constexpr int kEquipNumbersNeeded = 3;
 
-const std::string* textAt(const Events::EVENTPARAM& param, int slot) {
-    const auto* text = static_cast<const engine::String*>(param.pParam[slot]);
-    return text ? &text->getString() : nullptr;
-}
-
-ChatData* chatStore() {
-    return DataManager::getInstance()->m_pChatData.get();
-}
+using chatinsert::chatStore;
+using chatinsert::textAt;
 
 engine::Array* linesOf(int channel) {
     ChatData* store = chatStore();

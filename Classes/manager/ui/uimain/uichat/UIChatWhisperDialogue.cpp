@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kOpenPopupEvent = 440;
 // A bubble's portrait gains this much room per unit of its scale.
 constexpr float kPortraitRoom = 10;
 
@@ -44,12 +43,7 @@ template <class W> void UIChatWhisperBubble<W>::initData(ChatInfo* line) {
     m_pChatInfo = line;
     CustomLabelTTFLink* text = getTextLabel();
     if (text) {
-        text->setLineSpacing(kLineSpacing);
-        // Another player's text carries only emotes and item links.
-        text->setTrustedLength(line->getRoleId() >= 1 ? 0 : std::string::npos);
-        if (const engine::Colour3B* colour = colourOf(*line))
-            text->setColor(*colour);
-        text->setString(line->getChatInfoText());
+        showChatText(*text, *line, colourOf(*line));
         text->setClickCallBack(this->m_pLogic, &UIChatWhisperLogic::onClickChatUnit);
     }
     Utils::setTexture2DByPlayerHeadID(getPortrait(), line->getHeadId());
@@ -59,17 +53,7 @@ template <class W> void UIChatWhisperBubble<W>::initData(ChatInfo* line) {
 }
 
 template <class W> void UIChatWhisperBubble<W>::pressPortrait() {
-    if (!m_pChatInfo)
-        return;
-    const int roleId = m_pChatInfo->getRoleId();
-    // Announcements and system lines have no player behind them, and the
-    // own portrait needs no popup.
-    if (roleId < 1 || Utils::isMyselfWithID(roleId))
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[1] = roleId;
-    param.pParam[2] = engine::String::create(m_pChatInfo->getRoleName());
-    Events::EventInterface::ExecuteCallbackEvent(kOpenPopupEvent, &param);
+    raiseChatSenderPopup(m_pChatInfo);
 }
 
 template class UIChatWhisperBubble<UIChatWhisperDialogue01>;

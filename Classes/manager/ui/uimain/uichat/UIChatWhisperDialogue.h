@@ -29,8 +29,6 @@ class UIChatWhisperLogic;
 
 template <class W> class UIChatWhisperBubble : public UILayoutWindow<W, UIChatWhisperLogic> {
 public:
-    static constexpr int kLineSpacing = 5;
-
     // Kept, not held: the logic outlives its bubbles.
     void setUIChatWhisperLogic(UIChatWhisperLogic* logic) { this->m_pLogic = logic; }
     // Fills the bubble from the line, which it keeps (not held: the

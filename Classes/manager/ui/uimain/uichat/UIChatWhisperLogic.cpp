@@ -39,14 +39,8 @@ constexpr int kOpenInsert = 442;
 constexpr int kEquipNumbersNeeded = 3;
 constexpr int kShowKind = 5;
 
-const std::string* textAt(const Events::EVENTPARAM& param, int slot) {
-    const auto* text = static_cast<const engine::String*>(param.pParam[slot]);
-    return text ? &text->getString() : nullptr;
-}
-
-ChatData* chatStore() {
-    return DataManager::getInstance()->m_pChatData.get();
-}
+using chatinsert::chatStore;
+using chatinsert::textAt;
 
 UIChatWhisperLeftBtn* buttonAt(engine::Array* buttons, std::size_t i) {
     return static_cast<UIChatWhisperLeftBtn*>(buttons->objectAtIndex(i));
