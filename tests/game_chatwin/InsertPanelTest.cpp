@@ -96,7 +96,15 @@ TEST_F(InsertPanelTest, TheEmoteGridTakesTwentyAPageOnTheTemplatesSteps) {
     ASSERT_NE(face, nullptr) << "the emote with frames is drawn";
     EXPECT_EQ(face->getFace(), 20);
     EXPECT_EQ(face->getPosition(), buttons[20]->getPosition());
-    EXPECT_GE(panel()->getEmoteView()->getContentSize().width, 2 * pageWidth);
+    CustomScrollView* view = panel()->getEmoteView();
+    EXPECT_EQ(view->getContentSize().width, 2 * pageWidth);
+    // Resting on the second page puts the marker on the second dot.
+    view->setContentOffset(engine::Point(-pageWidth, 0));
+    EXPECT_EQ(panel()->getEmoteMarker()->getPosition(), panel()->getEmoteDot(1)->getPosition());
+    view->setContentOffset(engine::Point(-5 * pageWidth, 0));
+    EXPECT_EQ(panel()->getEmoteMarker()->getPosition(), panel()->getEmoteDot(1)->getPosition()) << "clamped";
+    view->setContentOffset(engine::Point(0, 0));
+    EXPECT_EQ(panel()->getEmoteMarker()->getPosition(), panel()->getEmoteDot(0)->getPosition());
 }
 
 TEST_F(InsertPanelTest, AnEmoteFillsTheWhisperBoxWhileTheWhisperWindowShows) {

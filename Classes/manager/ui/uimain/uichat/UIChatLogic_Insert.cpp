@@ -153,9 +153,9 @@ void UIChatLogic::initChatInsertView() {
             grid->addChild(button);
             m_pEmoteNodes->addObject(button);
         }
-        // The content spans every page, so that each can be scrolled to.
-        view->setContentSize(engine::Size(std::max(view->getContentSize().width, pages * pageWidth),
-                                          view->getContentSize().height));
+        // The content spans the pages, so that each can be scrolled to.
+        view->setContentSize(
+            engine::Size(static_cast<float>(pages) * pageWidth, view->getContentSize().height));
         view->setHideEvent(true);
     } catch (...) {
         MyAssert(kSource, __LINE__, "initChatInsertView", "FALSE", "%s", "");
