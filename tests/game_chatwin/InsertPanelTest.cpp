@@ -203,4 +203,15 @@ TEST_F(InsertPanelTest, TheBagPagesFollowTheOpenPagesAndTheBag) {
     EXPECT_EQ(bag()->getMarker()->getPosition(), bag()->getDot(0)->getPosition());
     frames.steps(10, 1.0f / 60);
     EXPECT_EQ(bag()->getMarker()->getPosition(), bag()->getDot(2)->getPosition());
+
+    // Fewer open pages take pages and dots off the end.
+    openBagPages(2);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_UPDATEACTIVEPAGENUMBER);
+    EXPECT_EQ(bag()->getPageCount(), 2u);
+    EXPECT_EQ(bag()->getDotCount(), 2u);
+    EXPECT_EQ(view->getContentSize().width, 2 * pageWidth);
+    EXPECT_EQ(view->getContainer()->getChildrenCount(), 2u);
+    // Event 387 hides the whole panel.
+    Events::EventInterface::ExecuteCallbackEvent(387);
+    EXPECT_FALSE(panel()->isVisible());
 }
