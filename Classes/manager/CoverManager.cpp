@@ -39,7 +39,9 @@
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatInsert.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
+#include "manager/ui/uimain/uichat/UIChatWhisper.h"
 
 namespace {
 
@@ -167,9 +169,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionList", nullptr},
         {"UIFactionMemberList", isKindOf<UIFactionMemberList>},
         {"UIChat", isKindOf<UIChat>},
-        {"UIChatInsert", nullptr},
+        {"UIChatInsert", isKindOf<UIChatInsert>},
         {"UIChatInteractive", isKindOf<UIChatInteractive>},
-        {"UIChatSelectfriends", nullptr},
+        {"UIChatSelectfriends", isKindOf<UIChatSelectfriends>},
         {"UITips1", isKindOf<UITips1>},
         {"UITips2", isKindOf<UITips2>},
         {"UITips07", isKindOf<UITips07>},

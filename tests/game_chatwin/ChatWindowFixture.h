@@ -80,8 +80,12 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         for (const char* name :
-             {"UIChat", "UIChatRightList", "UIChatDialogue01", "UIChatDialogue02", "UIChatInteractive"}) {
-            const std::string folder = "package/20130603/Files/Chat/";
+             {"Chat/UIChat", "Chat/UIChatRightList", "Chat/UIChatDialogue01", "Chat/UIChatDialogue02",
+              "Chat/UIChatInteractive", "Chat/UIChatWhisper", "Chat/UIChatWhisperLeftBtn",
+              "Chat/UIChatWhisperDialogue01", "Chat/UIChatWhisperDialogue02", "Chat/UIChatSelectfriends",
+              "Chat/UIChatSelectfriendsList", "Chat/UIChatInsert", "Chat/UIScrollChatInsert01",
+              "Chat/UIScrollChatInsert02", "Chat/UIScrollChatInsert03", "Action/UIItemActionClick"}) {
+            const std::string folder = "package/20130603/Files/";
             std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + folder + name + ".layout");
             std::stringstream source;
             source << in.rdbuf();
@@ -93,14 +97,16 @@ protected:
         // The game reads a working copy made once; this package replaces it.
         DBManager::purgeSharedDBManager();
         std::remove(testsupport::workingGameDb().c_str());
-        packageDb("INSERT INTO t_language_flash (id, f_text) VALUES (100130, 'Say something'), "
-                  "(4863, 'I'), (4864, ' to you'), (4865, 'To '), (3213, ' say: '), "
-                  "(3325, ': ');"
-                  "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-                  "(1042077, 'k', 'Too long', 0, 0);"
-                  "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (1001, 'sword', 'Sword'), "
-                  "(1002, 'shield', 'Shield'), (1003, 'a', 'A'), (1004, 'b', 'B'), (1005, 'c', 'C'), "
-                  "(1006, 'd', 'D');");
+        packageDb(
+            "INSERT INTO t_language_flash (id, f_text) VALUES (100130, 'Say something'), "
+            "(4863, 'I'), (4864, ' to you'), (4865, 'To '), (3213, ' say: '), "
+            "(3325, ': ');"
+            "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
+            "(1042077, 'k', 'Too long', 0, 0), (100274, 'k5', 'Five at most', 0, 0);"
+            "INSERT INTO t_expression_conversion (f_id, f_original, f_result) VALUES (1, '&1', 'smile');"
+            "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (1001, 'sword', 'Sword'), "
+            "(1002, 'shield', 'Shield'), (1003, 'a', 'A'), (1004, 'b', 'B'), (1005, 'c', 'C'), "
+            "(1006, 'd', 'D');");
         g_pPacketFactoryManager = new PacketFactoryManager;
         ASSERT_TRUE(g_pPacketFactoryManager->Init());
         hudLayer = runGameScene();

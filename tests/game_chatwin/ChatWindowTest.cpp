@@ -162,10 +162,10 @@ TEST_F(ChatTabTest, TheSelectedTabIsDisabledAndTheSystemTabClosesTheInputRow) {
     EXPECT_TRUE(inputOpen());
     EXPECT_EQ(logic()->getShownChannel(), 2);
 
-    // The private tab asks for the whisper window and keeps the shown view.
-    engine::LogCapture log;
+    // The private tab opens the whisper window and keeps the shown view.
     press(window->getTab(2));
-    EXPECT_TRUE(log.contains("createUIChatWhisper"));
+    ASSERT_NE(logic()->getUIChatWhisper(), nullptr);
+    EXPECT_TRUE(logic()->getUIChatWhisper()->isVisible());
     EXPECT_EQ(enabledTabs(), "1011110");
     EXPECT_EQ(logic()->getSendChannel(), 6);
     EXPECT_EQ(logic()->getShownChannel(), 2);
@@ -201,7 +201,9 @@ TEST_F(ChatTabTest, TheChatEventsChooseTheAddresseeLinkItemsAndResetTheTabs) {
     Events::EventInterface::ExecuteCallbackEvent(389, &nameless);
     EXPECT_EQ(logic()->getPrivateRoleID(), 7);
 
-    // 439: back to the common tab.
+    // 445 and 439 (the whisper window's close): back to the common tab.
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_CHAT_CLOSE_UICHATWHISPER);
+    EXPECT_EQ(logic()->getUIChatWhisper(), nullptr);
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_CHAT_INIT_REFRESH);
     EXPECT_FALSE(window->getTab(1)->isEnabled());
     EXPECT_TRUE(window->getTab(2)->isEnabled());

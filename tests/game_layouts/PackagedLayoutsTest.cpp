@@ -107,8 +107,11 @@
 #include "manager/ui/uimain/task/UITaskTypeList.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
+#include "manager/ui/uimain/uichat/UIChatInsert.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
 #include "manager/ui/uimain/uichat/UIChatRight01.h"
+#include "manager/ui/uimain/uichat/UIChatWhisper.h"
+#include "manager/ui/uimain/uichat/UIChatWhisperDialogue.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "tools/layout_source/LayoutSource.h"
@@ -257,6 +260,16 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Chat/UIChatDialogue02.ccbi", unboundOf<UIChatDialogue02>},
     {F "Chat/UIChatRight01.ccbi", rootOf<UIChatRight01>},
     {F "Chat/UIChatInteractive.ccbi", unboundOf<UIChatInteractive>},
+    {F "Chat/UIChatWhisper.ccbi", unboundOf<UIChatWhisper>},
+    {F "Chat/UIChatWhisperLeftBtn.ccbi", unboundOf<UIChatWhisperLeftBtn>},
+    {F "Chat/UIChatWhisperDialogue01.ccbi", unboundOf<UIChatWhisperDialogue01>},
+    {F "Chat/UIChatWhisperDialogue02.ccbi", unboundOf<UIChatWhisperDialogue02>},
+    {F "Chat/UIChatSelectfriends.ccbi", unboundOf<UIChatSelectfriends>},
+    {F "Chat/UIChatSelectfriendsList.ccbi", unboundOf<UIChatSelectfriendsList>},
+    {F "Chat/UIChatInsert.ccbi", unboundOf<UIChatInsert>},
+    {F "Chat/UIScrollChatInsert01.ccbi", unboundOf<UIScrollChatInsert01>},
+    {F "Chat/UIScrollChatInsert02.ccbi", unboundOf<UIScrollChatInsert02>},
+    {F "Chat/UIScrollChatInsert03.ccbi", unboundOf<UIScrollChatInsert03>},
     // The NPC dialog and its list.
     {F "NPCFunction/UINPCFunction.ccbi", unboundOf<UINPCFunction>},
     {F "NPCFunction/UIScrollNPCFunction.ccbi", unboundOf<UIScrollNPCFunction>},

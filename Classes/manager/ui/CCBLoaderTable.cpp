@@ -103,8 +103,11 @@
 #include "manager/ui/uimain/task/UITaskTypeList.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
+#include "manager/ui/uimain/uichat/UIChatInsert.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
 #include "manager/ui/uimain/uichat/UIChatRight01.h"
+#include "manager/ui/uimain/uichat/UIChatWhisper.h"
+#include "manager/ui/uimain/uichat/UIChatWhisperDialogue.h"
 
 namespace {
 // The generic panel's rows.
@@ -425,18 +428,18 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {310, "UIDDDXDescribe", layoutLoaderMaker<UIDDDXDescribeLoader>},
         {311, "UIChatRight01", layoutLoaderMaker<UIChatRight01Loader>},
         {312, "UIChat", layoutLoaderMaker<UIChatLoader>},
-        {313, "UIChatInsert", nullptr},
-        {314, "UIScrollChatInsert01", nullptr},
-        {315, "UIScrollChatInsert02", nullptr},
-        {316, "UIScrollChatInsert03", nullptr},
+        {313, "UIChatInsert", layoutLoaderMaker<UIChatInsertLoader>},
+        {314, "UIScrollChatInsert01", layoutLoaderMaker<UIScrollChatInsert01Loader>},
+        {315, "UIScrollChatInsert02", layoutLoaderMaker<UIScrollChatInsert02Loader>},
+        {316, "UIScrollChatInsert03", layoutLoaderMaker<UIScrollChatInsert03Loader>},
         {317, "UIChatDialogue01", layoutLoaderMaker<UIChatDialogue01Loader>},
         {318, "UIChatDialogue02", layoutLoaderMaker<UIChatDialogue02Loader>},
-        {319, "UIChatWhisper", nullptr},
-        {320, "UIChatWhisperDialogue01", nullptr},
-        {321, "UIChatWhisperDialogue02", nullptr},
-        {322, "UIChatWhisperLeftBtn", nullptr},
-        {323, "UIChatSelectfriends", nullptr},
-        {324, "UIChatSelectfriendsList", nullptr},
+        {319, "UIChatWhisper", layoutLoaderMaker<UIChatWhisperLoader>},
+        {320, "UIChatWhisperDialogue01", layoutLoaderMaker<UIChatWhisperDialogue01Loader>},
+        {321, "UIChatWhisperDialogue02", layoutLoaderMaker<UIChatWhisperDialogue02Loader>},
+        {322, "UIChatWhisperLeftBtn", layoutLoaderMaker<UIChatWhisperLeftBtnLoader>},
+        {323, "UIChatSelectfriends", layoutLoaderMaker<UIChatSelectfriendsLoader>},
+        {324, "UIChatSelectfriendsList", layoutLoaderMaker<UIChatSelectfriendsListLoader>},
         {325, "UIChatInteractive", layoutLoaderMaker<UIChatInteractiveLoader>},
         {326, "UIScrollPlayerAttributeLeft", layoutLoaderMaker<UIScrollPlayerAttributeLeftLoader>},
         {327, "UIScrollPlayerAttributeLeft02", layoutLoaderMaker<UIScrollPlayerAttributeLeft02Loader>},

@@ -78,8 +78,19 @@ std::string nameLine(const ChatInfo& line) {
     return line.getRoleName() + Language::GetText(kToYouText) + Language::GetText(kSayText);
 }
 
-// The stretchable background's fixed left and right parts.
-float insetsOf(const engine::Scale9Sprite& background) {
+} // namespace
+
+void showChatVipMark(engine::Sprite* mark, int vipLevel) {
+    if (vipLevel >= 1) {
+        char picture[32];
+        std::snprintf(picture, sizeof picture, "vip%02d.png", vipLevel);
+        showFrame(mark, picture);
+    } else {
+        showFile(mark, kChatTransparentPicture);
+    }
+}
+
+float chatBubbleInsets(const engine::Scale9Sprite& background) {
     const engine::Rect& cap = background.getCapInsets();
     const float original = background.getOriginalSize().width;
     if (cap.size.width <= 0)
@@ -87,7 +98,28 @@ float insetsOf(const engine::Scale9Sprite& background) {
     return cap.origin.x + (original - cap.origin.x - cap.size.width);
 }
 
-} // namespace
+void showChatText(CustomLabelTTFLink& label, const ChatInfo& line, const engine::Colour3B* colour) {
+    label.setLineSpacing(kChatLineSpacing);
+    // Another player's text carries only emotes and item links.
+    label.setTrustedLength(line.getRoleId() >= 1 ? 0 : std::string::npos);
+    if (colour)
+        label.setColor(*colour);
+    label.setString(line.getChatInfoText());
+}
+
+void raiseChatSenderPopup(const ChatInfo* line) {
+    if (!line)
+        return;
+    const int roleId = line->getRoleId();
+    // Announcements and system lines have no player behind them, and the
+    // own line needs no popup.
+    if (roleId < 1 || Utils::isMyselfWithID(roleId))
+        return;
+    Events::EVENTPARAM param;
+    param.nParam1[1] = roleId;
+    param.pParam[2] = engine::String::create(line->getRoleName());
+    Events::EventInterface::ExecuteCallbackEvent(kOpenPopupEvent, &param);
+}
 
 template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
     if (!line)
@@ -106,24 +138,14 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
         portraitButton->setEnabled(false);
 
     if (textLabel) {
-        textLabel->setLineSpacing(kLineSpacing);
-        // Another player's text carries only emotes and item links.
-        textLabel->setTrustedLength(line->getRoleId() >= 1 ? 0 : std::string::npos);
-        if (flag && flag->colour != kNoColour)
-            textLabel->setColor(SharedColours::kColours[flag->colour]);
-        textLabel->setString(line->getChatInfoText());
+        showChatText(*textLabel, *line,
+                     flag && flag->colour != kNoColour ? &SharedColours::kColours[flag->colour] : nullptr);
         textLabel->setClickCallBack(this->m_pLogic, &UIChatLogic::onClickChatUnit);
     }
     if (nameLabel)
         nameLabel->setString(nameLine(*line));
 
-    if (line->getVIPLevel() >= 1) {
-        char picture[32];
-        std::snprintf(picture, sizeof picture, "vip%02d.png", line->getVIPLevel());
-        showFrame(getVipMark(), picture);
-    } else {
-        showFile(getVipMark(), kTransparentPicture);
-    }
+    showChatVipMark(getVipMark(), line->getVIPLevel());
 
     if (flagSprite && background) {
         const float flagX = flagSprite->getPosition().x;
@@ -134,7 +156,7 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
         if (nameLabel)
             width = std::max(width, nameLabel->getPosition().x - flagX + halfFlag +
                                         nameLabel->getContentSize().width + kNameMargin);
-        placeBackground(insetsOf(*background) + width);
+        placeBackground(chatBubbleInsets(*background) + width);
     }
 
     if (channel == CHAT_CHANNEL_SYSTEM)
@@ -144,17 +166,7 @@ template <class W> void UIChatBubble<W>::initData(ChatInfo* line) {
 }
 
 template <class W> void UIChatBubble<W>::pressPortrait() {
-    if (!m_pChatInfo)
-        return;
-    const int roleId = m_pChatInfo->getRoleId();
-    // Announcements and system lines have no player behind them, and the
-    // own line needs no popup.
-    if (roleId < 1 || Utils::isMyselfWithID(roleId))
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[1] = roleId;
-    param.pParam[2] = engine::String::create(m_pChatInfo->getRoleName());
-    Events::EventInterface::ExecuteCallbackEvent(kOpenPopupEvent, &param);
+    raiseChatSenderPopup(m_pChatInfo.get());
 }
 
 template class UIChatBubble<UIChatDialogue01>;

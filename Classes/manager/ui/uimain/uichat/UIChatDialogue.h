@@ -17,6 +17,22 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/uichat/UIChatLogic.h"
 
+// The stretchable background's fixed left and right parts together (thirds
+// of the picture when it has no insets); the chat and whisper bubbles grow
+// by them.
+float chatBubbleInsets(const engine::Scale9Sprite& background);
+// The sender's VIP badge: frame "vip%02d.png" from level 1, else the
+// transparent picture.
+void showChatVipMark(engine::Sprite* mark, int vipLevel);
+// The line's text in the label: line spacing 5, the colour when one is given;
+// another player's text (sender id 1 or more) is read with emotes and item
+// links only.
+void showChatText(CustomLabelTTFLink& label, const ChatInfo& line, const engine::Colour3B* colour);
+// Event 440 on the line's sender, for another player only (sender id 1 or more).
+void raiseChatSenderPopup(const ChatInfo* line);
+constexpr int kChatLineSpacing = 5;
+constexpr const char* kChatTransparentPicture = "20130603/Resources/gap_transparent1x1.png";
+
 // The nodes a bubble binds, in its class (the binding table's slots).
 #define UICHAT_BUBBLE_SLOTS(W)                                                                               \
     friend class UIChatBubble<W>;                                                                            \
@@ -31,9 +47,9 @@
 // What both bubbles share; W is the bubble's class.
 template <class W> class UIChatBubble : public UILayoutWindow<W, UIChatLogic> {
 public:
-    static constexpr const char* kTransparentPicture = "20130603/Resources/gap_transparent1x1.png";
+    static constexpr const char* kTransparentPicture = kChatTransparentPicture;
     static constexpr const char* kSystemPortrait = "ChatLogo2.png";
-    static constexpr int kLineSpacing = 5;
+    static constexpr int kLineSpacing = kChatLineSpacing;
     // Room after the name in the width rule.
     static constexpr float kNameMargin = 20;
 

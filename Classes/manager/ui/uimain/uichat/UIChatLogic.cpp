@@ -27,6 +27,7 @@
 #include "engine/base/Value.h"
 #include "manager/UIManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/uichat/ChatInsertText.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
@@ -45,73 +46,16 @@ constexpr int kOpenInsert = 442;
 constexpr int kAddresseeChosen = 441;
 
 constexpr const char* kEquipOpen = "&equip{";
-constexpr const char* kEquipClose = "{/equip}";
-constexpr const char* kEquipEnd = "}{/equip}";
 constexpr const char* kHeadOpen = "&head{";
 constexpr const char* kHeadEnd = "}{/head}";
-constexpr std::size_t kEquipCloseLength = 8;
 constexpr int kEquipNumbersNeeded = 3;
 
-const std::string* textAt(const Events::EVENTPARAM& param, int slot) {
-    const auto* text = static_cast<const engine::String*>(param.pParam[slot]);
-    return text ? &text->getString() : nullptr;
-}
-
-ChatData* chatStore() {
-    return DataManager::getInstance()->m_pChatData.get();
-}
+using chatinsert::chatStore;
+using chatinsert::textAt;
 
 engine::Array* linesOf(int channel) {
     ChatData* store = chatStore();
     return store ? store->getChatInfoArray(static_cast<ChatChannel>(channel)) : nullptr;
-}
-
-// Every occurrence of `key` from `from` on replaced; the search resumes after
-// each replacement, so a markup holding its key is not read again.
-void replaceAll(std::string& text, const std::string& key, const std::string& markup) {
-    if (key.empty())
-        return;
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + markup.size()))
-        text.replace(at, key.size(), markup);
-}
-
-// A "," between two item links that touch.
-void separateItemLinks(std::string& text) {
-    for (std::size_t close = text.find(kEquipClose); close != std::string::npos;
-         close = text.find(kEquipClose, close)) {
-        const std::size_t next = text.find(kEquipOpen, close);
-        const std::size_t end = close + kEquipCloseLength;
-        if (next == end)
-            text.insert(end, ",");
-        close = end;
-    }
-}
-
-// The numbers of an item link's fields, as far as they read as numbers.
-std::vector<int> itemNumbers(const std::string& unit) {
-    std::vector<int> numbers;
-    const std::size_t open = unit.find(kEquipOpen);
-    if (open == std::string::npos)
-        return numbers;
-    const std::size_t start = open + std::char_traits<char>::length(kEquipOpen);
-    const std::size_t end = unit.find(kEquipEnd, start);
-    if (end == std::string::npos)
-        return numbers;
-    const std::string fields = unit.substr(start, end - start);
-    std::size_t from = 0;
-    while (from <= fields.size()) {
-        std::size_t comma = fields.find(',', from);
-        if (comma == std::string::npos)
-            comma = fields.size();
-        const std::string field = fields.substr(from, comma - from);
-        const bool negative = !field.empty() && field[0] == '-';
-        int value = 0;
-        if (!decimal::whole(negative ? field.substr(1) : field, value))
-            break;
-        numbers.push_back(negative ? -value : value);
-        from = comma + 1;
-    }
-    return numbers;
 }
 
 // The popup's actions on its target.
@@ -186,16 +130,6 @@ constexpr PopupAction kPopupActions[] = {
     {"onClickButtonCallBack_UIChatInteractiveBtn08", visitStall, true},
 };
 
-// Keeps a node alive until the frame's autorelease pool drains, so that a
-// window closed from inside one of its own buttons outlives that button's
-// handler.
-void keepForFrame(engine::Node* node) {
-    if (!node)
-        return;
-    node->retain();
-    node->autorelease();
-}
-
 } // namespace
 
 UIChatLogic* UIChatLogic::createUIChatLogic(UIChat* window) {
@@ -227,8 +161,6 @@ bool UIChatLogic::initUIChatLogic(UIChat* window) {
 }
 
 void UIChatLogic::editBoxReturn(engine::EditBox* /*editBox*/) {}
-
-void UIChatLogic::scrollViewDidScroll(engine::ScrollView* /*view*/) {}
 
 void UIChatLogic::scrollViewDidZoom(engine::ScrollView* /*view*/) {}
 
@@ -291,7 +223,7 @@ int UIChatLogic::onEvent(Events::EventInfo& info) {
         case Events::CE_UI_CHAT_CLOSE_UICHATWHISPER:
             if (UIBaseLayer* whisperWindow = m_pUIChatWhisper.get()) {
                 whisperWindow->setIsClickAndVisible(false, true);
-                keepForFrame(whisperWindow);
+                chatinsert::keepForFrame(whisperWindow);
                 whisperWindow->removeFromParent();
             }
             m_pUIChatWhisper = nullptr;
@@ -304,27 +236,6 @@ int UIChatLogic::onEvent(Events::EventInfo& info) {
     }
     return 1;
 }
-
-engine::Size UIChatLogic::cellSizeForView(engine::ScrollView* view) {
-    CustomScrollView* emotes = m_pEmoteView.get();
-    if (!view || view != emotes) {
-        engine::checkLine(kSource, "cellSizeForView", __LINE__);
-        return engine::Size(0, 0);
-    }
-    const engine::Size size = emotes->getViewSize();
-    const int pages = emotes->getPageNum() > 0 ? emotes->getPageNum() : 1;
-    return engine::Size(size.width / pages, size.height);
-}
-
-int UIChatLogic::indexFromOffset(const engine::Point& offset) {
-    return _indexFromOffset(offset);
-}
-
-int UIChatLogic::_indexFromOffset(const engine::Point& /*offset*/) {
-    return 0;
-}
-
-void UIChatLogic::selectTag(int /*page*/) {}
 
 void UIChatLogic::initChatInfoView(int channel) {
     for (std::size_t i = 0; i < m_arrViews.size(); ++i)
@@ -468,13 +379,7 @@ void UIChatLogic::sendChatInfo() {
             msg << UIShowMsg::SHOWMSG;
             return;
         }
-        for (const auto& entry : m_pInsertMap->entries()) {
-            const auto* markup = dynamic_cast<const engine::String*>(entry.second);
-            if (markup && text.find(entry.first) != std::string::npos)
-                replaceAll(text, entry.first, markup->getString());
-        }
-        separateItemLinks(text);
-        m_pInsertMap->removeAllObjects();
+        text = chatinsert::toMarkup(text, *m_pInsertMap);
         netSendChatInfo(m_nSendChannel, text, m_strPrivateRoleName);
         changeChatInfoView(m_nSendChannel);
         setInputText("");
@@ -533,53 +438,17 @@ void UIChatLogic::selectChatItem(int goodsId, int ownerId, int cell, int mountId
         m_pUIChat->setIsClickAndVisible(true, true);
         m_pUIChat->refreshUIChat();
     }
-    if (getInsertGoodNum() >= kItemLinksMax)
-        return;
-    DBManager* db = DBManager::getInstance();
-    const std::string shown = "[" + (db ? db->queryGoodName(goodsId) : std::string()) + "]";
-    if (!insertContent(shown))
-        return;
-    char markup[96];
-    std::snprintf(markup, sizeof markup, "&equip{%d,%d,%d,%d,%d}{/equip}", goodsId, ownerId, cell, mountId,
-                  quality);
-    m_pInsertMap->setObject(engine::String::create(markup), shown);
+    chatinsert::insertItem(m_pUIChat ? m_pUIChat->getTextBox() : nullptr, *m_pInsertMap, goodsId, ownerId,
+                           cell, mountId, quality);
 }
 
 bool UIChatLogic::insertContent(const std::string& text) {
-    const std::string next = inputText() + text;
-    if (Utils::getPutinLeng(next) > kInputMax)
-        return false;
-    setInputText(next);
-    return true;
+    return chatinsert::insertContent(m_pUIChat ? m_pUIChat->getTextBox() : nullptr, text);
 }
 
 int UIChatLogic::getInsertGoodNum() const {
-    std::string input = inputText();
-    int count = 0;
-    for (const auto& entry : m_pInsertMap->entries()) {
-        const auto* markup = dynamic_cast<const engine::String*>(entry.second);
-        if (!markup || markup->getString().find("equip") == std::string::npos || entry.first.empty())
-            continue;
-        for (std::size_t at = input.find(entry.first); at != std::string::npos;
-             at = input.find(entry.first, at)) {
-            input.replace(at, entry.first.size(), std::string(entry.first.size(), ' '));
-            ++count;
-        }
-    }
-    return count;
+    return chatinsert::itemLinkCount(inputText(), *m_pInsertMap);
 }
-
-void UIChatLogic::createUIChatWhisper() {
-    // The whisper window comes with its own class.
-    engine::log("createUIChatWhisper");
-}
-
-void UIChatLogic::showChatInsertView() {
-    // The insert panel comes with its own class.
-    engine::log("showChatInsertView");
-}
-
-void UIChatLogic::initChatInsertView() {}
 
 void UIChatLogic::createUIChatInteractive() {
     if (!m_pUIChat)
@@ -605,7 +474,7 @@ void UIChatLogic::closeUIChatInteractive() {
     m_pUIChatInteractive = nullptr;
     if (!popup)
         return;
-    keepForFrame(popup);
+    chatinsert::keepForFrame(popup);
     popup->setIsClickAndVisible(false, true);
     popup->removeFromParent();
 }
@@ -662,7 +531,7 @@ void UIChatLogic::onClickChatUnit(engine::Ref* unit) {
     }
     if (text.find(kEquipOpen) == std::string::npos)
         return;
-    const std::vector<int> numbers = itemNumbers(text);
+    const std::vector<int> numbers = chatinsert::itemNumbers(text);
     if (numbers.size() < kEquipNumbersNeeded)
         return;
     Events::EVENTPARAM param;
@@ -685,7 +554,7 @@ void UIChatLogic::closeChatInfoView() {
     UIChat* window = m_pUIChat;
     if (!window)
         return;
-    keepForFrame(window);
+    chatinsert::keepForFrame(window);
     window->setIsClickAndVisible(false, true);
     window->removeMe();
 }

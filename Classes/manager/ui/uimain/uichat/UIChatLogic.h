@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollView.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/uimain/uichat/ChatInsertText.h"
 #include "manager/ui/uimain/uichat/UIChatChannels.h"
 
 class ChatInfo;
@@ -36,10 +37,15 @@ public:
     static constexpr const char* kInteractiveLayout = "20130603/Files/Chat/UIChatInteractive.ccbi";
     // Bytes a sent line may have.
     static constexpr std::size_t kSendMax = 75;
+    static constexpr const char* kWhisperLayout = "20130603/Files/Chat/UIChatWhisper.ccbi";
+    static constexpr const char* kInsertLayout = "20130603/Files/Chat/UIChatInsert.ccbi";
     // Characters the input may hold (Utils::getPutinLeng).
-    static constexpr int kInputMax = 25;
+    static constexpr int kInputMax = chatinsert::kInputMax;
     // Item links one line may carry.
-    static constexpr int kItemLinksMax = 3;
+    static constexpr int kItemLinksMax = chatinsert::kItemLinksMax;
+    // Emotes on one page of the insert panel, and in one of its rows.
+    static constexpr int kFacesPerPage = 20;
+    static constexpr int kFacesPerRow = 5;
     // Bubbles a view keeps.
     static constexpr std::size_t kBubblesMax = 50;
     static constexpr int kTooLongText = 1042077;
@@ -52,7 +58,7 @@ public:
 
     // --- delegates ---
     void editBoxReturn(engine::EditBox* editBox) override;
-    // Page tracking of the insert panel's emote view, which comes with the panel.
+    // The emote page marker follows the page the emote view stopped on.
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView* view) override;
 
@@ -63,11 +69,13 @@ public:
     // Events 389, 390, 432, 439, 440, 442, 445 and 444.
     virtual void registerEvent();
     virtual int onEvent(Events::EventInfo& info);
-    // The page size of the emote view; another view gets the check line and 0.
+    // One page of the emote view (its content over its pages); another view
+    // gets the check line and 0.
     virtual engine::Size cellSizeForView(engine::ScrollView* view);
-    // Page tracking of the emote view (with the insert panel).
+    // The emote page of an offset, kept within the pages.
     virtual int indexFromOffset(const engine::Point& offset);
     virtual int _indexFromOffset(const engine::Point& offset);
+    // The emote page marker onto the page's dot (nothing past the dots).
     virtual void selectTag(int page);
 
     // View n shown exactly when n is the channel.
@@ -91,11 +99,20 @@ public:
     bool insertContent(const std::string& text);
     // Item links in the input.
     int getInsertGoodNum() const;
-    // The whisper window and the insert panel come with their own windows:
-    // these show nothing yet.
+    // The whisper window over the chat window (made on first use), shown.
     void createUIChatWhisper();
+    // The insert panel over the chat window (made on first use with its bag
+    // page), shown on its emote page.
     void showChatInsertView();
+    // The emote page chosen and its grid rebuilt from the emote table.
     void initChatInsertView();
+    // The emote's meaning text (or its code) into the input.
+    void selectChatFace(int face);
+    // The insert panel's buttons: an emote (tag = its number), the two tabs, close.
+    void onClickButtonCallBack_UIChatInsert_FaceBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIChatInsert_left_01(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIChatInsert_left_02(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIChatInsertclose(engine::Ref* sender, engine::ControlEvent event);
     // The interaction popup over the chat window, on the popup target.
     void createUIChatInteractive();
     void closeUIChatInteractive();
@@ -130,6 +147,11 @@ public:
     UIChatInteractive* getUIChatInteractive() const { return m_pUIChatInteractive.get(); }
     // The whisper window, once it is built.
     UIBaseLayer* getUIChatWhisper() const { return m_pUIChatWhisper.get(); }
+    // The insert panel and its bag page, once they are built.
+    UIBaseLayer* getUIChatInsert() const { return m_pUIChatInsert.get(); }
+    UIBaseLogic* getUIChatPackLogic() const { return m_pUIChatPackLogic.get(); }
+    // The emote sprites and their buttons on the emote pages.
+    engine::Array* getEmoteNodes() const { return m_pEmoteNodes.get(); }
     int getInteractiveTargetID() const { return m_nInteractiveRoleID; }
     const std::string& getInteractiveTargetName() const { return m_strInteractiveRoleName; }
 
