@@ -140,6 +140,8 @@ public:
     bool getAutoBuy() const { return m_nAutoBuy != 0; }
     int getRealmItemCount() const { return m_nRealmItemCount; }
     int getRealmItemID() const { return m_nRealmItemID; }
+    // The success rate the raise section last showed.
+    int getRealmSuccessRate() const { return m_nRealmSuccessRate; }
 
     void selectLianYaohu();
     void showLianYaohu();
@@ -273,6 +275,7 @@ private:
     uint8_t m_nTierFull = 0;
     int32_t m_nZhenQiNeed = 0;
     int32_t m_nLingShiNeed = 0;
+    int32_t m_nRealmSuccessRate = 0;
 
     // The title chooser's cells in order.
     std::vector<engine::RefPtr<CustomControlButton>> m_vecSpaceNameButtons;

@@ -250,6 +250,7 @@ void UIPlayerAttributeLogic::refreshUIRealmPopup() {
         bonus += kExtraVipBonus;
     if (bonus > 0)
         rate += bonus;
+    m_nRealmSuccessRate = rate;
     setText(panel->m_pRealmPopupLabel6.get(), Utils::getPercentageName(rate));
     m_nRealmItemID = realm->m_nRealmValues3[2];
     setBigIcon(panel->m_pRealmPopupIcon.get(), m_nRealmItemID);
