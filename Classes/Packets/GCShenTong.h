@@ -40,7 +40,8 @@ public:
     CEquipmentList m_equipment;
 
     template <class V> void Fields(V& v) {
-        v(m_nKind, m_nValue1, m_nValue2, m_strName, m_nValue3, m_strSchool, m_strSpouse, m_nValue4, m_nShenTong);
+        v(m_nKind, m_nValue1, m_nValue2, m_strName, m_nValue3, m_strSchool, m_strSpouse, m_nValue4,
+          m_nShenTong);
         if (m_nKind == 0)
             v(m_nKindValue);
         for (int32_t& value : m_nValues)

@@ -38,13 +38,15 @@ template <class W> std::string sourceOf(const std::string& root, const std::stri
     std::string source = "node " + root + "\n  size contentSize 860 540\n";
     int n = 0;
     for (const auto& row : W::layoutMembers())
-        if (std::string(row.name) != "UIScrollPlayerSpaceName" && std::string(row.name) != "UIPlayerSNNode01Btn")
+        if (std::string(row.name) != "UIScrollPlayerSpaceName" &&
+            std::string(row.name) != "UIPlayerSNNode01Btn")
             source += boundNode(row.name, ++n);
     return source + extra;
 }
 
 inline void writeGrowthLayouts(const testsupport::TempDir& temp) {
-    testsupport::writeLayoutSource(temp, "package/20130603/Files/Realm/UIRealm.ccbi", sourceOf<UIRealm>("UIRealm"));
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Realm/UIRealm.ccbi",
+                                   sourceOf<UIRealm>("UIRealm"));
     testsupport::writeLayoutSource(
         temp, "package/20130603/Files/Attribute/UIPlayerSpaceName.ccbi",
         sourceOf<UIPlayerSpaceName>("UIPlayerSpaceName",
@@ -53,17 +55,18 @@ inline void writeGrowthLayouts(const testsupport::TempDir& temp) {
                                         std::to_string(kViewWidth) + " " + std::to_string(kViewHeight) +
                                         "\n    integerLabeled direction 0\n"));
     std::string cell = sourceOf<UIScrollPlayerSpaceName>(
-        "UIScrollPlayerSpaceName",
-        "  node CustomControlButton root UIPlayerSNNode01Btn\n"
-        "    blockControl ccControl \"onClickUIPlayerSNNode01Btn:\" root 32\n");
+        "UIScrollPlayerSpaceName", "  node CustomControlButton root UIPlayerSNNode01Btn\n"
+                                   "    blockControl ccControl \"onClickUIPlayerSNNode01Btn:\" root 32\n");
     cell.replace(cell.find("860 540"), 7, std::to_string(kCellWidth) + " " + std::to_string(kCellHeight));
-    testsupport::writeLayoutSource(temp, "package/20130603/Files/Attribute/UIScrollPlayerSpaceName.ccbi", cell);
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Attribute/UIScrollPlayerSpaceName.ccbi",
+                                   cell);
 }
 
 // Realm rows 100 to 121: tier names "Tier10" and "Tier11", level names "L" and the id.
 inline std::string realmRows() {
-    std::string sql = "INSERT INTO t_realm (f_id, f_desc, f_attr1, f_attr2, f_attr3, f_attr4, f_attr5, f_attr6, "
-                      "f_zhenqi, f_copper, f_item_id, f_chance, f_name) VALUES ";
+    std::string sql =
+        "INSERT INTO t_realm (f_id, f_desc, f_attr1, f_attr2, f_attr3, f_attr4, f_attr5, f_attr6, "
+        "f_zhenqi, f_copper, f_item_id, f_chance, f_name) VALUES ";
     for (int id = 100; id <= 121; ++id) {
         sql += std::string(id == 100 ? "" : ", ") + "(" + std::to_string(id) + ", 'L" + std::to_string(id) +
                "', 1, 2, 3, 4, 5, 6, 500, 300, 70001, 2500, 'Tier" + std::to_string(id / 10) + "')";
@@ -83,11 +86,13 @@ protected:
     std::string moreRows() const override {
         return CharacterTest::moreRows() + realmRows() +
                "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (21, 70001, 1);"
-               "INSERT INTO t_language_flash (id, f_text) VALUES (66, 'none'), (2965, ' lv'), (4825, 'Break'), "
+               "INSERT INTO t_language_flash (id, f_text) VALUES (66, 'none'), (2965, ' lv'), (4825, "
+               "'Break'), "
                "(7015, 'Raise'), (4818, 'pill'), (100111, 'tip qi'), (100112, 'tip stones'), "
                "(100113, 'tip both');"
                "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-               "(588, 'q', 'qi short', 0, 0), (589, 's', 'stones short', 0, 0), (590, 'm', 'need $1', 0, 0);" +
+               "(588, 'q', 'qi short', 0, 0), (589, 's', 'stones short', 0, 0), (590, 'm', 'need $1', 0, "
+               "0);" +
                titleRows();
     }
     virtual std::string titleRows() const { return ""; }

@@ -52,7 +52,8 @@ protected:
         }
         return body;
     }
-    static std::string raiseAnswer(int player, int realm, int ok, const std::string& key = "", int locked = 0) {
+    static std::string raiseAnswer(int player, int realm, int ok, const std::string& key = "",
+                                   int locked = 0) {
         return int32(player) + int32(realm) + int8(ok) + int32(0) + int8(key.empty() ? 0 : 1) +
                (key.empty() ? std::string() : text(key)) + int8(locked);
     }
@@ -86,10 +87,11 @@ TEST(GrowthMessageSizes, EachLayoutHasItsSize) {
     Packets::GCOpenDesignation worn;
     Packets::CGSpaceName_51003 askTitles;
     const std::vector<std::pair<Packets::Packet*, int>> cases = {
-        {&profile1, 179}, {&profile0, 199},      {&titles, 10},      {&twoTitles, 18}, {&raise, 15},
-        {&refused, 20},   {&breakthrough, 14},   {&breakthroughText, 19}, {&bought, 5}, {&notBought, 10},
-        {&realm, 5},      {&delay, 9},           {&ask, 1},          {&askBreak, 1},   {&buy, 6},
-        {&wear, 4},       {&worn, 8},            {&askTitles, 0},
+        {&profile1, 179}, {&profile0, 199}, {&titles, 10},       {&twoTitles, 18},
+        {&raise, 15},     {&refused, 20},   {&breakthrough, 14}, {&breakthroughText, 19},
+        {&bought, 5},     {&notBought, 10}, {&realm, 5},         {&delay, 9},
+        {&ask, 1},        {&askBreak, 1},   {&buy, 6},           {&wear, 4},
+        {&worn, 8},       {&askTitles, 0},
     };
     for (const auto& [packet, size] : cases)
         EXPECT_EQ(static_cast<int>(packet->GetPacketSize()), size) << packet->GetPacketID();

@@ -17,10 +17,11 @@ TEST_F(PropertyTest, DivinePowerShowsItsLeadingDigitsCentredAtEighteenApart) {
     openByButton();
     UIPlayerAttribute01* page = logic()->getPage0();
     ASSERT_NE(page, nullptr);
-    engine::Sprite* digits[] = {page->m_pUIAttributeMiddle_stz_z0.get(), page->m_pUIAttributeMiddle_stz_z1.get(),
-                                page->m_pUIAttributeMiddle_stz_z2.get(), page->m_pUIAttributeMiddle_stz_z3.get(),
-                                page->m_pUIAttributeMiddle_stz_z4.get(), page->m_pUIAttributeMiddle_stz_z5.get(),
-                                page->m_pUIAttributeMiddle_stz_z6.get(), page->m_pUIAttributeMiddle_stz_z7.get()};
+    engine::Sprite* digits[] = {
+        page->m_pUIAttributeMiddle_stz_z0.get(), page->m_pUIAttributeMiddle_stz_z1.get(),
+        page->m_pUIAttributeMiddle_stz_z2.get(), page->m_pUIAttributeMiddle_stz_z3.get(),
+        page->m_pUIAttributeMiddle_stz_z4.get(), page->m_pUIAttributeMiddle_stz_z5.get(),
+        page->m_pUIAttributeMiddle_stz_z6.get(), page->m_pUIAttributeMiddle_stz_z7.get()};
     struct Case {
         int value;
         int shown;
@@ -85,10 +86,12 @@ TEST_F(PropertyTest, OpeningAsksForTheOwnDivinePowerAndTheButtonsCloseTheWindow)
     openByButton();
     EXPECT_EQ(server.bodies(40029), std::vector<std::string>{items_test::int32(items_test::kOwnId)});
     items_test::Heard achievements({329});
-    logic()->getPage0()->onClickButtonCallBack_UIAttributeMiddle_phb(nullptr, engine::kControlEventTouchUpInside);
+    logic()->getPage0()->onClickButtonCallBack_UIAttributeMiddle_phb(nullptr,
+                                                                     engine::kControlEventTouchUpInside);
     EXPECT_EQ(window(), nullptr);
     openByButton();
-    logic()->getPage0()->onClickButtonCallBack_UIAttribute_lianti_3(nullptr, engine::kControlEventTouchUpInside);
+    logic()->getPage0()->onClickButtonCallBack_UIAttribute_lianti_3(nullptr,
+                                                                    engine::kControlEventTouchUpInside);
     EXPECT_EQ(window(), nullptr);
     ASSERT_EQ(achievements.raises.size(), 1u);
     EXPECT_EQ(achievements.raises[0].a, 1);

@@ -96,7 +96,8 @@ TEST_F(TitleTest, TheWornTitleIsHighlightedAndTheHighlightMovesOnTheOwnReplyOnly
     EXPECT_TRUE(worn->isEnabled());
 
     // Closing forgets the chooser; a later reply changes nothing.
-    logic()->getSpaceNameUI()->onClickButtonCallBack_UIPlayerSNCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    logic()->getSpaceNameUI()->onClickButtonCallBack_UIPlayerSNCloseBtn(nullptr,
+                                                                        engine::kControlEventTouchUpInside);
     EXPECT_FALSE(logic()->hasSpaceNameUI());
     EXPECT_EQ(logic()->getHighlightedSpaceName(), -1);
     titleReply(items_test::kOwnId, kFirstTitle);
@@ -112,8 +113,12 @@ TEST_F(ManyTitlesTest, CellsBeyondTwoPagesContinueBelowAndTheArrowsStopAtBothEnd
               engine::Point(kViewWidth, kViewHeight - kCellHeight - 3 * (kCellHeight + my)));
     EXPECT_LT(cell(18)->getPosition().y, 0);
     UIPlayerSpaceName* popup = logic()->getSpaceNameUI();
-    auto left = [&] { popup->onClickButtonCallBack_UIPlayerSNLeftarrow(nullptr, engine::kControlEventTouchUpInside); };
-    auto right = [&] { popup->onClickButtonCallBack_UIPlayerSNRightarrow(nullptr, engine::kControlEventTouchUpInside); };
+    auto left = [&] {
+        popup->onClickButtonCallBack_UIPlayerSNLeftarrow(nullptr, engine::kControlEventTouchUpInside);
+    };
+    auto right = [&] {
+        popup->onClickButtonCallBack_UIPlayerSNRightarrow(nullptr, engine::kControlEventTouchUpInside);
+    };
     left();
     EXPECT_EQ(scroll()->getContentOffset().x, 0);
     right();

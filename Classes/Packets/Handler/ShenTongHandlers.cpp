@@ -2,6 +2,7 @@
 
 #include "Packets/GCShenTong.h"
 #include "Packets/GCSpaceName_51004.h"
+#include "Packets/Handler/Item/ItemHandlerSupport.h"
 #include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
 #include "data/other/ShenTongData.h"
@@ -16,11 +17,6 @@ namespace Packets {
 namespace {
 
 constexpr int kCharacterLogicSlot = 58;
-
-UIMainLogic* gameSceneHud() {
-    GameScene* scene = GameScene::getRunningGameScene();
-    return scene ? scene->getUIMainLogic() : nullptr;
-}
 
 // The profile's fields from the kind byte to the last value, in wire order;
 // the equipment list and the closing flag are not kept.
@@ -55,7 +51,7 @@ int GCShenTongHandler_40028::ExecuteHandler(GCShenTong* packet) {
         if (PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute())
             attributes->m_nShenTong = packet->m_nShenTong;
         engine::RefPtr<ShenTongData> record(recordOf(*packet));
-        if (UIMainLogic* hud = gameSceneHud())
+        if (UIMainLogic* hud = items::runningHud())
             hud->setShenTong(record.get());
     } catch (...) {
         MyAssert(GCShenTong::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "%s", "");
@@ -66,7 +62,7 @@ int GCShenTongHandler_40028::ExecuteHandler(GCShenTong* packet) {
 
 int GCSpaceName_51004Handler::ExecuteHandler(GCSpaceName_51004* packet) {
     try {
-        UIMainLogic* hud = gameSceneHud();
+        UIMainLogic* hud = items::runningHud();
         auto* logic =
             hud ? dynamic_cast<UIPlayerAttributeLogic*>(hud->getUILogic(kCharacterLogicSlot)) : nullptr;
         // Titles arriving while the chooser is not built are not kept.

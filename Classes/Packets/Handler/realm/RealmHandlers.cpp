@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Packets/Handler/Item/ItemHandlerSupport.h"
 #include "Packets/realm/GCRealm.h"
 #include "Packets/realm/GCRealmUpdate.h"
 #include "Packets/realm/GCRealmUpdateDelay.h"
@@ -33,11 +34,6 @@ NetPlayerData* ownRecord() {
 bool isOwn(int playerId) {
     NetPlayerData* own = ownRecord();
     return own && own->m_nPlayerID == playerId;
-}
-
-UIMainLogic* gameSceneHud() {
-    GameScene* scene = GameScene::getRunningGameScene();
-    return scene ? scene->getUIMainLogic() : nullptr;
 }
 
 // The message text of a server's text key; a key the builder refuses is
@@ -79,7 +75,7 @@ int GCRealmUpdateHandler::ExecuteHandler(GCRealmUpdate* packet) {
         NetPlayerData* own = ownRecord();
         own->m_nRealmID = packet->m_nRealm;
         own->m_bRealmAdvance = packet->m_nLocked == 0;
-        if (UIMainLogic* hud = gameSceneHud())
+        if (UIMainLogic* hud = items::runningHud())
             hud->refreshUIAttributeWithNet();
         Events::EVENTPARAM param;
         param.nParam1[0] = kRealmTaskAction;
@@ -101,7 +97,7 @@ int GCRealmUpdateVariationHandler::ExecuteHandler(GCRealmUpdateVariation* packet
         }
         if (isOwn(packet->m_nPlayerID)) {
             ownRecord()->m_nRealmID = packet->m_nRealm;
-            if (UIMainLogic* hud = gameSceneHud())
+            if (UIMainLogic* hud = items::runningHud())
                 hud->refreshUIAttribute();
         }
         // The realm's head icon on whoever it was, when in view.

@@ -14,9 +14,9 @@
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
 #include "data/GoodsItem.h"
-#include "data/player/NetPlayerData.h"
 #include "data/StaticVariable.h"
 #include "data/item/ItemPacket.h"
+#include "data/player/NetPlayerData.h"
 #include "db/DBManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -497,7 +497,8 @@ void UIPlayerAttributeLogic::hideOrShowAttribute(bool show) {
     engine::RefPtr<UIPlayerAttribute> keep(view);
     // Page 0 also leaves the UI stack that put it over the window.
     UIManager::getInstance()->removeUI(m_pUIPlayerAttribute01.get(), true);
-    for (engine::Node* node : {static_cast<engine::Node*>(m_pUIRealm), m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_pUIRealm), m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
         if (node)
             node->removeFromParent();
     view->removeFromParent();
@@ -1121,7 +1122,6 @@ void UIPlayerAttributeLogic::showWing() {
 void UIPlayerAttributeLogic::hideWing() {
     setShown(m_pUIPlayerAttribute08, false);
 }
-
 
 #define POT_HANDLER(Name, Selector, Logged)                                                                  \
     void UIPlayerAttributeLogic::onClickButtonCallBack_##Name(engine::Ref*, engine::ControlEvent) {}

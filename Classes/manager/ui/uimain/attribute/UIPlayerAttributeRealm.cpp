@@ -339,7 +339,8 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_RealmPopupBtn4(engine::Ref*, 
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_RealmPopupCloseBtn(engine::Ref*, engine::ControlEvent) {
     Events::EventInterface::DelCallbackEventByMemberFunc(
-        Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, this, static_cast<Events::EVENT_EXE>(&UIPlayerAttributeLogic::onEvent));
+        Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, this,
+        static_cast<Events::EVENT_EXE>(&UIPlayerAttributeLogic::onEvent));
 }
 
 void UIPlayerAttributeLogic::realmUpdate() {
@@ -357,7 +358,8 @@ void UIPlayerAttributeLogic::realmUpdate() {
         own->setUpRealm(kBreakthroughEffect);
         own->setAutoRealm(true);
     } else {
-        Events::EventInterface::PushCallbackEvent_Packet(Packets::GCRealmUpdate::PACKET_ID, this, realmReply());
+        Events::EventInterface::PushCallbackEvent_Packet(Packets::GCRealmUpdate::PACKET_ID, this,
+                                                         realmReply());
         send<Packets::CGRealmUpdate>(m_nUseItem);
     }
 }
@@ -422,10 +424,9 @@ void UIPlayerAttributeLogic::sendBuy(int itemId, int count) {
 int UIPlayerAttributeLogic::buyCallBack(Events::EventInfo& info) {
     Events::EventInterface::DelCallbackEventByMemberFunc_Packet(Packets::GCShopItemBuy::PACKET_ID, this,
                                                                 buyReply());
-    auto* bought = info.executeParam
-                       ? dynamic_cast<Packets::GCShopItemBuy*>(
-                             static_cast<Packets::Packet*>(info.executeParam->pParam[0]))
-                       : nullptr;
+    auto* bought = info.executeParam ? dynamic_cast<Packets::GCShopItemBuy*>(
+                                           static_cast<Packets::Packet*>(info.executeParam->pParam[0]))
+                                     : nullptr;
     if (!bought)
         return 0;
     // Only a purchase made continues to the raise; the wing page's refresh
@@ -446,5 +447,6 @@ void UIPlayerAttributeLogic::tipsZhenQiAndLingShi() {
                      : stonesShort          ? kStonesShortText
                                             : 0;
     if (text != 0)
-        UITips1::createAndShowInGameScene(Language::GetText(text), nullptr, nullptr, nullptr, nullptr, nullptr);
+        UITips1::createAndShowInGameScene(Language::GetText(text), nullptr, nullptr, nullptr, nullptr,
+                                          nullptr);
 }

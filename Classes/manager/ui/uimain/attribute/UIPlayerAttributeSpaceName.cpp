@@ -50,7 +50,8 @@ engine::Sprite* UIPlayerAttributeLogic::getSpaceNameLock(int index) const {
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_lianti_CH(engine::Ref*, engine::ControlEvent) {
     if (!m_pUIPlayerSpaceName) {
-        m_pUIPlayerSpaceName = dynamic_cast<UIPlayerSpaceName*>(CCBLoader::GetMe()->GetNode(kPopupLayout, this));
+        m_pUIPlayerSpaceName =
+            dynamic_cast<UIPlayerSpaceName*>(CCBLoader::GetMe()->GetNode(kPopupLayout, this));
         if (UIPlayerSpaceName* popup = m_pUIPlayerSpaceName.get()) {
             if (UIMain_0316* hud = UIMain_0316::getExistingInstance())
                 hud->addChild(popup);
@@ -69,7 +70,8 @@ void UIPlayerAttributeLogic::initSpaceNameUI() {
     m_vecSpaceNameButtons.clear();
     m_vecSpaceNameLocks.clear();
     m_vecSpaceNameIDs.clear();
-    CustomScrollView* scroll = m_pUIPlayerSpaceName ? m_pUIPlayerSpaceName->m_pUIScrollPlayerSpaceName.get() : nullptr;
+    CustomScrollView* scroll =
+        m_pUIPlayerSpaceName ? m_pUIPlayerSpaceName->m_pUIScrollPlayerSpaceName.get() : nullptr;
     DBManager* db = DBManager::getInstance();
     if (!scroll || !db)
         return;
@@ -83,7 +85,8 @@ void UIPlayerAttributeLogic::initSpaceNameUI() {
 
     float w = 0, h = 0, mx = 0, my = 0;
     for (int i = 0; i < count; ++i) {
-        auto* cell = dynamic_cast<UIScrollPlayerSpaceName*>(CCBLoader::GetMe()->GetNode(kCellLayout, nullptr));
+        auto* cell =
+            dynamic_cast<UIScrollPlayerSpaceName*>(CCBLoader::GetMe()->GetNode(kCellLayout, nullptr));
         if (!cell)
             continue;
         cell->setUIPlayerAttributeLogic(this);
@@ -97,7 +100,8 @@ void UIPlayerAttributeLogic::initSpaceNameUI() {
         // The first page, then the second; later cells continue below it.
         const int j = i < kPerPage ? i : i - kPerPage;
         const float pageX = i < kPerPage ? 0 : view.width;
-        cell->setPosition(engine::Point((j % kColumns) * (w + mx) + pageX, (view.height - h) - (j / kColumns) * (h + my)));
+        cell->setPosition(
+            engine::Point((j % kColumns) * (w + mx) + pageX, (view.height - h) - (j / kColumns) * (h + my)));
 
         const int id = titles[i]->f_id;
         m_vecSpaceNameIDs.push_back(id);
@@ -141,7 +145,8 @@ void UIPlayerAttributeLogic::refreshSpaceName(int titleId) {
     }
 }
 
-void UIPlayerAttributeLogic::onClickButtonCallBack_UIPlayerSNNode01Btn(engine::Ref* sender, engine::ControlEvent) {
+void UIPlayerAttributeLogic::onClickButtonCallBack_UIPlayerSNNode01Btn(engine::Ref* sender,
+                                                                       engine::ControlEvent) {
     if (auto* button = dynamic_cast<engine::Node*>(sender))
         sendChangeSpaceName(button->getTag());
 }
@@ -173,7 +178,8 @@ void UIPlayerAttributeLogic::changeSpaceName(int index) {
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_UIPlayerSNLeftarrow(engine::Ref*, engine::ControlEvent) {
     engine::log("onClickButtonCallBack_UIPlayerSNLeftarrow");
-    CustomScrollView* scroll = m_pUIPlayerSpaceName ? m_pUIPlayerSpaceName->m_pUIScrollPlayerSpaceName.get() : nullptr;
+    CustomScrollView* scroll =
+        m_pUIPlayerSpaceName ? m_pUIPlayerSpaceName->m_pUIScrollPlayerSpaceName.get() : nullptr;
     if (!scroll)
         return;
     const engine::Point offset = scroll->getContentOffset();
@@ -184,7 +190,8 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_UIPlayerSNLeftarrow(engine::R
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_UIPlayerSNRightarrow(engine::Ref*, engine::ControlEvent) {
     engine::log("onClickButtonCallBack_UIPlayerSNRightarrow");
-    CustomScrollView* scroll = m_pUIPlayerSpaceName ? m_pUIPlayerSpaceName->m_pUIScrollPlayerSpaceName.get() : nullptr;
+    CustomScrollView* scroll =
+        m_pUIPlayerSpaceName ? m_pUIPlayerSpaceName->m_pUIScrollPlayerSpaceName.get() : nullptr;
     if (!scroll)
         return;
     const engine::Point offset = scroll->getContentOffset();
