@@ -150,6 +150,29 @@ TEST_F(RealmTest, AnOrdinaryRaiseWaitsForItsAnswerWhichRefreshesThePanel) {
     EXPECT_EQ(window(), nullptr);
 }
 
+TEST_F(RealmTest, ABreakthroughStepsAsideWhileItPlaysAndComesBackWithItsAnswer) {
+    WalkServer server;
+    openRealm();
+    pressRaise();
+    EXPECT_EQ(server.bodies(54209), std::vector<std::string>{int8(0)});
+    Player* own = FightManager::getInstance()->getCurrentPlayer();
+    EXPECT_TRUE(own->getAutoRealm());
+    receive(54212, int32(0) + int32(0) + int8(0));
+    ASSERT_NE(window(), nullptr);
+    EXPECT_FALSE(window()->isVisible());
+    receive(54210, int32(items_test::kOwnId) + int32(111) + int8(1) + int32(0) + int8(0));
+    EXPECT_EQ(record().m_nRealmID, 111);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_FALSE(own->getAutoRealm());
+    EXPECT_EQ(shownBars(), 0);
+    EXPECT_EQ(title(), "Raise");
+    // Both waits ended: another answer after closing changes nothing.
+    raise(268);
+    receive(54210, int32(items_test::kOwnId) + int32(112) + int8(1) + int32(0) + int8(0));
+    EXPECT_EQ(window(), nullptr);
+}
+
 TEST_F(RealmTest, TheAutomaticPurchaseRaisesOnlyAfterAPurchaseMade) {
     WalkServer server;
     openRealm();

@@ -587,7 +587,8 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_lianti_2(engine::
     setLeftSelectedButton(m_pLeftContainer ? m_pLeftContainer->m_pUIAttribute_lianti_2.get() : nullptr);
     showView(VIEW_REALM);
     if (!guideOff())
-        UIGuideLogic::getInstance()->setArrowsPositionToXIUWEIJINGJIETISHENGButton(nullptr);
+        UIGuideLogic::getInstance()->setArrowsPositionToXIUWEIJINGJIETISHENGButton(
+            m_pUIRealm ? m_pUIRealm->m_pRealmPopupBtn4.get() : nullptr);
 }
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_lianti_4(engine::Ref* sender,

@@ -372,11 +372,19 @@ void UIPlayerAttributeLogic::endRealmWaits() {
 }
 
 int UIPlayerAttributeLogic::realmUpdateCallBack(Events::EventInfo& info) {
-    // Every answer ends the wait for all three.
-    endRealmWaits();
-    Player* own = FightManager::getInstance()->getCurrentPlayer();
     Packets::Packet* message =
         info.executeParam ? static_cast<Packets::Packet*>(info.executeParam->pParam[0]) : nullptr;
+    Player* own = FightManager::getInstance()->getCurrentPlayer();
+    // The breakthrough plays on the map: the window steps aside and still
+    // waits for the breakthrough's own answer.
+    if (dynamic_cast<Packets::GCRealmUpdateDelay*>(message)) {
+        Events::EventInterface::DelCallbackEventByMemberFunc_Packet(Packets::GCRealmUpdateDelay::PACKET_ID,
+                                                                    this, realmReply());
+        if (own && m_pUIPlayerAttribute)
+            m_pUIPlayerAttribute->setIsClickAndVisible(false, true);
+        return 0;
+    }
+    endRealmWaits();
     // An answer after the window closed does nothing.
     if (!own || !m_pUIPlayerAttribute || !message)
         return 0;
@@ -389,8 +397,6 @@ int UIPlayerAttributeLogic::realmUpdateCallBack(Events::EventInfo& info) {
             refreshUIRealm();
             hideOrShowAttribute(true);
         }
-    } else if (dynamic_cast<Packets::GCRealmUpdateDelay*>(message)) {
-        hideOrShowAttribute(false);
     } else if (auto* breakthrough = dynamic_cast<Packets::GCRealmUpdateVariation*>(message)) {
         hideOrShowAttribute(true);
         own->setAutoRealm(false);
@@ -400,10 +406,9 @@ int UIPlayerAttributeLogic::realmUpdateCallBack(Events::EventInfo& info) {
         } else {
             own->setUpRealm(kBreakthroughFailed);
         }
-        if (m_pUIPlayerAttribute)
-            m_pUIPlayerAttribute->runAction(engine::Sequence::create(
-                engine::DelayTime::create(kReopenDelay),
-                engine::CallFunc::create(this, &UIPlayerAttributeLogic::showUIPlayerAttribute)));
+        m_pUIPlayerAttribute->runAction(engine::Sequence::create(
+            engine::DelayTime::create(kReopenDelay),
+            engine::CallFunc::create(this, &UIPlayerAttributeLogic::showUIPlayerAttribute)));
     }
     return 0;
 }
