@@ -76,10 +76,13 @@ int tierStep(int level) {
     return ((level % 10) + 10) % 10;
 }
 
-FixRealmData* realmRecord(int level) {
-    FixRealmData* realm = FixRealmData::create();
-    if (DBManager* db = DBManager::getInstance())
-        db->queryFixRealm(level, realm);
+// The realm record of a level, all zero when the row is missing; null only
+// when no record could be made.
+engine::RefPtr<FixRealmData> realmRecord(int level) {
+    engine::RefPtr<FixRealmData> realm(FixRealmData::create());
+    if (realm)
+        if (DBManager* db = DBManager::getInstance())
+            db->queryFixRealm(level, realm.get());
     return realm;
 }
 
@@ -183,7 +186,9 @@ void UIPlayerAttributeLogic::refreshUIRealm() {
     for (std::size_t k = 0; k < m_vecRealmBars.size(); ++k)
         setShown(m_vecRealmBars[k], static_cast<int>(k) < shown);
     // 4. The bonus lines against the tier's totals.
-    engine::RefPtr<FixRealmData> realm(realmRecord(level));
+    const engine::RefPtr<FixRealmData> realm = realmRecord(level);
+    if (!realm)
+        return;
     for (int i = 0; i < UIRealm::kLines; ++i) {
         const int gained = realm->m_nCurrentBonus[kLineBonus[i]];
         const int total = realm->m_nStageBonus[kLineBonus[i]];
@@ -231,7 +236,9 @@ void UIPlayerAttributeLogic::refreshUIRealmPopup() {
     const int level = realmLevel();
     if (!panel || !attributes || level < 1)
         return;
-    engine::RefPtr<FixRealmData> realm(realmRecord(level));
+    const engine::RefPtr<FixRealmData> realm = realmRecord(level);
+    if (!realm)
+        return;
     // The costs: true qi, spirit stones, the realm item and the base rate.
     m_nZhenQiNeed = realm->m_nRealmValues3[0];
     m_nLingShiNeed = realm->m_nRealmValues3[1];
