@@ -14,20 +14,28 @@ namespace Packets {
 // bytes at most and refuses longer ones when they are shown.
 constexpr int kRealmKeyMax = 1024;
 
-class GCRealmUpdate : public ServerPacket<GCRealmUpdate, 54206, GCRealmUpdateHandler> {
-public:
-    static constexpr const char* SOURCE_PATH = "Classes/Packets/realm/GCRealmUpdate";
+// What both realm answers start with: whose realm, its new value, whether
+// it worked, a value the client does not read and, when flagged, a text key.
+struct RealmAnswer {
     int32_t m_nPlayerID = 0;
     int32_t m_nRealm = 0;
     uint8_t m_nOk = 0;
     int32_t m_nValue = 0;
     uint8_t m_nHasText = 0;
     std::string m_strKey;
-    int8_t m_nLocked = 0;
-    template <class V> void Fields(V& v) {
+    template <class V> void answerFields(V& v) {
         v(m_nPlayerID, m_nRealm, m_nOk, m_nValue, m_nHasText);
         if (m_nHasText)
             v(m_strKey);
+    }
+};
+
+class GCRealmUpdate : public ServerPacket<GCRealmUpdate, 54206, GCRealmUpdateHandler>, public RealmAnswer {
+public:
+    static constexpr const char* SOURCE_PATH = "Classes/Packets/realm/GCRealmUpdate";
+    int8_t m_nLocked = 0;
+    template <class V> void Fields(V& v) {
+        answerFields(v);
         v(m_nLocked);
     }
 };
