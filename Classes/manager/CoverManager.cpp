@@ -23,6 +23,7 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
+#include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
@@ -220,7 +221,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIShareActivity", nullptr},
         {"UIActivityShareTips", nullptr},
         {"UICoinMall", nullptr},
-        {"UIPlayerSpaceName", nullptr},
+        {"UIPlayerSpaceName", isKindOf<UIPlayerSpaceName>},
         {"UIActivityInviteFriends", nullptr},
         {"UIActivity7Day", nullptr},
         {"UIRealmSearchPlayer", nullptr},

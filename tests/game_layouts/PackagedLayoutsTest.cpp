@@ -66,7 +66,9 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
+#include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
@@ -90,6 +92,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
+#include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -216,6 +219,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Attribute/UIScrollPlayerAttributeLeft03.ccbi", unboundOf<UIScrollPlayerAttributeLeft03>},
     {F "Attribute/UIPlayerAttribute01.ccbi", unboundOf<UIPlayerAttribute01>},
     {F "Attribute/UIPlayerAttribute06.ccbi", unboundOf<UIPlayerAttribute06>},
+    {F "Attribute/UIPlayerSpaceName.ccbi", unboundOf<UIPlayerSpaceName>},
+    {F "Attribute/UIScrollPlayerSpaceName.ccbi", unboundOf<UIScrollPlayerSpaceName>},
+    {F "Realm/UIRealm.ccbi", unboundOf<UIRealm>},
     {F "Infomation/UIMail.ccbi", unboundOf<UIMail>},
     {F "Infomation/UIMailList.ccbi", rootOf<engine::Layer>},
     {F "Infomation/UIInformationMailBar.ccbi", unboundOf<UIInformationMailBar>},

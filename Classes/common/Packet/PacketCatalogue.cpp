@@ -3,6 +3,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "Packets/Achieve/GCOpenDesignation.h"
 #include "Packets/Activity/CGActivityHeavenReq.h"
 #include "Packets/Activity/CGActivityOpenServerAwardReq.h"
 #include "Packets/Activity/CGActivityOpenServerReq.h"
@@ -28,6 +29,7 @@
 #include "Packets/AutoPlayer/GCAutoUpdateTime.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/CGShenTong.h"
+#include "Packets/CGSpaceName_51003.h"
 #include "Packets/Collect/GCColletDelayed.h"
 #include "Packets/Collect/GCColletResult.h"
 #include "Packets/Faction/CGFactionApplyJoin.h"
@@ -133,7 +135,9 @@
 #include "Packets/GCPlayerBuffPacket.h"
 #include "Packets/GCPreventLost_10070.h"
 #include "Packets/GCPreventLost_10074.h"
+#include "Packets/GCShenTong.h"
 #include "Packets/GCSkillExp.h"
+#include "Packets/GCSpaceName_51004.h"
 #include "Packets/GCTaxRate.h"
 #include "Packets/GCTripleChop.h"
 #include "Packets/GCTripleChopTime.h"
@@ -240,7 +244,9 @@
 #include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
 #include "Packets/RefiningMonsterPot/TOS/CGRefiningMonsterpotShoujiPacket.h"
 #include "Packets/Setting/CGSetting.h"
+#include "Packets/Shop/CGShopItemBuy.h"
 #include "Packets/Shop/CGShopItemInfo.h"
+#include "Packets/Shop/GCShopItemBuy.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Skill/GCInitSkill.h"
@@ -321,6 +327,12 @@
 #include "Packets/mall/CGMonthCar.h"
 #include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
+#include "Packets/realm/CGRealmUpdate.h"
+#include "Packets/realm/CGRealmUpdateVariation.h"
+#include "Packets/realm/GCRealm.h"
+#include "Packets/realm/GCRealmUpdate.h"
+#include "Packets/realm/GCRealmUpdateDelay.h"
+#include "Packets/realm/GCRealmUpdateVariation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCInquireMap.h"
 #include "Packets/scene/GCPlayerUpdate.h"
@@ -355,11 +367,11 @@ const PacketRow kRows[] = {
     {10902, "GCPKMode", "Packets", makeFactory<Packets::GCPKModeFactory>},
     {12001, "GCTripleChop", "Packets", makeFactory<Packets::GCTripleChopFactory>},
     {12002, "GCTripleChopTime", "Packets", makeFactory<Packets::GCTripleChopTimeFactory>},
-    {40028, "GCShenTong", "Packets", nullptr},
+    {40028, "GCShenTong", "Packets", makeFactory<Packets::GCShenTongFactory>},
     {40029, "CGShenTong", "Packets", makeFactory<Packets::CGShenTongFactory>},
     {50909, "CGRefingmonsterpotYijian", "Packets", nullptr},
-    {51003, "CGSpaceName_51003", "Packets", nullptr},
-    {51004, "GCSpaceName_51004", "Packets", nullptr},
+    {51003, "CGSpaceName_51003", "Packets", makeFactory<Packets::CGSpaceName_51003Factory>},
+    {51004, "GCSpaceName_51004", "Packets", makeFactory<Packets::GCSpaceName_51004Factory>},
     {51142, "GCTaxRate", "Packets", makeFactory<Packets::GCTaxRateFactory>},
     {58004, "GCVipPacket", "Packets", nullptr},
     {61200, "GCDigTreasureCoordinate", "Packets", nullptr},
@@ -368,7 +380,7 @@ const PacketRow kRows[] = {
     // Packets/Achieve
     {51002, "GCAchieveList", "Packets/Achieve", nullptr},
     {51008, "GCAchieveAcquire", "Packets/Achieve", nullptr},
-    {51012, "GCOpenDesignation", "Packets/Achieve", nullptr},
+    {51012, "GCOpenDesignation", "Packets/Achieve", makeFactory<Packets::GCOpenDesignationFactory>},
     {51016, "GCAchieveLingQu", "Packets/Achieve", nullptr},
     // Packets/Activity
     {50374, "GCActivityRankLVData", "Packets/Activity", nullptr},
@@ -967,12 +979,12 @@ const PacketRow kRows[] = {
     {80037, "CGRankWing", "Packets/Rank", nullptr},
     {80041, "CGRankBangHui", "Packets/Rank", nullptr},
     // Packets/realm
-    {54202, "GCRealm", "Packets/realm", nullptr},
-    {54205, "CGRealmUpdate", "Packets/realm", nullptr},
-    {54206, "GCRealmUpdate", "Packets/realm", nullptr},
-    {54209, "CGRealmUpdateVariation", "Packets/realm", nullptr},
-    {54210, "GCRealmUpdateVariation", "Packets/realm", nullptr},
-    {54212, "GCRealmUpdateDelay", "Packets/realm", nullptr},
+    {54202, "GCRealm", "Packets/realm", makeFactory<Packets::GCRealmFactory>},
+    {54205, "CGRealmUpdate", "Packets/realm", makeFactory<Packets::CGRealmUpdateFactory>},
+    {54206, "GCRealmUpdate", "Packets/realm", makeFactory<Packets::GCRealmUpdateFactory>},
+    {54209, "CGRealmUpdateVariation", "Packets/realm", makeFactory<Packets::CGRealmUpdateVariationFactory>},
+    {54210, "GCRealmUpdateVariation", "Packets/realm", makeFactory<Packets::GCRealmUpdateVariationFactory>},
+    {54212, "GCRealmUpdateDelay", "Packets/realm", makeFactory<Packets::GCRealmUpdateDelayFactory>},
     // Packets/RefiningMonsterPot/TOC
     {10278, "GCRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOC",
      makeFactory<Packets::GCRefiningMonsterpotSkillPacketFactory>},
@@ -1002,8 +1014,8 @@ const PacketRow kRows[] = {
     {27001, "CGSetting", "Packets/Setting", makeFactory<Packets::CGSettingFactory>},
     // Packets/Shop
     {12102, "GCMallList", "Packets/Shop", nullptr},
-    {12103, "CGShopItemBuy", "Packets/Shop", nullptr},
-    {12104, "GCShopItemBuy", "Packets/Shop", nullptr},
+    {12103, "CGShopItemBuy", "Packets/Shop", makeFactory<Packets::CGShopItemBuyFactory>},
+    {12104, "GCShopItemBuy", "Packets/Shop", makeFactory<Packets::GCShopItemBuyFactory>},
     {12107, "CGShopItemInfo", "Packets/Shop", makeFactory<Packets::CGShopItemInfoFactory>},
     {12108, "GCShopItemInfo", "Packets/Shop", nullptr},
     {58008, "GCVipInformation", "Packets/Shop", nullptr},

@@ -25,7 +25,10 @@ public:
     int m_nSTValue4 = 0;
     std::string m_strSchool;
     std::string m_strSpouse;
+    // The profile's values in wire order from the byte before the divine
+    // power: the divine power is always the second.
     int m_nSTValues[VALUE_COUNT] = {};
+    int getShenTong() const { return m_nSTValues[1]; }
     // Nothing fills it.
     engine::RefPtr<engine::IntDictionary> m_dicShenTong;
 };

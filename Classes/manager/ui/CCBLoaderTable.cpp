@@ -62,7 +62,9 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
+#include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
@@ -86,6 +88,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
+#include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -445,8 +448,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {327, "UIScrollPlayerAttributeLeft02", layoutLoaderMaker<UIScrollPlayerAttributeLeft02Loader>},
         {328, "UIScrollPlayerAttributeLeft03", layoutLoaderMaker<UIScrollPlayerAttributeLeft03Loader>},
         {329, "UIPlayerAttribute06", layoutLoaderMaker<UIPlayerAttribute06Loader>},
-        {330, "UIPlayerSpaceName", nullptr},
-        {331, "UIScrollPlayerSpaceName", nullptr},
+        {330, "UIPlayerSpaceName", layoutLoaderMaker<UIPlayerSpaceNameLoader>},
+        {331, "UIScrollPlayerSpaceName", layoutLoaderMaker<UIScrollPlayerSpaceNameLoader>},
         {332, "UIPlayerAttribute", layoutLoaderMaker<UIPlayerAttributeLoader>},
         {333, "UIPlayerAttribute01", layoutLoaderMaker<UIPlayerAttribute01Loader>},
         {334, "UIOtherPlayerAttribute", nullptr},
@@ -472,7 +475,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {354, "UICouplesJadeShop", nullptr},
         {355, "UICouplesChangeJadeItem", nullptr},
         {356, "UICouplesChangeJadeTips", nullptr},
-        {357, "UIRealm", nullptr},
+        {357, "UIRealm", layoutLoaderMaker<UIRealmLoader>},
         {358, "UIScrollInfoEquips01", nullptr},
         {359, "UIInfoEquips01", nullptr},
         {360, "UIScrollInfoItems01", nullptr},

@@ -338,6 +338,8 @@ public:
     void onChangeGamePlayLayer4();
     void guideCloseGamePlay();
     void guideEnterJingjichang();
+    // Opens the ranking window; until that window is built it only logs.
+    void showRanking();
     void guideAttackOthergPlayer();
     void openUIAssistatBtn();
     void startEmailAnimation();

@@ -28,6 +28,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void setPortrait(engine::Sprite* sprite, int iconId) {
 constexpr const char* kWarningFrame = "effect_death_%d.png";
 constexpr const char* kDigitFrame = "ui_shentong_%d.png";
 constexpr int kDigitCount = 8;
+constexpr int kCharacterLogicSlot = 58;
 constexpr int kMaxShenTong = 99999999;
 constexpr int kTargetDropText = 100225;
 constexpr int kTargetNoDropText = 100226;
@@ -525,8 +527,11 @@ void UIMainLogic::setShenTong(int value) {
 void UIMainLogic::setShenTong(ShenTongData* record) {
     if (!record)
         return;
-    // The character window's own display follows with that window's logic.
-    setShenTong(record->m_nSTValue1);
+    UIBaseLayer* window = getHostedWindow("UIPlayerAttribute");
+    if (window && window->isVisible())
+        if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
+            logic->setShenTong(record->getShenTong());
+    setShenTong(record->getShenTong());
 }
 
 void UIMainLogic::setTopStateBarPlayerPosition(int x, int y) {

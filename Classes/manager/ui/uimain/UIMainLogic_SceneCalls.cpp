@@ -2,6 +2,7 @@
 // laid out yet, so each does nothing until the HUD's own work fills it in.
 #include "manager/ui/UIMainLogic.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
@@ -30,6 +31,9 @@ void UIMainLogic::refreshUIAttributeWithNet() {
         return;
     if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
         logic->refreshWithNet();
+}
+void UIMainLogic::showRanking() {
+    engine::log("UIMainLogic::showRanking");
 }
 void UIMainLogic::onClickPlayerInfoButton() {
     if (!getUIAttribute())

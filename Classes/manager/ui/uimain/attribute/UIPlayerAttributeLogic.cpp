@@ -7,6 +7,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/custom/ui/CCSpriteButton.h"
+#include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
@@ -15,6 +16,7 @@
 #include "data/GoodsItem.h"
 #include "data/StaticVariable.h"
 #include "data/item/ItemPacket.h"
+#include "data/player/NetPlayerData.h"
 #include "db/DBManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -33,7 +35,12 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributePages.h"
+#include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
+#include "manager/ui/uimain/realm/UIRealm.h"
+
+using namespace charwin;
 
 namespace {
 
@@ -57,7 +64,6 @@ constexpr int kLastWornPoint = 70;
 constexpr int kMoveToBody = 1;
 constexpr int kMoveToBag = 2;
 constexpr int kFacingDown = 4;
-constexpr int kClosedSystemShowType = 5;
 constexpr int kRealmClosedText = 100295;
 constexpr int kWingClosedText = 100296;
 constexpr int kCimeliaClosedText = 100324;
@@ -105,30 +111,6 @@ const CellRow kCells[UIPlayerAttributeLogic::kPageSize] = {
     {&UIPlayerAttribute01::m_pUIPA02_01Itemicon05Btn, &UIPlayerAttribute01::m_pUIPA02_01Itemicon05},
 };
 
-engine::Sprite* frameSprite(const char* name) {
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(name);
-    return frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
-}
-
-void setShown(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
-}
-
-void raise(int event) {
-    Events::EventInterface::ExecuteCallbackEvent(event);
-}
-
-void showClosedSystem(int text) {
-    UIShowMsg msg(text);
-    msg.m_nShowType = kClosedSystemShowType;
-    msg << UIShowMsg::SHOWMSG;
-}
-
-bool guideOff() {
-    return DataManager::getInstance()->guideOff;
-}
-
 GoodsData* store() {
     return DataManager::getInstance()->getGoodsData();
 }
@@ -153,13 +135,6 @@ int equipPointOf(int goodsId) {
     int kind = 0;
     int point = 0;
     return modelOf(goodsId, kind, point) ? point : 0;
-}
-
-void setBigIcon(engine::Sprite* icon, int goodsId) {
-    if (!icon)
-        return;
-    DBManager* db = DBManager::getInstance();
-    Utils::setTexture2DByIconID(icon, db ? db->queryGoodBigIcon(goodsId) : 0);
 }
 
 BaseGoods* wornAt(int point) {
@@ -211,12 +186,12 @@ const std::vector<UIPlayerAttributeLogic::EventRow>& UIPlayerAttributeLogic::eve
         {352, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
         {350, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
         {351, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
-        {266, "the realm item count reply", nullptr, "UIPlayerAttributeLogic realm page"},
+        {266, "the realm item count reply", &L::onGoodsCounts, nullptr},
         {468, "wing page", nullptr, "UIPlayerAttributeLogic wing page"},
         {469, "open on the wing page", &L::onOpenOnWing, nullptr},
         {470, "wing page", nullptr, "UIPlayerAttributeLogic wing page"},
-        {13, "a bag count changed: the realm item or the wing material", nullptr,
-         "UIPlayerAttributeLogic realm and wing pages"},
+        {13, "a bag count changed: the realm item or the wing material", &L::onItemCountChanged,
+         "UIPlayerAttributeLogic wing page"},
     };
     return rows;
 }
@@ -282,9 +257,14 @@ void UIPlayerAttributeLogic::onInstall(Events::EventInfo&) {
 }
 
 void UIPlayerAttributeLogic::onTitleChanged(Events::EventInfo& info) {
-    if (!m_pUIPlayerSpaceName)
+    // The reply comes for every player in view; only the own change moves
+    // the chooser.
+    if (!m_pUIPlayerSpaceName || !info.executeParam)
         return;
-    changeSpaceName(info.executeParam ? info.executeParam->nParam1[0] : 0);
+    NetPlayerData* own = DataManager::getInstance()->m_pNetPlayerData.get();
+    if (!own || info.executeParam->nParam1[0] != own->m_nPlayerID)
+        return;
+    changeSpaceName(m_nChosenSpaceName);
 }
 
 void UIPlayerAttributeLogic::onOpenOnWing(Events::EventInfo&) {
@@ -312,7 +292,8 @@ void UIPlayerAttributeLogic::setUI(UIPlayerAttribute* view) {
         m_pUIPlayerAttribute01->setLogic(this);
     }
 
-    // 3. The divine-power digits belong to the property face.
+    // 3. The divine-power digits.
+    bindShenTongDigits();
 
     // 4. Page 2, hidden.
     m_pUIPlayerAttribute06 =
@@ -367,7 +348,9 @@ void UIPlayerAttributeLogic::setUI(UIPlayerAttribute* view) {
         }
     }
 
-    // 9 to 11. The realm panel and pages 3 and 4 are loaded by their own pages.
+    // 9. The realm panel, hidden.
+    bindRealm(view);
+    // 10 and 11. Pages 3 and 4 are loaded by their own pages.
 }
 
 void UIPlayerAttributeLogic::forgetWindow(UIPlayerAttribute* view) {
@@ -378,12 +361,15 @@ void UIPlayerAttributeLogic::forgetWindow(UIPlayerAttribute* view) {
     m_pUIPlayerAttribute = nullptr;
     m_pUIPlayerAttribute01 = nullptr;
     m_pUIPlayerAttribute06 = nullptr;
-    m_pUIRealm = m_pUIPlayerAttribute07 = m_pUIPlayerAttribute08 = nullptr;
+    m_pUIRealm = nullptr;
+    m_pUIPlayerAttribute07 = m_pUIPlayerAttribute08 = nullptr;
     m_pLeftContainer = nullptr;
     m_vecLeftStrips.clear();
     m_vecTitles.clear();
     m_pSelectedLeftButton = nullptr;
     m_pEquipFigure = m_pPropertyFigure = m_pRealmFigure = nullptr;
+    m_vecShenTongDigits.clear();
+    m_vecRealmBars.clear();
 }
 
 void UIPlayerAttributeLogic::begin() {
@@ -511,7 +497,8 @@ void UIPlayerAttributeLogic::hideOrShowAttribute(bool show) {
     engine::RefPtr<UIPlayerAttribute> keep(view);
     // Page 0 also leaves the UI stack that put it over the window.
     UIManager::getInstance()->removeUI(m_pUIPlayerAttribute01.get(), true);
-    for (engine::Node* node : {m_pUIRealm, m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(m_pUIRealm), m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
         if (node)
             node->removeFromParent();
     view->removeFromParent();
@@ -600,12 +587,8 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_lianti_2(engine::
     setLeftSelectedButton(m_pLeftContainer ? m_pLeftContainer->m_pUIAttribute_lianti_2.get() : nullptr);
     showView(VIEW_REALM);
     if (!guideOff())
-        UIGuideLogic::getInstance()->setArrowsPositionToXIUWEIJINGJIETISHENGButton(nullptr);
-}
-
-void UIPlayerAttributeLogic::onClickButtonCallBack_PlayerAttributeRightBtn2(engine::Ref*,
-                                                                            engine::ControlEvent) {
-    // The property face is shown by the property page's own work.
+        UIGuideLogic::getInstance()->setArrowsPositionToXIUWEIJINGJIETISHENGButton(
+            m_pUIRealm ? m_pUIRealm->m_pRealmPopupBtn4.get() : nullptr);
 }
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_lianti_4(engine::Ref* sender,
@@ -1108,21 +1091,6 @@ engine::Sprite* UIPlayerAttributeLogic::getSlotIcon(int point) const {
 
 // ---- The other pages: the least the frame needs until their own work ----
 
-void UIPlayerAttributeLogic::sendShenTong() {}
-void UIPlayerAttributeLogic::refreshPlayerProperty() {}
-
-void UIPlayerAttributeLogic::showRealm() {
-    if (m_pUIRealm)
-        m_pUIRealm->setVisible(true);
-    refreshUIRealm();
-}
-
-void UIPlayerAttributeLogic::hideRealm() {
-    setShown(m_pUIRealm, false);
-}
-
-void UIPlayerAttributeLogic::refreshUIRealm() {}
-
 void UIPlayerAttributeLogic::selectLianYaohu() {
     setLeftSelectedButton(m_pLeftContainer ? m_pLeftContainer->m_pUIAttribute_lianti_6.get() : nullptr);
     showView(VIEW_DEMONPOT);
@@ -1154,13 +1122,6 @@ void UIPlayerAttributeLogic::showWing() {
 
 void UIPlayerAttributeLogic::hideWing() {
     setShown(m_pUIPlayerAttribute08, false);
-}
-
-void UIPlayerAttributeLogic::changeSpaceName(int) {}
-
-void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_lianti_CH(engine::Ref*, engine::ControlEvent) {
-}
-void UIPlayerAttributeLogic::onClickButtonCallBack_UIAttributeMiddle_phb(engine::Ref*, engine::ControlEvent) {
 }
 
 #define POT_HANDLER(Name, Selector, Logged)                                                                  \

@@ -7,10 +7,12 @@
 // 3 treasures, 4 wings. The frame dispatches every callback event the
 // window listens to.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
 #include "common/Event/EventDefine.h"
+#include "engine/base/Colour.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
 #include "manager/ui/UIBaseLogic.h"
@@ -22,13 +24,19 @@ class Sprite;
 } // namespace engine
 
 class CCSpriteButton;
+class CustomControlButton;
 class CustomScrollView;
 class EffectEquipColor;
+namespace Packets {
+class GCPiGoodsNum;
+} // namespace Packets
 class MyPlayer;
 class PackageGoods;
 class UIPlayerAttribute;
 class UIPlayerAttribute01;
 class UIPlayerAttribute06;
+class UIPlayerSpaceName;
+class UIRealm;
 class UIScrollPlayerAttributeLeft;
 
 class UIPlayerAttributeLogic : public UIBaseLogic {
@@ -97,13 +105,44 @@ public:
     int onEquipLookUp(Events::EventInfo& info);
     int onEquipLookError(Events::EventInfo& info);
 
-    // The pages of the other parts of the window, filled in by their own
-    // work; until then each does the least the frame needs.
+    // Page 0, the property face (UIPlayerAttributeProperty.cpp).
     void sendShenTong();
     void refreshPlayerProperty();
+    void setShenTong(int value);
+    // Page 0's achievement button, which its layout names after a tab.
+    void onClickButtonCallBack_UIAttribute_lianti_3(engine::Ref* sender, engine::ControlEvent event);
+
+    // Page 1, the realm (UIPlayerAttributeRealm.cpp).
     void showRealm();
     void hideRealm();
     void refreshUIRealm();
+    void refreshUIRealmPopup();
+    void sendPiGoodsNum();
+    void refrshUIGoodsNum(Packets::GCPiGoodsNum* message);
+    // 0 raise, 1 spirit stones short, 2 true qi short, 3 realm item wanted
+    // and missing, 4 the same with the automatic purchase on.
+    int isRealm();
+    void realmUpdate();
+    int realmUpdateCallBack(Events::EventInfo& info);
+    void sendBuy(int itemId, int count);
+    int buyCallBack(Events::EventInfo& info);
+    void tipsZhenQiAndLingShi();
+    void onClickButtonCallBack_RealmBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_RealmPopupBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_RealmPopupBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_RealmPopupBtn3(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_RealmPopupBtn4(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_RealmPopupCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    UIRealm* getRealmPanel() const { return m_pUIRealm; }
+    MyPlayer* getRealmFigure() const { return m_pRealmFigure; }
+    MyPlayer* getPropertyFigure() const { return m_pPropertyFigure; }
+    bool getUseItem() const { return m_nUseItem != 0; }
+    bool getAutoBuy() const { return m_nAutoBuy != 0; }
+    int getRealmItemCount() const { return m_nRealmItemCount; }
+    int getRealmItemID() const { return m_nRealmItemID; }
+    // The success rate the raise section last showed.
+    int getRealmSuccessRate() const { return m_nRealmSuccessRate; }
+
     void selectLianYaohu();
     void showLianYaohu();
     void hideLianYaohu();
@@ -112,7 +151,23 @@ public:
     void hideCimelia();
     void showWing();
     void hideWing();
+
+    // The title chooser (UIPlayerAttributeSpaceName.cpp).
+    void initSpaceNameUI();
+    void refreshSpaceName(int titleId);
+    void sendChangeSpaceName(int index);
     void changeSpaceName(int index);
+    void releaseUISpaceName();
+    void onClickButtonCallBack_UIPlayerSNNode01Btn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIPlayerSNLeftarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIPlayerSNRightarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIPlayerSNCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    bool hasSpaceNameUI() const { return m_pUIPlayerSpaceName != nullptr; }
+    UIPlayerSpaceName* getSpaceNameUI() const { return m_pUIPlayerSpaceName.get(); }
+    CustomControlButton* getSpaceNameButton(int index) const;
+    engine::Sprite* getSpaceNameLock(int index) const;
+    int getChosenSpaceName() const { return m_nChosenSpaceName; }
+    int getHighlightedSpaceName() const { return m_nHighlightedSpaceName; }
     PA06_SELECTORS(PA_HANDLER)
 
     UIPlayerAttribute* getView() const { return m_pUIPlayerAttribute; }
@@ -144,6 +199,13 @@ private:
     void onInstall(Events::EventInfo& info);
     void onTitleChanged(Events::EventInfo& info);
     void onOpenOnWing(Events::EventInfo& info);
+    void onItemCountChanged(Events::EventInfo& info);
+    void onGoodsCounts(Events::EventInfo& info);
+    // Binding of the realm panel and of the divine-power digits (setUI).
+    void bindRealm(UIPlayerAttribute* view);
+    void bindShenTongDigits();
+    // Drops this logic's own one-time realm and purchase listeners.
+    void endRealmWaits();
 
     // The look-up of the equipment attributes at a position; false when no
     // request went out (no own player, or the same position was already
@@ -163,13 +225,13 @@ private:
     UIPlayerAttribute* m_pUIPlayerAttribute = nullptr;
     // Held: the UI stack may let it go when the window hides.
     engine::RefPtr<UIPlayerAttribute01> m_pUIPlayerAttribute01;
-    engine::Node* m_pUIPlayerSpaceName = nullptr;
+    engine::RefPtr<UIPlayerSpaceName> m_pUIPlayerSpaceName;
     int m_nCurrentView = VIEW_EQUIP;
     UIScrollPlayerAttributeLeft* m_pLeftContainer = nullptr;
     std::vector<CustomScrollView*> m_vecLeftStrips;
     int m_nLeftIndex = 0;
     std::vector<engine::Sprite*> m_vecTitles;
-    engine::Node* m_pUIRealm = nullptr;
+    UIRealm* m_pUIRealm = nullptr;
     UIPlayerAttribute06* m_pUIPlayerAttribute06 = nullptr;
     engine::Node* m_pUIPlayerAttribute07 = nullptr;
     engine::Node* m_pUIPlayerAttribute08 = nullptr;
@@ -199,4 +261,26 @@ private:
     // The position last asked for in this press, and whether it was asked again.
     int m_nAskedPosition = -1;
     bool m_bAskedAgain = false;
+
+    // The property face: the divine-power digits in order.
+    std::vector<engine::Sprite*> m_vecShenTongDigits;
+
+    // The realm page. The flags and counts outlive the window.
+    std::vector<engine::Sprite*> m_vecRealmBars;
+    engine::Colour3B m_colorRealmLabel2{255, 255, 255};
+    uint8_t m_nUseItem = 0;
+    uint8_t m_nAutoBuy = 0;
+    int32_t m_nRealmItemCount = 0;
+    int32_t m_nRealmItemID = 0;
+    uint8_t m_nTierFull = 0;
+    int32_t m_nZhenQiNeed = 0;
+    int32_t m_nLingShiNeed = 0;
+    int32_t m_nRealmSuccessRate = 0;
+
+    // The title chooser's cells in order.
+    std::vector<engine::RefPtr<CustomControlButton>> m_vecSpaceNameButtons;
+    std::vector<engine::RefPtr<engine::Sprite>> m_vecSpaceNameLocks;
+    std::vector<int> m_vecSpaceNameIDs;
+    int m_nChosenSpaceName = -1;
+    int m_nHighlightedSpaceName = -1;
 };

@@ -137,8 +137,9 @@
     X(UIAttribute_lianti_CH, "onClickUIAttribute_lianti_CH:", false)                                         \
     X(UIAttributeMiddle_phb, "onClickUIAttributeMiddle_phb:", false)
 
-// Page 0's button that shares the left strip's tab handler.
-#define PA01_TAB_SELECTORS(X) X(UIAttribute_lianti_5, "onClickUIAttribute_lianti_5", false)
+// Page 0's achievement button: its layout names the tab's selector, the view
+// forwards it under its own name.
+#define PA01_TAB_SELECTORS(X) X(UIAttribute_lianti_3, "onClickUIAttribute_lianti_5", true)
 
 // The window's own buttons.
 #define PA_FRAME_SELECTORS(X)                                                                                \
