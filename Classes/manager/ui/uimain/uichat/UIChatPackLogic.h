@@ -14,6 +14,9 @@
 #include "engine/ui/ScrollView.h"
 #include "manager/ui/UIBaseLogic.h"
 
+namespace engine {
+class NodeLoader;
+}
 class CustomScrollView;
 class UIChatInsert;
 class UIScrollChatInsert02;
