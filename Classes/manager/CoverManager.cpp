@@ -9,12 +9,15 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -29,6 +32,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
@@ -104,8 +108,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackageDestroy", nullptr},
         {"UIPackageSplit", nullptr},
         {"UIBuying", nullptr},
-        {"UIReborn", nullptr},
-        {"UIReborn2", nullptr},
+        {"UIReborn", isKindOf<UIReborn>},
+        {"UIReborn2", isKindOf<UIReborn2>},
         {"UIFactionLookMenu", nullptr},
         {"UIFactionMemberLookMenu", nullptr},
         {"UIFactionChangePost", nullptr},
@@ -217,7 +221,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPlayerSpaceName", nullptr},
         {"UIActivityInviteFriends", nullptr},
         {"UIActivity7Day", nullptr},
-        {"UIRealmSearchPlayer", nullptr},
+        {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>},
         {"UIArtifact", nullptr},
         {"UIArtifactCK", nullptr},
         {"UIArtifactLH", nullptr},
@@ -230,7 +234,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityCorvane", nullptr},
         {"UIActivityCorvane01", nullptr},
         {"UIDemonPotResult", nullptr},
-        {"UIReviveYB", nullptr},
+        {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", nullptr},
         {"UILimitedTimeActivity", nullptr},
