@@ -329,7 +329,8 @@ TEST_F(HostingTest, PlacementsFollowTheirRows) {
 
 TEST_F(HostingTest, DeathDialogGoesToTheSceneDisplaysInTheirScenes) {
     // The dialog's own class, from a layout without its nodes.
-    testsupport::writeLayoutSource(temp, std::string("package/") + hostedWindowTable().find("UIReborn")->layout,
+    testsupport::writeLayoutSource(temp,
+                                   std::string("package/") + hostedWindowTable().find("UIReborn")->layout,
                                    "node UIReborn\n  size contentSize 300 200\n");
     heard->listen({143, 144, 146, 147});
     struct Case {
@@ -510,9 +511,9 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached,
               (std::vector<std::string>{"UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07",
-                                        "Wait", "UIDuelTips", "UIReborn", "UIReborn2", "UIItemInfoNEW", "UIMail",
-                                        "UIRealmSearchPlayer", "UIChat", "UIRealmTips01", "UIInstanceReward",
-                                        "UINPCFunctionJJC", "UIFunctionAnimtion"}));
+                                        "Wait", "UIDuelTips", "UIReborn", "UIReborn2", "UIItemInfoNEW",
+                                        "UIMail", "UIRealmSearchPlayer", "UIChat", "UIRealmTips01",
+                                        "UIInstanceReward", "UINPCFunctionJJC", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }
