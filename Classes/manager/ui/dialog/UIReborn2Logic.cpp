@@ -44,12 +44,7 @@ bool holdsMount() {
 } // namespace
 
 engine::Ref* UIReborn2Logic::createLogic() {
-    auto* logic = new UIReborn2Logic;
-    if (!logic->init()) {
-        logic->release();
-        return nullptr;
-    }
-    return logic;
+    return retainedLogic<UIReborn2Logic>();
 }
 
 bool UIReborn2Logic::init() {

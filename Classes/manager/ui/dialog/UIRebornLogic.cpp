@@ -7,9 +7,11 @@
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "engine/base/Create.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
@@ -60,11 +62,6 @@ int rebornItemsHeld() {
     return held;
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
 UIMainLogic* hudLogic() {
     UIMain_0316* hud = UIMain_0316::getExistingInstance();
     return hud ? hud->getUIMainLogic() : nullptr;
@@ -73,13 +70,7 @@ UIMainLogic* hudLogic() {
 } // namespace
 
 UIRebornLogic* UIRebornLogic::createUIRebornLogic(UIReborn* view) {
-    auto* logic = new UIRebornLogic;
-    if (!logic->init(view)) {
-        delete logic;
-        return nullptr;
-    }
-    logic->autorelease();
-    return logic;
+    return engine::createRef<UIRebornLogic>(view);
 }
 
 bool UIRebornLogic::init(UIReborn* view) {
@@ -102,17 +93,15 @@ void UIRebornLogic::initUI(const std::string& /*text*/) {
         const std::string title = Language::GetText(
             m_nRebornItemCount > 0 || level < kFreeReviveLevel ? kReviveText : kPaidReviveText);
         for (int body : {1, 2}) {
-            setText(m_pView->getItemNumLabel(body), std::to_string(m_nRebornItemCount));
+            uiset::text(m_pView->getItemNumLabel(body), std::to_string(m_nRebornItemCount));
             Utils::setTexture2DByIconID(m_pView->getIcon(body), kRebornIcon);
-            setText(m_pView->getCountLabel(body), countDownText(kFirstSeconds));
+            uiset::text(m_pView->getCountLabel(body), countDownText(kFirstSeconds));
             if (CCSpriteButton* revive = m_pView->getReviveButton(body))
                 revive->setTitleForState(title, engine::kControlStateNormal);
         }
         const bool second = isSecondBodyScene(currentScene());
-        if (engine::Node* body = m_pView->getBody(1))
-            body->setVisible(!second);
-        if (engine::Node* body = m_pView->getBody(2))
-            body->setVisible(second);
+        uiset::shown(m_pView->getBody(1), !second);
+        uiset::shown(m_pView->getBody(2), second);
     } catch (...) {
         MyAssert(kSource, __LINE__, "initUI", "FALSE", "%s", "");
     }
@@ -122,7 +111,7 @@ void UIRebornLogic::setCountDown(int seconds) {
     if (!m_pView)
         return;
     for (int body : {1, 2})
-        setText(m_pView->getCountLabel(body), countDownText(seconds));
+        uiset::text(m_pView->getCountLabel(body), countDownText(seconds));
 }
 
 void UIRebornLogic::closeUI() {

@@ -62,12 +62,7 @@ void UIReviveDDDX::setKillerName(const std::string& name) {
 }
 
 UIReviveDDDXLogic* UIReviveDDDXLogic::create() {
-    auto* logic = new UIReviveDDDXLogic;
-    if (!logic->init()) {
-        logic->release();
-        return nullptr;
-    }
-    return logic;
+    return retainedLogic<UIReviveDDDXLogic>();
 }
 
 bool UIReviveDDDXLogic::init() {

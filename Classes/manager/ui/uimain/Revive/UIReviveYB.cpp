@@ -60,12 +60,7 @@ void UIReviveYB::setRemainingTime(int seconds) {
 }
 
 UIReviveYBLogic* UIReviveYBLogic::create() {
-    auto* logic = new UIReviveYBLogic;
-    if (!logic->init()) {
-        logic->release();
-        return nullptr;
-    }
-    return logic;
+    return retainedLogic<UIReviveYBLogic>();
 }
 
 bool UIReviveYBLogic::init() {

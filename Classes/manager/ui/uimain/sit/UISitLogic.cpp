@@ -17,11 +17,13 @@
 #include "data/other/OtherSitData.h"
 #include "data/player/NetPlayerData.h"
 #include "engine/base/Array.h"
+#include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/base/Time.h"
 #include "engine/scene/actions/Actions.h"
 #include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
@@ -52,31 +54,10 @@ OtherSitData* entryAt(int index) {
     return dynamic_cast<OtherSitData*>(list->objectAtIndex(index));
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-void setEnabled(CCSpriteButton* button, bool enabled) {
-    if (button)
-        button->setEnabled(enabled);
-}
-
 } // namespace
 
 UISitLogic* UISitLogic::create(UIRealmTips01* panel) {
-    auto* logic = new UISitLogic;
-    if (!logic->init(panel)) {
-        logic->release();
-        return nullptr;
-    }
-    logic->autorelease();
-    return logic;
+    return engine::createRef<UISitLogic>(panel);
 }
 
 UISitLogic::~UISitLogic() {
@@ -143,8 +124,8 @@ void UISitLogic::showPanel() {
         return;
     const NetPlayerData* own = ownRecord();
     const int kind = own ? own->m_nSitMode : 0;
-    setShown(m_pPanel->getAloneGroup(), kind == kAlone);
-    setShown(m_pPanel->getPairedGroup(), kind == kPaired);
+    uiset::shown(m_pPanel->getAloneGroup(), kind == kAlone);
+    uiset::shown(m_pPanel->getPairedGroup(), kind == kPaired);
     refresh();
     m_pPanel->setVisible(true);
 }
@@ -172,16 +153,17 @@ void UISitLogic::refresh() {
     if (own) {
         const std::string first = std::to_string(own->m_nSitProfit1);
         const std::string second = std::to_string(own->m_nSitProfit2);
-        setText(m_pPanel->getNumber(1), first);
-        setText(m_pPanel->getNumber(4), first);
-        setText(m_pPanel->getNumber(2), second);
-        setText(m_pPanel->getNumber(5), second);
+        uiset::text(m_pPanel->getNumber(1), first);
+        uiset::text(m_pPanel->getNumber(4), first);
+        uiset::text(m_pPanel->getNumber(2), second);
+        uiset::text(m_pPanel->getNumber(5), second);
         // In 64 bits: a clock far from the start neither wraps nor overflows.
         const std::string time =
             formatDuration(engine::timeOfDay().seconds - static_cast<int64_t>(own->m_nSitStartTime));
-        setText(m_pPanel->getNumber(3), time);
-        setText(m_pPanel->getNumber(6), time);
-        setText(m_pPanel->getPartnerLabel(), Language::GetText(kPartnerText, "%s", own->m_strSitPartnerName));
+        uiset::text(m_pPanel->getNumber(3), time);
+        uiset::text(m_pPanel->getNumber(6), time);
+        uiset::text(m_pPanel->getPartnerLabel(),
+                    Language::GetText(kPartnerText, "%s", own->m_strSitPartnerName));
     }
     m_pPanel->stopAllActions();
     // The panel holds this logic, and its actions go with it.
@@ -207,22 +189,22 @@ void UISitLogic::fillPage(int page) {
     if (!m_pChooser || !m_bRows)
         return;
     const int n = entryCount();
-    setShown(m_pChooser->getTip(), false);
+    uiset::shown(m_pChooser->getTip(), false);
     const bool any = n - kRows * page > 0;
-    setEnabled(m_pChooser->getViewButton(), any);
-    setEnabled(m_pChooser->getInviteButton(), any);
+    uiset::enabled(m_pChooser->getViewButton(), any);
+    uiset::enabled(m_pChooser->getInviteButton(), any);
     int i = kRows * page;
     for (int row = 0; row < kRows; ++row) {
         CCSpriteButton* button = m_arrRowButtons[row].get();
         engine::Node* rowNode = button ? button->getParent() : nullptr;
         OtherSitData* entry = i < n ? entryAt(i) : nullptr;
         if (!entry) {
-            setShown(rowNode, false);
+            uiset::shown(rowNode, false);
             continue;
         }
-        setShown(rowNode, true);
-        setText(m_arrRowNames[row].get(), entry->m_strName);
-        setText(m_arrRowLevels[row].get(), std::to_string(entry->m_nShowValue));
+        uiset::shown(rowNode, true);
+        uiset::text(m_arrRowNames[row].get(), entry->m_strName);
+        uiset::text(m_arrRowLevels[row].get(), std::to_string(entry->m_nShowValue));
         if (engine::Sprite* icon = m_arrRowIcons[row].get())
             Utils::setTexture2DByIconID(icon, kHeadIconBase + entry->m_nHeadValue / 10);
         ++i;
@@ -232,12 +214,12 @@ void UISitLogic::fillPage(int page) {
 
 void UISitLogic::selectRow(int row) {
     for (auto& button : m_arrRowButtons)
-        setEnabled(button.get(), true);
+        uiset::enabled(button.get(), true);
     if (row < 0 || row >= kRows)
         return;
     m_nSelectedRow = row;
     // The disabled button marks the choice.
-    setEnabled(m_arrRowButtons[row].get(), false);
+    uiset::enabled(m_arrRowButtons[row].get(), false);
 }
 
 void UISitLogic::onClickButtonCallBack_UIRTBtn01(engine::Ref*, engine::ControlEvent) {
