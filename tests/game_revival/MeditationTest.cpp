@@ -251,3 +251,17 @@ TEST_F(MeditationTest, ThePartnerSearchAsksWithOneOneAndAnEmptyText) {
     panel->onClickButtonCallBack_UIRTBtn03(nullptr, kUp);
     EXPECT_EQ(server.bodies(50507), std::vector<std::string>{std::string(1, '\x01') + int16(1) + int16(0)});
 }
+
+TEST_F(MeditationTest, APartnerListThatRunsPastItsBodyChangesNothing) {
+    receive(50508, sitList({{4, "Kept", 1, 0}}));
+    chooser->onClickButtonCallBack_UIRSPCloseBtn(nullptr, kUp);
+    std::string body = sitList({{5, "Lost", 1, 0}});
+    body[1] = 3; // three records said, one sent
+    receive(50508, body);
+    receive(50508, body.substr(0, body.size() - 1)); // the look byte cut off
+    ASSERT_EQ(DataManager::getInstance()->getSitDatas()->count(), 1u);
+    auto* kept = dynamic_cast<OtherSitData*>(DataManager::getInstance()->getSitDatas()->objectAtIndex(0));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->m_strName, "Kept");
+    EXPECT_FALSE(chooser->isVisible()) << "no list, no chooser";
+}
