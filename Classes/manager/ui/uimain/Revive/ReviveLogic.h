@@ -6,6 +6,7 @@
 // revival kind, which the HUD passes to the game scene.
 #include "common/Event/EventDefine.h"
 #include "common/Event/EventInterface.h"
+#include "common/utils/MyAssert.h"
 #include "manager/ui/UIBaseLogic.h"
 
 // CE of the HUD: the revival request, int 0 the kind.
@@ -62,14 +63,18 @@ protected:
 
 private:
     int onEvent(Events::EventInfo& info) {
-        if (info.eventID == m_nShowEvent) {
-            show();
-            if (m_pWindow)
-                shown(info);
-        } else if (info.eventID == m_nHideEvent) {
-            hide();
-        } else if (info.eventID == m_nCountEvent && info.executeParam) {
-            update(info.executeParam->nParam1[0]);
+        try {
+            if (info.eventID == m_nShowEvent) {
+                show();
+                if (m_pWindow)
+                    shown(info);
+            } else if (info.eventID == m_nHideEvent) {
+                hide();
+            } else if (info.eventID == m_nCountEvent && info.executeParam) {
+                update(info.executeParam->nParam1[0]);
+            }
+        } catch (...) {
+            MyAssert("Classes/manager/ui/uimain/Revive/ReviveLogic", __LINE__, "onEvent", "FALSE", "%s", "");
         }
         return 1;
     }
