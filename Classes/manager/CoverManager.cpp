@@ -9,6 +9,8 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
@@ -16,6 +18,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -34,6 +37,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
@@ -111,8 +115,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackageDestroy", nullptr},
         {"UIPackageSplit", nullptr},
         {"UIBuying", nullptr},
-        {"UIReborn", nullptr},
-        {"UIReborn2", nullptr},
+        {"UIReborn", isKindOf<UIReborn>},
+        {"UIReborn2", isKindOf<UIReborn2>},
         {"UIFactionLookMenu", nullptr},
         {"UIFactionMemberLookMenu", nullptr},
         {"UIFactionChangePost", nullptr},
@@ -224,7 +228,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPlayerSpaceName", isKindOf<UIPlayerSpaceName>},
         {"UIActivityInviteFriends", nullptr},
         {"UIActivity7Day", nullptr},
-        {"UIRealmSearchPlayer", nullptr},
+        {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>},
         {"UIArtifact", nullptr},
         {"UIArtifactCK", nullptr},
         {"UIArtifactLH", nullptr},
@@ -237,7 +241,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityCorvane", nullptr},
         {"UIActivityCorvane01", nullptr},
         {"UIDemonPotResult", nullptr},
-        {"UIReviveYB", nullptr},
+        {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", nullptr},
         {"UILimitedTimeActivity", nullptr},

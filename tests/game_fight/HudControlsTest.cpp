@@ -491,17 +491,17 @@ TEST_F(HudControlsTest, TheMeditationPanelOpensThroughItsLogicsEvents) {
     EventLog events({366, 367});
     hud->closeUISit();
     EXPECT_TRUE(events.raised.empty()) << "no panel yet";
-    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIRealmTips01", TestBagLoader::loader());
-    ASSERT_TRUE(hostedWindowTable().attach("UIRealmTips01", isKindOf<TestBag>));
+    // The panel's own class from a layout without its nodes: its logic shows it on 366.
     testsupport::writeLayoutSource(temp, "package/20130603/Files/Realm/UIRealmTips01.ccbi",
                                    "node UIRealmTips01\n  size contentSize 300 200\n");
     hud->openUISit();
     UIBaseLayer* panel = hud->getUISit();
     ASSERT_NE(panel, nullptr);
-    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->getPosition(), engine::Point(0, (720 - 200) / 2 + 20));
     EXPECT_FALSE(layer->m_pUIMainTaskNode01->isVisible());
     hud->closeUISit();
+    EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(events.raised, (std::vector<int>{366, 367}));
     EXPECT_TRUE(layer->m_pUIMainTaskNode01->isVisible());
 }

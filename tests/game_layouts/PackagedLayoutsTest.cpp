@@ -38,6 +38,8 @@
 #include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
@@ -51,6 +53,8 @@
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
+#include "manager/ui/uimain/Revive/UIReviveDDDX.h"
+#include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -95,6 +99,8 @@
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
+#include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid2.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid3.h"
@@ -207,6 +213,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
+    {F "Reborn/UIReborn.ccbi", unboundOf<UIReborn>},
+    {F "Reborn/UIReborn2.ccbi", unboundOf<UIReborn2>},
+    {F "Revive/UIReviveYB.ccbi", unboundOf<UIReviveYB>},
+    {F "Revive/UIReviveDDDX.ccbi", unboundOf<UIReviveDDDX>},
+    {F "Realm/UIRealmTips01.ccbi", unboundOf<UIRealmTips01>},
+    {F "Realm/UIRealmSearchPlayer.ccbi", unboundOf<UIRealmSearchPlayer>},
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},

@@ -328,7 +328,10 @@ TEST_F(HostingTest, PlacementsFollowTheirRows) {
 }
 
 TEST_F(HostingTest, DeathDialogGoesToTheSceneDisplaysInTheirScenes) {
-    host("UIReborn");
+    // The dialog's own class, from a layout without its nodes.
+    testsupport::writeLayoutSource(temp,
+                                   std::string("package/") + hostedWindowTable().find("UIReborn")->layout,
+                                   "node UIReborn\n  size contentSize 300 200\n");
     heard->listen({143, 144, 146, 147});
     struct Case {
         int scene;
@@ -361,8 +364,9 @@ TEST_F(HostingTest, DeathDialogGoesToTheSceneDisplaysInTheirScenes) {
     UIBaseLayer* reborn = logic->getHostedWindow("UIReborn");
     ASSERT_NE(reborn, nullptr);
     EXPECT_TRUE(reborn->isVisible());
+    // Hiding closes it: the HUD forgets it and the next death makes a new one.
     logic->hidUIReborn();
-    EXPECT_FALSE(reborn->isVisible());
+    EXPECT_EQ(logic->getHostedWindow("UIReborn"), nullptr);
 }
 
 TEST_F(HostingTest, TradeLayerOpensOnlyForARequester) {
@@ -507,7 +511,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached, (std::vector<std::string>{
                             "UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07", "Wait",
-                            "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat", "UIInstanceReward",
+                            "UIDuelTips", "UIReborn", "UIReborn2", "UIItemInfoNEW", "UIMail",
+                            "UIRealmSearchPlayer", "UIChat", "UIRealmTips01", "UIInstanceReward",
                             "UIInstanceNew", "UINPCFunctionJJC", "UIDDDXDescribe", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

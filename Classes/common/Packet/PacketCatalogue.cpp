@@ -340,6 +340,11 @@
 #include "Packets/scene/TOC/GCJump.h"
 #include "Packets/scene/TOC/GCPlayerAttributeInfo.h"
 #include "Packets/scene/TOC/GCSyncRosPos.h"
+#include "Packets/sit/CGSit.h"
+#include "Packets/sit/CGSitList.h"
+#include "Packets/sit/GCSit.h"
+#include "Packets/sit/GCSitList.h"
+#include "Packets/sit/GCSitProfit.h"
 
 namespace Packets {
 
@@ -1026,11 +1031,11 @@ const PacketRow kRows[] = {
     {22222, "GCShowMsg", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgFactory>},
     {22224, "GCShowMsgEx", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgExFactory>},
     // Packets/sit
-    {50506, "GCSitProfit", "Packets/sit", nullptr},
-    {50507, "CGSitList", "Packets/sit", nullptr},
-    {50508, "GCSitList", "Packets/sit", nullptr},
-    {50587, "CGSit", "Packets/sit", nullptr},
-    {50588, "GCSit", "Packets/sit", nullptr},
+    {50506, "GCSitProfit", "Packets/sit", makeFactory<Packets::GCSitProfitFactory>},
+    {50507, "CGSitList", "Packets/sit", makeFactory<Packets::CGSitListFactory>},
+    {50508, "GCSitList", "Packets/sit", makeFactory<Packets::GCSitListFactory>},
+    {50587, "CGSit", "Packets/sit", makeFactory<Packets::CGSitFactory>},
+    {50588, "GCSit", "Packets/sit", makeFactory<Packets::GCSitFactory>},
     // Packets/Skill
     {10276, "GCInitSkill", "Packets/Skill", makeFactory<Packets::GCInitSkillFactory>},
     // Packets/SkillExchange

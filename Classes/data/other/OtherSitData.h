@@ -15,7 +15,7 @@ public:
     // Shown as a number beside the name.
     int32_t m_nShowValue = 0;
     int32_t m_nSitValue1 = 0;
-    int16_t m_nSitValue2 = 0;
+    int32_t m_nSitValue2 = 0;
     // The picture shown is icon m_nHeadValue / 10 + 5128.
     int32_t m_nHeadValue = 0;
 };

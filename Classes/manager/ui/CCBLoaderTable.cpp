@@ -33,6 +33,8 @@
 #include "manager/ui/UIMainTaskTrack.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
@@ -46,6 +48,8 @@
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
+#include "manager/ui/uimain/Revive/UIReviveDDDX.h"
+#include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
@@ -91,6 +95,8 @@
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
+#include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid2.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid3.h"
@@ -426,8 +432,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {305, "UIFactionBanner", nullptr},
         {306, "UIFactionBannerRule", nullptr},
         {307, "UIScrollBannerList", nullptr},
-        {308, "UIReviveYB", nullptr},
-        {309, "UIReviveDDDX", nullptr},
+        {308, "UIReviveYB", layoutLoaderMaker<UIReviveYBLoader>},
+        {309, "UIReviveDDDX", layoutLoaderMaker<UIReviveDDDXLoader>},
         {310, "UIDDDXDescribe", layoutLoaderMaker<UIDDDXDescribeLoader>},
         {311, "UIChatRight01", layoutLoaderMaker<UIChatRight01Loader>},
         {312, "UIChat", layoutLoaderMaker<UIChatLoader>},
@@ -493,8 +499,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {372, "UIInquirePlayer", nullptr},
         {373, "UISocialfinefriends", nullptr},
         {374, "UISocialEntrance", nullptr},
-        {375, "UIReborn", nullptr},
-        {376, "UIReborn2", nullptr},
+        {375, "UIReborn", layoutLoaderMaker<UIRebornLoader>},
+        {376, "UIReborn2", layoutLoaderMaker<UIReborn2Loader>},
         {377, "UIScrollSHHLeft01", nullptr},
         {378, "UIScrollSHHCarry", nullptr},
         {379, "UIStoreHouseHorse", nullptr},
@@ -648,8 +654,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {527, "UICoinMall", nullptr},
         {528, "UIScrollCoinMallBar", nullptr},
         {529, "UI_Num_ani", layoutLoaderMaker<UI_Num_aniLoader>},
-        {530, "UIRealmTips01", nullptr},
-        {531, "UIRealmSearchPlayer", nullptr},
+        {530, "UIRealmTips01", layoutLoaderMaker<UIRealmTips01Loader>},
+        {531, "UIRealmSearchPlayer", layoutLoaderMaker<UIRealmSearchPlayerLoader>},
         {532, "UIRanking", nullptr},
         {533, "UIRankingTips", nullptr},
         {534, "UIScrollRankingLeft", nullptr},

@@ -1,7 +1,10 @@
 #include "manager/ui/UILogicTable.h"
 
+#include "manager/ui/dialog/UIReborn2Logic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
+#include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
+#include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
@@ -90,8 +93,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UITaskLogLogic>, resetTaskLogLogic},
         {34, "UITaskWeekLoop01::createLogic", "UITaskWeekLoopNewLogic", 35},
         {35, "UITaskWeekLoopSubmitEquip::createLogic", "UITaskWeekLoopSubmitEquipLogic", 36},
-        {36, "UIReviveYB::createLogic", "UIReviveYBLogic", 37},
-        {37, "UIReviveDDDX::createLogic", "UIReviveDDDXLogic", 38},
+        {36, "UIReviveYB::createLogic", "UIReviveYBLogic", 37, UIReviveYB::createLogic,
+         isUILogicClass<UIReviveYBLogic>},
+        {37, "UIReviveDDDX::createLogic", "UIReviveDDDXLogic", 38, UIReviveDDDX::createLogic,
+         isUILogicClass<UIReviveDDDXLogic>},
         {38, "UITempPackage::createLogic", "UITempPackageLogic", 39},
         {39, "UIPackageDestroy::createLogic", "UIPackageDestroyLogic", 40},
         {40, "UIPackageSplit::createLogic", "UIPackageSplitLogic", 41},
@@ -110,7 +115,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1},
         {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1},
         {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1},
-        {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1},
+        {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
+         isUILogicClass<UIReborn2Logic>},
         {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1},
         {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1},
         {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1},

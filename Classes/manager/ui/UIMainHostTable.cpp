@@ -1,6 +1,8 @@
 #include "manager/ui/UIMainHostTable.h"
 
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
@@ -15,6 +17,8 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
+#include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
 namespace {
@@ -105,10 +109,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIDuel", nullptr, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, nullptr, nullptr, nullptr},
         {"UIDuelTips", isKindOf<UIDuelTips>, F "Duel/UIDuelTips.ccbi", N, false, P::CentreDown20, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIReborn", nullptr, F "Reborn/UIReborn.ccbi", N, false, P::ScreenCentre, Hidden, -1, nullptr,
-         nullptr, nullptr},
-        {"UIReborn2", nullptr, F "Reborn/UIReborn2.ccbi", N, false, P::ScreenCentre, Hidden, 54, nullptr,
-         nullptr, nullptr},
+        {"UIReborn", isKindOf<UIReborn>, F "Reborn/UIReborn.ccbi", N, false, P::ScreenCentre, Hidden, -1,
+         bindOwnLogic<UIReborn>, nullptr, nullptr},
+        {"UIReborn2", isKindOf<UIReborn2>, F "Reborn/UIReborn2.ccbi", N, false, P::ScreenCentre, Hidden, 54,
+         nullptr, nullptr, nullptr},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>, F "Package/UIItemInfoNEW.ccbi", N, false, P::Centre,
          Hidden, 44, nullptr, nullptr, nullptr},
         {"UIHerbalGarden", nullptr, F "HerbalGarden/UIHerbalGarden.ccbi", R, false, P::Centre, Hidden, -1,
@@ -139,8 +143,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIItemUnite", nullptr, F "EquipStrength/UIItemUnite.ccbi", D, false, P::None, Visible, -1, nullptr,
          nullptr, nullptr},
-        {"UIRealmSearchPlayer", nullptr, F "Realm/UIRealmSearchPlayer.ccbi", D, false, P::None, Visible, -1,
-         nullptr, nullptr, nullptr},
+        {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>, F "Realm/UIRealmSearchPlayer.ccbi", D, false,
+         P::None, Visible, -1, nullptr, nullptr, nullptr},
         // Activity, mall and recharge.
         {"UIActivityLogin", nullptr, F "Activity/UIActivityLogin.ccbi", D, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
@@ -201,8 +205,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIPackageActive", nullptr, F "Package/UIPackageActive.ccbi", K, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
         // The meditation panel (placed by the controller).
-        {"UIRealmTips01", nullptr, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIRealmTips01", isKindOf<UIRealmTips01>, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden,
+         -1, nullptr, nullptr, nullptr},
         // Dungeon and arena windows the HUD opens directly.
         {"UIInstanceReward", isKindOf<UIInstanceReward>, F "Instance/UIInstanceReward.ccbi", N, false,
          P::Centre, Shown, -1, nullptr, nullptr, nullptr},

@@ -434,7 +434,6 @@ private:
     bool m_bHostedLive = false;
     std::array<int, 3> m_arrResolveNum = {0, 0, 0};
     int m_nSkillExchangeRequests = 0;
-    engine::Node* m_pRebirthScene = nullptr;
     bool m_bLookMyEquip = false;
     engine::RefPtr<GoodsItem> m_pShownItem;
     engine::RefPtr<EquipDynamicInfo> m_pLookedUpEquip;
@@ -603,6 +602,8 @@ public:
     // The meditation panel and the double meditation.
     void initUISit();
     UIBaseLayer* getUISit() const;
+    // The meditation partner chooser, made for the caller (null when it does not load).
+    UIBaseLayer* createUIRealmSearchPlayer();
     void onConfirmDoubleTrain(engine::Ref* playerId);
     void doubleSitInterruptTouch(engine::Ref* object);
 

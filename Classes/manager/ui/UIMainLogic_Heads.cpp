@@ -27,6 +27,8 @@
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIRebornLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
@@ -583,7 +585,9 @@ void UIMainLogic::setCountDown(int seconds) {
         Events::EventInterface::ExecuteCallbackEvent(row.event, &param);
         return;
     }
-    // Elsewhere the revive window counts down, once its logic is built.
+    if (auto* dialog = dynamic_cast<UIReborn*>(getHostedWindow("UIReborn")))
+        if (UIRebornLogic* logic = dialog->getLogic())
+            logic->setCountDown(seconds);
 }
 
 void UIMainLogic::refreshLianzhanBuff() {

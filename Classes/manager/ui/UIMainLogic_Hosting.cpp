@@ -20,12 +20,15 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainClosingSets.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/dialog/UIReborn.h"
+#include "manager/ui/dialog/UIRebornLogic.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
@@ -333,6 +336,10 @@ void UIMainLogic::initUIUpdateBulletin() {
     initHostedWindow("UIUpdateBulletin");
 }
 
+UIBaseLayer* UIMainLogic::createUIRealmSearchPlayer() {
+    return createHostedWindow("UIRealmSearchPlayer");
+}
+
 void UIMainLogic::initTips07() {
     if (!m_pUITips07)
         setUITips07(initHostedWindow("UITips07"));
@@ -502,9 +509,12 @@ void UIMainLogic::setIsShowUIReborn(bool show, engine::Node* gameScene, const st
         } else if (scene == kRebirthSceneB) {
             Events::EVENTPARAM param(engine::String::create(text));
             Events::EventInterface::ExecuteCallbackEvent(146, &param);
-        } else {
-            m_pRebirthScene = gameScene;
-            showHostedWindow("UIReborn");
+        } else if (auto* dialog = dynamic_cast<UIReborn*>(initHostedWindow("UIReborn"))) {
+            if (UIRebornLogic* logic = dialog->getLogic()) {
+                logic->setGameScene(dynamic_cast<GameScene*>(gameScene));
+                logic->initUI(text);
+            }
+            dialog->setIsClickAndVisible(true, true);
         }
         return;
     }
@@ -514,8 +524,9 @@ void UIMainLogic::setIsShowUIReborn(bool show, engine::Node* gameScene, const st
             Events::EventInterface::ExecuteCallbackEvent(144);
     } else if (scene == kRebirthSceneB) {
         Events::EventInterface::ExecuteCallbackEvent(147);
-    } else {
-        hideHostedWindow("UIReborn");
+    } else if (auto* dialog = dynamic_cast<UIReborn*>(getHostedWindow("UIReborn"))) {
+        if (UIRebornLogic* logic = dialog->getLogic())
+            logic->closeUI();
     }
 }
 

@@ -35,6 +35,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
+#include "manager/ui/uimain/sit/UIRealmTips01.h"
 
 namespace {
 
@@ -563,6 +564,8 @@ void UIMainLogic::initUISit() {
     UIBaseLayer* panel = initHostedWindow(kRealmTipsRow);
     if (!panel || !m_pUIMain)
         return;
+    if (auto* tips = dynamic_cast<UIRealmTips01*>(panel))
+        tips->initLogic();
     const float height = m_pUIMain->getContentSize().height;
     panel->setPosition(engine::Point(0, (height - panel->getContentSize().height) / 2 + 20));
     panel->setVisible(false);

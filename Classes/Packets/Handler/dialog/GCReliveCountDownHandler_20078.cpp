@@ -1,4 +1,5 @@
-// The revival countdown; its handler class lies with the revival windows.
+// The server's revival count-down: shown over the dead figure and, for the
+// own player, the end of the death prompt.
 #include "Packets/Handler/dialog/GCReliveCountDownHandler_20078.h"
 
 #include "Packets/Handler/dialog/RevivalScene.h"
@@ -13,8 +14,11 @@ namespace Packets {
 
 int GCReliveCountDownHandler_20078::ExecuteHandler(GCReliveCountDown* packet) {
     try {
+        // The own player for its id, else the other player of that id.
         Player* player = FightManager::getInstance()->getCurrentPlayer(packet->m_nPlayerID);
-        if (player && DataManager::getInstance()->currentSceneId != GameScene::kPromptlessDeathScene)
+        // The duel scene shows no count-down and keeps its own prompt time.
+        const bool duel = DataManager::getInstance()->currentSceneId == GameScene::kPromptlessDeathScene;
+        if (player && !duel)
             player->setCountDown(packet->m_nSeconds);
         if (isOwnPlayer(player))
             closeOwnRevivalPrompt(GameScene::getRunningGameScene());

@@ -179,6 +179,8 @@ public:
     // The one scene whose own death shows no prompt and no countdown; a
     // transfer there asks first.
     static constexpr int kPromptlessDeathScene = 20323;
+    // The scenes whose revival queues no second dialog for the next map.
+    static bool isRevivalGuardedScene(int scene);
     // How often the HUD's map readout follows the own player.
     static constexpr float kTopBarInterval = 0.5f;
     static constexpr int kConveyAskText = 224;

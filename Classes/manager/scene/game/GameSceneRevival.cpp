@@ -23,15 +23,15 @@ namespace {
 
 constexpr const char* kFile = "Classes/manager/scene/game/GameSceneRevival";
 
-// Where the revival prompt ends without reopening the windows queued for the
-// next map, and from where a transfer asks first.
-bool isGuardedScene(int scene) {
-    return scene == 20316 || scene == 20244 || scene == 20321 || scene == 20317;
-}
-
 constexpr int kHomeScene = 20223;
 
 } // namespace
+
+// Where the revival prompt ends without reopening the windows queued for the
+// next map, and from where a transfer asks first.
+bool GameScene::isRevivalGuardedScene(int scene) {
+    return scene == 20316 || scene == 20244 || scene == 20321 || scene == 20317;
+}
 
 void GameScene::showPromptForDeath(const std::string& text) {
     UIMainLogic* hud = getUIMainLogic();
@@ -57,7 +57,7 @@ void GameScene::updateDeathPrompt(float dt) {
     if (!frametime::reached(m_dDeathPromptTime, kDeathPromptSeconds))
         return;
     DataManager* state = DataManager::getInstance();
-    if (!isGuardedScene(state->currentSceneId))
+    if (!GameScene::isRevivalGuardedScene(state->currentSceneId))
         if (engine::Array* queue = state->getUIOpenActions())
             queue->addObject(engine::Integer::create(kDeathPromptEvent));
     goHomeRevival();
@@ -132,7 +132,8 @@ void GameScene::reachConveyPoint(int rowId) {
     DataManager* state = DataManager::getInstance();
     const int scene = state->currentSceneId;
     int askText = 0;
-    if (isGuardedScene(scene) || (row->f_target_map_id == kHomeScene && state->nowScenceIsInstance() >= 1))
+    if (GameScene::isRevivalGuardedScene(scene) ||
+        (row->f_target_map_id == kHomeScene && state->nowScenceIsInstance() >= 1))
         askText = kConveyAskText;
     else if (scene == kPromptlessDeathScene)
         askText = kPromptlessConveyText;
