@@ -105,6 +105,7 @@ TEST_F(HostileFloodTest, TenThousandBadFramesMakeAFewReportsAndClientLogs) {
     std::string flood;
     for (int i = 0; i < 5000; ++i)
         flood += frameOf(10012, byte(1)) + GameServerPeer::frame("ab");
+    const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(peer.send(flood));
     std::size_t reads = 0;
     pollUntil(
@@ -114,9 +115,13 @@ TEST_F(HostileFloodTest, TenThousandBadFramesMakeAFewReportsAndClientLogs) {
         },
         1500);
     waitForAnswers();
+    // The reports are bounded per five-second window: a busy machine that takes longer over the flood sees
+    // the bound once more for each window begun.
+    const auto windows = static_cast<std::size_t>(
+        1 + std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 5);
     EXPECT_GE(reads, 1u);
-    EXPECT_LE(log->count("MyError:"), 10u);
-    EXPECT_LE(log->count("DATA ERRRO!"), 6u);
+    EXPECT_LE(log->count("MyError:"), 10u * windows);
+    EXPECT_LE(log->count("DATA ERRRO!"), 6u * windows);
     EXPECT_LE(requestsOn("/portalgate/saveClientLog.do").size(), 3u);
     EXPECT_TRUE(socket().isConnected()) << "bad bodies are skipped, the stream stays in step";
 }
