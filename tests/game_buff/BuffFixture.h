@@ -63,14 +63,6 @@ inline const char kBuffHudNodes[] = R"(  node CCLayer root UIHeadLayer1
     blockControl ccControl "onClickInterfaceRestorationBtn:" root 32
 )";
 
-inline std::string readSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name +
-                     ".layout");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class BuffTest : public UiTest {
 protected:
     void SetUp() override {
@@ -78,8 +70,7 @@ protected:
         for (const char* name : {"buff/UIBuff", "buff/UIScrollBuff", "buff/UIScrollBuffContent",
                                  "buff/UISupply", "Action/UIItemActionClick"})
             for (const char* folder : {"Files", "Files_mini"})
-                testsupport::writeLayoutSource(
-                    temp, std::string("package/20130603/") + folder + "/" + name + ".ccbi", readSource(name));
+                testsupport::writeStandinLayout(temp, name, folder);
         testsupport::writeHudLayout(temp, std::string(testsupport::kHudLayout) + kBuffHudNodes);
         for (const char* picture : {"bar_hp", "bar_mp"})
             temp.write(std::string("package/standin/ui/") + picture + ".png",

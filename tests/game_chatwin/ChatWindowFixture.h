@@ -85,12 +85,7 @@ protected:
               "Chat/UIChatWhisperDialogue01", "Chat/UIChatWhisperDialogue02", "Chat/UIChatSelectfriends",
               "Chat/UIChatSelectfriendsList", "Chat/UIChatInsert", "Chat/UIScrollChatInsert01",
               "Chat/UIScrollChatInsert02", "Chat/UIScrollChatInsert03", "Action/UIItemActionClick"}) {
-            const std::string folder = "package/20130603/Files/";
-            std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + folder + name + ".layout");
-            std::stringstream source;
-            source << in.rdbuf();
-            ASSERT_FALSE(source.str().empty()) << name;
-            testsupport::writeLayoutSource(temp, folder + name + ".ccbi", source.str());
+            testsupport::writeStandinLayout(temp, name);
         }
         testsupport::writeTipsLayouts(temp);
         testsupport::writeHudLayout(temp);

@@ -23,12 +23,7 @@ using items_test::text;
 inline constexpr const char* kFolder = "package/20130603/Files/";
 
 // A stand-in layout's source by its path under the game's folder, without ".layout".
-inline std::string layoutSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + kFolder + name + ".layout");
-    std::stringstream source;
-    source << in.rdbuf();
-    return source.str();
-}
+using testsupport::standinLayoutSource;
 
 inline void press(engine::Control* button) {
     ASSERT_NE(button, nullptr);

@@ -70,11 +70,8 @@ protected:
         for (const char* name :
              {"Action/UIItemActionClick", "Instance/UIInstanceNewScroll", "Instance/UIInstanceNewScrollText",
               "Instance/UIInstanceReward", "Instance/UIInstanceReward3", "Instance/UIInstanceTeamTrans",
-              "Instance/UIScrollInstance"}) {
-            const std::string source = layoutSource(name);
-            ASSERT_FALSE(source.empty()) << name;
-            testsupport::writeLayoutSource(temp, std::string(kFolder) + name + ".ccbi", source);
-        }
+              "Instance/UIScrollInstance"})
+            testsupport::writeStandinLayout(temp, name);
     }
 
     template <class W> W* load(const char* path) {
@@ -125,7 +122,7 @@ TEST_F(DungeonViewsTest, ARebindKeepsTheSecondNodeAndAMissingMemberIsOneCheckLin
     EXPECT_FALSE(scroll->onAssignCCBMemberVariable(scroll.get(), "NoSuchMember", first.get()));
 
     // The panel's layout without the difficulty label.
-    std::string source = layoutSource("Instance/UIInstanceNewScroll");
+    std::string source = standinLayoutSource("Instance/UIInstanceNewScroll");
     const std::size_t at = source.find("  node CCLabelTTF root UIInstanceNewScrollDifficulty");
     ASSERT_NE(at, std::string::npos);
     const std::size_t end = source.find("  node ", at + 3);

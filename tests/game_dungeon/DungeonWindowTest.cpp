@@ -53,11 +53,8 @@ protected:
         for (const char* name :
              {"Action/UIItemActionClick", "Instance/UIInstanceNew", "Instance/UIInstanceNewBar",
               "Instance/UIInstanceNewScroll", "Instance/UIInstanceNewScrollText",
-              "Instance/UIInstanceReward3", "Instance/UIInstanceTeamTrans", "Gameplay/UIDDDXDescribe"}) {
-            const std::string source = layoutSource(name);
-            ASSERT_FALSE(source.empty()) << name;
-            testsupport::writeLayoutSource(temp, std::string(kFolder) + name + ".ccbi", source);
-        }
+              "Instance/UIInstanceReward3", "Instance/UIInstanceTeamTrans", "Gameplay/UIDDDXDescribe"})
+            testsupport::writeStandinLayout(temp, name);
         testsupport::writeHudLayout(temp);
         testsupport::writeTipsLayouts(temp);
         DBManager::purgeSharedDBManager();
@@ -396,7 +393,7 @@ TEST_F(DungeonTeamTest, OncePutInFiveMessagesCountDownAndBothWindowsClose) {
 }
 
 TEST_F(DungeonWindowTest, TheCountPanelBindsItsNineteenNodesInsideTheHudLayout) {
-    std::string source = layoutSource("Main/UIInstanceCount");
+    std::string source = standinLayoutSource("Main/UIInstanceCount");
     ASSERT_FALSE(source.empty());
     testsupport::writeLayoutSource(temp, std::string(kFolder) + "Main/UIInstanceCount.ccbi", source);
     const std::string hudSource = std::string(testsupport::kHudLayout) +

@@ -35,12 +35,7 @@ constexpr const char* kFolder = "package/20130603/Files/";
 constexpr int kOwnGuild = 31;
 constexpr int kOtherGuild = 44;
 
-inline std::string layoutSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + kFolder + name + ".layout");
-    std::stringstream source;
-    source << in.rdbuf();
-    return source.str();
-}
+using testsupport::standinLayoutSource;
 
 // A member of a page or a core member.
 inline FactionCorePlayer member(int id, const std::string& name, int post = 0, bool onLine = false) {
@@ -86,11 +81,8 @@ protected:
         for (const char* name : {"Faction/UIFaction", "Faction/UIFactionInformation",
                                  "Faction/UIFactionInformation_01", "Faction/UIFactionInformation_02",
                                  "Faction/UIFactionInformation_03", "Faction/UIFactionInformation_04",
-                                 "Faction/UIFactionMemberList", "Faction/UIScrollFactionMemberList"}) {
-            const std::string source = layoutSource(name);
-            ASSERT_FALSE(source.empty()) << name;
-            testsupport::writeLayoutSource(temp, std::string(kFolder) + name + ".ccbi", source);
-        }
+                                 "Faction/UIFactionMemberList", "Faction/UIScrollFactionMemberList"})
+            testsupport::writeStandinLayout(temp, name);
         testsupport::writeHudLayout(temp);
         testsupport::writeTipsLayouts(temp);
         packageDb(

@@ -67,12 +67,7 @@ protected:
     void writeMailLayouts() {
         for (const char* name : {"UIMail", "UIMailList", "UIInformationMailBar", "UIInformationMail",
                                  "UIScrollInformationMail"}) {
-            const std::string folder = "package/20130603/Files/Infomation/";
-            std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + folder + name + ".layout");
-            std::stringstream source;
-            source << in.rdbuf();
-            ASSERT_FALSE(source.str().empty()) << name;
-            testsupport::writeLayoutSource(temp, folder + name + ".ccbi", source.str());
+            testsupport::writeStandinLayout(temp, std::string("Infomation/") + name);
         }
     }
 };

@@ -50,12 +50,7 @@ INSERT INTO t_language_flash (id, f_text) VALUES (6314, 'Shop'), (2224, 'Dungeon
   (100192, 'w');
 )sql";
 
-std::string layoutSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + kFolder + name + ".layout");
-    std::stringstream source;
-    source << in.rdbuf();
-    return source.str();
-}
+using testsupport::standinLayoutSource;
 
 // Records raises of events (three ints and the second pointer) and answers
 // the bag's visibility query (event 15) when told to.
@@ -96,11 +91,8 @@ protected:
         testsupport::resetGameNetwork();
         for (const char* name :
              {"Action/UIItemAction1", "NPCFunction/UINPCFunction", "NPCFunction/UIScrollNPCFunction",
-              "NPCFunction/UIScrollNPCFunctionItem01", "NPCFunction/UIScrollNPCFunctionItem02"}) {
-            const std::string source = layoutSource(name);
-            ASSERT_FALSE(source.empty()) << name;
-            testsupport::writeLayoutSource(temp, std::string(kFolder) + name + ".ccbi", source);
-        }
+              "NPCFunction/UIScrollNPCFunctionItem01", "NPCFunction/UIScrollNPCFunctionItem02"})
+            testsupport::writeStandinLayout(temp, name);
         temp.write("package/20130603/Resources/.keep", "");
         ASSERT_TRUE(testsupport::writeBytes(temp.file("package/20130603/Resources/WAITING.png"),
                                             testsupport::makePng(8, 8)));

@@ -29,12 +29,7 @@ INSERT INTO t_language_flash (id, f_text) VALUES (100064, 'step 0'), (100065, 's
   (100201, 'one'), (100210, 'a'), (100211, 'b'), (100212, 'c'), (100213, 'first'), (100261, 'second');
 )sql";
 
-std::string layoutSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + kFolder + name + ".layout");
-    std::stringstream source;
-    source << in.rdbuf();
-    return source.str();
-}
+using testsupport::standinLayoutSource;
 
 // The HUD controller with the arena countdown counted.
 class CountdownHud : public UIMainLogic {
@@ -61,11 +56,8 @@ class ScriptedDialogsTest : public items_test::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        for (const char* name : {"NPCFunction/UINPCFunctionJJC", "NPCFunction/UIFunctionAnimtion"}) {
-            const std::string source = layoutSource(name);
-            ASSERT_FALSE(source.empty()) << name;
-            testsupport::writeLayoutSource(temp, std::string(kFolder) + name + ".ccbi", source);
-        }
+        for (const char* name : {"NPCFunction/UINPCFunctionJJC", "NPCFunction/UIFunctionAnimtion"})
+            testsupport::writeStandinLayout(temp, name);
         temp.write("package/images/icon1/.keep", "");
         for (int portrait : {7001, 7003, 2063})
             ASSERT_TRUE(

@@ -21,13 +21,7 @@ protected:
         SceneTest::SetUp();
         for (const char* name : {"Reborn/UIReborn", "Reborn/UIReborn2", "Revive/UIReviveYB",
                                  "Revive/UIReviveDDDX", "Realm/UIRealmTips01", "Realm/UIRealmSearchPlayer"}) {
-            std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name +
-                             ".layout");
-            std::stringstream source;
-            source << in.rdbuf();
-            ASSERT_FALSE(source.str().empty()) << name;
-            testsupport::writeLayoutSource(temp, std::string("package/20130603/Files/") + name + ".ccbi",
-                                           source.str());
+            testsupport::writeStandinLayout(temp, name);
         }
         // The windows' texts, and the message texts of the shortcuts that say why not.
         openDb("INSERT INTO t_language_flash (id, f_text) VALUES (1923, ' s'), (100167, ' s left'),"

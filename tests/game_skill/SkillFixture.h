@@ -69,23 +69,13 @@ inline const char* const kSkillLayouts[] = {"UISkill",
                                             "UISkillDescription_ani",
                                             "UISkillPreview"};
 
-inline std::string readSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/Skill/" + name +
-                     ".layout");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class SkillTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         for (const char* name : kSkillLayouts)
             for (const char* folder : {"Files", "Files_mini"})
-                testsupport::writeLayoutSource(
-                    temp, std::string("package/20130603/") + folder + "/Skill/" + name + ".ccbi",
-                    readSource(name));
+                testsupport::writeStandinLayout(temp, std::string("Skill/") + name, folder);
         std::vector<std::string> marks;
         for (int i = 0; i < 6; ++i)
             marks.push_back("ui_se_" + std::to_string(i) + ".png");

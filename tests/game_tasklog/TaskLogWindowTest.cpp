@@ -23,13 +23,7 @@
 
 namespace {
 
-std::string readSource(const std::string& path) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + path +
-                     ".layout");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::standinLayoutSource;
 
 const char* const kLayouts[] = {"task/UITaskLog",      "task/UITaskTypeList",  "task/UITaskList",
                                 "task/UITaskListBar",  "task/UITaskLogDetail", "task/UITaskDesc",
@@ -58,7 +52,7 @@ protected:
         testsupport::resetGameNetwork();
         for (const char* name : kLayouts)
             testsupport::writeLayoutSource(temp, std::string("package/20130603/Files/") + name + ".ccbi",
-                                           readSource(name));
+                                           standinLayoutSource(name));
         std::string rows = kQuestRows + taskTextRows();
         // Branch tasks after the fixture's one ("Again", 104), enough to fill the list and more.
         for (int i = 1; i <= 35; ++i)
