@@ -1,10 +1,10 @@
-#include "manager/CoverManager.h"
 
 #include "common/utils/Utils.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
+#include "manager/CoverManager.h"
 #include "manager/UIManager.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
@@ -32,6 +32,8 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UISocial.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
@@ -144,7 +146,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},
         {"UITaskLog", isKindOf<UITaskLog>},
-        {"UISocialEntrance", nullptr},
+        {"UISocialEntrance", isKindOf<UISocialEntrance>},
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", nullptr},
@@ -155,7 +157,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInfoSkill", nullptr},
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},
-        {"UISocial", nullptr},
+        {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", nullptr},
         {"UIInquirePlayer", nullptr},
         {"UITeam", nullptr},

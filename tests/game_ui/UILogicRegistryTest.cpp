@@ -123,8 +123,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
-                                               "EntranceLogic",
-                                               "UISocialLogic",
                                                "UIHorseLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};
