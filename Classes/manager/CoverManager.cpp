@@ -1,10 +1,10 @@
+#include "manager/CoverManager.h"
 
 #include "common/utils/Utils.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
 #include "engine/scene/Layer.h"
-#include "manager/CoverManager.h"
 #include "manager/UIManager.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"

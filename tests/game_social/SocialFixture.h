@@ -56,8 +56,8 @@ struct Listed {
 // A friend or enemy record, a blacklist record, a recent contact record.
 inline std::string playerItem(const Listed& p) {
     return int32(p.id) + text(p.name) + text("") + int8(0) + int32(p.favor) + int8(p.online) + int8(0) +
-           int16(p.level) + text(p.party) + int16(p.realm) + int8(p.sect) + float64(p.offlineMs) + int8(p.married) +
-           membership();
+           int16(p.level) + text(p.party) + int16(p.realm) + int8(p.sect) + float64(p.offlineMs) +
+           int8(p.married) + membership();
 }
 inline std::string blackItem(const Listed& p) {
     return int32(p.id) + text(p.name) + text("") + int8(0) + int8(p.online) + int16(p.level) + text(p.party) +
@@ -65,7 +65,8 @@ inline std::string blackItem(const Listed& p) {
 }
 inline std::string recentItem(const Listed& p) {
     return int32(p.id) + text(p.name) + text("") + int8(0) + int8(p.online) + int8(0) + int16(p.level) +
-           text(p.party) + int16(p.realm) + int8(p.sect) + float64(p.offlineMs) + int8(p.married) + membership();
+           text(p.party) + int16(p.realm) + int8(p.sect) + float64(p.offlineMs) + int8(p.married) +
+           membership();
 }
 
 template <class Make> std::string listBody(const std::vector<Listed>& players, Make make) {
@@ -120,9 +121,10 @@ protected:
     void socialTexts() {
         DBManager::purgeSharedDBManager();
         std::remove(testsupport::workingGameDb().c_str());
-        packageDb("INSERT INTO t_language_flash (id, f_text) VALUES (300, 'Added %d %s'), (312, 'Delete %s%s?'), "
-                  "(313, 'Forget enemy %s%s?'), (2932, 'Offline'), (2965, ' lv'), (6097, ' since'), "
-                  "(1498, '%s asks you to meditate'), (12001, 'No scroll'), (12003, '%s is in %s');");
+        packageDb(
+            "INSERT INTO t_language_flash (id, f_text) VALUES (300, 'Added %d %s'), (312, 'Delete %s%s?'), "
+            "(313, 'Forget enemy %s%s?'), (2932, 'Offline'), (2965, ' lv'), (6097, ' since'), "
+            "(1498, '%s asks you to meditate'), (12001, 'No scroll'), (12003, '%s is in %s');");
     }
 
     UIMain_0316* hudLayer = nullptr;

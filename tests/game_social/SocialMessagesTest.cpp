@@ -24,8 +24,8 @@ constexpr int kBlacklistAdd = 10354;
 
 // A friend-added body with its membership flags.
 std::string friendAdded(int id, const std::string& name, int firstFlag = 0) {
-    return int32(id) + text(name) + int32(5) + int8(1) + int8(0) + int16(40) + text("Guild") + int16(0) + int8(2) +
-           int8(0) + membership(firstFlag);
+    return int32(id) + text(name) + int32(5) + int8(1) + int8(0) + int16(40) + text("Guild") + int16(0) +
+           int8(2) + int8(0) + membership(firstFlag);
 }
 
 } // namespace
@@ -169,7 +169,8 @@ TEST_F(SocialMessagesTest, BeingAddedIsAnnouncedUnlessTheLastByteSuppressesIt) {
 TEST_F(SocialMessagesTest, AMalformedBlacklistAddLeavesTheBlacklistAsItWas) {
     items_test::Heard heard({179});
     const auto body = [](int id, int flag) {
-        return int32(id) + text("Bad") + int8(1) + int16(20) + text("") + int16(0) + int8(3) + membership(flag);
+        return int32(id) + text("Bad") + int8(1) + int16(20) + text("") + int16(0) + int8(3) +
+               membership(flag);
     };
     receive(kBlacklistAdd, body(40, 1));
     EXPECT_EQ(stored(3)->allKeys(), (std::vector<int>{40}));

@@ -58,7 +58,8 @@ protected:
     UIScrollSocialRow* row(unsigned int index) const {
         CustomTableView* table = logic()->getTable(logic()->getCurrentTab());
         engine::TableViewCell* cell = table ? table->cellAtIndex(index) : nullptr;
-        return cell && cell->getChildrenCount() ? dynamic_cast<UIScrollSocialRow*>(cell->getChildAt(0)) : nullptr;
+        return cell && cell->getChildrenCount() ? dynamic_cast<UIScrollSocialRow*>(cell->getChildAt(0))
+                                                : nullptr;
     }
     void pick(unsigned int index) {
         CustomTableView* table = logic()->getTable(logic()->getCurrentTab());
@@ -139,8 +140,8 @@ TEST_F(SocialWindowTest, RowsShowRealmSectIntimacyAndTheOfflineLine) {
     EXPECT_FALSE(off->getHeart()->isVisible());
     EXPECT_EQ(off->getLabel(2)->getString(), "Offline since:");
     EXPECT_EQ(off->getLabel(2)->getColor(), kGrey);
-    auto* time =
-        dynamic_cast<CustomTime*>(dynamic_cast<engine::Node*>(off)->getChildByTag(UISocialLogic::kOfflineTimeTag));
+    auto* time = dynamic_cast<CustomTime*>(
+        dynamic_cast<engine::Node*>(off)->getChildByTag(UISocialLogic::kOfflineTimeTag));
     ASSERT_NE(time, nullptr);
     EXPECT_DOUBLE_EQ(time->getTime(), 125);
     EXPECT_EQ(time->getColor(), kGrey);
@@ -182,12 +183,9 @@ TEST_F(SocialWindowTest, PopupActionsSendTheirRequestsForTheSelectedPlayer) {
         std::string body;
         bool closesWindow;
     } cases[] = {
-        {"SFP1TradeBtn", 10821, id, false},
-        {"SFP1TeamBtn", 10181, int8(0) + id, false},
-        {"SFP1FactionBtn", 51043, id, false},
-        {"SFP1DefriendBtn", 10353, id, false},
-        {"SFP1CheckBtn", 20107, id, true},
-        {"SFP1FlowerBtn", 52213, id + int8(0), true},
+        {"SFP1TradeBtn", 10821, id, false},          {"SFP1TeamBtn", 10181, int8(0) + id, false},
+        {"SFP1FactionBtn", 51043, id, false},        {"SFP1DefriendBtn", 10353, id, false},
+        {"SFP1CheckBtn", 20107, id, true},           {"SFP1FlowerBtn", 52213, id + int8(0), true},
         {"SFP1MarryBtn", 52213, id + int8(1), true},
     };
     std::map<int, std::vector<std::string>> expected;

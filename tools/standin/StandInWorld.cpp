@@ -351,6 +351,7 @@ void StandInWorld::install() {
     installTasks();
     installItems();
     installChat();
+    installSocial();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

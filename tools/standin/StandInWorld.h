@@ -93,6 +93,8 @@ private:
     void installItems();
     // Each chat line a role sends comes back on its channel's line message.
     void installChat();
+    // Each contact-list request is answered with a small list (StandInSocial.cpp).
+    void installSocial();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -9,7 +9,8 @@ namespace Packets {
 class CGSocialRecentContact_DEL;
 class CGSocialRecentContact_DELHandler : public ClientPacketHandler<CGSocialRecentContact_DEL> {};
 
-class CGSocialRecentContact_DEL : public ClientPacket<CGSocialRecentContact_DEL, 10333, CGSocialRecentContact_DELHandler> {
+class CGSocialRecentContact_DEL
+    : public ClientPacket<CGSocialRecentContact_DEL, 10333, CGSocialRecentContact_DELHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Social/CGSocialRecentContact_DEL";
     // The contact.

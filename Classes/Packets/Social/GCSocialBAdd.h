@@ -21,7 +21,9 @@ public:
     int16_t m_nRealmID = 0;
     uint8_t m_nSect = 0;
     SocialAddedMembership m_membership;
-    template <class V> void Fields(V& v) { v(m_nRoleID, m_strName, m_nOnline, m_nLevel, m_strParty, m_nRealmID, m_nSect, m_membership); }
+    template <class V> void Fields(V& v) {
+        v(m_nRoleID, m_strName, m_nOnline, m_nLevel, m_strParty, m_nRealmID, m_nSect, m_membership);
+    }
 };
 
 class GCSocialBAddFactory : public PacketFactoryT<GCSocialBAdd, 531> {};

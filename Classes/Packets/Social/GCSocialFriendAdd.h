@@ -25,7 +25,10 @@ public:
     // Not used.
     uint8_t m_nUnused = 0;
     SocialAddedMembership m_membership;
-    template <class V> void Fields(V& v) { v(m_nRoleID, m_strName, m_nFavor, m_nOnline, m_nBanquetOrStall, m_nLevel, m_strParty, m_nRealmID, m_nSect, m_nUnused, m_membership); }
+    template <class V> void Fields(V& v) {
+        v(m_nRoleID, m_strName, m_nFavor, m_nOnline, m_nBanquetOrStall, m_nLevel, m_strParty, m_nRealmID,
+          m_nSect, m_nUnused, m_membership);
+    }
 };
 
 class GCSocialFriendAddFactory : public PacketFactoryT<GCSocialFriendAdd, 537> {};

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCSocialTrainingDecide : public ServerPacket<GCSocialTrainingDecide, 50512, GCSocialTrainingDecideHandler> {
+class GCSocialTrainingDecide
+    : public ServerPacket<GCSocialTrainingDecide, 50512, GCSocialTrainingDecideHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Social/GCSocialTrainingDecide";
     // Not used.
@@ -22,7 +23,9 @@ public:
     std::string m_strUnused;
     // Not used.
     uint8_t m_nUnused3 = 0;
-    template <class V> void Fields(V& v) { v(m_nUnused1, m_nRoleID, m_strName, m_nUnused2, m_strUnused, m_nUnused3); }
+    template <class V> void Fields(V& v) {
+        v(m_nUnused1, m_nRoleID, m_strName, m_nUnused2, m_strUnused, m_nUnused3);
+    }
 };
 
 class GCSocialTrainingDecideFactory : public PacketFactoryT<GCSocialTrainingDecide, 520> {};

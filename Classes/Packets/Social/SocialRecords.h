@@ -48,8 +48,8 @@ struct PlayerItem {
     ZelqMsg m_membership;
 
     template <class V> void Fields(V& v) {
-        v(m_nRoleID, m_strName, m_strLastName, m_nNameChanged, m_nFavor, m_nOnline, m_nBanquetOrStall, m_nLevel,
-          m_strParty, m_nRealmID, m_nSect, m_dOfflineTime, m_nMarried, m_membership);
+        v(m_nRoleID, m_strName, m_strLastName, m_nNameChanged, m_nFavor, m_nOnline, m_nBanquetOrStall,
+          m_nLevel, m_strParty, m_nRealmID, m_nSect, m_dOfflineTime, m_nMarried, m_membership);
     }
     int GetSize() { return fieldsSize(*this); }
 };
@@ -69,8 +69,8 @@ struct PlayerBlackItem {
     ZelqMsg m_membership;
 
     template <class V> void Fields(V& v) {
-        v(m_nRoleID, m_strName, m_strLastName, m_nNameChanged, m_nOnline, m_nLevel, m_strParty, m_nRealmID, m_nSect,
-          m_dOfflineTime, m_membership);
+        v(m_nRoleID, m_strName, m_strLastName, m_nNameChanged, m_nOnline, m_nLevel, m_strParty, m_nRealmID,
+          m_nSect, m_dOfflineTime, m_membership);
     }
     int GetSize() { return fieldsSize(*this); }
 };
@@ -92,8 +92,8 @@ struct PlayerRecentItem {
     ZelqMsg m_membership;
 
     template <class V> void Fields(V& v) {
-        v(m_nRoleID, m_strName, m_strLastName, m_nNameChanged, m_nOnline, m_nBanquetOrStall, m_nLevel, m_strParty,
-          m_nRealmID, m_nSect, m_dOfflineTime, m_nMarried, m_membership);
+        v(m_nRoleID, m_strName, m_strLastName, m_nNameChanged, m_nOnline, m_nBanquetOrStall, m_nLevel,
+          m_strParty, m_nRealmID, m_nSect, m_dOfflineTime, m_nMarried, m_membership);
     }
     int GetSize() { return fieldsSize(*this); }
 };

@@ -1,5 +1,5 @@
-
 #include "manager/ui/UILogicTable.h"
+
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"

@@ -88,20 +88,22 @@ void storeList(int type, std::vector<Item>& items, int event, Fill fill) {
 
 int GCSocialFriendsListHandler::ExecuteHandler(GCSocialFriendsList* packet) {
     return chatevents::runHandler(kHandlers, [&] {
-        storeList<FriendsData>(1, packet->m_list.m_list, kFriendsStored, [](FriendsData& entry, const PlayerItem& item) {
-            entry.setFavor(item.m_nFavor);
-            entry.setHunyanOrBaitan(item.m_nBanquetOrStall);
-            entry.setIsMarriage(item.m_nMarried);
-        });
+        storeList<FriendsData>(1, packet->m_list.m_list, kFriendsStored,
+                               [](FriendsData& entry, const PlayerItem& item) {
+                                   entry.setFavor(item.m_nFavor);
+                                   entry.setHunyanOrBaitan(item.m_nBanquetOrStall);
+                                   entry.setIsMarriage(item.m_nMarried);
+                               });
     });
 }
 
 int GCSocialEnemyHandler::ExecuteHandler(GCSocialEnemy* packet) {
     return chatevents::runHandler(kHandlers, [&] {
-        storeList<EnemyData>(2, packet->m_list.m_list, kEnemiesStored, [](EnemyData& entry, const PlayerItem& item) {
-            entry.setHate(item.m_nFavor);
-            entry.setHunyanOrBaitan(item.m_nBanquetOrStall);
-        });
+        storeList<EnemyData>(2, packet->m_list.m_list, kEnemiesStored,
+                             [](EnemyData& entry, const PlayerItem& item) {
+                                 entry.setHate(item.m_nFavor);
+                                 entry.setHunyanOrBaitan(item.m_nBanquetOrStall);
+                             });
     });
 }
 
@@ -142,8 +144,9 @@ int GCSocialFriendAddHandler::ExecuteHandler(GCSocialFriendAdd* packet) {
             raise(kFriendsStored);
         }
         if (packet->m_strName.size() > kShortName)
-            UITips1::createAndShowInGameScene(Language::GetText(kFriendAddedText, "%d%s", 1, packet->m_strName),
-                                              nullptr, nullptr, nullptr, nullptr, nullptr);
+            UITips1::createAndShowInGameScene(
+                Language::GetText(kFriendAddedText, "%d%s", 1, packet->m_strName), nullptr, nullptr, nullptr,
+                nullptr, nullptr);
         Events::EVENTPARAM param;
         param.nParam1[0] = kAddFriendAction;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASKACTION, &param);

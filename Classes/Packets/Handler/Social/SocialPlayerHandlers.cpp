@@ -150,8 +150,8 @@ int GCSocialTrainingDecideHandler::ExecuteHandler(GCSocialTrainingDecide* packet
         UIMainLogic* hud = hudLogic();
         if (!hud)
             return;
-        UITips2::createAndShowInGameScene(Language::GetText(kAskedToMeditateText, "%s", packet->m_strName), hud,
-                                          tipsSelector(&UIMainLogic::onConfirmDoubleTrain),
+        UITips2::createAndShowInGameScene(Language::GetText(kAskedToMeditateText, "%s", packet->m_strName),
+                                          hud, tipsSelector(&UIMainLogic::onConfirmDoubleTrain),
                                           engine::Integer::create(packet->m_nRoleID));
     });
 }

@@ -22,7 +22,9 @@ public:
     std::string m_strUnused;
     // 0: announce it.
     uint8_t m_nSuppress = 0;
-    template <class V> void Fields(V& v) { v(m_nRoleID, m_strName, m_nFlag, m_nLevel, m_nJob, m_strUnused, m_nSuppress); }
+    template <class V> void Fields(V& v) {
+        v(m_nRoleID, m_strName, m_nFlag, m_nLevel, m_nJob, m_strUnused, m_nSuppress);
+    }
 };
 
 class GCSocialFriendAddBeFactory : public PacketFactoryT<GCSocialFriendAddBe, 525> {};

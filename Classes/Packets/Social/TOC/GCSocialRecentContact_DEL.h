@@ -7,7 +7,8 @@
 
 namespace Packets {
 
-class GCSocialRecentContact_DEL : public ServerPacket<GCSocialRecentContact_DEL, 10334, GCSocialRecentContact_DELHandler> {
+class GCSocialRecentContact_DEL
+    : public ServerPacket<GCSocialRecentContact_DEL, 10334, GCSocialRecentContact_DELHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Social/TOC/GCSocialRecentContact_DEL";
     int32_t m_nRoleID = 0;

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCSocialRecentContacts : public ServerPacket<GCSocialRecentContacts, 10332, GCSocialRecentContactsHandler> {
+class GCSocialRecentContacts
+    : public ServerPacket<GCSocialRecentContacts, 10332, GCSocialRecentContactsHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Social/TOC/GCSocialRecentContacts";
     CountedRecordList<PlayerRecentItem, uint8_t> m_list;

@@ -9,7 +9,8 @@ namespace Packets {
 class CGSocialRecentContacts;
 class CGSocialRecentContactsHandler : public ClientPacketHandler<CGSocialRecentContacts> {};
 
-class CGSocialRecentContacts : public ClientPacket<CGSocialRecentContacts, 10331, CGSocialRecentContactsHandler> {
+class CGSocialRecentContacts
+    : public ClientPacket<CGSocialRecentContacts, 10331, CGSocialRecentContactsHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Social/TOS/CGSocialRecentContacts";
     // Always 0.

@@ -51,8 +51,8 @@ int EntranceLogic::onEvent(Events::EventInfo& info) {
 
 void EntranceLogic::changeVisible(bool visible) {
     if (visible && !m_pUISocialEntrance) {
-        auto* popup = dynamic_cast<UISocialEntrance*>(
-            CCBLoader::GetMe()->GetNode(UISocialEntrance::kLayoutPath, this));
+        auto* popup =
+            dynamic_cast<UISocialEntrance*>(CCBLoader::GetMe()->GetNode(UISocialEntrance::kLayoutPath, this));
         if (!popup) {
             engine::logAt(engine::LogLevel::Warning, "social entrance layout %s did not load",
                           UISocialEntrance::kLayoutPath);

@@ -43,7 +43,9 @@ public:
     void onClickButtonCallBack_ScrollSocialBtn1(engine::Ref*, engine::ControlEvent) {}
 
     CustomControlButton* getButton() const override { return m_pButton.get(); }
-    engine::LabelTTF* getLabel(std::size_t i) const override { return i < kLabels ? m_arrLabel[i].get() : nullptr; }
+    engine::LabelTTF* getLabel(std::size_t i) const override {
+        return i < kLabels ? m_arrLabel[i].get() : nullptr;
+    }
     std::size_t labelCount() const override { return kLabels; }
     engine::Sprite* getHeart() const override { return m_pHeart.get(); }
 
@@ -70,7 +72,9 @@ public:
     void onClickButtonCallBack_ScrollSocialBtn2(engine::Ref*, engine::ControlEvent) {}
 
     CustomControlButton* getButton() const override { return m_pButton.get(); }
-    engine::LabelTTF* getLabel(std::size_t i) const override { return i < kLabels ? m_arrLabel[i].get() : nullptr; }
+    engine::LabelTTF* getLabel(std::size_t i) const override {
+        return i < kLabels ? m_arrLabel[i].get() : nullptr;
+    }
     std::size_t labelCount() const override { return kLabels; }
 
 private:
@@ -95,7 +99,9 @@ public:
     void onClickButtonCallBack_ScrollSocialBtn3(engine::Ref*, engine::ControlEvent) {}
 
     CustomControlButton* getButton() const override { return m_pButton.get(); }
-    engine::LabelTTF* getLabel(std::size_t i) const override { return i < kLabels ? m_arrLabel[i].get() : nullptr; }
+    engine::LabelTTF* getLabel(std::size_t i) const override {
+        return i < kLabels ? m_arrLabel[i].get() : nullptr;
+    }
     std::size_t labelCount() const override { return kLabels; }
 
 private:
@@ -120,7 +126,9 @@ public:
     void onClickButtonCallBack_ScrollSocialBtn4(engine::Ref*, engine::ControlEvent) {}
 
     CustomControlButton* getButton() const override { return m_pButton.get(); }
-    engine::LabelTTF* getLabel(std::size_t i) const override { return i < kLabels ? m_arrLabel[i].get() : nullptr; }
+    engine::LabelTTF* getLabel(std::size_t i) const override {
+        return i < kLabels ? m_arrLabel[i].get() : nullptr;
+    }
     std::size_t labelCount() const override { return kLabels; }
     engine::Sprite* getHeart() const override { return m_pHeart.get(); }
 

@@ -6,45 +6,14 @@
 
 const std::array<const char*, UISocial::kPopupButtonCount>& UISocial::popupButtonNames() {
     static const std::array<const char*, kPopupButtonCount> names = {
-        "SFP1TradeBtn",
-        "SFP1CheckBtn",
-        "SFP1ChatBtn",
-        "SFP1TrainingBtn",
-        "SFP1DefriendBtn",
-        "SFP1DeleteBtn",
-        "SFP1CloseBtn",
-        "SFP1FactionBtn",
-        "SFP1TeamBtn",
-        "SFP1MarryBtn",
-        "SFP1FlowerBtn",
-        "SFP2DeleteBtn",
-        "SFP2CloseBtn",
-        "SEP1CheckBtn",
-        "SEP1InquireBtn",
-        "SEP1DeleteBtn",
-        "SEP1ChatBtn",
-        "SEP1CloseBtn",
-        "SEP2DeleteBtn",
-        "SEP2CloseBtn",
-        "SBP1CheckBtn",
-        "SBP1DeleteBtn",
-        "SBP1CloseBtn",
-        "SBP2DeleteBtn",
-        "SBP2CloseBtn",
-        "SLP1TradeBtn",
-        "SLP1CheckBtn",
-        "SLP1ChatBtn",
-        "SLP1TrainingBtn",
-        "SLP1DefriendBtn",
-        "SLP1DeleteBtn",
-        "SLP1CloseBtn",
-        "SLP1FactionBtn",
-        "SLP1TeamBtn",
-        "SLP1FriendBtn",
-        "SLP1MarryBtn",
-        "SLP1FlowerBtn",
-        "SLP2DeleteBtn",
-        "SLP2CloseBtn",
+        "SFP1TradeBtn",  "SFP1CheckBtn",  "SFP1ChatBtn",    "SFP1TrainingBtn", "SFP1DefriendBtn",
+        "SFP1DeleteBtn", "SFP1CloseBtn",  "SFP1FactionBtn", "SFP1TeamBtn",     "SFP1MarryBtn",
+        "SFP1FlowerBtn", "SFP2DeleteBtn", "SFP2CloseBtn",   "SEP1CheckBtn",    "SEP1InquireBtn",
+        "SEP1DeleteBtn", "SEP1ChatBtn",   "SEP1CloseBtn",   "SEP2DeleteBtn",   "SEP2CloseBtn",
+        "SBP1CheckBtn",  "SBP1DeleteBtn", "SBP1CloseBtn",   "SBP2DeleteBtn",   "SBP2CloseBtn",
+        "SLP1TradeBtn",  "SLP1CheckBtn",  "SLP1ChatBtn",    "SLP1TrainingBtn", "SLP1DefriendBtn",
+        "SLP1DeleteBtn", "SLP1CloseBtn",  "SLP1FactionBtn", "SLP1TeamBtn",     "SLP1FriendBtn",
+        "SLP1MarryBtn",  "SLP1FlowerBtn", "SLP2DeleteBtn",  "SLP2CloseBtn",
     };
     return names;
 }
@@ -187,8 +156,8 @@ UI_FORWARD_BUTTON(UISocial, SocialAddFriendsBtn)
 UI_FORWARD_BUTTON(UISocial, SocialBadGuyBtn)
 
 // Every popup button goes to the controller's action table under its own name.
-#define SOCIAL_POPUP_BUTTON(Name)                                                                           \
-    void UISocial::onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent) {                \
+#define SOCIAL_POPUP_BUTTON(Name)                                                                            \
+    void UISocial::onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent) {                 \
         if (m_pLogic)                                                                                        \
             m_pLogic->onPopupButton(#Name, sender);                                                          \
     }

@@ -17,8 +17,8 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/custom/ui/CustomTableView.h"
 #include "common/custom/ui/CustomTime.h"
-#include "common/utils/LanguageEx.h"
 #include "common/utils/Language.h"
+#include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -180,7 +180,8 @@ int UISocialLogic::onEvent(Events::EventInfo& info) {
 void UISocialLogic::changeSocialVisible(bool visible) {
     if (visible) {
         if (!m_pUISocial) {
-            auto* window = dynamic_cast<UISocial*>(CCBLoader::GetMe()->GetNode(UISocial::kLayoutPath, nullptr));
+            auto* window =
+                dynamic_cast<UISocial*>(CCBLoader::GetMe()->GetNode(UISocial::kLayoutPath, nullptr));
             if (!window) {
                 engine::logAt(engine::LogLevel::Warning, "social window layout %s did not load",
                               UISocial::kLayoutPath);
@@ -337,7 +338,7 @@ engine::TableViewCell* UISocialLogic::tableCellAtIndex(engine::TableView* table,
     engine::TableViewCell* cell = table->dequeueCell();
     if (!cell) {
         static const TableViewCellID kCells[kTabCount] = {TABLEVIEWCELL_SOCIAL01, TABLEVIEWCELL_SOCIAL02,
-                                                         TABLEVIEWCELL_SOCIAL03, TABLEVIEWCELL_SOCIAL04};
+                                                          TABLEVIEWCELL_SOCIAL03, TABLEVIEWCELL_SOCIAL04};
         if (tab < 0 || tab >= kTabCount)
             return nullptr;
         engine::Node* row = TableViewCellLoader::GetNode(kCells[tab], nullptr);
@@ -524,8 +525,8 @@ void UISocialLogic::setOfflineTime(int seconds, engine::LabelTTF* label, engine:
         return;
     label->setColor(kOfflineColour);
     label->setString(Language::GetText(kOfflineText) + Language::GetText(kOfflineSinceText) + ":");
-    CustomTime* time = CustomTime::create(seconds, label->getFontName(), label->getFontSize(),
-                                          static_cast<TimeUIType>(0));
+    CustomTime* time =
+        CustomTime::create(seconds, label->getFontName(), label->getFontSize(), static_cast<TimeUIType>(0));
     if (!time)
         return;
     time->setColor(kOfflineColour);
@@ -776,8 +777,8 @@ void UISocialLogic::showInquireRefused(const std::string&) {
 // ---- notices ----
 
 void UISocialLogic::createBeAddFriend(int roleId) {
-    auto* notice =
-        dynamic_cast<UISocialfinefriends*>(CCBLoader::GetMe()->GetNode(UISocialfinefriends::kLayoutPath, this));
+    auto* notice = dynamic_cast<UISocialfinefriends*>(
+        CCBLoader::GetMe()->GetNode(UISocialfinefriends::kLayoutPath, this));
     if (!notice) {
         engine::logAt(engine::LogLevel::Warning, "friend notice layout %s did not load",
                       UISocialfinefriends::kLayoutPath);

@@ -30,7 +30,9 @@ class UISocial;
 class UISocialfinefriends;
 class SocialBaseData;
 
-class UISocialLogic : public engine::Ref, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class UISocialLogic : public engine::Ref,
+                      public engine::TableViewDataSource,
+                      public engine::TableViewDelegate {
 public:
     static constexpr int UILOGIC_SLOT = 62;
     static constexpr int kTabCount = 4;

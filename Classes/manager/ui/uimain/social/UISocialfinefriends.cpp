@@ -28,7 +28,7 @@ const UILayoutButtons<UISocialfinefriends>& UISocialfinefriends::layoutButtons()
 
 // Each notice hands itself over, so that its buttons act on its own player.
 #define NOTICE_BUTTON(Name)                                                                                  \
-    void UISocialfinefriends::onClickButtonCallBack_##Name(engine::Ref*, engine::ControlEvent) {            \
+    void UISocialfinefriends::onClickButtonCallBack_##Name(engine::Ref*, engine::ControlEvent) {             \
         if (m_pLogic)                                                                                        \
             m_pLogic->onClickButtonCallBack_##Name(this);                                                    \
     }
