@@ -72,6 +72,8 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/package/UIPack.h"
 #include "manager/ui/uimain/social/EntranceLogic.h"
+#include "manager/ui/uimain/social/UISocial.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialLogic.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
