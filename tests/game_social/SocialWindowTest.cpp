@@ -200,9 +200,57 @@ TEST_F(SocialWindowTest, PopupActionsSendTheirRequestsForTheSelectedPlayer) {
         expected[c.message].push_back(c.body);
         EXPECT_EQ(logic()->getUISocial() == nullptr, c.closesWindow);
     }
+    // The recent contacts' and the blacklist's own requests.
+    const struct {
+        int tab;
+        const char* button;
+        int message;
+        std::string body;
+        bool closesPopup;
+    } others[] = {
+        {3, "SLP1TrainingBtn", 50509, int8(1) + id, true},
+        {3, "SLP1FriendBtn", 10303, id, false},
+        {3, "SLP1DeleteBtn", 10333, id, true},
+        {2, "SBP1DeleteBtn", 10359, id, true},
+    };
+    for (const auto& c : others) {
+        SCOPED_TRACE(c.button);
+        if (!logic()->getUISocial()) {
+            ASSERT_NE(open(), nullptr);
+        }
+        press(logic()->getUISocial()->getTab(c.tab));
+        receive(c.tab == 3 ? kRecent : 10358, c.tab == 3 ? listBody({Listed{77, "Ann"}}, recentItem)
+                                                         : listBody({Listed{77, "Ann"}}, blackItem));
+        pick(0);
+        press(logic()->getUISocial()->getPopupButton(c.button));
+        expected[c.message].push_back(c.body);
+        EXPECT_EQ(shownPopup(), c.closesPopup ? -1 : 2 * c.tab);
+    }
     for (const auto& [message, bodies] : expected)
         EXPECT_EQ(server.bodies(message), bodies) << message;
     (void)window;
+}
+
+TEST_F(SocialWindowTest, ChatOpensTheChatWindowAndAsksForAPrivateTalkWithTheSelectedPlayer) {
+    items_test::Heard heard({389});
+    ASSERT_NE(open(), nullptr);
+    receive(kFriendsList, listBody({Listed{77, "Ann"}}, playerItem));
+    pick(0);
+    press(logic()->getUISocial()->getPopupButton("SFP1ChatBtn"));
+    EXPECT_EQ(shownPopup(), -1);
+    ASSERT_EQ(heard.raises.size(), 1u);
+    EXPECT_EQ(heard.raises[0].b, 77);
+    EXPECT_NE(logic()->getUISocial(), nullptr);
+}
+
+TEST_F(SocialWindowTest, TheCloseButtonBindsOnlyUnderItsSelectorWithoutTheColon) {
+    UISocial* window = open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_NE(window->onResolveCCBCCControlSelector(window, "onClickSocialCloseBtn"), nullptr);
+    EXPECT_EQ(window->onResolveCCBCCControlSelector(window, "onClickSocialCloseBtn:"), nullptr);
+    press(window->getCloseBtn());
+    EXPECT_EQ(logic()->getUISocial(), nullptr);
+    EXPECT_EQ(window->getParent(), nullptr);
 }
 
 TEST_F(SocialWindowTest, ADeleteConfirmationCarriesTheRoleAndCancellingSendsNothing) {
