@@ -85,7 +85,10 @@ TEST_F(SocialMeditationTest, TheOwnPlayerSittingWithAPartnerStartsAPairedMeditat
 
 TEST_F(SocialMeditationTest, SittingAloneAndStandingUpFollowTheState) {
     items_test::Heard heard({364, 365});
+    // A walk under way stops.
+    map->getWalkGrid().setPathStatus(GameMap::kPlayerPathfinder, GameMap::kFound);
     receive(kTraining, int32(kOwn) + int8(1));
+    EXPECT_EQ(map->getWalkGrid().getPathStatus(GameMap::kPlayerPathfinder), GameMap::kNonexistent);
     EXPECT_EQ(own->getState(), SPRITE_STATE_SIT);
     EXPECT_EQ(record->m_nSitProfit1, 0);
     EXPECT_EQ(record->m_nSitProfit2, 0);

@@ -27,6 +27,7 @@
 #include "data/social/SocialData.h"
 #include "engine/base/Value.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 
 namespace Packets {
@@ -143,7 +144,8 @@ int GCSocialFriendAddHandler::ExecuteHandler(GCSocialFriendAdd* packet) {
             social->addFriendsToDict(entry);
             raise(kFriendsStored);
         }
-        if (packet->m_strName.size() > kShortName)
+        // The box lives on the HUD; a message never builds one.
+        if (packet->m_strName.size() > kShortName && UIMain_0316::getExistingInstance())
             UITips1::createAndShowInGameScene(
                 Language::GetText(kFriendAddedText, "%d%s", 1, packet->m_strName), nullptr, nullptr, nullptr,
                 nullptr, nullptr);
