@@ -425,95 +425,85 @@ std::string realmName(int realmId) {
             db->queryFixRealmName(realmId, name);
     return name;
 }
+
+// What a list's row shows beyond the name (label 0) and the level (label 1),
+// by label position. The time line of an offline player takes the realm's
+// place, or the sect's where the list has no realm.
+struct RowColumns {
+    int sectLabel;
+    // -1: the list shows no realm.
+    int realmLabel;
+    // The intimacy, the hatred or the party text.
+    int valueLabel;
+    std::string (*value)(SocialBaseData& entry);
+    bool heart;
+    int timeLabel() const { return realmLabel >= 0 ? realmLabel : sectLabel; }
+};
+
+std::string intimacyOf(SocialBaseData& entry) {
+    auto* data = dynamic_cast<FriendsData*>(&entry);
+    return std::to_string(data ? data->getFavor() : 0);
+}
+std::string hatredOf(SocialBaseData& entry) {
+    auto* data = dynamic_cast<EnemyData*>(&entry);
+    return std::to_string(data ? data->getHate() : 0);
+}
+std::string partyOf(SocialBaseData& entry) {
+    return entry.getParty();
+}
+
+// Friends, enemies, blacklist, recent contacts.
+const RowColumns kRowColumns[UISocialLogic::kTabCount] = {
+    {3, 2, 4, intimacyOf, true},
+    {3, 2, 4, hatredOf, false},
+    {2, -1, 3, partyOf, false},
+    {2, -1, 3, partyOf, true},
+};
 } // namespace
 
-// Friends and enemies: name, level, realm or time (label 2), sect (3), the
-// intimacy or hatred (4).
-void UISocialLogic::updateFriendList(engine::Node* row, unsigned int index, int type) {
-    SocialBaseData* entry = beginRow(row, index, type, 0);
+void UISocialLogic::fillRow(engine::Node* row, unsigned int index, int type, int tab) {
+    SocialBaseData* entry = beginRow(row, index, type, tab);
     UIScrollSocialRow* parts = rowParts(row);
     if (!entry || !parts)
         return;
-    auto* data = dynamic_cast<FriendsData*>(entry);
-    setText(parts->getLabel(3), "");
-    setText(parts->getLabel(4), "");
-    setText(parts->getLabel(3), Utils::getFactionName(entry->getPopSinger()));
-    setText(parts->getLabel(2), realmName(entry->getRealmId()));
-    setText(parts->getLabel(4), std::to_string(data ? data->getFavor() : 0));
-    setShown(parts->getHeart(), entry->getIsMarriage() != 0);
+    const RowColumns& columns = kRowColumns[tab];
+    setText(parts->getLabel(columns.sectLabel), "");
+    setText(parts->getLabel(columns.valueLabel), "");
+    setText(parts->getLabel(columns.sectLabel), Utils::getFactionName(entry->getPopSinger()));
+    if (columns.realmLabel >= 0)
+        setText(parts->getLabel(columns.realmLabel), realmName(entry->getRealmId()));
+    setText(parts->getLabel(columns.valueLabel), columns.value(*entry));
+    if (columns.heart)
+        setShown(parts->getHeart(), entry->getIsMarriage() != 0);
     const bool online = entry->getIsOnLine() != 0;
-    setShown(parts->getLabel(3), online);
-    setShown(parts->getLabel(4), online);
+    setShown(parts->getLabel(columns.valueLabel), online);
+    if (columns.sectLabel != columns.timeLabel())
+        setShown(parts->getLabel(columns.sectLabel), online);
+    engine::LabelTTF* timeLabel = parts->getLabel(columns.timeLabel());
     if (online) {
-        setOfflineTime(0, parts->getLabel(2), row);
+        setOfflineTime(0, timeLabel, row);
         return;
     }
     setColour(parts->getLabel(0), kOfflineColour);
     setColour(parts->getLabel(1), kOfflineColour);
     setText(parts->getLabel(1), Language::GetText(kOfflineText));
-    setOfflineTime(offlineSeconds(*entry), parts->getLabel(2), row);
+    setOfflineTime(offlineSeconds(*entry), timeLabel, row);
+}
+
+void UISocialLogic::updateFriendList(engine::Node* row, unsigned int index, int type) {
+    fillRow(row, index, type, 0);
 }
 
 void UISocialLogic::updateEnemyList(engine::Node* row, unsigned int index, int type) {
-    SocialBaseData* entry = beginRow(row, index, type, 1);
-    UIScrollSocialRow* parts = rowParts(row);
-    if (!entry || !parts)
-        return;
-    auto* data = dynamic_cast<EnemyData*>(entry);
-    setText(parts->getLabel(3), Utils::getFactionName(entry->getPopSinger()));
-    setText(parts->getLabel(2), realmName(entry->getRealmId()));
-    setText(parts->getLabel(4), std::to_string(data ? data->getHate() : 0));
-    const bool online = entry->getIsOnLine() != 0;
-    setShown(parts->getLabel(3), online);
-    setShown(parts->getLabel(4), online);
-    if (online) {
-        setOfflineTime(0, parts->getLabel(2), row);
-        return;
-    }
-    setColour(parts->getLabel(0), kOfflineColour);
-    setColour(parts->getLabel(1), kOfflineColour);
-    setText(parts->getLabel(1), Language::GetText(kOfflineText));
-    setOfflineTime(offlineSeconds(*entry), parts->getLabel(2), row);
+    fillRow(row, index, type, 1);
 }
 
-// Blacklist and recent contacts: name, level, sect or time (label 2), party (3).
 void UISocialLogic::updateBlackList(engine::Node* row, unsigned int index, int type) {
-    SocialBaseData* entry = beginRow(row, index, type, 2);
-    UIScrollSocialRow* parts = rowParts(row);
-    if (!entry || !parts)
-        return;
-    setText(parts->getLabel(2), Utils::getFactionName(entry->getPopSinger()));
-    setText(parts->getLabel(3), entry->getParty());
-    const bool online = entry->getIsOnLine() != 0;
-    setShown(parts->getLabel(3), online);
-    if (online) {
-        setOfflineTime(0, parts->getLabel(2), row);
-        return;
-    }
-    setColour(parts->getLabel(0), kOfflineColour);
-    setColour(parts->getLabel(1), kOfflineColour);
-    setText(parts->getLabel(1), Language::GetText(kOfflineText));
-    setOfflineTime(offlineSeconds(*entry), parts->getLabel(2), row);
+    fillRow(row, index, type, 2);
 }
 
 void UISocialLogic::updateRecentContactsList(engine::Node* row, unsigned int index, int type) {
-    SocialBaseData* entry = beginRow(row, index, type, 3);
-    UIScrollSocialRow* parts = rowParts(row);
-    if (!entry || !parts)
-        return;
-    setText(parts->getLabel(2), Utils::getFactionName(entry->getPopSinger()));
-    setText(parts->getLabel(3), entry->getParty());
-    setShown(parts->getHeart(), entry->getIsMarriage() != 0);
-    const bool online = entry->getIsOnLine() != 0;
-    setShown(parts->getLabel(3), online);
-    if (online) {
-        setOfflineTime(0, parts->getLabel(2), row);
-        return;
-    }
-    setColour(parts->getLabel(0), kOfflineColour);
-    setColour(parts->getLabel(1), kOfflineColour);
-    setText(parts->getLabel(1), Language::GetText(kOfflineText));
-    setOfflineTime(offlineSeconds(*entry), parts->getLabel(2), row);
+    fillRow(row, index, type, 3);
 }
 
 void UISocialLogic::setOfflineTime(int seconds, engine::LabelTTF* label, engine::Node* row) {

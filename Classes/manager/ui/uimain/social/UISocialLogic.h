@@ -137,6 +137,8 @@ private:
     // entry, or null when the row should stay as it is.
     SocialBaseData* beginRow(engine::Node* row, unsigned int index, int type, int tab);
     void paintRow(engine::Node* row, const engine::Colour3B& colour);
+    // A row of a tab's list, by that list's columns.
+    void fillRow(engine::Node* row, unsigned int index, int type, int tab);
 
     int m_nSelectedRoleId = 0;
     int m_nCurrentTab = -1;
