@@ -41,6 +41,8 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UISocial.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
@@ -155,7 +157,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISkill", isKindOf<UISkill>},
         {"UIHorse", nullptr},
         {"UITaskLog", isKindOf<UITaskLog>},
-        {"UISocialEntrance", nullptr},
+        {"UISocialEntrance", isKindOf<UISocialEntrance>},
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", nullptr},
@@ -166,7 +168,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInfoSkill", nullptr},
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},
-        {"UISocial", nullptr},
+        {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", nullptr},
         {"UIInquirePlayer", nullptr},
         {"UITeam", nullptr},

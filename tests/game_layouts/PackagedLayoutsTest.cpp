@@ -108,6 +108,10 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UIScrollSocial.h"
+#include "manager/ui/uimain/social/UISocial.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
+#include "manager/ui/uimain/social/UISocialfinefriends.h"
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskList.h"
 #include "manager/ui/uimain/task/UITaskListBar.h"
@@ -240,6 +244,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Infomation/UIInformationMail.ccbi", unboundOf<UIInformationMail>},
     {F "Infomation/UIScrollInformationMail.ccbi", unboundOf<UIScrollInformationMail>},
     {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
+    {F "Social/UISocial.ccbi", unboundOf<UISocial>},
+    {F "Social/UIScrollSocial01.ccbi", unboundOf<UIScrollSocial01>},
+    {F "Social/UIScrollSocial02.ccbi", unboundOf<UIScrollSocial02>},
+    {F "Social/UIScrollSocial03.ccbi", unboundOf<UIScrollSocial03>},
+    {F "Social/UIScrollSocial04.ccbi", unboundOf<UIScrollSocial04>},
+    {F "Social/UISocialfinefriends.ccbi", unboundOf<UISocialfinefriends>},
+    {F "Social/UISocialEntrance.ccbi", unboundOf<UISocialEntrance>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},

@@ -25,6 +25,7 @@
 #include "common/Packet/PacketFactoryManager.h"
 #include "common/UIWindow/UIWindowManager.h"
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/custom/ui/CustomTableView.h"
 #include "common/utils/LogSystem.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/SDK_Tlatform.h"
@@ -74,6 +75,10 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/package/UIPack.h"
+#include "manager/ui/uimain/social/EntranceLogic.h"
+#include "manager/ui/uimain/social/UISocial.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
+#include "manager/ui/uimain/social/UISocialLogic.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
@@ -817,6 +822,25 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     REACH("the member list's first row", memberList() && memberList()->isVisible() && memberRows());
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_FACTIONMEMBERLIST_CLOSE);
     EXPECT_EQ(memberList(), nullptr);
+    // The HUD's social button opens the entrance popup; its contacts choice shows the world's friends.
+    ASSERT_TRUE(hud->m_pquickbutton6);
+    hud->m_pquickbutton6->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    auto* entrance =
+        dynamic_cast<EntranceLogic*>(hud->getUIMainLogic()->getUILogic(EntranceLogic::UILOGIC_SLOT));
+    REACH("the social entrance popup", entrance && entrance->getUISocialEntrance());
+    entrance->getUISocialEntrance()->getSocialBtn()->sendActionsForControlEvents(
+        engine::kControlEventTouchUpInside);
+    auto* social =
+        dynamic_cast<UISocialLogic*>(hud->getUIMainLogic()->getUILogic(UISocialLogic::UILOGIC_SLOT));
+    ASSERT_TRUE(social);
+    REACH("the friends in the social window",
+          social->getUISocial() && social->getTable(0) && social->getTable(0)->cellAtIndex(1));
+    EXPECT_TRUE(received("CGSocialFriendsList"));
+        const engine::Image shown = shoot("social-window");
+        const Box box = boxOf(social->getUISocial());
+        EXPECT_GE(coloursIn(shown, box), 3u) << "the social window is drawn";
+    social->closeUI();
+    EXPECT_EQ(social->getUISocial(), nullptr);
 
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);

@@ -45,6 +45,14 @@
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Player/CGWalk.h"
 #include "Packets/Player/GCRoleAttribute.h"
+#include "Packets/Social/CGSocialFriendsList.h"
+#include "Packets/Social/GCSocialFriendsList.h"
+#include "Packets/Social/TOC/GCSocialBlack.h"
+#include "Packets/Social/TOC/GCSocialEnemy.h"
+#include "Packets/Social/TOC/GCSocialRecentContacts.h"
+#include "Packets/Social/TOS/CGSocialBlack.h"
+#include "Packets/Social/TOS/CGSocialEnemy.h"
+#include "Packets/Social/TOS/CGSocialRecentContacts.h"
 #include "Packets/Task/CGTaskAccept.h"
 #include "Packets/Task/CGTaskSubmit.h"
 #include "Packets/Task/CGTaskTrack.h"
@@ -486,6 +494,24 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     page1.m_nPage = 2;
     client.send(page1);
     EXPECT_TRUE(client.receive(200).empty());
+TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
+    enterWithRole(client, "sociable");
+    const auto ask = [&](auto request, auto answer) {
+        client.send(request);
+        EXPECT_TRUE(client.receiveNextAs(answer));
+        std::vector<std::pair<std::string, bool>> names;
+        for (const auto& item : answer.m_list.m_list)
+            names.emplace_back(item.m_strName, item.m_nOnline != 0);
+        return names;
+    };
+    using Names = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(ask(Packets::CGSocialFriendsList{}, Packets::GCSocialFriendsList{}),
+              (Names{{"Aster", true}, {"Birch", false}}));
+    EXPECT_EQ(ask(Packets::CGSocialEnemy{}, Packets::GCSocialEnemy{}),
+              (Names{{"Crag", true}, {"Dusk", false}}));
+    EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
+    EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
+              (Names{{"Fern", true}, {"Gale", false}}));
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

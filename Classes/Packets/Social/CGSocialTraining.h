@@ -1,5 +1,6 @@
 #pragma once
-// Asks another player to sit and cultivate together with the own player.
+// Asks another player to sit and cultivate together with the own player
+// (kind 1).
 #include <cstdint>
 
 #include "common/Packet/PacketFields.h"

@@ -204,6 +204,7 @@
 #include "Packets/Magic/GCMagicLeaveView.h"
 #include "Packets/Magic/GCMagicMove.h"
 #include "Packets/Magic/GCMagicWalk.h"
+#include "Packets/Marriage/CGMarriageUIReq.h"
 #include "Packets/Marriage/CGTargetInfoReq.h"
 #include "Packets/Monster/GCBossRefresh.h"
 #include "Packets/Monster/GCMonsterDieID.h"
@@ -250,8 +251,33 @@
 #include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Skill/GCInitSkill.h"
+#include "Packets/Social/CGSocialBAdd.h"
+#include "Packets/Social/CGSocialBDelete.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
+#include "Packets/Social/CGSocialFriendDelete.h"
+#include "Packets/Social/CGSocialFriendsList.h"
+#include "Packets/Social/CGSocialInvite.h"
 #include "Packets/Social/CGSocialTrainingDecide.h"
+#include "Packets/Social/GCSocialBAdd.h"
+#include "Packets/Social/GCSocialBDelete.h"
+#include "Packets/Social/GCSocialFriendAdd.h"
+#include "Packets/Social/GCSocialFriendDelete.h"
+#include "Packets/Social/GCSocialFriendsList.h"
+#include "Packets/Social/GCSocialTraining.h"
+#include "Packets/Social/GCSocialTrainingDecide.h"
+#include "Packets/Social/TOC/GCEnemyScout.h"
+#include "Packets/Social/TOC/GCSearchPlayers.h"
+#include "Packets/Social/TOC/GCSocialBlack.h"
+#include "Packets/Social/TOC/GCSocialEnemy.h"
+#include "Packets/Social/TOC/GCSocialEnemyDel.h"
+#include "Packets/Social/TOC/GCSocialFriendAddBe.h"
+#include "Packets/Social/TOC/GCSocialRecentContact_DEL.h"
+#include "Packets/Social/TOC/GCSocialRecentContacts.h"
+#include "Packets/Social/TOS/CGEnemyScout.h"
+#include "Packets/Social/TOS/CGSearchPlayers.h"
+#include "Packets/Social/TOS/CGSocialBlack.h"
+#include "Packets/Social/TOS/CGSocialEnemy.h"
+#include "Packets/Social/TOS/CGSocialRecentContacts.h"
 #include "Packets/SubLine/CGOutTown.h"
 #include "Packets/SubLine/CGSubLine.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
@@ -903,7 +929,7 @@ const PacketRow kRows[] = {
     {52306, "GCMarriageDisResp", "Packets/Marriage", nullptr},
     {52308, "GCMarriageDisMissResp", "Packets/Marriage", nullptr},
     {52309, "CGMarriageDisMissReq", "Packets/Marriage", nullptr},
-    {52311, "CGMarriageUIReq", "Packets/Marriage", nullptr},
+    {52311, "CGMarriageUIReq", "Packets/Marriage", makeFactory<Packets::CGMarriageUIFactory>},
     {52312, "GCMarriageUIResp", "Packets/Marriage", nullptr},
     {52313, "CGMarriageParPointReq", "Packets/Marriage", nullptr},
     {52314, "GCMarriageParPointResp", "Packets/Marriage", nullptr},
@@ -1044,34 +1070,37 @@ const PacketRow kRows[] = {
     {60206, "GCGetSkill", "Packets/SkillExchange", nullptr},
     // Packets/Social
     {10303, "CGSocialFriendAdd", "Packets/Social", makeFactory<Packets::CGSocialFriendAddFactory>},
-    {10304, "GCSocialFriendAdd", "Packets/Social", nullptr},
-    {10307, "CGSocialFriendsList", "Packets/Social", nullptr},
-    {10308, "GCSocialFriendsList", "Packets/Social", nullptr},
-    {10309, "CGSocialFriendDelete", "Packets/Social", nullptr},
-    {10310, "GCSocialFriendDelete", "Packets/Social", nullptr},
-    {10353, "CGSocialBAdd", "Packets/Social", nullptr},
-    {10354, "GCSocialBAdd", "Packets/Social", nullptr},
-    {10359, "CGSocialBDelete", "Packets/Social", nullptr},
-    {10360, "GCSocialBDelete", "Packets/Social", nullptr},
+    {10304, "GCSocialFriendAdd", "Packets/Social", makeFactory<Packets::GCSocialFriendAddFactory>},
+    {10307, "CGSocialFriendsList", "Packets/Social", makeFactory<Packets::CGSocialFriendsListFactory>},
+    {10308, "GCSocialFriendsList", "Packets/Social", makeFactory<Packets::GCSocialFriendsListFactory>},
+    {10309, "CGSocialFriendDelete", "Packets/Social", makeFactory<Packets::CGSocialFriendDeleteFactory>},
+    {10310, "GCSocialFriendDelete", "Packets/Social", makeFactory<Packets::GCSocialFriendDeleteFactory>},
+    {10353, "CGSocialBAdd", "Packets/Social", makeFactory<Packets::CGSocialBAddFactory>},
+    {10354, "GCSocialBAdd", "Packets/Social", makeFactory<Packets::GCSocialBAddFactory>},
+    {10359, "CGSocialBDelete", "Packets/Social", makeFactory<Packets::CGSocialBDeleteFactory>},
+    {10360, "GCSocialBDelete", "Packets/Social", makeFactory<Packets::GCSocialBDeleteFactory>},
     {50511, "CGSocialTrainingDecide", "Packets/Social", makeFactory<Packets::CGSocialTrainingDecideFactory>},
-    {50512, "GCSocialTrainingDecide", "Packets/Social", nullptr},
-    {50520, "GCSocialTraining", "Packets/Social", nullptr},
-    {52271, "CGSocialInvite", "Packets/Social", nullptr},
+    {50512, "GCSocialTrainingDecide", "Packets/Social", makeFactory<Packets::GCSocialTrainingDecideFactory>},
+    {50520, "GCSocialTraining", "Packets/Social", makeFactory<Packets::GCSocialTrainingFactory>},
+    {52271, "CGSocialInvite", "Packets/Social", makeFactory<Packets::CGSocialInviteFactory>},
     // Packets/Social/TOC
-    {10302, "GCSearchPlayers", "Packets/Social/TOC", nullptr},
-    {10306, "GCSocialFriendAddBe", "Packets/Social/TOC", nullptr},
-    {10332, "GCSocialRecentContacts", "Packets/Social/TOC", nullptr},
-    {10334, "GCSocialRecentContact_DEL", "Packets/Social/TOC", nullptr},
-    {10342, "GCSocialEnemy", "Packets/Social/TOC", nullptr},
-    {10344, "GCSocialEnemyDel", "Packets/Social/TOC", nullptr},
-    {10358, "GCSocialBlack", "Packets/Social/TOC", nullptr},
-    {10382, "GCEnemyScout", "Packets/Social/TOC", nullptr},
+    {10302, "GCSearchPlayers", "Packets/Social/TOC", makeFactory<Packets::GCSearchPlayersFactory>},
+    {10306, "GCSocialFriendAddBe", "Packets/Social/TOC", makeFactory<Packets::GCSocialFriendAddBeFactory>},
+    {10332, "GCSocialRecentContacts", "Packets/Social/TOC",
+     makeFactory<Packets::GCSocialRecentContactsFactory>},
+    {10334, "GCSocialRecentContact_DEL", "Packets/Social/TOC",
+     makeFactory<Packets::GCSocialRecentContact_DELFactory>},
+    {10342, "GCSocialEnemy", "Packets/Social/TOC", makeFactory<Packets::GCSocialEnemyFactory>},
+    {10344, "GCSocialEnemyDel", "Packets/Social/TOC", makeFactory<Packets::GCSocialEnemyDelFactory>},
+    {10358, "GCSocialBlack", "Packets/Social/TOC", makeFactory<Packets::GCSocialBlackFactory>},
+    {10382, "GCEnemyScout", "Packets/Social/TOC", makeFactory<Packets::GCEnemyScoutFactory>},
     // Packets/Social/TOS
-    {10301, "CGSearchPlayers", "Packets/Social/TOS", nullptr},
-    {10331, "CGSocialRecentContacts", "Packets/Social/TOS", nullptr},
-    {10341, "CGSocialEnemy", "Packets/Social/TOS", nullptr},
-    {10357, "CGSocialBlack", "Packets/Social/TOS", nullptr},
-    {10381, "CGEnemyScout", "Packets/Social/TOS", nullptr},
+    {10301, "CGSearchPlayers", "Packets/Social/TOS", makeFactory<Packets::CGSearchPlayersFactory>},
+    {10331, "CGSocialRecentContacts", "Packets/Social/TOS",
+     makeFactory<Packets::CGSocialRecentContactsFactory>},
+    {10341, "CGSocialEnemy", "Packets/Social/TOS", makeFactory<Packets::CGSocialEnemyFactory>},
+    {10357, "CGSocialBlack", "Packets/Social/TOS", makeFactory<Packets::CGSocialBlackFactory>},
+    {10381, "CGEnemyScout", "Packets/Social/TOS", makeFactory<Packets::CGEnemyScoutFactory>},
     // Packets/SubLine
     {10111, "CGSubLine", "Packets/SubLine", makeFactory<Packets::CGSubLineFactory>},
     {40209, "CGOutTown", "Packets/SubLine", makeFactory<Packets::CGOutTownFactory>},

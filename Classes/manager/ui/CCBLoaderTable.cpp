@@ -104,6 +104,10 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UIScrollSocial.h"
+#include "manager/ui/uimain/social/UISocial.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
+#include "manager/ui/uimain/social/UISocialfinefriends.h"
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskList.h"
 #include "manager/ui/uimain/task/UITaskListBar.h"
@@ -489,16 +493,16 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {362, "UIItemInfoNEW", layoutLoaderMaker<UIItemInfoNEWLoader>},
         {363, "UIScrollItemInfo01", layoutLoaderMaker<UIScrollItemInfo01Loader>},
         {364, "UIScrollItemInfo02", layoutLoaderMaker<UIScrollItemInfo02Loader>},
-        {365, "UIScrollSocial01", nullptr},
-        {366, "UIScrollSocial02", nullptr},
-        {367, "UIScrollSocial03", nullptr},
-        {368, "UIScrollSocial04", nullptr},
-        {369, "UISocial", nullptr},
+        {365, "UIScrollSocial01", layoutLoaderMaker<UIScrollSocial01Loader>},
+        {366, "UIScrollSocial02", layoutLoaderMaker<UIScrollSocial02Loader>},
+        {367, "UIScrollSocial03", layoutLoaderMaker<UIScrollSocial03Loader>},
+        {368, "UIScrollSocial04", layoutLoaderMaker<UIScrollSocial04Loader>},
+        {369, "UISocial", layoutLoaderMaker<UISocialLoader>},
         {370, "UISearchPlayer", nullptr},
         {371, "UIScrollSearchPlayer", nullptr},
         {372, "UIInquirePlayer", nullptr},
-        {373, "UISocialfinefriends", nullptr},
-        {374, "UISocialEntrance", nullptr},
+        {373, "UISocialfinefriends", layoutLoaderMaker<UISocialfinefriendsLoader>},
+        {374, "UISocialEntrance", layoutLoaderMaker<UISocialEntranceLoader>},
         {375, "UIReborn", layoutLoaderMaker<UIRebornLoader>},
         {376, "UIReborn2", layoutLoaderMaker<UIReborn2Loader>},
         {377, "UIScrollSHHLeft01", nullptr},

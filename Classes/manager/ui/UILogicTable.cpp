@@ -14,6 +14,8 @@
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
+#include "manager/ui/uimain/social/EntranceLogic.h"
+#include "manager/ui/uimain/social/UISocialLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 
@@ -47,6 +49,18 @@ void resetSupplyLogic(engine::Ref* logic) {
 }
 void closeSupplyLogic(engine::Ref* logic) {
     static_cast<UISupplyLogic*>(logic)->closeUI();
+}
+engine::Ref* createEntranceLogic() {
+    return EntranceLogic::createEntranceLogic();
+}
+engine::Ref* createSocialLogic() {
+    return UISocialLogic::createSocialLogic();
+}
+void resetSocialLogic(engine::Ref* logic) {
+    static_cast<UISocialLogic*>(logic)->OnReset();
+}
+void closeSocialLogic(engine::Ref* logic) {
+    static_cast<UISocialLogic*>(logic)->closeUI();
 }
 } // namespace
 
@@ -126,8 +140,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
          resetBuffLogic, closeBuffLogic},
         {60, "UISupplyLogic::createSupplyLogic", "UISupplyLogic", -1, createSupplyLogic,
          isUILogicClass<UISupplyLogic>, resetSupplyLogic, closeSupplyLogic},
-        {61, "EntranceLogic::createEntranceLogic", "EntranceLogic", -1},
-        {62, "UISocialLogic::createSocialLogic", "UISocialLogic", -1},
+        {61, "EntranceLogic::createEntranceLogic", "EntranceLogic", -1, createEntranceLogic,
+         isUILogicClass<EntranceLogic>},
+        {62, "UISocialLogic::createSocialLogic", "UISocialLogic", -1, createSocialLogic,
+         isUILogicClass<UISocialLogic>, resetSocialLogic, closeSocialLogic},
         {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1},
         {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1},
         {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},

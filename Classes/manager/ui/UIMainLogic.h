@@ -1059,6 +1059,10 @@ public:
     // The team window's controller, made on the first call and kept with the
     // HUD; prepared anew (init) on every call.
     TeamLogic* getUITeamLogic();
+    // Whether the team controller was made (getUITeamLogic makes it).
+    bool hasUITeamLogic() const {
+        return static_cast<bool>(m_pUITeamLogic);
+    }
     // Walks to the followed quest's first target; in a double sit the player
     // is asked first (text 3562) and the walk starts once the sit ends. No
     // layout button is bound to it.

@@ -6,6 +6,10 @@
 // feature.
 #include "manager/ui/UIBaseLogic.h"
 
+namespace Packets {
+struct SearchPlayerList;
+}
+
 class TeamLogic : public UIBaseLogic {
 public:
     // Auto-released; null when it cannot be made.
@@ -15,4 +19,8 @@ public:
     virtual bool init();
     // Redraws the own team: the HUD's team rows, while the game scene runs.
     void refreshMyTeam();
+    // The team window comes with the team feature: until then it is never
+    // visible and a search answer has no window to fill.
+    bool IsUITeamVisible() const { return false; }
+    void refreshSearchPlayerList(const Packets::SearchPlayerList&) {}
 };

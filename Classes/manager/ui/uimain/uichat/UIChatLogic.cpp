@@ -5,12 +5,6 @@
 #include <vector>
 
 #include "Packets/BaiTanPacket/TOS/CGTanWeiPlayerList.h"
-#include "Packets/Faction/CGFactionInvite.h"
-#include "Packets/Marriage/CGTargetInfoReq.h"
-#include "Packets/Social/CGSocialFriendAdd.h"
-#include "Packets/Team/TOS/CGInviteTeam.h"
-#include "Packets/Trade/CGRequestTrade.h"
-#include "Packets/scene/TOS/CGPlayerAttributeInfo.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
@@ -27,6 +21,7 @@
 #include "engine/base/Value.h"
 #include "manager/UIManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/social/PlayerActions.h"
 #include "manager/ui/uimain/uichat/ChatInsertText.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
@@ -60,48 +55,31 @@ engine::Array* linesOf(int channel) {
 
 // The popup's actions on its target.
 void viewPlayer(int id, const std::string&) {
-    Packets::CGPlayerAttributeInfo message;
-    message.m_nRoleID = std::abs(id);
-    SocketOutputStream::SendPacket(&message);
+    playeractions::viewPlayer(std::abs(id));
 }
 
 void befriend(int id, const std::string&) {
-    Packets::CGSocialFriendAdd message;
-    message.m_nRoleID = id;
-    SocketOutputStream::SendPacket(&message);
+    playeractions::befriend(id);
 }
 
 void whisper(int id, const std::string& name) {
-    Events::EVENTPARAM param;
-    param.nParam1[1] = id;
-    param.pParam[2] = engine::String::create(name);
-    Events::EventInterface::ExecuteCallbackEvent(kTalkPrivately, &param);
+    playeractions::whisper(id, name);
 }
 
 void inviteToTeam(int id, const std::string&) {
-    Packets::CGInviteTeam message;
-    message.m_nKind = 0;
-    message.m_nRoleID = id;
-    SocketOutputStream::SendPacket(&message);
+    playeractions::inviteToTeam(id);
 }
 
 void inviteToGuild(int id, const std::string&) {
-    Packets::CGFactionInvite message;
-    message.m_nPlayerID = id;
-    SocketOutputStream::SendPacket(&message);
+    playeractions::inviteToGuild(id);
 }
 
 void giveFlowers(int id, const std::string&) {
-    Packets::CGTargetInfoReq message;
-    message.m_nTargetID = id;
-    message.m_nPurpose = Packets::CGTargetInfoReq::kFlowers;
-    SocketOutputStream::SendPacket(&message);
+    playeractions::giveFlowers(id);
 }
 
 void askToTrade(int id, const std::string&) {
-    Packets::CGRequestTrade message;
-    message.m_nPlayerID = id;
-    SocketOutputStream::SendPacket(&message);
+    playeractions::askToTrade(id);
 }
 
 void visitStall(int id, const std::string&) {
