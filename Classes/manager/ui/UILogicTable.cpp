@@ -4,6 +4,9 @@
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/package/UIPackageDestroy.h"
+#include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UITempPackage.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
@@ -83,9 +86,12 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {35, "UITaskWeekLoopSubmitEquip::createLogic", "UITaskWeekLoopSubmitEquipLogic", 36},
         {36, "UIReviveYB::createLogic", "UIReviveYBLogic", 37},
         {37, "UIReviveDDDX::createLogic", "UIReviveDDDXLogic", 38},
-        {38, "UITempPackage::createLogic", "UITempPackageLogic", 39},
-        {39, "UIPackageDestroy::createLogic", "UIPackageDestroyLogic", 40},
-        {40, "UIPackageSplit::createLogic", "UIPackageSplitLogic", 41},
+        {38, "UITempPackage::createLogic", "UITempPackageLogic", 39, UITempPackage::createLogic,
+         isUILogicClass<UITempPackageLogic>},
+        {39, "UIPackageDestroy::createLogic", "UIPackageDestroyLogic", 40, UIPackageDestroy::createLogic,
+         isUILogicClass<UIPackageDestroyLogic>},
+        {40, "UIPackageSplit::createLogic", "UIPackageSplitLogic", 41, UIPackageSplit::createLogic,
+         isUILogicClass<UIPackageSplitLogic>},
         {41, "UIHookEnd2New::createLogic", "UIHookEnd2NewLogic", 42},
         {42, "UIHookRecord::createLogic", "UIHookRecordLogic", 43},
         {43, nullptr, nullptr, -1}, // never filled
