@@ -169,6 +169,9 @@ TEST_F(BagDialogsTest, DecompositionCountsBagEquipmentByQualityAndRedrawsOnAResu
     goods().removeGoodsForIndex(GOODS_TYPE_PACKAGE, 103);
     receive(50146, int8(0));
     EXPECT_EQ(counts(), "3 1 0") << "result 0 changes nothing";
+    receive(50146, int8(1) + int8(1));
+    receive(50146, "");
+    EXPECT_EQ(counts(), "3 1 0") << "a body of another size is refused";
     receive(50146, int8(1));
     EXPECT_EQ(counts(), "3 0 0");
 

@@ -202,6 +202,15 @@ TEST_F(TempPackageTest, HidingEndsARunThatReopeningDoesNotResume) {
     EXPECT_EQ(open(), window);
     EXPECT_EQ(server.bodies(10075), std::vector<std::string>{moved(3000)});
     EXPECT_EQ(logic->getBulk(), UITempPackageLogic::kNone);
+
+    // Hidden another way (the HUD closing its windows) ends a run just the same.
+    stash(3000); // 3001 is still there
+    window->onClickButtonCallBack_UITPAllPopBtn(nullptr, kUp);
+    hud->closeAllUI();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(open(), window);
+    deleted(3000);
+    EXPECT_EQ(server.bodies(10075), (std::vector<std::string>{moved(3000), moved(3000)}));
 }
 
 TEST_F(TempPackageTest, TheOpenEventTogglesAndKeepsTheSelection) {

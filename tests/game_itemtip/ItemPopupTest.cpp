@@ -389,10 +389,18 @@ TEST_F(PopupTest, AConfirmationBoxConfirmsOnlyThePieceAskedForAndOnlyOnce) {
     receive(50144, "");
     EXPECT_EQ(server.bodies(50143).size(), 2u) << "confirmed once";
 
+    // A box with a body is refused and leaves the piece pending.
+    press(kSwordCell);
+    logic()->onClickItemMenuEvent(5);
+    receive(50144, int8(1));
+    EXPECT_EQ(server.bodies(50143).size(), 3u);
+    receive(50144, "");
+    EXPECT_EQ(server.bodies(50143).size(), 4u);
+
     // The piece's cell holds other goods by the time the box comes: nothing is confirmed.
     press(kSwordCell);
     logic()->onClickItemMenuEvent(5);
     put(GOODS_TYPE_PACKAGE, kSwordCell, kRing);
     receive(50154, "");
-    EXPECT_EQ(server.bodies(50143).size(), 3u);
+    EXPECT_EQ(server.bodies(50143).size(), 5u);
 }

@@ -109,6 +109,10 @@ void UITempPackageLogic::showUI() {
     toggleUI();
     if (!m_pUI->isVisible())
         return;
+    // However the window was hidden (this event again, the HUD closing
+    // everything), a run it was doing ended with it.
+    m_nBulk = kNone;
+    m_vecDestroyRun.clear();
     if (s_nShowCount++ == 0)
         m_pUI->reloadRows();
     else
