@@ -35,3 +35,8 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (2921, 'LANGUAGE_REWARD_GOLD', 'Gold'),
     (2912, 'LANGUAGE_REWARD_ZHENQI', 'True qi'),
     (1567, 'LANGUAGE_TASK_LOOPRING', 'Ring of the week %s');
+
+-- The temporary bag's confirmations before destroying one item or all of them.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100288, 'LANGUAGE_TEMPPACKAGE_DESTROY', 'Destroy the selected item?'),
+    (100289, 'LANGUAGE_TEMPPACKAGE_DESTROYALL', 'Destroy every item of the temporary bag?');

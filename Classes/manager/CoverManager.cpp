@@ -36,6 +36,9 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageDestroy.h"
+#include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
@@ -114,8 +117,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIRankingTips", nullptr},
         {"UITaskLogDetail", isKindOf<UITaskLogDetail>},
         {"UIPackageActive", nullptr},
-        {"UIPackageDestroy", nullptr},
-        {"UIPackageSplit", nullptr},
+        {"UIPackageDestroy", isKindOf<UIPackageDestroy>},
+        {"UIPackageSplit", isKindOf<UIPackageSplit>},
         {"UIBuying", nullptr},
         {"UIReborn", isKindOf<UIReborn>},
         {"UIReborn2", isKindOf<UIReborn2>},
@@ -142,7 +145,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackagechengjiu", nullptr},
         {"UIEquipStrength", nullptr},
         {"UIEquipStrengthNew", nullptr},
-        {"UIResolve", nullptr},
+        {"UIResolve", isKindOf<UIResolve>},
         {"UIFactionEncourage", nullptr},
         {"UIFactionEncourageList", nullptr},
         {"UIRecharge2", nullptr},

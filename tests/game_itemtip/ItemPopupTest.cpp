@@ -376,3 +376,31 @@ TEST_F(PopupTest, PressingACellWithoutDetailsAsksTheStandInWorldAndThePopupOpens
     EXPECT_NE(at(GOODS_TYPE_PACKAGE, kSwordCell)->getEquipDynamicInfo(), nullptr) << "kept with the record";
     testsupport::resetGameNetwork();
 }
+
+TEST_F(PopupTest, AConfirmationBoxConfirmsOnlyThePieceAskedForAndOnlyOnce) {
+    WalkServer server;
+    const std::string sword = int16(kSwordCell) + int32(kSword);
+    press(kSwordCell);
+    logic()->onClickItemMenuEvent(5);
+    press(kPotionCell); // pressed last, but not the piece to decompose
+    receive(50152, "");
+    EXPECT_EQ(server.bodies(50143), (std::vector<std::string>{sword + int8(0), sword + int8(1)}));
+    receive(50152, "");
+    receive(50144, "");
+    EXPECT_EQ(server.bodies(50143).size(), 2u) << "confirmed once";
+
+    // A box with a body is refused and leaves the piece pending.
+    press(kSwordCell);
+    logic()->onClickItemMenuEvent(5);
+    receive(50144, int8(1));
+    EXPECT_EQ(server.bodies(50143).size(), 3u);
+    receive(50144, "");
+    EXPECT_EQ(server.bodies(50143).size(), 4u);
+
+    // The piece's cell holds other goods by the time the box comes: nothing is confirmed.
+    press(kSwordCell);
+    logic()->onClickItemMenuEvent(5);
+    put(GOODS_TYPE_PACKAGE, kSwordCell, kRing);
+    receive(50154, "");
+    EXPECT_EQ(server.bodies(50143).size(), 5u);
+}

@@ -95,7 +95,11 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageDestroy.h"
+#include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
+#include "manager/ui/uimain/package/UITempPackage.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -226,6 +230,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},
+    {F "Package/UIPackageDestroy.ccbi", unboundOf<UIPackageDestroy>},
+    {F "Package/UIPackageSplit.ccbi", unboundOf<UIPackageSplit>},
+    {F "Package/UIResolve.ccbi", unboundOf<UIResolve>},
+    {F "Package/UITempPackage.ccbi", unboundOf<UITempPackage>},
     {F "Package/UIScrollItemInfo01.ccbi", unboundOf<UIScrollItemInfo01>},
     {F "Package/UIScrollItemInfo02.ccbi", unboundOf<UIScrollItemInfo02>},
     {F "Package/UIScrollInfoSkill2.ccbi", unboundOf<UIScrollInfoSkill2>},

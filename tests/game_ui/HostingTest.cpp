@@ -387,7 +387,9 @@ TEST_F(HostingTest, TradeLayerOpensOnlyForARequester) {
 
 TEST_F(HostingTest, DecompositionCountsEquipmentOfQualitiesTwoToFour) {
     packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1001, 'sword', 2), (1002, 'pill', 6);");
-    host("UIResolve");
+    // The window's own class, from a layout that holds only its root.
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Package/UIResolve.ccbi",
+                                   "node UIResolve\n  size contentSize 300 200\n");
     GoodsData* store = DataManager::getInstance()->getGoodsData();
     ASSERT_NE(store, nullptr);
     struct Item {
@@ -509,11 +511,26 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
             unattached += std::string(" ") + row.name;
     }
     // Each feature's change attaches its rows; the rest are listed here.
-    EXPECT_EQ(attached, (std::vector<std::string>{
-                            "UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07", "Wait",
-                            "UIDuelTips", "UIReborn", "UIReborn2", "UIItemInfoNEW", "UIMail",
-                            "UIRealmSearchPlayer", "UIChat", "UIRealmTips01", "UIInstanceReward",
-                            "UIInstanceNew", "UINPCFunctionJJC", "UIDDDXDescribe", "UIFunctionAnimtion"}));
+    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
+                                                  "UIPlayerAttribute",
+                                                  "UISetting",
+                                                  "UITips3",
+                                                  "UITips07",
+                                                  "Wait",
+                                                  "UIDuelTips",
+                                                  "UIReborn",
+                                                  "UIReborn2",
+                                                  "UIItemInfoNEW",
+                                                  "UIMail",
+                                                  "UIResolve",
+                                                  "UIRealmSearchPlayer",
+                                                  "UIChat",
+                                                  "UIRealmTips01",
+                                                  "UIInstanceReward",
+                                                  "UIInstanceNew",
+                                                  "UINPCFunctionJJC",
+                                                  "UIDDDXDescribe",
+                                                  "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }

@@ -168,6 +168,7 @@
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/CGPackageActivate.h"
 #include "Packets/Item/CGPackageGameMoney.h"
+#include "Packets/Item/CGResolve.h"
 #include "Packets/Item/CGStorageActivate.h"
 #include "Packets/Item/CGStorageGameMoney.h"
 #include "Packets/Item/CGStorageTidy.h"
@@ -176,6 +177,10 @@
 #include "Packets/Item/GCEquipLookUp.h"
 #include "Packets/Item/GCItemDelete.h"
 #include "Packets/Item/GCItemMove.h"
+#include "Packets/Item/GCItemResolveBox.h"
+#include "Packets/Item/GCItemResolveBox2.h"
+#include "Packets/Item/GCItemResolveBox3.h"
+#include "Packets/Item/GCItemResolveResult.h"
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Item/GCPackageItemUpdate.h"
@@ -856,11 +861,11 @@ const PacketRow kRows[] = {
     {50102, "GCEquipLookUp", "Packets/Item", makeFactory<Packets::GCEquipLookUpFactory>},
     {50132, "GCEquipLookError", "Packets/Item", makeFactory<Packets::GCEquipLookErrorFactory>},
     {50143, "CGItemResolve", "Packets/Item", makeFactory<Packets::CGItemResolveFactory>},
-    {50144, "GCItemResolveBox", "Packets/Item", nullptr},
-    {50145, "CGResolve", "Packets/Item", nullptr},
-    {50146, "GCItemResolveResult", "Packets/Item", nullptr},
-    {50152, "GCItemResolveBox2", "Packets/Item", nullptr},
-    {50154, "GCItemResolveBox3", "Packets/Item", nullptr},
+    {50144, "GCItemResolveBox", "Packets/Item", makeFactory<Packets::GCItemResolveBoxFactory>},
+    {50145, "CGResolve", "Packets/Item", makeFactory<Packets::CGResolveFactory>},
+    {50146, "GCItemResolveResult", "Packets/Item", makeFactory<Packets::GCItemResolveResultFactory>},
+    {50152, "GCItemResolveBox2", "Packets/Item", makeFactory<Packets::GCItemResolveBox2Factory>},
+    {50154, "GCItemResolveBox3", "Packets/Item", makeFactory<Packets::GCItemResolveBox3Factory>},
     {50195, "CGInlayGem", "Packets/Item", nullptr},
     {50196, "GCInlayGem", "Packets/Item", nullptr},
     {50197, "CGPopGem", "Packets/Item", nullptr},

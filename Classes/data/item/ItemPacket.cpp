@@ -6,11 +6,13 @@
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
+#include "Packets/Item/CGItemResolve.h"
 #include "Packets/Item/CGItemSplit.h"
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/CGPackageActivate.h"
 #include "Packets/Item/CGPackageGameMoney.h"
 #include "Packets/Item/CGPackageTidy.h"
+#include "Packets/Item/CGResolve.h"
 #include "Packets/Item/CGStorageActivate.h"
 #include "Packets/Item/CGStorageGameMoney.h"
 #include "Packets/Item/CGStorageTidy.h"
@@ -67,6 +69,20 @@ void ItemPacket::requestItemSplit(int cell, int number) {
     Packets::CGItemSplit packet;
     packet.m_nCell = static_cast<int16_t>(cell);
     packet.m_nNumber = number;
+    send(packet);
+}
+
+void ItemPacket::requestItemResolve(int cell, int goodsId, int confirm) {
+    Packets::CGItemResolve packet;
+    packet.m_nCell = static_cast<int16_t>(cell);
+    packet.m_nGoodsId = goodsId;
+    packet.m_nConfirm = static_cast<uint8_t>(confirm);
+    send(packet);
+}
+
+void ItemPacket::requestResolve(int quality) {
+    Packets::CGResolve packet;
+    packet.m_nQuality = static_cast<int8_t>(quality);
     send(packet);
 }
 

@@ -20,6 +20,11 @@ public:
     // id), any other to the body (target 1).
     static void requestPutOnEquip(int cell, int point);
     static void requestItemSplit(int cell, int number);
+    // Breaks the piece of a bag cell down: confirm 0 on the player's request,
+    // 1 when answering the server's confirmation.
+    static void requestItemResolve(int cell, int goodsId, int confirm);
+    // Breaks down every bag piece of a quality (2, 3 or 4).
+    static void requestResolve(int quality);
     static void requestPackageTidy();
     static void requestStorageTidy();
     // The activation positions of the page activation popup.

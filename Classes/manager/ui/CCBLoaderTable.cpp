@@ -91,7 +91,11 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageDestroy.h"
+#include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
+#include "manager/ui/uimain/package/UITempPackage.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -306,11 +310,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {175, "UIScrollPackage", layoutLoaderMaker<UIScrollPackageLoader>},
         {176, "UIPackageActive", nullptr},
         {177, "UIPackage", layoutLoaderMaker<UIPackageLoader>},
-        {178, "UITempPackage", nullptr},
-        {179, "UIPackageDestroy", nullptr},
-        {180, "UIPackageSplit", nullptr},
+        {178, "UITempPackage", layoutLoaderMaker<UITempPackageLoader>},
+        {179, "UIPackageDestroy", layoutLoaderMaker<UIPackageDestroyLoader>},
+        {180, "UIPackageSplit", layoutLoaderMaker<UIPackageSplitLoader>},
         {181, "UIGemMounting", nullptr},
-        {182, "UIResolve", nullptr},
+        {182, "UIResolve", layoutLoaderMaker<UIResolveLoader>},
         {183, "UIMoneyExchange", nullptr},
         {184, "UIScrollStoreHouse", nullptr},
         {185, "UIStoreHouse", nullptr},

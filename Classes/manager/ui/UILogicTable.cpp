@@ -13,6 +13,9 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/package/UIPackageDestroy.h"
+#include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UITempPackage.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/social/EntranceLogic.h"
 #include "manager/ui/uimain/social/UISocialLogic.h"
@@ -111,9 +114,12 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIReviveYBLogic>},
         {37, "UIReviveDDDX::createLogic", "UIReviveDDDXLogic", 38, UIReviveDDDX::createLogic,
          isUILogicClass<UIReviveDDDXLogic>},
-        {38, "UITempPackage::createLogic", "UITempPackageLogic", 39},
-        {39, "UIPackageDestroy::createLogic", "UIPackageDestroyLogic", 40},
-        {40, "UIPackageSplit::createLogic", "UIPackageSplitLogic", 41},
+        {38, "UITempPackage::createLogic", "UITempPackageLogic", 39, UITempPackage::createLogic,
+         isUILogicClass<UITempPackageLogic>},
+        {39, "UIPackageDestroy::createLogic", "UIPackageDestroyLogic", 40, UIPackageDestroy::createLogic,
+         isUILogicClass<UIPackageDestroyLogic>},
+        {40, "UIPackageSplit::createLogic", "UIPackageSplitLogic", 41, UIPackageSplit::createLogic,
+         isUILogicClass<UIPackageSplitLogic>},
         {41, "UIHookEnd2New::createLogic", "UIHookEnd2NewLogic", 42},
         {42, "UIHookRecord::createLogic", "UIHookRecordLogic", 43},
         {43, nullptr, nullptr, -1}, // never filled

@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
@@ -127,8 +128,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIMail", isKindOf<UIMail>, F "Infomation/UIMail.ccbi", D, true, P::Centre, Visible, -1,
          &UIMail::bindHosted, nullptr, nullptr},
-        {"UIResolve", nullptr, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1, nullptr, nullptr,
-         nullptr},
+        {"UIResolve", isKindOf<UIResolve>, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1,
+         nullptr, nullptr, nullptr},
         {"UIFactionEncourage", nullptr, F "Faction/UIFactionEncourage.ccbi", D, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
         {"UIDemonPotResult2", nullptr, F "demonpot/UIDemonPotResult2.ccbi", D, false, P::Centre, Visible, -1,

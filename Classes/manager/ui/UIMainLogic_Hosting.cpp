@@ -3,6 +3,7 @@
 // go beyond the pattern, and the sets of windows closed together.
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/UIWindowManager.h"
@@ -33,6 +34,7 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
+#include "manager/ui/uimain/package/UIResolve.h"
 
 namespace {
 
@@ -485,9 +487,7 @@ void UIMainLogic::refreshResolveNum() {
     m_arrResolveNum = {0, 0, 0};
     GoodsData* store = DataManager::getInstance()->getGoodsData();
     engine::IntDictionary* bag = store ? store->getGoods(GOODS_TYPE_PACKAGE) : nullptr;
-    if (!bag)
-        return;
-    for (int key : bag->allKeys()) {
+    for (int key : bag ? bag->allKeys() : std::vector<int>()) {
         auto* goods = bag->objectForKeyAs<BaseGoods>(key);
         if (!goods)
             continue;
@@ -498,6 +498,8 @@ void UIMainLogic::refreshResolveNum() {
         if (quality >= 2 && quality <= 4)
             ++m_arrResolveNum[quality - 2];
     }
+    if (auto* window = dynamic_cast<UIResolve*>(getHostedWindow("UIResolve")))
+        window->setResolveNum(m_arrResolveNum);
 }
 
 void UIMainLogic::setIsShowUIReborn(bool show, engine::Node* gameScene, const std::string& text) {

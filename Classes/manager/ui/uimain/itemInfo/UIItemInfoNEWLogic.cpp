@@ -4,10 +4,8 @@
 #include <cstdio>
 #include <string>
 
-#include "Packets/Item/CGItemResolve.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
-#include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/MyAssert.h"
@@ -15,6 +13,7 @@
 #include "data/BaseGoods.h"
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
+#include "data/item/ItemPacket.h"
 #include "db/DBManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/graphics/TextureCache.h"
@@ -85,15 +84,6 @@ int equipGrade(const EquipDynamicInfo& info) {
     std::vector<std::string> entries;
     Utils::split(info.appendText, ";", entries);
     return 1 + static_cast<int>(entries.size());
-}
-
-// The one way the popup sends a decomposition request.
-void sendItemResolve(int cell, int goodsId, int confirm) {
-    Packets::CGItemResolve packet;
-    packet.m_nCell = static_cast<int16_t>(cell);
-    packet.m_nGoodsId = goodsId;
-    packet.m_nConfirm = static_cast<uint8_t>(confirm);
-    SocketOutputStream::SendPacket(&packet);
 }
 
 } // namespace
@@ -468,7 +458,10 @@ void UIItemInfoNEWLogic::onClickItemMenuEvent(int action) {
         raise(Events::CE_UI_PACKAGESPLIT_OPEN, {goodsId, count, cell});
         break;
     case MENU_RESOLVE:
-        sendItemResolve(cell, goodsId, 0);
+        // The bag remembers the piece, so that a confirmation box from the
+        // server confirms exactly this one.
+        pack->setResolvePiece(cell, goodsId);
+        ItemPacket::requestItemResolve(cell, goodsId, 0);
         break;
     case MENU_CHAT: {
         Player* player = FightManager::getInstance()->getCurrentPlayer();

@@ -684,3 +684,18 @@ int UIPack::onLookUpAnswer(Events::EventInfo& info) {
     // Only this window's wait ends: other windows' look-ups stay registered.
     return 0;
 }
+
+void UIPack::setResolvePiece(int cell, int goodsId) {
+    m_nResolveCell = cell;
+    m_nResolveGoodsId = goodsId;
+}
+
+bool UIPack::takeResolvePiece(int& cell, int& goodsId) {
+    if (m_nResolveCell < 0)
+        return false;
+    cell = m_nResolveCell;
+    goodsId = m_nResolveGoodsId;
+    m_nResolveCell = -1;
+    m_nResolveGoodsId = 0;
+    return true;
+}

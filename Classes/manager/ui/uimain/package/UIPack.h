@@ -135,6 +135,11 @@ public:
     int getType() const { return m_nType; }
     // The button pressed last, or null.
     PackageItem* getSelectItem() const { return m_pSelectItem.get(); }
+    // The piece whose single decomposition went to the server unconfirmed:
+    // the server's confirmation box answers for that piece only, once.
+    void setResolvePiece(int cell, int goodsId);
+    // The pending piece, forgotten as it is taken; false when there is none.
+    bool takeResolvePiece(int& cell, int& goodsId);
     CustomScrollView21* getScrollView() const { return m_pScrollView.get(); }
     engine::Layer* getItemsLayer() const { return m_pItemsLayer.get(); }
     engine::Sprite* getPageMarker() const { return m_pPageMarker.get(); }
@@ -173,4 +178,6 @@ private:
     std::vector<engine::RefPtr<engine::Sprite>> m_vecPageDots;
     engine::RefPtr<engine::IntDictionary> m_arrBadges[kBadges];
     engine::RefPtr<PackageItem> m_pSelectItem;
+    int m_nResolveCell = -1;
+    int m_nResolveGoodsId = 0;
 };

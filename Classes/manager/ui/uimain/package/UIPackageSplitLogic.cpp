@@ -1,0 +1,116 @@
+#include "manager/ui/uimain/package/UIPackageSplitLogic.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "common/Event/CallbackEventID.h"
+#include "common/Event/EventInterface.h"
+#include "common/utils/MyAssert.h"
+#include "data/item/ItemPacket.h"
+#include "engine/base/Log.h"
+#include "manager/ui/uimain/package/UIPackageSplit.h"
+
+namespace {
+constexpr const char* kSource = "Classes/manager/ui/uimain/package/UIPackageSplitLogic";
+} // namespace
+
+UIPackageSplitLogic* UIPackageSplitLogic::create() {
+    auto* logic = new UIPackageSplitLogic();
+    logic->init();
+    return logic;
+}
+
+UIPackageSplitLogic::~UIPackageSplitLogic() = default;
+
+bool UIPackageSplitLogic::init() {
+    const auto handler = static_cast<Events::EVENT_EXE>(&UIPackageSplitLogic::onEvent);
+    Events::EventInterface::PushCallbackEvent(Events::CE_UI_PACKAGESPLIT_OPEN, this, handler);
+    Events::EventInterface::PushCallbackEvent(Events::CE_UI_PACKAGESPLIT_CLOSE, this, handler);
+    return true;
+}
+
+int UIPackageSplitLogic::onEvent(Events::EventInfo& info) {
+    try {
+        switch (info.eventID) {
+        case Events::CE_UI_PACKAGESPLIT_OPEN:
+            showUI();
+            if (const Events::EVENTPARAM* param = info.executeParam)
+                setItem(param->nParam1[0], param->nParam1[1], param->nParam1[2]);
+            break;
+        case Events::CE_UI_PACKAGESPLIT_CLOSE:
+            hideUI();
+            break;
+        default:
+            engine::log("onEvent");
+            break;
+        }
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "onEvent", "FALSE", "%s", "");
+    }
+    return 1;
+}
+
+void UIPackageSplitLogic::showUI() {
+    toggleUI();
+}
+
+void UIPackageSplitLogic::setItem(int goodsId, int count, int cell) {
+    m_nGoodsId = goodsId;
+    m_nCount = count;
+    m_nCell = cell;
+    changeSplitNum(count - 1);
+}
+
+void UIPackageSplitLogic::updateUI() {
+    if (isShown())
+        m_pUI->setSplitNum(m_nSplitNum);
+}
+
+void UIPackageSplitLogic::changeSplitNum(int number) {
+    // A stack of one splits nothing; without a stack (count 0) neither.
+    const int most = m_nCount > 1 ? m_nCount - 1 : 0;
+    if (number < 1)
+        m_nSplitNum = most > 0 ? 1 : 0;
+    else if (number > most)
+        m_nSplitNum = most;
+    else
+        m_nSplitNum = number;
+    updateUI();
+}
+
+void UIPackageSplitLogic::changeSplitNum(const std::string& text) {
+    // strtoll stops at the first letter and saturates beyond 64 bits.
+    const long long typed = std::strtoll(text.c_str(), nullptr, 10);
+    const long long bounded = typed > INT_MAX ? INT_MAX : typed < INT_MIN ? INT_MIN : typed;
+    changeSplitNum(static_cast<int>(bounded));
+}
+
+void UIPackageSplitLogic::hideUI() {
+    m_nGoodsId = -1;
+    m_nCount = 0;
+    m_nCell = -1;
+    m_nSplitNum = 0;
+    closeUI();
+}
+
+void UIPackageSplitLogic::onClickButtonCallBack_PackageSplitCloseBtn(engine::Ref* /*sender*/,
+                                                                     engine::ControlEvent /*event*/) {
+    hideUI();
+}
+
+void UIPackageSplitLogic::onClickButtonCallBack_PackageSplitConfirmBtn(engine::Ref* /*sender*/,
+                                                                       engine::ControlEvent /*event*/) {
+    if (m_nCell != -1 && m_nSplitNum >= 1)
+        ItemPacket::requestItemSplit(m_nCell, m_nSplitNum);
+    hideUI();
+}
+
+void UIPackageSplitLogic::onClickButtonCallBack_PackageSplitPlusBtn(engine::Ref* /*sender*/,
+                                                                    engine::ControlEvent /*event*/) {
+    changeSplitNum(m_nSplitNum + 1);
+}
+
+void UIPackageSplitLogic::onClickButtonCallBack_PackageSplitMinusBtn(engine::Ref* /*sender*/,
+                                                                     engine::ControlEvent /*event*/) {
+    changeSplitNum(m_nSplitNum - 1);
+}
