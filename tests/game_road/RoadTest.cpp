@@ -836,9 +836,14 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     REACH("the friends in the social window",
           social->getUISocial() && social->getTable(0) && social->getTable(0)->cellAtIndex(1));
     EXPECT_TRUE(received("CGSocialFriendsList"));
+    for (int i = 0; i < 30; ++i)
+        frame();
+    if (engine::PixelDisplay::getInstance().isOpen()) {
         const engine::Image shown = shoot("social-window");
         const Box box = boxOf(social->getUISocial());
+        ASSERT_FALSE(box.empty());
         EXPECT_GE(coloursIn(shown, box), 3u) << "the social window is drawn";
+    }
     social->closeUI();
     EXPECT_EQ(social->getUISocial(), nullptr);
 

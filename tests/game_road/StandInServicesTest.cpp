@@ -494,7 +494,12 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     page1.m_nPage = 2;
     client.send(page1);
     EXPECT_TRUE(client.receive(200).empty());
+}
+
 TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
     enterWithRole(client, "sociable");
     const auto ask = [&](auto request, auto answer) {
         client.send(request);
