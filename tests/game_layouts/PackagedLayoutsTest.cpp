@@ -31,6 +31,10 @@
 #include "manager/scene/login/UILoginServerBar.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/GuideReviseLogic.h"
+#include "manager/ui/Guide/UIGuide.h"
+#include "manager/ui/Guide/UIGuideNew.h"
+#include "manager/ui/Guide/UIGuideTask.h"
+#include "manager/ui/Guide/UISkillGuide.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
@@ -120,6 +124,15 @@ template <class W> std::vector<std::string> unboundOf(engine::Node* root) {
     if (!window)
         return {"(the root is not of the window's class)"};
     return uilayout::unboundMembers(*window, W::layoutMembers());
+}
+
+// A guide overlay: the first-login cover, or a task overlay of its table row.
+std::vector<std::string> unboundOfGuideOverlay(engine::Node* root) {
+    if (dynamic_cast<UIGuideNew*>(root))
+        return unboundOf<UIGuideNew>(root);
+    if (auto* overlay = dynamic_cast<UIGuideTaskLayer*>(root))
+        return overlay->unboundNames();
+    return {"(the root is not of the window's class)"};
 }
 
 // A layout whose root binds nothing: only its class is checked.
@@ -254,8 +267,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "NPCFunction/UIScrollNPCFunctionItem02.ccbi", unboundOf<UIScrollNPCFunctionItem>},
     {F "NPCFunction/UINPCFunctionJJC.ccbi", unboundOf<UINPCFunctionJJC>},
     {F "NPCFunction/UIFunctionAnimtion.ccbi", unboundOf<UIFunctionAnimtion>},
-    // Read by the HUD before their windows' classes are built: plain layers.
-    {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
+    // The guide's popup and small panel.
+    {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
+    {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},
+    // Read by the HUD before its window's class is built: a plain layer.
     {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},
 };
 #undef F
@@ -286,13 +301,13 @@ std::vector<PackagedLayout> packagedLayouts() {
             effectPaths.push_back(std::string(ParticleManager::kFolder) + row.name + ".ccbi");
     for (const std::string& path : effectPaths)
         all.push_back({path.c_str(), rootOf<engine::Node>});
-    // The guide overlays: plain layers until their classes are built.
+    // The guide overlays the registry loads, the first-login cover among them.
     static std::vector<std::string> overlayPaths;
     if (overlayPaths.empty())
         for (const GuideOverlayRow& row : GuideReviseLogic::overlayRows())
             overlayPaths.push_back(std::string(row.layout) + ".ccbi");
     for (const std::string& path : overlayPaths)
-        all.push_back({path.c_str(), rootOf<engine::Layer>});
+        all.push_back({path.c_str(), unboundOfGuideOverlay});
     return all;
 }
 
