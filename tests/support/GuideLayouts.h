@@ -18,9 +18,10 @@ inline std::string indent(int depth) {
 }
 
 inline void button(std::ostringstream& out, int depth, const std::string& name, const std::string& selector,
-                   float x, float y, const std::string& title, int events = 32) {
+                   float x, float y, const std::string& title, int events = 32,
+                   const char* kind = "CCControlButton") {
     const std::string in = indent(depth + 1);
-    out << indent(depth) << "node CCControlButton root " << name << "\n"
+    out << indent(depth) << "node " << kind << " root " << name << "\n"
         << in << "blockControl ccControl \"" << selector << "\" root " << events << "\n"
         << in << "position position " << x << " " << y << "\n"
         << in << "spriteFrame backgroundSpriteFrame|1 \"\" \"standin/ui/button.png\"\n"
@@ -226,7 +227,7 @@ inline std::string guidePanelSource() {
     sprite(out, 1, "GuideTitle3", 640, 440, "standin/ui/badge.png");
     sprite(out, 1, "GuideIcon", 560, 380, "standin/ui/frame.png");
     label(out, 1, "CCLabelTTF", "GuideName", 700, 380, "");
-    button(out, 1, "GuideBtn", "onClickGuideBtn:", 640, 280, "Equip");
+    button(out, 1, "GuideBtn", "onClickGuideBtn:", 640, 280, "Equip", 32, "CCSpriteButton");
     label(out, 1, "CCLabelTTF", "GuideLabel", 640, 330, "");
     return out.str();
 }

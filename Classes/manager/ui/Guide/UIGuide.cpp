@@ -21,6 +21,19 @@ const UILayoutButtons<UIGuide>& UIGuide::layoutButtons() {
     return rows;
 }
 
+engine::Node* UIGuide::getGuideTitle(int index) const {
+    switch (index) {
+    case 1:
+        return m_pGuideTitle1.get();
+    case 2:
+        return m_pGuideTitle2.get();
+    case 3:
+        return m_pGuideTitle3.get();
+    default:
+        return nullptr;
+    }
+}
+
 void UIGuide::onClickButtonCallBack_UIGuideCloseBtn(engine::Ref* sender, engine::ControlEvent event) {
     setVisible(false);
     UIGuideLogic::getInstance()->onClickButtonCallBack_UIGuideCloseBtn(sender, event);

@@ -34,9 +34,9 @@
 #include "manager/ui/Guide/UIGuideGrayLayer.h"
 #include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/Guide/UISkillGuide.h"
+#include "manager/ui/UIMainBagCells.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
-#include "manager/ui/uimain/package/UIPackage.h"
 
 namespace {
 
@@ -873,7 +873,7 @@ void UIGuideLogic::onClickButtonCallBack_SkillGuideBtn(engine::Ref* sender) {
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (guidePanel) {
         if (UIMainLogic* logic = hud())
-            if (auto* bag = dynamic_cast<UIPackage*>(logic->getUIPackage()))
+            if (auto* bag = dynamic_cast<UIMainBagCells*>(logic->getUIPackage()))
                 bag->useItem(itemId, bagPosition);
         currentStep = kFirstSkillConfirmed;
         removeSmallBoard(guidePanel.get());
@@ -1080,7 +1080,7 @@ void UIGuideLogic::getFristWeapon(int16_t bag, int16_t /*second*/, int32_t item,
     itemId = item;
     bagPosition = bag;
     if (UIMainLogic* logic = hud())
-        if (auto* pack = dynamic_cast<UIPackage*>(logic->getUIPackage()))
+        if (auto* pack = dynamic_cast<UIMainBagCells*>(logic->getUIPackage()))
             pack->useItem(itemId, bagPosition);
     // Set directly: the highest saved step stays where it was.
     currentStep = kFirstWeapon;
@@ -1094,7 +1094,7 @@ void UIGuideLogic::compareWeapon(int16_t bag) {
     if (main)
         guidePanel = loadResLayer(UIGuide::kLayout, main);
     UIMainLogic* logic = main ? main->getUIMainLogic() : nullptr;
-    auto* pack = logic ? dynamic_cast<UIPackage*>(logic->getUIPackage()) : nullptr;
+    auto* pack = logic ? dynamic_cast<UIMainBagCells*>(logic->getUIPackage()) : nullptr;
     if (!pack) {
         ENGINE_CHECK_LINE();
         return;
@@ -1117,7 +1117,7 @@ void UIGuideLogic::getFristSkill(int16_t bag) {
         return;
     guidePanel = popup;
     UIMainLogic* logic = main->getUIMainLogic();
-    auto* pack = logic ? dynamic_cast<UIPackage*>(logic->getUIPackage()) : nullptr;
+    auto* pack = logic ? dynamic_cast<UIMainBagCells*>(logic->getUIPackage()) : nullptr;
     if (!pack) {
         ENGINE_CHECK_LINE();
         return;
