@@ -103,7 +103,8 @@ bool mapOpen() {
 // start, then the start layer's finish.
 bool guideButton(const std::string&, float out[2]) {
     UIGuideNew* cover = firstLoginCover();
-    if (!cover || !cover->m_pLayer0 || !cover->m_pLayer5)
+    // On screen only once the UI stack has put it on the HUD.
+    if (!cover || !cover->getParent() || !cover->m_pLayer0 || !cover->m_pLayer5)
         return false;
     if (cover->m_pLayer0->getScale() > 0)
         return middleOf(cover->m_pXinshou0.get(), out);

@@ -12,6 +12,7 @@
 #include "support/GameNetFixture.h"
 #include "support/GuideLayouts.h"
 #include "support/RaisedEvents.h"
+#include "support/TouchInjector.h"
 
 using namespace guide_test;
 
@@ -182,4 +183,24 @@ TEST_F(FirstLoginGuideTest, TheFirstStartSavesTheProgressOnceAndWithoutTheCoverN
         testsupport::resetGameNetwork();
         resetUi();
     }
+}
+
+TEST_F(FirstLoginGuideTest, APlayerTapsThroughTheCoverByItsStartAndFinishButtons) {
+    UIGuideLogic* guide = guideAtFirstLogin();
+    guide->startGuiding();
+    tick();
+    frames.step(1.0f / 60);
+    const auto tapOn = [&](engine::Node* button) {
+        const engine::Size size = button->getContentSize();
+        const engine::Point at = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        testsupport::touchBegan(1, at);
+        testsupport::touchEnded(1, at);
+        frames.step(1.0f / 60);
+    };
+    ASSERT_NE(cover(), nullptr);
+    tapOn(cover()->m_pXinshou0.get());
+    EXPECT_TRUE(started());
+    tapOn(cover()->m_pXinshou0503.get());
+    EXPECT_EQ(guide->getFirstLoginCover(), nullptr);
+    EXPECT_EQ(guide->getStep(), 1);
 }

@@ -35,6 +35,7 @@
 #include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/Guide/UIGuideTask.h"
 #include "manager/ui/Guide/UISkillGuide.h"
+#include "support/GuideLayouts.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
@@ -545,3 +546,23 @@ TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree)
 }
 
 } // namespace
+
+// The guide's stand-in layouts are the sources their binding tables make, so
+// a change of a table shows here until the package follows it.
+TEST(PackagedGuideLayouts, AreTheSourcesTheirTablesMake) {
+    const auto source = [](const std::string& name) {
+        std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/Guide/" + name +
+                         ".layout");
+        std::stringstream whole;
+        whole << in.rdbuf();
+        return whole.str();
+    };
+    for (const GuideOverlayClass& row : guideOverlayClasses()) {
+        if (!row.layout.empty()) {
+            EXPECT_EQ(source(row.className), testsupport::guideOverlaySource(row)) << row.className;
+        }
+    }
+    EXPECT_EQ(source("UIGuideNew"), testsupport::guideNewSource());
+    EXPECT_EQ(source("UISkillGuide"), testsupport::skillGuideSource());
+    EXPECT_EQ(source("UIGuide"), testsupport::guidePanelSource());
+}

@@ -66,6 +66,7 @@
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
@@ -528,10 +529,14 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     // through it as a player does: the welcome's start, then the finish. The progress it saves goes to the
     // world.
     float guideAt[2] = {0, 0};
-    for (int press = 0; press < 2; ++press) {
-        REACH("first-login guide button", locate("guide", guideAt));
-        tapAt(guideAt[0], guideAt[1]);
-    }
+    REACH("first-login welcome", locate("guide", guideAt));
+    tapAt(guideAt[0], guideAt[1]);
+    const auto started = [] {
+        auto* cover = dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover());
+        return cover && cover->m_pLayer5 && cover->m_pLayer5->getScale() > 0;
+    };
+    REACH("first-login start", started() && locate("guide", guideAt));
+    tapAt(guideAt[0], guideAt[1]);
     REACH("first-login cover gone",
           UIGuideLogic::hasInstance() && !UIGuideLogic::getInstance()->getFirstLoginCover());
     EXPECT_EQ(UIGuideLogic::getInstance()->getStep(), 1);

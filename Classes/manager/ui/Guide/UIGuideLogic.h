@@ -180,18 +180,43 @@ public:
     void useTask911();
     void callback_shengjie();
     void setTask_wing(int step);
-#define UIGUIDE_STEP_OPERATIONS(X)                                                                           \
-    X(setTask122)                                                                                            \
-    X(setTask2011)                                                                                           \
-    X(setTask900) X(setTask901) X(setTask902) X(setTask904) X(setTask907) X(setTask908) X(setTask909)        \
-        X(setTask910) X(setTask912) X(setTask140)
-#define UIGUIDE_ENDINGS(X)                                                                                   \
-    X(useSkill115, 115)                                                                                      \
-    X(useSkill117, 117)                                                                                      \
-    X(useLianYaohu120, 120) X(useTask122, 122) X(useTask132, 132) X(useTask138, 139) X(useTask176, 176)      \
-        X(useTask2011, 131) X(useTask524, 130) X(useTask900, 900) X(useTask901, 900) X(setTask902hide, 902)  \
-            X(useTask902, 902) X(useTask904, 904) X(useTask907, 907) X(useTask908, 177) X(useTask909, 909)   \
-                X(useTask910, 910) X(useTask912, 950) X(useSkill915, 915)
+// clang-format off
+#define UIGUIDE_STEP_OPERATIONS(X)                                                                          \
+    X(setTask122)                                                                                           \
+    X(setTask2011)                                                                                          \
+    X(setTask900)                                                                                           \
+    X(setTask901)                                                                                           \
+    X(setTask902)                                                                                           \
+    X(setTask904)                                                                                           \
+    X(setTask907)                                                                                           \
+    X(setTask908)                                                                                           \
+    X(setTask909)                                                                                           \
+    X(setTask910)                                                                                           \
+    X(setTask912)                                                                                           \
+    X(setTask140)
+// The endings, each with the overlay key it takes off.
+#define UIGUIDE_ENDINGS(X)                                                                                  \
+    X(useSkill115, 115)                                                                                     \
+    X(useSkill117, 117)                                                                                     \
+    X(useLianYaohu120, 120)                                                                                 \
+    X(useTask122, 122)                                                                                      \
+    X(useTask132, 132)                                                                                      \
+    X(useTask138, 139)                                                                                      \
+    X(useTask176, 176)                                                                                      \
+    X(useTask2011, 131)                                                                                     \
+    X(useTask524, 130)                                                                                      \
+    X(useTask900, 900)                                                                                      \
+    X(useTask901, 900)                                                                                      \
+    X(setTask902hide, 902)                                                                                  \
+    X(useTask902, 902)                                                                                      \
+    X(useTask904, 904)                                                                                      \
+    X(useTask907, 907)                                                                                      \
+    X(useTask908, 177)                                                                                      \
+    X(useTask909, 909)                                                                                      \
+    X(useTask910, 910)                                                                                      \
+    X(useTask912, 950)                                                                                      \
+    X(useSkill915, 915)
+// clang-format on
 #define UIGUIDE_DECLARE_STEP(Name) void Name(int step, int key);
 #define UIGUIDE_DECLARE_ENDING(Name, Key) void Name();
     UIGUIDE_STEP_OPERATIONS(UIGUIDE_DECLARE_STEP)
