@@ -178,7 +178,7 @@ final class InputCommands {
         if (Double.isNaN(stepStart)) {
             stepStart = elapsed;
         }
-        if (step.optional && laterTargetShows()) {
+        if (step.optional && presses == 0 && laterTargetShows()) {
             say("script: no " + step.what + " needed");
             nextStep();
             return false;
