@@ -311,7 +311,8 @@ TEST_F(GuidePopupsTest, TheFirstSkillBookAndTheFirstWeaponAreUsedForThePlayer) {
     // Using the book: not at step 7, not another item; at step 6 the icon flies to the third skill button.
     guide->saveStudyFristSkillProgress(4009);
     EXPECT_FALSE(guide->getFlyingIcon()->isVisible());
-    guide->saveStudyFristSkillProgress(4008);
+    // The book leaves the bag (the server's given-up goods message).
+    receive(11214, WireBytes().i32(4008).i32(1));
     EXPECT_EQ(guide->getStep(), 7);
     EXPECT_TRUE(guide->getFlyingIcon()->isVisible());
     EXPECT_EQ(guide->getFlyingIcon()->getTag(), 0);

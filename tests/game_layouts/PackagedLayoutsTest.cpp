@@ -35,7 +35,6 @@
 #include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/Guide/UIGuideTask.h"
 #include "manager/ui/Guide/UISkillGuide.h"
-#include "support/GuideLayouts.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
@@ -109,6 +108,7 @@
 #include "manager/ui/uimain/uichat/UIChatRight01.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
+#include "support/GuideLayouts.h"
 #include "tools/layout_source/LayoutSource.h"
 
 namespace {
