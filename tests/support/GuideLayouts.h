@@ -22,8 +22,11 @@ inline void button(std::ostringstream& out, int depth, const std::string& name, 
                    const char* kind = "CCControlButton") {
     const std::string in = indent(depth + 1);
     out << indent(depth) << "node " << kind << " root " << name << "\n"
-        << in << "blockControl ccControl \"" << selector << "\" root " << events << "\n"
-        << in << "position position " << x << " " << y << "\n"
+        << in << "blockControl ccControl \"" << selector << "\" root " << events
+        << "\n"
+        // Placed by its lower-left corner, as the gray highlight frames it; (x, y) is its middle.
+        << in << "point anchorPoint 0 0\n"
+        << in << "position position " << x - 80 << " " << y - 28 << "\n"
         << in << "spriteFrame backgroundSpriteFrame|1 \"\" \"standin/ui/button.png\"\n"
         << in << "string title|1 \"" << title << "\"\n"
         << in << "fontTTF titleTTF|1 \"font.ttf\"\n"
@@ -168,19 +171,29 @@ inline std::string guideNewSource() {
         if (!visible)
             out << "    check visible false\n";
     };
+    // Four small hints around a point, as the direction pad lies (left, right, up, down).
+    const auto pad = [&](const std::string& prefix) {
+        const char* marks[] = {"<", ">", "^", "v"};
+        const float dx[] = {-90, 90, 0, 0};
+        const float dy[] = {0, 0, 64, -64};
+        for (int i = 0; i < 4; ++i) {
+            const std::string name = prefix + std::to_string(i + 1);
+            button(out, 2, name, "onClick" + name + ":", 200 + dx[i], 200 + dy[i], marks[i]);
+        }
+    };
     layer("Layer0", true);
+    // The welcome dims the world behind it.
+    out << "    node CCLayerColor\n      size contentSize 1280 720\n      colour3 color 0 0 0\n"
+        << "      byte opacity 120\n";
+    textBack(out, 2, "", 640, 400, 720, 160);
     button(out, 2, "Xinshou0", "onClickXinshou0:", 640, 260, "Start");
-    label(out, 2, "CCLabelTTF", "UIXinshoutx0", 640, 420, "Welcome");
-    for (int i = 1; i <= 4; ++i)
-        button(out, 2, "Xinshou0" + std::to_string(i), "onClickXinshou0" + std::to_string(i) + ":",
-               240.0f + static_cast<float>(i) * 160, 120, "");
+    label(out, 2, "CCLabelTTF", "UIXinshoutx0", 640, 400, "Welcome");
+    pad("Xinshou0");
     out << "    node CCNode root UIbtnClick\n";
     layer("Layer1", false);
     button(out, 2, "Layer01Btn01", "onClickLayer01Btn01:", 900, 300, "Walk");
     label(out, 2, "CCLabelTTF", "UIXinshoutx01", 640, 420, "Walk");
-    for (int i = 1; i <= 4; ++i)
-        button(out, 2, "Xinshou020" + std::to_string(i), "onClickXinshou020" + std::to_string(i) + ":",
-               240.0f + static_cast<float>(i) * 160, 120, "");
+    pad("Xinshou020");
     out << "    node CCNode root UIbtnClick02\n";
     layer("Layer2", false);
     // The jump button takes drags inside (2) and releases inside (32).
@@ -193,10 +206,10 @@ inline std::string guideNewSource() {
     label(out, 2, "CCLabelTTF", "UIXinshoutx04", 640, 420, "Ready");
     button(out, 2, "UIXinshouStart", "onClickUIXinshouStart:", 640, 260, "Start");
     layer("Layer5", true);
-    button(out, 2, "Xinshou0503", "onClickXinshou0503:", 640, 260, "Begin the journey");
-    sprite(out, 2, "GuideNewArrow", 640, 340, "standin/ui/badge.png");
-    sprite(out, 2, "Layer5ani01", 560, 260, "standin/ui/badge.png");
-    sprite(out, 2, "Task115ani01", 720, 260, "standin/ui/badge.png");
+    button(out, 2, "Xinshou0503", "onClickXinshou0503:", 640, 260, "Begin");
+    sprite(out, 2, "GuideNewArrow", 640, 320, "standin/ui/badge.png");
+    sprite(out, 2, "Layer5ani01", 520, 260, "standin/ui/badge.png");
+    sprite(out, 2, "Task115ani01", 760, 260, "standin/ui/badge.png");
     return out.str();
 }
 
