@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/custom/ui/CustomEditBox.h"
+#include "data/StaticVariable.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,8 @@
 #include "manager/scene/login/UILogin.h"
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/player/MyPlayer.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/UIMain_0316.h"
 
 namespace road {
@@ -84,10 +87,34 @@ MyPlayer* ownPlayerOnMap() {
     return map ? map->getMyPlayer() : nullptr;
 }
 
+// The first-login cover while it shows.
+UIGuideNew* firstLoginCover() {
+    return UIGuideLogic::hasInstance()
+               ? dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover())
+               : nullptr;
+}
+
+// The map takes taps once the scene entry is done and no first-login cover lies over it.
+bool mapOpen() {
+    return StaticVariable::s_uEnterSceneCount > 0 && !firstLoginCover();
+}
+
+// The button that leads on through the first-login cover: the welcome's
+// start, then the start layer's finish.
+bool guideButton(const std::string&, float out[2]) {
+    UIGuideNew* cover = firstLoginCover();
+    // On screen only once the UI stack has put it on the HUD.
+    if (!cover || !cover->getParent() || !cover->m_pLayer0 || !cover->m_pLayer5)
+        return false;
+    if (cover->m_pLayer0->getScale() > 0)
+        return middleOf(cover->m_pXinshou0.get(), out);
+    return cover->m_pLayer5->getScale() > 0 && middleOf(cover->m_pXinshou0503.get(), out);
+}
+
 // A point of the meadow to the right of the own player.
 bool mapPoint(const std::string&, float out[2]) {
     MyPlayer* own = ownPlayerOnMap();
-    if (!own || !UIMain_0316::getExistingInstance() || !own->getParent())
+    if (!own || !UIMain_0316::getExistingInstance() || !own->getParent() || !mapOpen())
         return false;
 
     if (!framePoint(own->getParent(), own->getPosition(), out, true))
@@ -98,7 +125,7 @@ bool mapPoint(const std::string&, float out[2]) {
 
 // "monster <id>": a living monster of the map, at the middle of its figure.
 bool monster(const std::string& target, float out[2]) {
-    if (!ownPlayerOnMap())
+    if (!ownPlayerOnMap() || !mapOpen())
         return false;
     GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(std::atoi(target.c_str() + 8));
     // A killed monster may stay on the map a while after its HP ran out: it counts as gone from then on.
@@ -110,7 +137,7 @@ bool monster(const std::string& target, float out[2]) {
 }
 
 bool attackButton(const std::string&, float out[2]) {
-    UIMain_0316* hud = ownPlayerOnMap() ? UIMain_0316::getExistingInstance() : nullptr;
+    UIMain_0316* hud = ownPlayerOnMap() && mapOpen() ? UIMain_0316::getExistingInstance() : nullptr;
     return hud && middleOf(hud->m_pKillFuctionmain.get(), out);
 }
 
@@ -119,8 +146,9 @@ struct RoadTarget {
     bool (*locate)(const std::string& target, float out[2]);
 };
 const RoadTarget kRoadTargets[] = {
-    {"login button", loginButton}, {"server enter", serverEnter},   {"create role", createRole},
-    {"map point", mapPoint},       {"attack button", attackButton}, {"monster ", monster},
+    {"login button", loginButton}, {"server enter", serverEnter}, {"create role", createRole},
+    {"guide", guideButton},        {"map point", mapPoint},       {"attack button", attackButton},
+    {"monster ", monster},
 };
 
 } // namespace

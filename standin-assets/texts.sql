@@ -40,3 +40,24 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
 INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100288, 'LANGUAGE_TEMPPACKAGE_DESTROY', 'Destroy the selected item?'),
     (100289, 'LANGUAGE_TEMPPACKAGE_DESTROYALL', 'Destroy every item of the temporary bag?');
+
+-- The first-login guide's texts and the new-system popups' announcements.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100001, 'LANGUAGE_GUIDE_WELCOME', 'Welcome to the meadow, traveller! Press Start to begin.'),
+    (100003, 'LANGUAGE_GUIDE_JUMP', 'Drag across the jump button, then let go to jump.'),
+    (100004, 'LANGUAGE_GUIDE_JUMPED', 'Well jumped!'),
+    (100005, 'LANGUAGE_GUIDE_READY', 'You are ready for the road. Press Start.'),
+    (100006, 'LANGUAGE_GUIDE_FIGHT_SKILL', 'A fighting skill book: learn it from your bag.'),
+    (100007, 'LANGUAGE_GUIDE_SKILL_BOOK', 'A new skill book: learn it from your bag.'),
+    (7033, 'LANGUAGE_GUIDE_OPEN_GUILD', 'Guilds are open to you.'),
+    (7028, 'LANGUAGE_GUIDE_OPEN_REALM', 'The realm is open to you.'),
+    (100028, 'LANGUAGE_GUIDE_OPEN_DEMONPOT', 'The demon pot is open to you.'),
+    (100032, 'LANGUAGE_GUIDE_OPEN_MOUNT', 'Mount training is open to you.'),
+    (100315, 'LANGUAGE_GUIDE_OPEN_STRENGTHEN', 'Equipment strengthening is open to you.'),
+    (100180, 'LANGUAGE_GUIDE_OPEN_GAMEPLAY', 'Dungeons are open to you.'),
+    (100183, 'LANGUAGE_GUIDE_OPEN_FORTUNE', 'Fortune telling is open to you.'),
+    (100182, 'LANGUAGE_GUIDE_OPEN_BLACKMARKET', 'The demon black market is open to you.'),
+    (100313, 'LANGUAGE_GUIDE_OPEN_DUNGEON2', 'A second dungeon is open to you.'),
+    (100314, 'LANGUAGE_GUIDE_OPEN_DUNGEON3', 'A third dungeon is open to you.'),
+    (100312, 'LANGUAGE_GUIDE_OPEN_WING', 'Wings are open to you.'),
+    (100311, 'LANGUAGE_GUIDE_OPEN_FABAO', 'Treasures are open to you.');

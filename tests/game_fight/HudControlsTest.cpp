@@ -651,6 +651,7 @@ TEST_F(HudControlsTest, TheWeaponPromptShowsEveryTwelfthPassAndHidesItself) {
     // The tests' own bag stands in for the game's.
     loaders->unregisterNodeLoader("UIPackage");
     loaders->registerNodeLoader("UIPackage", TestBagLoader::loader());
+    loaders->unregisterNodeLoader("UIGuide");
     loaders->registerNodeLoader("UIGuide", TestGuideLoader::loader());
     loaders->unregisterNodeLoader("UINPCFunction");
     loaders->registerNodeLoader("UINPCFunction", TestBagLoader::loader());

@@ -51,6 +51,10 @@ node UIMain_0316
       size contentSize 60 60
       position position 596 20
   node CCSpriteButton root horsebutton
+  node CCSpriteButton root KillFuction2
+    position position 1100 60
+  node CCSpriteButton root KillFuction3
+    position position 1180 140
   node CCBFile root PlayTips
     file ccbFile "20130603/Files/Main/PlayTips.ccbi"
   node CCBFile root UIRiseOrderBtn

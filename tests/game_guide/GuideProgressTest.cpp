@@ -179,8 +179,9 @@ TEST_F(GuideProgressTest, TheWeaponMessagesMoveTheGuideAndTheComparisonIsKeptAls
     EXPECT_EQ(guide->getHighestStep(), 3);
     EXPECT_EQ(guide->getItemId(), 112111);
     EXPECT_EQ(guide->getBagPosition(), 7);
+    // The first skill book: without its popup's layout the flow stops before remembering the cell.
     receive(50670, WireBytes().i16(9));
-    EXPECT_EQ(guide->getBagPosition(), 9);
+    EXPECT_EQ(guide->getBagPosition(), 7);
 
     // The wing message makes sure a controller exists, unless the guide is off.
     UIGuideLogic::destroyInstance();

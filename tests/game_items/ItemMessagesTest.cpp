@@ -425,7 +425,8 @@ TEST_F(ItemMessagesTest, PagesMoneyCountsAndGivenUpGoodsReachTheirListeners) {
 
     // Goods given up tell the guide while it runs; goods received do nothing.
     // The guide waits at its first-skill step for the book it remembered (the
-    // first weapon's flow remembers 112111 and the step then goes back to 5).
+    // first weapon's flow remembers 112111 and the step then goes back to 5),
+    // and for the first-skill popup's icon, which no popup made here.
     state().guideOff = false;
     UIGuideLogic* guide = UIGuideLogic::getInstance();
     guide->init(3);
@@ -439,8 +440,9 @@ TEST_F(ItemMessagesTest, PagesMoneyCountsAndGivenUpGoodsReachTheirListeners) {
     state().guideOff = false;
     receive(11214, int32(112112) + int32(1));
     EXPECT_EQ(guide->getStep(), 5);
+    // The remembered book only counts once its popup's icon waits to fly (the guide's popup tests).
     receive(11214, int32(112111) + int32(1));
-    EXPECT_EQ(guide->getStep(), 7);
+    EXPECT_EQ(guide->getStep(), 5);
 }
 
 TEST_F(ItemMessagesTest, ARefusedMoveShowsTheServersTextAndTheStallListFillsTheStall) {

@@ -31,6 +31,10 @@
 #include "manager/scene/login/UILoginServerBar.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/GuideReviseLogic.h"
+#include "manager/ui/Guide/UIGuide.h"
+#include "manager/ui/Guide/UIGuideNew.h"
+#include "manager/ui/Guide/UIGuideTask.h"
+#include "manager/ui/Guide/UISkillGuide.h"
 #include "manager/ui/PKStateNode.h"
 #include "manager/ui/UIDefaultPanel.h"
 #include "manager/ui/UIInstanceCount.h"
@@ -131,6 +135,7 @@
 #include "manager/ui/uimain/uichat/UIChatWhisperDialogue.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
+#include "support/GuideLayouts.h"
 #include "tools/layout_source/LayoutSource.h"
 
 namespace {
@@ -147,6 +152,15 @@ template <class W> std::vector<std::string> unboundOf(engine::Node* root) {
     if (!window)
         return {"(the root is not of the window's class)"};
     return uilayout::unboundMembers(*window, W::layoutMembers());
+}
+
+// A guide overlay: the first-login cover, or a task overlay of its table row.
+std::vector<std::string> unboundOfGuideOverlay(engine::Node* root) {
+    if (dynamic_cast<UIGuideNew*>(root))
+        return unboundOf<UIGuideNew>(root);
+    if (auto* overlay = dynamic_cast<UIGuideTaskLayer*>(root))
+        return overlay->unboundNames();
+    return {"(the root is not of the window's class)"};
 }
 
 // A layout whose root binds nothing: only its class is checked.
@@ -323,8 +337,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionInformation_04.ccbi", unboundOf<UIFactionInformation_04>},
     {F "Faction/UIFactionMemberList.ccbi", unboundOf<UIFactionMemberList>},
     {F "Faction/UIScrollFactionMemberList.ccbi", unboundOf<UIScrollFactionMemberList>},
-    // Read by the HUD before their windows' classes are built: plain layers.
-    {F "Guide/UIGuide.ccbi", rootOf<engine::Layer>},
+    // The guide's popup and small panel.
+    {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
+    {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},
+    // Read by the HUD before its window's class is built: a plain layer.
     {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},
 };
 #undef F
@@ -355,13 +371,13 @@ std::vector<PackagedLayout> packagedLayouts() {
             effectPaths.push_back(std::string(ParticleManager::kFolder) + row.name + ".ccbi");
     for (const std::string& path : effectPaths)
         all.push_back({path.c_str(), rootOf<engine::Node>});
-    // The guide overlays: plain layers until their classes are built.
+    // The guide overlays the registry loads, the first-login cover among them.
     static std::vector<std::string> overlayPaths;
     if (overlayPaths.empty())
         for (const GuideOverlayRow& row : GuideReviseLogic::overlayRows())
             overlayPaths.push_back(std::string(row.layout) + ".ccbi");
     for (const std::string& path : overlayPaths)
-        all.push_back({path.c_str(), rootOf<engine::Layer>});
+        all.push_back({path.c_str(), unboundOfGuideOverlay});
     return all;
 }
 
@@ -599,3 +615,23 @@ TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree)
 }
 
 } // namespace
+
+// The guide's stand-in layouts are the sources their binding tables make, so
+// a change of a table shows here until the package follows it.
+TEST(PackagedGuideLayouts, AreTheSourcesTheirTablesMake) {
+    const auto source = [](const std::string& name) {
+        std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/Guide/" + name +
+                         ".layout");
+        std::stringstream whole;
+        whole << in.rdbuf();
+        return whole.str();
+    };
+    for (const GuideOverlayClass& row : guideOverlayClasses()) {
+        if (!row.layout.empty()) {
+            EXPECT_EQ(source(row.className), testsupport::guideOverlaySource(row)) << row.className;
+        }
+    }
+    EXPECT_EQ(source("UIGuideNew"), testsupport::guideNewSource());
+    EXPECT_EQ(source("UISkillGuide"), testsupport::skillGuideSource());
+    EXPECT_EQ(source("UIGuide"), testsupport::guidePanelSource());
+}

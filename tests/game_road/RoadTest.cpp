@@ -67,6 +67,8 @@
 #include "manager/sprite/ai/GeneralMonster.h"
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
@@ -531,6 +533,23 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
             stages.push_back(line.text.substr(7));
     EXPECT_EQ(stages, (std::vector<std::string>{"logo scene", "check scene", "login scene", "loading scene",
                                                 "game scene"}));
+
+    // A new role's first entry shows the first-login cover, which stops the task walking; the road goes
+    // through it as a player does: the welcome's start, then the finish. The progress it saves goes to the
+    // world.
+    float guideAt[2] = {0, 0};
+    REACH("first-login welcome", locate("guide", guideAt));
+    tapAt(guideAt[0], guideAt[1]);
+    const auto started = [] {
+        auto* cover = dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover());
+        return cover && cover->m_pLayer5 && cover->m_pLayer5->getScale() > 0;
+    };
+    REACH("first-login start", started() && locate("guide", guideAt));
+    tapAt(guideAt[0], guideAt[1]);
+    REACH("first-login cover gone",
+          UIGuideLogic::hasInstance() && !UIGuideLogic::getInstance()->getFirstLoginCover());
+    EXPECT_EQ(UIGuideLogic::getInstance()->getStep(), 1);
+    REACH("guide progress saved", received("CGServerSaveNames"));
 
     // The role's task came with the role login; once the map is loaded it is
     // followed and the own player is walked towards its slimes.

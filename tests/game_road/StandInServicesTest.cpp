@@ -42,6 +42,7 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/NewbieGuide/CGServerSaveNames.h"
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Player/CGWalk.h"
 #include "Packets/Player/GCRoleAttribute.h"
@@ -261,10 +262,10 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPackageActivate pages;
     ASSERT_TRUE(again.receiveAs(pages));
     EXPECT_EQ(pages.m_nPages, 3);
-    // The guide is finished: the road is not covered by its highlight.
+    // A new role starts at the first-login guide: step 0, ten items, nothing finished.
     Packets::GCPlayerOnline guide;
     ASSERT_TRUE(again.receiveAs(guide));
-    EXPECT_EQ(guide.m_strProgress, "1,28,30");
+    EXPECT_EQ(guide.m_strProgress, "0,0,0,0,0,0,0,0,0,0");
     // A blessing and the known supplies, nothing restoring.
     for (const int buffId : {91001, 90001, 90002}) {
         Packets::GCPlayerBuffPacket buff;
@@ -347,6 +348,46 @@ std::string progressOf(WireClient& client) {
 }
 
 } // namespace
+
+// The first-login guide shows once: the progress the client saves at its
+// start comes back with the role's next login.
+TEST(StandInWorld, KeepsTheGuideProgressTheClientSaves) {
+    Log log;
+    standin::StandInWorld world(standin::StandInWorld::Options{7, 12, 9}, log.sink());
+    const auto enter = [&](WireClient& client, int* userId, int* roleId) {
+        *userId = logIn(client, "newcomer").m_nUserID;
+        if (*roleId == 0) {
+            Packets::CGCreateRole create;
+            create.m_strName = "Bo";
+            create.m_nJob = 1;
+            client.send(create);
+            Packets::GCCreateRole created;
+            ASSERT_TRUE(client.receiveAs(created));
+            *roleId = static_cast<int>(created.m_nRoleID);
+        }
+        Packets::CGRoleLogin login;
+        login.m_nUserID = *userId;
+        login.m_nRoleID = *roleId;
+        client.send(login);
+    };
+    int userId = 0;
+    int roleId = 0;
+    {
+        WireClient client(world.peer().port());
+        enter(client, &userId, &roleId);
+        Packets::GCPlayerOnline first;
+        ASSERT_TRUE(client.receiveNextAs(first));
+        EXPECT_EQ(first.m_strProgress, standin::StandInWorld::kNewRoleGuide);
+        Packets::CGServerSaveNames saved;
+        saved.m_strProgress = "0,0,3,0,0,0,0,0,0,0";
+        client.send(saved);
+    }
+    WireClient again(world.peer().port());
+    enter(again, &userId, &roleId);
+    Packets::GCPlayerOnline next;
+    ASSERT_TRUE(again.receiveNextAs(next));
+    EXPECT_EQ(next.m_strProgress, "0,0,3,0,0,0,0,0,0,0");
+}
 
 TEST(StandInWorld, KeepsTheStandInTaskFromTheLoadedSceneToItsHandIn) {
     standin::StandInWorld world;

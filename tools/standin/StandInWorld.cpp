@@ -248,7 +248,7 @@ void StandInWorld::install() {
             frames.push_back(taskListOf(*account));
             for (std::string& frame : carriedGoods())
                 frames.push_back(std::move(frame));
-            frames.push_back(guideProgressFrame());
+            frames.push_back(guideProgressFrame(*account));
             appendBuffFrames(frames, account->roleId);
         }
         return frames;
@@ -357,6 +357,7 @@ void StandInWorld::install() {
     installChat();
     installGuild();
     installSocial();
+    installGuide();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

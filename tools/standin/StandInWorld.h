@@ -71,6 +71,8 @@ public:
     // The one guild of the world, which every role leads.
     static constexpr int kGuildID = 3001;
     static constexpr const char* kGuildName = "Meadow Hall";
+    // A new role's guide progress: step 0 (the first-login guide), ten items, no finished task.
+    static constexpr const char* kNewRoleGuide = "0,0,0,0,0,0,0,0,0,0";
     // World time goes on by `ticks` of 1/60 s: what the client sent so far is
     // answered, then what falls due in the meadow is sent on the current
     // connection. Nothing in the meadow moves otherwise.
@@ -91,6 +93,9 @@ private:
         bool taskAccepted = true;
         bool taskDone = false;
         int taskKills = 0;
+        // The guide progress the server keeps for the role: a new role's first
+        // login (step 0, nothing finished) until the client saves its own.
+        std::string guideProgress = kNewRoleGuide;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -106,7 +111,9 @@ private:
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).
-    static std::string guideProgressFrame();
+    static std::string guideProgressFrame(const Account& account);
+    // Keeps the progress the client saves (StandInGuide.cpp).
+    void installGuide();
     // The buffs every role enters with (StandInBuff.cpp).
     static void appendBuffFrames(std::vector<std::string>& frames, int roleId);
     // The account the connection logged in with; null before its login.

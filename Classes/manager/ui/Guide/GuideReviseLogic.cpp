@@ -2,11 +2,14 @@
 
 #include <string>
 
+#include "data/DataManager.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/scene/Node.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/Guide/GuideOverlayTable.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
 
 namespace {
 constexpr const char* kCompiledExtension = ".ccbi";
@@ -79,4 +82,13 @@ void GuideReviseLogic::removeGray(int key) {
         overlays->removeObjectForKey(key);
     if (timelines)
         timelines->removeObjectForKey(key);
+}
+
+void GuideReviseLogic::onClickOverlayButton(const GuideOverlayButton& button, engine::Ref* /*sender*/,
+                                            engine::ControlEvent /*event*/) {
+    engine::logAt(engine::LogLevel::Debug, "GuideReviseLogic::%s", button.handler.c_str());
+    if (DataManager::getInstance()->guideOff)
+        return;
+    if (UIGuideLogic* guide = UIGuideLogic::getInstance())
+        button.route.call(*guide);
 }

@@ -6,12 +6,14 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
+#include "engine/ui/Control.h"
 #include "manager/ui/UIBaseLogic.h"
 
 namespace engine {
 class LayoutAnimationManager;
 class Node;
 } // namespace engine
+struct GuideOverlayButton;
 
 // One overlay: its layout and the key it is kept under.
 struct GuideOverlayRow {
@@ -36,6 +38,11 @@ public:
     engine::Node* getGrayGuide(int key) const;
     engine::LayoutAnimationManager* getAnimationManager(int key) const;
     void removeGray(int key);
+
+    // A task overlay's button: the debug line naming its handler, then, unless
+    // the guide is switched off, the controller operation of its row.
+    void onClickOverlayButton(const GuideOverlayButton& button, engine::Ref* sender,
+                              engine::ControlEvent event);
 
 private:
     engine::RefPtr<engine::IntDictionary> overlays;

@@ -8,8 +8,10 @@
 // Every entry point a guide overlay's button can reach does nothing while
 // the guide record's guideOff is set.
 #include <cstdint>
+#include <string>
 
 #include "engine/base/RefPtr.h"
+#include "engine/ui/Control.h"
 #include "manager/ui/UIBaseLogic.h"
 
 namespace engine {
@@ -60,7 +62,7 @@ public:
     void saveSocialProgress();
 
     // ---- Queries ----
-    engine::Node* getUIGuide() const { return guidePanel; }
+    engine::Node* getUIGuide() const { return guidePanel.get(); }
     bool getColletFinish() const { return collectGuideDone; }
     void setColletFinish(bool done) { collectGuideDone = done; }
     UIGuideGrayLayer* getGrayLayer() const { return grayLayer.get(); }
@@ -107,12 +109,42 @@ public:
     // Shows the node and hides its siblings.
     void showChildNode(engine::Node* node);
 
-    // ---- Entry points of the popups, the first login and the task scripts ----
-    // (each checks guideOff first; the flows they start are completed with them)
+    // ---- The first-login guide ----
+    // Step 0: the first-login cover and the first progress sent; step 1: the
+    // task walking resumes; any other step does nothing.
     void startGuiding();
+    // The cover's states; each does nothing without the cover.
+    void setGuideNewLayerToWelcomeState();
+    void setGuideNewLayerToStartState();
+    void setGuideNewLayerToJumpState();
+    void playerJumpCallBack();
+    void setGuideNewLayerToNextState();
+    void fristWalk();
+    void onClickButtonCallBack_Xinshou0(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIXinshouStart(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIXinshouNext(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_Layer01Btn01(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_Layer2Btn01(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_Xinshou0503(engine::Ref* sender, engine::ControlEvent event);
+    bool getJumpArmed() const { return jumpArmed; }
+    // The tag of the cover's state timer.
+    static constexpr int kStateTimerTag = 315;
+    // The progress the first guide start saves on the server.
+    static constexpr const char* kFirstProgress = "0,0,3,0,0,0,0,0,0,0";
+
+    // ---- New-system popups and the first items ----
+    // Loads a layout of the guide with the owner as its members' target; null when it does not load.
+    engine::Node* loadResLayer(const char* layout, engine::Ref* owner);
+    void openNewModule_ver2(const char* iconFrame, int kind, const std::string& text);
+    void onClickButtonCallBack_SkillGuideBtn(engine::Ref* sender);
+    void flyIcon(engine::Node* target, engine::Node* popupButton);
+    void openSystemCallBack(engine::Node* icon);
+    void removeSmallBoard(engine::Node* node);
+    void onClickButtonCallBack_UIGuideCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    engine::Sprite* getFlyingIcon() const { return flyingIcon.get(); }
     void task_OpenGameSystem();
     void openGameSystem();
-    // The popups that announce a newly opened system.
+    void openGameSystem_JingJiChang();
     void openSocialSystem();
     void openXIUWEIJINGJIESystem();
     void openLianYaoHuSystem();
@@ -132,6 +164,9 @@ public:
     void compareWeapon(int16_t bag);
     void getFristSkill(int16_t bag);
     void saveStudyFristSkillProgress(int32_t item);
+
+    // ---- The per-task overlay steps ----
+    // A step operation puts the key's overlay on the HUD; an ending takes it off.
     void setGray115(int step);
     void setGray117(int step);
     void setGray915(int step);
@@ -144,6 +179,50 @@ public:
     void setTask911(int step, int key);
     void useTask911();
     void callback_shengjie();
+    void setTask_wing(int step);
+// clang-format off
+#define UIGUIDE_STEP_OPERATIONS(X)                                                                          \
+    X(setTask122)                                                                                           \
+    X(setTask2011)                                                                                          \
+    X(setTask900)                                                                                           \
+    X(setTask901)                                                                                           \
+    X(setTask902)                                                                                           \
+    X(setTask904)                                                                                           \
+    X(setTask907)                                                                                           \
+    X(setTask908)                                                                                           \
+    X(setTask909)                                                                                           \
+    X(setTask910)                                                                                           \
+    X(setTask912)                                                                                           \
+    X(setTask140)
+// The endings, each with the overlay key it takes off.
+#define UIGUIDE_ENDINGS(X)                                                                                  \
+    X(useSkill115, 115)                                                                                     \
+    X(useSkill117, 117)                                                                                     \
+    X(useLianYaohu120, 120)                                                                                 \
+    X(useTask122, 122)                                                                                      \
+    X(useTask132, 132)                                                                                      \
+    X(useTask138, 139)                                                                                      \
+    X(useTask176, 176)                                                                                      \
+    X(useTask2011, 131)                                                                                     \
+    X(useTask524, 130)                                                                                      \
+    X(useTask900, 900)                                                                                      \
+    X(useTask901, 900)                                                                                      \
+    X(setTask902hide, 902)                                                                                  \
+    X(useTask902, 902)                                                                                      \
+    X(useTask904, 904)                                                                                      \
+    X(useTask907, 907)                                                                                      \
+    X(useTask908, 177)                                                                                      \
+    X(useTask909, 909)                                                                                      \
+    X(useTask910, 910)                                                                                      \
+    X(useTask912, 950)                                                                                      \
+    X(useSkill915, 915)
+// clang-format on
+#define UIGUIDE_DECLARE_STEP(Name) void Name(int step, int key);
+#define UIGUIDE_DECLARE_ENDING(Name, Key) void Name();
+    UIGUIDE_STEP_OPERATIONS(UIGUIDE_DECLARE_STEP)
+    UIGUIDE_ENDINGS(UIGUIDE_DECLARE_ENDING)
+#undef UIGUIDE_DECLARE_STEP
+#undef UIGUIDE_DECLARE_ENDING
 
 private:
     template <class Record> friend Record* createRecord();
@@ -154,14 +233,21 @@ private:
     UIMain_0316* layer();
     UIMainLogic* hud();
     bool guideOff() const;
+    // The cover's timer: stops the running one, then enters the state after 10 s.
+    void runStateTimer(void (UIGuideLogic::*state)());
+    // Frames the node with the gray layer under the cover.
+    void highlightOnCover(engine::Node* node);
+    // The popup's preparations and landings by kind.
+    void runPopupActions(int kind, bool landing);
+    void showPopup(int kind);
 
     bool mountButtonShown = false;
-    engine::Sprite* flyingIcon = nullptr;
+    engine::RefPtr<engine::Sprite> flyingIcon;
     engine::RefPtr<engine::Sprite> arrowSprite;
     engine::Node* firstLoginCover = nullptr;
     int16_t bagPosition = 0;
     int32_t itemId = 0;
-    engine::Node* guidePanel = nullptr;
+    engine::RefPtr<engine::Node> guidePanel;
     bool socialPopupShown = false;
     bool realmPopupShown = false;
     bool shopGuideStarted = false;
@@ -180,3 +266,9 @@ private:
 
     int m_nOpenedSystem = kNone;
 };
+
+// A guide window's button handler that passes the press on to the controller's handler of the same name.
+#define GUIDE_FORWARD_BUTTON(Window, Name)                                                                   \
+    void Window::onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event) {             \
+        UIGuideLogic::getInstance()->onClickButtonCallBack_##Name(sender, event);                            \
+    }

@@ -30,7 +30,7 @@ final class InputCommands {
         // The screen the step's target shows on, for the stage pictures; null for the running scene's.
         final String screen;
         final String whileShown;
-        // A step whose screen may not come: it is passed over once the next step's target shows.
+        // A step whose screen may not come: it is passed over once a later step's target shows (laterTargetShows).
         final boolean optional;
 
         Step(String target, String what, double settle, String stage, String screen, String whileShown,
@@ -52,7 +52,9 @@ final class InputCommands {
 
     /**
      * The road of the default run: the login screen's login button, the server page's enter button, the role
-     * page's create button (passed over when the account has a role), a point of the map, then the fight: the
+     * page's create button (passed over when the account has a role), the first-login guide's buttons as a new
+     * role gets them (the welcome's start, then the finish; passed over when the guide is done), a point of the
+     * map, then the fight: the
      * monster 2001 is tapped, then selected again and the attack button pressed, round by round, until it is
      * dead.
      */
@@ -60,6 +62,7 @@ final class InputCommands {
         new Step("login button", "login", 0.5, null, null, null, false),
         new Step("server enter", "enter", 0.5, null, "server page", null, false),
         new Step("create role", "create role", 0.5, null, "role page", null, true),
+        new Step("guide", "first-login guide", 0.5, null, null, "guide", true),
         new Step("map point", "map point", 1.0, null, null, null, false),
         new Step("monster 2001", "monster 2001", 3.0, "fight", null, null, false),
         new Step("attack button", "attack", 1.0, null, null, "monster 2001", false),
@@ -153,13 +156,29 @@ final class InputCommands {
         return false;
     }
 
+    /**
+     * Whether a later step's target shows: one of the optional steps that follow the current one, or the first
+     * step after them that is not optional.
+     */
+    private boolean laterTargetShows() {
+        for (int i = 1; i < script.size(); i++) {
+            if (GameRenderer.locate(script.get(i).target) != null) {
+                return true;
+            }
+            if (!script.get(i).optional) {
+                return false;
+            }
+        }
+        return false;
+    }
+
     /** The script's part of a frame; true when it tapped. */
     private boolean playScript(double elapsed) {
         Step step = script.get(0);
         if (Double.isNaN(stepStart)) {
             stepStart = elapsed;
         }
-        if (step.optional && script.size() > 1 && GameRenderer.locate(script.get(1).target) != null) {
+        if (step.optional && presses == 0 && laterTargetShows()) {
             say("script: no " + step.what + " needed");
             nextStep();
             return false;
