@@ -21,6 +21,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "support/ImageFixtures.h"
+#include "support/TradeLayouts.h"
 
 namespace {
 
@@ -366,6 +367,7 @@ TEST_F(HostingTest, DeathDialogGoesToTheSceneDisplaysInTheirScenes) {
 }
 
 TEST_F(HostingTest, TradeLayerOpensOnlyForARequester) {
+    testsupport::writeTradeLayouts(temp);
     heard->listen({319});
     Events::EVENTPARAM param;
     Events::EventInfo info;
@@ -484,6 +486,7 @@ TEST_F(HostingTest, RechargeWindowWaitsForTheSwitchAndPairsItsButtonsOnOneChanne
 
 TEST_F(HostingTest, PageActivationWaitsWhileTheTradeWindowShows) {
     host("UIPackageActive");
+    testsupport::writeTradeLayouts(temp);
     logic->createUITrade();
     ASSERT_NE(logic->getUIBuyingbusiness(), nullptr);
     logic->getUIBuyingbusiness()->setVisible(true);
