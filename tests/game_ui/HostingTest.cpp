@@ -99,7 +99,15 @@ protected:
                     maker = game.loader;
             rows.push_back({position++, row.name, maker});
         }
-        rows.push_back({position, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
+        rows.push_back({position++, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
+        // Every other class keeps the game's loader: the HUD reads the trade
+        // window itself, with its buttons, boxes and item slots.
+        std::set<std::string> named;
+        for (const LayoutLoaderRow& row : rows)
+            named.insert(row.name);
+        for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
+            if (game.loader && named.insert(game.name).second)
+                rows.push_back({position++, game.name, game.loader});
         CCBLoader::GetMe()->Init(rows);
         logic = hud->getUIMainLogic();
         heard = std::make_unique<Heard>();
