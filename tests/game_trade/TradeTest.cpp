@@ -31,6 +31,7 @@
 #include "net/socket/CCNetDataCenter.h"
 #include "support/GameServerPeer.h"
 #include "support/RaisedEvents.h"
+#include "support/ScreenMessages.h"
 #include "support/TipsLayouts.h"
 #include "support/TradeLayouts.h"
 
@@ -61,7 +62,9 @@ protected:
         packageDb(
             "INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1001, 'sword', 2), (1002, 'pill', 6);"
             "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (106, 'a', '$1 asks to trade'), "
-            "(2910, 'b', ' offers'), (77, 'c', 'Trade failed');");
+            "(2910, 'b', ' offers');"
+            "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
+            "(77, 'c', 'Trade failed', 0, 0);");
         g_pPacketFactoryManager = new PacketFactoryManager;
         ASSERT_TRUE(g_pPacketFactoryManager->Init());
         state().m_pNetPlayerData->m_nPlayerID = kOwn;
@@ -338,20 +341,27 @@ TEST_F(TradeTest, TheTradeButtonWaitsForBothLocks) {
 }
 
 TEST_F(TradeTest, AResultClosesTheWindowAndANewTradeBuildsANewOne) {
-    for (const std::string& result :
-         {Peer::int8(1) + Peer::int32(1) + Peer::int32(2) + Peer::int32(3) + Peer::int8(0),
-          Peer::int8(0) + Peer::int32(77) + Peer::int8(0)}) {
+    const struct {
+        const char* kind;
+        std::string body;
+        std::size_t shown;
+    } results[] = {
+        {"success", Peer::int8(1) + Peer::int32(1) + Peer::int32(2) + Peer::int32(3) + Peer::int8(0), 0},
+        {"failure", Peer::int8(0) + Peer::int32(77) + Peer::int8(0), 1}};
+    for (const auto& result : results) {
         UIBuyingbusiness* window = open();
-        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window, nullptr) << result.kind;
         tradeState(kOwn, 1);
         tradeState(kPartner, 1);
         engine::RefPtr<Raised> heard(new Raised({5, 174}));
         heard->release();
-        receive(10840, result);
-        EXPECT_EQ(hud->getUIBuyingbusiness(), nullptr);
-        EXPECT_EQ(heard->order, (std::vector<int>{5, 174}));
+        const std::size_t before = testsupport::screenMessages().size();
+        receive(10840, result.body);
+        EXPECT_EQ(hud->getUIBuyingbusiness(), nullptr) << result.kind;
+        EXPECT_EQ(heard->order, (std::vector<int>{5, 174})) << result.kind;
+        EXPECT_EQ(testsupport::screenMessages().size() - before, result.shown) << "the reason of a failure";
         // No listener is left: a report after the end reaches nothing.
-        EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(245), 0);
+        EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(245), 0) << result.kind;
     }
     UIBuyingbusiness* window = open();
     ASSERT_NE(window, nullptr);
