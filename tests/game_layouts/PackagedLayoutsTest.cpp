@@ -71,6 +71,7 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
@@ -232,6 +233,7 @@ const PackagedLayout kPackagedLayouts[] = {
     // Windows the HUD opens.
     {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
     {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
+    {F "Buying/UIBuyingbusiness.ccbi", unboundOf<UIBuyingbusiness>},
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},

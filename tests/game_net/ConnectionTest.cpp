@@ -23,6 +23,7 @@
 #include "net/socket/SocketClient.h"
 #include "support/GameFixture.h"
 #include "support/TipsLayouts.h"
+#include "support/TradeLayouts.h"
 
 using nettest::byte;
 using nettest::EventLog;
@@ -139,6 +140,7 @@ TEST_F(ConnectionTest, ConnectingFromTheLoginSendsTheAccountLogin) {
 TEST_F(ConnectionTest, ConnectingInTheGameClosesAnOpenTrade) {
     SDK_Tlatform::getTlatform()->m_nChannelId = 1022;
     setPlatformLogin();
+    testsupport::writeTradeLayouts(temp);
     UIMainLogic* hud = runGameScene();
     hud->createUITrade();
     UIBuyingbusiness* trade = hud->getUIBuyingbusiness();

@@ -21,6 +21,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "support/ImageFixtures.h"
+#include "support/TradeLayouts.h"
 
 namespace {
 
@@ -98,7 +99,15 @@ protected:
                     maker = game.loader;
             rows.push_back({position++, row.name, maker});
         }
-        rows.push_back({position, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
+        rows.push_back({position++, "UINPCFunction", layoutLoaderMaker<HostWindowLoader>});
+        // Every other class keeps the game's loader: the HUD reads the trade
+        // window itself, with its buttons, boxes and item slots.
+        std::set<std::string> named;
+        for (const LayoutLoaderRow& row : rows)
+            named.insert(row.name);
+        for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
+            if (game.loader && named.insert(game.name).second)
+                rows.push_back({position++, game.name, game.loader});
         CCBLoader::GetMe()->Init(rows);
         logic = hud->getUIMainLogic();
         heard = std::make_unique<Heard>();
@@ -370,6 +379,7 @@ TEST_F(HostingTest, DeathDialogGoesToTheSceneDisplaysInTheirScenes) {
 }
 
 TEST_F(HostingTest, TradeLayerOpensOnlyForARequester) {
+    testsupport::writeTradeLayouts(temp);
     heard->listen({319});
     Events::EVENTPARAM param;
     Events::EventInfo info;
@@ -490,6 +500,7 @@ TEST_F(HostingTest, RechargeWindowWaitsForTheSwitchAndPairsItsButtonsOnOneChanne
 
 TEST_F(HostingTest, PageActivationWaitsWhileTheTradeWindowShows) {
     host("UIPackageActive");
+    testsupport::writeTradeLayouts(temp);
     logic->createUITrade();
     ASSERT_NE(logic->getUIBuyingbusiness(), nullptr);
     logic->getUIBuyingbusiness()->setVisible(true);

@@ -94,7 +94,8 @@ TEST_F(HudTrafficTest, ATradeRequestAsksAndBothButtonsAnswerTheAsker) {
     hud->registerEvent();
     Events::EVENTPARAM request;
     request.nParam1[0] = 0x01020304;
-    request.pParam[1] = engine::String::create("Bo");
+    const std::string bo("Bo");
+    request.pParam[1] = const_cast<std::string*>(&bo);
     Events::EventInterface::ExecuteCallbackEvent(243, &request);
     UITips2* box = UITips2::getShared();
     ASSERT_NE(box, nullptr);

@@ -30,6 +30,7 @@
 #include "support/ImageFixtures.h"
 #include "support/RaisedEvents.h"
 #include "support/TipsLayouts.h"
+#include "support/TradeLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
 namespace {
@@ -258,6 +259,7 @@ TEST_F(HudWiringTest, ClosingSetsCloseTheirWindowsAndMakeTheirCalls) {
         ASSERT_NE(prompt, nullptr);
         UISetting* setting = openSetting();
         ASSERT_NE(setting, nullptr);
+        testsupport::writeTradeLayouts(temp);
         logic->createUITrade();
         UIBuyingbusiness* trade = logic->getUIBuyingbusiness();
         ASSERT_NE(trade, nullptr);

@@ -12,6 +12,7 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "support/LayoutSource.h"
+#include "support/TradeLayouts.h"
 
 namespace {
 
@@ -262,6 +263,7 @@ TEST_F(UiTest, WindowHoldsOnlyTheLogicItKeeps) {
 TEST_F(UiTest, RemoveMeCallsTheReleaseOfTheFirstMatchingRow) {
     class TestTradeWindow : public TestWindow {};
     UIMainLogic* hud = UIMain_0316::getInstance()->getUIMainLogic();
+    testsupport::writeTradeLayouts(temp);
     hud->createUITrade();
     ASSERT_NE(hud->getUIBuyingbusiness(), nullptr);
 

@@ -9,7 +9,7 @@ namespace Packets {
 class CGAcceptRequestTrade;
 class CGAcceptRequestTradeHandler : public ClientPacketHandler<CGAcceptRequestTrade> {};
 
-class CGAcceptRequestTrade : public ClientPacket<CGAcceptRequestTrade, 10825, CGAcceptRequestTradeHandler> {
+class CGAcceptRequestTrade : public TwoWayPacket<CGAcceptRequestTrade, 10825, CGAcceptRequestTradeHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Trade/CGAcceptRequestTrade";
     // 1 accepts, 0 refuses.

@@ -9,7 +9,7 @@ namespace Packets {
 class CGRequestTrade;
 class CGRequestTradeHandler : public ClientPacketHandler<CGRequestTrade> {};
 
-class CGRequestTrade : public ClientPacket<CGRequestTrade, 10821, CGRequestTradeHandler> {
+class CGRequestTrade : public TwoWayPacket<CGRequestTrade, 10821, CGRequestTradeHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Trade/CGRequestTrade";
     // The player asked.

@@ -303,6 +303,12 @@
 #include "Packets/Task/GCTaskTeleport.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
+#include "Packets/Trade/GCAcceptRequestTrade.h"
+#include "Packets/Trade/GCRequestTrade.h"
+#include "Packets/Trade/GCTradeChangeGoods.h"
+#include "Packets/Trade/GCTradeChangeMoney.h"
+#include "Packets/Trade/GCTradeResult.h"
+#include "Packets/Trade/GCTradeState.h"
 #include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/UIMap/CGWorldMapTransport.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
@@ -1166,12 +1172,12 @@ const PacketRow kRows[] = {
     {54015, "CGKuaFu", "Packets/TeamServerDuel", nullptr},
     {85358, "GCDaDaoDuXing", "Packets/TeamServerDuel", nullptr},
     // Packets/Trade
-    {10824, "GCRequestTrade", "Packets/Trade", nullptr},
-    {10828, "GCAcceptRequestTrade", "Packets/Trade", nullptr},
-    {10838, "GCTradeState", "Packets/Trade", nullptr},
-    {10840, "GCTradeResult", "Packets/Trade", nullptr},
-    {10842, "GCTradeChangeGoods", "Packets/Trade", nullptr},
-    {10844, "GCTradeChangeMoney", "Packets/Trade", nullptr},
+    {10824, "GCRequestTrade", "Packets/Trade", makeFactory<Packets::GCRequestTradeFactory>},
+    {10828, "GCAcceptRequestTrade", "Packets/Trade", makeFactory<Packets::GCAcceptRequestTradeFactory>},
+    {10838, "GCTradeState", "Packets/Trade", makeFactory<Packets::GCTradeStateFactory>},
+    {10840, "GCTradeResult", "Packets/Trade", makeFactory<Packets::GCTradeResultFactory>},
+    {10842, "GCTradeChangeGoods", "Packets/Trade", makeFactory<Packets::GCTradeChangeGoodsFactory>},
+    {10844, "GCTradeChangeMoney", "Packets/Trade", makeFactory<Packets::GCTradeChangeMoneyFactory>},
     // Packets/UIMap
     {10131, "CGWorldMapSelectPlace", "Packets/UIMap", makeFactory<Packets::CGWorldMapSelectPlaceFactory>},
     {10133, "CGWorldMapTransport", "Packets/UIMap", makeFactory<Packets::CGWorldMapTransportFactory>},

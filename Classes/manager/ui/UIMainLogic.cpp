@@ -202,16 +202,19 @@ void UIMainLogic::onExit() {
 }
 
 void UIMainLogic::createUITrade() {
-    if (m_pUIBuyingbusiness)
+    if (m_pUIBuyingbusiness || !m_pUIMain)
         return;
-    UIBuyingbusiness* window = UIBuyingbusiness::create();
-    if (!window)
+    auto* window = dynamic_cast<UIBuyingbusiness*>(
+        CCBLoader::GetMe()->GetNode(UIBuyingbusiness::kLayoutPath, m_pUIMain));
+    if (!window) {
+        engine::log("HUD window UIBuyingbusiness did not load from %s", UIBuyingbusiness::kLayoutPath);
         return;
+    }
     window->initLogic();
-    window->setVisible(false);
-    if (m_pUIMain)
-        m_pUIMain->addChild(window);
     m_pUIBuyingbusiness = window;
+    UIManager::getInstance()->addUI(m_pUIMain, window);
+    window->rightToParentWindow(false);
+    window->setIsClickAndVisible(false, true);
 }
 
 void UIMainLogic::releaseUIBuyingbusiness() {

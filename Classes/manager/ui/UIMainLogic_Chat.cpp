@@ -536,9 +536,13 @@ void UIMainLogic::TipsErrorHandler(engine::Ref* value) {
         return;
     }
     Events::EventInterface::ExecuteCallbackEvent(228);
-    // The trade window's cancel comes with its logic; hiding it closes it here.
-    if (m_pUIBuyingbusiness && m_pUIBuyingbusiness->isVisible())
+    // A trade cannot outlive the connection: the window is hidden and the
+    // trade ends on the client without a message.
+    if (m_pUIBuyingbusiness && m_pUIBuyingbusiness->isVisible()) {
         ::setIsClickAndVisible(m_pUIBuyingbusiness.get(), false, true);
+        if (UIBuyingbusinessLogic* trade = m_pUIBuyingbusiness->getLogic())
+            trade->CancelCallBack();
+    }
     if (m_pUIMain)
         m_pUIMain->runAction(
             engine::Sequence::create(engine::DelayTime::create(10),

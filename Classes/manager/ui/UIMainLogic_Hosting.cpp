@@ -541,9 +541,9 @@ void UIMainLogic::refreshUITrade(Events::EventInfo& info) {
     if (!param || param->nParam1[0] == 0)
         return;
     if (info.eventID == kTradeRequestEvent) {
-        const auto* name = static_cast<const engine::String*>(param->pParam[1]);
-        requestTradeHandler(param->nParam1[0], Language::GetText(kTradeRequestText, "%s",
-                                                                 name ? name->getString() : std::string()));
+        const auto* name = static_cast<const std::string*>(param->pParam[1]);
+        requestTradeHandler(param->nParam1[0],
+                            Language::GetText(kTradeRequestText, "%s", name ? *name : std::string()));
         return;
     }
     if (info.eventID != kTradeOpenEvent)
@@ -553,6 +553,10 @@ void UIMainLogic::refreshUITrade(Events::EventInfo& info) {
         Events::EventInterface::ExecuteCallbackEvent(197);
     closeMainAll(nullptr);
     createUITrade();
+    if (UIBuyingbusinessLogic* trade = m_pUIBuyingbusiness ? m_pUIBuyingbusiness->getLogic() : nullptr) {
+        const auto* name = static_cast<const std::string*>(param->pParam[3]);
+        trade->openLayer(param->nParam1[1], name ? *name : std::string());
+    }
 }
 
 void UIMainLogic::safeClose(engine::Node* node) {
