@@ -107,12 +107,7 @@ protected:
     void writeSocialLayouts() {
         for (const char* name : {"UISocial", "UIScrollSocial01", "UIScrollSocial02", "UIScrollSocial03",
                                  "UIScrollSocial04", "UISocialfinefriends", "UISocialEntrance"}) {
-            const std::string folder = "package/20130603/Files/Social/";
-            std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/" + folder + name + ".layout");
-            std::stringstream source;
-            source << in.rdbuf();
-            ASSERT_FALSE(source.str().empty()) << name;
-            testsupport::writeLayoutSource(temp, folder + name + ".ccbi", source.str());
+            testsupport::writeStandinLayout(temp, std::string("Social/") + name);
         }
         testsupport::writeTipsLayouts(temp);
         testsupport::writeHudLayout(temp);
