@@ -12,6 +12,9 @@
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/horse/UIInfoSkill.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
@@ -142,7 +145,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>},
         {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},
-        {"UIHorse", nullptr},
+        {"UIHorse", isKindOf<UIHorse>},
         {"UITaskLog", isKindOf<UITaskLog>},
         {"UISocialEntrance", nullptr},
         {"UIHerbalGarden", nullptr},
@@ -152,7 +155,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHookEnd", nullptr},
         {"UIHookEnd2New", nullptr},
         {"UIHookStart", nullptr},
-        {"UIInfoSkill", nullptr},
+        {"UIInfoSkill", isKindOf<UIInfoSkill>},
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},
         {"UISocial", nullptr},
@@ -171,12 +174,12 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITips07", isKindOf<UITips07>},
         {"Wait", isKindOf<Wait>},
         {"UIQuitTips", isKindOf<UIQuitTips>},
-        {"UIHorseHint1", nullptr},
-        {"UIHorseHint2", nullptr},
-        {"UIHorseHint3", nullptr},
-        {"UIHorseHint4", nullptr},
-        {"UIHorseHint5", nullptr},
-        {"UIHorseHint6", nullptr},
+        {"UIHorseHint1", isKindOf<UIHorseHint1>},
+        {"UIHorseHint2", isKindOf<UIHorseHint2>},
+        {"UIHorseHint3", isKindOf<UIHorseHint3>},
+        {"UIHorseHint4", isKindOf<UIHorseHint4>},
+        {"UIHorseHint5", isKindOf<UIHorseHint5>},
+        {"UIHorseHint6", isKindOf<UIHorseHint6>},
         {"UIMall", nullptr},
         {"UIMap", nullptr},
         {"UIMapTransport", nullptr},

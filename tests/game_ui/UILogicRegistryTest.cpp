@@ -125,7 +125,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIGemMountingLogic",
                                                "EntranceLogic",
                                                "UISocialLogic",
-                                               "UIHorseLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};
     std::vector<std::string> missing;

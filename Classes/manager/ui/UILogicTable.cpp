@@ -3,6 +3,7 @@
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -38,6 +39,12 @@ void resetSupplyLogic(engine::Ref* logic) {
 }
 void closeSupplyLogic(engine::Ref* logic) {
     static_cast<UISupplyLogic*>(logic)->closeUI();
+}
+engine::Ref* createHorseLogic() {
+    return UIHorseLogic::createLogic();
+}
+void cleanHorseLogic(engine::Ref* logic) {
+    static_cast<UIHorseLogic*>(logic)->cleanUI();
 }
 } // namespace
 
@@ -113,7 +120,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UISupplyLogic>, resetSupplyLogic, closeSupplyLogic},
         {61, "EntranceLogic::createEntranceLogic", "EntranceLogic", -1},
         {62, "UISocialLogic::createSocialLogic", "UISocialLogic", -1},
-        {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1},
+        {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1, createHorseLogic, isUILogicClass<UIHorseLogic>,
+         cleanHorseLogic, cleanHorseLogic},
         {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1},
         {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},
     };

@@ -9,6 +9,8 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
@@ -37,6 +39,12 @@ void bindArenaGuide(UIMainLogic&, UIBaseLayer& window) {
 void bindNarration(UIMainLogic&, UIBaseLayer& window) {
     if (auto* narration = dynamic_cast<UIFunctionAnimtion*>(&window))
         narration->initLogic();
+}
+
+// The mount window takes the controller of slot 63 its own way.
+void bindHorse(UIMainLogic& hud, UIBaseLayer& window) {
+    static_cast<UIHorse&>(window).setUIHorseLogic(
+        dynamic_cast<UIHorseLogic*>(hud.getUILogic(UIHorseLogic::UILOGIC_SLOT)));
 }
 
 // The tip's buttons call the controller's handlers.
@@ -70,8 +78,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::None, Hidden, -1, nullptr, nullptr, nullptr},
         {"UIArtifact", nullptr, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIHorse", nullptr, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, nullptr, nullptr,
-         nullptr},
+        {"UIHorse", isKindOf<UIHorse>, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, bindHorse,
+         nullptr, nullptr},
         {"UIMap", nullptr, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr, nullptr,
          nullptr},
         {"UIMapDeliver1", nullptr, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre, Hidden, -1,
