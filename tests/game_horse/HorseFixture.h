@@ -81,7 +81,8 @@ protected:
                   "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
                   "(3205, 'k', 'Ride', 0, 0), (2114, 'k', 'Dismount', 0, 0), (576, 'k', 'Dismount first', 0, 0), "
                   "(900, 'k', 'Upgraded $1', 0, 0), (901, 'k', 'Failed $1 $2', 0, 0), "
-                  "(902, 'k', 'No data', 0, 0);");
+                  "(902, 'k', 'No data', 0, 0);"
+                  "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (3205, 'a', 'Ride'), (2114, 'a', 'Dismount');");
         db().initHorseModelTable();
         state().m_pNetPlayerData->m_nPlayerID = kOwn;
     }

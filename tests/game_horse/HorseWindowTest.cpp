@@ -152,7 +152,7 @@ TEST_F(HorseWindowTest, RidingIsLocalAndReleaseConfirmsOnlyAFreeMount) {
     const std::size_t from = connect();
     DataManager::getInstance()->mountOpened = true;
     carryOne();
-    ownFigure();
+    ownFigure()->downHorseToLocal();
     open();
     detail();
     logic().onClickButtonCallBack_HorseInfoBtn1(nullptr, kUp);
