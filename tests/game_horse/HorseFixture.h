@@ -21,7 +21,8 @@ using namespace items_test;
 constexpr int kOwn = 7001;
 
 inline std::string readSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name + ".layout");
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name +
+                     ".layout");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -72,17 +73,19 @@ protected:
               "Horse/UIHorseHint6", "Skill/UIInfoSkill", "Skill/UIScrollInfoSkill"})
             testsupport::writeLayoutSource(temp, std::string("package/20130603/Files/") + name + ".ccbi",
                                            readSource(name));
-        packageDb("INSERT INTO t_horse_model (f_id, f_avatar_id, f_jinjie, f_name) VALUES "
-                  "(11, 1, 12, 'Colt'), (12, 1, 13, 'Steed'), (13, 1, 0, 'Charger');"
-                  "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_big_ico) VALUES "
-                  "(7001, 'saddle', 2, 21, 5);"
-                  "INSERT INTO t_skill (f_id, f_name, f_desc, f_icon_id) VALUES "
-                  "(501, 'Gallop', 'Runs fast', 31), (502, 'Kick', 'Hits hard', 32), (503, 'Rear', 'Scares', 33);"
-                  "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-                  "(3205, 'k', 'Ride', 0, 0), (2114, 'k', 'Dismount', 0, 0), (576, 'k', 'Dismount first', 0, 0), "
-                  "(900, 'k', 'Upgraded $1', 0, 0), (901, 'k', 'Failed $1 $2', 0, 0), "
-                  "(902, 'k', 'No data', 0, 0);"
-                  "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (3205, 'a', 'Ride'), (2114, 'a', 'Dismount');");
+        packageDb(
+            "INSERT INTO t_horse_model (f_id, f_avatar_id, f_jinjie, f_name) VALUES "
+            "(11, 1, 12, 'Colt'), (12, 1, 13, 'Steed'), (13, 1, 0, 'Charger');"
+            "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_big_ico) VALUES "
+            "(7001, 'saddle', 2, 21, 5);"
+            "INSERT INTO t_skill (f_id, f_name, f_desc, f_icon_id) VALUES "
+            "(501, 'Gallop', 'Runs fast', 31), (502, 'Kick', 'Hits hard', 32), (503, 'Rear', 'Scares', 33);"
+            "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
+            "(3205, 'k', 'Ride', 0, 0), (2114, 'k', 'Dismount', 0, 0), (576, 'k', 'Dismount first', 0, 0), "
+            "(900, 'k', 'Upgraded $1', 0, 0), (901, 'k', 'Failed $1 $2', 0, 0), "
+            "(902, 'k', 'No data', 0, 0);"
+            "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (3205, 'a', 'Ride'), (2114, 'a', "
+            "'Dismount');");
         db().initHorseModelTable();
         state().m_pNetPlayerData->m_nPlayerID = kOwn;
     }

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "HorseFixture.h"
+#include "Packets/horse/GCHorseMessages.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/horse/NetHorseData.h"
-#include "Packets/horse/GCHorseMessages.h"
 
 using namespace horse_test;
 
@@ -73,7 +73,8 @@ TEST_F(HorseMessagesTest, ADetailFillsOnlyACarriedMountAndKeepsFourEquipmentAndE
     EXPECT_EQ(hud->horseRefreshes, 0) << "a mount not carried changes nothing";
     EXPECT_FALSE(carriedMount(21)->m_bDetailLoaded);
 
-    receive(kDetail, detailBody(21, {7001, 7001, 7001, 7001, 7001}, {501, 502, 501, 502, 501, 502, 501, 502, 501}));
+    receive(kDetail,
+            detailBody(21, {7001, 7001, 7001, 7001, 7001}, {501, 502, 501, 502, 501, 502, 501, 502, 501}));
     HorseDataItem* mount = carriedMount(21);
     EXPECT_TRUE(mount->m_bDetailLoaded);
     EXPECT_EQ(mount->m_nEquipCount, 4);

@@ -25,8 +25,8 @@ constexpr engine::ControlEvent kUp = engine::kControlEventTouchUpInside;
 
 std::string iconPath(int icon) {
     char file[128];
-    std::snprintf(file, sizeof file, "package/images/icon1/%d-%02d_%d_%02d_%02d_%02d_%d_%d_%d_%d.png", icon, 9, 0,
-                  0, 0, 0, 0, 0, 1, 0);
+    std::snprintf(file, sizeof file, "package/images/icon1/%d-%02d_%d_%02d_%02d_%02d_%d_%d_%d_%d.png", icon,
+                  9, 0, 0, 0, 0, 0, 0, 1, 0);
     return file;
 }
 
@@ -36,7 +36,8 @@ protected:
         HorseTest::SetUp();
         for (int icon : {5, 31, 32})
             temp.write(iconPath(icon), testsupport::asText(testsupport::makePng(8 + icon % 4, 8)));
-        temp.write("package/images/extra/extra_ui_default_horse.png", testsupport::asText(testsupport::makePng(8, 8)));
+        temp.write("package/images/extra/extra_ui_default_horse.png",
+                   testsupport::asText(testsupport::makePng(8, 8)));
         hudLayer = runGameScene();
         ASSERT_NE(hudLayer, nullptr);
         hud().initInterfaceState();
@@ -59,9 +60,7 @@ protected:
         ASSERT_NE(logic().getUIHorse(), nullptr);
     }
     // One carried mount of model 11, capacity 2, with its detail.
-    void carryOne(int riding = 0) {
-        receive(50030, listBody(2, 2, {listRow(21, 11, "first", riding)}));
-    }
+    void carryOne(int riding = 0) { receive(50030, listBody(2, 2, {listRow(21, 11, "first", riding)})); }
     void detail(const std::vector<int>& equips = {7001}, const std::vector<int>& skills = {501, 502, 503}) {
         receive(50032, detailBody(21, equips, skills));
     }
@@ -105,7 +104,8 @@ TEST_F(HorseWindowTest, WithoutAMountItShowsTheActivationOrTheDefaultPicture) {
     horses().setPackageMaxNumber(1);
     logic().refresh(true);
     EXPECT_FLOAT_EQ(window().m_pScrollHorseInfoBtn1->getScale(), 0);
-    EXPECT_EQ(window().m_pScrollHorseInfoAvatar1->getChildrenCount(), 1u) << "a free slot: the default picture";
+    EXPECT_EQ(window().m_pScrollHorseInfoAvatar1->getChildrenCount(), 1u)
+        << "a free slot: the default picture";
 }
 
 TEST_F(HorseWindowTest, TheFirstShowingFetchesTheDetailOnceAndFillsWhenItArrives) {
@@ -120,7 +120,8 @@ TEST_F(HorseWindowTest, TheFirstShowingFetchesTheDetailOnceAndFillsWhenItArrives
     EXPECT_EQ(window().m_pHorseInfoLabel[0]->getString(), "12");
     EXPECT_EQ(window().m_pHorseInfoLabel[2]->getString(), "777");
     // Attribute values 101 to 107 go to labels 3, 7, 4, 1, 5, 2, 6.
-    const std::vector<std::string> labels = {label(1), label(2), label(3), label(4), label(5), label(6), label(7)};
+    const std::vector<std::string> labels = {label(1), label(2), label(3), label(4),
+                                             label(5), label(6), label(7)};
     EXPECT_EQ(labels, (std::vector<std::string>{"104", "106", "101", "103", "105", "107", "102"}));
 }
 

@@ -506,8 +506,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     }
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached,
-              (std::vector<std::string>{"UIPackage", "UIPlayerAttribute", "UIHorse", "UISetting", "UITips3", "UITips07",
-                                        "Wait", "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat",
+              (std::vector<std::string>{"UIPackage", "UIPlayerAttribute", "UIHorse", "UISetting", "UITips3",
+                                        "UITips07", "Wait", "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat",
                                         "UIInstanceReward", "UINPCFunctionJJC", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

@@ -143,7 +143,8 @@ public:
 };
 
 // The answers of a dismount and a release: a text key when they failed.
-template <class Self, PacketID Id, class Handler> class HorseKeyAnswer : public ServerPacket<Self, Id, Handler> {
+template <class Self, PacketID Id, class Handler>
+class HorseKeyAnswer : public ServerPacket<Self, Id, Handler> {
 public:
     int32_t m_nHorseID = 0;
     uint8_t m_nResult = 0;

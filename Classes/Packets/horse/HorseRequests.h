@@ -12,7 +12,7 @@ namespace Packets {
 constexpr uint8_t kHorseAdvanceKind = 7;
 constexpr uint8_t kHorseLevelKind = 1;
 
-#define HORSE_REQUEST(Name)                                                                              \
+#define HORSE_REQUEST(Name)                                                                                  \
     class Name;                                                                                              \
     class Name##Handler : public ClientPacketHandler<Name> {};
 

@@ -297,6 +297,9 @@
 #include "Packets/gamePlay/GCGamePlayEveryDay.h"
 #include "Packets/gamePlay/GCGamePlayFB.h"
 #include "Packets/gamePlay/GCHuSong.h"
+#include "Packets/horse/GCHorse.h"
+#include "Packets/horse/GCHorseMessages.h"
+#include "Packets/horse/HorseRequests.h"
 #include "Packets/instance/CGInstance.h"
 #include "Packets/instance/CGInstanceAcceptReward.h"
 #include "Packets/instance/CGInstanceFail.h"
@@ -323,9 +326,6 @@
 #include "Packets/mall/CGRechargeFrist.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/GCInquireMap.h"
-#include "Packets/horse/GCHorse.h"
-#include "Packets/horse/GCHorseMessages.h"
-#include "Packets/horse/HorseRequests.h"
 #include "Packets/scene/GCPlayerUpdate.h"
 #include "Packets/scene/GCTransmitMap.h"
 #include "Packets/scene/TOC/GCJump.h"
@@ -754,7 +754,8 @@ const PacketRow kRows[] = {
     {50048, "GCHorseUpDelay", "Packets/horse", makeFactory<Packets::GCHorseUpDelayFactory>},
     {50049, "CGAddHorseField", "Packets/horse", makeFactory<Packets::CGAddHorseFieldFactory>},
     {50050, "GCAddHorseField", "Packets/horse", makeFactory<Packets::GCAddHorseFieldFactory>},
-    {50062, "GCUIStoreHouseHorseLookUp", "Packets/horse", makeFactory<Packets::GCUIStoreHouseHorseLookUpFactory>},
+    {50062, "GCUIStoreHouseHorseLookUp", "Packets/horse",
+     makeFactory<Packets::GCUIStoreHouseHorseLookUpFactory>},
     {60002, "GCOtherPlayerHorseState", "Packets/horse", makeFactory<Packets::GCOtherPlayerHorseStateFactory>},
     // Packets/Information
     {60602, "GCEmailList", "Packets/Information", makeFactory<Packets::GCEmailListFactory>},

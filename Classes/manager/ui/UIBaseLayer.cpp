@@ -14,8 +14,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
-#include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 

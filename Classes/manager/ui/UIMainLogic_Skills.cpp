@@ -212,7 +212,6 @@ void UIMainLogic::onClickSkillButton() {
     raise(kSkillWindowEvent);
 }
 
-
 // ---- Mount, meditation, fight and buff buttons ----
 
 void UIMainLogic::onClickButtonCallBack_horsebutton(engine::Ref* /*sender*/, unsigned int /*event*/) {

@@ -132,7 +132,8 @@ void setPlayerMount(const std::vector<CHorseListItem>& rows) {
     NetPlayerData* player = DataManager::getInstance()->m_pNetPlayerData.get();
     if (!player || rows.empty())
         return;
-    auto ridden = std::find_if(rows.begin(), rows.end(), [](const CHorseListItem& row) { return row.m_nRiding == 1; });
+    auto ridden =
+        std::find_if(rows.begin(), rows.end(), [](const CHorseListItem& row) { return row.m_nRiding == 1; });
     const CHorseListItem& mount = ridden != rows.end() ? *ridden : rows.front();
     player->m_nHorseID = mount.m_nHorseID;
     player->m_nHorseModelID = mount.m_nModelID;

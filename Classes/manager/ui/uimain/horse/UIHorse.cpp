@@ -52,12 +52,15 @@ const UILayoutMembers<UIHorse>& UIHorse::layoutMembers() {
 const UILayoutButtons<UIHorse>& UIHorse::layoutButtons() {
     using W = UIHorse;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, HorseCloseBtn),        UI_BUTTON(W, HorseInfoBtn1),        UI_BUTTON(W, HorseInfoBtn2),
-        UI_BUTTON(W, HorseInfoBtn3),        UI_BUTTON(W, HorseInfoDirectBtn1),  UI_BUTTON(W, HorseInfoDirectBtn2),
-        UI_BUTTON(W, ScrollHorseInfoBtn1),  UI_BUTTON(W, HorseAttributeIcon1),  UI_BUTTON(W, HorseAttributeIcon2),
-        UI_BUTTON(W, HorseAttributeIcon3),  UI_BUTTON(W, HorseAttributeIcon4),  UI_BUTTON(W, HorseAttributeIcon5),
-        UI_BUTTON(W, HorseAttributeIcon6),  UI_BUTTON(W, HorseAttributeIcon7),  UI_BUTTON(W, HorseAttributeIcon8),
-        UI_BUTTON(W, HorseAttributeIcon9),  UI_BUTTON(W, HorseAttributeIcon10), UI_BUTTON(W, HorseAttributeIcon11),
+        UI_BUTTON(W, HorseCloseBtn),        UI_BUTTON(W, HorseInfoBtn1),
+        UI_BUTTON(W, HorseInfoBtn2),        UI_BUTTON(W, HorseInfoBtn3),
+        UI_BUTTON(W, HorseInfoDirectBtn1),  UI_BUTTON(W, HorseInfoDirectBtn2),
+        UI_BUTTON(W, ScrollHorseInfoBtn1),  UI_BUTTON(W, HorseAttributeIcon1),
+        UI_BUTTON(W, HorseAttributeIcon2),  UI_BUTTON(W, HorseAttributeIcon3),
+        UI_BUTTON(W, HorseAttributeIcon4),  UI_BUTTON(W, HorseAttributeIcon5),
+        UI_BUTTON(W, HorseAttributeIcon6),  UI_BUTTON(W, HorseAttributeIcon7),
+        UI_BUTTON(W, HorseAttributeIcon8),  UI_BUTTON(W, HorseAttributeIcon9),
+        UI_BUTTON(W, HorseAttributeIcon10), UI_BUTTON(W, HorseAttributeIcon11),
         UI_BUTTON(W, HorseAttributeIcon12),
     };
     return rows;
@@ -125,8 +128,9 @@ const UILayoutMembers<UIScrollHorse1>& UIScrollHorse1::layoutMembers() {
 const UILayoutButtons<UIScrollHorse1>& UIScrollHorse1::layoutButtons() {
     using W = UIScrollHorse1;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, ScrollHorseInfoBtn1), UI_BUTTON(W, ScrollHorseInfoBtn2), UI_BUTTON(W, ScrollHorseInfoBtn3),
-        UI_BUTTON(W, ScrollHorseInfoBtn4), UI_BUTTON(W, ScrollHorseInfoBtn5),
+        UI_BUTTON(W, ScrollHorseInfoBtn1), UI_BUTTON(W, ScrollHorseInfoBtn2),
+        UI_BUTTON(W, ScrollHorseInfoBtn3), UI_BUTTON(W, ScrollHorseInfoBtn4),
+        UI_BUTTON(W, ScrollHorseInfoBtn5),
     };
     return rows;
 }

@@ -47,20 +47,20 @@ constexpr const char* kHintLayouts[UIHorseLogic::kHintCount] = {
 };
 // The attribute label showing attribute value 1, 2, ... 7.
 constexpr int kAttributeLabelOf[7] = {3, 7, 4, 1, 5, 2, 6};
-constexpr const engine::ControlState kSlotStates[] = {engine::kControlStateHighlighted,
-                                                      engine::kControlStateNormal,
-                                                      engine::kControlStateDisabled};
+constexpr const engine::ControlState kSlotStates[] = {
+    engine::kControlStateHighlighted, engine::kControlStateNormal, engine::kControlStateDisabled};
 
 std::string iconFile(int iconId) {
     char file[128];
-    std::snprintf(file, sizeof file, "images/icon1/%d-%02d_%d_%02d_%02d_%02d_%d_%d_%d_%d.png", iconId, 9, 0, 0,
-                  0, 0, 0, 0, 1, 0);
+    std::snprintf(file, sizeof file, "images/icon1/%d-%02d_%d_%02d_%02d_%02d_%d_%d_%d_%d.png", iconId, 9, 0,
+                  0, 0, 0, 0, 0, 1, 0);
     return file;
 }
 
 // A frame of the whole picture; null when the picture does not load.
 engine::SpriteFrame* pictureFrame(const std::string& file) {
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(Utils::getFullPath(file.c_str()));
+    engine::Texture2D* texture =
+        engine::TextureCache::getInstance()->addImage(Utils::getFullPath(file.c_str()));
     if (!texture)
         return nullptr;
     const engine::Size& size = texture->getContentSize();
@@ -199,7 +199,8 @@ void UIHorseLogic::initUI() {
             else if (auto* h6 = dynamic_cast<UIHorseHint6*>(hint))
                 h6->setLogic(this);
         }
-        m_pInfoSkill = dynamic_cast<UIInfoSkill*>(CCBLoader::GetMe()->GetNode(UIInfoSkill::kLayoutPath, this));
+        m_pInfoSkill =
+            dynamic_cast<UIInfoSkill*>(CCBLoader::GetMe()->GetNode(UIInfoSkill::kLayoutPath, this));
         m_pScrollInfoSkill = nullptr;
         if (m_pInfoSkill) {
             place(m_pInfoSkill.get());
@@ -352,13 +353,15 @@ void UIHorseLogic::setHorsePage(int page) {
             setSlotPicture(window->m_pHorseAttributeIcon[slot].get(), slot < equips ? icon : -1);
         }
         for (int value = 0; value < 7; ++value)
-            setNumber(window->m_pHorseAttributeLabel[kAttributeLabelOf[value] - 1].get(), horse->m_nAttribute[value]);
+            setNumber(window->m_pHorseAttributeLabel[kAttributeLabelOf[value] - 1].get(),
+                      horse->m_nAttribute[value]);
         const int skills = std::min(horse->m_nSkillCount, HorseDataItem::SKILL_MAX);
         for (int slot = 0; slot < UIHorse::kSkillSlots; ++slot) {
             int icon = -1;
             if (slot < skills)
                 db->querySkillIcon(horse->m_nSkillID[slot], icon);
-            setSlotPicture(window->m_pHorseAttributeIcon[UIHorse::kEquipSlots + slot].get(), slot < skills ? icon : -1);
+            setSlotPicture(window->m_pHorseAttributeIcon[UIHorse::kEquipSlots + slot].get(),
+                           slot < skills ? icon : -1);
         }
     });
 }
@@ -384,7 +387,8 @@ void UIHorseLogic::setHorseStatus() {
     if (CCSpriteButton* ride = m_pUIHorse->m_pHorseInfoBtn[0].get()) {
         const NetPlayerData* own = ownRecord();
         const bool riding = own && own->m_bOnHorse;
-        ride->setTitleForState(Language::GetText(riding ? kTextRiding : kTextNotRiding), engine::kControlStateNormal);
+        ride->setTitleForState(Language::GetText(riding ? kTextRiding : kTextNotRiding),
+                               engine::kControlStateNormal);
     }
 }
 
@@ -489,7 +493,8 @@ void UIHorseLogic::sendLookSkill() {
         if (m_pScrollInfoSkill) {
             // A skill the database lacks shows question marks.
             setText(m_pScrollInfoSkill->m_pScrollInfoSkillName.get(), name.empty() ? "?" : name);
-            setText(m_pScrollInfoSkill->m_pScrollInfoSkillDescribe.get(), description.empty() ? "?" : description);
+            setText(m_pScrollInfoSkill->m_pScrollInfoSkillDescribe.get(),
+                    description.empty() ? "?" : description);
             if (engine::SpriteFrame* frame = pictureFrame(iconFile(icon)))
                 if (m_pScrollInfoSkill->m_pScrollInfoSkillIcon)
                     m_pScrollInfoSkill->m_pScrollInfoSkillIcon->setDisplayFrame(frame);
@@ -517,7 +522,8 @@ void UIHorseLogic::onClickButtonCallBack_HorseInfoBtn1(engine::Ref*, engine::Con
     else
         figure->upHorseToLocal();
     if (ride)
-        ride->setTitleForState(Language::GetText(riding ? kTextNotRiding : kTextRiding), engine::kControlStateNormal);
+        ride->setTitleForState(Language::GetText(riding ? kTextNotRiding : kTextRiding),
+                               engine::kControlStateNormal);
 }
 
 void UIHorseLogic::onClickButtonCallBack_HorseInfoBtn2(engine::Ref*, engine::ControlEvent) {
@@ -596,11 +602,11 @@ void UIHorseLogic::selectSkillSlot(int slot) {
 }
 
 #define HORSE_EQUIP_SLOT(N)                                                                                  \
-    void UIHorseLogic::onClickButtonCallBack_HorseAttributeIcon##N(engine::Ref*, engine::ControlEvent) {    \
+    void UIHorseLogic::onClickButtonCallBack_HorseAttributeIcon##N(engine::Ref*, engine::ControlEvent) {     \
         selectEquipSlot(N - 1);                                                                              \
     }
 #define HORSE_SKILL_SLOT(N)                                                                                  \
-    void UIHorseLogic::onClickButtonCallBack_HorseAttributeIcon##N(engine::Ref*, engine::ControlEvent) {    \
+    void UIHorseLogic::onClickButtonCallBack_HorseAttributeIcon##N(engine::Ref*, engine::ControlEvent) {     \
         selectSkillSlot(N - 5);                                                                              \
     }
 HORSE_EQUIP_SLOT(1)

@@ -83,7 +83,8 @@ public:
     void onClickButtonCallBack_ScrollHorseInfoBtn3(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_ScrollHorseInfoBtn4(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_ScrollHorseInfoBtn5(engine::Ref* sender, engine::ControlEvent event);
-#define HORSE_SLOT_HANDLER(N) void onClickButtonCallBack_HorseAttributeIcon##N(engine::Ref* sender, engine::ControlEvent event);
+#define HORSE_SLOT_HANDLER(N)                                                                                \
+    void onClickButtonCallBack_HorseAttributeIcon##N(engine::Ref* sender, engine::ControlEvent event);
     HORSE_SLOT_HANDLER(1)
     HORSE_SLOT_HANDLER(2)
     HORSE_SLOT_HANDLER(3)
@@ -120,18 +121,42 @@ public:
     // The carried mount: the record under the first key of the carried list.
     static HorseDataItem* carriedHorse();
 
-    UIHorse* getUIHorse() const { return m_pUIHorse.get(); }
-    engine::Node* getUpgradeEffect() const { return m_pUpgradeEffect.get(); }
-    UIInfoSkill* getSkillPanel() const { return m_pInfoSkill.get(); }
-    UIScrollInfoSkill* getSkillRow() const { return m_pScrollInfoSkill.get(); }
-    engine::Node* getHint(int index) const { return m_pHints[index].get(); }
-    engine::IntDictionary* getEquipFrames() const { return m_pEquipFrames.get(); }
-    int getShownPage() const { return m_nShownPage; }
-    int getShownModel() const { return m_nShownModel; }
-    int getSelectedSlot() const { return m_nSelectedSlot; }
-    bool getDetailNeeded() const { return m_bDetailNeeded; }
-    bool getSecondItemBox() const { return m_bSecondItemBox; }
-    void setEffectPending(bool pending) { m_bEffectPending = pending; }
+    UIHorse* getUIHorse() const {
+        return m_pUIHorse.get();
+    }
+    engine::Node* getUpgradeEffect() const {
+        return m_pUpgradeEffect.get();
+    }
+    UIInfoSkill* getSkillPanel() const {
+        return m_pInfoSkill.get();
+    }
+    UIScrollInfoSkill* getSkillRow() const {
+        return m_pScrollInfoSkill.get();
+    }
+    engine::Node* getHint(int index) const {
+        return m_pHints[index].get();
+    }
+    engine::IntDictionary* getEquipFrames() const {
+        return m_pEquipFrames.get();
+    }
+    int getShownPage() const {
+        return m_nShownPage;
+    }
+    int getShownModel() const {
+        return m_nShownModel;
+    }
+    int getSelectedSlot() const {
+        return m_nSelectedSlot;
+    }
+    bool getDetailNeeded() const {
+        return m_bDetailNeeded;
+    }
+    bool getSecondItemBox() const {
+        return m_bSecondItemBox;
+    }
+    void setEffectPending(bool pending) {
+        m_bEffectPending = pending;
+    }
 
 private:
     void selectEquipSlot(int slot);

@@ -17,8 +17,8 @@ const UILayoutMembers<UIHorsePopup1>& UIHorsePopup1::layoutMembers() {
                                                         HORSE_MEMBER(UIHorsePopup1, HorsePopup1Btn3)};
     return rows;
 }
-HORSE_POPUP_TABLES(UIHorsePopup1, UI_BUTTON(UIHorsePopup1, HorsePopup1Btn1), UI_BUTTON(UIHorsePopup1, HorsePopup1Btn2),
-                   UI_BUTTON(UIHorsePopup1, HorsePopup1Btn3))
+HORSE_POPUP_TABLES(UIHorsePopup1, UI_BUTTON(UIHorsePopup1, HorsePopup1Btn1),
+                   UI_BUTTON(UIHorsePopup1, HorsePopup1Btn2), UI_BUTTON(UIHorsePopup1, HorsePopup1Btn3))
 HORSE_FORWARD_BUTTON(UIHorsePopup1, HorsePopup1Btn1)
 HORSE_FORWARD_BUTTON(UIHorsePopup1, HorsePopup1Btn2)
 HORSE_FORWARD_BUTTON(UIHorsePopup1, HorsePopup1Btn3)
@@ -28,15 +28,17 @@ const UILayoutMembers<UIHorsePopup2>& UIHorsePopup2::layoutMembers() {
                                                         HORSE_MEMBER(UIHorsePopup2, HorsePopup2Btn2)};
     return rows;
 }
-HORSE_POPUP_TABLES(UIHorsePopup2, UI_BUTTON(UIHorsePopup2, HorsePopup2Btn1), UI_BUTTON(UIHorsePopup2, HorsePopup2Btn2))
+HORSE_POPUP_TABLES(UIHorsePopup2, UI_BUTTON(UIHorsePopup2, HorsePopup2Btn1),
+                   UI_BUTTON(UIHorsePopup2, HorsePopup2Btn2))
 HORSE_FORWARD_BUTTON(UIHorsePopup2, HorsePopup2Btn1)
 HORSE_FORWARD_BUTTON(UIHorsePopup2, HorsePopup2Btn2)
 
 // The confirmations with an action button and a close button.
 #define HORSE_HINT(N)                                                                                        \
     const UILayoutMembers<UIHorseHint##N>& UIHorseHint##N::layoutMembers() {                                 \
-        static const UILayoutMembers<UIHorseHint##N> rows = {HORSE_MEMBER(UIHorseHint##N, HorseHint##N##Btn1), \
-                                                             HORSE_MEMBER(UIHorseHint##N, HorseHint##N##CloseBtn)}; \
+        static const UILayoutMembers<UIHorseHint##N> rows = {                                                \
+            HORSE_MEMBER(UIHorseHint##N, HorseHint##N##Btn1),                                                \
+            HORSE_MEMBER(UIHorseHint##N, HorseHint##N##CloseBtn)};                                           \
         return rows;                                                                                         \
     }                                                                                                        \
     HORSE_POPUP_TABLES(UIHorseHint##N, UI_BUTTON(UIHorseHint##N, HorseHint##N##Btn1),                        \
@@ -55,8 +57,8 @@ const UILayoutMembers<UIHorseHint2>& UIHorseHint2::layoutMembers() {
                                                        HORSE_MEMBER(UIHorseHint2, HorseHint2Btn2)};
     return rows;
 }
-HORSE_POPUP_TABLES(UIHorseHint2, UI_BUTTON(UIHorseHint2, HorseHint2Btn1), UI_BUTTON(UIHorseHint2, HorseHint2CloseBtn),
-                   UI_BUTTON(UIHorseHint2, HorseHint2Btn2))
+HORSE_POPUP_TABLES(UIHorseHint2, UI_BUTTON(UIHorseHint2, HorseHint2Btn1),
+                   UI_BUTTON(UIHorseHint2, HorseHint2CloseBtn), UI_BUTTON(UIHorseHint2, HorseHint2Btn2))
 HORSE_FORWARD_BUTTON(UIHorseHint2, HorseHint2Btn1)
 HORSE_FORWARD_BUTTON(UIHorseHint2, HorseHint2CloseBtn)
 HORSE_FORWARD_BUTTON(UIHorseHint2, HorseHint2Btn2)
