@@ -106,6 +106,12 @@ TEST_F(HorseWindowTest, WithoutAMountItShowsTheActivationOrTheDefaultPicture) {
     EXPECT_FLOAT_EQ(window().m_pScrollHorseInfoBtn1->getScale(), 0);
     EXPECT_EQ(window().m_pScrollHorseInfoAvatar1->getChildrenCount(), 1u)
         << "a free slot: the default picture";
+
+    window().onClickButtonCallBack_HorseCloseBtn(nullptr, kUp);
+    EXPECT_EQ(logic().getUIHorse(), nullptr);
+    EXPECT_EQ(hud().getUIHorse(), nullptr) << "closing takes the window off the HUD";
+    open();
+    EXPECT_NE(logic().getSkillPanel(), nullptr) << "a new window gets its popups again";
 }
 
 TEST_F(HorseWindowTest, TheFirstShowingFetchesTheDetailOnceAndFillsWhenItArrives) {
