@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "HorseFixture.h"
+#include "Packets/horse/GCHorse.h"
 #include "Packets/horse/GCHorseMessages.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/horse/NetHorseData.h"
@@ -140,4 +141,42 @@ TEST_F(HorseMessagesTest, AddFieldCountsOnlyASuccessAndReleaseRemovesTheMount) {
     EXPECT_TRUE(shownTexts().empty()) << "a text key too long for the display is refused";
     receive(50042, int32(21) + int8(1));
     EXPECT_EQ(carriedMount(21), nullptr);
+}
+
+TEST_F(HorseMessagesTest, SizesFollowTheFlagsCountsAndTexts) {
+    Packets::GCHorseAttributeJJ advance;
+    advance.m_nFlag = 1;
+    advance.m_strName = "abc";
+    Packets::GCHorseAttributeJJ advanceFailed;
+    advanceFailed.m_failure.m_nTextFlag = 1;
+    advanceFailed.m_failure.m_strText = "xy";
+    Packets::GCHorseAttributeTS level;
+    level.m_nFlag = 2;
+    Packets::GCHorseAttributeTS levelFailed;
+    Packets::GCHorse detail;
+    detail.m_strName = "n";
+    detail.m_strText1 = "ab";
+    detail.m_equip.m_list.resize(2);
+    detail.m_skill.m_list.resize(3);
+    Packets::GCHorseList stall;
+    stall.m_nListKind = 4;
+    stall.m_list.m_list.resize(1);
+    stall.m_list.m_list[0].m_strName = "ab";
+    Packets::GCHorseDown down;
+    down.m_strKey = "key";
+    const struct {
+        const char* what;
+        int size;
+        int expected;
+    } cases[] = {
+        {"advance data", advance.GetPacketSize(), 67 + 3},
+        {"advance failure with its text", advanceFailed.GetPacketSize(), 12 + 2},
+        {"level data", level.GetPacketSize(), 57},
+        {"level failure", levelFailed.GetPacketSize(), 10},
+        {"detail", detail.GetPacketSize(), 250 + 3 + 11 * 2 + 8 * 3},
+        {"stall list", stall.GetPacketSize(), 7 + 18 + 2 + 8},
+        {"failed dismount", down.GetPacketSize(), 7 + 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.size, c.expected) << c.what;
 }
