@@ -30,6 +30,9 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/horse/UIInfoSkill.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
@@ -158,7 +161,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>},
         {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},
-        {"UIHorse", nullptr},
+        {"UIHorse", isKindOf<UIHorse>},
         {"UITaskLog", isKindOf<UITaskLog>},
         {"UISocialEntrance", isKindOf<UISocialEntrance>},
         {"UIHerbalGarden", nullptr},
@@ -168,7 +171,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHookEnd", nullptr},
         {"UIHookEnd2New", nullptr},
         {"UIHookStart", nullptr},
-        {"UIInfoSkill", nullptr},
+        {"UIInfoSkill", isKindOf<UIInfoSkill>},
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},
         {"UISocial", isKindOf<UISocial>},
@@ -187,12 +190,12 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITips07", isKindOf<UITips07>},
         {"Wait", isKindOf<Wait>},
         {"UIQuitTips", isKindOf<UIQuitTips>},
-        {"UIHorseHint1", nullptr},
-        {"UIHorseHint2", nullptr},
-        {"UIHorseHint3", nullptr},
-        {"UIHorseHint4", nullptr},
-        {"UIHorseHint5", nullptr},
-        {"UIHorseHint6", nullptr},
+        {"UIHorseHint1", isKindOf<UIHorseHint1>},
+        {"UIHorseHint2", isKindOf<UIHorseHint2>},
+        {"UIHorseHint3", isKindOf<UIHorseHint3>},
+        {"UIHorseHint4", isKindOf<UIHorseHint4>},
+        {"UIHorseHint5", isKindOf<UIHorseHint5>},
+        {"UIHorseHint6", isKindOf<UIHorseHint6>},
         {"UIMall", nullptr},
         {"UIMap", nullptr},
         {"UIMapTransport", nullptr},

@@ -86,6 +86,9 @@
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/horse/UIInfoSkill.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceNewBar.h"
@@ -294,6 +297,18 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UIScrollSkillRight2.ccbi", unboundOf<UIScrollSkillRight2>},
     {F "Skill/UISkillDescription_ani.ccbi", rootOf<UIDefaultPanel>},
     {F "Skill/UISkillPreview.ccbi", unboundOf<UISkillPreview>},
+    // The mount window, its popups and the skill panel.
+    {F "Horse/UIHorse.ccbi", unboundOf<UIHorse>},
+    {F "Horse/UIHorsePopup1.ccbi", unboundOf<UIHorsePopup1>},
+    {F "Horse/UIHorsePopup2.ccbi", unboundOf<UIHorsePopup2>},
+    {F "Horse/UIHorseHint1.ccbi", unboundOf<UIHorseHint1>},
+    {F "Horse/UIHorseHint2.ccbi", unboundOf<UIHorseHint2>},
+    {F "Horse/UIHorseHint3.ccbi", unboundOf<UIHorseHint3>},
+    {F "Horse/UIHorseHint4.ccbi", unboundOf<UIHorseHint4>},
+    {F "Horse/UIHorseHint5.ccbi", unboundOf<UIHorseHint5>},
+    {F "Horse/UIHorseHint6.ccbi", unboundOf<UIHorseHint6>},
+    {F "Skill/UIInfoSkill.ccbi", unboundOf<UIInfoSkill>},
+    {F "Skill/UIScrollInfoSkill.ccbi", unboundOf<UIScrollInfoSkill>},
     // The buff window with its row and description contents, and the supply window.
     {F "buff/UIBuff.ccbi", unboundOf<UIBuff>},
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},

@@ -524,6 +524,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
                                                   "UIPlayerAttribute",
+                                                  "UIHorse",
                                                   "UISetting",
                                                   "UITips3",
                                                   "UITips07",

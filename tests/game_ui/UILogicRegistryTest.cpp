@@ -114,7 +114,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
-                                               "UIHorseLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};
     std::vector<std::string> missing;

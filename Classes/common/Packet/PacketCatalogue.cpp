@@ -340,6 +340,9 @@
 #include "Packets/gamePlay/GCGamePlayEveryDay.h"
 #include "Packets/gamePlay/GCGamePlayFB.h"
 #include "Packets/gamePlay/GCHuSong.h"
+#include "Packets/horse/GCHorse.h"
+#include "Packets/horse/GCHorseMessages.h"
+#include "Packets/horse/HorseRequests.h"
 #include "Packets/instance/CGInstance.h"
 #include "Packets/instance/CGInstanceAcceptReward.h"
 #include "Packets/instance/CGInstanceFail.h"
@@ -790,23 +793,24 @@ const PacketRow kRows[] = {
     {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper", nullptr},
     {90236, "GCHelperReachResp", "Packets/Helper", nullptr},
     // Packets/horse
-    {11198, "GCUIStoreHouseHorseMove", "Packets/horse", nullptr},
-    {50011, "CGHorseAttribute", "Packets/horse", nullptr},
-    {50014, "GCHorseAttributeTS", "Packets/horse", nullptr},
-    {50026, "GCHorseAttributeJJ", "Packets/horse", nullptr},
-    {50027, "CGHorseUpgrade", "Packets/horse", nullptr},
-    {50028, "GCHorseUpgrade", "Packets/horse", nullptr},
-    {50030, "GCHorseList", "Packets/horse", nullptr},
-    {50032, "GCHorse", "Packets/horse", nullptr},
-    {50034, "GCHorseUp", "Packets/horse", nullptr},
-    {50036, "GCHorseDown", "Packets/horse", nullptr},
-    {50041, "CGHorseFree", "Packets/horse", nullptr},
-    {50042, "GCHorseFree", "Packets/horse", nullptr},
-    {50048, "GCHorseUpDelay", "Packets/horse", nullptr},
-    {50049, "CGAddHorseField", "Packets/horse", nullptr},
-    {50050, "GCAddHorseField", "Packets/horse", nullptr},
-    {50062, "GCUIStoreHouseHorseLookUp", "Packets/horse", nullptr},
-    {60002, "GCOtherPlayerHorseState", "Packets/horse", nullptr},
+    {11198, "GCUIStoreHouseHorseMove", "Packets/horse", makeFactory<Packets::GCUIStoreHouseHorseMoveFactory>},
+    {50011, "CGHorseAttribute", "Packets/horse", makeFactory<Packets::CGHorseAttributeFactory>},
+    {50014, "GCHorseAttributeTS", "Packets/horse", makeFactory<Packets::GCHorseAttributeTSFactory>},
+    {50026, "GCHorseAttributeJJ", "Packets/horse", makeFactory<Packets::GCHorseAttributeJJFactory>},
+    {50027, "CGHorseUpgrade", "Packets/horse", makeFactory<Packets::CGHorseUpgradeFactory>},
+    {50028, "GCHorseUpgrade", "Packets/horse", makeFactory<Packets::GCHorseUpgradeFactory>},
+    {50030, "GCHorseList", "Packets/horse", makeFactory<Packets::GCHorseListFactory>},
+    {50032, "GCHorse", "Packets/horse", makeFactory<Packets::GCHorseFactory>},
+    {50034, "GCHorseUp", "Packets/horse", makeFactory<Packets::GCHorseUpFactory>},
+    {50036, "GCHorseDown", "Packets/horse", makeFactory<Packets::GCHorseDownFactory>},
+    {50041, "CGHorseFree", "Packets/horse", makeFactory<Packets::CGHorseFreeFactory>},
+    {50042, "GCHorseFree", "Packets/horse", makeFactory<Packets::GCHorseFreeFactory>},
+    {50048, "GCHorseUpDelay", "Packets/horse", makeFactory<Packets::GCHorseUpDelayFactory>},
+    {50049, "CGAddHorseField", "Packets/horse", makeFactory<Packets::CGAddHorseFieldFactory>},
+    {50050, "GCAddHorseField", "Packets/horse", makeFactory<Packets::GCAddHorseFieldFactory>},
+    {50062, "GCUIStoreHouseHorseLookUp", "Packets/horse",
+     makeFactory<Packets::GCUIStoreHouseHorseLookUpFactory>},
+    {60002, "GCOtherPlayerHorseState", "Packets/horse", makeFactory<Packets::GCOtherPlayerHorseStateFactory>},
     // Packets/Information
     {60602, "GCEmailList", "Packets/Information", makeFactory<Packets::GCEmailListFactory>},
     {60604, "GCEmailRead", "Packets/Information", makeFactory<Packets::GCEmailReadFactory>},

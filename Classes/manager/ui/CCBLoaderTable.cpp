@@ -81,6 +81,9 @@
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/horse/UIInfoSkill.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceNewBar.h"
@@ -334,18 +337,18 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {195, "UIScrollCurrentlyMap", nullptr},
         {196, "UIMapTransport", nullptr},
         {197, "UIMapDeliver", nullptr},
-        {198, "UIHorseHint1", nullptr},
-        {199, "UIHorseHint2", nullptr},
-        {200, "UIHorseHint3", nullptr},
-        {201, "UIHorseHint4", nullptr},
-        {202, "UIHorseHint5", nullptr},
-        {203, "UIHorseHint6", nullptr},
-        {204, "UIInfoSkill", nullptr},
-        {205, "UIHorsePopup1", nullptr},
-        {206, "UIHorsePopup2", nullptr},
+        {198, "UIHorseHint1", layoutLoaderMaker<UIHorseHint1Loader>},
+        {199, "UIHorseHint2", layoutLoaderMaker<UIHorseHint2Loader>},
+        {200, "UIHorseHint3", layoutLoaderMaker<UIHorseHint3Loader>},
+        {201, "UIHorseHint4", layoutLoaderMaker<UIHorseHint4Loader>},
+        {202, "UIHorseHint5", layoutLoaderMaker<UIHorseHint5Loader>},
+        {203, "UIHorseHint6", layoutLoaderMaker<UIHorseHint6Loader>},
+        {204, "UIInfoSkill", layoutLoaderMaker<UIInfoSkillLoader>},
+        {205, "UIHorsePopup1", layoutLoaderMaker<UIHorsePopup1Loader>},
+        {206, "UIHorsePopup2", layoutLoaderMaker<UIHorsePopup2Loader>},
         {207, "UIHorseStrength", nullptr},
-        {208, "UIHorse", nullptr},
-        {209, "UIScrollInfoSkill", nullptr},
+        {208, "UIHorse", layoutLoaderMaker<UIHorseLoader>},
+        {209, "UIScrollInfoSkill", layoutLoaderMaker<UIScrollInfoSkillLoader>},
         {210, "UIScrollSkillMid", layoutLoaderMaker<UIScrollSkillMidLoader>},
         {211, "UIScrollSkillMid2", layoutLoaderMaker<UIScrollSkillMid2Loader>},
         {212, "UIScrollSkillMid3", layoutLoaderMaker<UIScrollSkillMid3Loader>},

@@ -15,6 +15,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
@@ -143,7 +144,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIMall", nullptr, &UIMainLogic::releaseUIMall},
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", nullptr, &UIMainLogic::releaseUIMoneyExchange},
-        {"UIHorse", nullptr, &UIMainLogic::releaseUIHorse},
+        {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
         {"UIHerbalGarden", nullptr, &UIMainLogic::releaseUIHerbalGarden},
         {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},
         {"UIGameplay", nullptr, &UIMainLogic::releaseUIGameplay},

@@ -12,6 +12,7 @@
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
+#include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
@@ -64,6 +65,12 @@ void resetSocialLogic(engine::Ref* logic) {
 }
 void closeSocialLogic(engine::Ref* logic) {
     static_cast<UISocialLogic*>(logic)->closeUI();
+}
+engine::Ref* createHorseLogic() {
+    return UIHorseLogic::createLogic();
+}
+void cleanHorseLogic(engine::Ref* logic) {
+    static_cast<UIHorseLogic*>(logic)->cleanUI();
 }
 } // namespace
 
@@ -150,7 +157,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<EntranceLogic>},
         {62, "UISocialLogic::createSocialLogic", "UISocialLogic", -1, createSocialLogic,
          isUILogicClass<UISocialLogic>, resetSocialLogic, closeSocialLogic},
-        {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1},
+        {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1, createHorseLogic, isUILogicClass<UIHorseLogic>,
+         cleanHorseLogic, cleanHorseLogic},
         {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1},
         {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},
     };

@@ -12,6 +12,8 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -53,6 +55,12 @@ template <class W> void bindOwnLogic(UIMainLogic&, UIBaseLayer& window) {
         own->initLogic();
 }
 
+// The mount window takes the controller of slot 63 its own way.
+void bindHorse(UIMainLogic& hud, UIBaseLayer& window) {
+    static_cast<UIHorse&>(window).setUIHorseLogic(
+        dynamic_cast<UIHorseLogic*>(hud.getUILogic(UIHorseLogic::UILOGIC_SLOT)));
+}
+
 // The tip's buttons call the controller's handlers.
 void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
     static_cast<UITips07&>(window).setUIMainLogic(&hud);
@@ -84,8 +92,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::None, Hidden, -1, nullptr, nullptr, nullptr},
         {"UIArtifact", nullptr, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIHorse", nullptr, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, nullptr, nullptr,
-         nullptr},
+        {"UIHorse", isKindOf<UIHorse>, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, bindHorse,
+         nullptr, nullptr},
         {"UIMap", nullptr, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr, nullptr,
          nullptr},
         {"UIMapDeliver1", nullptr, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre, Hidden, -1,

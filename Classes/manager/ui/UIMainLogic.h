@@ -50,6 +50,8 @@ class UIBuyingbusiness;
 class UIBaseLayer;
 class UIBaseLogic;
 class UIMapLogic;
+class NetHorseJJData;
+class NetHorseTSData;
 class OtherNetData;
 class GoodsItem;
 class EquipDynamicInfo;
@@ -512,6 +514,14 @@ public:
     virtual void onClickPlayerInfoButton();
     // Redraws the mount window when it exists.
     virtual void refreshHorseUI();
+    // The mount window made once (the hosting row's set-up).
+    void createUIHorse();
+    // The strengthening data, for the mount window's controller while the
+    // window is attached; null when the server had none.
+    virtual void refreshHorseStrengthJJ(NetHorseJJData* data);
+    virtual void refreshHorseStrengthTS(NetHorseTSData* data);
+    // The stable window's refresh of a mount kind; nothing shows the stable.
+    virtual void refreshUIStoreHouseHorse(int kind);
     virtual void refreshPlayerHead();
     // The automatic-fighting button of the HUD layout; null until the layout binds it.
     virtual engine::Node* getLXGJbutton() const;

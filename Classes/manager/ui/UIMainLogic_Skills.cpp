@@ -213,14 +213,6 @@ void UIMainLogic::onClickSkillButton() {
     raise(kSkillWindowEvent);
 }
 
-void UIMainLogic::onClickHorseButton(engine::Ref* /*sender*/, unsigned int /*event*/) {
-    // The mount window refreshes its own logic when its class lands; the
-    // hosting row makes and shows it.
-    initUIHouse();
-    if (UIBaseLayer* horse = getUIHorse())
-        horse->setIsClickAndVisible(true, true);
-}
-
 // ---- Mount, meditation, fight and buff buttons ----
 
 void UIMainLogic::onClickButtonCallBack_horsebutton(engine::Ref* /*sender*/, unsigned int /*event*/) {

@@ -43,9 +43,6 @@ void UIMainLogic::onClickPlayerInfoButton() {
         logic->begin();
     }
 }
-// Nothing while no mount window exists (getUIHorse is null); the window's
-// refresh and its grade effect come with the mount window's logic.
-void UIMainLogic::refreshHorseUI() {}
 engine::Node* UIMainLogic::getLXGJbutton() const {
     return nullptr;
 }
