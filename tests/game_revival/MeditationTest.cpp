@@ -120,6 +120,14 @@ TEST_F(MeditationTest, ThePanelShowsTheGroupOfItsKindAndRefreshesGainsTimeAndPar
         receive(50506, GameServerPeer::int32(10) + GameServerPeer::int32(3));
     EXPECT_EQ(own->m_nSitProfit1, 20);
     EXPECT_EQ(own->m_nSitProfit2, 6);
+    // Totals stop at the int range instead of wrapping.
+    own->m_nSitProfit1 = 2147483600;
+    own->m_nSitProfit2 = -2147483600;
+    receive(50506, GameServerPeer::int32(100) + GameServerPeer::int32(-100));
+    EXPECT_EQ(own->m_nSitProfit1, 2147483647);
+    EXPECT_EQ(own->m_nSitProfit2, -2147483647 - 1);
+    own->m_nSitProfit1 = 20;
+    own->m_nSitProfit2 = 6;
     EXPECT_EQ(panel->getNumber(1)->getString(), "0");
     own->m_nSitStartTime = static_cast<int32_t>(kNow + 30); // a clock behind the start
     frames.step(1.0f);

@@ -1,4 +1,8 @@
 // The meditation messages: the end of the session, the partner list and the gains.
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "Packets/Handler/instance/DungeonHandlerSupport.h"
 #include "Packets/Handler/sit/GCSitHandler_50588.h"
 #include "Packets/Handler/sit/GCSitListHandler_50508.h"
@@ -64,9 +68,15 @@ int GCSitProfitHandler_50506::ExecuteHandler(GCSitProfit* packet) {
         NetPlayerData* own = DataManager::getInstance()->m_pNetPlayerData.get();
         if (!own)
             return;
-        // The panel shows the totals at its next refresh.
-        own->m_nSitProfit1 += packet->m_nProfit1;
-        own->m_nSitProfit2 += packet->m_nProfit2;
+        // The panel shows the totals at its next refresh. A total stops at the int range rather than
+        // wrapping into a negative gain.
+        const auto add = [](int32_t total, int32_t gain) {
+            const int64_t sum = static_cast<int64_t>(total) + gain;
+            return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max()));
+        };
+        own->m_nSitProfit1 = add(own->m_nSitProfit1, packet->m_nProfit1);
+        own->m_nSitProfit2 = add(own->m_nSitProfit2, packet->m_nProfit2);
     });
 }
 
