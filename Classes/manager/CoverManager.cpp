@@ -36,6 +36,10 @@
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
+#include "manager/ui/uimain/uimap0415/UIMap.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
+#include "manager/ui/uimain/uimap0415/UIMapTransport.h"
 
 namespace {
 
@@ -178,11 +182,11 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHorseHint5", nullptr},
         {"UIHorseHint6", nullptr},
         {"UIMall", nullptr},
-        {"UIMap", nullptr},
-        {"UIMapTransport", nullptr},
+        {"UIMap", isKindOf<UIMap>},
+        {"UIMapTransport", isKindOf<UIMapTransport>},
         {"UINPCFunction", isKindOf<UINPCFunction>},
-        {"UIMapDeliver", nullptr},
-        {"UIMapDeliver1", nullptr},
+        {"UIMapDeliver", isKindOf<UIMapDeliver>},
+        {"UIMapDeliver1", isKindOf<UIMapDeliver1>},
         {"UIHerbalGardenBuy", nullptr},
         {"UIHerbalGardenRefiningpharmacists", nullptr},
         {"UIHerbalGardenAlchemyfurnace", nullptr},

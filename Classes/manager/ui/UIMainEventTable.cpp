@@ -36,6 +36,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Team/TeamLogic.h"
@@ -281,7 +282,13 @@ StaticVariable::OnResetScene();
 return 1;
 }
 }
-, {217, "", "the map window refreshes the boss positions", "UIMapLogic::refreshBossPosition", nullptr},
+, {217, "", "the map window refreshes the boss positions", nullptr, CASE{UNUSED_CASE_ARGS;
+UIBaseLayer* map = hud.getHostedWindow("UIMap");
+if (UIMapLogic* logic = map && map->isVisible() ? hud.getUIMapLogic() : nullptr)
+    logic->refreshBossPosition();
+return 1;
+}
+},
     {218, "", "the game scene asks for revival", nullptr, CASE{PAYLOAD(p);
 (void)hud;
 GameScene* scene = GameScene::getRunningGameScene();

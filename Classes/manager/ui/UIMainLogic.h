@@ -244,10 +244,9 @@ public:
     OtherNetData* getOtherAttribute() const {
         return m_pOtherAttribute.get();
     }
-    // The map window's logic; null until the map window is hosted. Not retained.
-    UIMapLogic* getUIMapLogic() const {
-        return m_pUIMapLogic;
-    }
+    // The map window's logic; null while the map window is not hosted. Not
+    // retained. One set by hand (tests) comes first.
+    UIMapLogic* getUIMapLogic() const;
     void setUIMapLogic(UIMapLogic* logic) {
         m_pUIMapLogic = logic;
     }

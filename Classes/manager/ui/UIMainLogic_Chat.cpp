@@ -36,6 +36,7 @@
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/UIMainNodes.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/TipsCallback.h"
@@ -773,7 +774,8 @@ void UIMainLogic::onClickSamllMap() {
     if (!map)
         return;
     map->setIsClickAndVisible(!map->isVisible(), true);
-    // The map window refreshes its current map with its logic.
+    if (UIMapLogic* logic = getUIMapLogic())
+        logic->refreshCurMap();
 }
 
 // ---- Trade request and duel result ----

@@ -28,6 +28,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 
@@ -463,8 +464,9 @@ void UIMainLogic::showSignList(void* /*message*/) {
     initHostedWindow("UISign");
 }
 
-void UIMainLogic::showUIMapDeliver1(int /*sceneId*/) {
-    showHostedWindow("UIMapDeliver1");
+void UIMainLogic::showUIMapDeliver1(int line) {
+    if (auto* popup = dynamic_cast<UIMapDeliver1*>(showHostedWindow("UIMapDeliver1")))
+        popup->refreshUI(line);
 }
 
 void UIMainLogic::showUIResolve() {
