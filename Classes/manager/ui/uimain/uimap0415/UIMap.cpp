@@ -39,7 +39,8 @@ void UIMap::initLogic() {
 }
 
 void UIMap::bindHosted(UIMainLogic& /*hud*/, UIBaseLayer& window) {
-    static_cast<UIMap&>(window).initLogic();
+    if (auto* map = dynamic_cast<UIMap*>(&window))
+        map->initLogic();
 }
 
 void UIMap::setIsClickAndVisible(bool visible, bool registerWithStack) {
