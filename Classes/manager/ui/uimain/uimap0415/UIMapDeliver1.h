@@ -34,6 +34,10 @@ public:
     float getSecondsLeft() const { return m_fSeconds; }
     engine::LabelTTF* getCountdown() const { return m_pMapDeliverCountdown.get(); }
     CCSpriteButton* getSelected() const { return m_pSelected; }
+    // Line button 1 to 6; null for another line.
+    CCSpriteButton* getLineButton(int line) const {
+        return line >= 1 && line <= kMapLines ? m_arrLines[line - 1].get() : nullptr;
+    }
 
 private:
     void tick();
