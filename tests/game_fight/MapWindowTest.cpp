@@ -38,7 +38,8 @@ constexpr int kMeadow = 20218;
 constexpr int kVale = 20219;
 
 std::string readSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/Map/" + name + ".layout");
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/Map/" + name +
+                     ".layout");
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
@@ -54,14 +55,15 @@ protected:
     void SetUp() override {
         FightTest::SetUp();
         resetHudState();
-        for (const char* name : {"UIMap", "UIWorldMap", "UICurrentlyMap", "UIScrollCurrentlyMap", "UIMapTransport",
-                                 "UIMapDeliver", "UIMapDeliver1"})
+        for (const char* name : {"UIMap", "UIWorldMap", "UICurrentlyMap", "UIScrollCurrentlyMap",
+                                 "UIMapTransport", "UIMapDeliver", "UIMapDeliver1"})
             testsupport::writeLayoutSource(temp, std::string("package/20130603/Files/Map/") + name + ".ccbi",
                                            readSource(name));
         openDb("INSERT INTO t_npc VALUES " + npcSql(1, kMeadow, "Ann", "Smith") + ", " +
                npcSql(2, kMeadow, "Bo", "Guard") + ", " + npcSql(3, kMeadow, "Cy", "Sage") + ", " +
                npcSql(4, kVale, "Di", "Monk") +
-               ";INSERT INTO t_transport2 VALUES (1, 20218, 13, 7, 20219, 0, 0), (2, 20218, 40, 20, 20220, 0, 0);"
+               ";INSERT INTO t_transport2 VALUES (1, 20218, 13, 7, 20219, 0, 0), (2, 20218, 40, 20, 20220, "
+               "0, 0);"
                "INSERT INTO t_language_flash (id, f_text) VALUES "
                "(100155, 'offline'), (100156, 'far away'), (1364, 'Pay'), (100305, 'Free');");
         addFrame("ui_CommonButton_02.png");
@@ -313,7 +315,8 @@ TEST_F(MapWindowTest, TheTransportPopupTogglesChecksVipAndPaysForTheSceneAndLine
     hud->showMapTransport();
     logic()->onClickButtonCallBack_MAPTransportPayBtn(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_FALSE(popup->isVisible());
-    EXPECT_EQ(server.bodies(10133), std::vector<std::string>{GameServerPeer::int32(kVale) + std::string(1, '\x02')});
+    EXPECT_EQ(server.bodies(10133),
+              std::vector<std::string>{GameServerPeer::int32(kVale) + std::string(1, '\x02')});
 }
 
 TEST_F(MapWindowTest, TheLineOfferCountsDownAndChangesTheMapThroughThePortalAroundThePlayer) {
@@ -322,7 +325,8 @@ TEST_F(MapWindowTest, TheLineOfferCountsDownAndChangesTheMapThroughThePortalArou
         bool inside;
     } squares[] = {{13, 13, true}, {7, 7, true}, {14, 10, false}, {10, 6, false}, {10, 10, true}};
     for (const auto& c : squares)
-        EXPECT_EQ(UIMapDeliver1::inPortalSquare(c.x, c.y, engine::Point(10, 10)), c.inside) << c.x << "," << c.y;
+        EXPECT_EQ(UIMapDeliver1::inPortalSquare(c.x, c.y, engine::Point(10, 10)), c.inside)
+            << c.x << "," << c.y;
 
     player->setPosition(map->convertNetPointToLocalPoint(engine::Point(10, 10)));
     ASSERT_EQ(map->getPlayerNetPoint(), engine::Point(10, 10));
@@ -335,7 +339,8 @@ TEST_F(MapWindowTest, TheLineOfferCountsDownAndChangesTheMapThroughThePortalArou
     EXPECT_EQ(popup->getSelected(), popup->getLineButton(3));
     EXPECT_TRUE(popup->getLineButton(3)
                     ->getBackgroundSpriteForState(engine::kControlStateNormal)
-                    ->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName("ui_CommonButton_02_h.png")));
+                    ->isFrameDisplayed(engine::SpriteFrameCache::getInstance()->spriteFrameByName(
+                        "ui_CommonButton_02_h.png")));
     EXPECT_EQ(DataManager::getInstance()->m_pMapTransportData->m_nLine, 3);
     EXPECT_EQ(popup->getCountdown()->getString(), "15");
     frames.advance(14.5, kStep);
@@ -344,8 +349,9 @@ TEST_F(MapWindowTest, TheLineOfferCountsDownAndChangesTheMapThroughThePortalArou
     frames.advance(1.0, kStep);
     EXPECT_FALSE(popup->isVisible());
     // Portal (13, 7) holds the player at (10, 10); the line is the offered one.
-    EXPECT_EQ(server.bodies(10051), std::vector<std::string>{GameServerPeer::int16(13) + GameServerPeer::int16(7) +
-                                                             std::string(1, '\x03')});
+    EXPECT_EQ(server.bodies(10051),
+              std::vector<std::string>{GameServerPeer::int16(13) + GameServerPeer::int16(7) +
+                                       std::string(1, '\x03')});
 
     // Closing stops the count; lines outside 1 to 6 highlight nothing and go as they are.
     hud->showUIMapDeliver1(7);

@@ -506,8 +506,9 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     }
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached,
-              (std::vector<std::string>{"UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07",
-                                        "Wait", "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat",
+              (std::vector<std::string>{"UIPackage", "UIPlayerAttribute", "UIMap", "UIMapDeliver1",
+                                        "UISetting", "UITips3", "UITips07", "Wait", "UIDuelTips",
+                                        "UIItemInfoNEW", "UIMail", "UIMapTransport", "UIChat",
                                         "UIInstanceReward", "UINPCFunctionJJC", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

@@ -36,13 +36,13 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
-#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
 namespace {
@@ -288,8 +288,8 @@ if (UIMapLogic* logic = map && map->isVisible() ? hud.getUIMapLogic() : nullptr)
     logic->refreshBossPosition();
 return 1;
 }
-},
-    {218, "", "the game scene asks for revival", nullptr, CASE{PAYLOAD(p);
+}
+, {218, "", "the game scene asks for revival", nullptr, CASE{PAYLOAD(p);
 (void)hud;
 GameScene* scene = GameScene::getRunningGameScene();
 if (scene && scene->getUIMain())

@@ -13,10 +13,10 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 #include "manager/ui/uimain/uimap0415/UIMapTransport.h"
-#include "manager/ui/uimain/uichat/UIChat.h"
 
 namespace {
 
@@ -75,10 +75,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIHorse", nullptr, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, nullptr, nullptr,
          nullptr},
-        {"UIMap", isKindOf<UIMap>, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1, &UIMap::bindHosted,
-         nullptr, nullptr},
-        {"UIMapDeliver1", isKindOf<UIMapDeliver1>, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIMap", isKindOf<UIMap>, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1,
+         &UIMap::bindHosted, nullptr, nullptr},
+        {"UIMapDeliver1", isKindOf<UIMapDeliver1>, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre,
+         Hidden, -1, nullptr, nullptr, nullptr},
         {"UIShop", nullptr, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr, nullptr},
         {"UINPCShopBuying", nullptr, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre, Visible, -1, nullptr,
          nullptr, nullptr},
@@ -127,8 +127,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIStoreHouseHorse", nullptr, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,
          nullptr, nullptr, nullptr},
-        {"UIMapTransport", isKindOf<UIMapTransport>, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible, -1, nullptr,
-         nullptr, nullptr},
+        {"UIMapTransport", isKindOf<UIMapTransport>, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible,
+         -1, nullptr, nullptr, nullptr},
         {"UIGemSynthesis", nullptr, F "EquipStrength/UIGemSynthesis.ccbi", D, false, P::None, Visible, -1,
          nullptr, nullptr, nullptr},
         {"UIItemUnite", nullptr, F "EquipStrength/UIItemUnite.ccbi", D, false, P::None, Visible, -1, nullptr,

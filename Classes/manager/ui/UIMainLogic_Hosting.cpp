@@ -28,9 +28,9 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
-#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 
 namespace {
 

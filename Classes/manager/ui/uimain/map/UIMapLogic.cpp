@@ -373,7 +373,8 @@ void UIMapLogic::refreshCurMap() {
                 const float viewHeight = scroll->getViewSize().height;
                 const float listHeight = std::max(viewHeight, static_cast<float>(npcs->count()) * rowStep);
                 m_pNpcContainer->setContentSize(engine::Size(m_rowSize.width, listHeight));
-                scroll->setContentOffset(engine::Point(m_pNpcContainer->getPosition().x, viewHeight - listHeight));
+                scroll->setContentOffset(
+                    engine::Point(m_pNpcContainer->getPosition().x, viewHeight - listHeight));
                 scroll->updateInset();
                 m_pSelectedNpc = nullptr;
                 int c = 0;
@@ -445,8 +446,8 @@ void UIMapLogic::rebuildMarkers() {
             if (!label)
                 continue;
             label->setColor(kMonsterColour);
-            label->setPosition(engine::Point(marker->getPosition().x,
-                                             marker->getPosition().y - marker->getContentSize().height * 0.5f));
+            label->setPosition(engine::Point(
+                marker->getPosition().x, marker->getPosition().y - marker->getContentSize().height * 0.5f));
             m_pCurrentlyMap->addChild(label, kMarkerZ);
             m_pMarkers->addObject(label);
         }
@@ -486,7 +487,8 @@ engine::Node* UIMapLogic::createOneNpc(NpcItem* npc) {
     button->setBackgroundSpriteForState(rowBackground(kRowPictureSelected), engine::kControlStateHighlighted);
     button->setAnchorPoint(engine::Point(0, 0));
     button->addTargetWithActionForControlEvents(
-        this, engine::controlSelector(&UIMapLogic::onClickButtonCallBack_NpcName), engine::kControlEventTouchUpInside);
+        this, engine::controlSelector(&UIMapLogic::onClickButtonCallBack_NpcName),
+        engine::kControlEventTouchUpInside);
     row->addChild(button);
     return row;
 }
@@ -497,7 +499,8 @@ void UIMapLogic::onClickButtonCallBack_NpcName(engine::Ref* sender, engine::Cont
         if (!button)
             return;
         if (m_pSelectedNpc)
-            m_pSelectedNpc->setBackgroundSpriteForState(rowBackground(kRowPicture), engine::kControlStateNormal);
+            m_pSelectedNpc->setBackgroundSpriteForState(rowBackground(kRowPicture),
+                                                        engine::kControlStateNormal);
         m_pSelectedNpc = button;
         button->setBackgroundSpriteForState(rowBackground(kRowPictureSelected), engine::kControlStateNormal);
         const int id = button->getTag();

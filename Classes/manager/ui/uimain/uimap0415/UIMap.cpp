@@ -17,8 +17,8 @@ const UILayoutMembers<UIMap>& UIMap::layoutMembers() {
 }
 
 const UILayoutButtons<UIMap>& UIMap::layoutButtons() {
-    static const UILayoutButtons<UIMap> rows = {UI_BUTTON(UIMap, WorldMapBtn1), UI_BUTTON(UIMap, WorldMapBtn2),
-                                                UI_BUTTON(UIMap, MapCloseBtn)};
+    static const UILayoutButtons<UIMap> rows = {
+        UI_BUTTON(UIMap, WorldMapBtn1), UI_BUTTON(UIMap, WorldMapBtn2), UI_BUTTON(UIMap, MapCloseBtn)};
     return rows;
 }
 

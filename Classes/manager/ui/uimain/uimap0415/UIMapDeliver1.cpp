@@ -84,8 +84,8 @@ void UIMapDeliver1::stopCountdown() {
 }
 
 bool UIMapDeliver1::inPortalSquare(int x, int y, const engine::Point& gridPoint) {
-    return gridPoint.x >= x - kPortalReach && gridPoint.x <= x + kPortalReach && gridPoint.y >= y - kPortalReach &&
-           gridPoint.y <= y + kPortalReach;
+    return gridPoint.x >= x - kPortalReach && gridPoint.x <= x + kPortalReach &&
+           gridPoint.y >= y - kPortalReach && gridPoint.y <= y + kPortalReach;
 }
 
 void UIMapDeliver1::changeMap() {
@@ -111,14 +111,16 @@ void UIMapDeliver1::changeMap() {
     }
 }
 
-void UIMapDeliver1::onClickButtonCallBack_MapDeliverCloseBtn(engine::Ref* /*sender*/, engine::ControlEvent /*event*/) {
+void UIMapDeliver1::onClickButtonCallBack_MapDeliverCloseBtn(engine::Ref* /*sender*/,
+                                                             engine::ControlEvent /*event*/) {
     setIsClickAndVisible(false, true);
     m_fSeconds = kSeconds;
     showSeconds();
     stopCountdown();
 }
 
-void UIMapDeliver1::onClickButtonCallBack_MapDeliverInBtn(engine::Ref* /*sender*/, engine::ControlEvent /*event*/) {
+void UIMapDeliver1::onClickButtonCallBack_MapDeliverInBtn(engine::Ref* /*sender*/,
+                                                          engine::ControlEvent /*event*/) {
     changeMap();
     setIsClickAndVisible(false, true);
 }
