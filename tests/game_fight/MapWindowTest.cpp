@@ -8,6 +8,7 @@
 
 #include "FightFixture.h"
 #include "HudReset.h"
+#include "common/Event/EventInterface.h"
 #include "data/DataManager.h"
 #include "data/boss/BossRefreshData.h"
 #include "data/map/MapTransportData.h"
@@ -62,7 +63,8 @@ protected:
         openDb("INSERT INTO t_npc VALUES " + npcSql(1, kMeadow, "Ann", "Smith") + ", " +
                npcSql(2, kMeadow, "Bo", "Guard") + ", " + npcSql(3, kMeadow, "Cy", "Sage") + ", " +
                npcSql(4, kVale, "Di", "Monk") +
-               ";INSERT INTO t_transport2 VALUES (1, 20218, 13, 7, 20219, 0, 0), (2, 20218, 40, 20, 20220, "
+               ";INSERT INTO t_map_client (f_id) VALUES (20218), (20219);"
+               "INSERT INTO t_transport2 VALUES (1, 20218, 13, 7, 20219, 0, 0), (2, 20218, 40, 20, 20220, "
                "0, 0);"
                "INSERT INTO t_language_flash (id, f_text) VALUES "
                "(100155, 'offline'), (100156, 'far away'), (1364, 'Pay'), (100305, 'Free');");
@@ -235,6 +237,19 @@ TEST_F(MapWindowTest, BossAndTeamMarkersFollowTheirNotices) {
     DataManager::getInstance()->getBossRefreshData()->insertBoss(here);
     logic()->refreshBossPosition();
     EXPECT_FALSE(current()->getBoss()->isVisible());
+    // The HUD's boss event reaches the window only while it shows.
+    here.m_bPresent = true;
+    DataManager::getInstance()->getBossRefreshData()->insertBoss(here);
+    hud->registerEvent();
+    Events::EVENTPARAM param;
+    hud->onClickSamllMap();
+    current()->getBoss()->setVisible(false);
+    Events::EventInterface::ExecuteCallbackEvent(217, &param);
+    EXPECT_FALSE(current()->getBoss()->isVisible()) << "hidden window";
+    hud->onClickSamllMap();
+    current()->getBoss()->setVisible(false);
+    Events::EventInterface::ExecuteCallbackEvent(217, &param);
+    EXPECT_TRUE(current()->getBoss()->isVisible());
 
     const std::vector<engine::Point> two = {engine::Point(5, 5), engine::Point(30, 20)};
     logic()->updatePlayerFarawayPosition(&two);
@@ -311,6 +326,15 @@ TEST_F(MapWindowTest, TheTransportPopupTogglesChecksVipAndPaysForTheSceneAndLine
         hud->showMapTransport();
         EXPECT_FALSE(popup->isVisible()) << "the same region twice";
     }
+    // On foot: the route's first portal leads into the region, whose scene goes to the link router.
+    {
+        engine::LogCapture log;
+        hud->showMapTransport();
+        logic()->onClickButtonCallBack_MAPTransportOnfootBtn(nullptr, engine::kControlEventTouchUpInside);
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_TRUE(log.contains("linkHandler****************************," + std::to_string(kVale)));
+    }
+
     WalkServer server;
     hud->showMapTransport();
     logic()->onClickButtonCallBack_MAPTransportPayBtn(nullptr, engine::kControlEventTouchUpInside);

@@ -357,7 +357,10 @@ public:
     virtual void setAdaptAllPhone();
     virtual void defautState(bool open);
     virtual void initState();
-    virtual void initUIWorldMap() {}
+    // The map window is made with the HUD: the walking hooks reach it from the start.
+    virtual void initUIWorldMap() {
+        initMap();
+    }
     virtual void initBottomExpBar();
     virtual void closeChat();
     virtual void unRestState(bool rest);
