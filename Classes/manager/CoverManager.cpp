@@ -55,6 +55,10 @@
 #include "manager/ui/uimain/uichat/UIChatInsert.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
 #include "manager/ui/uimain/uichat/UIChatWhisper.h"
+#include "manager/ui/uimain/uimap0415/UIMap.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
+#include "manager/ui/uimain/uimap0415/UIMapTransport.h"
 
 namespace {
 
@@ -197,11 +201,11 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHorseHint5", isKindOf<UIHorseHint5>},
         {"UIHorseHint6", isKindOf<UIHorseHint6>},
         {"UIMall", nullptr},
-        {"UIMap", nullptr},
-        {"UIMapTransport", nullptr},
+        {"UIMap", isKindOf<UIMap>},
+        {"UIMapTransport", isKindOf<UIMapTransport>},
         {"UINPCFunction", isKindOf<UINPCFunction>},
-        {"UIMapDeliver", nullptr},
-        {"UIMapDeliver1", nullptr},
+        {"UIMapDeliver", isKindOf<UIMapDeliver>},
+        {"UIMapDeliver1", isKindOf<UIMapDeliver1>},
         {"UIHerbalGardenBuy", nullptr},
         {"UIHerbalGardenRefiningpharmacists", nullptr},
         {"UIHerbalGardenAlchemyfurnace", nullptr},

@@ -360,6 +360,7 @@ TEST_F(SubLineTest, AnInquiryReplacesTheRecordAndRefreshesAHostedMapWindow) {
     EXPECT_EQ(record.m_arrSubLine->count(), 0u) << "not the previous map's lines";
     EXPECT_TRUE(mapLogic->getMapTransportTexts().empty());
 
+    CCBLoader::GetMe()->getNodeLoaderLibrary()->unregisterNodeLoader("UIMap");
     CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIMap", TestMapWindowLoader::loader());
     ASSERT_TRUE(hostedWindowTable().attach("UIMap", isKindOf<TestMapWindow>));
     testsupport::writeLayoutSource(temp, "package/20130603/Files/Map/UIMap.ccbi",

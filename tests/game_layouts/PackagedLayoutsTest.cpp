@@ -137,6 +137,13 @@
 #include "manager/ui/uimain/uichat/UIChatRight01.h"
 #include "manager/ui/uimain/uichat/UIChatWhisper.h"
 #include "manager/ui/uimain/uichat/UIChatWhisperDialogue.h"
+#include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
+#include "manager/ui/uimain/uimap0415/UIMap.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
+#include "manager/ui/uimain/uimap0415/UIMapTransport.h"
+#include "manager/ui/uimain/uimap0415/UIScrollCurrentlyMap.h"
+#include "manager/ui/uimain/uimap0415/UIWorldMap.h"
 #include "packs/ZpExplorer.h"
 #include "support/FrameStepper.h"
 #include "support/GuideLayouts.h"
@@ -246,6 +253,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Revive/UIReviveDDDX.ccbi", unboundOf<UIReviveDDDX>},
     {F "Realm/UIRealmTips01.ccbi", unboundOf<UIRealmTips01>},
     {F "Realm/UIRealmSearchPlayer.ccbi", unboundOf<UIRealmSearchPlayer>},
+    {F "Map/UIMap.ccbi", unboundOf<UIMap>},
+    {F "Map/UIWorldMap.ccbi", unboundOf<UIWorldMap>},
+    {F "Map/UICurrentlyMap.ccbi", unboundOf<UICurrentlyMap>},
+    {F "Map/UIScrollCurrentlyMap.ccbi", unboundOf<UIScrollCurrentlyMap>},
+    {F "Map/UIMapTransport.ccbi", unboundOf<UIMapTransport>},
+    {F "Map/UIMapDeliver.ccbi", unboundOf<UIMapDeliver>},
+    {F "Map/UIMapDeliver1.ccbi", unboundOf<UIMapDeliver1>},
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},

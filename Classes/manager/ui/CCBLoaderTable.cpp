@@ -132,6 +132,14 @@
 #include "manager/ui/uimain/uichat/UIChatRight01.h"
 #include "manager/ui/uimain/uichat/UIChatWhisper.h"
 #include "manager/ui/uimain/uichat/UIChatWhisperDialogue.h"
+#include "manager/ui/uimain/uimap0415/UICurrentMapClick.h"
+#include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
+#include "manager/ui/uimain/uimap0415/UIMap.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
+#include "manager/ui/uimain/uimap0415/UIMapTransport.h"
+#include "manager/ui/uimain/uimap0415/UIScrollCurrentlyMap.h"
+#include "manager/ui/uimain/uimap0415/UIWorldMap.h"
 
 namespace {
 // The generic panel's rows.
@@ -330,13 +338,13 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {188, "UIScrollNPCShop01Item", nullptr},
         {189, "UINPCShopBuying", nullptr},
         {190, "UINPCShopSelling", nullptr},
-        {191, "UIMap", nullptr},
-        {192, "UIWorldMap", nullptr},
-        {193, "UICurrentlyMap", nullptr},
-        {194, "UICurrentMapClick", nullptr},
-        {195, "UIScrollCurrentlyMap", nullptr},
-        {196, "UIMapTransport", nullptr},
-        {197, "UIMapDeliver", nullptr},
+        {191, "UIMap", layoutLoaderMaker<UIMapLoader>},
+        {192, "UIWorldMap", layoutLoaderMaker<UIWorldMapLoader>},
+        {193, "UICurrentlyMap", layoutLoaderMaker<UICurrentlyMapLoader>},
+        {194, "UICurrentMapClick", layoutLoaderMaker<UICurrentMapClickLoader>},
+        {195, "UIScrollCurrentlyMap", layoutLoaderMaker<UIScrollCurrentlyMapLoader>},
+        {196, "UIMapTransport", layoutLoaderMaker<UIMapTransportLoader>},
+        {197, "UIMapDeliver", layoutLoaderMaker<UIMapDeliverLoader>},
         {198, "UIHorseHint1", layoutLoaderMaker<UIHorseHint1Loader>},
         {199, "UIHorseHint2", layoutLoaderMaker<UIHorseHint2Loader>},
         {200, "UIHorseHint3", layoutLoaderMaker<UIHorseHint3Loader>},
@@ -539,7 +547,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {397, "UIScrollInstance", layoutLoaderMaker<UIScrollInstanceLoader>},
         {398, "UIInstanceReward", layoutLoaderMaker<UIInstanceRewardLoader>},
         {399, "UIInstanceCount", layoutLoaderMaker<UIInstanceCountLoader>},
-        {400, "UIMapDeliver1", nullptr},
+        {400, "UIMapDeliver1", layoutLoaderMaker<UIMapDeliver1Loader>},
         {401, "UITeam", nullptr},
         {402, "UITeamtxt01", nullptr},
         {403, "UITeamOther01", nullptr},

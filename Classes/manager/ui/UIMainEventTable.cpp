@@ -42,6 +42,7 @@
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
 namespace {
@@ -281,8 +282,14 @@ StaticVariable::OnResetScene();
 return 1;
 }
 }
-, {217, "", "the map window refreshes the boss positions", "UIMapLogic::refreshBossPosition", nullptr},
-    {218, "", "the game scene asks for revival", nullptr, CASE{PAYLOAD(p);
+, {217, "", "the map window refreshes the boss positions", nullptr, CASE{UNUSED_CASE_ARGS;
+UIBaseLayer* map = hud.getHostedWindow("UIMap");
+if (UIMapLogic* logic = map && map->isVisible() ? hud.getUIMapLogic() : nullptr)
+    logic->refreshBossPosition();
+return 1;
+}
+}
+, {218, "", "the game scene asks for revival", nullptr, CASE{PAYLOAD(p);
 (void)hud;
 GameScene* scene = GameScene::getRunningGameScene();
 if (scene && scene->getUIMain())

@@ -23,6 +23,9 @@
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uimap0415/UIMap.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
+#include "manager/ui/uimain/uimap0415/UIMapTransport.h"
 
 namespace {
 
@@ -94,10 +97,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIHorse", isKindOf<UIHorse>, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, bindHorse,
          nullptr, nullptr},
-        {"UIMap", nullptr, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr, nullptr,
-         nullptr},
-        {"UIMapDeliver1", nullptr, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIMap", isKindOf<UIMap>, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1,
+         &UIMap::bindHosted, nullptr, nullptr},
+        {"UIMapDeliver1", isKindOf<UIMapDeliver1>, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre,
+         Hidden, -1, nullptr, nullptr, nullptr},
         {"UIShop", nullptr, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr, nullptr},
         {"UINPCShopBuying", nullptr, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre, Visible, -1, nullptr,
          nullptr, nullptr},
@@ -146,8 +149,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIStoreHouseHorse", nullptr, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,
          nullptr, nullptr, nullptr},
-        {"UIMapTransport", nullptr, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible, -1, nullptr,
-         nullptr, nullptr},
+        {"UIMapTransport", isKindOf<UIMapTransport>, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible,
+         -1, nullptr, nullptr, nullptr},
         {"UIGemSynthesis", nullptr, F "EquipStrength/UIGemSynthesis.ccbi", D, false, P::None, Visible, -1,
          nullptr, nullptr, nullptr},
         {"UIItemUnite", nullptr, F "EquipStrength/UIItemUnite.ccbi", D, false, P::None, Visible, -1, nullptr,

@@ -246,10 +246,9 @@ public:
     OtherNetData* getOtherAttribute() const {
         return m_pOtherAttribute.get();
     }
-    // The map window's logic; null until the map window is hosted. Not retained.
-    UIMapLogic* getUIMapLogic() const {
-        return m_pUIMapLogic;
-    }
+    // The map window's logic; null while the map window is not hosted. Not
+    // retained. One set by hand (tests) comes first.
+    UIMapLogic* getUIMapLogic() const;
     void setUIMapLogic(UIMapLogic* logic) {
         m_pUIMapLogic = logic;
     }
@@ -362,7 +361,10 @@ public:
     virtual void setAdaptAllPhone();
     virtual void defautState(bool open);
     virtual void initState();
-    virtual void initUIWorldMap() {}
+    // The map window is made with the HUD: the walking hooks reach it from the start.
+    virtual void initUIWorldMap() {
+        initMap();
+    }
     virtual void initBottomExpBar();
     virtual void closeChat();
     virtual void unRestState(bool rest);

@@ -43,6 +43,7 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/set/UISetLogic.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatTidy.h"
@@ -777,7 +778,8 @@ void UIMainLogic::onClickSamllMap() {
     if (!map)
         return;
     map->setIsClickAndVisible(!map->isVisible(), true);
-    // The map window refreshes its current map with its logic.
+    if (UIMapLogic* logic = getUIMapLogic())
+        logic->refreshCurMap();
 }
 
 // ---- Trade request and duel result ----

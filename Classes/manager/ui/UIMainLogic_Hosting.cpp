@@ -35,6 +35,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "manager/ui/uimain/package/UIResolve.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 
 namespace {
 
@@ -472,8 +473,9 @@ void UIMainLogic::showSignList(void* /*message*/) {
     initHostedWindow("UISign");
 }
 
-void UIMainLogic::showUIMapDeliver1(int /*sceneId*/) {
-    showHostedWindow("UIMapDeliver1");
+void UIMainLogic::showUIMapDeliver1(int line) {
+    if (auto* popup = dynamic_cast<UIMapDeliver1*>(showHostedWindow("UIMapDeliver1")))
+        popup->refreshUI(line);
 }
 
 void UIMainLogic::showUIResolve() {
