@@ -34,6 +34,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
@@ -110,7 +111,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackageActive", nullptr},
         {"UIPackageDestroy", nullptr},
         {"UIPackageSplit", nullptr},
-        {"UIBuying", nullptr},
+        {"UIBuying", isKindOf<UIBuying>},
         {"UIReborn", nullptr},
         {"UIReborn2", nullptr},
         {"UIFactionLookMenu", nullptr},

@@ -91,6 +91,7 @@
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid2.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid3.h"
@@ -501,7 +502,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {380, "UISHHAttribute", nullptr},
         {381, "UISHHCarry", nullptr},
         {382, "UISHHActive", nullptr},
-        {383, "UIBuying", nullptr},
+        {383, "UIBuying", layoutLoaderMaker<UIBuyingLoader>},
         {384, "UILogin", layoutLoaderMaker<UILoginLoader>},
         {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},
         {386, "UILoginServerBar", layoutLoaderMaker<UILoginServerBarLoader>},

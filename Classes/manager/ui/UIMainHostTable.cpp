@@ -15,6 +15,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
 namespace {
@@ -196,8 +197,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          -1, nullptr, nullptr, nullptr},
         {"UIInfoEquips01", nullptr, "20130323/Files/Items/UIInfoEquips01.ccbi", K, false, P::None, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIBuying", nullptr, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr, nullptr,
-         nullptr},
+        {"UIBuying", isKindOf<UIBuying>, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr,
+         nullptr, nullptr},
         {"UIPackageActive", nullptr, F "Package/UIPackageActive.ccbi", K, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
         // The meditation panel (placed by the controller).
