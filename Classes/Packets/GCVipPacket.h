@@ -46,7 +46,10 @@ public:
     int32_t m_nVipLevelCode = 0;
     uint8_t m_nVipFlag = 0;
     template <class V> void Fields(V& v) {
-        v(m_nVip1, m_nVip2, m_nVip3, m_nVip4, m_nVip5, m_nVip6, m_nVip7, m_nVip8, m_nVip9, m_nVip10, m_nVip11, m_nVip12, m_nVip13, m_nVip14, m_nVip15, m_nVip16, m_nVip17, m_nVip18, m_nVip19, m_nVip20, m_nVip21, m_nVip22, m_nVip23, m_nVip24, m_nVip25, m_nVip26, m_nVip27, m_nVip28, m_nVip29, m_nVip30, m_nVip31, m_nVipLevelCode, m_nVipFlag);
+        v(m_nVip1, m_nVip2, m_nVip3, m_nVip4, m_nVip5, m_nVip6, m_nVip7, m_nVip8, m_nVip9, m_nVip10, m_nVip11,
+          m_nVip12, m_nVip13, m_nVip14, m_nVip15, m_nVip16, m_nVip17, m_nVip18, m_nVip19, m_nVip20, m_nVip21,
+          m_nVip22, m_nVip23, m_nVip24, m_nVip25, m_nVip26, m_nVip27, m_nVip28, m_nVip29, m_nVip30, m_nVip31,
+          m_nVipLevelCode, m_nVipFlag);
     }
 };
 

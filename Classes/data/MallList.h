@@ -17,7 +17,9 @@ struct MallListItem {
     uint8_t m_nMark = 0;
     // Not read by the client.
     uint8_t m_nFlag = 0;
-    template <class V> void Fields(V& v) { v(m_nShopItemID, m_nGoodsID, m_nPrice, m_nValue, m_nMark, m_nFlag); }
+    template <class V> void Fields(V& v) {
+        v(m_nShopItemID, m_nGoodsID, m_nPrice, m_nValue, m_nMark, m_nFlag);
+    }
 };
 
 class MallList : public Packets::CountedList<MallListItem> {

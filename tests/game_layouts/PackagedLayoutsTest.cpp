@@ -95,6 +95,7 @@
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid2.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid3.h"
@@ -230,6 +231,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
+    {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

@@ -507,7 +507,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached, (std::vector<std::string>{
                             "UIPackage", "UIPlayerAttribute", "UISetting", "UITips3", "UITips07", "Wait",
-                            "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat", "UIInstanceReward",
+                            "UIDuelTips", "UIItemInfoNEW", "UIMail", "UIChat", "UIBuying", "UIInstanceReward",
                             "UIInstanceNew", "UINPCFunctionJJC", "UIDDDXDescribe", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

@@ -22,7 +22,10 @@ public:
     int32_t m_nValue1 = 0;
     int32_t m_nValue2 = 0;
     int32_t m_nValue3 = 0;
-    template <class V> void Fields(V& v) { v(m_nValid, m_nVipLevel, m_nCurrent, m_nNeeded, m_firstGifts, m_secondGifts, m_nValue1, m_nValue2, m_nValue3); }
+    template <class V> void Fields(V& v) {
+        v(m_nValid, m_nVipLevel, m_nCurrent, m_nNeeded, m_firstGifts, m_secondGifts, m_nValue1, m_nValue2,
+          m_nValue3);
+    }
 };
 
 class GCVipInformationFactory : public PacketFactoryT<GCVipInformation, 4104> {};

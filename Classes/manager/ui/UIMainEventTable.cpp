@@ -583,7 +583,7 @@ if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pRefiningmonsterpotT
 return 1;
 }
 }
-, {333, "", "event 238; the quick-buy window updates", "UIBuying", CASE{(void)info;
+, {333, "", "event 238; the quick-buy window updates", nullptr, CASE{(void)info;
 raise(238);
 hud.updateBuying();
 return 1;

@@ -17,8 +17,8 @@
 #include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/player/Player.h"
-#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 
 namespace Packets {
 

@@ -69,8 +69,8 @@ const UILayoutMembers<UIBuying>& UIBuying::layoutMembers() {
 const UILayoutButtons<UIBuying>& UIBuying::layoutButtons() {
     using W = UIBuying;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, BuyingItemCloseBtn),      UI_BUTTON(W, BuyingItemRechargeBtn),
-        UI_BUTTON(W, BuyingItemConfirmBtn),    UI_BUTTON(W, BuyingItemScrollLeftBtn),
+        UI_BUTTON(W, BuyingItemCloseBtn),       UI_BUTTON(W, BuyingItemRechargeBtn),
+        UI_BUTTON(W, BuyingItemConfirmBtn),     UI_BUTTON(W, BuyingItemScrollLeftBtn),
         UI_BUTTON(W, BuyingItemScrollRightBtn),
     };
     return rows;
@@ -119,7 +119,8 @@ void UIBuying::showBuying(int shopItemID, int goodsID, int price, int maxCount, 
     const std::string name = Language::GetText(currency.nameText);
     setText(m_pTypeLabel.get(), name);
     if (m_pIcon)
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(currency.iconFrame))
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance()->spriteFrameByName(currency.iconFrame))
             m_pIcon->setDisplayFrame(frame);
     setText(m_pUserMoney.get(), Language::GetText(kOwnMoneyCaption, "%s", name));
     setText(m_pTotalMoney.get(), Language::GetText(kTotalCaption) + name + ":");

@@ -14,7 +14,9 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
 
-class UIBuying : public UILayoutWindow<UIBuying>, public engine::NodeLoaderListener, public engine::EditBoxDelegate {
+class UIBuying : public UILayoutWindow<UIBuying>,
+                 public engine::NodeLoaderListener,
+                 public engine::EditBoxDelegate {
 public:
     static constexpr const char* kLayoutFile = "20130603/Files/Buying/UIBuying.ccbi";
     // The largest count when the caller names none.
@@ -31,7 +33,8 @@ public:
     // Shop item id, goods id, unit price, largest count (0: the default), a
     // value the dialog does not use, the starting count, the currency (true:
     // yuanbao with yuanyu, false: lijin).
-    void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count, bool yuanbao);
+    void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count,
+                    bool yuanbao);
     // Recomputes and redraws from the purchase and the player's money.
     void updateBuying();
 
