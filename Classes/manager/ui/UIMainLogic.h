@@ -172,7 +172,8 @@ public:
 
     // The quick-buy dialog, made on first use, opened with a purchase (see
     // UIBuying::showBuying) and stacked.
-    void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count, bool yuanbao);
+    void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count,
+                    bool yuanbao);
     // Redraws the dialog when it exists and is visible.
     void updateBuying();
 
