@@ -32,6 +32,7 @@
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
@@ -185,7 +186,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHorseHint4", nullptr},
         {"UIHorseHint5", nullptr},
         {"UIHorseHint6", nullptr},
-        {"UIMall", nullptr},
+        {"UIMall", isKindOf<UIMall>},
         {"UIMap", nullptr},
         {"UIMapTransport", nullptr},
         {"UINPCFunction", isKindOf<UINPCFunction>},

@@ -90,6 +90,9 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
@@ -232,6 +235,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
+    {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
+    {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
+    {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

@@ -86,6 +86,9 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
@@ -544,9 +547,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {422, "UIScrollInformationMail", layoutLoaderMaker<UIScrollInformationMailLoader>},
         {423, "UIPackageXinshou", nullptr},
         {424, "UIPackagechengjiu", nullptr},
-        {425, "UIMall", nullptr},
-        {426, "UIScrollMall", nullptr},
-        {427, "UIMallBar", nullptr},
+        {425, "UIMall", layoutLoaderMaker<UIMallLoader>},
+        {426, "UIScrollMall", layoutLoaderMaker<UIScrollMallLoader>},
+        {427, "UIMallBar", layoutLoaderMaker<UIMallBarLoader>},
         {428, "UIMallXJFY", nullptr},
         {429, "UIMallXJFYNode", nullptr},
         {430, "UIMallXJFYTips", nullptr},

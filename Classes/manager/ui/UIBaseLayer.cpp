@@ -15,6 +15,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
@@ -140,7 +141,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIAchievement", nullptr, &UIMainLogic::releaseUIAchievement},
         {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
         {"UIArtifact", nullptr, &UIMainLogic::releaseUIArtifact},
-        {"UIMall", nullptr, &UIMainLogic::releaseUIMall},
+        {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", nullptr, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", nullptr, &UIMainLogic::releaseUIHorse},

@@ -42,6 +42,8 @@
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
 namespace {
@@ -478,8 +480,11 @@ if (!mall) {
 return 1;
 }
 }
-, {301, "", "mall opened on its BS tab", "UIMallLogic", CASE{UNUSED_CASE_ARGS;
+, {301, "", "mall opened on its BS tab", nullptr, CASE{(void)info;
 raise(298);
+if (auto* mall = dynamic_cast<UIMall*>(hud.getUIMall()); mall && mall->getLogic())
+    mall->getLogic()->onClickButtonCallBack_MallBSBtn(mall->getTabButton(5),
+                                                      engine::kControlEventTouchUpInside);
 return 1;
 }
 }

@@ -13,6 +13,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
@@ -173,7 +174,7 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          -1, nullptr, nullptr, nullptr},
         {"UIUpdateBulletin", nullptr, F "Activity/UIUpdateBulletin.ccbi", N, false, P::Centre, Hidden, 64,
          nullptr, nullptr, nullptr},
-        {"UIMall", nullptr, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
+        {"UIMall", isKindOf<UIMall>, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
          nullptr},
         {"UIMallXJFY", nullptr, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
          nullptr},

@@ -1,0 +1,79 @@
+#include "manager/ui/uimain/mall/UIMallBar.h"
+
+#include "common/Event/CallbackEventID.h"
+#include "common/Event/EventInterface.h"
+#include "common/utils/Utils.h"
+#include "db/DBManager.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/mall/UIMallLogic.h"
+
+namespace {
+constexpr const char* kLiJinCoin = "UI_n_Common_Icon_Coin_2.png";
+} // namespace
+
+const UILayoutMembers<UIMallBar>& UIMallBar::layoutMembers() {
+    using W = UIMallBar;
+    static const UILayoutMembers<W> rows = {
+        uiMember<&W::m_pMallItemicon1>("MallItemicon1"),
+        uiMember<&W::m_pMallItemicon2>("MallItemicon2"),
+        uiMember<&W::m_pMallItemicon3>("MallItemicon3"),
+        uiMember<&W::m_pMallItemName1>("MallItemName1"),
+        uiMember<&W::m_pMallItemPriceNum1>("MallItemPriceNum1"),
+        uiMember<&W::m_pMallItemName>("MallItemName"),
+        uiMember<&W::m_pMallItemBuyBtn1>("MallItemBuyBtn1"),
+        uiMember<&W::m_pMallItemNode01>("MallItemNode01"),
+        uiMember<&W::m_pMallItemMark>("MallItemMark"),
+        uiMember<&W::m_pMallItemLookupBtn>("MallItemLookupBtn"),
+    };
+    return rows;
+}
+
+const UILayoutButtons<UIMallBar>& UIMallBar::layoutButtons() {
+    using W = UIMallBar;
+    static const UILayoutButtons<W> rows = {UI_BUTTON(W, MallItemBuyBtn1), UI_BUTTON(W, MallItemLookupBtn)};
+    return rows;
+}
+
+void UIMallBar::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    uilayout::reportUnboundMembers(*this);
+}
+
+void UIMallBar::intView(MallList::CMallItem item, bool yuanbao) {
+    DBManager* db = DBManager::getInstance();
+    if (m_pMallItemName1)
+        m_pMallItemName1->setString(db->queryGoodName(item.m_nGoodsID));
+    if (m_pMallItemName)
+        m_pMallItemName->setString(db->queryGoodUseDesc(item.m_nGoodsID));
+    if (m_pMallItemicon2)
+        if (engine::Texture2D* texture = Utils::getTexture2DByIconID(db->queryGoodBigIcon(item.m_nGoodsID)))
+            m_pMallItemicon2->setTexture(texture);
+    if (m_pMallItemPriceNum1)
+        m_pMallItemPriceNum1->setString(std::to_string(item.m_nPrice));
+    m_item = item;
+    if (!yuanbao && m_pMallItemicon3)
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance()->spriteFrameByName(kLiJinCoin))
+            m_pMallItemicon3->setDisplayFrame(frame);
+    m_bYuanbao = yuanbao;
+    if (m_pMallItemMark)
+        m_pMallItemMark->setVisible(item.m_nMark == 1);
+}
+
+void UIMallBar::onClickButtonCallBack_MallItemBuyBtn1(engine::Ref* sender, engine::ControlEvent event) {
+    GameScene* game = GameScene::getRunningGameScene();
+    if (UIMainLogic* hud = game ? game->getUIMainLogic() : nullptr)
+        hud->showBuying(m_item.m_nShopItemID, m_item.m_nGoodsID, m_item.m_nPrice, 0, 0, 1, m_bYuanbao);
+    if (m_pLogic)
+        m_pLogic->onClickButtonCallBack_MallItemBuyBtn1(sender, event);
+}
+
+// The HUD's look-up of a goods model: the worn piece's details first when it
+// has none yet, then the model's, and the item popup on the answer.
+void UIMallBar::onClickButtonCallBack_MallItemLookupBtn(engine::Ref*, engine::ControlEvent) {
+    Events::EVENTPARAM param;
+    param.nParam1[0] = m_item.m_nGoodsID;
+    param.nParam1[1] = m_item.m_nGoodsID;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_LOOKEQUIP, &param);
+}
