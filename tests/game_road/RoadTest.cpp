@@ -71,6 +71,8 @@
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/package/UIPack.h"
@@ -817,6 +819,19 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     REACH("the member list's first row", memberList() && memberList()->isVisible() && memberRows());
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_FACTIONMEMBERLIST_CLOSE);
     EXPECT_EQ(memberList(), nullptr);
+
+    // The HUD's mall button opens the mall, whose first tab the world fills.
+    ASSERT_TRUE(hud->m_pquickbuttonshopx);
+    hud->m_pquickbuttonshopx->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const auto mall = [&] { return dynamic_cast<UIMall*>(hud->getUIMainLogic()->getUIMall()); };
+    const auto mallRows = [&] {
+        auto* tab = mall() ? dynamic_cast<UIScrollMall*>(mall()->getItemShow(1)->getContainer()) : nullptr;
+        return tab && tab->isLoaded() && tab->getMallBar1()->isVisible();
+    };
+    REACH("the mall with its first tab's goods", mall() && mall()->isVisible() && mallRows());
+    EXPECT_TRUE(received("CGMallList"));
+    mall()->onClickButtonCallBack_MallCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(mall(), nullptr);
 
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);

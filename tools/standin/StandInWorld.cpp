@@ -356,6 +356,7 @@ void StandInWorld::install() {
     installItems();
     installChat();
     installGuild();
+    installMall();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

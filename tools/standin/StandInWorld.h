@@ -101,6 +101,8 @@ private:
     void installChat();
     // The profile and member page of the guild every role leads (StandInGuild.cpp).
     void installGuild();
+    // Every mall tab's goods list (StandInMall.cpp).
+    void installMall();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).
