@@ -5,6 +5,7 @@
 // hides it with 300, and its close button removes it.
 #include <array>
 
+#include "common/Event/EventDefine.h"
 #include "common/custom/ui/CCSpriteButton.h"
 #include "common/custom/ui/CustomScrollView.h"
 #include "engine/graphics/LabelTTF.h"
