@@ -50,5 +50,4 @@ inline const MallTab* mallTabOfType(int type) {
 // The nine tab handlers, named after their buttons: X(button node name).
 #define MALL_TAB_BUTTONS(X)                                                                                  \
     X(MallCYBtn)                                                                                             \
-    X(MallZQBtn) X(MallZBBtn) X(MallLJBtn) X(MallDYBtn) X(MallBSBtn) X(MallXQBtn) X(MallXJFFBtn)             \
-        X(MallSZBtn)
+    X(MallZQBtn) X(MallZBBtn) X(MallLJBtn) X(MallDYBtn) X(MallBSBtn) X(MallXQBtn) X(MallXJFFBtn) X(MallSZBtn)
