@@ -5,17 +5,23 @@
 
 #include "ShopFixture.h"
 #include "data/StaticVariable.h"
+#include "data/equip/EquipDynamicInfo.h"
 #include "game_map/WorldFixture.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/Player.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 
+using items_test::int16;
 using items_test::int32;
 using items_test::int8;
 
 namespace {
+
+constexpr int kOwnId = 77;
 
 class MallTest : public shop_test::ShopTest {
 protected:
@@ -32,10 +38,10 @@ protected:
     static void toggle() { Events::EventInterface::ExecuteCallbackEvent(298); }
     static UIMall* mall() { return dynamic_cast<UIMall*>(hud()->getUIMall()); }
     // A list of n goods rows, row i priced 10 + i, row 1 marked 1 and row 2 marked 2.
-    static void answer(int type, int goods, int first = 100, int second = 7) {
+    static void answer(int type, int goods, int first = 100, int second = 7, int model = shop_test::kGoods) {
         std::string body = int8(type) + int32(first) + int32(second) + int8(goods);
         for (int i = 0; i < goods; ++i)
-            body += int32(500 + i) + int32(shop_test::kGoods) + int32(10 + i) + int32(0) + int8(i) + int8(0);
+            body += int32(500 + i) + int32(model) + int32(10 + i) + int32(0) + int8(i) + int8(0);
         receive(12102, body);
     }
     static UIScrollMall* container(int view) {
@@ -147,4 +153,39 @@ TEST_F(MallTest, AListOfNoTabBeforeAnyListIsDropped) {
     answer(4, 3);
     for (int view = 1; view <= 9; ++view)
         EXPECT_FALSE(container(view)->isLoaded()) << view;
+}
+
+TEST_F(MallTest, ALookUpAsksForTheWornPieceFirstAndShowsOneDescription) {
+    Player* own = Player::createPlayer();
+    own->setID(kOwnId);
+    FightManager::getInstance()->setPlayer(own);
+    put(GOODS_TYPE_BODY, 15, 7002);
+    WalkServer server;
+    toggle();
+    answer(1, 1, 0, 0, 7002);
+    mall()->getLogic()->onClickButtonCallBack_MallZQBtn(nullptr, engine::kControlEventTouchUpInside);
+    answer(2, 1);
+    items_test::Heard heard({198, 199});
+
+    UIMallBar* ring = rows(1).at(0);
+    ring->onClickButtonCallBack_MallItemLookupBtn(nullptr, engine::kControlEventTouchUpInside);
+    ring->onClickButtonCallBack_MallItemLookupBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(server.bodies(50101).at(0), int32(kOwnId) + int16(16) + int32(0));
+    EXPECT_EQ(server.bodies(50131).at(0), int32(7002) + int16(0));
+    const engine::RefPtr<EquipDynamicInfo> worn(EquipDynamicInfo::create());
+    worn->position = 14;
+    Events::EVENTPARAM mine;
+    mine.pParam[0] = worn.get();
+    // Another point's answer leaves the row waiting.
+    Events::EventInterface::ExecuteCallbackEvent(31, &mine);
+    Events::EVENTPARAM looked;
+    Events::EventInterface::ExecuteCallbackEvent(30, &looked);
+    ASSERT_EQ(heard.raises.size(), 1u) << "one description for two presses";
+    EXPECT_EQ(heard.raises[0], (items_test::Raise{199, 6, 0, 0}));
+
+    rows(3).at(0)->onClickButtonCallBack_MallItemLookupBtn(nullptr, engine::kControlEventTouchUpInside);
+    Events::EventInterface::ExecuteCallbackEvent(30, &looked);
+    ASSERT_EQ(heard.raises.size(), 2u);
+    EXPECT_EQ(heard.raises[1], (items_test::Raise{198, 1, shop_test::kGoods, 0}));
+    FightManager::getInstance()->setPlayer(nullptr);
 }

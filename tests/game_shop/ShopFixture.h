@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_ico, f_big_ico) VALUES "
-                  "(7001, 'Gem', 1, 0, 11, 11);"
+                  "(7001, 'Gem', 1, 0, 11, 11), (7002, 'Ring', 2, 15, 12, 12);"
                   "INSERT INTO t_language_flash (id, f_text) VALUES (100013, 'Yuanbao'), (2921, 'Lijin'), "
                   "(100014, 'Own $1'), (4919, 'Total '), (100015, 'Short of $1');"
                   "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "

@@ -170,6 +170,9 @@ public:
 
 #include "manager/ui/UIMainHosting.inc"
 
+    // The item popup for a goods model's looked-up details (the answer, or
+    // null): equipment beside the own worn piece, other goods as items.
+    static void showGoodsLookUp(int goodsId, void* answer);
     // The quick-buy dialog, made on first use, opened with a purchase (see
     // UIBuying::showBuying) and stacked.
     void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count,

@@ -1,11 +1,22 @@
 #include "manager/ui/uimain/mall/UIMallBar.h"
 
+#include "Packets/NPCShop/CGNPCShopItemInfo.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/utils/Utils.h"
+#include "data/BaseGoods.h"
+#include "data/DataManager.h"
+#include "data/GoodsData.h"
+#include "data/GoodsItem.h"
+#include "data/equip/EquipDynamicInfo.h"
+#include "data/item/ItemPacket.h"
 #include "db/DBManager.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/player/Player.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 
@@ -69,11 +80,62 @@ void UIMallBar::onClickButtonCallBack_MallItemBuyBtn1(engine::Ref* sender, engin
         m_pLogic->onClickButtonCallBack_MallItemBuyBtn1(sender, event);
 }
 
-// The HUD's look-up of a goods model: the worn piece's details first when it
-// has none yet, then the model's, and the item popup on the answer.
-void UIMallBar::onClickButtonCallBack_MallItemLookupBtn(engine::Ref*, engine::ControlEvent) {
+namespace {
+constexpr int kEquipmentKind = 2;
+constexpr int kEquipLookEvent = 30;
+constexpr int kEquipLookMyEvent = 31;
+// The worn piece at point 15 is asked for at 16.
+constexpr int kJadeCell = 15;
+constexpr int kJadeCellAsked = 16;
+} // namespace
+
+UIMallBar::~UIMallBar() {
+    Events::EventInterface::DelCallbackEventByObject(this);
+}
+
+// Registers the row for a look-up answer unless one of its own is pending,
+// so that repeated presses show one description.
+void UIMallBar::listen(int event, int value) {
+    const auto handler = static_cast<Events::EVENT_EXE>(&UIMallBar::onEvent);
+    if (Events::EventInterface::GetCallbackEventCountByMemberFunc(event, this, handler) > 0)
+        return;
     Events::EVENTPARAM param;
-    param.nParam1[0] = m_item.m_nGoodsID;
-    param.nParam1[1] = m_item.m_nGoodsID;
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_LOOKEQUIP, &param);
+    param.nParam1[0] = value;
+    Events::EventInterface::PushCallbackEvent(event, this, handler, &param);
+}
+
+void UIMallBar::onClickButtonCallBack_MallItemLookupBtn(engine::Ref*, engine::ControlEvent) {
+    const engine::RefPtr<GoodsItem> goods(GoodsItem::createGoods());
+    DBManager::getInstance()->queryGood(m_item.m_nGoodsID, goods.get());
+    if (goods->f_kind == kEquipmentKind) {
+        GoodsData* store = DataManager::getInstance()->getGoodsData();
+        BaseGoods* worn =
+            store ? store->getEquipPoint(static_cast<ITEM_EQUIPPOINT>(goods->f_position)) : nullptr;
+        Player* own = FightManager::getInstance()->getCurrentPlayer();
+        if (worn && !worn->getEquipDynamicInfo() && own) {
+            const int cell = worn->getIndex() == kJadeCell ? kJadeCellAsked : worn->getIndex();
+            ItemPacket::requestEquipLook(own->getID(), cell, 0);
+            listen(kEquipLookMyEvent, goods->f_position);
+        }
+    }
+    Packets::CGNPCShopItemInfo ask;
+    ask.m_nId = m_item.m_nGoodsID;
+    ask.m_nValue = 0;
+    SocketOutputStream::SendPacket(&ask);
+    listen(kEquipLookEvent, m_item.m_nGoodsID);
+}
+
+int UIMallBar::onEvent(Events::EventInfo& info) {
+    void* answer = info.executeParam ? info.executeParam->pParam[0] : nullptr;
+    if (info.eventID == kEquipLookMyEvent) {
+        auto* ref = static_cast<engine::Ref*>(answer);
+        auto* record = ref ? dynamic_cast<EquipDynamicInfo*>(ref) : nullptr;
+        return record && record->position == info.pushParam->nParam1[0] ? 0 : 3;
+    }
+    if (info.eventID == kEquipLookEvent) {
+        UIMainLogic::showGoodsLookUp(info.pushParam->nParam1[0], answer);
+        return 0;
+    }
+    engine::checkLine("manager/ui/uimain/mall/UIMallBar", "onEvent", __LINE__);
+    return 1;
 }

@@ -2,6 +2,7 @@
 // One goods row of the mall: icon, name, use description, unit price and the
 // currency's icon, the mark, the buy button (the quick-buy dialog) and the
 // look-up button (the item's description).
+#include "common/Event/EventDefine.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "data/MallList.h"
@@ -18,6 +19,7 @@ public:
     static constexpr const char* kLayoutFile = "20130603/Files/Mall/UIMallBar.ccbi";
 
     UI_LAYOUT_CREATOR(UIMallBar)
+    ~UIMallBar() override;
     static const UILayoutMembers<UIMallBar>& layoutMembers();
     static const UILayoutButtons<UIMallBar>& layoutButtons();
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
@@ -36,7 +38,13 @@ public:
     engine::Sprite* getCurrencyIcon() const { return m_pMallItemicon3.get(); }
     engine::LabelTTF* getPrice() const { return m_pMallItemPriceNum1.get(); }
 
+    // 31: the worn piece's details (kept until the answer for its point);
+    // 30: the goods model's details, shown in the item popup.
+    int onEvent(Events::EventInfo& info);
+
 private:
+    void listen(int event, int value);
+
     MallList::CMallItem m_item;
     bool m_bYuanbao = true;
 
