@@ -119,6 +119,8 @@ TEST_F(MallTest, GoodsFillThreeToARowFromTheTemplate) {
     EXPECT_TRUE(bars[1]->getMark()->isVisible());
     EXPECT_FALSE(bars[2]->getMark()->isVisible()) << "mark flag 2";
     EXPECT_EQ(mall()->getItemShow(3)->getPageNum(), 3);
+    answer(2, 7);
+    EXPECT_EQ(rows(3).size(), 7u) << "a second answer adds no rows";
     EXPECT_EQ(mall()->getYBNum()->getString(), "100");
     EXPECT_EQ(mall()->getYYNum()->getString(), "7");
 }

@@ -113,6 +113,12 @@ void UIMallLogic::showList(const Events::EVENTPARAM& param) {
     if (m_pShownView)
         m_pShownView->setVisible(false);
     m_pShownView = view;
+    if (container->isLoaded()) {
+        // A second answer for a tab already laid out (asked again before the
+        // first came): the kept rows stay, none is added twice.
+        view->setVisible(true);
+        return;
+    }
     const bool yuanbao = tab ? tab->yuanbao : true;
 
     first->setVisible(false);
