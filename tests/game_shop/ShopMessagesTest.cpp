@@ -28,7 +28,13 @@
 #include "ShopFixture.h"
 #include "data/activity/VipGiftData.h"
 #include "data/vip/VipData.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/Player.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "support/ImageFixtures.h"
 
 using items_test::int16;
 using items_test::int32;
@@ -153,6 +159,26 @@ TEST_F(ShopMessageTest, TheVipMessageIsCopiedFieldByField) {
         EXPECT_EQ(vip.m_nVipLevelCode, code);
         EXPECT_EQ(vip.m_nVipFlag, 33);
     }
+}
+
+TEST_F(ShopMessageTest, OnlyAVipLevelCodeChangesTheOwnBadge) {
+    temp.write("package/frames/vip05.png", testsupport::asText(testsupport::makePng(8, 8)));
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("frames/vip05.png");
+    ASSERT_NE(texture, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 8, 8)), "vip05.png");
+    Player* own = Player::createPlayer();
+    FightManager::getInstance()->setPlayer(own);
+    ASSERT_NE(own->getVIPBadge(), nullptr);
+    engine::SpriteFrame* before = own->getVIPBadge()->displayFrame();
+    for (int code : {1300, 1313}) {
+        receive(58004, vipBody(code));
+        EXPECT_EQ(own->getVIPBadge()->displayFrame(), before) << code;
+    }
+    receive(58004, vipBody(1305));
+    EXPECT_EQ(own->getVIPBadge()->displayFrame(),
+              engine::SpriteFrameCache::getInstance()->spriteFrameByName("vip05.png"));
+    FightManager::getInstance()->setPlayer(nullptr);
 }
 
 TEST_F(ShopMessageTest, TheQuickBuyOfferOpensTheDialog) {
