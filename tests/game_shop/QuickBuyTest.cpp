@@ -71,6 +71,11 @@ TEST_F(QuickBuyTest, TheCountStaysBetweenOneAndTheLargest) {
     EXPECT_EQ(buying->getCount(), 5);
     type(buying, "9");
     EXPECT_EQ(buying->getCount(), 5);
+    // A larger offer still stops at 2000.
+    receive(12108, int32(21) + int32(shop_test::kGoods) + int32(10) + int32(50000) + int32(0));
+    type(buying, "1999");
+    right(buying, 3);
+    EXPECT_EQ(buying->getCount(), 2000);
 }
 
 TEST_F(QuickBuyTest, ConfirmNeedsTheMoneyOfTheGoodsCurrency) {

@@ -97,7 +97,8 @@ int64_t UIBuying::getPlayerLiJin() {
 void UIBuying::showBuying(int shopItemID, int goodsID, int price, int maxCount, int /*unused*/, int count,
                           bool yuanbao) {
     m_bYuanbao = yuanbao;
-    m_nMaxCount = maxCount == 0 ? kDefaultMaxCount : maxCount;
+    // The count stays within 1 to 2000 on every path: it goes out as a short.
+    m_nMaxCount = maxCount <= 0 || maxCount > kDefaultMaxCount ? kDefaultMaxCount : maxCount;
     setIsClickAndVisible(true, true);
     if (shopItemID < 1)
         engine::checkLine(kSource, "showBuying", 169);

@@ -30,7 +30,7 @@ public:
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
     void editBoxReturn(engine::EditBox* editBox) override;
 
-    // Shop item id, goods id, unit price, largest count (0: the default), a
+    // Shop item id, goods id, unit price, largest count (0 or above 2000: 2000), a
     // value the dialog does not use, the starting count, the currency (true:
     // yuanbao with yuanyu, false: lijin).
     void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count,
