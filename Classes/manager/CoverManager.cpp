@@ -38,11 +38,13 @@
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
@@ -126,7 +128,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIPackageActive", nullptr},
         {"UIPackageDestroy", isKindOf<UIPackageDestroy>},
         {"UIPackageSplit", isKindOf<UIPackageSplit>},
-        {"UIBuying", nullptr},
+        {"UIBuying", isKindOf<UIBuying>},
         {"UIReborn", isKindOf<UIReborn>},
         {"UIReborn2", isKindOf<UIReborn2>},
         {"UIFactionLookMenu", nullptr},
@@ -200,7 +202,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHorseHint4", isKindOf<UIHorseHint4>},
         {"UIHorseHint5", isKindOf<UIHorseHint5>},
         {"UIHorseHint6", isKindOf<UIHorseHint6>},
-        {"UIMall", nullptr},
+        {"UIMall", isKindOf<UIMall>},
         {"UIMap", isKindOf<UIMap>},
         {"UIMapTransport", isKindOf<UIMapTransport>},
         {"UINPCFunction", isKindOf<UINPCFunction>},

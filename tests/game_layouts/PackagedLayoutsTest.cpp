@@ -102,6 +102,9 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
@@ -111,6 +114,7 @@
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -294,6 +298,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Social/UISocialEntrance.ccbi", unboundOf<UISocialEntrance>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
+    {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
+    {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
+    {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
+    {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

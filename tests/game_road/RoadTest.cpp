@@ -76,6 +76,8 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPack.h"
 #include "manager/ui/uimain/social/EntranceLogic.h"
 #include "manager/ui/uimain/social/UISocial.h"
@@ -865,6 +867,19 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     }
     social->closeUI();
     EXPECT_EQ(social->getUISocial(), nullptr);
+
+    // The HUD's mall button opens the mall, whose first tab the world fills.
+    ASSERT_TRUE(hud->m_pquickbuttonshopx);
+    hud->m_pquickbuttonshopx->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const auto mall = [&] { return dynamic_cast<UIMall*>(hud->getUIMainLogic()->getUIMall()); };
+    const auto mallRows = [&] {
+        auto* tab = mall() ? dynamic_cast<UIScrollMall*>(mall()->getItemShow(1)->getContainer()) : nullptr;
+        return tab && tab->isLoaded() && tab->getMallBar1()->isVisible();
+    };
+    REACH("the mall with its first tab's goods", mall() && mall()->isVisible() && mallRows());
+    EXPECT_TRUE(received("CGMallList"));
+    mall()->onClickButtonCallBack_MallCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_EQ(mall(), nullptr);
 
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);

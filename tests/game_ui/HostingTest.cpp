@@ -93,9 +93,12 @@ protected:
             LayoutLoaderMaker maker = std::string(row.name) == "UIRecharge"
                                           ? layoutLoaderMaker<RechargeWindowLoader>
                                           : layoutLoaderMaker<HostWindowLoader>;
-            // The bag stays the tests' window: what is placed beside it is what they check.
+            // The bag stays the tests' window: what is placed beside it is what they check;
+            // so does the mall, the tests' detached window.
+            const bool testsWindow =
+                std::string(row.name) == "UIPackage" || std::string(row.name) == "UIMall";
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
-                if (row.test && std::string(game.name) == row.name && std::string(row.name) != "UIPackage")
+                if (row.test && std::string(game.name) == row.name && !testsWindow)
                     maker = game.loader;
             rows.push_back({position++, row.name, maker});
         }
@@ -522,30 +525,19 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
             unattached += std::string(" ") + row.name;
     }
     // Each feature's change attaches its rows; the rest are listed here.
-    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
-                                                  "UIPlayerAttribute",
-                                                  "UIHorse",
-                                                  "UIMap",
-                                                  "UIMapDeliver1",
-                                                  "UISetting",
-                                                  "UITips3",
-                                                  "UITips07",
-                                                  "Wait",
-                                                  "UIDuelTips",
-                                                  "UIReborn",
-                                                  "UIReborn2",
-                                                  "UIItemInfoNEW",
-                                                  "UIMail",
-                                                  "UIResolve",
-                                                  "UIMapTransport",
-                                                  "UIRealmSearchPlayer",
-                                                  "UIChat",
-                                                  "UIRealmTips01",
-                                                  "UIInstanceReward",
-                                                  "UIInstanceNew",
-                                                  "UINPCFunctionJJC",
-                                                  "UIDDDXDescribe",
-                                                  "UIFunctionAnimtion"}));
+    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",      "UIPlayerAttribute",
+                                                  "UIHorse",        "UIMap",
+                                                  "UIMapDeliver1",  "UISetting",
+                                                  "UITips3",        "UITips07",
+                                                  "Wait",           "UIDuelTips",
+                                                  "UIReborn",       "UIReborn2",
+                                                  "UIItemInfoNEW",  "UIMail",
+                                                  "UIMall",         "UIResolve",
+                                                  "UIMapTransport", "UIRealmSearchPlayer",
+                                                  "UIChat",         "UIRealmTips01",
+                                                  "UIBuying",       "UIInstanceReward",
+                                                  "UIInstanceNew",  "UINPCFunctionJJC",
+                                                  "UIDDDXDescribe", "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }

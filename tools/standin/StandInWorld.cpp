@@ -119,7 +119,8 @@ std::string StandInWorld::messageName(int id) {
     // Client messages the registry does not list, since the client makes no factory for them.
     static const std::map<int, const char*> kClientOnly = {
         {10021, "CGloadSceneSuccess"}, {10061, "CGWalk"},     {10083, "CGPlayerAttack"},
-        {60603, "CGEmailRead"},        {60605, "CGEmailGet"}, {60607, "CGEmailDelete"}};
+        {60603, "CGEmailRead"},        {60605, "CGEmailGet"}, {60607, "CGEmailDelete"},
+        {12101, "CGMallList"}};
     if (auto it = kClientOnly.find(id); it != kClientOnly.end())
         return it->second;
     for (const Packets::PacketRow& row : Packets::packetCatalogue())
@@ -358,6 +359,7 @@ void StandInWorld::install() {
     installGuild();
     installSocial();
     installGuide();
+    installMall();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

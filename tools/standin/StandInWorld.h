@@ -108,6 +108,8 @@ private:
     void installGuild();
     // Each contact-list request is answered with a small list (StandInSocial.cpp).
     void installSocial();
+    // Every mall tab's goods list (StandInMall.cpp).
+    void installMall();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

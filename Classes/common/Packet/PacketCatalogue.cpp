@@ -144,6 +144,7 @@
 #include "Packets/GCUISkillLogicUpLevel.h"
 #include "Packets/GCUpdateWugongExtra.h"
 #include "Packets/GCUpdateWugongLayer.h"
+#include "Packets/GCVipPacket.h"
 #include "Packets/Goods/CGPiGoodsNum.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Goods/GCDropGood.h"
@@ -219,7 +220,14 @@
 #include "Packets/Monster/GCMonsterLiaoLuo.h"
 #include "Packets/Monster/GCMonsterSpeak.h"
 #include "Packets/Monster/GCMonsterWalk.h"
+#include "Packets/NPCShop/CGNPCShopFix.h"
+#include "Packets/NPCShop/CGNPCShopFixInfo.h"
+#include "Packets/NPCShop/CGNPCShopItemBuy.h"
 #include "Packets/NPCShop/CGNPCShopItemInfo.h"
+#include "Packets/NPCShop/GCNPCShopFix.h"
+#include "Packets/NPCShop/GCNPCShopFixInfo.h"
+#include "Packets/NPCShop/GCNPCShopItemBuy.h"
+#include "Packets/NPCShop/GCNPCShopItemSell.h"
 #include "Packets/NewbieGuide/CGGetAllIDs.h"
 #include "Packets/NewbieGuide/CGServerSave.h"
 #include "Packets/NewbieGuide/CGServerSaveNames.h"
@@ -252,7 +260,13 @@
 #include "Packets/Setting/CGSetting.h"
 #include "Packets/Shop/CGShopItemBuy.h"
 #include "Packets/Shop/CGShopItemInfo.h"
+#include "Packets/Shop/GCMallList.h"
 #include "Packets/Shop/GCShopItemBuy.h"
+#include "Packets/Shop/GCShopItemInfo.h"
+#include "Packets/Shop/GCVipGiftGet.h"
+#include "Packets/Shop/GCVipGiftPrompt.h"
+#include "Packets/Shop/GCVipGoodInformation.h"
+#include "Packets/Shop/GCVipInformation.h"
 #include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Skill/GCInitSkill.h"
@@ -418,7 +432,7 @@ const PacketRow kRows[] = {
     {51003, "CGSpaceName_51003", "Packets", makeFactory<Packets::CGSpaceName_51003Factory>},
     {51004, "GCSpaceName_51004", "Packets", makeFactory<Packets::GCSpaceName_51004Factory>},
     {51142, "GCTaxRate", "Packets", makeFactory<Packets::GCTaxRateFactory>},
-    {58004, "GCVipPacket", "Packets", nullptr},
+    {58004, "GCVipPacket", "Packets", makeFactory<Packets::GCVipPacketFactory>},
     {61200, "GCDigTreasureCoordinate", "Packets", nullptr},
     {85066, "GCDemonBlackMarketUpdate", "Packets", nullptr},
     {85067, "CGYDHSRef", "Packets", nullptr},
@@ -973,14 +987,14 @@ const PacketRow kRows[] = {
     {50698, "GCPlayerMoneyLimit", "Packets/NewbieGuide", makeFactory<Packets::GCPlayerMoneyLimitFactory>},
     {53950, "GCGuideWing", "Packets/NewbieGuide", makeFactory<Packets::GCGuideWingFactory>},
     // Packets/NPCShop
-    {10881, "CGNPCShopItemBuy", "Packets/NPCShop", nullptr},
-    {10882, "GCNPCShopItemBuy", "Packets/NPCShop", nullptr},
-    {10884, "GCNPCShopItemSell", "Packets/NPCShop", nullptr},
+    {10881, "CGNPCShopItemBuy", "Packets/NPCShop", makeFactory<Packets::CGNPCShopItemBuyFactory>},
+    {10882, "GCNPCShopItemBuy", "Packets/NPCShop", makeFactory<Packets::GCNPCShopItemBuyFactory>},
+    {10884, "GCNPCShopItemSell", "Packets/NPCShop", makeFactory<Packets::GCNPCShopItemSellFactory>},
     {50131, "CGNPCShopItemInfo", "Packets/NPCShop", makeFactory<Packets::CGNPCShopItemInfoFactory>},
-    {50221, "CGNPCShopFixInfo", "Packets/NPCShop", nullptr},
-    {50222, "GCNPCShopFixInfo", "Packets/NPCShop", nullptr},
-    {50223, "CGNPCShopFix", "Packets/NPCShop", nullptr},
-    {50224, "GCNPCShopFix", "Packets/NPCShop", nullptr},
+    {50221, "CGNPCShopFixInfo", "Packets/NPCShop", makeFactory<Packets::CGNPCShopFixInfoFactory>},
+    {50222, "GCNPCShopFixInfo", "Packets/NPCShop", makeFactory<Packets::GCNPCShopFixInfoFactory>},
+    {50223, "CGNPCShopFix", "Packets/NPCShop", makeFactory<Packets::CGNPCShopFixFactory>},
+    {50224, "GCNPCShopFix", "Packets/NPCShop", makeFactory<Packets::GCNPCShopFixFactory>},
     // Packets/PK
     {10088, "GCAttackTagretList", "Packets/PK", makeFactory<Packets::GCAttackTagretListFactory>},
     {50585, "CGGuaJi", "Packets/PK", makeFactory<Packets::CGGuaJiFactory>},
@@ -1059,15 +1073,15 @@ const PacketRow kRows[] = {
     // Packets/Setting
     {27001, "CGSetting", "Packets/Setting", makeFactory<Packets::CGSettingFactory>},
     // Packets/Shop
-    {12102, "GCMallList", "Packets/Shop", nullptr},
+    {12102, "GCMallList", "Packets/Shop", makeFactory<Packets::GCMallListFactory>},
     {12103, "CGShopItemBuy", "Packets/Shop", makeFactory<Packets::CGShopItemBuyFactory>},
     {12104, "GCShopItemBuy", "Packets/Shop", makeFactory<Packets::GCShopItemBuyFactory>},
     {12107, "CGShopItemInfo", "Packets/Shop", makeFactory<Packets::CGShopItemInfoFactory>},
-    {12108, "GCShopItemInfo", "Packets/Shop", nullptr},
-    {58008, "GCVipInformation", "Packets/Shop", nullptr},
-    {58010, "GCVipGiftGet", "Packets/Shop", nullptr},
-    {58012, "GCVipGiftPrompt", "Packets/Shop", nullptr},
-    {58032, "GCVipGoodInformation", "Packets/Shop", nullptr},
+    {12108, "GCShopItemInfo", "Packets/Shop", makeFactory<Packets::GCShopItemInfoFactory>},
+    {58008, "GCVipInformation", "Packets/Shop", makeFactory<Packets::GCVipInformationFactory>},
+    {58010, "GCVipGiftGet", "Packets/Shop", makeFactory<Packets::GCVipGiftGetFactory>},
+    {58012, "GCVipGiftPrompt", "Packets/Shop", makeFactory<Packets::GCVipGiftPromptFactory>},
+    {58032, "GCVipGoodInformation", "Packets/Shop", makeFactory<Packets::GCVipGoodInformationFactory>},
     // Packets/ShowMsg
     {22222, "GCShowMsg", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgFactory>},
     {22224, "GCShowMsgEx", "Packets/ShowMsg", makeFactory<Packets::GCShowMsgExFactory>},

@@ -97,6 +97,9 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
@@ -106,6 +109,7 @@
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -530,7 +534,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {380, "UISHHAttribute", nullptr},
         {381, "UISHHCarry", nullptr},
         {382, "UISHHActive", nullptr},
-        {383, "UIBuying", nullptr},
+        {383, "UIBuying", layoutLoaderMaker<UIBuyingLoader>},
         {384, "UILogin", layoutLoaderMaker<UILoginLoader>},
         {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},
         {386, "UILoginServerBar", layoutLoaderMaker<UILoginServerBarLoader>},
@@ -572,9 +576,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {422, "UIScrollInformationMail", layoutLoaderMaker<UIScrollInformationMailLoader>},
         {423, "UIPackageXinshou", nullptr},
         {424, "UIPackagechengjiu", nullptr},
-        {425, "UIMall", nullptr},
-        {426, "UIScrollMall", nullptr},
-        {427, "UIMallBar", nullptr},
+        {425, "UIMall", layoutLoaderMaker<UIMallLoader>},
+        {426, "UIScrollMall", layoutLoaderMaker<UIScrollMallLoader>},
+        {427, "UIMallBar", layoutLoaderMaker<UIMallBarLoader>},
         {428, "UIMallXJFY", nullptr},
         {429, "UIMallXJFYNode", nullptr},
         {430, "UIMallXJFYTips", nullptr},

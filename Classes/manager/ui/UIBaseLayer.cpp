@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
@@ -141,7 +142,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIAchievement", nullptr, &UIMainLogic::releaseUIAchievement},
         {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
         {"UIArtifact", nullptr, &UIMainLogic::releaseUIArtifact},
-        {"UIMall", nullptr, &UIMainLogic::releaseUIMall},
+        {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", nullptr, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},

@@ -42,6 +42,8 @@
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallLogic.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
@@ -485,8 +487,11 @@ if (!mall) {
 return 1;
 }
 }
-, {301, "", "mall opened on its BS tab", "UIMallLogic", CASE{UNUSED_CASE_ARGS;
+, {301, "", "mall opened on its BS tab", nullptr, CASE{(void)info;
 raise(298);
+if (auto* mall = dynamic_cast<UIMall*>(hud.getUIMall()); mall && mall->getLogic())
+    mall->getLogic()->onClickButtonCallBack_MallBSBtn(mall->getTabButton(5),
+                                                      engine::kControlEventTouchUpInside);
 return 1;
 }
 }
@@ -590,8 +595,9 @@ if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pRefiningmonsterpotT
 return 1;
 }
 }
-, {333, "", "event 238; the quick-buy window updates", "UIBuying", CASE{UNUSED_CASE_ARGS;
+, {333, "", "event 238; the quick-buy window updates", nullptr, CASE{(void)info;
 raise(238);
+hud.updateBuying();
 return 1;
 }
 }

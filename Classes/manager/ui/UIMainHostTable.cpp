@@ -17,9 +17,11 @@
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
@@ -188,7 +190,7 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          -1, nullptr, nullptr, nullptr},
         {"UIUpdateBulletin", nullptr, F "Activity/UIUpdateBulletin.ccbi", N, false, P::Centre, Hidden, 64,
          nullptr, nullptr, nullptr},
-        {"UIMall", nullptr, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
+        {"UIMall", isKindOf<UIMall>, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
          nullptr},
         {"UIMallXJFY", nullptr, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
          nullptr},
@@ -212,8 +214,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          -1, nullptr, nullptr, nullptr},
         {"UIInfoEquips01", nullptr, "20130323/Files/Items/UIInfoEquips01.ccbi", K, false, P::None, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIBuying", nullptr, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr, nullptr,
-         nullptr},
+        {"UIBuying", isKindOf<UIBuying>, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr,
+         nullptr, nullptr},
         {"UIPackageActive", nullptr, F "Package/UIPackageActive.ccbi", K, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
         // The meditation panel (placed by the controller).

@@ -51,7 +51,8 @@
     X(getUISeting, "UISetting")                                                                              \
     X(getUIActivityLvuper, "UIActivityLvuper")                                                               \
     X(getUIActivityTips, "UIActivityTips")                                                                   \
-    X(getUIMallXJFYTips, "UIMallXJFYTips")
+    X(getUIMallXJFYTips, "UIMallXJFYTips")                                                                   \
+    X(getUIBuying, "UIBuying")
 
 // Getters that only answer the pointer.
 #define UIMAIN_HOSTED_GETTERS(X)                                                                             \

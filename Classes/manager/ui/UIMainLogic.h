@@ -172,6 +172,16 @@ public:
 
 #include "manager/ui/UIMainHosting.inc"
 
+    // The item popup for a goods model's looked-up details (the answer, or
+    // null): equipment beside the own worn piece, other goods as items.
+    static void showGoodsLookUp(int goodsId, void* answer);
+    // The quick-buy dialog, made on first use, opened with a purchase (see
+    // UIBuying::showBuying) and stacked.
+    void showBuying(int shopItemID, int goodsID, int price, int maxCount, int unused, int count,
+                    bool yuanbao);
+    // Redraws the dialog when it exists and is visible.
+    void updateBuying();
+
     // The HUD's code-built parts, once: the target heads hidden, tip labels 7
     // and 8, the interface frame, the NPC dialog window, the dig-treasure
     // route hidden, the effect batch node, then the lazy window loader

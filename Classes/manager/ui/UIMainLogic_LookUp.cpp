@@ -142,7 +142,11 @@ int UIMainLogic::onLookUpEquip(Events::EventInfo& info) {
 int UIMainLogic::onEquipLook(Events::EventInfo& info) {
     // The answer ends the look-up whatever it holds.
     const int goodsId = info.pushParam ? info.pushParam->nParam1[0] : 0;
-    void* answer = info.executeParam ? info.executeParam->pParam[0] : nullptr;
+    showGoodsLookUp(goodsId, info.executeParam ? info.executeParam->pParam[0] : nullptr);
+    return 0;
+}
+
+void UIMainLogic::showGoodsLookUp(int goodsId, void* answer) {
     GoodsItem* goods = goodsModel(goodsId);
     Events::EVENTPARAM tip;
     if (goods->f_kind == kEquipmentKind) {
@@ -160,7 +164,6 @@ int UIMainLogic::onEquipLook(Events::EventInfo& info) {
         tip.nParam1[5] = -1;
         Events::EventInterface::ExecuteCallbackEvent(kItemTipEvent, &tip);
     }
-    return 0;
 }
 
 void UIMainLogic::lookEquip(Events::EventInfo& info) {

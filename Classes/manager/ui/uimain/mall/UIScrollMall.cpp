@@ -1,0 +1,15 @@
+#include "manager/ui/uimain/mall/UIScrollMall.h"
+
+const UILayoutMembers<UIScrollMall>& UIScrollMall::layoutMembers() {
+    static const UILayoutMembers<UIScrollMall> rows = {uiMember<&UIScrollMall::m_pMallBar1>("MallBar1")};
+    return rows;
+}
+
+const UILayoutButtons<UIScrollMall>& UIScrollMall::layoutButtons() {
+    static const UILayoutButtons<UIScrollMall> rows = {};
+    return rows;
+}
+
+void UIScrollMall::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
+    uilayout::reportUnboundMembers(*this);
+}
