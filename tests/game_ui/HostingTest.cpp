@@ -525,19 +525,32 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
             unattached += std::string(" ") + row.name;
     }
     // Each feature's change attaches its rows; the rest are listed here.
-    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",      "UIPlayerAttribute",
-                                                  "UIHorse",        "UIMap",
-                                                  "UIMapDeliver1",  "UISetting",
-                                                  "UITips3",        "UITips07",
-                                                  "Wait",           "UIDuelTips",
-                                                  "UIReborn",       "UIReborn2",
-                                                  "UIItemInfoNEW",  "UIMail",
-                                                  "UIMall",         "UIResolve",
-                                                  "UIMapTransport", "UIRealmSearchPlayer",
-                                                  "UIChat",         "UIRealmTips01",
-                                                  "UIBuying",       "UIInstanceReward",
-                                                  "UIInstanceNew",  "UINPCFunctionJJC",
-                                                  "UIDDDXDescribe", "UIFunctionAnimtion"}));
+    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
+                                                  "UIPlayerAttribute",
+                                                  "UIHorse",
+                                                  "UIMap",
+                                                  "UIMapDeliver1",
+                                                  "UISetting",
+                                                  "UITips3",
+                                                  "UITips07",
+                                                  "Wait",
+                                                  "UIDuelTips",
+                                                  "UIReborn",
+                                                  "UIReborn2",
+                                                  "UIItemInfoNEW",
+                                                  "UIMail",
+                                                  "UIResolve",
+                                                  "UIMapTransport",
+                                                  "UIRealmSearchPlayer",
+                                                  "UIMall",
+                                                  "UIChat",
+                                                  "UIBuying",
+                                                  "UIRealmTips01",
+                                                  "UIInstanceReward",
+                                                  "UIInstanceNew",
+                                                  "UINPCFunctionJJC",
+                                                  "UIDDDXDescribe",
+                                                  "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }
