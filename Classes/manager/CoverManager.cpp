@@ -42,6 +42,7 @@
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
@@ -116,8 +117,8 @@ engine::Node* grayCover() {
 
 ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
     static ClassTable<CoverRow> table({
-        {"UIRanking", nullptr},
-        {"UIRankingTips", nullptr},
+        {"UIRanking", isKindOf<UIRanking>},
+        {"UIRankingTips", isKindOf<UIRankingTips>},
         {"UITaskLogDetail", isKindOf<UITaskLogDetail>},
         {"UIPackageActive", nullptr},
         {"UIPackageDestroy", isKindOf<UIPackageDestroy>},
