@@ -297,7 +297,8 @@ void UIRankLogic::updateRankingValue(const Packets::CRankBoardList<Packets::CRan
     showBoard(list, tab, false, [&](const Packets::CRankRow& row, int i) {
         if (tab == kRealmTab) {
             std::string realm;
-            DBManager::getInstance()->queryFixRealmName(row.m_nValue, realm);
+            if (DBManager* db = DBManager::getInstance())
+                db->queryFixRealmName(row.m_nValue, realm);
             setItemValue(row.m_nPlayerID, i, row.m_nRank, row.m_strName, realm);
         } else {
             setItemValue(row.m_nPlayerID, i, row.m_nRank, row.m_strName, row.m_nValue);
@@ -540,7 +541,8 @@ void showIcon(engine::IntDictionary* icons, int cell, int itemId) {
     auto* icon = at<engine::Sprite>(icons, cell);
     if (!icon)
         return;
-    Utils::setTexture2DByIconID(icon, DBManager::getInstance()->queryGoodBigIcon(itemId));
+    if (DBManager* db = DBManager::getInstance())
+        Utils::setTexture2DByIconID(icon, db->queryGoodBigIcon(itemId));
     icon->setZOrder(100);
 }
 } // namespace
