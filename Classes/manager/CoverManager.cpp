@@ -43,6 +43,7 @@
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
@@ -122,8 +123,8 @@ engine::Node* grayCover() {
 
 ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
     static ClassTable<CoverRow> table({
-        {"UIRanking", nullptr},
-        {"UIRankingTips", nullptr},
+        {"UIRanking", isKindOf<UIRanking>},
+        {"UIRankingTips", isKindOf<UIRankingTips>},
         {"UITaskLogDetail", isKindOf<UITaskLogDetail>},
         {"UIPackageActive", nullptr},
         {"UIPackageDestroy", isKindOf<UIPackageDestroy>},

@@ -111,6 +111,7 @@
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -330,6 +331,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Horse/UIHorseHint5.ccbi", unboundOf<UIHorseHint5>},
     {F "Horse/UIHorseHint6.ccbi", unboundOf<UIHorseHint6>},
     {F "Skill/UIInfoSkill.ccbi", unboundOf<UIInfoSkill>},
+    {F "Achievement/UIRanking.ccbi", unboundOf<UIRanking>},
+    {F "Achievement/UIScrollRankingLeft.ccbi", unboundOf<UIScrollRankingLeft>},
+    {F "Achievement/UIScrollRankingList.ccbi", unboundOf<UIScrollRankingList>},
+    {F "Achievement/UIRankingTips.ccbi", unboundOf<UIRankingTips>},
     {F "Skill/UIScrollInfoSkill.ccbi", unboundOf<UIScrollInfoSkill>},
     // The buff window with its row and description contents, and the supply window.
     {F "buff/UIBuff.ccbi", unboundOf<UIBuff>},

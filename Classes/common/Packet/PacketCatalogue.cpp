@@ -255,6 +255,7 @@
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
+#include "Packets/Rank/RankMessages.h"
 #include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
 #include "Packets/RefiningMonsterPot/TOS/CGRefiningMonsterpotShoujiPacket.h"
 #include "Packets/Setting/CGSetting.h"
@@ -1016,28 +1017,28 @@ const PacketRow kRows[] = {
     {20076, "GCPlayerRevive", "Packets/Player", makeFactory<Packets::GCPlayerReviveFactory>},
     {60000, "GCPlayerEquipState", "Packets/Player", makeFactory<Packets::GCPlayerEquipStateFactory>},
     // Packets/Rank
-    {50303, "CGRankPersonLevel", "Packets/Rank", nullptr},
-    {50304, "GCRankPersonLevel", "Packets/Rank", nullptr},
-    {50305, "CGRankMoney", "Packets/Rank", nullptr},
-    {50306, "GCRankMoney", "Packets/Rank", nullptr},
-    {50309, "CGRankHorse", "Packets/Rank", nullptr},
-    {50310, "GCRankHorse", "Packets/Rank", nullptr},
-    {50317, "CGRankLianZhan", "Packets/Rank", nullptr},
-    {50318, "GCRankLianZhan", "Packets/Rank", nullptr},
-    {50328, "GCRankWuGong", "Packets/Rank", nullptr},
-    {50329, "CGRankWuGong", "Packets/Rank", nullptr},
-    {50337, "CGRankInfo", "Packets/Rank", nullptr},
-    {50338, "GCRankInfo", "Packets/Rank", nullptr},
-    {50365, "CGRankJingJie", "Packets/Rank", nullptr},
-    {50366, "GCRankJingJie", "Packets/Rank", nullptr},
-    {50391, "CGRankShenTong", "Packets/Rank", nullptr},
-    {50392, "GCRankShenTong", "Packets/Rank", nullptr},
-    {80001, "CGRankFaBao", "Packets/Rank", nullptr},
-    {80002, "GCRankFaBao", "Packets/Rank", nullptr},
-    {80034, "GCRankWing", "Packets/Rank", nullptr},
-    {80036, "GCRankBangHui", "Packets/Rank", nullptr},
-    {80037, "CGRankWing", "Packets/Rank", nullptr},
-    {80041, "CGRankBangHui", "Packets/Rank", nullptr},
+    {50303, "CGRankPersonLevel", "Packets/Rank", makeFactory<Packets::CGRankPersonLevelFactory>},
+    {50304, "GCRankPersonLevel", "Packets/Rank", makeFactory<Packets::GCRankPersonLevelFactory>},
+    {50305, "CGRankMoney", "Packets/Rank", makeFactory<Packets::CGRankMoneyFactory>},
+    {50306, "GCRankMoney", "Packets/Rank", makeFactory<Packets::GCRankMoneyFactory>},
+    {50309, "CGRankHorse", "Packets/Rank", makeFactory<Packets::CGRankHorseFactory>},
+    {50310, "GCRankHorse", "Packets/Rank", makeFactory<Packets::GCRankHorseFactory>},
+    {50317, "CGRankLianZhan", "Packets/Rank", makeFactory<Packets::CGRankLianZhanFactory>},
+    {50318, "GCRankLianZhan", "Packets/Rank", makeFactory<Packets::GCRankLianZhanFactory>},
+    {50328, "GCRankWuGong", "Packets/Rank", makeFactory<Packets::GCRankWuGongFactory>},
+    {50329, "CGRankWuGong", "Packets/Rank", makeFactory<Packets::CGRankWuGongFactory>},
+    {50337, "CGRankInfo", "Packets/Rank", makeFactory<Packets::CGRankInfoFactory>},
+    {50338, "GCRankInfo", "Packets/Rank", makeFactory<Packets::GCRankInfoFactory>},
+    {50365, "CGRankJingJie", "Packets/Rank", makeFactory<Packets::CGRankJingJieFactory>},
+    {50366, "GCRankJingJie", "Packets/Rank", makeFactory<Packets::GCRankJingJieFactory>},
+    {50391, "CGRankShenTong", "Packets/Rank", makeFactory<Packets::CGRankShenTongFactory>},
+    {50392, "GCRankShenTong", "Packets/Rank", makeFactory<Packets::GCRankShenTongFactory>},
+    {80001, "CGRankFaBao", "Packets/Rank", makeFactory<Packets::CGRankFaBaoFactory>},
+    {80002, "GCRankFaBao", "Packets/Rank", makeFactory<Packets::GCRankFaBaoFactory>},
+    {80034, "GCRankWing", "Packets/Rank", makeFactory<Packets::GCRankWingFactory>},
+    {80036, "GCRankBangHui", "Packets/Rank", makeFactory<Packets::GCRankBangHuiFactory>},
+    {80037, "CGRankWing", "Packets/Rank", makeFactory<Packets::CGRankWingFactory>},
+    {80041, "CGRankBangHui", "Packets/Rank", makeFactory<Packets::CGRankBangHuiFactory>},
     // Packets/realm
     {54202, "GCRealm", "Packets/realm", makeFactory<Packets::GCRealmFactory>},
     {54205, "CGRealmUpdate", "Packets/realm", makeFactory<Packets::CGRealmUpdateFactory>},

@@ -106,6 +106,7 @@
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -683,10 +684,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {529, "UI_Num_ani", layoutLoaderMaker<UI_Num_aniLoader>},
         {530, "UIRealmTips01", layoutLoaderMaker<UIRealmTips01Loader>},
         {531, "UIRealmSearchPlayer", layoutLoaderMaker<UIRealmSearchPlayerLoader>},
-        {532, "UIRanking", nullptr},
-        {533, "UIRankingTips", nullptr},
-        {534, "UIScrollRankingLeft", nullptr},
-        {535, "UIScrollRankingList", nullptr},
+        {532, "UIRanking", layoutLoaderMaker<UIRankingLoader>},
+        {533, "UIRankingTips", layoutLoaderMaker<UIRankingTipsLoader>},
+        {534, "UIScrollRankingLeft", layoutLoaderMaker<UIScrollRankingLeftLoader>},
+        {535, "UIScrollRankingList", layoutLoaderMaker<UIScrollRankingListLoader>},
         {536, "UIBuyingChakan", nullptr},
         {537, "UIScrollBuyingChakan", nullptr},
         {538, "UIBuyingList", nullptr},

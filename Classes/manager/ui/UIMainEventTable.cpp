@@ -704,18 +704,62 @@ hud.showDDDXDescribe();
 return 1;
 }
 }
-, {370, "", "ranking list CFaBaoList, kind 5", "UIRankLogic", nullptr},
-    {371, "", "ranking list CPersonLevelList, kind 1", "UIRankLogic", nullptr},
-    {372, "", "ranking list CMoneyList, kind 2", "UIRankLogic", nullptr},
-    {373, "", "ranking list CRankHorseList, kind 4", "UIRankLogic", nullptr},
-    {374, "", "ranking list CLianZhanList, kind 4", "UIRankLogic", nullptr},
-    {375, "", "ranking list CWuGongList, kind 6", "UIRankLogic", nullptr},
-    {376, "", "ranking list CJingJieList, kind 3", "UIRankLogic", nullptr},
-    {377, "", "ranking list CShenTongList, kind 0", "UIRankLogic", nullptr},
-    {378, "", "ranking list CRankBangHuiList, kind 6", "UIRankLogic", nullptr},
-    {379, "", "ranking list CRankWingList, kind 7", "UIRankLogic", nullptr},
-    {380, "", "ranking info updated and shown", "UIRankLogic", nullptr},
-    {388, "", "saveChatData", nullptr, CASE{PAYLOAD(p);
+, {370, "", "ranking list CFaBaoList, kind 5", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {371, "", "ranking list CPersonLevelList, kind 1", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {372, "", "ranking list CMoneyList, kind 2", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {373, "", "ranking list CRankHorseList, kind 4", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {374, "", "ranking list CLianZhanList, kind 4", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {375, "", "ranking list CWuGongList, kind 6", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {376, "", "ranking list CJingJieList, kind 3", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {377, "", "ranking list CShenTongList, kind 0", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {378, "", "ranking list CRankBangHuiList, kind 6", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {379, "", "ranking list CRankWingList, kind 7", nullptr, CASE{PAYLOAD(p);
+hud.updateRankBoard(info.eventID, p->pParam[1]);
+return 1;
+}
+}
+, {380, "", "ranking info updated and shown", nullptr, CASE{PAYLOAD(p);
+hud.updateRankInfo(p->pParam[1]);
+return 1;
+}
+}
+, {388, "", "saveChatData", nullptr, CASE{PAYLOAD(p);
 hud.saveChatData(const_cast<Param*>(p));
 return 1;
 }

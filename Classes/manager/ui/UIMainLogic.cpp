@@ -70,6 +70,7 @@ UIMainLogic::~UIMainLogic() {
     EventLogicManager::cancelEvent();
     releaseUILogic();
     releaseUIBuyingbusiness();
+    releaseRankLogic();
     closeHostedWindows(*this);
     m_pUIActivity.reset();
     if (m_pUILayerGray) {

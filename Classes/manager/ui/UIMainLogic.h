@@ -51,6 +51,7 @@ class UIBaseLayer;
 class UIBaseLogic;
 class UIMapLogic;
 class NetHorseJJData;
+class UIRankLogic;
 class NetHorseTSData;
 class OtherNetData;
 class GoodsItem;
@@ -349,8 +350,18 @@ public:
     void onChangeGamePlayLayer4();
     void guideCloseGamePlay();
     void guideEnterJingjichang();
-    // Opens the ranking window; until that window is built it only logs.
+    // Opens the ranking window with a fresh controller; nothing while one is open.
     void showRanking();
+    // Puts the ranked player's details popup on the stack and shows it.
+    void showRankInfo();
+    // Lets the ranking controller go (its window closed).
+    void releaseRankLogic();
+    // A board reply (events 370 to 379, the record in `record`) or a ranked
+    // player's details (380) for the open ranking window; nothing when closed.
+    void updateRankBoard(int eventId, const void* record);
+    void updateRankInfo(const void* record);
+    // The ranking controller while its window is open, or null.
+    UIRankLogic* getRankLogic() const;
     void guideAttackOthergPlayer();
     void openUIAssistatBtn();
     void startEmailAnimation();
@@ -485,6 +496,8 @@ private:
     engine::RefPtr<engine::Node> m_pUIGuideLayer;
     bool m_bOthers = false;
     engine::RefPtr<UIBuyingbusiness> m_pUIBuyingbusiness;
+    // The ranking controller, held as a plain reference (its class is only declared here).
+    engine::RefPtr<engine::Ref> m_pRankLogic;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
     engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];

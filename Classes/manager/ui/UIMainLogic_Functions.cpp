@@ -616,4 +616,5 @@ void UIMainLogic::onClickButtonCallBack_onclickmapbtn(engine::Ref* /*sender*/, u
 void UIMainLogic::onClickButtonCallBack_PaiHangBangBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     closeAction();
     closeQuickFunction();
+    showRanking();
 }

@@ -32,9 +32,6 @@ void UIMainLogic::refreshUIAttributeWithNet() {
     if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
         logic->refreshWithNet();
 }
-void UIMainLogic::showRanking() {
-    engine::log("UIMainLogic::showRanking");
-}
 void UIMainLogic::onClickPlayerInfoButton() {
     if (!getUIAttribute())
         return;
