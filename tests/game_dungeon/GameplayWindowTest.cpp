@@ -17,6 +17,7 @@
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "support/HudLayout.h"
+#include "support/ImageFixtures.h"
 #include "support/TipsLayouts.h"
 
 using namespace dungeon_test;
@@ -176,6 +177,7 @@ TEST_F(GameplayWindowTest, TheStartPageScrollsTheNextMustDoListOncePageOn) {
     for (int i = 0; i < 6; ++i)
         biZuo.m_list.push_back(must(i + 1, 0, 1, ""));
     raise(409, biZuo);
+    frames.step(1.0f);
     EXPECT_EQ(logic()->getStartPage(), 1);
     EXPECT_EQ(window()->getPart()->getCurrontPageNum(), 1);
 
@@ -183,10 +185,12 @@ TEST_F(GameplayWindowTest, TheStartPageScrollsTheNextMustDoListOncePageOn) {
     CustomScrollView* part = window()->getPart();
     part->setContentOffset(engine::Point(0, 0));
     press(window()->getArrow01());
+    frames.step(1.0f);
     EXPECT_EQ(part->getCurrontPageNum(), 0);
     const int last = part->getSlideNum();
     part->setContentOffset(engine::Point(-last * part->getContentSize().width / 6, 0));
     press(window()->getArrow02());
+    frames.step(1.0f);
     EXPECT_EQ(part->getCurrontPageNum(), last);
 
     // With no page to go to, the start page only resets.
@@ -194,6 +198,7 @@ TEST_F(GameplayWindowTest, TheStartPageScrollsTheNextMustDoListOncePageOn) {
     CGamePlayBiZuoDataList one;
     one.m_list.push_back(must(1, 0, 1, ""));
     raise(409, one);
+    frames.step(1.0f);
     EXPECT_EQ(logic()->getStartPage(), 1);
     EXPECT_EQ(window()->getPart()->getCurrontPageNum(), 0);
 }
@@ -208,7 +213,8 @@ TEST_F(GameplayWindowTest, MustDoRowsShowTheirPiecesAndIconsAndRunTheirCodes) {
         std::string second;
         bool secondShown;
     };
-    const Case cases[] = {{"a,,b", "a", true, "b", true}, {"a", "a", true, "", false}, {"", "", false, "", false}};
+    const Case cases[] = {
+        {"a,,b", "a", true, "b", true}, {"a", "a", true, "", false}, {"", "", false, "", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pair);
         CGamePlayBiZuoDataList list;
@@ -228,12 +234,21 @@ TEST_F(GameplayWindowTest, MustDoRowsShowTheirPiecesAndIconsAndRunTheirCodes) {
         EXPECT_FALSE(row<UIGameplayPart01>(1)->getButton()->isEnabled());
         EXPECT_FALSE(row<UIGameplayPart01>(2)->getButton()->isEnabled());
     }
-    // Icon 7 has no picture: the white fallback over the whole texture; 1 has its own.
+    // Icons are written with at least three digits; a missing one is the white fallback, and the
+    // frame covers the whole texture.
+    temp.write("package/images/gameplay/icon_act_007.png", testsupport::asText(testsupport::makePng(6, 6)));
+    temp.write("package/images/gameplay/icon_act_1234.png", testsupport::asText(testsupport::makePng(5, 5)));
     engine::TextureCache* cache = engine::TextureCache::getInstance();
+    CGamePlayBiZuoDataList icons;
+    icons.m_list = {must(7, 0, 1, ""), must(1234, 0, 1, ""), must(1, 0, 1, "")};
+    raise(409, icons);
     EXPECT_EQ(row<UIGameplayPart01>(0)->getIcon()->getTexture(),
-              cache->addImage(engine::TextureCache::kWhiteImageKey));
+              cache->addImage("images/gameplay/icon_act_007.png"));
+    EXPECT_EQ(row<UIGameplayPart01>(0)->getIcon()->getTextureRect().size.width, 6);
+    EXPECT_EQ(row<UIGameplayPart01>(1)->getIcon()->getTexture(),
+              cache->addImage("images/gameplay/icon_act_1234.png"));
     EXPECT_EQ(row<UIGameplayPart01>(2)->getIcon()->getTexture(),
-              cache->addImage("images/gameplay/icon_act_001.png"));
+              cache->addImage(engine::TextureCache::kWhiteImageKey));
 
     // Codes that do nothing, and 7 and 16 (event 3), only close the window.
     for (int code : {0, 8, 9, 10, 17, 7, 16}) {

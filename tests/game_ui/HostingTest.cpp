@@ -526,6 +526,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIPlayerAttribute",
                                                   "UIHorse",
                                                   "UISetting",
+                                                  "UIGameplay",
                                                   "UITips3",
                                                   "UITips07",
                                                   "Wait",
@@ -542,6 +543,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIInstanceNew",
                                                   "UINPCFunctionJJC",
                                                   "UIDDDXDescribe",
+                                                  "UIGRHS",
                                                   "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
