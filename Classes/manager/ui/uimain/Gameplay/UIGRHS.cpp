@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/TextureCache.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/TipsCallback.h"
@@ -121,12 +122,8 @@ void UIGRHSLogic::closeUI() {
         UIGRHS* window = m_pWindow;
         if (!window)
             return;
-        // The window and this controller live on to the end of the frame: the
-        // press that closes them is still running.
-        retain();
-        autorelease();
-        window->retain();
-        window->autorelease();
+        // The window and this controller live on to the end of the frame.
+        keepUntilFrameEnd({this, window});
         window->setIsClickAndVisible(false, true);
         if (UIMain_0316* hud = UIMain_0316::getExistingInstance())
             if (UIMainLogic* controller = hud->getUIMainLogic())

@@ -8,6 +8,7 @@
 #include "common/utils/MyAssert.h"
 #include "engine/base/Log.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 
@@ -27,18 +28,6 @@ template <class Body> int guarded(const char* function, int fallback, Body&& bod
 void enable(engine::ControlButton* button, bool enabled) {
     if (button)
         button->setEnabled(enabled);
-}
-
-// Builds one row per record; a row whose layout fails is skipped, and the
-// next keeps its own index for placement.
-template <class List, class Build, class Place>
-void buildRows(const List& list, engine::Node* container, Build&& build, Place&& place) {
-    int index = 0;
-    for (const auto& record : list.m_list) {
-        if (engine::Node* row = build(record, container))
-            place(row, index);
-        ++index;
-    }
 }
 
 } // namespace
@@ -143,13 +132,9 @@ void UIGameplayLogic::setLayer(GameplayType type, engine::ControlButton* button)
 void UIGameplayLogic::remove() {
     if (!m_pView)
         return;
-    // The view, its rows and this controller live on to the end of the frame:
-    // the press that closes them is still running.
     UIGameplay* view = m_pView;
-    retain();
-    autorelease();
-    view->retain();
-    view->autorelease();
+    // The view, its rows and this controller live on to the end of the frame.
+    keepUntilFrameEnd({this, view});
     view->setIsClickAndVisible(false, true);
     view->removeMe();
 }
@@ -235,57 +220,49 @@ void UIGameplayLogic::finishRows(float total) {
     m_pScrollView->setHideEvent(true);
 }
 
-void UIGameplayLogic::initFBView(const Packets::CGamePlayFBDataList& list) {
+// One row per record; a row whose layout fails is skipped, and the next
+// keeps its own index for placement.
+template <class List, class Build> void UIGameplayLogic::rebuild(const List& list, Build&& build) {
     if (!m_pScrollView)
         return;
     initScrollView();
     float total = 0;
-    buildRows(
-        list, m_pScrollView->getContainer(),
-        [&](const Packets::GamePlayFBRecord& record, engine::Node* owner) -> engine::Node* {
-            if (record.inStorageOrder())
-                return createUIGameplayPart02Layer(record, owner);
-            // Any other daily entry is shown as a must-do row.
-            Packets::GamePlayBiZuoRecord must;
-            must.m_nIconID = record.m_nIconID;
-            must.m_nActivityCode = record.m_nValueB;
-            must.m_strName = record.m_strText3;
-            must.m_strText2 = record.m_strText1;
-            must.m_nState = record.m_nValueF;
-            must.m_strText3 = record.m_strText2;
-            must.m_strPairText = record.m_strText4;
-            return createUIGameplayPart01Layer(must, owner);
-        },
-        [&](engine::Node* row, int index) { placeRow(row, index, total); });
+    int index = 0;
+    for (const auto& record : list.m_list) {
+        if (engine::Node* row = build(record, m_pScrollView->getContainer()))
+            placeRow(row, index, total);
+        ++index;
+    }
     finishRows(total);
+}
+
+void UIGameplayLogic::initFBView(const Packets::CGamePlayFBDataList& list) {
+    rebuild(list, [&](const Packets::GamePlayFBRecord& record, engine::Node* owner) -> engine::Node* {
+        if (record.inStorageOrder())
+            return createUIGameplayPart02Layer(record, owner);
+        // Any other daily entry is shown as a must-do row.
+        Packets::GamePlayBiZuoRecord must;
+        must.m_nIconID = record.m_nIconID;
+        must.m_nActivityCode = record.m_nValueB;
+        must.m_strName = record.m_strText3;
+        must.m_strText2 = record.m_strText1;
+        must.m_nState = record.m_nValueF;
+        must.m_strText3 = record.m_strText2;
+        must.m_strPairText = record.m_strText4;
+        return createUIGameplayPart01Layer(must, owner);
+    });
 }
 
 void UIGameplayLogic::initBiZuoView(const Packets::CGamePlayBiZuoDataList& list) {
-    if (!m_pScrollView)
-        return;
-    initScrollView();
-    float total = 0;
-    buildRows(
-        list, m_pScrollView->getContainer(),
-        [&](const Packets::GamePlayBiZuoRecord& record, engine::Node* owner) {
-            return createUIGameplayPart01Layer(record, owner);
-        },
-        [&](engine::Node* row, int index) { placeRow(row, index, total); });
-    finishRows(total);
+    rebuild(list, [&](const Packets::GamePlayBiZuoRecord& record, engine::Node* owner) {
+        return createUIGameplayPart01Layer(record, owner);
+    });
 }
 
 void UIGameplayLogic::initBossView(const Packets::CGamePlayBossDataList& list) {
-    if (!m_pScrollView)
-        return;
-    initScrollView();
-    float total = 0;
-    buildRows(
-        list, m_pScrollView->getContainer(),
-        [&](const Packets::GamePlayBossRecord& record, engine::Node* owner) {
-            return createUIGameplayPart03Layer(record, owner);
-        },
-        [&](engine::Node* row, int index) { placeRow(row, index, total); });
-    finishRows(total);
+    rebuild(list, [&](const Packets::GamePlayBossRecord& record, engine::Node* owner) {
+        return createUIGameplayPart03Layer(record, owner);
+    });
 }
 
 void UIGameplayLogic::setArrows(bool leftEnabled, bool rightEnabled) {

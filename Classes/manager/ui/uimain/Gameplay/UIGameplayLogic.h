@@ -74,6 +74,8 @@ public:
     void onClickButtonCallBack_UIGP03Btn01(engine::Ref* sender, engine::ControlEvent event);
 
 private:
+    // Rebuilds the rows from a list, each row made by `build`.
+    template <class List, class Build> void rebuild(const List& list, Build&& build);
     // Empties the row area back to one view wide.
     void initScrollView();
     // Places a built row at index × its width; adds that width to the total.
