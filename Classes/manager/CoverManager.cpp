@@ -14,6 +14,9 @@
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
+#include "manager/ui/uimain/Gameplay/UIGRHS.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
@@ -217,7 +220,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIShop", nullptr},
         {"UIBuff", isKindOf<UIBuff>},
         {"UITeamSearchPlayer", nullptr},
-        {"UIGRHS", nullptr},
+        {"UIGRHS", isKindOf<UIGRHS>},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>},
         {"UIDuel", nullptr},
         {"UIDuelProfile", nullptr},
@@ -270,9 +273,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionBanner", nullptr},
         {"UIFactionBannerRule", nullptr},
         {"UISkillPreview", isKindOf<UISkillPreview>},
-        {"UIGameplayBossTips", nullptr},
+        {"UIGameplayBossTips", isKindOf<UIGameplayBossTips>},
         {"UISupply", isKindOf<UISupply>},
-        {"UIGameplay", nullptr},
+        {"UIGameplay", isKindOf<UIGameplay>},
         {"UIMail", isKindOf<UIMail>},
         {"UIActivityMagicTreeWarehouse", nullptr},
         {"UICalculators", isKindOf<UICalculators>},

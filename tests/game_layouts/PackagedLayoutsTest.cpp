@@ -48,6 +48,10 @@
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
+#include "manager/ui/uimain/Gameplay/UIGRHS.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
+#include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -312,6 +316,14 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Instance/UIInstanceReward3.ccbi", unboundOf<UIInstanceReward3>},
     {F "Instance/UIInstanceTeamTrans.ccbi", unboundOf<UIInstanceTeamTrans>},
     {F "Gameplay/UIDDDXDescribe.ccbi", unboundOf<UIDDDXDescribe>},
+    {F "Gameplay/UIGameplay.ccbi", unboundOf<UIGameplay>},
+    {F "Gameplay/UIGameplayPart01.ccbi", unboundOf<UIGameplayPart01>},
+    {F "Gameplay/UIGameplayPart02.ccbi", unboundOf<UIGameplayPart02>},
+    {F "Gameplay/UIGameplayPart03.ccbi", unboundOf<UIGameplayPart03>},
+    {F "Gameplay/UIGameplayBossTips.ccbi", unboundOf<UIGameplayBossTips>},
+    {F "Gameplay/UIGRHS.ccbi", unboundOf<UIGRHS>},
+    {F "Gameplay/UIGRHSPerson.ccbi", unboundOf<UIGRHSPerson>},
+    {F "Gameplay/UIGRHSDescribe.ccbi", unboundOf<UIGRHSDescribe>},
     {F "Skill/UISkill.ccbi", unboundOf<UISkill>},
     {F "Skill/UIScrollSkillMid.ccbi", unboundOf<UIScrollSkillMid>},
     {F "Skill/UIScrollSkillMid2.ccbi", unboundOf<UIScrollSkillMid2>},

@@ -531,6 +531,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIMap",
                                                   "UIMapDeliver1",
                                                   "UISetting",
+                                                  "UIGameplay",
                                                   "UITips3",
                                                   "UITips07",
                                                   "Wait",
@@ -550,6 +551,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIInstanceNew",
                                                   "UINPCFunctionJJC",
                                                   "UIDDDXDescribe",
+                                                  "UIGRHS",
                                                   "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

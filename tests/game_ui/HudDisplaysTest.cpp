@@ -16,6 +16,7 @@
 #include "data/team/TeamInformationData.h"
 #include "data/tip/BaseTipItem.h"
 #include "db/DBManager.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
@@ -32,6 +33,7 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "support/HudLayout.h"
+#include "support/LayoutSource.h"
 #include "support/TipsLayouts.h"
 #include "support/jvm/JvmHarness.h"
 
@@ -625,11 +627,7 @@ TEST_F(HudDisplaysTest, TheSoloCountDownSendsTheTreasureOfTypeOneAfterThreeSecon
 }
 
 TEST_F(HudDisplaysTest, TheGameplayGuidesOpenTheGameplayWindowAndCloseIt) {
-    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIGameplay",
-                                                                   DialogWindowLoader::loader());
-    ASSERT_TRUE(hostedWindowTable().attach("UIGameplay", isKindOf<DialogWindow>));
-    testsupport::writeLayoutSource(temp, "package/20130603/Files/Gameplay/UIGameplay.ccbi",
-                                   "node UIGameplay\n");
+    testsupport::writeStandinLayout(temp, "Gameplay/UIGameplay");
     logic->registerEvent();
     for (int guide : {405, 406, 409, 410}) {
         SCOPED_TRACE(guide);
@@ -641,8 +639,8 @@ TEST_F(HudDisplaysTest, TheGameplayGuidesOpenTheGameplayWindowAndCloseIt) {
         EXPECT_TRUE(window->isVisible());
         logic->guideCloseGamePlay();
         EXPECT_EQ(logic->getHostedWindow("UIGameplay"), nullptr);
+        engine::AutoreleasePool::instance().drain();
     }
-    hostedWindowTable().reset();
 }
 
 TEST_F(HudDisplaysTest, AFailedRunIsGivenUpFromEitherButtonAndTheArenaIsLeft) {

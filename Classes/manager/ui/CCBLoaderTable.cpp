@@ -43,6 +43,10 @@
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
+#include "manager/ui/uimain/Gameplay/UIGRHS.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
+#include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -721,12 +725,12 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {566, "UIAssistantBtn", layoutLoaderMaker<UIAssistantBtnLoader>},
         {567, "UIRiseOrderBtn", layoutLoaderMaker<UIRiseOrderBtnLoader>},
         {568, "ClickLightGround", layoutLoaderMaker<ClickLightGroundLoader>},
-        {569, "UIGameplay", nullptr},
-        {570, "UIGameplayPart01", nullptr},
-        {571, "UIGameplayPart02", nullptr},
-        {572, "UIGameplayPart03", nullptr},
+        {569, "UIGameplay", layoutLoaderMaker<UIGameplayLoader>},
+        {570, "UIGameplayPart01", layoutLoaderMaker<UIGameplayPart01Loader>},
+        {571, "UIGameplayPart02", layoutLoaderMaker<UIGameplayPart02Loader>},
+        {572, "UIGameplayPart03", layoutLoaderMaker<UIGameplayPart03Loader>},
         {573, "UIGameplayPart04", nullptr},
-        {574, "UIGameplayBossTips", nullptr},
+        {574, "UIGameplayBossTips", layoutLoaderMaker<UIGameplayBossTipsLoader>},
         {575, "UIGameplayYdhs", nullptr},
         {576, "UIGameplayYdhsItem01", nullptr},
         {577, "UIGameplayNew01", nullptr},
@@ -774,9 +778,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {619, "UITeamServerDuelTips", nullptr},
         {620, "UIFactionWarResult", nullptr},
         {621, "UIMonthPay", nullptr},
-        {622, "UIGRHS", nullptr},
-        {623, "UIGRHSDescribe", nullptr},
-        {624, "UIGRHSPerson", nullptr},
+        {622, "UIGRHS", layoutLoaderMaker<UIGRHSLoader>},
+        {623, "UIGRHSDescribe", layoutLoaderMaker<UIGRHSDescribeLoader>},
+        {624, "UIGRHSPerson", layoutLoaderMaker<UIGRHSPersonLoader>},
         {625, "UISignDesc", nullptr},
         {626, "UISign", nullptr},
         {627, "UISignBar", nullptr},

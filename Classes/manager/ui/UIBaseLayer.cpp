@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -148,7 +149,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
         {"UIHerbalGarden", nullptr, &UIMainLogic::releaseUIHerbalGarden},
         {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},
-        {"UIGameplay", nullptr, &UIMainLogic::releaseUIGameplay},
+        {"UIGameplay", isKindOf<UIGameplay>, &UIMainLogic::releaseUIGameplay},
         {"UIActivity7Day", nullptr, &UIMainLogic::releaseUIActivity7Day},
         {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
         {"UIChat", isKindOf<UIChat>, &UIMainLogic::releaseUIChat},

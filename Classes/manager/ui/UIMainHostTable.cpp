@@ -4,6 +4,8 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
+#include "manager/ui/uimain/Gameplay/UIGRHS.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
@@ -108,8 +110,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr},
         {"UISetting", isKindOf<UISetting>, F "Setting/UISetting.ccbi", R, false, P::Centre, Visible, -1,
          &UISetting::bindHosted, nullptr, nullptr},
-        {"UIGameplay", nullptr, F "Gameplay/UIGameplay.ccbi", R, false, P::Centre, Shown, -1, nullptr,
-         nullptr, nullptr},
+        {"UIGameplay", isKindOf<UIGameplay>, F "Gameplay/UIGameplay.ccbi", R, false, P::Centre, Shown, -1,
+         bindOwnLogic<UIGameplay>, nullptr, nullptr},
         {"UIGameplayNew01", nullptr, F "Gameplay/UIGameplayNew01.ccbi", R, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
         {"UITips3", isKindOf<UITips3>, F "Tips/UITips3.ccbi", R, false, P::Centre, Hidden, -1,
@@ -232,8 +234,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Shown, -1, bindOwnLogic<UIDDDXDescribe>, nullptr, nullptr},
         {"UITeamServerDuel", nullptr, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false, P::Centre, Hidden,
          -1, nullptr, nullptr, nullptr},
-        {"UIGRHS", nullptr, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
-         nullptr},
+        {"UIGRHS", isKindOf<UIGRHS>, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1,
+         bindOwnLogic<UIGRHS>, nullptr, nullptr},
         {"UIFactionWarResult", nullptr, F "Faction/UIFactionWarResult.ccbi", N, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
         {"UIFunctionAnimtion", isKindOf<UIFunctionAnimtion>, F "NPCFunction/UIFunctionAnimtion.ccbi", D, true,

@@ -76,6 +76,7 @@
     X(releaseUINPCShopBuying, "UINPCShopBuying")                                                             \
     X(releaseUISetting, "UISetting")                                                                         \
     X(releaseUIGameplay, "UIGameplay")                                                                       \
+    X(colseUIGRHS, "UIGRHS")                                                                                 \
     X(releaseUIGameplayNew01, "UIGameplayNew01")                                                             \
     X(initUIDuel_NULL, "UIDuel")                                                                             \
     X(initUIReborn_NULL, "UIReborn")                                                                         \

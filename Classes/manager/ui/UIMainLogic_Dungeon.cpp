@@ -35,6 +35,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/UI_Num_ani.h"
+#include "manager/ui/uimain/Gameplay/UIGRHS.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
@@ -373,9 +375,12 @@ void UIMainLogic::showUITeamServerDuel(void* /*data*/) {
     initHostedWindow("UITeamServerDuel");
 }
 
-void UIMainLogic::showHuSong(int /*v1*/, int /*v2*/, int /*v3*/, int /*v4*/, int /*v5*/, int /*v6*/,
-                             int /*v7*/) {
-    initHostedWindow("UIGRHS");
+void UIMainLogic::showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7) {
+    auto* window = dynamic_cast<UIGRHS*>(getHostedWindow("UIGRHS"));
+    if (!window)
+        window = dynamic_cast<UIGRHS*>(initHostedWindow("UIGRHS"));
+    if (window && window->getLogic())
+        window->getLogic()->setContent(v1, v2, v3, v4, v5, v6, v7);
 }
 
 void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/, int /*rank*/,
@@ -387,22 +392,35 @@ void UIMainLogic::initUIFunctionAnimtion_NULL() {
     releaseHostedWindow("UIFunctionAnimtion");
 }
 
-// The guide's shortcuts into the gameplay window. Its pages belong to the
-// window's own logic, which is not hosted yet: each shortcut opens the window.
+// The guide's shortcuts into the gameplay window: each opens it and asks for
+// one tab, the last one also starting the must-do list a page on.
+namespace {
+UIGameplayLogic* openGameplay(UIMainLogic& hud) {
+    auto* window = dynamic_cast<UIGameplay*>(hud.showHostedWindow("UIGameplay"));
+    return window ? window->getLogic() : nullptr;
+}
+} // namespace
+
 void UIMainLogic::guideGamePlayBIZUO() {
-    showHostedWindow("UIGameplay");
+    if (UIGameplayLogic* logic = openGameplay(*this))
+        logic->setLayer(GameplayType_BiZuo);
 }
 
 void UIMainLogic::guideGamePlayRIChang() {
-    showHostedWindow("UIGameplay");
+    if (UIGameplayLogic* logic = openGameplay(*this))
+        logic->setLayer(GameplayType_FB);
 }
 
 void UIMainLogic::guideGamePlayRIBOSS() {
-    showHostedWindow("UIGameplay");
+    if (UIGameplayLogic* logic = openGameplay(*this))
+        logic->setLayer(GameplayType_Boss);
 }
 
 void UIMainLogic::guideGamePlayBIZUO_right1() {
-    showHostedWindow("UIGameplay");
+    if (UIGameplayLogic* logic = openGameplay(*this)) {
+        logic->setStartPage(2);
+        logic->setLayer(GameplayType_BiZuo);
+    }
 }
 
 void UIMainLogic::onChangeGamePlayLayer4() {
@@ -410,7 +428,8 @@ void UIMainLogic::onChangeGamePlayLayer4() {
 }
 
 void UIMainLogic::guideCloseGamePlay() {
-    releaseHostedWindow("UIGameplay");
+    if (auto* window = dynamic_cast<UIGameplay*>(getHostedWindow("UIGameplay")))
+        window->onClickButtonCallBack_UIGameplayCloseBtn(nullptr, engine::ControlEvent{});
 }
 
 // The arena guide: the duel window, whose player buttons come with its logic.
