@@ -41,6 +41,9 @@
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookStart.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
@@ -168,9 +171,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", nullptr},
         {"UIStoreHouse", nullptr},
-        {"UIHookEnd", nullptr},
-        {"UIHookEnd2New", nullptr},
-        {"UIHookStart", nullptr},
+        {"UIHookEnd", isKindOf<UIHookEnd>},
+        {"UIHookEnd2New", isKindOf<UIHookEnd2New>},
+        {"UIHookStart", isKindOf<UIHookStart>},
         {"UIInfoSkill", isKindOf<UIInfoSkill>},
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},

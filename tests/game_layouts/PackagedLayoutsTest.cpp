@@ -105,6 +105,10 @@
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookRecord.h"
+#include "manager/ui/uimain/Hook/UIHookStart.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
@@ -251,6 +255,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},
     {F "Package/UIPackageDestroy.ccbi", unboundOf<UIPackageDestroy>},
     {F "Package/UIPackageSplit.ccbi", unboundOf<UIPackageSplit>},
+    {F "Hook/UIHookStart.ccbi", unboundOf<UIHookStart>},
+    {F "Hook/UIHookEnd.ccbi", unboundOf<UIHookEnd>},
+    {F "Hook/UIScrollHookEnd.ccbi", unboundOf<UIScrollHookEnd>},
+    {F "Hook/UIScrollHookEnd02.ccbi", unboundOf<UIScrollHookEnd02>},
+    {F "Hook/UIHookEnd2New.ccbi", unboundOf<UIHookEnd2New>},
+    {F "Hook/UIHookRecord.ccbi", unboundOf<UIHookRecord>},
+    {F "Hook/UIHookRecordScrollViewList.ccbi", unboundOf<UIHookRecordScrollViewList>},
     {F "Package/UIResolve.ccbi", unboundOf<UIResolve>},
     {F "Package/UITempPackage.ccbi", unboundOf<UITempPackage>},
     {F "Package/UIScrollItemInfo01.ccbi", unboundOf<UIScrollItemInfo01>},

@@ -100,6 +100,10 @@
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookRecord.h"
+#include "manager/ui/uimain/Hook/UIHookStart.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
@@ -592,13 +596,13 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {450, "UIHerbalGardenRefiningpharmacists", nullptr},
         {451, "UIHerbalGardenSowing", nullptr},
         {452, "UIHerbalGardenLevelUp", nullptr},
-        {453, "UIHookStart", nullptr},
-        {454, "UIHookEnd", nullptr},
-        {455, "UIHookEnd2New", nullptr},
-        {456, "UIHookRecord", nullptr},
-        {457, "UIHookRecordScrollViewList", nullptr},
-        {458, "UIScrollHookEnd", nullptr},
-        {459, "UIScrollHookEnd02", nullptr},
+        {453, "UIHookStart", layoutLoaderMaker<UIHookStartLoader>},
+        {454, "UIHookEnd", layoutLoaderMaker<UIHookEndLoader>},
+        {455, "UIHookEnd2New", layoutLoaderMaker<UIHookEnd2NewLoader>},
+        {456, "UIHookRecord", layoutLoaderMaker<UIHookRecordLoader>},
+        {457, "UIHookRecordScrollViewList", layoutLoaderMaker<UIHookRecordScrollViewListLoader>},
+        {458, "UIScrollHookEnd", layoutLoaderMaker<UIScrollHookEndLoader>},
+        {459, "UIScrollHookEnd02", layoutLoaderMaker<UIScrollHookEnd02Loader>},
         {460, "UIBuff", layoutLoaderMaker<UIBuffLoader>},
         {461, "UIScrollBuff", layoutLoaderMaker<UIScrollBuffLoader>},
         {462, "UIScrollBuffContent", layoutLoaderMaker<UIScrollBuffContentLoader>},
