@@ -3,6 +3,8 @@
 #include "manager/ui/dialog/UIReborn2Logic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookRecord.h"
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
@@ -20,8 +22,6 @@
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "manager/ui/uimain/social/EntranceLogic.h"
 #include "manager/ui/uimain/social/UISocialLogic.h"
-#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
-#include "manager/ui/uimain/Hook/UIHookRecord.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 

@@ -2,9 +2,9 @@
 
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/dialog/UIReborn.h"
-#include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"

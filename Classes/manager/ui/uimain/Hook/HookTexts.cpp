@@ -1,9 +1,9 @@
 #include "manager/ui/uimain/Hook/HookTexts.h"
 
 #include "Packets/PK/CGHookGetReward.h"
-#include "common/Packet/SocketIOStream.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/utils/Utils.h"
 #include "data/faction/FactionPacket.h"
 #include "data/faction/FactionTool.h"

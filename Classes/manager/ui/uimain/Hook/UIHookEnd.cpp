@@ -1,9 +1,9 @@
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 
 #include "Packets/PK/CGHookGetReward2.h"
-#include "common/Packet/SocketIOStream.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/SocketIOStream.h"
 #include "manager/ui/uimain/Hook/UIHookLogic.h"
 
 const UILayoutMembers<UIScrollHookEnd>& UIScrollHookEnd::layoutMembers() {
@@ -52,9 +52,9 @@ const UILayoutMembers<UIHookEnd>& UIHookEnd::layoutMembers() {
 
 const UILayoutButtons<UIHookEnd>& UIHookEnd::layoutButtons() {
     using W = UIHookEnd;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, UIHookEndBtn01), UI_BUTTON(W, UIHookEndBtn02),
-                                            UI_BUTTON(W, UIHookEndBtn03),
-                                            UI_BUTTON_SELECTOR(W, UIHookEndCloseBtn, "onClickHorseCloseBtn:")};
+    static const UILayoutButtons<W> rows = {
+        UI_BUTTON(W, UIHookEndBtn01), UI_BUTTON(W, UIHookEndBtn02), UI_BUTTON(W, UIHookEndBtn03),
+        UI_BUTTON_SELECTOR(W, UIHookEndCloseBtn, "onClickHorseCloseBtn:")};
     return rows;
 }
 

@@ -4,9 +4,9 @@
 // and end times. Its three closing buttons claim the report.
 #include "common/custom/ui/CCSpriteButton.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/scene/Layer.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "engine/ui/ScrollView.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"

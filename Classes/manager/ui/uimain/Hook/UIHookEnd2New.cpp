@@ -20,7 +20,8 @@ const UILayoutMembers<UIHookEnd2New>& UIHookEnd2New::layoutMembers() {
 
 const UILayoutButtons<UIHookEnd2New>& UIHookEnd2New::layoutButtons() {
     using W = UIHookEnd2New;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, UIHookEnd2NewCloseBtn), UI_BUTTON(W, UIHookEnd2NewMBtn01),
+    static const UILayoutButtons<W> rows = {UI_BUTTON(W, UIHookEnd2NewCloseBtn),
+                                            UI_BUTTON(W, UIHookEnd2NewMBtn01),
                                             UI_BUTTON(W, UIHookEnd2NewMBtn02)};
     return rows;
 }

@@ -211,8 +211,8 @@ void UIHookLogic::showHookEnd2() {
     if (summary->m_nHookValue3 != 0)
         total(kThirdCaption, summary->m_nHookValue3);
     text += "\n";
-    text += Language::GetText(kStartCaption) + Utils::getCurrentTimeText_NO_Y(summary->m_nStartTime, kReportTime) +
-            "\n";
+    text += Language::GetText(kStartCaption) +
+            Utils::getCurrentTimeText_NO_Y(summary->m_nStartTime, kReportTime) + "\n";
     const int items = summary->m_arrGoods ? static_cast<int>(summary->m_arrGoods->count()) : 0;
     for (int i = 0; i < items; ++i) {
         char count[32];
@@ -220,8 +220,8 @@ void UIHookLogic::showHookEnd2() {
         text += Language::GetText(kLineMark) +
                 DBManager::getInstance()->queryGoodName(intAt(summary->m_arrGoods.get(), i)) + count + "\n";
     }
-    text += Language::GetText(kEndCaption) + Utils::getCurrentTimeText_NO_Y(summary->m_nEndTime, kReportTime) +
-            "\n";
+    text += Language::GetText(kEndCaption) +
+            Utils::getCurrentTimeText_NO_Y(summary->m_nEndTime, kReportTime) + "\n";
 
     engine::LabelTTF* label = m_pReportCell ? m_pReportCell->getText() : nullptr;
     engine::ScrollView* scroll = m_pView->getReportView();

@@ -22,9 +22,9 @@ const UILayoutMembers<UIHookStart>& UIHookStart::layoutMembers() {
 
 const UILayoutButtons<UIHookStart>& UIHookStart::layoutButtons() {
     using W = UIHookStart;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, UIHookStartChoseBtn), UI_BUTTON(W, UIHookStarkBtn01),
-                                            UI_BUTTON(W, UIHookStarkCloseBtn), UI_BUTTON(W, UIHookStartIBuyBtn01),
-                                            UI_BUTTON(W, UIHookStartIBuyBtn02)};
+    static const UILayoutButtons<W> rows = {
+        UI_BUTTON(W, UIHookStartChoseBtn), UI_BUTTON(W, UIHookStarkBtn01), UI_BUTTON(W, UIHookStarkCloseBtn),
+        UI_BUTTON(W, UIHookStartIBuyBtn01), UI_BUTTON(W, UIHookStartIBuyBtn02)};
     return rows;
 }
 
