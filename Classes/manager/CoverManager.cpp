@@ -17,6 +17,9 @@
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookStart.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
@@ -178,9 +181,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", nullptr},
         {"UIStoreHouse", nullptr},
-        {"UIHookEnd", nullptr},
-        {"UIHookEnd2New", nullptr},
-        {"UIHookStart", nullptr},
+        {"UIHookEnd", isKindOf<UIHookEnd>},
+        {"UIHookEnd2New", isKindOf<UIHookEnd2New>},
+        {"UIHookStart", isKindOf<UIHookStart>},
         {"UIInfoSkill", isKindOf<UIInfoSkill>},
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},

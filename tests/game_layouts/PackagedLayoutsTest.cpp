@@ -52,6 +52,10 @@
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookRecord.h"
+#include "manager/ui/uimain/Hook/UIHookStart.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -274,6 +278,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},
     {F "Package/UIPackageDestroy.ccbi", unboundOf<UIPackageDestroy>},
     {F "Package/UIPackageSplit.ccbi", unboundOf<UIPackageSplit>},
+    {F "Hook/UIHookStart.ccbi", unboundOf<UIHookStart>},
+    {F "Hook/UIHookEnd.ccbi", unboundOf<UIHookEnd>},
+    {F "Hook/UIScrollHookEnd.ccbi", unboundOf<UIScrollHookEnd>},
+    {F "Hook/UIScrollHookEnd02.ccbi", unboundOf<UIScrollHookEnd02>},
+    {F "Hook/UIHookEnd2New.ccbi", unboundOf<UIHookEnd2New>},
+    {F "Hook/UIHookRecord.ccbi", unboundOf<UIHookRecord>},
+    {F "Hook/UIHookRecordScrollViewList.ccbi", unboundOf<UIHookRecordScrollViewList>},
     {F "Package/UIResolve.ccbi", unboundOf<UIResolve>},
     {F "Package/UITempPackage.ccbi", unboundOf<UITempPackage>},
     {F "Package/UIScrollItemInfo01.ccbi", unboundOf<UIScrollItemInfo01>},

@@ -535,6 +535,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UITips3",
                                                   "UITips07",
                                                   "Wait",
+                                                  "UIHookEnd",
                                                   "UIDuelTips",
                                                   "UIReborn",
                                                   "UIReborn2",

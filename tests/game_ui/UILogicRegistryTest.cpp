@@ -102,8 +102,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionApplyListLogic",
                                                "UITaskWeekLoopNewLogic",
                                                "UITaskWeekLoopSubmitEquipLogic",
-                                               "UIHookEnd2NewLogic",
-                                               "UIHookRecordLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIDemonBlackMarketLogic",

@@ -47,6 +47,10 @@
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookRecord.h"
+#include "manager/ui/uimain/Hook/UIHookStart.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -609,13 +613,13 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {450, "UIHerbalGardenRefiningpharmacists", nullptr},
         {451, "UIHerbalGardenSowing", nullptr},
         {452, "UIHerbalGardenLevelUp", nullptr},
-        {453, "UIHookStart", nullptr},
-        {454, "UIHookEnd", nullptr},
-        {455, "UIHookEnd2New", nullptr},
-        {456, "UIHookRecord", nullptr},
-        {457, "UIHookRecordScrollViewList", nullptr},
-        {458, "UIScrollHookEnd", nullptr},
-        {459, "UIScrollHookEnd02", nullptr},
+        {453, "UIHookStart", layoutLoaderMaker<UIHookStartLoader>},
+        {454, "UIHookEnd", layoutLoaderMaker<UIHookEndLoader>},
+        {455, "UIHookEnd2New", layoutLoaderMaker<UIHookEnd2NewLoader>},
+        {456, "UIHookRecord", layoutLoaderMaker<UIHookRecordLoader>},
+        {457, "UIHookRecordScrollViewList", layoutLoaderMaker<UIHookRecordScrollViewListLoader>},
+        {458, "UIScrollHookEnd", layoutLoaderMaker<UIScrollHookEndLoader>},
+        {459, "UIScrollHookEnd02", layoutLoaderMaker<UIScrollHookEnd02Loader>},
         {460, "UIBuff", layoutLoaderMaker<UIBuffLoader>},
         {461, "UIScrollBuff", layoutLoaderMaker<UIScrollBuffLoader>},
         {462, "UIScrollBuffContent", layoutLoaderMaker<UIScrollBuffContentLoader>},

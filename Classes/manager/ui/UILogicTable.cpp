@@ -3,6 +3,8 @@
 #include "manager/ui/dialog/UIReborn2Logic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
+#include "manager/ui/uimain/Hook/UIHookEnd2New.h"
+#include "manager/ui/uimain/Hook/UIHookRecord.h"
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
@@ -127,8 +129,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIPackageDestroyLogic>},
         {40, "UIPackageSplit::createLogic", "UIPackageSplitLogic", 41, UIPackageSplit::createLogic,
          isUILogicClass<UIPackageSplitLogic>},
-        {41, "UIHookEnd2New::createLogic", "UIHookEnd2NewLogic", 42},
-        {42, "UIHookRecord::createLogic", "UIHookRecordLogic", 43},
+        {41, "UIHookEnd2New::createLogic", "UIHookEnd2NewLogic", 42, UIHookEnd2New::createLogic,
+         isUILogicClass<UIHookEnd2NewLogic>},
+        {42, "UIHookRecord::createLogic", "UIHookRecordLogic", 43, UIHookRecord::createLogic,
+         isUILogicClass<UIHookRecordLogic>},
         {43, nullptr, nullptr, -1}, // never filled
         {44, "UIItemInfoNEW::createLogic", "UIItemInfoNEWLogic", -1, UIItemInfoNEW::createLogic,
          isUILogicClass<UIItemInfoNEWLogic>},

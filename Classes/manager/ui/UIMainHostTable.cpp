@@ -6,6 +6,7 @@
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
@@ -120,8 +121,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr},
         {"Wait", isKindOf<Wait>, F "Tips/Wait.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
          nullptr},
-        {"UIHookEnd", nullptr, F "Hook/UIHookEnd.ccbi", R, false, P::ScreenCentre, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIHookEnd", isKindOf<UIHookEnd>, F "Hook/UIHookEnd.ccbi", R, false, P::ScreenCentre, Hidden, -1,
+         bindOwnLogic<UIHookEnd>, nullptr, nullptr},
         {"UIDuel", nullptr, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, nullptr, nullptr, nullptr},
         {"UIDuelTips", isKindOf<UIDuelTips>, F "Duel/UIDuelTips.ccbi", N, false, P::CentreDown20, Hidden, -1,
          nullptr, nullptr, nullptr},

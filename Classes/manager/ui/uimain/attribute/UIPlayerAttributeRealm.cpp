@@ -17,6 +17,7 @@
 #include "Packets/realm/GCRealmUpdateDelay.h"
 #include "Packets/realm/GCRealmUpdateVariation.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/custom/ui/CheckImages.h"
 #include "data/GoodsData.h"
 #include "data/item/ItemPacket.h"
 #include "data/player/FixRealmData.h"
@@ -39,8 +40,6 @@ using namespace charwin;
 namespace {
 
 constexpr const char* kRealmLayout = "20130603/Files/Realm/UIRealm.ccbi";
-constexpr const char* kUnticked = "ui_CommonSelecticon01.png";
-constexpr const char* kTicked = "ui_CommonSelecticon02.png";
 // The count request always asks for this item.
 constexpr int kCountedItem = 70001;
 constexpr int kCountQuery = 100;
@@ -96,18 +95,6 @@ std::string realmNames(int level, bool withLevelName) {
 
 std::string ratioText(int value, int total) {
     return std::to_string(value) + "/" + std::to_string(total);
-}
-
-void setCheckImages(CCSpriteButton* button, bool ticked) {
-    if (!button)
-        return;
-    engine::SpriteFrame* frame =
-        engine::SpriteFrameCache::getInstance()->spriteFrameByName(ticked ? kTicked : kUnticked);
-    if (!frame)
-        return;
-    for (engine::ControlState state :
-         {engine::kControlStateNormal, engine::kControlStateHighlighted, engine::kControlStateDisabled})
-        button->setBackgroundSpriteFrameForState(frame, state);
 }
 
 Events::EVENT_EXE realmReply() {
