@@ -47,6 +47,7 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -177,7 +178,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", nullptr},
         {"UIInquirePlayer", nullptr},
-        {"UITeam", nullptr},
+        {"UITeam", isKindOf<UITeam>},
         {"UIFaction", isKindOf<UIFaction>},
         {"UIFactionList", nullptr},
         {"UIFactionMemberList", isKindOf<UIFactionMemberList>},

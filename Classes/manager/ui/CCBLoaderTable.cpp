@@ -116,6 +116,7 @@
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
 #include "manager/ui/uimain/social/UIScrollSocial.h"
+#include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialfinefriends.h"
@@ -540,10 +541,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {398, "UIInstanceReward", layoutLoaderMaker<UIInstanceRewardLoader>},
         {399, "UIInstanceCount", layoutLoaderMaker<UIInstanceCountLoader>},
         {400, "UIMapDeliver1", nullptr},
-        {401, "UITeam", nullptr},
-        {402, "UITeamtxt01", nullptr},
-        {403, "UITeamOther01", nullptr},
-        {404, "UITeamOther02", nullptr},
+        {401, "UITeam", layoutLoaderMaker<UITeamLoader>},
+        {402, "UITeamtxt01", layoutLoaderMaker<UITeamtxt01Loader>},
+        {403, "UITeamOther01", layoutLoaderMaker<UITeamOther01Loader>},
+        {404, "UITeamOther02", layoutLoaderMaker<UITeamOther02Loader>},
         {405, "UITeamSearchPlayer", nullptr},
         {406, "UIScrollTeamSearchPlayer", nullptr},
         {407, "UITeamPopup", nullptr},

@@ -7,6 +7,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
+namespace Packets {
+class GCTeamNotiffPosition;
+}
+
 class UIMapLogic : public engine::Ref {
 public:
     // The own player's displacement of one walking frame.
@@ -26,9 +30,18 @@ public:
     virtual void refreshMapTransportUI();
     const std::map<std::string, std::string>& getMapTransportTexts() const { return m_mapTransportTexts; }
 
+    // The members' positions on the own map, for the window's markers; the
+    // window counts the notices until its markers come.
+    virtual void updatePlayerFarawayPosition(Packets::GCTeamNotiffPosition* message) {
+        if (message)
+            ++m_nFarawayUpdates;
+    }
+    int getFarawayUpdateCount() const { return m_nFarawayUpdates; }
+
 private:
     std::map<std::string, std::string> m_mapTransportTexts;
     engine::Point m_lastDisplacement;
     int m_nDestinationClosed = 0;
+    int m_nFarawayUpdates = 0;
     bool m_bJump = false;
 };
