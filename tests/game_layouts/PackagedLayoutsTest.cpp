@@ -120,6 +120,7 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/social/UIScrollSocial.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
@@ -278,6 +279,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Social/UIScrollSocial04.ccbi", unboundOf<UIScrollSocial04>},
     {F "Social/UISocialfinefriends.ccbi", unboundOf<UISocialfinefriends>},
     {F "Social/UISocialEntrance.ccbi", unboundOf<UISocialEntrance>},
+    {F "Team/UITeam.ccbi", unboundOf<UITeam>},
+    {F "Team/UITeamOther01.ccbi", unboundOf<UITeamOther01>},
+    {F "Team/UITeamOther02.ccbi", unboundOf<UITeamOther02>},
+    {F "Team/UITeamtxt01.ccbi", unboundOf<UITeamtxt01>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
