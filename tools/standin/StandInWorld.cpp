@@ -357,6 +357,7 @@ void StandInWorld::install() {
     installChat();
     installGuild();
     installSocial();
+    installTeam();
     installGuide();
 }
 

@@ -108,6 +108,8 @@ private:
     void installGuild();
     // Each contact-list request is answered with a small list (StandInSocial.cpp).
     void installSocial();
+    // The team panel and a one-member team on creation (StandInTeam.cpp).
+    void installTeam();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -7,8 +7,8 @@
 
 #include "Packets/GCTeamInformation.h"
 #include "Packets/Handler/chat/ChatLineEvent.h"
-#include "Packets/Team/TOC/GCAskisCaptain.h"
 #include "Packets/Team/TOC/GCApplyJoinTeam.h"
+#include "Packets/Team/TOC/GCAskisCaptain.h"
 #include "Packets/Team/TOC/GCBekicked.h"
 #include "Packets/Team/TOC/GCCreateTeam.h"
 #include "Packets/Team/TOC/GCExitTeam.h"
@@ -251,7 +251,8 @@ int GCTeamPlayerFarAwayHandler_10230::ExecuteHandler(GCTeamPlayerFarAway* packet
         if (member) {
             member->m_nMemberValue3 = packet->m_nSceneID;
             const MapTransportData* own = DataManager::getInstance()->m_pMapTransportData.get();
-            member->m_bNear = own && packet->m_nSceneID == own->m_nCurSceneID && packet->m_nLine == own->m_nLine;
+            member->m_bNear =
+                own && packet->m_nSceneID == own->m_nCurSceneID && packet->m_nLine == own->m_nLine;
         }
         raise(kTeamLeft);
     });

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCApplyJoinTeam : public TeamResultAnswer<GCApplyJoinTeam, 10188, GCApplyJoinTeamHandler, Direction::ServerToClient> {
+class GCApplyJoinTeam
+    : public TeamResultAnswer<GCApplyJoinTeam, 10188, GCApplyJoinTeamHandler, Direction::ServerToClient> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCApplyJoinTeam";
 };

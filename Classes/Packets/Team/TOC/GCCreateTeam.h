@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCCreateTeam : public TeamResultAnswer<GCCreateTeam, 10198, GCCreateTeamHandler, Direction::ServerToClient> {
+class GCCreateTeam
+    : public TeamResultAnswer<GCCreateTeam, 10198, GCCreateTeamHandler, Direction::ServerToClient> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCCreateTeam";
 };

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCIntentJoinTeam2 : public TeamResultAnswer<GCIntentJoinTeam2, 10192, GCIntentJoinTeam2Handler, Direction::Both> {
+class GCIntentJoinTeam2
+    : public TeamResultAnswer<GCIntentJoinTeam2, 10192, GCIntentJoinTeam2Handler, Direction::Both> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCIntentJoinTeam2";
 };

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCInviteTeam : public TeamResultAnswer<GCInviteTeam, 10182, GCInviteTeamHandler, Direction::ServerToClient> {
+class GCInviteTeam
+    : public TeamResultAnswer<GCInviteTeam, 10182, GCInviteTeamHandler, Direction::ServerToClient> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCInviteTeam";
 };

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCTeamPlayerFarAway : public ServerPacket<GCTeamPlayerFarAway, 10248, GCTeamPlayerFarAwayHandler_10230> {
+class GCTeamPlayerFarAway
+    : public ServerPacket<GCTeamPlayerFarAway, 10248, GCTeamPlayerFarAwayHandler_10230> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCTeamPlayerFarAway";
     int32_t m_nRoleID = 0;

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCchangeCaptain : public TeamResultAnswer<GCchangeCaptain, 10202, GCchangeCaptainHandler, Direction::Both> {
+class GCchangeCaptain
+    : public TeamResultAnswer<GCchangeCaptain, 10202, GCchangeCaptainHandler, Direction::Both> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCchangeCaptain";
 };

@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCkickedPlayer : public TeamResultAnswer<GCkickedPlayer, 10218, GCkickedPlayerHandler, Direction::Both> {
+class GCkickedPlayer
+    : public TeamResultAnswer<GCkickedPlayer, 10218, GCkickedPlayerHandler, Direction::Both> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOC/GCkickedPlayer";
 };

@@ -28,8 +28,8 @@
 #include "data/team/TeamInformationData.h"
 #include "engine/base/Value.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/scene/actions/InstantActions.h"
 #include "engine/scene/actions/CompositeActions.h"
+#include "engine/scene/actions/InstantActions.h"
 #include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginDataCenter.h"
@@ -122,7 +122,8 @@ bool TeamLogic::init() {
             return true;
         auto* window = dynamic_cast<UITeam*>(CCBLoader::GetMe()->GetNode(UITeam::kLayoutPath, this));
         if (!window) {
-            engine::logAt(engine::LogLevel::Warning, "team window layout %s did not load", UITeam::kLayoutPath);
+            engine::logAt(engine::LogLevel::Warning, "team window layout %s did not load",
+                          UITeam::kLayoutPath);
             return true;
         }
         window->setTeamLogic(this);
@@ -391,7 +392,8 @@ void TeamLogic::refreshOtherPlayerList(Packets::OtherPlayerslist list) {
 }
 
 void TeamLogic::CreateOtherTeamButtonData(int index, const Packets::OtherTeamlist::OtherTeam& team) {
-    UITeamRow* row = addListRow(UITeamOther01::kLayoutPath, m_pUITeam->getOtherTeamList()->getContainer(), index);
+    UITeamRow* row =
+        addListRow(UITeamOther01::kLayoutPath, m_pUITeam->getOtherTeamList()->getContainer(), index);
     if (!row)
         return;
     if (CustomControlButton* button = row->getButton())
@@ -402,7 +404,8 @@ void TeamLogic::CreateOtherTeamButtonData(int index, const Packets::OtherTeamlis
     setText(row->getColumn(3), std::to_string(team.m_nNumber));
 }
 
-void TeamLogic::CreateOtherPlayersButtonData(int index, const Packets::OtherPlayerslist::OtherPlayer& player) {
+void TeamLogic::CreateOtherPlayersButtonData(int index,
+                                             const Packets::OtherPlayerslist::OtherPlayer& player) {
     UITeamRow* row =
         addListRow(UITeamOther02::kLayoutPath, m_pUITeam->getOtherPlayerList()->getContainer(), index);
     if (!row)
@@ -418,9 +421,9 @@ void TeamLogic::CreateOtherPlayersButtonData(int index, const Packets::OtherPlay
     setText(row->getColumn(1), std::to_string(player.m_nLevel));
     setText(row->getColumn(2), Utils::getFactionName(player.m_nSect));
     setText(row->getColumn(3), player.m_strText);
-    setText(row->getColumn(4), cutText(player.m_nTeamFlag == 1 ? player.m_strTeamText
-                                                               : Language::GetText(kNoTeamText),
-                                       kColumnBytes));
+    setText(row->getColumn(4),
+            cutText(player.m_nTeamFlag == 1 ? player.m_strTeamText : Language::GetText(kNoTeamText),
+                    kColumnBytes));
 }
 
 void TeamLogic::selectRow(engine::RefPtr<engine::ControlButton>& selected, engine::Ref* sender, int& id) {
@@ -468,10 +471,10 @@ void TeamLogic::showIntentJoinTeam(int roleID, const std::string& name, int leve
 }
 
 void TeamLogic::showAskisCaptain() {
-    UITips2::createAndShowInGameScene(Language::GetText(kAskCaptainText), this,
-                                      tipsSelector(&TeamLogic::onCallback_AskisCaptain),
-                                      engine::Bool::create(true), tipsSelector(&TeamLogic::onCallback_AskisCaptain),
-                                      engine::Bool::create(false));
+    UITips2::createAndShowInGameScene(
+        Language::GetText(kAskCaptainText), this, tipsSelector(&TeamLogic::onCallback_AskisCaptain),
+        engine::Bool::create(true), tipsSelector(&TeamLogic::onCallback_AskisCaptain),
+        engine::Bool::create(false));
 }
 
 void TeamLogic::onCallback_AskisCaptain(engine::Ref* object) {

@@ -7,16 +7,16 @@
 namespace {
 // Slot 4's sect label and captain mark carry no number.
 const char* const kSectNames[UITeam::kSlots] = {"Teammenpaitxt1", "Teammenpaitxt2", "Teammenpaitxt3",
-                                               "Teammenpaitxt"};
+                                                "Teammenpaitxt"};
 const char* const kCaptainNames[UITeam::kSlots] = {"CaptainMark1", "CaptainMark2", "CaptainMark3",
-                                                  "CaptainMark"};
+                                                   "CaptainMark"};
 const char* const kSlotButtonNames[UITeam::kSlots] = {"UITeambtn1", "UITeambtn2", "UITeambtn3", "UITeambtn4"};
 const char* const kNameNames[UITeam::kSlots] = {"TeamPlayertxt1", "TeamPlayertxt2", "TeamPlayertxt3",
-                                               "TeamPlayertxt4"};
+                                                "TeamPlayertxt4"};
 const char* const kPositionNames[UITeam::kSlots] = {"Team1", "Team2", "Team3", "Team4"};
 const char* const kLevelNames[UITeam::kSlots] = {"Teamlvtxt1", "Teamlvtxt2", "Teamlvtxt3", "Teamlvtxt4"};
 const char* const kAvatarNames[UITeam::kSlots] = {"TeamPlayerAvatar1", "TeamPlayerAvatar2",
-                                                 "TeamPlayerAvatar3", "TeamPlayerAvatar4"};
+                                                  "TeamPlayerAvatar3", "TeamPlayerAvatar4"};
 const char* const kNodeNames[UITeam::kSlots] = {"TeamNode1", "TeamNode2", "TeamNode3", "TeamNode4"};
 } // namespace
 
@@ -109,8 +109,8 @@ void UITeam::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*loader*/
 UITeamSlot UITeam::getSlot(std::size_t i) const {
     if (i >= kSlots)
         return UITeamSlot{};
-    return UITeamSlot{m_arrSlotBtn[i].get(), m_arrName[i].get(),        m_arrPosition[i].get(),
-                      m_arrLevel[i].get(),   m_arrSect[i].get(),        m_arrCaptainMark[i].get(),
+    return UITeamSlot{m_arrSlotBtn[i].get(), m_arrName[i].get(), m_arrPosition[i].get(),
+                      m_arrLevel[i].get(),   m_arrSect[i].get(), m_arrCaptainMark[i].get(),
                       m_arrAvatar[i].get()};
 }
 
