@@ -156,3 +156,23 @@ TEST_F(TeamWindowTest, QuestionsAnswerWithTheRightIds) {
     UITips2::getShared()->onClickButtonCallBack_Tips2Btn2(nullptr, kUp);
     EXPECT_EQ(sent(10205, from), (std::vector<std::string>{int8(1) + int32(300), int8(0) + int32(0)}));
 }
+
+TEST_F(TeamWindowTest, TeamColumnsAreCutAtACharacterBoundary) {
+    openPanel();
+    team().onClickButtonCallBack_OtherTeamBtn(nullptr, kUp);
+    const std::string wide = "\xE6\x97\xA5";
+    const std::string second = std::string(62, 'a') + wide;
+    receive(10216, int16(0) + int16(0) + int8(1) + int32(41) + int32(0) + text("Lead") + int16(35) + int8(3) +
+                       int8(0) + text(second));
+    engine::Node* container = window().getOtherTeamList()->getContainer();
+    ASSERT_EQ(container->getChildrenCount(), 1u);
+    auto* row = dynamic_cast<UITeamOther01*>(container->getChildAt(0));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->getColumn(0)->getString(), std::string(62, 'a')) << "not inside the last character";
+    EXPECT_EQ(row->getColumn(1)->getString(), "Lead");
+    EXPECT_EQ(row->getColumn(2)->getString(), "3");
+    EXPECT_EQ(row->getColumn(3)->getString(), "35");
+
+    row->onClickButtonCallBack_UITeamOtherBtn1(row->getButton(), kUp);
+    EXPECT_EQ(team().getSelectedTeamID(), 41) << "the team row reaches its own operation";
+}
