@@ -25,6 +25,7 @@
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
+#include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -190,7 +191,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", nullptr},
         {"UIInquirePlayer", nullptr},
-        {"UITeam", nullptr},
+        {"UITeam", isKindOf<UITeam>},
         {"UIFaction", isKindOf<UIFaction>},
         {"UIFactionList", nullptr},
         {"UIFactionMemberList", isKindOf<UIFactionMemberList>},

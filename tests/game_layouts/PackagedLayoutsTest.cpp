@@ -69,6 +69,7 @@
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -312,6 +313,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Social/UIScrollSocial04.ccbi", unboundOf<UIScrollSocial04>},
     {F "Social/UISocialfinefriends.ccbi", unboundOf<UISocialfinefriends>},
     {F "Social/UISocialEntrance.ccbi", unboundOf<UISocialEntrance>},
+    {F "Team/UITeam.ccbi", unboundOf<UITeam>},
+    {F "Team/UITeamOther01.ccbi", unboundOf<UITeamOther01>},
+    {F "Team/UITeamOther02.ccbi", unboundOf<UITeamOther02>},
+    {F "Team/UITeamtxt01.ccbi", unboundOf<UITeamtxt01>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},

@@ -358,6 +358,7 @@ void StandInWorld::install() {
     installChat();
     installGuild();
     installSocial();
+    installTeam();
     installGuide();
     installMall();
 }

@@ -8,7 +8,7 @@ namespace Packets {
 class CGteamPanelInfo;
 class CGteamPanelInfoHandler : public ClientPacketHandler<CGteamPanelInfo> {};
 
-class CGteamPanelInfo : public ClientPacket<CGteamPanelInfo, 10211, CGteamPanelInfoHandler> {
+class CGteamPanelInfo : public TwoWayPacket<CGteamPanelInfo, 10211, CGteamPanelInfoHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/CGteamPanelInfo";
     template <class V> void Fields(V&) {}

@@ -139,6 +139,7 @@
 #include "Packets/GCSkillExp.h"
 #include "Packets/GCSpaceName_51004.h"
 #include "Packets/GCTaxRate.h"
+#include "Packets/GCTeamInformation.h"
 #include "Packets/GCTripleChop.h"
 #include "Packets/GCTripleChopTime.h"
 #include "Packets/GCUISkillLogicUpLevel.h"
@@ -318,6 +319,30 @@
 #include "Packets/Task/GCTaskTeleport.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
+#include "Packets/Team/TOC/GCApplyJoinTeam.h"
+#include "Packets/Team/TOC/GCAskisCaptain.h"
+#include "Packets/Team/TOC/GCBekicked.h"
+#include "Packets/Team/TOC/GCCreateTeam.h"
+#include "Packets/Team/TOC/GCExitTeam.h"
+#include "Packets/Team/TOC/GCIntentJoinTeam.h"
+#include "Packets/Team/TOC/GCInviteTeam.h"
+#include "Packets/Team/TOC/GCInvitedJoinTeam.h"
+#include "Packets/Team/TOC/GCOtherPlayer.h"
+#include "Packets/Team/TOC/GCOtherTeam.h"
+#include "Packets/Team/TOC/GCSetNewCaptain.h"
+#include "Packets/Team/TOC/GCTeamChange.h"
+#include "Packets/Team/TOC/GCTeamMemberHPChange.h"
+#include "Packets/Team/TOC/GCTeamNotiff.h"
+#include "Packets/Team/TOC/GCTeamNotiffPosition.h"
+#include "Packets/Team/TOC/GCTeamPlayerFarAway.h"
+#include "Packets/Team/TOC/GCTeamSetting.h"
+#include "Packets/Team/TOC/GCTeamerCoordInfo.h"
+#include "Packets/Team/TOC/GCchangeCaptain.h"
+#include "Packets/Team/TOC/GCchangeDeclare.h"
+#include "Packets/Team/TOC/GCisCaptain.h"
+#include "Packets/Team/TOC/GCkickedPlayer.h"
+#include "Packets/Team/TOC/GCnottifTeamerLeave.h"
+#include "Packets/Team/TOC/GCteamPanelInfo.h"
 #include "Packets/Trade/GCAcceptRequestTrade.h"
 #include "Packets/Trade/GCRequestTrade.h"
 #include "Packets/Trade/GCTradeChangeGoods.h"
@@ -416,7 +441,7 @@ const PacketRow kRows[] = {
     {10074, "GCPreventLost_10074", "Packets", makeFactory<Packets::GCPreventLost_10074Factory>},
     {10142, "GCPlayerBuffDelPacket", "Packets", makeFactory<Packets::GCBuffDelFactory>},
     {10150, "GCPlayerBuffPacket", "Packets", makeFactory<Packets::GCBuffFactory>},
-    {10208, "GCTeamInformation", "Packets", nullptr},
+    {10208, "GCTeamInformation", "Packets", makeFactory<Packets::GCTeamInformationFactory>},
     {10270, "GCNeedLvUpSkill_10270", "Packets", makeFactory<Packets::GCNeedLvUpSkill_10270Factory>},
     {10272, "GCUISkillLogicUpLevel", "Packets", makeFactory<Packets::GCUISkillLogicUpLevelFactory>},
     {10274, "GCLearnSkill", "Packets", makeFactory<Packets::GCLearnSkillFactory>},
@@ -1158,30 +1183,30 @@ const PacketRow kRows[] = {
     {20027, "CGTaskTeleport", "Packets/Task", makeFactory<Packets::CGTaskTeleportFactory>},
     {20028, "GCTaskTeleport", "Packets/Task", makeFactory<Packets::GCTaskTeleportFactory>},
     // Packets/Team/TOC
-    {10182, "GCInviteTeam", "Packets/Team/TOC", nullptr},
-    {10184, "GCInvitedJoinTeam", "Packets/Team/TOC", nullptr},
-    {10188, "GCApplyJoinTeam", "Packets/Team/TOC", nullptr},
-    {10190, "GCIntentJoinTeam", "Packets/Team/TOC", nullptr},
-    {10194, "GCTeamSetting", "Packets/Team/TOC", nullptr},
-    {10196, "GCchangeDeclare", "Packets/Team/TOC", nullptr},
-    {10198, "GCCreateTeam", "Packets/Team/TOC", nullptr},
-    {10200, "GCExitTeam", "Packets/Team/TOC", nullptr},
-    {10202, "GCchangeCaptain", "Packets/Team/TOC", nullptr},
-    {10204, "GCAskisCaptain", "Packets/Team/TOC", nullptr},
-    {10206, "GCisCaptain", "Packets/Team/TOC", nullptr},
-    {10212, "GCteamPanelInfo", "Packets/Team/TOC", nullptr},
-    {10214, "GCOtherPlayer", "Packets/Team/TOC", nullptr},
-    {10216, "GCOtherTeam", "Packets/Team/TOC", nullptr},
-    {10218, "GCkickedPlayer", "Packets/Team/TOC", nullptr},
-    {10220, "GCBekicked", "Packets/Team/TOC", nullptr},
-    {10222, "GCnottifTeamerLeave", "Packets/Team/TOC", nullptr},
-    {10224, "GCSetNewCaptain", "Packets/Team/TOC", nullptr},
-    {10228, "GCTeamNotiff", "Packets/Team/TOC", nullptr},
-    {10234, "GCTeamMemberHPChange", "Packets/Team/TOC", nullptr},
-    {10244, "GCTeamNotiffPosition", "Packets/Team/TOC", nullptr},
-    {10246, "GCTeamerCoordInfo", "Packets/Team/TOC", nullptr},
-    {10248, "GCTeamPlayerFarAway", "Packets/Team/TOC", nullptr},
-    {10250, "GCTeamChange", "Packets/Team/TOC", nullptr},
+    {10182, "GCInviteTeam", "Packets/Team/TOC", makeFactory<Packets::GCInviteTeamFactory>},
+    {10184, "GCInvitedJoinTeam", "Packets/Team/TOC", makeFactory<Packets::GCInvitedJoinTeamFactory>},
+    {10188, "GCApplyJoinTeam", "Packets/Team/TOC", makeFactory<Packets::GCApplyJoinTeamFactory>},
+    {10190, "GCIntentJoinTeam", "Packets/Team/TOC", makeFactory<Packets::GCIntentJoinTeamFactory>},
+    {10194, "GCTeamSetting", "Packets/Team/TOC", makeFactory<Packets::GCTeamSettingFactory>},
+    {10196, "GCchangeDeclare", "Packets/Team/TOC", makeFactory<Packets::GCchangeDeclareFactory>},
+    {10198, "GCCreateTeam", "Packets/Team/TOC", makeFactory<Packets::GCCreateTeamFactory>},
+    {10200, "GCExitTeam", "Packets/Team/TOC", makeFactory<Packets::GCExitTeamFactory>},
+    {10202, "GCchangeCaptain", "Packets/Team/TOC", makeFactory<Packets::GCchangeCaptainFactory>},
+    {10204, "GCAskisCaptain", "Packets/Team/TOC", makeFactory<Packets::GCAskisCaptainFactory>},
+    {10206, "GCisCaptain", "Packets/Team/TOC", makeFactory<Packets::GCisCaptainFactory>},
+    {10212, "GCteamPanelInfo", "Packets/Team/TOC", makeFactory<Packets::GCteamPanelInfoFactory>},
+    {10214, "GCOtherPlayer", "Packets/Team/TOC", makeFactory<Packets::GCOtherPlayerFactory>},
+    {10216, "GCOtherTeam", "Packets/Team/TOC", makeFactory<Packets::GCOtherTeamFactory>},
+    {10218, "GCkickedPlayer", "Packets/Team/TOC", makeFactory<Packets::GCkickedPlayerFactory>},
+    {10220, "GCBekicked", "Packets/Team/TOC", makeFactory<Packets::GCBekickedFactory>},
+    {10222, "GCnottifTeamerLeave", "Packets/Team/TOC", makeFactory<Packets::GCnottifTeamerLeaveFactory>},
+    {10224, "GCSetNewCaptain", "Packets/Team/TOC", makeFactory<Packets::GCSetNewCaptainFactory>},
+    {10228, "GCTeamNotiff", "Packets/Team/TOC", makeFactory<Packets::GCTeamNotiffFactory>},
+    {10234, "GCTeamMemberHPChange", "Packets/Team/TOC", makeFactory<Packets::GCTeamMemberHPChangeFactory>},
+    {10244, "GCTeamNotiffPosition", "Packets/Team/TOC", makeFactory<Packets::GCTeamNotiffPositionFactory>},
+    {10246, "GCTeamerCoordInfo", "Packets/Team/TOC", makeFactory<Packets::GCTeamerCoordInfoFactory>},
+    {10248, "GCTeamPlayerFarAway", "Packets/Team/TOC", makeFactory<Packets::GCTeamPlayerFarAwayFactory>},
+    {10250, "GCTeamChange", "Packets/Team/TOC", makeFactory<Packets::GCTeamChangeFactory>},
     // Packets/TeamServerDuel
     {10116, "GCKuaFu", "Packets/TeamServerDuel", nullptr},
     {54011, "CGTeamServerDuel", "Packets/TeamServerDuel", nullptr},

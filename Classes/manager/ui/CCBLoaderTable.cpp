@@ -64,6 +64,7 @@
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -561,10 +562,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {398, "UIInstanceReward", layoutLoaderMaker<UIInstanceRewardLoader>},
         {399, "UIInstanceCount", layoutLoaderMaker<UIInstanceCountLoader>},
         {400, "UIMapDeliver1", layoutLoaderMaker<UIMapDeliver1Loader>},
-        {401, "UITeam", nullptr},
-        {402, "UITeamtxt01", nullptr},
-        {403, "UITeamOther01", nullptr},
-        {404, "UITeamOther02", nullptr},
+        {401, "UITeam", layoutLoaderMaker<UITeamLoader>},
+        {402, "UITeamtxt01", layoutLoaderMaker<UITeamtxt01Loader>},
+        {403, "UITeamOther01", layoutLoaderMaker<UITeamOther01Loader>},
+        {404, "UITeamOther02", layoutLoaderMaker<UITeamOther02Loader>},
         {405, "UITeamSearchPlayer", nullptr},
         {406, "UIScrollTeamSearchPlayer", nullptr},
         {407, "UITeamPopup", nullptr},

@@ -10,7 +10,7 @@ namespace Packets {
 class CGInviteTeam;
 class CGInviteTeamHandler : public ClientPacketHandler<CGInviteTeam> {};
 
-class CGInviteTeam : public ClientPacket<CGInviteTeam, 10181, CGInviteTeamHandler> {
+class CGInviteTeam : public TwoWayPacket<CGInviteTeam, 10181, CGInviteTeamHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Team/TOS/CGInviteTeam";
     uint8_t m_nKind = 0;

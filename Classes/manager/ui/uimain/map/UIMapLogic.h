@@ -63,7 +63,7 @@ public:
     void refreshCurMap();
     void refreshBossPosition();
     // Grid points of far-away team-mates; null or empty hides every marker.
-    void updatePlayerFarawayPosition(const std::vector<engine::Point>* gridPoints);
+    virtual void updatePlayerFarawayPosition(const std::vector<engine::Point>* gridPoints);
     // The partner's position; null changes nothing.
     void updateMarriagePosition(const MarriagePosition* reply);
     // The visibility hook of the window's show-or-hide.
