@@ -84,7 +84,10 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionListNew.h"
+#include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -354,6 +357,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionInformation_04.ccbi", unboundOf<UIFactionInformation_04>},
     {F "Faction/UIFactionMemberList.ccbi", unboundOf<UIFactionMemberList>},
     {F "Faction/UIScrollFactionMemberList.ccbi", unboundOf<UIScrollFactionMemberList>},
+    {F "Faction/UIFactionRecommend.ccbi", unboundOf<UIFactionRecommend>},
+    {F "Faction/UIFactionListNew.ccbi", unboundOf<UIFactionListNew>},
+    {F "Faction/UIFactionListNew01.ccbi", unboundOf<UIFactionListNew01>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

@@ -71,7 +71,6 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {"UIFactionListLogic",
-                                               "UIFactionListNewLogic",
                                                "UIFactionListNewTips01Logic",
                                                "UIFactionListNewTips02Logic",
                                                "UIFactionListNewTips04Logic",
@@ -109,7 +108,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
-                                               "UIFactionRecommendLogic",
                                                "UIDemonPotLogic",
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",

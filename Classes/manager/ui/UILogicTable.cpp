@@ -9,9 +9,12 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
+#include "manager/ui/uimain/faction/UIFactionListNew.h"
+#include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
+#include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -72,13 +75,17 @@ engine::Ref* createHorseLogic() {
 void cleanHorseLogic(engine::Ref* logic) {
     static_cast<UIHorseLogic*>(logic)->cleanUI();
 }
+void closeFactionRecommendLogic(engine::Ref* logic) {
+    static_cast<UIFactionRecommendLogic*>(logic)->closeUI();
+}
 } // namespace
 
 const std::vector<UILogicRow>& uiLogicRows() {
     // Slots 43 and 50 are never filled. Slot 14 serves windows 14 and 15.
     static const std::vector<UILogicRow> rows = {
         {0, "UIFactionList::createLogic", "UIFactionListLogic", 0},
-        {1, "UIFactionListNew::createLogic", "UIFactionListNewLogic", 1},
+        {1, "UIFactionListNew::createLogic", "UIFactionListNewLogic", 1, UIFactionListNew::createLogic,
+         isUILogicClass<UIFactionListNewLogic>},
         {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2},
         {3, "UIFactionListNewTips02::createLogic", "UIFactionListNewTips02Logic", 3},
         {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4},
@@ -140,7 +147,9 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
         {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1},
-        {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1},
+        {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1,
+         UIFactionRecommendLogic::createLogic, isUILogicClass<UIFactionRecommendLogic>, nullptr,
+         closeFactionRecommendLogic},
         {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1},
         {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
          isUILogicClass<UIReborn2Logic>},
