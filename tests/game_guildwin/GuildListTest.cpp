@@ -9,6 +9,7 @@
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 
 using namespace guildwin;
 using testsupport::WireBytes;
@@ -164,4 +165,63 @@ TEST_F(GuildListTest, APreselectedGuildOnALaterPageWaitsForItsPage) {
     answerPage(2, 2, 7, 6);
     EXPECT_EQ(view()->getMasterLabel()->getString(), "Master9");
     EXPECT_EQ(server.bodies(51033), std::vector<std::string>{WireBytes().i32(9)});
+}
+
+namespace {
+
+class GuildListTipsTest : public GuildListTest {
+protected:
+    std::string extraRows() const override {
+        return "INSERT INTO t_rewards (f_id, f_key, f_value) VALUES "
+               "(1, 'faction.boss.instance.range.reward3', '4001*1');"
+               "INSERT INTO t_goodmodel (f_id, f_name_i18n, gift_packs_id) VALUES (4001, 'Chest', 9), "
+               "(300, 'Jade', 0), (301, 'Pearl', 0);"
+               "INSERT INTO t_gift_packs (f_id, f_goods) VALUES (9, '300*4;301*0');";
+    }
+    void SetUp() override {
+        GuildListTest::SetUp();
+        for (const char* name :
+             {"Faction/UIFactionListNewTips01", "Faction/UIFactionListNewTips04", "Action/UIItemAction1"})
+            testsupport::writeStandinLayout(temp, name);
+    }
+    static void openTips(int event, int number) {
+        Events::EVENTPARAM param;
+        param.nParam1[0] = number;
+        raise(event, &param);
+    }
+};
+
+} // namespace
+
+TEST_F(GuildListTipsTest, TheLevelTipsToggleAndALevelWithoutARowKeepsTheLayoutsTexts) {
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 2);
+    auto* tips = open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->getLabel(0)->getString(), "0");
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 2);
+    EXPECT_FALSE(tips->isVisible()) << "a second open hides";
+    raise(56);
+    EXPECT_EQ(open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID), nullptr);
+
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 9);
+    tips = open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->getLabel(0)->getString(), "-") << "no row for level 9";
+    raise(55);
+    EXPECT_TRUE(tips->isVisible()) << "an open without a payload is ignored";
+}
+
+TEST_F(GuildListTipsTest, TheSecretRealmTipsShowTheRewardsAndHideAZeroCount) {
+    openTips(UIFactionListNewLogic::kMijingTipsEvent, 3);
+    auto* tips = open<UIFactionListNewTips04>(UIFactionListNewTips04Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->getSlot(0), nullptr);
+    EXPECT_TRUE(tips->getSlot(0)->getIcon()->isVisible());
+    EXPECT_EQ(tips->getName(0)->getString(), "Jade");
+    EXPECT_TRUE(tips->getSlot(0)->getNumLabel()->isVisible());
+    EXPECT_TRUE(tips->getSlot(1)->getIcon()->isVisible());
+    EXPECT_FALSE(tips->getSlot(1)->getNumLabel()->isVisible()) << "count 0";
+    EXPECT_FALSE(tips->getSlot(2)->getIcon()->isVisible());
+    EXPECT_FALSE(tips->getName(3)->isVisible());
 }

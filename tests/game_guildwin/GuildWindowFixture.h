@@ -95,13 +95,16 @@ protected:
             "places'), "
             "(100215, 'Second'), (100216, 'First'), (100217, 'Lv$1 bonus'), (1144, ' realm'), (2965, ' "
             "reward'), "
-            "(6494, ' lv');");
+            "(6494, ' lv');" +
+            extraRows());
         state().guideOff = true;
         ASSERT_NE(runGameScene(), nullptr);
         hud = UIMain_0316::getExistingInstance()->getUIMainLogic();
         hud->initInterfaceState();
         joinGuild(kOwnGuild, 1);
     }
+    // Further configuration rows of a suite.
+    virtual std::string extraRows() const { return std::string(); }
     void TearDown() override {
         FightManager::getInstance()->setPlayer(nullptr);
         testsupport::resetGameNetwork();

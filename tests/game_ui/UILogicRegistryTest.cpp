@@ -71,9 +71,7 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {"UIFactionListLogic",
-                                               "UIFactionListNewTips01Logic",
                                                "UIFactionListNewTips02Logic",
-                                               "UIFactionListNewTips04Logic",
                                                "UIFactionRecruitConditionLogic",
                                                "UIFactionCreateLogic",
                                                "UIFactionCityLogic",

@@ -81,6 +81,7 @@
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
@@ -403,9 +404,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {258, "UIFactionList01", nullptr},
         {259, "UIFactionListNew", layoutLoaderMaker<UIFactionListNewLoader>},
         {260, "UIFactionListNew01", layoutLoaderMaker<UIFactionListNew01Loader>},
-        {261, "UIFactionListNewTips01", nullptr},
+        {261, "UIFactionListNewTips01", layoutLoaderMaker<UIFactionListNewTips01Loader>},
         {262, "UIFactionListNewTips02", nullptr},
-        {263, "UIFactionListNewTips04", nullptr},
+        {263, "UIFactionListNewTips04", layoutLoaderMaker<UIFactionListNewTips04Loader>},
         {264, "UIFactionRecruitCondition", nullptr},
         {265, "UIFactionCreate", nullptr},
         {266, "UIFaction", layoutLoaderMaker<UIFactionLoader>},

@@ -11,6 +11,7 @@
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
@@ -86,9 +87,11 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {0, "UIFactionList::createLogic", "UIFactionListLogic", 0},
         {1, "UIFactionListNew::createLogic", "UIFactionListNewLogic", 1, UIFactionListNew::createLogic,
          isUILogicClass<UIFactionListNewLogic>},
-        {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2},
+        {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2,
+         UIFactionListNewTips01::createLogic, isUILogicClass<UIFactionListNewTips01Logic>},
         {3, "UIFactionListNewTips02::createLogic", "UIFactionListNewTips02Logic", 3},
-        {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4},
+        {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4,
+         UIFactionListNewTips04::createLogic, isUILogicClass<UIFactionListNewTips04Logic>},
         {5, "UIFactionRecruitCondition::createLogic", "UIFactionRecruitConditionLogic", 5},
         {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6},
         {7, "UIFaction::createLogic", "UIFactionLogic", 7, UIFaction::createLogic,
