@@ -36,6 +36,7 @@
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -147,9 +148,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionCity", nullptr},
         {"UIFactionAnimalAltar", nullptr},
         {"UIFactionCallAnimal", nullptr},
-        {"UIFactionListNewTips01", nullptr},
+        {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},
         {"UIFactionListNewTips02", nullptr},
-        {"UIFactionListNewTips04", nullptr},
+        {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},
         {"UIEquipStrengthPopup1", nullptr},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},
         {"UISign", nullptr},

@@ -20,6 +20,8 @@
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
+#include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "support/GameNetFixture.h"
 #include "support/HudLayout.h"
@@ -78,23 +80,31 @@ protected:
     void SetUp() override {
         ItemTest::SetUp();
         testsupport::resetGameNetwork();
-        for (const char* name : {"Faction/UIFaction", "Faction/UIFactionInformation",
-                                 "Faction/UIFactionInformation_01", "Faction/UIFactionInformation_02",
-                                 "Faction/UIFactionInformation_03", "Faction/UIFactionInformation_04",
-                                 "Faction/UIFactionMemberList", "Faction/UIScrollFactionMemberList"})
+        for (const char* name :
+             {"Faction/UIFaction", "Faction/UIFactionInformation", "Faction/UIFactionInformation_01",
+              "Faction/UIFactionInformation_02", "Faction/UIFactionInformation_03",
+              "Faction/UIFactionInformation_04", "Faction/UIFactionMemberList",
+              "Faction/UIScrollFactionMemberList", "Faction/UIFactionRecommend"})
             testsupport::writeStandinLayout(temp, name);
         testsupport::writeHudLayout(temp);
         testsupport::writeTipsLayouts(temp);
         packageDb(
             "INSERT INTO t_gang (f_id, f_name, f_level, f_member_limit) VALUES (1, 'hall', 2, 40);"
             "INSERT INTO t_language_flash (id, f_text) VALUES (6306, 'Not yet open'), (100270, 'Dismiss?'), "
-            "(100271, 'Quit?');");
+            "(100271, 'Quit?'), (171, 'In a guild'), (173, 'Leave first'), (411, 'None'), (100195, ' "
+            "places'), "
+            "(100215, 'Second'), (100216, 'First'), (100217, 'Lv$1 bonus'), (1144, ' realm'), (2965, ' "
+            "reward'), "
+            "(6494, ' lv');" +
+            extraRows());
         state().guideOff = true;
         ASSERT_NE(runGameScene(), nullptr);
         hud = UIMain_0316::getExistingInstance()->getUIMainLogic();
         hud->initInterfaceState();
         joinGuild(kOwnGuild, 1);
     }
+    // Further configuration rows of a suite.
+    virtual std::string extraRows() const { return std::string(); }
     void TearDown() override {
         FightManager::getInstance()->setPlayer(nullptr);
         testsupport::resetGameNetwork();

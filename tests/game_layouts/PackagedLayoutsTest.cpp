@@ -93,7 +93,11 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionListNew.h"
+#include "manager/ui/uimain/faction/UIFactionListNew01.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -409,6 +413,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionInformation_04.ccbi", unboundOf<UIFactionInformation_04>},
     {F "Faction/UIFactionMemberList.ccbi", unboundOf<UIFactionMemberList>},
     {F "Faction/UIScrollFactionMemberList.ccbi", unboundOf<UIScrollFactionMemberList>},
+    {F "Faction/UIFactionRecommend.ccbi", unboundOf<UIFactionRecommend>},
+    {F "Faction/UIFactionListNew.ccbi", unboundOf<UIFactionListNew>},
+    {F "Faction/UIFactionListNew01.ccbi", unboundOf<UIFactionListNew01>},
+    {F "Faction/UIFactionListNewTips01.ccbi", unboundOf<UIFactionListNewTips01>},
+    {F "Faction/UIFactionListNewTips04.ccbi", unboundOf<UIFactionListNewTips04>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

@@ -71,10 +71,7 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {"UIFactionListLogic",
-                                               "UIFactionListNewLogic",
-                                               "UIFactionListNewTips01Logic",
                                                "UIFactionListNewTips02Logic",
-                                               "UIFactionListNewTips04Logic",
                                                "UIFactionRecruitConditionLogic",
                                                "UIFactionCreateLogic",
                                                "UIFactionCityLogic",
@@ -107,7 +104,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
-                                               "UIFactionRecommendLogic",
                                                "UIDemonPotLogic",
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",

@@ -1,13 +1,18 @@
 // The stand-in world's guild: every role leads one small guild, whose
 // profile and single member page it answers, so that the HUD's guild button
-// opens the guild window on it and its member list.
+// opens the guild window on it and its member list. Two more guilds are
+// recommended and listed, on one page with the role's own.
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Packets/Faction/CGFactionList.h"
 #include "Packets/Faction/CGFactionOther.h"
+#include "Packets/Faction/CGFactionRecommend.h"
 #include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/GCFactionList.h"
 #include "Packets/Faction/GCFactionOther.h"
+#include "Packets/Faction/GCFactionRecommend.h"
 #include "Packets/Faction/GCFactionSelf.h"
 #include "tools/standin/StandInFrames.h"
 #include "tools/standin/StandInWorld.h"
@@ -26,10 +31,11 @@ struct GuildWriter {
             out << field.m_nCount;
             for (FactionCorePlayer& player : field.m_vecList)
                 FactionCorePlayer_GCFactionOther::Fields(player, *this);
-        } else if constexpr (std::is_same_v<T, FactionPlayerList>) {
+        } else if constexpr (std::is_same_v<T, FactionPlayerList> || std::is_same_v<T, FactionProfileList> ||
+                             std::is_same_v<T, FactionRecommendList>) {
             out << field.m_nCount;
-            for (FactionPlayer& player : field.m_vecList)
-                player.Fields(*this);
+            for (auto& entry : field.m_vecList)
+                entry.Fields(*this);
         } else {
             out << field;
         }
@@ -54,6 +60,16 @@ struct Member {
     int contribution;
 };
 const Member kMembers[] = {{9001, "Bramble", 2, 12, 3, false, 340}, {9002, "Wren", 3, 8, 0, true, 75}};
+
+// The other guilds of the world: id, name, level, beast, war standing.
+struct OtherGuild {
+    int id;
+    const char* name;
+    int level;
+    int beast;
+    int standing;
+};
+const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 0, 1}, {8102, "Saltmarsh", 2, 0, 255}};
 
 template <class Player> Player memberOf(const Member& m) {
     Player player;
@@ -122,6 +138,59 @@ void StandInWorld::installGuild() {
         page.m_list.m_vecList.push_back(own);
         for (const Member& m : kMembers)
             page.m_list.m_vecList.push_back(memberOf<FactionPlayer>(m));
+        page.m_list.m_nCount = static_cast<int32_t>(page.m_list.m_vecList.size());
+        return std::vector<std::string>{guildFrame(page)};
+    });
+
+    m_peer.respond(Packets::CGFactionRecommend::PACKET_ID, [this](int connection, const std::string&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account* account = accountOn(connection);
+        if (!account || account->roleId == 0)
+            return std::vector<std::string>{};
+        Packets::GCFactionRecommend answer;
+        for (const OtherGuild& g : kOtherGuilds) {
+            FactionRecommendListItem item;
+            item.m_nFactionID = g.id;
+            item.m_strFactionName = g.name;
+            item.m_nFactionLv = static_cast<uint8_t>(g.level);
+            item.m_nPower = 1000 * g.level;
+            item.m_nGuardianAnimalID = g.beast;
+            item.m_nWarRanking = static_cast<uint8_t>(g.standing);
+            answer.m_list.m_vecList.push_back(item);
+        }
+        answer.m_list.m_nCount = static_cast<uint8_t>(answer.m_list.m_vecList.size());
+        return std::vector<std::string>{guildFrame(answer)};
+    });
+
+    // One page: the two other guilds, then the role's own.
+    m_peer.respond(Packets::CGFactionList::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionList request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account* account = accountOn(connection);
+        if (!account || account->roleId == 0 || !decode(body, request) || request.m_nPage != 1)
+            return std::vector<std::string>{};
+        Packets::GCFactionList page;
+        page.m_nPage = 1;
+        page.m_nPageCount = 1;
+        auto profileOf = [](int id, const std::string& name, const std::string& master, int level, int beast,
+                            int standing) {
+            FactionProfile profile;
+            profile.m_nFactionID = id;
+            profile.m_strFactionName = name;
+            profile.m_strMasterName = master;
+            profile.m_nFactionLv = static_cast<uint8_t>(level);
+            profile.m_nPlayerCount = 3;
+            profile.m_nPlayerCountMax = 40;
+            profile.m_dGameMoney = 10000.0 * level;
+            profile.m_dProsperous = 100.0 * level;
+            profile.m_nGuardianAnimalID = beast;
+            profile.m_nWarRanking = static_cast<uint8_t>(standing);
+            profile.m_nRanking = level;
+            return profile;
+        };
+        for (const OtherGuild& g : kOtherGuilds)
+            page.m_list.m_vecList.push_back(profileOf(g.id, g.name, "Elder", g.level, g.beast, g.standing));
+        page.m_list.m_vecList.push_back(profileOf(kGuildID, kGuildName, account->roleName, 1, 0, 255));
         page.m_list.m_nCount = static_cast<int32_t>(page.m_list.m_vecList.size());
         return std::vector<std::string>{guildFrame(page)};
     });

@@ -88,7 +88,11 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionListNew.h"
+#include "manager/ui/uimain/faction/UIFactionListNew01.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -420,11 +424,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {256, "UILayerGray", nullptr},
         {257, "UIFactionList", nullptr},
         {258, "UIFactionList01", nullptr},
-        {259, "UIFactionListNew", nullptr},
-        {260, "UIFactionListNew01", nullptr},
-        {261, "UIFactionListNewTips01", nullptr},
+        {259, "UIFactionListNew", layoutLoaderMaker<UIFactionListNewLoader>},
+        {260, "UIFactionListNew01", layoutLoaderMaker<UIFactionListNew01Loader>},
+        {261, "UIFactionListNewTips01", layoutLoaderMaker<UIFactionListNewTips01Loader>},
         {262, "UIFactionListNewTips02", nullptr},
-        {263, "UIFactionListNewTips04", nullptr},
+        {263, "UIFactionListNewTips04", layoutLoaderMaker<UIFactionListNewTips04Loader>},
         {264, "UIFactionRecruitCondition", nullptr},
         {265, "UIFactionCreate", nullptr},
         {266, "UIFaction", layoutLoaderMaker<UIFactionLoader>},
@@ -465,7 +469,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {301, "UIFactionCallAnimal", nullptr},
         {302, "UIFactionApplyList", nullptr},
         {303, "UIScrollFactionApplyList", nullptr},
-        {304, "UIFactionRecommend", nullptr},
+        {304, "UIFactionRecommend", layoutLoaderMaker<UIFactionRecommendLoader>},
         {305, "UIFactionBanner", nullptr},
         {306, "UIFactionBannerRule", nullptr},
         {307, "UIScrollBannerList", nullptr},

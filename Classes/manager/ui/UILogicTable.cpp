@@ -11,9 +11,13 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
+#include "manager/ui/uimain/faction/UIFactionListNew.h"
+#include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
+#include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -74,16 +78,22 @@ engine::Ref* createHorseLogic() {
 void cleanHorseLogic(engine::Ref* logic) {
     static_cast<UIHorseLogic*>(logic)->cleanUI();
 }
+void closeFactionRecommendLogic(engine::Ref* logic) {
+    static_cast<UIFactionRecommendLogic*>(logic)->closeUI();
+}
 } // namespace
 
 const std::vector<UILogicRow>& uiLogicRows() {
     // Slots 43 and 50 are never filled. Slot 14 serves windows 14 and 15.
     static const std::vector<UILogicRow> rows = {
         {0, "UIFactionList::createLogic", "UIFactionListLogic", 0},
-        {1, "UIFactionListNew::createLogic", "UIFactionListNewLogic", 1},
-        {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2},
+        {1, "UIFactionListNew::createLogic", "UIFactionListNewLogic", 1, UIFactionListNew::createLogic,
+         isUILogicClass<UIFactionListNewLogic>},
+        {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2,
+         UIFactionListNewTips01::createLogic, isUILogicClass<UIFactionListNewTips01Logic>},
         {3, "UIFactionListNewTips02::createLogic", "UIFactionListNewTips02Logic", 3},
-        {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4},
+        {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4,
+         UIFactionListNewTips04::createLogic, isUILogicClass<UIFactionListNewTips04Logic>},
         {5, "UIFactionRecruitCondition::createLogic", "UIFactionRecruitConditionLogic", 5},
         {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6},
         {7, "UIFaction::createLogic", "UIFactionLogic", 7, UIFaction::createLogic,
@@ -144,7 +154,9 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
         {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1},
-        {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1},
+        {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1,
+         UIFactionRecommendLogic::createLogic, isUILogicClass<UIFactionRecommendLogic>, nullptr,
+         closeFactionRecommendLogic},
         {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1},
         {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
          isUILogicClass<UIReborn2Logic>},

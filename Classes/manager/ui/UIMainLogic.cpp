@@ -35,6 +35,7 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 
 void closeHostedWindows(UIMainLogic& hud);
 
@@ -313,6 +314,10 @@ engine::Ref* UIMainLogic::getUILogic(int type) const {
     if (type < 0 || type >= kUILogicCount)
         return nullptr;
     return m_arrUILogic[type].get();
+}
+
+UIFactionRecommendLogic* UIMainLogic::getFactionRecommendLogic() const {
+    return dynamic_cast<UIFactionRecommendLogic*>(getUILogic(UIFactionRecommendLogic::UILOGIC_SLOT));
 }
 
 void UIMainLogic::setUILogic(int type, engine::Ref* logic) {

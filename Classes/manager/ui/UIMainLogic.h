@@ -57,6 +57,7 @@ class OtherNetData;
 class GoodsItem;
 class EquipDynamicInfo;
 class UIDropLogic;
+class UIFactionRecommendLogic;
 class TeamItem;
 class TeamLogic;
 
@@ -211,6 +212,8 @@ public:
     engine::Ref* getUILogic(int type) const;
     // Puts an object (retained) in a slot; the slot's earlier object is released.
     void setUILogic(int type, engine::Ref* logic);
+    // The recommended-guilds logic of slot 52; null while the slot holds none.
+    UIFactionRecommendLogic* getFactionRecommendLogic() const;
     // The logic slot of a registry window; -1 with a report for an id outside the table.
     static int convertWindowIDToUILogicType(int windowId);
 

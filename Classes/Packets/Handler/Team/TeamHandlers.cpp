@@ -1,9 +1,10 @@
 // The team server messages: they keep the team store current, redraw the
 // HUD's team track, the name plates and the team window, and put the
 // server's questions to the player.
+#include "Packets/Handler/Team/TeamHandlers.h"
+
 #include <vector>
 
-#include "Packets/Handler/Team/TeamHandlers.h"
 #include "engine/base/Geometry.h"
 
 #include <string>

@@ -2,7 +2,12 @@
 // What the guild windows' controllers share: the press line every button
 // writes first, the closing of a registry window, and the zoom of a
 // highlighted list row.
+#include <algorithm>
+#include <cstddef>
+#include <string>
+
 #include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
 
 namespace faction_ui {
@@ -28,10 +33,46 @@ template <class Window> void closeRegistryWindow(Window*& slot) {
     window->removeUIWindow();
 }
 
+// The entries a counted list really holds: never more than it read.
+template <class List> std::size_t heldCount(const List& list) {
+    const long long count = list.m_nCount;
+    return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), list.m_vecList.size());
+}
+
+// Shows or hides a node that may be missing.
+inline void showNode(engine::Node* node, bool visible) {
+    if (node)
+        node->setVisible(visible);
+}
+
+// The text of that id as a centred screen message.
+void showCentredText(int textId);
+
 // The tag of a list row's zoom: a new highlight stops the running one.
 constexpr int kListRowZoomTag = static_cast<int>(0xCCCB0001u);
 
 // A highlighted row grows to 1.05 and an unhighlighted one returns to 1.0, over 0.05 s.
 void zoomListRow(engine::Node* row, bool highlighted);
+
+// The city-war standing of a guild by its standing code (-1 or 255 for
+// none): its text and the number of its "ui_quan_0<n>.png" picture.
+struct WarStanding {
+    std::string text;
+    int picture = 1;
+};
+WarStanding warStanding(int code);
+
+// The guardian beast of a guild on its node and two pictures: all three
+// visible exactly for a beast (id not 0), which then plays; for none the
+// animation stops.
+void showGuardianAnimal(engine::Sprite* node, engine::Sprite* nameIcon, engine::Sprite* titleIcon,
+                        int beastId);
+
+// Text 100217 with the level, the level-attribute text of a guild level.
+std::string levelAttributeText(int level);
+// The guardian beast reward text: the reward level, texts 2965 and 6494.
+std::string beastRewardText(int rewardLevel);
+// The secret-realm text: the level and text 1144.
+std::string mijingText(int level);
 
 } // namespace faction_ui

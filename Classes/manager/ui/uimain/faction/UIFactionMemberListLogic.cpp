@@ -25,13 +25,9 @@ constexpr unsigned int kOtherFactionRows = 7;
 // Raised by the member action menu after a kick or a post change.
 constexpr int kRefresh = 86;
 
-// The entries a list really holds: never more than it read.
-template <class List> std::size_t heldCount(const List& list) {
-    const long long count = list.m_nCount;
-    return count <= 0 ? 0 : std::min(static_cast<std::size_t>(count), list.m_vecList.size());
-}
-
 } // namespace
+
+using faction_ui::heldCount;
 
 UIFactionMemberListLogic* UIFactionMemberListLogic::create() {
     auto* logic = new UIFactionMemberListLogic();

@@ -1,0 +1,227 @@
+// The guild list over the HUD: pages asked as their cells are drawn and
+// stored as they arrive, the first guild's details, the boxes' tips events,
+// the apply button with a guild, preselection and closing.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "GuildWindowFixture.h"
+#include "manager/ui/uimain/faction/UIFactionListNew.h"
+#include "manager/ui/uimain/faction/UIFactionListNew01.h"
+#include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
+#include "manager/ui/uimain/faction/UIFactionListNewTips.h"
+
+using namespace guildwin;
+using testsupport::WireBytes;
+
+namespace {
+
+FactionProfile guildProfile(int id, int beast = 0, int war = 255) {
+    FactionProfile profile;
+    profile.m_nFactionID = id;
+    profile.m_strFactionName = "Guild" + std::to_string(id);
+    profile.m_strMasterName = "Master" + std::to_string(id);
+    profile.m_nPlayerCount = 12;
+    profile.m_nPlayerCountMax = 40;
+    profile.m_nFactionLv = 3;
+    profile.m_dGameMoney = 1234.4;
+    profile.m_dProsperous = 56.6;
+    profile.m_nGuardianAnimalID = beast;
+    profile.m_nWarRanking = static_cast<uint8_t>(war);
+    profile.m_nRanking = id;
+    return profile;
+}
+
+class GuildListTest : public GuildWindowTest {
+protected:
+    void SetUp() override {
+        GuildWindowTest::SetUp();
+        for (const char* name : {"Faction/UIFactionListNew", "Faction/UIFactionListNew01"})
+            testsupport::writeStandinLayout(temp, name);
+    }
+    UIFactionListNewLogic& list() const {
+        return logic<UIFactionListNewLogic>(UIFactionListNewLogic::UILOGIC_SLOT);
+    }
+    static UIFactionListNew* view() { return open<UIFactionListNew>(UIFactionListNewLogic::kWindowID); }
+    // Page `page` of `pageCount` holding guilds first .. first + count - 1.
+    static void answerPage(int page, int pageCount, int first, int count, int beast = 0) {
+        FactionProfileList guilds;
+        for (int i = 0; i < count; ++i)
+            guilds.m_vecList.push_back(guildProfile(first + i, beast));
+        guilds.m_nCount = count;
+        Events::EVENTPARAM param(&guilds);
+        param.nParam1[1] = page;
+        param.nParam1[2] = pageCount;
+        raise(UIFactionListNewLogic::kPageEvent, &param);
+    }
+    UIFactionListNew01* draw(unsigned int index) {
+        engine::TableViewCell* cell = list().tableCellAtIndex(view()->getTable(), index);
+        drawn.push_back(engine::RefPtr<engine::TableViewCell>(cell));
+        auto* holder = dynamic_cast<UIFactionListNew01TableViewCell*>(cell);
+        return holder ? holder->getContent() : nullptr;
+    }
+    std::vector<engine::RefPtr<engine::TableViewCell>> drawn;
+};
+
+} // namespace
+
+TEST_F(GuildListTest, PagesAreAskedOnceAndTheFirstAnswerSelectsItsFirstGuild) {
+    WalkServer server;
+    joinGuild(-1, 0);
+    raise(UIFactionListNewLogic::kOpenEvent);
+    ASSERT_NE(view(), nullptr);
+    ASSERT_TRUE(view()->isVisible());
+    EXPECT_EQ(server.bodies(51031).size(), 1u);
+    EXPECT_EQ(list().getRequestedPages(), std::set<int>{1});
+    draw(0);
+    EXPECT_EQ(server.bodies(51031).size(), 1u) << "page 1 is pending";
+
+    answerPage(1, 3, 1, 6);
+    EXPECT_EQ(list().numberOfCellsInTableView(view()->getTable()), 18u);
+    EXPECT_EQ(list().getSelectedFactionID(), 1);
+    EXPECT_EQ(server.bodies(51033), std::vector<std::string>{WireBytes().i32(1)});
+    EXPECT_EQ(view()->getLevelLabel()->getString(), "3");
+    EXPECT_EQ(view()->getMasterLabel()->getString(), "Master1");
+    EXPECT_EQ(view()->getMemberLabel()->getString(), "12/40");
+    EXPECT_EQ(view()->getCopperLabel()->getString(), "1234");
+    EXPECT_EQ(view()->getBoomLabel()->getString(), "57");
+    EXPECT_EQ(view()->getBoxText(0)->getString(), "Lv3 bonus");
+    EXPECT_EQ(view()->getBoxText(2)->getString(), "None") << "war byte 255";
+    EXPECT_EQ(view()->getBoxText(3)->getString(), "3 realm");
+    EXPECT_TRUE(view()->getApplyBtn()->isEnabled());
+
+    UIFactionListNew01* first = draw(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isValidUI());
+    EXPECT_EQ(first->getName()->getString(), "Guild1");
+    EXPECT_TRUE(first->getSelectFlag()->isVisible());
+    EXPECT_FALSE(draw(1)->getSelectFlag()->isVisible());
+
+    // 14 guilds: page 3 holds two, cells 15 to 18 stay blank and ask it again once answered.
+    answerPage(2, 3, 7, 6);
+    answerPage(3, 3, 13, 2);
+    EXPECT_TRUE(draw(13)->isValidUI());
+    EXPECT_FALSE(draw(14)->isValidUI());
+    EXPECT_EQ(list().getRequestedPages(), std::set<int>{3});
+    draw(17);
+    const std::size_t asked = server.bodies(51031).size();
+    EXPECT_EQ(asked, 2u);
+    list().getPageInfo(4);
+    list().getPageInfo(0);
+    EXPECT_EQ(server.bodies(51031).size(), asked) << "no page outside 1 to 3";
+
+    // A second opening hides it; the stores stay until it closes.
+    raise(UIFactionListNewLogic::kCloseEvent);
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_TRUE(list().getPages().empty());
+    EXPECT_TRUE(list().getRequestedPages().empty());
+    EXPECT_EQ(list().getSelectedFactionID(), -1);
+}
+
+TEST_F(GuildListTest, TouchesMoveTheSelectionAndBoxesRaiseTheirTips) {
+    WalkServer server;
+    joinGuild(-1, 0);
+    raise(UIFactionListNewLogic::kOpenEvent);
+    answerPage(1, 1, 1, 2);
+    UIFactionListNew01* second = draw(1);
+    list().tableCellTouched(view()->getTable(), drawn.back().get());
+    EXPECT_EQ(list().getSelectedFactionID(), 2);
+    EXPECT_TRUE(second->getSelectFlag()->isVisible());
+    EXPECT_EQ(view()->getMasterLabel()->getString(), "Master2");
+    list().tableCellTouched(view()->getTable(), draw(4) ? drawn.back().get() : nullptr);
+    EXPECT_EQ(list().getSelectedFactionID(), 2) << "a blank cell changes nothing";
+
+    Raised events({UIFactionListNewLogic::kLevelTipsEvent, UIFactionListNewLogic::kBeastTipsEvent,
+                   UIFactionListNewLogic::kMijingTipsEvent});
+    for (const char* box : {"onClickFactionListNewAttrBtn01:", "onClickFactionListNewAttrBtn02:",
+                            "onClickFactionListNewAttrBtn03:", "onClickFactionListNewAttrBtn04:"})
+        press(*view(), box);
+    EXPECT_EQ(events.order, (std::vector<int>{55, 61})) << "beast 0 and box 3 raise nothing";
+    EXPECT_EQ(events.payloads[0].nParam1[0], 3);
+
+    press(*view(), "onClickFactionListNewApplyJoinBtn:");
+    EXPECT_EQ(server.bodies(51039), std::vector<std::string>{WireBytes().i32(2)});
+}
+
+TEST_F(GuildListTest, WithAGuildApplyIsOffAndOnlyTells) {
+    WalkServer server;
+    raise(UIFactionListNewLogic::kOpenEvent);
+    answerPage(1, 1, 1, 1);
+    EXPECT_FALSE(view()->getApplyBtn()->isEnabled());
+    press(*view(), "onClickFactionListNewApplyJoinBtn:");
+    EXPECT_TRUE(showsTip("In a guild"));
+    EXPECT_TRUE(server.bodies(51039).empty());
+}
+
+TEST_F(GuildListTest, APreselectedGuildOnALaterPageWaitsForItsPage) {
+    WalkServer server;
+    Events::EVENTPARAM param;
+    param.nParam1[0] = 9;
+    raise(UIFactionListNewLogic::kPreselectEvent, &param);
+    answerPage(1, 2, 1, 6);
+    EXPECT_EQ(list().getSelectedFactionID(), 9);
+    EXPECT_EQ(view()->getMasterLabel()->getString(), "") << "details wait for page 2";
+    EXPECT_TRUE(server.bodies(51033).empty());
+    answerPage(2, 2, 7, 6);
+    EXPECT_EQ(view()->getMasterLabel()->getString(), "Master9");
+    EXPECT_EQ(server.bodies(51033), std::vector<std::string>{WireBytes().i32(9)});
+}
+
+namespace {
+
+class GuildListTipsTest : public GuildListTest {
+protected:
+    std::string extraRows() const override {
+        return "INSERT INTO t_rewards (f_id, f_key, f_value) VALUES "
+               "(1, 'faction.boss.instance.range.reward3', '4001*1');"
+               "INSERT INTO t_goodmodel (f_id, f_name_i18n, gift_packs_id) VALUES (4001, 'Chest', 9), "
+               "(300, 'Jade', 0), (301, 'Pearl', 0);"
+               "INSERT INTO t_gift_packs (f_id, f_goods) VALUES (9, '300*4;301*0');";
+    }
+    void SetUp() override {
+        GuildListTest::SetUp();
+        for (const char* name :
+             {"Faction/UIFactionListNewTips01", "Faction/UIFactionListNewTips04", "Action/UIItemAction1"})
+            testsupport::writeStandinLayout(temp, name);
+    }
+    static void openTips(int event, int number) {
+        Events::EVENTPARAM param;
+        param.nParam1[0] = number;
+        raise(event, &param);
+    }
+};
+
+} // namespace
+
+TEST_F(GuildListTipsTest, TheLevelTipsToggleAndALevelWithoutARowKeepsTheLayoutsTexts) {
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 2);
+    auto* tips = open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_TRUE(tips->isVisible());
+    EXPECT_EQ(tips->getLabel(0)->getString(), "0");
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 2);
+    EXPECT_FALSE(tips->isVisible()) << "a second open hides";
+    raise(56);
+    EXPECT_EQ(open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID), nullptr);
+
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 9);
+    tips = open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->getLabel(0)->getString(), "-") << "no row for level 9";
+    raise(55);
+    EXPECT_TRUE(tips->isVisible()) << "an open without a payload is ignored";
+}
+
+TEST_F(GuildListTipsTest, TheSecretRealmTipsShowTheRewardsAndHideAZeroCount) {
+    openTips(UIFactionListNewLogic::kMijingTipsEvent, 3);
+    auto* tips = open<UIFactionListNewTips04>(UIFactionListNewTips04Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_NE(tips->getSlot(0), nullptr);
+    EXPECT_TRUE(tips->getSlot(0)->getIcon()->isVisible());
+    EXPECT_EQ(tips->getName(0)->getString(), "Jade");
+    EXPECT_TRUE(tips->getSlot(0)->getNumLabel()->isVisible());
+    EXPECT_TRUE(tips->getSlot(1)->getIcon()->isVisible());
+    EXPECT_FALSE(tips->getSlot(1)->getNumLabel()->isVisible()) << "count 0";
+    EXPECT_FALSE(tips->getSlot(2)->getIcon()->isVisible());
+    EXPECT_FALSE(tips->getName(3)->isVisible());
+}
