@@ -110,7 +110,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
                                                "UIFactionRecommendLogic",
-                                               "UIDemonPotLogic",
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",

@@ -6,6 +6,7 @@
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
@@ -35,6 +36,15 @@ void closeSkillLogic(engine::Ref* logic) {
 }
 void resetTaskLogLogic(engine::Ref* logic) {
     static_cast<UITaskLogLogic*>(logic)->OnReset();
+}
+engine::Ref* createDemonPotLogic() {
+    return UIDemonPotLogic::createUIDemonPotLogic();
+}
+void resetDemonPotLogic(engine::Ref* logic) {
+    static_cast<UIDemonPotLogic*>(logic)->OnReset();
+}
+void closeDemonPotLogic(engine::Ref* logic) {
+    static_cast<UIDemonPotLogic*>(logic)->closeUI();
 }
 engine::Ref* createBuffLogic() {
     return UIBuffLogic::createBuffLogic();
@@ -141,7 +151,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {50, nullptr, nullptr, -1}, // never filled
         {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1},
         {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1},
-        {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1},
+        {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1, createDemonPotLogic,
+         isUILogicClass<UIDemonPotLogic>, resetDemonPotLogic, closeDemonPotLogic},
         {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
          isUILogicClass<UIReborn2Logic>},
         {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1},
