@@ -149,7 +149,7 @@ std::vector<int> UIDemonPotLogic::getAllYaodanDiaoluoID() {
         for (int demon = 1; demon <= kDemonCount && db; ++demon) {
             std::string materials;
             std::string description;
-            db->querygoodDcTarget(demon, materials, description);
+            db->querygoodDcTarget(demon, description, materials);
             // A demon whose text does not parse keeps its places with goods
             // id 0: no materials, and the later demons keep their entries.
             Materials parsed{};
@@ -353,7 +353,7 @@ void UIDemonPotLogic::showDemonLayer2(int slot) {
         db->querygoodDc(demon, level, name);
         std::string materials;
         std::string description;
-        db->querygoodDcTarget(demon, materials, description);
+        db->querygoodDcTarget(demon, description, materials);
         setLabel(detail->getDemonPotLayer2Name(), name);
         setLabel(detail->getDemonPotLayer2Des(), description);
         setLabel(detail->getDemonPotLayer2Level(), format("%d", level));
