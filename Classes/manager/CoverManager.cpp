@@ -34,6 +34,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
+#include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
@@ -169,7 +170,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIRecharge2", nullptr},
         {"UIRechargeSix", nullptr},
         {"UIDemonPotResult2", nullptr},
-        {"UIDemonPot", nullptr},
+        {"UIDemonPot", isKindOf<UIDemonPot>},
         {"UITeamServerDuel", nullptr},
         {"UITeamServerDuelAdd", nullptr},
         {"UITeamServerDuelProfile", nullptr},

@@ -89,6 +89,9 @@
 #include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/demonpot/UIDemonPot.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
+#include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
@@ -373,6 +376,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
+    {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
+    {F "demonpot/UIDemonPotLayer2.ccbi", unboundOf<UIDemonPotLayer2>},
+    {F "demonpot/UIScrollDemonPot.ccbi", unboundOf<UIScrollDemonPot>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},
     {F "task/UITaskTypeList.ccbi", unboundOf<UITaskTypeList>},

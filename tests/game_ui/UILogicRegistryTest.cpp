@@ -104,7 +104,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
-                                               "UIDemonPotLogic",
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",

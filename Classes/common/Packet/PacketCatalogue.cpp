@@ -258,7 +258,9 @@
 #include "Packets/Player/GCWalk.h"
 #include "Packets/Rank/RankMessages.h"
 #include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
+#include "Packets/RefiningMonsterPot/TOC/RefiningMonsterPotReplies.h"
 #include "Packets/RefiningMonsterPot/TOS/CGRefiningMonsterpotShoujiPacket.h"
+#include "Packets/RefiningMonsterPot/TOS/RefiningMonsterPotRequests.h"
 #include "Packets/Setting/CGSetting.h"
 #include "Packets/Shop/CGShopItemBuy.h"
 #include "Packets/Shop/CGShopItemInfo.h"
@@ -454,7 +456,7 @@ const PacketRow kRows[] = {
     {12002, "GCTripleChopTime", "Packets", makeFactory<Packets::GCTripleChopTimeFactory>},
     {40028, "GCShenTong", "Packets", makeFactory<Packets::GCShenTongFactory>},
     {40029, "CGShenTong", "Packets", makeFactory<Packets::CGShenTongFactory>},
-    {50909, "CGRefingmonsterpotYijian", "Packets", nullptr},
+    {50909, "CGRefingmonsterpotYijian", "Packets", makeFactory<Packets::CGRefingmonsterpotYijianFactory>},
     {51003, "CGSpaceName_51003", "Packets", makeFactory<Packets::CGSpaceName_51003Factory>},
     {51004, "GCSpaceName_51004", "Packets", makeFactory<Packets::GCSpaceName_51004Factory>},
     {51142, "GCTaxRate", "Packets", makeFactory<Packets::GCTaxRateFactory>},
@@ -1074,19 +1076,29 @@ const PacketRow kRows[] = {
     // Packets/RefiningMonsterPot/TOC
     {10278, "GCRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOC",
      makeFactory<Packets::GCRefiningMonsterpotSkillPacketFactory>},
-    {50902, "GCRefiningMonsterpotShoujiPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
-    {50904, "GCRefiningMonsterpotTijiaoPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
-    {50906, "GCRefiningMonsterpotLianHuaPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
-    {50908, "GCRefiningMonsterpotZhaoHunPacket", "Packets/RefiningMonsterPot/TOC", nullptr},
+    {50902, "GCRefiningMonsterpotShoujiPacket", "Packets/RefiningMonsterPot/TOC",
+     makeFactory<Packets::GCRefiningMonsterpotShoujiPacketFactory>},
+    {50904, "GCRefiningMonsterpotTijiaoPacket", "Packets/RefiningMonsterPot/TOC",
+     makeFactory<Packets::GCRefiningMonsterpotTijiaoPacketFactory>},
+    {50906, "GCRefiningMonsterpotLianHuaPacket", "Packets/RefiningMonsterPot/TOC",
+     makeFactory<Packets::GCRefiningMonsterpotLianHuaPacketFactory>},
+    {50908, "GCRefiningMonsterpotZhaoHunPacket", "Packets/RefiningMonsterPot/TOC",
+     makeFactory<Packets::GCRefiningMonsterpotZhaoHunPacketFactory>},
     // Packets/RefiningMonsterPot/TOS
-    {10277, "CGRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
+    {10277, "CGRefiningMonsterpotSkillPacket", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::CGRefiningMonsterpotSkillPacketFactory>},
     {50901, "CGRefiningMonsterpotShoujiPacket", "Packets/RefiningMonsterPot/TOS",
      makeFactory<Packets::CGRefiningMonsterpotShoujiPacketFactory>},
-    {50903, "CGRefiningMonsterpotTijiaoPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
-    {50905, "CGRefiningMonsterpotLianHuaPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
-    {50907, "CGRefiningMonsterpotZhaoHunPacket", "Packets/RefiningMonsterPot/TOS", nullptr},
-    {50911, "CGDemonPotResult", "Packets/RefiningMonsterPot/TOS", nullptr},
-    {50912, "GCDemonPotResult", "Packets/RefiningMonsterPot/TOS", nullptr},
+    {50903, "CGRefiningMonsterpotTijiaoPacket", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::CGRefiningMonsterpotTijiaoPacketFactory>},
+    {50905, "CGRefiningMonsterpotLianHuaPacket", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::CGRefiningMonsterpotLianHuaPacketFactory>},
+    {50907, "CGRefiningMonsterpotZhaoHunPacket", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::CGRefiningMonsterpotZhaoHunPacketFactory>},
+    {50911, "CGDemonPotResult", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::CGDemonPotResultFactory>},
+    {50912, "GCDemonPotResult", "Packets/RefiningMonsterPot/TOS",
+     makeFactory<Packets::GCDemonPotResultFactory>},
     // Packets/scene
     {10020, "GCEntrySceneStatus", "Packets/scene", makeFactory<Packets::GCEntrySceneStatusFactory>},
     {10132, "GCInquireMap", "Packets/scene", makeFactory<Packets::GCInquireMapFactory>},

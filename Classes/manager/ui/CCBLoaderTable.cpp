@@ -84,6 +84,9 @@
 #include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/demonpot/UIDemonPot.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
+#include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
@@ -663,10 +666,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {495, "UIGuideTask915", layoutLoaderMaker<UIGuideTask915Loader>},
         {496, "UIGuideTask138", layoutLoaderMaker<UIGuideTask138Loader>},
         {497, "UIGuideTask2011", layoutLoaderMaker<UIGuideTask2011Loader>},
-        {498, "UIDemonPot", nullptr},
-        {499, "UIDemonPotLayer2", nullptr},
+        {498, "UIDemonPot", layoutLoaderMaker<UIDemonPotLoader>},
+        {499, "UIDemonPotLayer2", layoutLoaderMaker<UIDemonPotLayer2Loader>},
         {500, "UIDemonPotResult", nullptr},
-        {501, "UIScrollDemonPot", nullptr},
+        {501, "UIScrollDemonPot", layoutLoaderMaker<UIScrollDemonPotLoader>},
         {502, "UIDuel", nullptr},
         {503, "UIDuelAdd", nullptr},
         {504, "UIDuelBar", nullptr},

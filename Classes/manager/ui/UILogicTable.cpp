@@ -8,6 +8,7 @@
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
@@ -41,6 +42,15 @@ void closeSkillLogic(engine::Ref* logic) {
 }
 void resetTaskLogLogic(engine::Ref* logic) {
     static_cast<UITaskLogLogic*>(logic)->OnReset();
+}
+engine::Ref* createDemonPotLogic() {
+    return UIDemonPotLogic::createUIDemonPotLogic();
+}
+void resetDemonPotLogic(engine::Ref* logic) {
+    static_cast<UIDemonPotLogic*>(logic)->OnReset();
+}
+void closeDemonPotLogic(engine::Ref* logic) {
+    static_cast<UIDemonPotLogic*>(logic)->closeUI();
 }
 engine::Ref* createBuffLogic() {
     return UIBuffLogic::createBuffLogic();
@@ -157,7 +167,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1,
          UIFactionRecommendLogic::createLogic, isUILogicClass<UIFactionRecommendLogic>, nullptr,
          closeFactionRecommendLogic},
-        {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1},
+        {53, "UIDemonPotLogic::createUIDemonPotLogic", "UIDemonPotLogic", -1, createDemonPotLogic,
+         isUILogicClass<UIDemonPotLogic>, resetDemonPotLogic, closeDemonPotLogic},
         {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
          isUILogicClass<UIReborn2Logic>},
         {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1},

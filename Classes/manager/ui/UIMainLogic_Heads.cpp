@@ -570,9 +570,12 @@ void UIMainLogic::refreshUIForStatus(int code) {
             Events::EventInterface::ExecuteCallbackEvent(row.event);
         return;
     }
-    // Code 145 refreshes the demon-pot badge, which comes with the badges.
-    if (code == kPotFragmentCode)
+    // The server reported the soul points itself: a summons reply still on
+    // its way must not take its five points off again.
+    if (code == kPotFragmentCode) {
+        DataManager::getInstance()->zhaoHunFree = true;
         Events::EventInterface::ExecuteCallbackEvent(kPotFragmentEvent);
+    }
 }
 
 void UIMainLogic::setCountDown(int seconds) {

@@ -3,11 +3,8 @@
 // server's questions to the player.
 #include "Packets/Handler/Team/TeamHandlers.h"
 
-#include <vector>
-
-#include "engine/base/Geometry.h"
-
 #include <string>
+#include <vector>
 
 #include "Packets/GCTeamInformation.h"
 #include "Packets/Handler/chat/ChatLineEvent.h"
@@ -45,6 +42,7 @@
 #include "data/player/NetPlayerData.h"
 #include "data/team/TeamInformationData.h"
 #include "engine/base/Array.h"
+#include "engine/base/Geometry.h"
 #include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginDataCenter.h"

@@ -17,6 +17,7 @@
 #include "data/StaticVariable.h"
 #include "data/item/ItemPacket.h"
 #include "data/player/NetPlayerData.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "db/DBManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -181,9 +182,9 @@ const std::vector<UIPlayerAttributeLogic::EventRow>& UIPlayerAttributeLogic::eve
         {281, "open on the realm page", &L::onOpenRealm, nullptr},
         {283, "wear the selected bag equipment", &L::onInstall, nullptr},
         {282, "take off the selected worn equipment", &L::onUninstall, nullptr},
-        {331, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
+        {331, "the soul points changed: the demon pot page", &L::onPotRefresh, nullptr},
         {348, "the title change reply", &L::onTitleChanged, nullptr},
-        {352, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
+        {352, "the soul progress changed: the demon pot gauges", &L::onPotProgress, nullptr},
         {350, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
         {351, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
         {266, "the realm item count reply", &L::onGoodsCounts, nullptr},
@@ -1098,10 +1099,50 @@ void UIPlayerAttributeLogic::selectLianYaohu() {
 
 void UIPlayerAttributeLogic::showLianYaohu() {
     setShown(m_pUIPlayerAttribute06, true);
+    updateLianYaoHu();
 }
 
 void UIPlayerAttributeLogic::hideLianYaohu() {
     setShown(m_pUIPlayerAttribute06, false);
+}
+
+void UIPlayerAttributeLogic::onPotRefresh(Events::EventInfo& /*info*/) {
+    updateLianYaoHu();
+}
+
+void UIPlayerAttributeLogic::onPotProgress(Events::EventInfo& /*info*/) {
+    refreshRefineMonsterCount();
+}
+
+void UIPlayerAttributeLogic::updateLianYaoHu() {
+    UIPlayerAttribute06* page = m_pUIPlayerAttribute06;
+    PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute();
+    if (!page || !attributes)
+        return;
+    // Five soul points pay for one summons.
+    const int points = attributes->m_nDemonPotFragments;
+    if (page->m_pUIZhaohunNum)
+        page->m_pUIZhaohunNum->setString(std::to_string(points / 5));
+    refreshRefineMonsterCount();
+    if (page->m_pUIZhaohunBtn01)
+        page->m_pUIZhaohunBtn01->setEnabled(points >= 5);
+}
+
+void UIPlayerAttributeLogic::refreshRefineMonsterCount() {
+    UIPlayerAttribute06* page = m_pUIPlayerAttribute06;
+    PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute();
+    if (!page || !attributes)
+        return;
+    const int full = ((attributes->m_nDemonPotFragments % 5) + 5) % 5;
+    for (std::size_t i = 0; i < page->m_pBars.size(); ++i) {
+        engine::ProgressTimer* bar = page->m_pBars[i].get();
+        if (!bar)
+            continue;
+        const int index = static_cast<int>(i);
+        bar->setPercentage(index < full    ? 100.0f
+                           : index == full ? static_cast<float>(attributes->m_nDemonPotProgress)
+                                           : 0.0f);
+    }
 }
 
 void UIPlayerAttributeLogic::closeAllAniAndParti() {

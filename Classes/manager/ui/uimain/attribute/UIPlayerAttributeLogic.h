@@ -146,6 +146,10 @@ public:
     void selectLianYaohu();
     void showLianYaohu();
     void hideLianYaohu();
+    // The summonses the soul points pay for, the summon button and the gauges.
+    void updateLianYaoHu();
+    // The first (points mod 5) gauges full, the next at the soul progress.
+    void refreshRefineMonsterCount();
     void closeAllAniAndParti();
     void showCimelia();
     void hideCimelia();
@@ -201,6 +205,8 @@ private:
     void onOpenOnWing(Events::EventInfo& info);
     void onItemCountChanged(Events::EventInfo& info);
     void onGoodsCounts(Events::EventInfo& info);
+    void onPotRefresh(Events::EventInfo& info);
+    void onPotProgress(Events::EventInfo& info);
     // Binding of the realm panel and of the divine-power digits (setUI).
     void bindRealm(UIPlayerAttribute* view);
     void bindShenTongDigits();
