@@ -8,6 +8,7 @@
 #include "Packets/Social/SocialRecords.h"
 #include "Packets/Social/TOC/GCEnemyScout.h"
 #include "SocialFixture.h"
+#include "common/Packet/SocketIOStream.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 
 using namespace social_test;
@@ -81,6 +82,14 @@ TEST(SocialSizes, FollowTheFieldsAndTheirFlags) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.size, c.expected) << c.what;
+
+    // A flag other than 0 or 1 makes the read itself fail, so the message is refused as its size says.
+    for (const char flag : {'\0', '\1', '\2'}) {
+        const char bytes[] = {flag, 7, 8};
+        SocketInputStream in(bytes, flag == 0 ? 1 : 3);
+        Packets::SocialAddedMemberPair pair;
+        EXPECT_EQ(pair.Reads(in) && !in.IsFailed(), flag != 2) << int(flag);
+    }
 }
 
 class SocialMessagesTest : public SocialTest {};

@@ -13,8 +13,10 @@ namespace Packets {
 
 // The membership block of a single added player: the pair after a flag is
 // read whenever the flag is not 0, but only a flag of exactly 1 counts for
-// the body's size (a message with another flag then fails the size check).
+// the body's size, so a message with another flag is refused. The read says
+// so itself, rather than leaving a clean read that the size check refuses.
 struct SocialAddedMemberPair : ZelqFlaggedPair {
+    bool Reads(SocketInputStream& in) { return ZelqFlaggedPair::Reads(in) && m_nFlag <= 1; }
     int GetSize() const { return m_nFlag == 1 ? 3 : 1; }
 };
 
