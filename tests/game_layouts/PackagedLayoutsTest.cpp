@@ -547,12 +547,14 @@ TEST_F(PackagedLayouts, EveryLayoutSourceHasItsRow) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
         if (entry.path().extension() != ".layout")
             continue;
-        // layouts/<pack>/<path>.layout is read by <path>.ccbi, in the package folder that
-        // layouts/folders.txt names for its source folder.
+        // layouts/<pack>/<path>.layout is read by <path>.ccbi, at the package path that
+        // layouts/folders.txt names for its source folder or for the source itself.
         std::string inSources = entry.path().lexically_relative(sources).generic_string();
         for (const auto& [from, to] : folders)
             if (inSources.rfind(from + "/", 0) == 0)
                 inSources = to + inSources.substr(from.size());
+            else if (inSources == from + ".layout")
+                inSources = to + ".layout";
         const fs::path packaged(inSources);
         fs::path relative;
         for (auto part = std::next(packaged.begin()); part != packaged.end(); ++part)

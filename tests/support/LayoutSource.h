@@ -24,8 +24,9 @@ inline std::string writeLayoutSource(const TempDir& folder, const std::string& n
 // The folder of the game's layouts in the package, under "package/20130603/".
 inline constexpr const char* kStandinFiles = "Files";
 
-// The source of one of the stand-in layouts the package is built from, by its path under the game's folder
-// without ".layout" ("Chat/UIChat"); empty when there is none.
+// The source of one of the stand-in layouts the package is built from, by the path under the game's folder
+// that the game reads it by, without extension ("Chat/UIChat"); a source kept under another name
+// (layouts/folders.txt) is found by it. Empty when there is none.
 std::string standinLayoutSource(const std::string& name);
 // Compiles that stand-in layout into the test's package where the game reads it, under `files` (the game's
 // folder, or "Files_mini" for the small screens); a missing source fails the test.
