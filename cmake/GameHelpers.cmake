@@ -1,9 +1,10 @@
 # engine_add_area(<area> [DEPS <targets>...])
-# Builds every .cpp under engine/<area>/ into the static library engine_<area>.
+# Builds every .cpp under engine/<area>/ into the library engine_<area> (static,
+# or shared with GAME_SHARED_LIBS).
 function(engine_add_area area)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(engine_${area} STATIC ${sources})
+  add_library(engine_${area} ${GAME_LIBRARY_TYPE} ${sources})
   target_include_directories(engine_${area} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(engine_${area} PUBLIC ${ARG_DEPS})
 endfunction()
