@@ -1,61 +1,21 @@
 #include "manager/ui/uimain/Hook/UIHookEnd2NewLogic.h"
 
-#include "common/Event/CallbackEventID.h"
-#include "common/Event/EventInterface.h"
-#include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
 #include "data/hook/HookData.h"
 #include "manager/ui/uimain/Hook/HookTexts.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 
 namespace {
-constexpr const char* kSource = "Classes/manager/ui/uimain/Hook/UIHookEnd2NewLogic";
-
-Events::EVENT_EXE handler() {
-    return static_cast<Events::EVENT_EXE>(&UIHookEnd2NewLogic::onEvent);
-}
-
 HookData* storedHook() {
     return DataManager::getInstance()->getHookData();
 }
 } // namespace
 
-UIHookEnd2NewLogic* UIHookEnd2NewLogic::create() {
-    auto* logic = new UIHookEnd2NewLogic();
-    logic->init();
-    return logic;
-}
-
-UIHookEnd2NewLogic::~UIHookEnd2NewLogic() {
-    Events::EventInterface::DelCallbackEventByObject(this);
-}
-
-bool UIHookEnd2NewLogic::init() {
-    Events::EventInterface::PushCallbackEvent(Events::CE_UI_HOOKEND2NEW_OPEN, this, handler());
-    Events::EventInterface::PushCallbackEvent(Events::CE_UI_HOOKEND2NEW_CLOSE, this, handler());
-    return true;
-}
-
-int UIHookEnd2NewLogic::onEvent(Events::EventInfo& info) {
-    try {
-        switch (info.eventID) {
-        case Events::CE_UI_HOOKEND2NEW_OPEN:
-            showUI();
-            break;
-        case Events::CE_UI_HOOKEND2NEW_CLOSE:
-            hideUI();
-            break;
-        case Events::CE_UI_PACKAGE_UPDATE:
-            updateUI();
-            break;
-        default:
-            MyAssert(kSource, __LINE__, "onEvent", "false", "%s", "");
-            break;
-        }
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onEvent", "FALSE", "%s", "");
-    }
-    return 1;
+void UIHookEnd2NewLogic::onOtherEvent(Events::EventInfo& info) {
+    if (info.eventID == Events::CE_UI_PACKAGE_UPDATE)
+        updateUI();
+    else
+        UIOpenCloseLogic::onOtherEvent(info);
 }
 
 void UIHookEnd2NewLogic::showUI() {

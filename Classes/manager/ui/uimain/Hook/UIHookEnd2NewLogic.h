@@ -2,20 +2,17 @@
 // The claim window's controller, made once by the HUD: 201 opens (or, open,
 // closes) the window for the stored run, 202 closes it, and while it is shown
 // every bag change refreshes the ticket block.
-#include "common/Event/EventDefine.h"
+#include "common/Event/CallbackEventID.h"
 #include "engine/ui/Control.h"
-#include "manager/ui/UIRegistryWindow.h"
+#include "manager/ui/UIOpenCloseLogic.h"
 
 class UIHookEnd2New;
 
-class UIHookEnd2NewLogic : public UIRegistryLogic<UIHookEnd2New> {
+class UIHookEnd2NewLogic
+    : public UIOpenCloseLogic<UIHookEnd2NewLogic, UIHookEnd2New, Events::CE_UI_HOOKEND2NEW_OPEN,
+                              Events::CE_UI_HOOKEND2NEW_CLOSE> {
 public:
-    // A new logic (the caller's reference) that has run init.
-    static UIHookEnd2NewLogic* create();
-    ~UIHookEnd2NewLogic() override;
-    bool init();
-    int onEvent(Events::EventInfo& info);
-
+    static constexpr const char* kSource = "Classes/manager/ui/uimain/Hook/UIHookEnd2NewLogic";
     void showUI();
     void hideUI();
     // The stored run's values; nothing without a hook record.
@@ -26,5 +23,8 @@ public:
     void onClickButtonCallBack_UIHookEnd2NewMBtn02(engine::Ref* sender, engine::ControlEvent event);
 
 private:
+    friend UIOpenCloseLogic;
     UIHookEnd2NewLogic() = default;
+    // Bag changes, followed while the window is shown.
+    void onOtherEvent(Events::EventInfo& info);
 };

@@ -2,59 +2,17 @@
 
 #include <algorithm>
 
-#include "common/Event/CallbackEventID.h"
-#include "common/Event/EventInterface.h"
-#include "common/utils/MyAssert.h"
 #include "data/DataManager.h"
 #include "data/hook/HookData.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Hook/HookTexts.h"
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
 
-namespace {
-constexpr const char* kSource = "Classes/manager/ui/uimain/Hook/UIHookRecordLogic";
-
-Events::EVENT_EXE handler() {
-    return static_cast<Events::EVENT_EXE>(&UIHookRecordLogic::onEvent);
-}
-} // namespace
-
-UIHookRecordLogic* UIHookRecordLogic::create() {
-    auto* logic = new UIHookRecordLogic();
-    logic->init();
-    return logic;
-}
-
-UIHookRecordLogic::~UIHookRecordLogic() {
-    Events::EventInterface::DelCallbackEventByObject(this);
-}
-
-bool UIHookRecordLogic::init() {
-    Events::EventInterface::PushCallbackEvent(Events::CE_UI_HOOKRECORD_OPEN, this, handler());
-    Events::EventInterface::PushCallbackEvent(Events::CE_UI_HOOKRECORD_CLOSE, this, handler());
-    return true;
-}
-
-int UIHookRecordLogic::onEvent(Events::EventInfo& info) {
-    try {
-        switch (info.eventID) {
-        case Events::CE_UI_HOOKRECORD_OPEN:
-            showUI();
-            break;
-        case Events::CE_UI_HOOKRECORD_CLOSE:
-            hideUI();
-            break;
-        case Events::CE_UI_PACKAGE_UPDATE:
-            updateUI();
-            break;
-        default:
-            MyAssert(kSource, __LINE__, "onEvent", "false", "%s", "");
-            break;
-        }
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onEvent", "FALSE", "%s", "");
-    }
-    return 1;
+void UIHookRecordLogic::onOtherEvent(Events::EventInfo& info) {
+    if (info.eventID == Events::CE_UI_PACKAGE_UPDATE)
+        updateUI();
+    else
+        UIOpenCloseLogic::onOtherEvent(info);
 }
 
 void UIHookRecordLogic::followVisibility() {

@@ -2,21 +2,18 @@
 // The record list's controller, made once by the HUD: 203 opens the list of
 // the stored runs not yet claimed, 204 closes it, and while it is shown every
 // bag change rebuilds the rows.
-#include "common/Event/EventDefine.h"
+#include "common/Event/CallbackEventID.h"
 #include "engine/ui/Control.h"
-#include "manager/ui/UIRegistryWindow.h"
+#include "manager/ui/UIOpenCloseLogic.h"
 
 class UIHookRecord;
 
-class UIHookRecordLogic : public UIRegistryLogic<UIHookRecord> {
+class UIHookRecordLogic
+    : public UIOpenCloseLogic<UIHookRecordLogic, UIHookRecord, Events::CE_UI_HOOKRECORD_OPEN,
+                              Events::CE_UI_HOOKRECORD_CLOSE> {
 public:
+    static constexpr const char* kSource = "Classes/manager/ui/uimain/Hook/UIHookRecordLogic";
     static constexpr int kMostRows = 3;
-
-    // A new logic (the caller's reference) that has run init.
-    static UIHookRecordLogic* create();
-    ~UIHookRecordLogic() override;
-    bool init();
-    int onEvent(Events::EventInfo& info);
 
     void showUI();
     // Hides the list; the window stays made and bound.
@@ -27,6 +24,9 @@ public:
     void onClickButtonCallBack_HookRecordCloseBtn(engine::Ref* sender, engine::ControlEvent event);
 
 private:
+    friend UIOpenCloseLogic;
     UIHookRecordLogic() = default;
+    // Bag changes, followed while the window is shown.
+    void onOtherEvent(Events::EventInfo& info);
     void followVisibility();
 };

@@ -2,20 +2,17 @@
 // The destroy dialog's controller, made once by the HUD: it opens the dialog
 // on event 38 for the goods, count and cell of the payload, closes it on 39,
 // and sends the destruction of the cell on confirm.
-#include "common/Event/EventDefine.h"
+#include "common/Event/CallbackEventID.h"
 #include "engine/ui/Control.h"
-#include "manager/ui/UIRegistryWindow.h"
+#include "manager/ui/UIOpenCloseLogic.h"
 
 class UIPackageDestroy;
 
-class UIPackageDestroyLogic : public UIRegistryLogic<UIPackageDestroy> {
+class UIPackageDestroyLogic
+    : public UIOpenCloseLogic<UIPackageDestroyLogic, UIPackageDestroy, Events::CE_UI_PACKAGEDESTROY_OPEN,
+                              Events::CE_UI_PACKAGEDESTROY_CLOSE> {
 public:
-    // A new logic (the caller's reference) that has run init.
-    static UIPackageDestroyLogic* create();
-    ~UIPackageDestroyLogic() override;
-    // Listens to events 38 and 39.
-    bool init();
-    int onEvent(Events::EventInfo& info);
+    static constexpr const char* kSource = "Classes/manager/ui/uimain/package/UIPackageDestroyLogic";
 
     // Toggles the dialog's visibility.
     void showUI();
@@ -32,7 +29,10 @@ public:
     int getCell() const { return m_nCell; }
 
 private:
+    friend UIOpenCloseLogic;
     UIPackageDestroyLogic() = default;
+    // The opening event's payload is the goods, count and cell.
+    void onOpen(Events::EventInfo& info);
 
     int m_nGoodsId = -1;
     int m_nCount = 0;

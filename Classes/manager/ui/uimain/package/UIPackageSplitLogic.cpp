@@ -3,51 +3,13 @@
 #include <climits>
 #include <cstdlib>
 
-#include "common/Event/CallbackEventID.h"
-#include "common/Event/EventInterface.h"
-#include "common/utils/MyAssert.h"
 #include "data/item/ItemPacket.h"
-#include "engine/base/Log.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 
-namespace {
-constexpr const char* kSource = "Classes/manager/ui/uimain/package/UIPackageSplitLogic";
-} // namespace
-
-UIPackageSplitLogic* UIPackageSplitLogic::create() {
-    auto* logic = new UIPackageSplitLogic();
-    logic->init();
-    return logic;
-}
-
-UIPackageSplitLogic::~UIPackageSplitLogic() = default;
-
-bool UIPackageSplitLogic::init() {
-    const auto handler = static_cast<Events::EVENT_EXE>(&UIPackageSplitLogic::onEvent);
-    Events::EventInterface::PushCallbackEvent(Events::CE_UI_PACKAGESPLIT_OPEN, this, handler);
-    Events::EventInterface::PushCallbackEvent(Events::CE_UI_PACKAGESPLIT_CLOSE, this, handler);
-    return true;
-}
-
-int UIPackageSplitLogic::onEvent(Events::EventInfo& info) {
-    try {
-        switch (info.eventID) {
-        case Events::CE_UI_PACKAGESPLIT_OPEN:
-            showUI();
-            if (const Events::EVENTPARAM* param = info.executeParam)
-                setItem(param->nParam1[0], param->nParam1[1], param->nParam1[2]);
-            break;
-        case Events::CE_UI_PACKAGESPLIT_CLOSE:
-            hideUI();
-            break;
-        default:
-            engine::log("onEvent");
-            break;
-        }
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onEvent", "FALSE", "%s", "");
-    }
-    return 1;
+void UIPackageSplitLogic::onOpen(Events::EventInfo& info) {
+    showUI();
+    if (const Events::EVENTPARAM* param = info.executeParam)
+        setItem(param->nParam1[0], param->nParam1[1], param->nParam1[2]);
 }
 
 void UIPackageSplitLogic::showUI() {

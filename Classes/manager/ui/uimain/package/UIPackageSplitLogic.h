@@ -5,20 +5,17 @@
 // and sends the split on confirm.
 #include <string>
 
-#include "common/Event/EventDefine.h"
+#include "common/Event/CallbackEventID.h"
 #include "engine/ui/Control.h"
-#include "manager/ui/UIRegistryWindow.h"
+#include "manager/ui/UIOpenCloseLogic.h"
 
 class UIPackageSplit;
 
-class UIPackageSplitLogic : public UIRegistryLogic<UIPackageSplit> {
+class UIPackageSplitLogic
+    : public UIOpenCloseLogic<UIPackageSplitLogic, UIPackageSplit, Events::CE_UI_PACKAGESPLIT_OPEN,
+                              Events::CE_UI_PACKAGESPLIT_CLOSE> {
 public:
-    // A new logic (the caller's reference) that has run init.
-    static UIPackageSplitLogic* create();
-    ~UIPackageSplitLogic() override;
-    // Listens to events 40 and 41.
-    bool init();
-    int onEvent(Events::EventInfo& info);
+    static constexpr const char* kSource = "Classes/manager/ui/uimain/package/UIPackageSplitLogic";
 
     // Toggles the dialog's visibility.
     void showUI();
@@ -45,7 +42,10 @@ public:
     int getSplitNum() const { return m_nSplitNum; }
 
 private:
+    friend UIOpenCloseLogic;
     UIPackageSplitLogic() = default;
+    // The opening event's payload is the goods, count and cell.
+    void onOpen(Events::EventInfo& info);
 
     int m_nGoodsId = -1;
     int m_nCount = 0;
