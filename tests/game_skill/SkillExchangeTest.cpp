@@ -52,7 +52,8 @@ class SkillExchangeTest : public SkillTest {
 protected:
     void SetUp() override {
         SkillTest::SetUp();
-        for (const char* name : {"Skill/UISkillExchange", "Action/UIItemActionClick", "Tips/UITips2", "Tips/UITips4"})
+        for (const char* name :
+             {"Skill/UISkillExchange", "Action/UIItemActionClick", "Tips/UITips2", "Tips/UITips4"})
             for (const char* folder : {"Files", "Files_mini"})
                 testsupport::writeStandinLayout(temp, name, folder);
         DataManager::getInstance()->m_pNetPlayerData->m_nPlayerID = kOwn;
@@ -71,7 +72,8 @@ protected:
         return SkillTest::rows() +
                "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (6104, 'e', 'Too few books'), "
                "(100038, 'f', 'Extract?'), (5345, 'g', 'Leave the item?');"
-               "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (7001, 'Blade book', 'Blade book'), "
+               "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (7001, 'Blade book', 'Blade "
+               "book'), "
                "(56109, 'Stone', 'Stone'), (56110, 'Book', 'Book');";
     }
     // How many requests of the id went since the last look.
@@ -89,7 +91,7 @@ protected:
     // Shown and answered by the server with the skill item.
     void open(int skillItem, int material, int learning) {
         bag.counts = {{UISkillExchangeLogic::kExtractMaterial, material},
-                       {UISkillExchangeLogic::kLearnMaterial, learning}};
+                      {UISkillExchangeLogic::kLearnMaterial, learning}};
         show();
         receive(kOpen, int32(skillItem) + int8(0));
     }
@@ -131,9 +133,9 @@ TEST_F(SkillExchangeTest, MessagesDeclareTheirSizesHandTheirValuesOnAndRefuseSho
               (std::vector<int>{1, kSkillItem, 12, 4}));
     EXPECT_EQ(raised.payloads[2].nParam1[0], 1);
 
-    for (const auto& [id, body] : {std::pair{kOpen, int32(kSkillItem)},
-                                   std::pair{kExtracted, int8(1) + int32(kSkillItem) + int8(0)},
-                                   std::pair{kLearned, std::string()}})
+    for (const auto& [id, body] :
+         {std::pair{kOpen, int32(kSkillItem)}, std::pair{kExtracted, int8(1) + int32(kSkillItem) + int8(0)},
+          std::pair{kLearned, std::string()}})
         receive(id, body);
     EXPECT_EQ(raised.payloads.size(), 3u);
 }
@@ -182,7 +184,8 @@ TEST_F(SkillExchangeTest, ExtractionNeedsFiveMaterialsAndNoneGreysTheSlot) {
         bool countShown;
         bool greyed;
     };
-    for (const Case c : {Case{5, true, true, false}, Case{4, false, true, false}, Case{0, false, false, true}}) {
+    for (const Case c :
+         {Case{5, true, true, false}, Case{4, false, true, false}, Case{0, false, false, true}}) {
         open(kSkillItem, c.material, 2);
         UIItemActionClick* slot = window().getSkillExchangeItem1();
         EXPECT_EQ(window().getSkillExchangeBtn1()->isEnabled(), c.extract) << c.material;
@@ -258,9 +261,11 @@ TEST_F(SkillExchangeTest, TheTaskButtonTracksTheTaskAndClosesAndTheSlotsShowThei
     window().getSkillExchangeItem2()->onClickButtonCallBack_UIClickBtn01(nullptr, 0);
     window().getSkillExchangeItem1()->onClickButtonCallBack_UIClickBtn01(nullptr, 0);
     ASSERT_EQ(raised.counts[Events::CE_UI_LOOKEQUIP], 2);
-    for (const auto& [payload, item] : {std::pair{raised.payloads[0], kSkillItem},
-                                        std::pair{raised.payloads[1], UISkillExchangeLogic::kExtractMaterial}}) {
-        EXPECT_EQ(std::vector<int>(payload.nParam1, payload.nParam1 + 4), (std::vector<int>{kOwn, item, 0, 0}));
+    for (const auto& [payload, item] :
+         {std::pair{raised.payloads[0], kSkillItem},
+          std::pair{raised.payloads[1], UISkillExchangeLogic::kExtractMaterial}}) {
+        EXPECT_EQ(std::vector<int>(payload.nParam1, payload.nParam1 + 4),
+                  (std::vector<int>{kOwn, item, 0, 0}));
         EXPECT_EQ(payload.pParam[4], &window());
     }
 

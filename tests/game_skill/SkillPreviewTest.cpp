@@ -2,8 +2,8 @@
 // shown without a play, the trigger texts, the loop and closing, with a
 // recording stage in place of the bone-animation preview.
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "SkillFixture.h"

@@ -21,7 +21,8 @@ const UILayoutMembers<UISkillExchange>& UISkillExchange::layoutMembers() {
 const UILayoutButtons<UISkillExchange>& UISkillExchange::layoutButtons() {
     using W = UISkillExchange;
     static const UILayoutButtons<W> rows = {UI_BUTTON(W, SkillExchangeBtn1), UI_BUTTON(W, SkillExchangeBtn2),
-                                            UI_BUTTON(W, SkillExchangeBtn3), UI_BUTTON(W, SkillExchangeCloseBtn)};
+                                            UI_BUTTON(W, SkillExchangeBtn3),
+                                            UI_BUTTON(W, SkillExchangeCloseBtn)};
     return rows;
 }
 
@@ -48,5 +49,6 @@ void UISkillExchange::initLogic() {
 UISKILLEXCHANGE_BUTTON(SkillExchangeBtn1, "onClickButtonCallBack_onClickButtonCallBack_SkillExchangeBtn1")
 UISKILLEXCHANGE_BUTTON(SkillExchangeBtn2, "onClickButtonCallBack_onClickButtonCallBack_SkillExchangeBtn2")
 UISKILLEXCHANGE_BUTTON(SkillExchangeBtn3, "onClickButtonCallBack_SkillExchangeBtn3")
-UISKILLEXCHANGE_BUTTON(SkillExchangeCloseBtn, "onClickButtonCallBack_onClickButtonCallBack_SkillExchangeCloseBtn")
+UISKILLEXCHANGE_BUTTON(SkillExchangeCloseBtn,
+                       "onClickButtonCallBack_onClickButtonCallBack_SkillExchangeCloseBtn")
 #undef UISKILLEXCHANGE_BUTTON

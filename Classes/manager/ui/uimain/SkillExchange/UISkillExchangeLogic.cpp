@@ -24,8 +24,8 @@
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/SkillExchange/UISkillExchangeLogic";
-constexpr Events::CallbackEventID kViewEvents[] = {Events::CE_UI_OPENSKILLEXCHANGE, Events::CE_UI_SKILLEXCHANGE,
-                                                   Events::CE_UI_GETSKILLBOOK};
+constexpr Events::CallbackEventID kViewEvents[] = {Events::CE_UI_OPENSKILLEXCHANGE,
+                                                   Events::CE_UI_SKILLEXCHANGE, Events::CE_UI_GETSKILLBOOK};
 // Event results: keep the registration, or drop it.
 constexpr int kKeep = 1;
 constexpr int kDrop = 0;
@@ -84,8 +84,8 @@ void UISkillExchangeLogic::openView(engine::Ref*) {
         Events::EVENTPARAM query;
         query.nParam1[0] = 0;
         query.pParam[1] = &counts;
-        const bool answered = Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_TASKNUMOFTYPELIST,
-                                                                           &query) > 0;
+        const bool answered =
+            Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_TASKNUMOFTYPELIST, &query) > 0;
         const auto type = counts.find(kTaskType);
         setEnabled(m_pWindow->getSkillExchangeBtn3(), answered && type != counts.end() && type->second > 0);
         const auto handler = static_cast<Events::EVENT_EXE>(&UISkillExchangeLogic::onEvent);
@@ -162,8 +162,8 @@ void UISkillExchangeLogic::showSkillItem(int itemId) {
     }
     if (slot) {
         slot->initView(itemId, 0, this,
-                       static_cast<UIItemActionClick::SelCallFuncO>(&UISkillExchangeLogic::onClickItem2), nullptr,
-                       0);
+                       static_cast<UIItemActionClick::SelCallFuncO>(&UISkillExchangeLogic::onClickItem2),
+                       nullptr, 0);
         slot->setItemIconVisible(true);
         slot->setItemNumVisible(false);
     }

@@ -31,9 +31,9 @@
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
 #include "manager/effect/CBonePreview.h"
+#include "manager/effect/ParticleManager.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "manager/sprite/SkillPlayManager.h"
-#include "manager/effect/ParticleManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
@@ -1189,8 +1189,8 @@ void UISkillLogic::onChangePreviewVisible(bool visible) {
     try {
         if (visible) {
             if (!m_pUISkillPreview) {
-                auto* popup =
-                    dynamic_cast<UISkillPreview*>(CCBLoader::GetMe()->GetNode(UISkillPreview::kLayoutPath, this));
+                auto* popup = dynamic_cast<UISkillPreview*>(
+                    CCBLoader::GetMe()->GetNode(UISkillPreview::kLayoutPath, this));
                 if (!popup) {
                     engine::logAt(engine::LogLevel::Warning, "skill preview layout %s did not load",
                                   UISkillPreview::kLayoutPath);
@@ -1233,8 +1233,8 @@ void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
             steps.push_back(engine::DelayTime::create(static_cast<float>(hurtTime) / 1000.0f));
             steps.push_back(engine::CallFunc::create(this, &UISkillLogic::previewHit1));
             if (skillId == kFourHitSkill) {
-                for (auto hit : {&UISkillLogic::previewHit2, &UISkillLogic::previewHit3,
-                                 &UISkillLogic::previewHit4}) {
+                for (auto hit :
+                     {&UISkillLogic::previewHit2, &UISkillLogic::previewHit3, &UISkillLogic::previewHit4}) {
                     steps.push_back(engine::DelayTime::create(kHitInterval));
                     steps.push_back(engine::CallFunc::create(this, hit));
                 }
@@ -1279,12 +1279,14 @@ void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
                 if (weapon)
                     weapon->initMagicWeapon(m_pPreviewCimelia->get_id(), own ? own->m_nPlayerID : 0,
                                             own ? own->m_strPlayerName : std::string(),
-                                            m_pPreviewCimelia->get_avaid(), 0, 0, kCompanionY, kCompanionSpeed);
+                                            m_pPreviewCimelia->get_avaid(), 0, 0, kCompanionY,
+                                            kCompanionSpeed);
                 m_pStageDriver->previewMagic(skillId, region, weapon);
             }
         }
         char trigger[128];
-        std::snprintf(trigger, sizeof trigger, "%s%d%%", Language::GetText(kTextTrigger).c_str(), shownPercent);
+        std::snprintf(trigger, sizeof trigger, "%s%d%%", Language::GetText(kTextTrigger).c_str(),
+                      shownPercent);
         setText(m_pUISkillPreview->getUISkillPreviewChancetotrigger(), trigger);
     } catch (...) {
         MyAssert(kSource, __LINE__, "updatePreviewSkill", "FALSE", "");

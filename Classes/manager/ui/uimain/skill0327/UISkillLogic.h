@@ -270,11 +270,21 @@ private:
     int selectedRefinerySkill() const;
     // Makes the popup's stage node and the clipping layer of map tiles.
     void buildPreviewStage();
-    void previewHit1() { m_pStageDriver->monsterHurt(1); }
-    void previewHit2() { m_pStageDriver->monsterHurt(2); }
-    void previewHit3() { m_pStageDriver->monsterHurt(3); }
-    void previewHit4() { m_pStageDriver->monsterHurt(4); }
-    void previewStand() { m_pStageDriver->setPlayerStand(); }
+    void previewHit1() {
+        m_pStageDriver->monsterHurt(1);
+    }
+    void previewHit2() {
+        m_pStageDriver->monsterHurt(2);
+    }
+    void previewHit3() {
+        m_pStageDriver->monsterHurt(3);
+    }
+    void previewHit4() {
+        m_pStageDriver->monsterHurt(4);
+    }
+    void previewStand() {
+        m_pStageDriver->setPlayerStand();
+    }
 
     engine::RefPtr<UISkill> m_pUISkill;
     engine::RefPtr<UISkillDescription> m_pUISkillDescription;
