@@ -3,6 +3,7 @@
 // its reminder, learning, the task shortcut, closing and the three messages.
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Packets/SkillExchange/GCExtractSkill.h"
@@ -46,6 +47,25 @@ public:
         return 1;
     }
     std::map<int, int> counts;
+};
+
+// Answers the task log's count of tasks by type with the given counts and
+// keeps what the question asked for.
+class TaskCounts : public engine::Ref {
+public:
+    explicit TaskCounts(std::map<int, int> given) : counts(std::move(given)) {
+        Events::EventInterface::PushCallbackEvent(Events::CE_TASK_TASKNUMOFTYPELIST, this,
+                                                  static_cast<Events::EVENT_EXE>(&TaskCounts::onEvent));
+    }
+    ~TaskCounts() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onEvent(Events::EventInfo& info) {
+        asked.push_back(info.executeParam->nParam1[0]);
+        for (const auto& [type, count] : counts)
+            (*static_cast<std::map<int, int>*>(info.executeParam->pParam[1]))[type] = count;
+        return 1;
+    }
+    std::map<int, int> counts;
+    std::vector<int> asked;
 };
 
 class SkillExchangeTest : public SkillTest {
@@ -274,4 +294,15 @@ TEST_F(SkillExchangeTest, TheTaskButtonTracksTheTaskAndClosesAndTheSlotsShowThei
     EXPECT_EQ(raised.payloads.back().nParam1[0], 3001);
     EXPECT_FALSE(shown(&window()));
     EXPECT_EQ(exchange().getSkillItemID(), 0);
+}
+
+TEST_F(SkillExchangeTest, TheTaskButtonFollowsTheAcceptableTasksOfTheExchangeType) {
+    for (const auto& [counts, enabled] : {std::pair{std::map<int, int>{{5, 1}}, true},
+                                          std::pair{std::map<int, int>{{5, 0}, {4, 3}}, false}}) {
+        TaskCounts tasks(counts);
+        open(kSkillItem, 5, 2);
+        EXPECT_EQ(window().getSkillExchangeBtn3()->isEnabled(), enabled);
+        EXPECT_EQ(tasks.asked, std::vector<int>{0}) << "the acceptable tasks";
+        exchange().closeView();
+    }
 }

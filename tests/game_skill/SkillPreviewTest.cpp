@@ -195,8 +195,12 @@ TEST_F(SkillPreviewTest, ClosingStopsThePlaysClearsTheStageAndReleasesTheTracker
     EXPECT_TRUE(stage.hits.empty());
     EXPECT_EQ(stage.treasurePlays.size(), 1u);
 
-    // The next start opens a fresh popup and plays again.
+    // The next start opens a fresh popup and plays again; the logic's reset closes it.
     raiseTreasure(180112, 300);
     EXPECT_NE(logic().getUISkillPreview(), nullptr);
     EXPECT_EQ(stage.treasurePlays.back(), 180112);
+    logic().OnReset();
+    EXPECT_EQ(logic().getUISkillPreview(), nullptr);
+    EXPECT_FALSE(SkillPlayManager::hasInstance());
+    EXPECT_EQ(stage.resets, 2);
 }
