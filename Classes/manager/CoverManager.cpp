@@ -25,6 +25,7 @@
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
+#include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
@@ -237,7 +238,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIDuelTips", isKindOf<UIDuelTips>},
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
         {"UIMallXJFY", nullptr},
-        {"UISkillExchange", nullptr},
+        {"UISkillExchange", isKindOf<UISkillExchange>},
         {"UIGemSynthesisBoth", nullptr},
         {"UIGemMounting", nullptr},
         {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>},

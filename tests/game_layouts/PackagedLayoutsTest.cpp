@@ -69,6 +69,7 @@
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
@@ -355,6 +356,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UIScrollSkillRight2.ccbi", unboundOf<UIScrollSkillRight2>},
     {F "Skill/UISkillDescription_ani.ccbi", rootOf<UIDefaultPanel>},
     {F "Skill/UISkillPreview.ccbi", unboundOf<UISkillPreview>},
+    {F "Skill/UISkillExchange.ccbi", unboundOf<UISkillExchange>},
     // The mount window, its popups and the skill panel.
     {F "Horse/UIHorse.ccbi", unboundOf<UIHorse>},
     {F "Horse/UIHorsePopup1.ccbi", unboundOf<UIHorsePopup1>},

@@ -274,6 +274,9 @@
 #include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/ShowMsg/GCShowMsgEx.h"
 #include "Packets/Skill/GCInitSkill.h"
+#include "Packets/SkillExchange/GCExtractSkill.h"
+#include "Packets/SkillExchange/GCGetSkill.h"
+#include "Packets/SkillExchange/GCOpenSkillExchange.h"
 #include "Packets/Social/CGSocialBAdd.h"
 #include "Packets/Social/CGSocialBDelete.h"
 #include "Packets/Social/CGSocialFriendAdd.h"
@@ -1132,9 +1135,9 @@ const PacketRow kRows[] = {
     // Packets/Skill
     {10276, "GCInitSkill", "Packets/Skill", makeFactory<Packets::GCInitSkillFactory>},
     // Packets/SkillExchange
-    {60202, "GCOpenSkillExchange", "Packets/SkillExchange", nullptr},
-    {60204, "GCExtractSkill", "Packets/SkillExchange", nullptr},
-    {60206, "GCGetSkill", "Packets/SkillExchange", nullptr},
+    {60202, "GCOpenSkillExchange", "Packets/SkillExchange", makeFactory<Packets::GCOpenSkillExchangeFactory>},
+    {60204, "GCExtractSkill", "Packets/SkillExchange", makeFactory<Packets::GCExtractSkillFactory>},
+    {60206, "GCGetSkill", "Packets/SkillExchange", makeFactory<Packets::GCGetSkillFactory>},
     // Packets/Social
     {10303, "CGSocialFriendAdd", "Packets/Social", makeFactory<Packets::CGSocialFriendAddFactory>},
     {10304, "GCSocialFriendAdd", "Packets/Social", makeFactory<Packets::GCSocialFriendAddFactory>},

@@ -64,6 +64,7 @@
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
+#include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
@@ -681,7 +682,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {510, "UIDuelTips", layoutLoaderMaker<UIDuelTipsLoader>},
         {511, "UIDuelPlayer", nullptr},
         {512, "UINPCFunctionJJC", layoutLoaderMaker<UINPCFunctionJJCLoader>},
-        {513, "UISkillExchange", nullptr},
+        {513, "UISkillExchange", layoutLoaderMaker<UISkillExchangeLoader>},
         {514, "UIShareActivity", nullptr},
         {515, "UIShareActivityList", nullptr},
         {516, "UIShareActivityScrollView01", nullptr},

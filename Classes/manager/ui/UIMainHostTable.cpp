@@ -10,6 +10,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
@@ -92,8 +93,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIEquipStrength", nullptr, nullptr, D, false, P::Centre, Hidden, -1, nullptr, nullptr, nullptr},
         {"UIEquipStrengthNew", nullptr, F "EquipStrength/UIEquipStrengthNew.ccbi", D, false, P::Centre,
          Hidden, -1, nullptr, nullptr, nullptr},
-        {"UISkillExchange", nullptr, F "Skill/UISkillExchange.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UISkillExchange", isKindOf<UISkillExchange>, F "Skill/UISkillExchange.ccbi", R, false, P::Centre,
+         Hidden, -1, bindOwnLogic<UISkillExchange>, nullptr, nullptr},
         {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>, F "Attribute/UIPlayerAttribute.ccbi", N, false,
          P::Centre, Hidden, 58, nullptr, nullptr, nullptr},
         {"UIOtherPlayerAttribute", nullptr, F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", N, false,

@@ -30,6 +30,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIRebornLogic.h"
+#include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
+#include "manager/ui/uimain/SkillExchange/UISkillExchangeLogic.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
@@ -369,9 +371,9 @@ void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*
 
 void UIMainLogic::showSkillExchange() {
     ++m_nSkillExchangeRequests;
-    // Until the exchange window's logic lands, showing the window is all.
-    if (UIBaseLayer* window = initHostedWindow("UISkillExchange"))
-        window->setIsClickAndVisible(true, true);
+    auto* window = dynamic_cast<UISkillExchange*>(initHostedWindow("UISkillExchange"));
+    if (UISkillExchangeLogic* logic = window ? window->getLogic() : nullptr)
+        logic->show();
 }
 
 void UIMainLogic::showEquipStength() {

@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Packets/CGUISkillLogicUpLevel.h"
@@ -8,8 +9,10 @@
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/custom/GraySprite.h"
 #include "common/custom/ui/CCSpriteButton.h"
+#include "common/custom/ui/CustomCutLayer.h"
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/utils/Language.h"
+#include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/demonpot/NetDemonPotData.h"
@@ -29,6 +32,8 @@
 #include "engine/scene/actions/InstantActions.h"
 #include "manager/effect/CBonePreview.h"
 #include "manager/effect/ParticleManager.h"
+#include "manager/sprite/CMagicWeapon.h"
+#include "manager/sprite/SkillPlayManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
@@ -65,7 +70,34 @@ constexpr int kStateCollected = 2;
 constexpr int kStateRefined = 4;
 constexpr int kRealmPanelMinLevel = 10;
 
+// The preview popup: the stage's tiles of map 20225, the skill hit four
+// times, the two skills shown without a play and their notice, the trigger
+// chances of the refinery skills, the companion's place and speed.
+constexpr const char* kSource = "Classes/manager/ui/uimain/skill0327/UISkillLogic";
+constexpr const char* kPreviewTilePath = "tmap/%d/layer_0%d_0%d.jpg";
+constexpr int kPreviewMap = 20225;
+constexpr int kPreviewTiles = 8;
+constexpr int kPreviewTilesPerRow = 4;
+constexpr int kPreviewFirstRow = 2;
+constexpr int kPreviewFirstColumn = 2;
+constexpr int kFourHitSkill = 180111;
+constexpr float kHitInterval = 0.5f;
+constexpr int kNotPlayedSkills[] = {180162, 180133};
+constexpr int kNoticeTag = 20225;
+constexpr const char* kNoticeFont = ""; // the project's default font
+constexpr float kNoticeSize = 24;
+constexpr engine::Colour3B kNoticeColour{255, 254, 0};
+constexpr float kNoticeRaise = 50;
+constexpr int kLowChanceFirstIndex = 3;
+constexpr int kLowChance = 12;  // 100 x 0.125
+constexpr int kHighChance = 25; // 100 x 0.25
+constexpr short kCompanionY = 200;
+constexpr short kCompanionSpeed = 15;
+constexpr float kStandSeconds = 2;
+
 // Texts of the configuration database.
+constexpr int kTextNotPlayed = 100230;
+constexpr int kTextTrigger = 6787;
 constexpr int kTextMillisecondsOrSeconds = 81;
 constexpr int kTextActiveKind = 2076;
 constexpr int kTextRealmTooLow = 4871;
@@ -173,7 +205,19 @@ int UISkillLogic::onEvent(Events::EventInfo& info) {
         OnReset();
         break;
     case skillevents::kPreviewTreasureSkill:
-        // The treasure-skill preview comes with the preview popup.
+        if (const Events::EVENTPARAM* param = info.executeParam) {
+            if (param->nParam1[0] <= 0)
+                break;
+            onChangePreviewVisible(true);
+            // A running preview keeps its skill; the popup only comes forward.
+            if (!m_bPreviewRunning && m_pUISkillPreview) {
+                m_nPreviewSkillID = param->nParam1[0];
+                m_nPreviewPercent = param->nParam1[1] / 100;
+                m_pPreviewCimelia = static_cast<CimeliaItem*>(param->pParam[2]);
+                m_bPreviewRunning = true;
+                updatePreviewSkill(SKILL_PREVIEW_TREASURE, m_nPreviewSkillID, m_nPreviewPercent);
+            }
+        }
         break;
     default:
         break;
@@ -291,11 +335,8 @@ bool UISkillLogic::getUISkillVisible() const {
 
 void UISkillLogic::OnReset() {
     onVisibleChange(false);
-    if (m_pUISkillPreview) {
-        m_pUISkillPreview->removeFromParent();
-        m_pUISkillPreview.reset();
-        m_bPreviewRunning = false;
-    }
+    if (m_pUISkillPreview)
+        closePreview();
     CBonePreview::Release();
     m_vecSkillID.clear();
     m_vecRefinery.clear();
@@ -1087,11 +1128,215 @@ void UISkillLogic::onClickButtonCallBack_UIScrollSkillMid3RefineryBtn2(engine::R
     closeWindowAfter();
 }
 
-// The preview popup's start and stop come with the popup itself.
 void UISkillLogic::onClickButtonCallBack_UIScrollSkillMid3PlayBtn(engine::Ref*, engine::ControlEvent) {
     logButton("UIScrollSkillMid3PlayBtn");
+    const int skillId = selectedRefinerySkill();
+    if (skillId < 1)
+        return;
+    onChangePreviewVisible(true);
+    // A running preview keeps its skill; the popup only comes forward.
+    if (m_bPreviewRunning || !m_pUISkillPreview)
+        return;
+    m_nPreviewSkillID = skillId;
+    m_bPreviewRunning = true;
+    updatePreviewSkill(SKILL_PREVIEW_REFINERY, skillId, 0);
 }
 
 void UISkillLogic::onClickButtonCallBack_UISkillPreviewCloseBtn(engine::Ref*, engine::ControlEvent) {
     logButton("UISkillPreviewCloseBtn");
+    closePreview();
+}
+
+// ---- the preview popup ----
+
+int UISkillLogic::selectedRefinerySkill() const {
+    if (m_nSelectedRefinery < 0 || static_cast<std::size_t>(m_nSelectedRefinery) >= m_vecRefinery.size())
+        return 0;
+    return m_vecRefinery[m_nSelectedRefinery];
+}
+
+void UISkillLogic::buildPreviewStage() {
+    m_pPreviewStage = engine::Sprite::create();
+    if (m_pPreviewStage)
+        m_pUISkillPreview->addChild(m_pPreviewStage.get());
+    engine::Node* region = m_pUISkillPreview->getUISkillPreviewChooseregion();
+    CustomCutLayer* clip = region ? CustomCutLayer::create() : nullptr;
+    if (!clip)
+        return;
+    clip->setContentSize(region->getContentSize());
+    clip->setAnchorPoint(region->getAnchorPoint());
+    clip->setPosition(region->getPosition());
+    m_pUISkillPreview->addChild(clip);
+    // Tiles 0-3 are columns 2 to 5 of row 2 along the bottom, tiles 4-7 the
+    // same columns of row 3 above them.
+    for (int index = 0; index < kPreviewTiles; ++index) {
+        const int row = index < kPreviewTilesPerRow ? kPreviewFirstRow : kPreviewFirstRow + 1;
+        const int column = kPreviewFirstColumn + index % kPreviewTilesPerRow;
+        char path[64];
+        std::snprintf(path, sizeof path, kPreviewTilePath, kPreviewMap, row, column);
+        engine::Sprite* tile = engine::Sprite::create(path);
+        if (!tile)
+            continue;
+        const engine::Size size = tile->getContentSize();
+        tile->setAnchorPoint(engine::Point(0, 0));
+        tile->setPosition(engine::Point(static_cast<float>(index % kPreviewTilesPerRow) * size.width,
+                                        index < kPreviewTilesPerRow ? 0 : size.height));
+        clip->addChild(tile);
+    }
+}
+
+void UISkillLogic::onChangePreviewVisible(bool visible) {
+    try {
+        if (visible) {
+            if (!m_pUISkillPreview) {
+                auto* popup = dynamic_cast<UISkillPreview*>(
+                    CCBLoader::GetMe()->GetNode(UISkillPreview::kLayoutPath, this));
+                if (!popup) {
+                    engine::logAt(engine::LogLevel::Warning, "skill preview layout %s did not load",
+                                  UISkillPreview::kLayoutPath);
+                    return;
+                }
+                m_pUISkillPreview = popup;
+                addToHud(popup);
+                popup->centerToParentWindow();
+                popup->setUISkillLogic(this);
+                buildPreviewStage();
+            }
+            m_pUISkillPreview->setIsClickAndVisible(true, true);
+            return;
+        }
+        if (!m_pUISkillPreview)
+            return;
+        if (m_pPreviewStage)
+            m_pPreviewStage->stopAllActions();
+        m_pUISkillPreview->setIsClickAndVisible(false, true);
+        m_pUISkillPreview->removeFromParent();
+        m_pUISkillPreview.reset();
+        m_pPreviewStage.reset();
+        m_bPreviewRunning = false;
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "onChangePreviewVisible", "FALSE", "");
+    }
+}
+
+void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
+    try {
+        if (!m_pUISkillPreview)
+            return;
+        m_nPreviewType = kind;
+        DBManager* db = DBManager::getInstance();
+        int hurtTime = 0;
+        db->querySkillPreviewHurtTime(skillId, hurtTime);
+        engine::Node* content = m_pUISkillPreview->getUISkillPreviewContent();
+        if (hurtTime != 0 && content) {
+            std::vector<engine::FiniteTimeAction*> steps;
+            steps.push_back(engine::DelayTime::create(static_cast<float>(hurtTime) / 1000.0f));
+            steps.push_back(engine::CallFunc::create(this, &UISkillLogic::previewHit1));
+            if (skillId == kFourHitSkill) {
+                for (auto hit :
+                     {&UISkillLogic::previewHit2, &UISkillLogic::previewHit3, &UISkillLogic::previewHit4}) {
+                    steps.push_back(engine::DelayTime::create(kHitInterval));
+                    steps.push_back(engine::CallFunc::create(this, hit));
+                }
+            }
+            content->runAction(engine::Sequence::create(steps));
+        }
+        setText(m_pUISkillPreview->getUISkillPreviewSkillName(), skillName(skillId));
+        setText(m_pUISkillPreview->getUISkillPreviewDescription(), skillDescription(skillId));
+        engine::Node* region = m_pUISkillPreview->getUISkillPreviewChooseregion();
+        const engine::Size regionSize = region ? region->getContentSize() : engine::Size();
+        const engine::Point centre(regionSize.width / 2, regionSize.height / 2);
+        const bool played = skillId != kNotPlayedSkills[0] && skillId != kNotPlayedSkills[1];
+        if (!played) {
+            m_pUISkillPreview->removeChildByTag(kNoticeTag);
+            if (engine::LabelTTF* notice =
+                    engine::LabelTTF::create(Language::GetText(kTextNotPlayed), kNoticeFont, kNoticeSize)) {
+                notice->setColor(kNoticeColour);
+                const engine::Size size = m_pUISkillPreview->getContentSize();
+                notice->setPosition(engine::Point(size.width / 2, size.height / 2 + kNoticeRaise));
+                m_pUISkillPreview->addChild(notice, 0, kNoticeTag);
+            }
+        } else {
+            SkillPlayManager::getInstance()->registerType(kind);
+            repeatStart();
+        }
+        int shownPercent = percent;
+        if (kind == SKILL_PREVIEW_REFINERY) {
+            setShown(m_pUISkillPreview->getUISkillPreviewSkillbg02(), true);
+            addSkillPicture(m_pUISkillPreview->getUISkillPreviewSkillIcon(), skillId, true, skillId);
+            shownPercent = m_nSelectedRefinery >= kLowChanceFirstIndex ? kLowChance : kHighChance;
+            if (played)
+                m_pStageDriver->previewLyh(skillId, region, centre);
+        } else if (kind == SKILL_PREVIEW_TREASURE) {
+            int iconId = 0;
+            std::string name;
+            db->querySkillUI(skillId, name, iconId);
+            Utils::setTexture2DByIconID(m_pUISkillPreview->getUISkillPreviewSkillIcon(), iconId);
+            setShown(m_pUISkillPreview->getUISkillPreviewSkillbg02(), false);
+            if (played && m_pPreviewCimelia) {
+                CMagicWeapon* weapon = CMagicWeapon::createMagicWeapon();
+                const NetPlayerData* own = DataManager::getInstance()->m_pNetPlayerData.get();
+                if (weapon)
+                    weapon->initMagicWeapon(m_pPreviewCimelia->get_id(), own ? own->m_nPlayerID : 0,
+                                            own ? own->m_strPlayerName : std::string(),
+                                            m_pPreviewCimelia->get_avaid(), 0, 0, kCompanionY,
+                                            kCompanionSpeed);
+                m_pStageDriver->previewMagic(skillId, region, weapon);
+            }
+        }
+        char trigger[128];
+        std::snprintf(trigger, sizeof trigger, "%s%d%%", Language::GetText(kTextTrigger).c_str(),
+                      shownPercent);
+        setText(m_pUISkillPreview->getUISkillPreviewChancetotrigger(), trigger);
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "updatePreviewSkill", "FALSE", "");
+    }
+}
+
+void UISkillLogic::repeatStart() {
+    try {
+        if (!m_pUISkillPreview || !m_pPreviewStage)
+            return;
+        int seconds = 0;
+        DBManager::getInstance()->querySkillPreviewRepeatTime(m_nPreviewSkillID, seconds);
+        // A repeat time below the standing time waits nothing first.
+        const float first = std::max(0.0f, static_cast<float>(seconds) - kStandSeconds);
+        m_pPreviewStage->runAction(engine::Sequence::create(
+            engine::DelayTime::create(first), engine::CallFunc::create(this, &UISkillLogic::previewStand),
+            engine::DelayTime::create(kStandSeconds),
+            engine::CallFunc::create(this, &UISkillLogic::previewRepeat)));
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "repeatStart", "FALSE", "");
+    }
+}
+
+void UISkillLogic::previewRepeat() {
+    try {
+        m_pStageDriver->clear();
+        if (m_nPreviewType == SKILL_PREVIEW_TREASURE) {
+            if (m_nPreviewSkillID != 0)
+                updatePreviewSkill(SKILL_PREVIEW_TREASURE, m_nPreviewSkillID, m_nPreviewPercent);
+        } else if (m_nPreviewType == SKILL_PREVIEW_REFINERY) {
+            const int skillId = selectedRefinerySkill();
+            if (skillId >= 1)
+                updatePreviewSkill(SKILL_PREVIEW_REFINERY, skillId, 0);
+        }
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "previewRepeat", "FALSE", "");
+    }
+}
+
+void UISkillLogic::closePreview() {
+    try {
+        if (m_pUISkillPreview)
+            if (engine::Node* content = m_pUISkillPreview->getUISkillPreviewContent())
+                content->stopAllActions();
+        SkillPlayManager::destroyInstance();
+        m_pStageDriver->clear();
+        onChangePreviewVisible(false);
+        m_pPreviewCimelia.reset();
+        m_pStageDriver->resetPreviewNode();
+    } catch (...) {
+        MyAssert(kSource, __LINE__, "closePreview", "FALSE", "");
+    }
 }

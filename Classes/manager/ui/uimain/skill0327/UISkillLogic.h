@@ -6,15 +6,18 @@
 // only while the window is open and forward every press here.
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/Event/EventDefine.h"
+#include "data/cimelia/CimeliaData.h"
 #include "data/player/PlayerSkillData.h"
 #include "engine/base/Colour.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
 #include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/uimain/skill0327/SkillPreviewStage.h"
 
 namespace engine {
 class Animation;
@@ -23,7 +26,6 @@ class Node;
 class Sprite;
 } // namespace engine
 class CCSpriteButton;
-class CimeliaItem;
 class UIScrollSkillMid;
 class UIScrollSkillMid2;
 class UIScrollSkillMid3;
@@ -148,6 +150,20 @@ public:
     void updateDemonPotSkill(int skillId);
     void updateMonpotSkillMid3();
 
+    // --- the preview popup ---
+    // Builds and shows the popup with its clipped stage, or hides and frees it.
+    void onChangePreviewVisible(bool visible);
+    // Fills the popup for the skill and starts one play.
+    void updatePreviewSkill(int kind, int skillId, int percent);
+    // The loop: the player stands two seconds before the skill's repeat time
+    // is up, then the next play starts.
+    void repeatStart();
+    void previewRepeat();
+    // Stops the plays, releases the effect tracker and closes the popup.
+    void closePreview();
+    // Tests put a recording stage in; the game's own is the default.
+    void setPreviewStage(std::unique_ptr<SkillPreviewStage> stage) { m_pStageDriver = std::move(stage); }
+
     // --- buttons ---
 #define UISKILL_DECLARE_BUTTON(Name, Index)                                                                  \
     void onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event);
@@ -213,6 +229,21 @@ public:
     engine::Node* getLevelUpParticle() const {
         return m_pLevelUpParticle.get();
     }
+    UISkillPreview* getUISkillPreview() const {
+        return m_pUISkillPreview.get();
+    }
+    engine::Sprite* getPreviewStageNode() const {
+        return m_pPreviewStage.get();
+    }
+    bool isPreviewRunning() const {
+        return m_bPreviewRunning;
+    }
+    int getPreviewType() const {
+        return m_nPreviewType;
+    }
+    int getPreviewSkillID() const {
+        return m_nPreviewSkillID;
+    }
 
 private:
     // Page icon i's parts (table indexes 0 to 18 on page 1, 20 to 30 on page 2).
@@ -235,6 +266,25 @@ private:
     WugongData* learned(int skillId) const;
     bool isInSkillTable(int skillId) const;
     void closeWindowAfter();
+    // The refinery skill of the selected refinery; 0 without a selection.
+    int selectedRefinerySkill() const;
+    // Makes the popup's stage node and the clipping layer of map tiles.
+    void buildPreviewStage();
+    void previewHit1() {
+        m_pStageDriver->monsterHurt(1);
+    }
+    void previewHit2() {
+        m_pStageDriver->monsterHurt(2);
+    }
+    void previewHit3() {
+        m_pStageDriver->monsterHurt(3);
+    }
+    void previewHit4() {
+        m_pStageDriver->monsterHurt(4);
+    }
+    void previewStand() {
+        m_pStageDriver->setPlayerStand();
+    }
 
     engine::RefPtr<UISkill> m_pUISkill;
     engine::RefPtr<UISkillDescription> m_pUISkillDescription;
@@ -285,10 +335,13 @@ private:
     // The preview popup's state.
     int m_nPreviewSkillID = 0;
     int m_nPreviewPercent = 0;
-    CimeliaItem* m_pPreviewCimelia = nullptr;
+    // Held while the preview may replay it, so that a record the character
+    // window drops in the meantime is never read after it is gone.
+    engine::RefPtr<CimeliaItem> m_pPreviewCimelia;
     int m_nPreviewType = SKILL_PREVIEW_NONE;
     bool m_bPreviewRunning = false;
     engine::RefPtr<engine::Sprite> m_pPreviewStage;
+    std::unique_ptr<SkillPreviewStage> m_pStageDriver = std::make_unique<SkillPreviewStage>();
 
     int m_nSelectedRefinery = -1;
 };
