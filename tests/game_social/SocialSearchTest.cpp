@@ -68,8 +68,8 @@ class SocialSearchTest : public SocialTest {
 protected:
     void SetUp() override {
         SocialTest::SetUp();
-        for (const char* name : {"Social/UISearchPlayer", "Social/UIScrollSearchPlayer", "Social/UIInquirePlayer",
-                                 "Action/UIItemActionClick"})
+        for (const char* name : {"Social/UISearchPlayer", "Social/UIScrollSearchPlayer",
+                                 "Social/UIInquirePlayer", "Action/UIItemActionClick"})
             testsupport::writeStandinLayout(temp, name);
     }
     UISocialLogic* logic() const {
@@ -82,13 +82,15 @@ protected:
     UISearchPlayer* search() const { return logic()->getUISearchPlayer(); }
     UIScrollSearchPlayer* row(std::size_t i) const {
         engine::Node* container = search()->getScroll()->getContainer();
-        return i < container->getChildrenCount() ? dynamic_cast<UIScrollSearchPlayer*>(container->getChildAt(i))
-                                                 : nullptr;
+        return i < container->getChildrenCount()
+                   ? dynamic_cast<UIScrollSearchPlayer*>(container->getChildAt(i))
+                   : nullptr;
     }
     bool enabled(engine::Control* button) const { return button && button->isEnabled(); }
     int countListening() const {
         return Events::EventInterface::GetCallbackEventCountByMemberFunc(
-            Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, logic(), static_cast<Events::EVENT_EXE>(&UISocialLogic::onEvent));
+            Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, logic(),
+            static_cast<Events::EVENT_EXE>(&UISocialLogic::onEvent));
     }
 };
 
@@ -139,7 +141,8 @@ TEST_F(SocialSearchTest, APageOfResultsSetsTheButtonsByCountPageAndMode) {
     for (const auto& page : pages) {
         SCOPED_TRACE(page.count);
         receive(kFound, foundBody(page.count));
-        EXPECT_EQ(search()->getScroll()->getContainer()->getChildrenCount(), static_cast<std::size_t>(page.count));
+        EXPECT_EQ(search()->getScroll()->getContainer()->getChildrenCount(),
+                  static_cast<std::size_t>(page.count));
         EXPECT_EQ(enabled(search()->getDownBtn()), page.next);
         EXPECT_FALSE(enabled(search()->getUpBtn())) << "page 1";
         EXPECT_TRUE(enabled(search()->getAddBtn()));
@@ -175,9 +178,9 @@ TEST_F(SocialSearchTest, APageOfResultsSetsTheButtonsByCountPageAndMode) {
     receive(kFound, foundBody(0));
     EXPECT_EQ(logic()->getSearchSelectedId(), 0);
     EXPECT_EQ(search()->getScroll()->getContainer()->getChildrenCount(), 0u);
-    for (engine::Control* off : std::vector<engine::Control*>{search()->getAddBtn(), search()->getAddBtn2(),
-                                                              search()->getCheckBtn(), search()->getUpBtn(),
-                                                              search()->getDownBtn()})
+    for (engine::Control* off :
+         std::vector<engine::Control*>{search()->getAddBtn(), search()->getAddBtn2(), search()->getCheckBtn(),
+                                       search()->getUpBtn(), search()->getDownBtn()})
         EXPECT_FALSE(enabled(off));
     EXPECT_TRUE(enabled(search()->getSearchBtn()));
     EXPECT_TRUE(enabled(search()->getCloseBtn()));

@@ -87,9 +87,9 @@ TEST_F(TeamSearchTest, SearchPagesSelectsAndInvitesOnlyASelection) {
     EXPECT_EQ(search->getParent(), nullptr);
     EXPECT_EQ(team().getSearchPage(), 1);
     const std::string page1 = int16(1) + text("") + int8(2);
-    EXPECT_EQ(sent(kSearch, from), (std::vector<std::string>{page1, int16(2) + text("Ann") + int8(2),
-                                                             int16(1) + text("Ann") + int8(2),
-                                                             int16(1) + text("Ann") + int8(2)}));
+    EXPECT_EQ(sent(kSearch, from),
+              (std::vector<std::string>{page1, int16(2) + text("Ann") + int8(2),
+                                        int16(1) + text("Ann") + int8(2), int16(1) + text("Ann") + int8(2)}));
     EXPECT_EQ(sent(10181, from), (std::vector<std::string>{int8(0) + int32(42)}));
     EXPECT_EQ(sent(20107, from), (std::vector<std::string>{int32(42)}));
 }
@@ -150,7 +150,8 @@ TEST_F(TeamSearchTest, PopupButtonsActOnThePickedPlayerAndHideAsTheirRowSays) {
         SCOPED_TRACE(c.button);
         const std::size_t before = peer.frames().size();
         receive(10214, int16(0) + int16(0) + int8(1) + player);
-        auto* row = dynamic_cast<UITeamOther02*>(window().getOtherPlayerList()->getContainer()->getChildAt(0));
+        auto* row =
+            dynamic_cast<UITeamOther02*>(window().getOtherPlayerList()->getContainer()->getChildAt(0));
         ASSERT_NE(row, nullptr);
         row->onClickButtonCallBack_UITeamOtherBtn2(row->getButton(), kUp);
         ASSERT_TRUE(popup->isVisible());
