@@ -27,6 +27,7 @@
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Team/UITeam.h"
+#include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -60,6 +61,8 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UIInquirePlayer.h"
+#include "manager/ui/uimain/social/UISearchPlayer.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -192,8 +195,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIStoreHouseHorse", nullptr},
         {"UIAchievement", nullptr},
         {"UISocial", isKindOf<UISocial>},
-        {"UISearchPlayer", nullptr},
-        {"UIInquirePlayer", nullptr},
+        {"UISearchPlayer", isKindOf<UISearchPlayer>},
+        {"UIInquirePlayer", isKindOf<UIInquirePlayer>},
         {"UITeam", isKindOf<UITeam>},
         {"UIFaction", isKindOf<UIFaction>},
         {"UIFactionList", nullptr},
@@ -226,7 +229,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISkillDescription", isKindOf<UISkillDescription>},
         {"UIShop", nullptr},
         {"UIBuff", isKindOf<UIBuff>},
-        {"UITeamSearchPlayer", nullptr},
+        {"UITeamSearchPlayer", isKindOf<UITeamSearchPlayer>},
         {"UIGRHS", isKindOf<UIGRHS>},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>},
         {"UIDuel", nullptr},

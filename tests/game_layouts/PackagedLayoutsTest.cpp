@@ -71,6 +71,8 @@
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Team/UITeam.h"
+#include "manager/ui/uimain/Team/UITeamPopup.h"
+#include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -142,7 +144,9 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UIInquirePlayer.h"
 #include "manager/ui/uimain/social/UIScrollSocial.h"
+#include "manager/ui/uimain/social/UISearchPlayer.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialfinefriends.h"
@@ -321,10 +325,16 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Social/UIScrollSocial04.ccbi", unboundOf<UIScrollSocial04>},
     {F "Social/UISocialfinefriends.ccbi", unboundOf<UISocialfinefriends>},
     {F "Social/UISocialEntrance.ccbi", unboundOf<UISocialEntrance>},
+    {F "Social/UISearchPlayer.ccbi", unboundOf<UISearchPlayer>},
+    {F "Social/UIScrollSearchPlayer.ccbi", unboundOf<UIScrollSearchPlayer>},
+    {F "Social/UIInquirePlayer.ccbi", unboundOf<UIInquirePlayer>},
     {F "Team/UITeam.ccbi", unboundOf<UITeam>},
     {F "Team/UITeamOther01.ccbi", unboundOf<UITeamOther01>},
     {F "Team/UITeamOther02.ccbi", unboundOf<UITeamOther02>},
     {F "Team/UITeamtxt01.ccbi", unboundOf<UITeamtxt01>},
+    {F "Team/UITeamPopup.ccbi", unboundOf<UITeamPopup>},
+    {F "Team/UITeamSearchPlayer.ccbi", unboundOf<UITeamSearchPlayer>},
+    {F "Team/UIScrollTeamSearchPlayer.ccbi", unboundOf<UIScrollTeamSearchPlayer>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},

@@ -119,7 +119,8 @@ protected:
         packageDb(
             "INSERT INTO t_language_flash (id, f_text) VALUES (300, 'Added %d %s'), (312, 'Delete %s%s?'), "
             "(313, 'Forget enemy %s%s?'), (2932, 'Offline'), (2965, ' lv'), (6097, ' since'), "
-            "(1498, '%s asks you to meditate'), (12001, 'No scroll'), (12003, '%s is in %s');");
+            "(1498, '%s asks you to meditate'), (12001, 'No scroll'), (12003, '%s is in %s'), (584, 'Add'), "
+            "(1098, 'Block');");
     }
 
     UIMain_0316* hudLayer = nullptr;

@@ -54,7 +54,8 @@ protected:
 
     void SetUp() override {
         ItemTest::SetUp();
-        for (const char* name : {"UITeam", "UITeamOther01", "UITeamOther02", "UITeamtxt01"})
+        for (const char* name : {"UITeam", "UITeamOther01", "UITeamOther02", "UITeamtxt01", "UITeamPopup",
+                                 "UITeamSearchPlayer", "UIScrollTeamSearchPlayer"})
             testsupport::writeStandinLayout(temp, std::string("Team/") + name);
         testsupport::writeTipsLayouts(temp);
         testsupport::writeHudLayout(temp);

@@ -66,6 +66,8 @@
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Team/UITeam.h"
+#include "manager/ui/uimain/Team/UITeamPopup.h"
+#include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -137,7 +139,9 @@
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/skill0327/UISkillPreview.h"
+#include "manager/ui/uimain/social/UIInquirePlayer.h"
 #include "manager/ui/uimain/social/UIScrollSocial.h"
+#include "manager/ui/uimain/social/UISearchPlayer.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialfinefriends.h"
@@ -539,9 +543,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {367, "UIScrollSocial03", layoutLoaderMaker<UIScrollSocial03Loader>},
         {368, "UIScrollSocial04", layoutLoaderMaker<UIScrollSocial04Loader>},
         {369, "UISocial", layoutLoaderMaker<UISocialLoader>},
-        {370, "UISearchPlayer", nullptr},
-        {371, "UIScrollSearchPlayer", nullptr},
-        {372, "UIInquirePlayer", nullptr},
+        {370, "UISearchPlayer", layoutLoaderMaker<UISearchPlayerLoader>},
+        {371, "UIScrollSearchPlayer", layoutLoaderMaker<UIScrollSearchPlayerLoader>},
+        {372, "UIInquirePlayer", layoutLoaderMaker<UIInquirePlayerLoader>},
         {373, "UISocialfinefriends", layoutLoaderMaker<UISocialfinefriendsLoader>},
         {374, "UISocialEntrance", layoutLoaderMaker<UISocialEntranceLoader>},
         {375, "UIReborn", layoutLoaderMaker<UIRebornLoader>},
@@ -574,9 +578,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {402, "UITeamtxt01", layoutLoaderMaker<UITeamtxt01Loader>},
         {403, "UITeamOther01", layoutLoaderMaker<UITeamOther01Loader>},
         {404, "UITeamOther02", layoutLoaderMaker<UITeamOther02Loader>},
-        {405, "UITeamSearchPlayer", nullptr},
-        {406, "UIScrollTeamSearchPlayer", nullptr},
-        {407, "UITeamPopup", nullptr},
+        {405, "UITeamSearchPlayer", layoutLoaderMaker<UITeamSearchPlayerLoader>},
+        {406, "UIScrollTeamSearchPlayer", layoutLoaderMaker<UIScrollTeamSearchPlayerLoader>},
+        {407, "UITeamPopup", layoutLoaderMaker<UITeamPopupLoader>},
         {408, "UITips1", layoutLoaderMaker<UITips1Loader>},
         {409, "UITips2", layoutLoaderMaker<UITips2Loader>},
         {410, "UITips3", layoutLoaderMaker<UITips3Loader>},

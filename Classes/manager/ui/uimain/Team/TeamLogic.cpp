@@ -37,6 +37,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Team/UITeam.h"
+#include "manager/ui/uimain/Team/UITeamPopup.h"
+#include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
 #include "manager/ui/uimain/Tips/TipsCallback.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
@@ -102,7 +104,7 @@ TeamLogic* TeamLogic::createWithUITeam() {
     auto* logic = new (std::nothrow) TeamLogic();
     if (!logic)
         return nullptr;
-    if (!logic->m_dicSearchLabels) {
+    if (!logic->m_searchRows.getLabels()) {
         delete logic;
         return nullptr;
     }
@@ -110,7 +112,7 @@ TeamLogic* TeamLogic::createWithUITeam() {
     return logic;
 }
 
-TeamLogic::TeamLogic() : m_dicSearchLabels(engine::IntDictionary::create()) {}
+TeamLogic::TeamLogic() = default;
 
 TeamLogic::~TeamLogic() {
     releaseUI();
@@ -141,15 +143,15 @@ bool TeamLogic::init() {
         for (std::size_t i = 0; i < UITeam::kSlots; ++i)
             setShown(window->getSlot(i).captainMark, false);
         replaceSubLayer(kTeamSubMyTeam);
-        // The member popup comes with its own class; until it is registered
-        // the window works without it.
-        engine::NodeLoaderLibrary* library = CCBLoader::GetMe()->getNodeLoaderLibrary();
-        if (library && library->getNodeLoader(kPopupClass)) {
-            if (engine::Node* popup = CCBLoader::GetMe()->GetNode(kPopupLayoutPath, this)) {
-                popup->setVisible(false);
-                UIManager::getInstance()->addUI(window, popup);
-                m_pTeamPopup = popup;
-            }
+        if (auto* popup =
+                dynamic_cast<UITeamPopup*>(CCBLoader::GetMe()->GetNode(UITeamPopup::kLayoutPath, this))) {
+            popup->setTeamLogic(this);
+            popup->setVisible(false);
+            UIManager::getInstance()->addUI(window, popup);
+            m_pTeamPopup = popup;
+        } else {
+            engine::logAt(engine::LogLevel::Warning, "team popup layout %s did not load",
+                          UITeamPopup::kLayoutPath);
         }
     } catch (...) {
         MyAssert(kSource, __LINE__, "init", "FALSE", "%s", "");
@@ -449,7 +451,7 @@ void TeamLogic::onClickButtonCallBack_OtherPlayers(engine::Ref* sender, engine::
     if (auto* name = dynamic_cast<engine::String*>(m_pSelectedPlayerBtn->getUserObject()))
         m_strSelectedPlayerName = name->getString();
     if (m_pTeamPopup) {
-        m_pTeamPopup->setVisible(true);
+        m_pTeamPopup->setIsClickAndVisible(true, false);
         UIManager::getInstance()->addUI(m_pUITeam.get(), m_pTeamPopup.get());
     }
 }
@@ -523,20 +525,22 @@ void TeamLogic::clearData() {
     m_pSelectedTeamBtn.reset();
     m_nSearchSelectID = 0;
     m_nSearchPage = 1;
-    if (m_dicSearchLabels)
-        m_dicSearchLabels->removeAllObjects();
+    m_searchRows.clear(nullptr);
 }
 
 void TeamLogic::releaseUI() {
     try {
         clearData();
-        for (engine::RefPtr<engine::Node>* node : {&m_pSearchWindow, &m_pTeamPopup}) {
-            if (!*node)
+        for (engine::Node* node : {static_cast<engine::Node*>(m_pSearchWindow.get()),
+                                   static_cast<engine::Node*>(m_pTeamPopup.get())}) {
+            if (!node)
                 continue;
-            (*node)->setVisible(false);
-            (*node)->removeFromParentAndCleanup(true);
-            node->reset();
+            node->setVisible(false);
+            node->removeFromParentAndCleanup(true);
         }
+        m_pSearchWindow.reset();
+        m_pSearchContainer.reset();
+        m_pTeamPopup.reset();
         if (m_pUITeam) {
             m_pUITeam->setIsClickAndVisible(false, false);
             m_pUITeam->removeFromParentAndCleanup(true);
@@ -610,8 +614,6 @@ void TeamLogic::onClickButtonCallBack_TeamTuiduiBtn(engine::Ref*, engine::Contro
     Packets::CGExitTeam request;
     send(request);
 }
-// The search window that adds members comes with its own class.
-void TeamLogic::onClickButtonCallBack_TeamTJCYBtn(engine::Ref*, engine::ControlEvent) {}
 void TeamLogic::onClickButtonCallBack_TeamRMDZBtn(engine::Ref*, engine::ControlEvent) {
     if (m_nSelectedMemberID < 1)
         return;

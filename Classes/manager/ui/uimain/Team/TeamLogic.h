@@ -14,6 +14,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
 #include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/uimain/social/SearchPlayerRows.h"
 
 namespace Packets {
 struct SearchPlayerList;
@@ -24,6 +25,8 @@ class ControlButton;
 class Node;
 } // namespace engine
 class UITeam;
+class UITeamPopup;
+class UITeamSearchPlayer;
 class UIBaseLayer;
 class UITeamRow;
 
@@ -32,8 +35,6 @@ enum KTeamSubLayer { kTeamSubNone = 0, kTeamSubMyTeam = 1, kTeamSubOtherTeam = 2
 
 class TeamLogic : public UIBaseLogic {
 public:
-    static constexpr const char* kPopupLayoutPath = "20130603/Files/Team/UITeamPopup.ccbi";
-    static constexpr const char* kPopupClass = "UITeamPopup";
     // The two refresh buttons wait this long before asking.
     static constexpr float kRefreshDelay = 0.2f;
     // Column texts are cut to at most this many bytes.
@@ -61,8 +62,20 @@ public:
     void refreshPanelInfo(Packets::GCteamPanelInfo* message);
     void refreshOtherTeamList(Packets::OtherTeamlist list);
     void refreshOtherPlayerList(Packets::OtherPlayerslist list);
-    // The search results belong to the search window, which is not built.
-    void refreshSearchPlayerList(const Packets::SearchPlayerList&) {}
+    // One page of the add-member search, only while the team window is visible.
+    void refreshSearchPlayerList(const Packets::SearchPlayerList& list);
+    // Shows the search window and asks page 1, or closes it; the page is 1 again either way.
+    void setSearchTeamVisible(bool visible);
+    void setSelectedSearchPlayerButton(engine::Control* button);
+    void onClickButtonCallBack_SearchPlayerSearchBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerAddBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerCheckBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerSearchUpBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerSearchDownBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ScrollSearchPlayerBtn1(engine::Ref* sender, engine::ControlEvent event);
+    // A member popup button by its node name: its action on the picked nearby player.
+    void onTeamPopupButton(const char* name);
     bool IsUITeamVisible() const;
 
     // The three question boxes, shown by the team handlers.
@@ -110,7 +123,10 @@ public:
     void onClickButtonCallBack_OtherPlayers(engine::Ref* sender, engine::ControlEvent event);
 
     UITeam* getUITeam() const { return m_pUITeam.get(); }
-    engine::Node* getTeamPopup() const { return m_pTeamPopup.get(); }
+    UITeamPopup* getTeamPopup() const { return m_pTeamPopup.get(); }
+    UITeamSearchPlayer* getSearchWindow() const { return m_pSearchWindow.get(); }
+    int getSearchPage() const { return m_nSearchPage; }
+    const SearchPlayerRows& getSearchRows() const { return m_searchRows; }
     KTeamSubLayer getCurrentSubLayer() const { return m_eSubLayer; }
     bool getAuto1() const { return m_bAuto1; }
     bool getAuto2() const { return m_bAuto2; }
@@ -130,22 +146,22 @@ private:
     void finishList(engine::Node* list);
     void toggleSwitch(bool& state, int setting, int button);
     void delayed(void (TeamLogic::*send)());
+    void sendSearch();
 
     engine::RefPtr<engine::ControlButton> m_pSelectedMemberBtn;
     engine::RefPtr<engine::ControlButton> m_pSelectedPlayerBtn;
     engine::RefPtr<engine::ControlButton> m_pSelectedTeamBtn;
     int m_nSearchSelectID = 0;
     KTeamSubLayer m_eSubLayer = kTeamSubNone;
-    engine::RefPtr<engine::ControlButton> m_pSelectedSearchBtn;
     engine::RefPtr<UITeam> m_pUITeam;
-    engine::RefPtr<engine::Node> m_pTeamPopup;
+    engine::RefPtr<UITeamPopup> m_pTeamPopup;
     bool m_bAuto1 = true;
     bool m_bAuto2 = true;
-    engine::RefPtr<engine::Node> m_pSearchWindow;
+    engine::RefPtr<UITeamSearchPlayer> m_pSearchWindow;
     engine::RefPtr<engine::Node> m_pSearchContainer;
     int m_nSearchPage = 1;
-    engine::RefPtr<engine::IntDictionary> m_dicSearchLabels;
-    engine::Colour3B m_searchTextColour{255, 255, 255};
+    // The selected search button, the row labels and their default colour.
+    SearchPlayerRows m_searchRows;
     int m_nSelectedPlayerID = 0;
     std::string m_strSelectedPlayerName;
     int m_nSelectedTeamID = -1;

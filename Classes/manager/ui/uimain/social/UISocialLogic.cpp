@@ -37,7 +37,9 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/social/PlayerActions.h"
+#include "manager/ui/uimain/social/UIInquirePlayer.h"
 #include "manager/ui/uimain/social/UIScrollSocial.h"
+#include "manager/ui/uimain/social/UISearchPlayer.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialfinefriends.h"
 
@@ -121,7 +123,7 @@ UISocialLogic* UISocialLogic::createSocialLogic() {
     return new UISocialLogic();
 }
 
-UISocialLogic::UISocialLogic() : m_pSearchRows(engine::IntDictionary::create()) {
+UISocialLogic::UISocialLogic() {
     const auto handler = static_cast<Events::EVENT_EXE>(&UISocialLogic::onEvent);
     for (int id : {175, 177, 178, 179, 180, 176})
         Events::EventInterface::PushCallbackEvent(id, this, handler);
@@ -130,6 +132,9 @@ UISocialLogic::UISocialLogic() : m_pSearchRows(engine::IntDictionary::create()) 
 UISocialLogic::~UISocialLogic() {
     Events::EventInterface::DelCallbackEventByObject(this);
     changeSocialVisible(false);
+    // The two windows point back at this logic.
+    changeSocialSearchVisible(false);
+    changeSocialInquireVisible(false);
     OnReset();
 }
 
@@ -144,6 +149,14 @@ int UISocialLogic::onEvent(Events::EventInfo& info) {
         case 179:
         case 180:
             updateTableView(info.eventID - kListEvents[0]);
+            return 1;
+        case Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID:
+            if (!info.executeParam) {
+                engine::checkLine(kSourcePath, "onEvent", __LINE__);
+                return 1;
+            }
+            if (info.executeParam->nParam1[0] == kScoutItem)
+                showScoutItemCount();
             return 1;
         case Events::CE_UI_SOCIAL_BE_ADD_FRIEND: {
             const Events::EVENTPARAM* param = info.executeParam;
@@ -634,9 +647,8 @@ void forgetContact(UISocialLogic&, int roleId, const std::string&) {
     message.m_nRoleID = roleId;
     send(message);
 }
-void scout(UISocialLogic&, int, const std::string&) {
-    // The scouting popup comes with the search feature.
-    engine::log("scouting popup not available");
+void scout(UISocialLogic& logic, int, const std::string&) {
+    logic.changeSocialInquireVisible(true);
 }
 
 // The popups close before the deletion boxes open, so those close first.
@@ -739,29 +751,6 @@ void UISocialLogic::onClickButtonCallBack_SocialBtn13(engine::Ref* sender, engin
 }
 void UISocialLogic::onClickButtonCallBack_SocialBtn14(engine::Ref* sender, engine::ControlEvent) {
     selectTab(3, dynamic_cast<engine::Control*>(sender));
-}
-
-// The player search window comes with the search feature.
-void UISocialLogic::onClickButtonCallBack_SocialAddFriendsBtn(engine::Ref*, engine::ControlEvent) {
-    engine::log("onClickButtonCallBack_SocialAddFriendsBtn");
-}
-void UISocialLogic::onClickButtonCallBack_SocialBadGuyBtn(engine::Ref*, engine::ControlEvent) {
-    engine::log("onClickButtonCallBack_SocialBadGuyBtn");
-}
-
-void UISocialLogic::updateSearchPlayerList(const Packets::SearchPlayerList&) {
-    if (!m_pUISearchPlayer)
-        return;
-}
-
-void UISocialLogic::showInquireFound(const std::string&, int, int) {
-    if (!m_pUIInquirePlayer)
-        return;
-}
-
-void UISocialLogic::showInquireRefused(const std::string&) {
-    if (!m_pUIInquirePlayer)
-        return;
 }
 
 // ---- notices ----

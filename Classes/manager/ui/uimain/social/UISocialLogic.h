@@ -16,6 +16,7 @@
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/TableView.h"
+#include "manager/ui/uimain/social/SearchPlayerRows.h"
 
 namespace engine {
 class Layer;
@@ -28,6 +29,8 @@ struct SearchPlayerList;
 class CustomTableView;
 class UISocial;
 class UISocialfinefriends;
+class UISearchPlayer;
+class UIInquirePlayer;
 class SocialBaseData;
 
 class UISocialLogic : public engine::Ref,
@@ -87,12 +90,34 @@ public:
     // Removes that notice and its entry.
     void releaseBeAddFriend(UISocialfinefriends* notice);
 
-    // ---- the player search and the scouting popup ----
-    // Their windows come with the search feature; until then an answer
-    // finds no open window and changes nothing.
+    // ---- the player search (mode 0 adds friends, 8 blacklists) ----
+    static constexpr int kSearchFriends = 0;
+    static constexpr int kSearchBlacklist = 8;
+    // The item the scouting request costs.
+    static constexpr int kScoutItem = 1014;
+    // Opens (or shows again) or closes the search window; closing keeps the
+    // page and the mode.
+    void changeSocialSearchVisible(bool visible);
+    // One page of results, while the window is open.
     void updateSearchPlayerList(const Packets::SearchPlayerList& list);
+    void setSelectedSearchPlayerButton(engine::Control* button);
+    void onClickButtonCallBack_SearchPlayerSearchBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerAddBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerAddBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerCheckBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerSearchUpBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_SearchPlayerSearchDownBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ScrollSearchPlayerBtn1(engine::Ref* sender, engine::ControlEvent event);
+
+    // ---- the scouting popup of an online enemy ----
+    void changeSocialInquireVisible(bool visible);
+    // The answer, while the popup is open.
     void showInquireFound(const std::string& mapName, int x, int y);
     void showInquireRefused(const std::string& text);
+    void onClickButtonCallBack_InquirePlayerAddBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_InquirePlayerBuyBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_InquirePlayerCloseBtn(engine::Ref* sender, engine::ControlEvent event);
 
     int onEvent(Events::EventInfo& info);
 
@@ -126,6 +151,10 @@ public:
     const std::vector<int>& getNoticeIds() const { return m_noticeIds; }
     const std::vector<engine::RefPtr<UISocialfinefriends>>& getNotices() const { return m_notices; }
     int getSearchPage() const { return m_nSearchPage; }
+    int getSearchSelectedId() const { return m_nSearchSelectedId; }
+    UISearchPlayer* getUISearchPlayer() const { return m_pUISearchPlayer.get(); }
+    UIInquirePlayer* getUIInquirePlayer() const { return m_pUIInquirePlayer.get(); }
+    const SearchPlayerRows& getSearchRows() const { return m_searchRows; }
 
 private:
     void selectTab(int tab, engine::Control* button);
@@ -139,18 +168,21 @@ private:
     void paintRow(engine::Node* row, const engine::Colour3B& colour);
     // A row of a tab's list, by that list's columns.
     void fillRow(engine::Node* row, unsigned int index, int type, int tab);
+    void loadSearchWindow();
+    void sendSearch(int page, const std::string& name, int mode);
+    // The count of the scouting item into the popup's slot.
+    void showScoutItemCount();
 
     int m_nSelectedRoleId = 0;
     int m_nCurrentTab = -1;
     engine::Colour3B m_savedColour;
-    engine::Colour3B m_defaultSearchColour;
     engine::Colour3B m_defaultRowColour;
     bool m_bDefaultRowColour = false;
     std::string m_strSelectedName;
     int m_nCurrentPopup = kNoPopup;
     engine::RefPtr<UISocial> m_pUISocial;
-    engine::RefPtr<engine::Node> m_pUISearchPlayer;
-    engine::RefPtr<engine::Node> m_pUIInquirePlayer;
+    engine::RefPtr<UISearchPlayer> m_pUISearchPlayer;
+    engine::RefPtr<UIInquirePlayer> m_pUIInquirePlayer;
     std::array<engine::Layer*, kTabCount> m_layers{};
     std::array<engine::Node*, kPopupCount> m_popups{};
     std::array<CustomTableView*, kTabCount> m_tables{};
@@ -158,7 +190,7 @@ private:
     engine::RefPtr<engine::Control> m_pSelectedTabButton;
     std::vector<int> m_noticeIds;
     std::vector<engine::RefPtr<UISocialfinefriends>> m_notices;
-    engine::RefPtr<engine::IntDictionary> m_pSearchRows;
+    SearchPlayerRows m_searchRows;
     int m_nSearchPage = 1;
     int m_nSearchSelectedId = 0;
 };

@@ -1,0 +1,86 @@
+#pragma once
+// The captain's add-member window of the team window: a name box, one page
+// of found players, and the buttons to invite or look at the picked one and
+// to page; and its result row. Every button goes to the team controller.
+#include "common/custom/ui/CCSpriteButton.h"
+#include "common/custom/ui/CustomControlButton.h"
+#include "common/custom/ui/CustomEditBox.h"
+#include "common/custom/ui/CustomScrollView.h"
+#include "engine/base/RefPtr.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/layout/LayerLoaders.h"
+#include "manager/ui/UILayoutLoader.h"
+#include "manager/ui/UILayoutWindow.h"
+#include "manager/ui/uimain/social/SearchPlayerRows.h"
+
+class TeamLogic;
+
+class UITeamSearchPlayer : public UILayoutWindow<UITeamSearchPlayer, TeamLogic> {
+public:
+    static constexpr const char* kLayoutPath = "20130603/Files/Team/UITeamSearchPlayer.ccbi";
+    UI_LAYOUT_CREATOR(UITeamSearchPlayer)
+    static const UILayoutMembers<UITeamSearchPlayer>& layoutMembers();
+    static const UILayoutButtons<UITeamSearchPlayer>& layoutButtons();
+
+    void setTeamLogic(TeamLogic* logic) {
+        if (logic)
+            m_pLogic = logic;
+    }
+
+    UI_BUTTON_HANDLER(SearchPlayerSearchBtn)
+    UI_BUTTON_HANDLER(SearchPlayerAddBtn)
+    UI_BUTTON_HANDLER(SearchPlayerCheckBtn)
+    UI_BUTTON_HANDLER(SearchPlayerCloseBtn)
+    UI_BUTTON_HANDLER(SearchPlayerSearchUpBtn)
+    UI_BUTTON_HANDLER(SearchPlayerSearchDownBtn)
+
+    CCSpriteButton* getSearchBtn() const { return m_pSearchBtn.get(); }
+    CustomScrollView* getScroll() const { return m_pScroll.get(); }
+    CCSpriteButton* getAddBtn() const { return m_pAddBtn.get(); }
+    CCSpriteButton* getCheckBtn() const { return m_pCheckBtn.get(); }
+    CCSpriteButton* getCloseBtn() const { return m_pCloseBtn.get(); }
+    CCSpriteButton* getUpBtn() const { return m_pUpBtn.get(); }
+    CCSpriteButton* getDownBtn() const { return m_pDownBtn.get(); }
+    CustomEditBox* getInputBox() const { return m_pInputbox.get(); }
+
+private:
+    engine::RefPtr<CCSpriteButton> m_pSearchBtn;
+    engine::RefPtr<CustomScrollView> m_pScroll;
+    engine::RefPtr<CCSpriteButton> m_pAddBtn;
+    engine::RefPtr<CCSpriteButton> m_pCheckBtn;
+    engine::RefPtr<CCSpriteButton> m_pCloseBtn;
+    engine::RefPtr<CCSpriteButton> m_pUpBtn;
+    engine::RefPtr<CCSpriteButton> m_pDownBtn;
+    engine::RefPtr<CustomEditBox> m_pInputbox;
+};
+
+UI_LAYOUT_LOADER(UITeamSearchPlayer, engine::LayerLoader)
+
+// One found player of the team search.
+class UIScrollTeamSearchPlayer : public UILayoutWindow<UIScrollTeamSearchPlayer, TeamLogic>,
+                                 public SearchPlayerRow {
+public:
+    static constexpr const char* kLayoutPath = "20130603/Files/Team/UIScrollTeamSearchPlayer.ccbi";
+    UI_LAYOUT_CREATOR(UIScrollTeamSearchPlayer)
+    static const UILayoutMembers<UIScrollTeamSearchPlayer>& layoutMembers();
+    static const UILayoutButtons<UIScrollTeamSearchPlayer>& layoutButtons();
+
+    void setTeamLogic(TeamLogic* logic) {
+        if (logic)
+            m_pLogic = logic;
+    }
+    UI_BUTTON_HANDLER(ScrollSearchPlayerBtn1)
+
+    CustomControlButton* getButton() const override { return m_pButton.get(); }
+    engine::LabelTTF* getNameLabel() const override { return m_pName.get(); }
+    engine::LabelTTF* getLevelLabel() const override { return m_pLevel.get(); }
+    engine::LabelTTF* getOccupationLabel() const override { return m_pOccupation.get(); }
+
+private:
+    engine::RefPtr<CustomControlButton> m_pButton;
+    engine::RefPtr<engine::LabelTTF> m_pName;
+    engine::RefPtr<engine::LabelTTF> m_pLevel;
+    engine::RefPtr<engine::LabelTTF> m_pOccupation;
+};
+
+UI_LAYOUT_LOADER(UIScrollTeamSearchPlayer, engine::LayerLoader)
