@@ -126,6 +126,10 @@
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
+#include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
+#include "manager/ui/uimain/storehouse/UIScrollStoreHouse.h"
+#include "manager/ui/uimain/storehouse/UIStoreHouse.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
@@ -283,6 +287,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Map/UIMapDeliver1.ccbi", unboundOf<UIMapDeliver1>},
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
+    {F "Package/UIPackageActive.ccbi", unboundOf<UIPackageActive>},
+    {F "StoreHouse/UIStoreHouse.ccbi", unboundOf<UIStoreHouse>},
+    {F "StoreHouse/UIScrollStoreHouse.ccbi", unboundOf<UIScrollStoreHouse>},
+    {F "StoreHouse/UIMoneyExchange.ccbi", unboundOf<UIMoneyExchange>},
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},
     {F "Package/UIPackageDestroy.ccbi", unboundOf<UIPackageDestroy>},
     {F "Package/UIPackageSplit.ccbi", unboundOf<UIPackageSplit>},
