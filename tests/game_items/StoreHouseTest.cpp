@@ -60,7 +60,8 @@ protected:
                   "(3263, 'Warehouse position %d'), (3261, 'At most %d');");
         testsupport::writeLayoutSource(temp, "package/20130603/Files/Package/UIScrollPackage.ccbi",
                                        scrollPackageSource());
-        testsupport::writeLayoutSource(temp, "package/20130603/Files/Package/UIPackage.ccbi", packageSource());
+        testsupport::writeLayoutSource(temp, "package/20130603/Files/Package/UIPackage.ccbi",
+                                       packageSource());
         for (const char* layout : {"StoreHouse/UIStoreHouse", "StoreHouse/UIScrollStoreHouse",
                                    "StoreHouse/UIMoneyExchange", "Package/UIPackageActive"})
             testsupport::writeStandinLayout(temp, layout);
@@ -220,7 +221,8 @@ TEST_F(StoreHouseTest, ExchangeWindowOpensBesideTheWarehouseFollowsMoneyAndClose
 
     window->onClickButtonCallBack_Money500WBtn(nullptr, engine::kControlEventTouchUpInside);
     window->moneyExchange(4);
-    EXPECT_EQ(server.bodies(kMoneyExchange), std::vector<std::string>{int32(0) + int32(0) + int32(1) + int32(0)})
+    EXPECT_EQ(server.bodies(kMoneyExchange),
+              std::vector<std::string>{int32(0) + int32(0) + int32(1) + int32(0)})
         << "a kind outside the four sends nothing";
 
     // Opening again while shown hides without releasing; the next shows it.
@@ -261,7 +263,8 @@ TEST_F(StoreHouseTest, DepositKeepsAmountsWithinEachSideAndSendsOnlyTheDifferenc
     engine::NodeLoaderLibrary* library = CCBLoader::GetMe()->getNodeLoaderLibrary();
     library->unregisterNodeLoader("UIMoneyDeposit");
     ASSERT_TRUE(library->registerNodeLoader("UIMoneyDeposit", UIMoneyDepositLoader::loader()));
-    testsupport::writeLayoutSource(temp, std::string("package/") + UIMoneyDeposit::kLayoutPath, kDepositSource);
+    testsupport::writeLayoutSource(temp, std::string("package/") + UIMoneyDeposit::kLayoutPath,
+                                   kDepositSource);
     engine::RefPtr<UIMoneyDeposit> deposit(
         dynamic_cast<UIMoneyDeposit*>(CCBLoader::GetMe()->GetNode(UIMoneyDeposit::kLayoutPath, nullptr)));
     library->unregisterNodeLoader("UIMoneyDeposit");
@@ -277,8 +280,10 @@ TEST_F(StoreHouseTest, DepositKeepsAmountsWithinEachSideAndSendsOnlyTheDifferenc
         const char* shown;
     };
     const Entry entries[] = {
-        {true, "5000", "1000"}, {true, "-20", "0"},     {true, "abc", "0"},   {true, "", "0"},
-        {true, "0300", "0300"},  {true, "999", "999"},   {true, "12ab", "12"}, {true, "99999999999999999999", "1000"},
+        {true, "5000", "1000"}, {true, "-20", "0"},
+        {true, "abc", "0"},     {true, "", "0"},
+        {true, "0300", "0300"}, {true, "999", "999"},
+        {true, "12ab", "12"},   {true, "99999999999999999999", "1000"},
         {false, "601", "600"},  {false, "600", "600"},
     };
     for (const Entry& e : entries) {
@@ -301,8 +306,8 @@ TEST_F(StoreHouseTest, DepositKeepsAmountsWithinEachSideAndSendsOnlyTheDifferenc
         const char* out;
     };
     // The last asks more than each side holds: only what they hold counts.
-    for (const Confirm& c : {Confirm{"300", "500"}, Confirm{"500", "500"}, Confirm{"700", "200"},
-                             Confirm{"5000", "9000"}}) {
+    for (const Confirm& c :
+         {Confirm{"300", "500"}, Confirm{"500", "500"}, Confirm{"700", "200"}, Confirm{"5000", "9000"}}) {
         SCOPED_TRACE(std::string(c.in) + " in, " + c.out + " out");
         deposit->setIsClickAndVisible(true, true);
         in->setText(c.in);
@@ -330,12 +335,14 @@ TEST_F(StoreHouseTest, ActivationTextsAndRequestsFollowContainerPositionAndVipPa
         int request; // the id confirming sends, 0 for none
     };
     const Case cases[] = {
-        {"bag position 4", 0, 4, 2, 2, "Bag page 4 costs 2", "Bag position 4\nAt most 20", true, kPackageActivate},
-        {"lock of bag page 6 with two VIP pages", 7, 4, 2, 3, "Bag page 6 costs 2", "Bag position 4\nAt most 20",
-         true, kPackageActivate},
+        {"bag position 4", 0, 4, 2, 2, "Bag page 4 costs 2", "Bag position 4\nAt most 20", true,
+         kPackageActivate},
+        {"lock of bag page 6 with two VIP pages", 7, 4, 2, 3, "Bag page 6 costs 2",
+         "Bag position 4\nAt most 20", true, kPackageActivate},
         {"warehouse page 3", 0, 5, 3, 6, "Warehouse page 3 costs 6", "Warehouse position 5\nAt most 20", true,
          kStorageActivate},
-        {"one item short", 0, 5, 3, 5, "Warehouse page 3 costs 6", "Warehouse position 5\nAt most 20", false, 0},
+        {"one item short", 0, 5, 3, 5, "Warehouse page 3 costs 6", "Warehouse position 5\nAt most 20", false,
+         0},
         {"no container", 0, 4, 0, 2, "", "\nAt most 20", true, 0},
     };
     std::vector<std::string> bagPages, warehousePages;

@@ -7,7 +7,6 @@
 #include "Packets/mall/CGRecharge.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
-#include "manager/ui/uimain/package/UIPackageActive.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
@@ -21,6 +20,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
 
 namespace {
 

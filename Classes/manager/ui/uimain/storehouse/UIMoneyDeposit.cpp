@@ -17,7 +17,8 @@ PlayerBaseAttribute* playerAttributes() {
 }
 
 bool allDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // The leading integer of a text, saturated at the ends of the 64-bit range
@@ -69,9 +70,8 @@ void UIMoneyDeposit::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*
     for (CustomEditBox* box : {m_pMoneyDepositInputPackageMoney.get(), m_pMoneyDepositInputStoreMoney.get()})
         if (box)
             box->setDelegate(this);
-    for (engine::Node* background :
-         {static_cast<engine::Node*>(m_pMoneyDepositInputPackageMoneyBak.get()),
-          static_cast<engine::Node*>(m_pMoneyDepositInputStoreMoneyBak.get())})
+    for (engine::Node* background : {static_cast<engine::Node*>(m_pMoneyDepositInputPackageMoneyBak.get()),
+                                     static_cast<engine::Node*>(m_pMoneyDepositInputStoreMoneyBak.get())})
         if (background)
             background->setVisible(false);
 }
@@ -131,9 +131,10 @@ void UIMoneyDeposit::onClickButtonCallBack_MoneyDepositConfirm(engine::Ref* /*se
     const int64_t in = attributes && m_pMoneyDepositInputPackageMoney
                            ? amountWithin(m_pMoneyDepositInputPackageMoney->getText(), attributes->m_nCopper)
                            : 0;
-    const int64_t out = attributes && m_pMoneyDepositInputStoreMoney
-                            ? amountWithin(m_pMoneyDepositInputStoreMoney->getText(), attributes->m_nStoreMoney)
-                            : 0;
+    const int64_t out =
+        attributes && m_pMoneyDepositInputStoreMoney
+            ? amountWithin(m_pMoneyDepositInputStoreMoney->getText(), attributes->m_nStoreMoney)
+            : 0;
     const int64_t difference = in - out;
     if (difference >= 1)
         ItemPacket::requestStorageGameMoney(static_cast<int>(difference));

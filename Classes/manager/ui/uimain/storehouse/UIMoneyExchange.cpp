@@ -103,7 +103,8 @@ void UIMoneyExchange::hideUI() {
 
 void UIMoneyExchange::onVisibleChange() {
     const int event = Events::CE_UI_PACKAGE_UPDATEATTRIBUTE;
-    const bool listening = Events::EventInterface::GetCallbackEventCountByMemberFunc(event, this, handler()) > 0;
+    const bool listening =
+        Events::EventInterface::GetCallbackEventCountByMemberFunc(event, this, handler()) > 0;
     if (isVisible() && !listening)
         Events::EventInterface::PushCallbackEvent(event, this, handler());
     else if (!isVisible() && listening)
@@ -137,7 +138,8 @@ void UIMoneyExchange::onClickButtonCallBack_MoneyExchangeCloseBtn(engine::Ref* /
     hideUI();
 }
 
-void UIMoneyExchange::onClickButtonCallBack_Money50WBtn(engine::Ref* /*sender*/, engine::ControlEvent /*event*/) {
+void UIMoneyExchange::onClickButtonCallBack_Money50WBtn(engine::Ref* /*sender*/,
+                                                        engine::ControlEvent /*event*/) {
     moneyExchange(kMoney50W);
 }
 

@@ -9,9 +9,8 @@
 
 namespace {
 
-const char* const kLockNames[UIScrollStoreHouse::kPages] = {"SHNotActivePage1", "SHNotActivePage2",
-                                                            "SHNotActivePage3", "SHNotActivePage4",
-                                                            "SHNotActivePage5"};
+const char* const kLockNames[UIScrollStoreHouse::kPages] = {
+    "SHNotActivePage1", "SHNotActivePage2", "SHNotActivePage3", "SHNotActivePage4", "SHNotActivePage5"};
 const char* const kSignNames[UIScrollStoreHouse::kPages] = {"SHNotActivePage1_01", "SHNotActivePage2_01",
                                                             "SHNotActivePage3_01", "SHNotActivePage4_01",
                                                             "SHNotActivePage5_01"};
@@ -91,7 +90,7 @@ void UIScrollStoreHouse::onClickNotActivePage(int page, engine::Node* button) {
 }
 
 void UIScrollStoreHouse::onClickButtonCallBack_SHNotActivePage1(engine::Ref* /*sender*/,
-                                                               engine::ControlEvent /*event*/) {
+                                                                engine::ControlEvent /*event*/) {
     // The first page is never locked.
     engine::log("onClickButtonCallBack_NotActivePage1");
 }

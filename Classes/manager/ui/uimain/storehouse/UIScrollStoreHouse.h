@@ -49,8 +49,8 @@ public:
     engine::Sprite* getBelowCellMarker() const { return m_pStoreHouse3.get(); }
 
 private:
-    template <std::size_t... I> static void addPageRows(UILayoutMembers<UIScrollStoreHouse>& rows,
-                                                        std::index_sequence<I...>);
+    template <std::size_t... I>
+    static void addPageRows(UILayoutMembers<UIScrollStoreHouse>& rows, std::index_sequence<I...>);
 
     engine::RefPtr<engine::Sprite> m_pStoreHouse1;
     engine::RefPtr<engine::Sprite> m_pStoreHouse2;

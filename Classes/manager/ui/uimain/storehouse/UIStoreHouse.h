@@ -63,8 +63,8 @@ public:
     engine::LabelTTF* getCounter() const { return m_pStoreHouseLabelTTf1.get(); }
 
 private:
-    template <std::size_t... I> static void addDotRows(UILayoutMembers<UIStoreHouse>& rows,
-                                                       std::index_sequence<I...>);
+    template <std::size_t... I>
+    static void addDotRows(UILayoutMembers<UIStoreHouse>& rows, std::index_sequence<I...>);
 
     engine::RefPtr<CustomScrollView21> m_pUIScrollStoreHouse;
     engine::RefPtr<engine::LabelTTF> m_pStoreHouseLabelTTf1;
