@@ -51,6 +51,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
@@ -65,6 +66,7 @@
 #include "manager/ui/uimain/social/UISearchPlayer.h"
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
+#include "manager/ui/uimain/storehouse/UIStoreHouse.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
@@ -139,7 +141,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIRanking", isKindOf<UIRanking>},
         {"UIRankingTips", isKindOf<UIRankingTips>},
         {"UITaskLogDetail", isKindOf<UITaskLogDetail>},
-        {"UIPackageActive", nullptr},
+        {"UIPackageActive", isKindOf<UIPackageActive>},
         {"UIPackageDestroy", isKindOf<UIPackageDestroy>},
         {"UIPackageSplit", isKindOf<UIPackageSplit>},
         {"UIBuying", isKindOf<UIBuying>},
@@ -187,7 +189,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", nullptr},
-        {"UIStoreHouse", nullptr},
+        {"UIStoreHouse", isKindOf<UIStoreHouse>},
         {"UIHookEnd", isKindOf<UIHookEnd>},
         {"UIHookEnd2New", isKindOf<UIHookEnd2New>},
         {"UIHookStart", isKindOf<UIHookStart>},

@@ -125,6 +125,7 @@
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
@@ -150,6 +151,9 @@
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialfinefriends.h"
+#include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
+#include "manager/ui/uimain/storehouse/UIScrollStoreHouse.h"
+#include "manager/ui/uimain/storehouse/UIStoreHouse.h"
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskList.h"
 #include "manager/ui/uimain/task/UITaskListBar.h"
@@ -288,6 +292,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Map/UIMapDeliver1.ccbi", unboundOf<UIMapDeliver1>},
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
+    {F "Package/UIPackageActive.ccbi", unboundOf<UIPackageActive>},
+    {F "StoreHouse/UIStoreHouse.ccbi", unboundOf<UIStoreHouse>},
+    {F "StoreHouse/UIScrollStoreHouse.ccbi", unboundOf<UIScrollStoreHouse>},
+    {F "StoreHouse/UIMoneyExchange.ccbi", unboundOf<UIMoneyExchange>},
     {F "Package/UIItemInfoNEW.ccbi", unboundOf<UIItemInfoNEW>},
     {F "Package/UIPackageDestroy.ccbi", unboundOf<UIPackageDestroy>},
     {F "Package/UIPackageSplit.ccbi", unboundOf<UIPackageSplit>},

@@ -93,10 +93,12 @@ protected:
             LayoutLoaderMaker maker = std::string(row.name) == "UIRecharge"
                                           ? layoutLoaderMaker<RechargeWindowLoader>
                                           : layoutLoaderMaker<HostWindowLoader>;
-            // The bag stays the tests' window: what is placed beside it is what they check;
-            // so does the mall, the tests' detached window.
-            const bool testsWindow =
-                std::string(row.name) == "UIPackage" || std::string(row.name) == "UIMall";
+            // The bag and the warehouse stay the tests' windows: what is placed beside them is
+            // what they check; so do the mall, the tests' detached window, and the windows
+            // placed against them.
+            const std::set<std::string> testsWindows = {"UIPackage", "UIStoreHouse", "UIMoneyExchange",
+                                                        "UIPackageActive", "UIMall"};
+            const bool testsWindow = testsWindows.count(row.name) > 0;
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
                 if (row.test && std::string(game.name) == row.name && !testsWindow)
                     maker = game.loader;
@@ -527,6 +529,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
                                                   "UISkillExchange",
+                                                  "UIStoreHouse",
+                                                  "UIMoneyExchange",
                                                   "UIPlayerAttribute",
                                                   "UIHorse",
                                                   "UIMap",
@@ -548,6 +552,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIMall",
                                                   "UIChat",
                                                   "UIBuying",
+                                                  "UIPackageActive",
                                                   "UIRealmTips01",
                                                   "UIInstanceReward",
                                                   "UIInstanceNew",

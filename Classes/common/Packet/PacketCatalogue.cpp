@@ -163,6 +163,7 @@
 #include "Packets/Information/GCInformationChange.h"
 #include "Packets/Information/GCInformationIncome.h"
 #include "Packets/Item/CGEquipLook.h"
+#include "Packets/Item/CGGameMoneyExchangeItem.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Item/CGItemResolve.h"
@@ -900,7 +901,7 @@ const PacketRow kRows[] = {
     {10176, "GCPackageItemUpdate", "Packets/Item", makeFactory<Packets::GCPackageItemUpdateFactory>},
     {10178, "GCItemDelete", "Packets/Item", makeFactory<Packets::GCItemDeleteFactory>},
     {10180, "GCEquipBodyAddOrDelete", "Packets/Item", makeFactory<Packets::GCEquipBodyAddOrDeleteFactory>},
-    {11165, "CGGameMoneyExchangeItem", "Packets/Item", nullptr},
+    {11165, "CGGameMoneyExchangeItem", "Packets/Item", makeFactory<Packets::CGGameMoneyExchangeItemFactory>},
     {11181, "CGItemDestroy", "Packets/Item", makeFactory<Packets::CGItemDestroyFactory>},
     {11183, "CGItemSplit", "Packets/Item", makeFactory<Packets::CGItemSplitFactory>},
     {11187, "CGStorageTidy", "Packets/Item", makeFactory<Packets::CGStorageTidyFactory>},

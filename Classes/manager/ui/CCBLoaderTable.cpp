@@ -120,6 +120,7 @@
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UIResolve.h"
@@ -145,6 +146,9 @@
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialfinefriends.h"
+#include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
+#include "manager/ui/uimain/storehouse/UIScrollStoreHouse.h"
+#include "manager/ui/uimain/storehouse/UIStoreHouse.h"
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskList.h"
 #include "manager/ui/uimain/task/UITaskListBar.h"
@@ -349,16 +353,16 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {173, "UIItemActionClick1", layoutLoaderMaker<UIItemActionClickLoader>},
         {174, "UIItemActionClick2", layoutLoaderMaker<UIItemActionClickLoader>},
         {175, "UIScrollPackage", layoutLoaderMaker<UIScrollPackageLoader>},
-        {176, "UIPackageActive", nullptr},
+        {176, "UIPackageActive", layoutLoaderMaker<UIPackageActiveLoader>},
         {177, "UIPackage", layoutLoaderMaker<UIPackageLoader>},
         {178, "UITempPackage", layoutLoaderMaker<UITempPackageLoader>},
         {179, "UIPackageDestroy", layoutLoaderMaker<UIPackageDestroyLoader>},
         {180, "UIPackageSplit", layoutLoaderMaker<UIPackageSplitLoader>},
         {181, "UIGemMounting", nullptr},
         {182, "UIResolve", layoutLoaderMaker<UIResolveLoader>},
-        {183, "UIMoneyExchange", nullptr},
-        {184, "UIScrollStoreHouse", nullptr},
-        {185, "UIStoreHouse", nullptr},
+        {183, "UIMoneyExchange", layoutLoaderMaker<UIMoneyExchangeLoader>},
+        {184, "UIScrollStoreHouse", layoutLoaderMaker<UIScrollStoreHouseLoader>},
+        {185, "UIStoreHouse", layoutLoaderMaker<UIStoreHouseLoader>},
         {186, "UIShop", nullptr},
         {187, "UIScrollNPCShop01", nullptr},
         {188, "UIScrollNPCShop01Item", nullptr},

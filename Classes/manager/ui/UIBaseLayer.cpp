@@ -19,6 +19,7 @@
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
 UIBaseLayer::~UIBaseLayer() {
@@ -145,7 +146,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIArtifact", nullptr, &UIMainLogic::releaseUIArtifact},
         {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
-        {"UIMoneyExchange", nullptr, &UIMainLogic::releaseUIMoneyExchange},
+        {"UIMoneyExchange", isKindOf<UIMoneyExchange>, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
         {"UIHerbalGarden", nullptr, &UIMainLogic::releaseUIHerbalGarden},
         {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},

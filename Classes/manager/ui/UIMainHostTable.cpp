@@ -23,11 +23,14 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
+#include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
+#include "manager/ui/uimain/storehouse/UIStoreHouse.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
@@ -82,10 +85,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
     static ClassTable<HostedWindowRow> table({
         {"UIPackage", isKindOf<UIPackage>, F "Package/UIPackage.ccbi", R, false, P::LeftEdge, Hidden, -1,
          nullptr, UIPackage::resetHosted, nullptr},
-        {"UIStoreHouse", nullptr, F "StoreHouse/UIStoreHouse.ccbi", R, false, P::RightEdge, Hidden, -1,
-         nullptr, nullptr, nullptr},
-        {"UIMoneyExchange", nullptr, F "StoreHouse/UIMoneyExchange.ccbi", R, false, P::AtWarehouse, Hidden,
-         -1, nullptr, nullptr, nullptr},
+        {"UIStoreHouse", isKindOf<UIStoreHouse>, F "StoreHouse/UIStoreHouse.ccbi", R, false, P::RightEdge,
+         Hidden, -1, nullptr, UIStoreHouse::resetHosted, nullptr},
+        {"UIMoneyExchange", isKindOf<UIMoneyExchange>, F "StoreHouse/UIMoneyExchange.ccbi", R, false,
+         P::AtWarehouse, Hidden, -1, nullptr, nullptr, nullptr},
         {"UIGemMounting", nullptr, F "Package/UIGemMounting.ccbi", N, false, P::BesideBag, Hidden, 57,
          nullptr, nullptr, nullptr},
         {"UIGemSynthesisBoth", nullptr, F "EquipStrength/UIGemSynthesisBoth.ccbi", N, false, P::Centre,
@@ -220,8 +223,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIBuying", isKindOf<UIBuying>, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr,
          nullptr, nullptr},
-        {"UIPackageActive", nullptr, F "Package/UIPackageActive.ccbi", K, false, P::Centre, Visible, -1,
-         nullptr, nullptr, nullptr},
+        {"UIPackageActive", isKindOf<UIPackageActive>, F "Package/UIPackageActive.ccbi", K, false, P::Centre,
+         Visible, -1, nullptr, nullptr, nullptr},
         // The meditation panel (placed by the controller).
         {"UIRealmTips01", isKindOf<UIRealmTips01>, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden,
          -1, nullptr, nullptr, nullptr},

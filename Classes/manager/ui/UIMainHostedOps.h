@@ -6,6 +6,7 @@
 #define UIMAIN_HOSTED_INITS(X)                                                                               \
     X(initUIPackage, "UIPackage")                                                                            \
     X(initUIStoreHouse, "UIStoreHouse")                                                                      \
+    X(initUIMoneyExchange, "UIMoneyExchange")                                                                \
     X(initUIGemMounting, "UIGemMounting")                                                                    \
     X(initUIGemSynthesis, "UIGemSynthesisBoth")                                                              \
     X(initUIHook, "UIHookEnd")                                                                               \
@@ -44,6 +45,7 @@
 #define UIMAIN_HOSTED_LAZY_GETTERS(X)                                                                        \
     X(getUIPackage, "UIPackage")                                                                             \
     X(getUIStoreHouse, "UIStoreHouse")                                                                       \
+    X(GetUIPackageActive, "UIPackageActive")                                                                 \
     X(getUIGemMounting, "UIGemMounting")                                                                     \
     X(getUIGemSynthesis, "UIGemSynthesisBoth")                                                               \
     X(getUIAttribute, "UIPlayerAttribute")                                                                   \

@@ -284,6 +284,10 @@ void UIMainLogic::releaseHostedWindow(const std::string& name) {
         window->release();
 }
 
+UIBaseLayer* UIMainLogic::createUIMoneyExchange() {
+    return createHostedWindow("UIMoneyExchange");
+}
+
 #define UIMAIN_DEFINE_INIT(Operation, Row)                                                                   \
     void UIMainLogic::Operation() {                                                                          \
         initHostedWindow(Row);                                                                               \

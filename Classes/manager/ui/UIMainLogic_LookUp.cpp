@@ -20,6 +20,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/package/UIPackageActive.h"
 
 namespace {
 
@@ -216,12 +217,18 @@ bool UIMainLogic::requestEquipDynamicInfo(int ownerId, int cell, int mountId) {
     return true;
 }
 
-void UIMainLogic::showBuyActiveItem(int /*page*/, int /*showType*/) {
+void UIMainLogic::showBuyActiveItem(int page, int showType) {
     engine::Node* trade = m_pUIBuyingbusiness.get();
     if (trade && trade->isVisible())
         return;
-    if (UIBaseLayer* window = initHostedWindow("UIPackageActive"))
-        window->setIsClickAndVisible(true, true);
+    UIBaseLayer* window = GetUIPackageActive();
+    if (!window)
+        return;
+    window->setIsClickAndVisible(true, true);
+    if (auto* popup = dynamic_cast<UIPackageActive*>(window)) {
+        popup->setShowType(showType);
+        popup->showBuyActiveItem(page);
+    }
 }
 
 // The two hosted windows that ask the server before they show.

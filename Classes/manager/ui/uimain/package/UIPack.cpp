@@ -194,6 +194,17 @@ const PackEventRow* UIPack::rowOf(int event) const {
     return nullptr;
 }
 
+bool UIPack::insideScrollView(const engine::Node* button, const engine::Node* content) {
+    engine::Node* viewport = content ? content->getParent() : nullptr;
+    if (!button || !button->getParent() || !viewport)
+        return false;
+    const engine::Point at =
+        viewport->convertToNodeSpace(button->getParent()->convertToWorldSpace(button->getPosition()));
+    auto* view = dynamic_cast<engine::ScrollView*>(viewport);
+    const engine::Size size = view ? view->getViewSize() : viewport->getContentSize();
+    return at.x > 0 && at.x < size.width && at.y > 0 && at.y < size.height;
+}
+
 void UIPack::OnReset() {
     if (m_pItemsLayer)
         m_pItemsLayer->removeAllChildren();

@@ -130,6 +130,11 @@ public:
     // The press callback every cell button gets.
     void onClickItemCallback(engine::Ref* sender, engine::ControlEvent event);
 
+    // Whether a node of a grid's page content lies strictly inside the view
+    // showing that content (the content's parent); false when the node, its
+    // parent or the view is missing. Only such a lock button acts.
+    static bool insideScrollView(const engine::Node* button, const engine::Node* content);
+
     // The first cell of the container; -1 for a type without cells here.
     int getBeginIndex() const;
     int getType() const { return m_nType; }

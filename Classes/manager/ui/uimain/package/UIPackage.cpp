@@ -350,15 +350,7 @@ void UIPackage::onClickButtonCallBack_NotActivePage(engine::Ref* sender, engine:
     const int page = content ? content->pageOfLock(sender) : 0;
     if (page == 1)
         engine::log("onClickButtonCallBack_NotActivePage1");
-    if (page < 2 || !lock || !lock->getParent() || !content->getParent())
-        return;
-    // Only a lock in the visible part of the view acts.
-    engine::Node* viewport = content->getParent();
-    const engine::Point at =
-        viewport->convertToNodeSpace(lock->getParent()->convertToWorldSpace(lock->getPosition()));
-    auto* view = dynamic_cast<engine::ScrollView*>(viewport);
-    const engine::Size size = view ? view->getViewSize() : viewport->getContentSize();
-    if (!(at.x > 0 && at.x < size.width && at.y > 0 && at.y < size.height))
+    if (page < 2 || !insideScrollView(lock, content))
         return;
     PlayerBaseAttribute* attributes = playerAttributes();
     const int bought = page - (attributes ? attributes->getVipAutoOpenPackageNumber() : 0);
