@@ -55,8 +55,7 @@ protected:
     }
 
     static void coordinate(int scene, int x, int y, int item, int cell) {
-        const std::string body =
-            testsupport::WireBytes().i32(scene).i16(x).i16(y).i32(item).i16(cell);
+        const std::string body = testsupport::WireBytes().i32(scene).i16(x).i16(y).i32(item).i16(cell);
         ASSERT_EQ(body.size(), 14u);
         const std::string payload = testsupport::GameServerPeer::payload(61200, body);
         CCNetDataCenter::getInstance()->analyticalData(payload.data(), static_cast<int>(payload.size()));

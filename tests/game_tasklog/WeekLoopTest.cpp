@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "TaskTexts.h"
 #include "common/UIWindow/UIWindowManager.h"
 #include "data/BaseGoods.h"
 #include "data/GoodsData.h"
 #include "data/task/TaskPacket.h"
 #include "data/vip/VipData.h"
-#include "TaskTexts.h"
 #include "game_quest/QuestFixture.h"
 #include "game_ui/UiFixture.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
@@ -27,10 +27,10 @@ namespace {
 using testsupport::GameServerPeer;
 using testsupport::WireBytes;
 
-const char* const kLayouts[] = {"task/UITaskWeekLoop01",        "task/UITaskWeekLoop02",
-                                "task/UITaskWeekLoopItem",      "task/UIScrollTaskWeekLoopItem",
-                                "task/UITaskWeekLoopSubmitEquip", "Action/UIItemActionClick",
-                                "Action/UIItemAction1"};
+const char* const kLayouts[] = {
+    "task/UITaskWeekLoop01",         "task/UITaskWeekLoop02",          "task/UITaskWeekLoopItem",
+    "task/UIScrollTaskWeekLoopItem", "task/UITaskWeekLoopSubmitEquip", "Action/UIItemActionClick",
+    "Action/UIItemAction1"};
 
 // Reward rows 1 and 3 of the list hold items; row 2 holds none.
 const char kRows[] = R"sql(
@@ -40,9 +40,9 @@ INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (41103, 'Star stone',
   (9280, 'Ring token', 'Ring token');
 )sql";
 
-constexpr int kRing = 109;     // type 5, ten rings
-constexpr int kHandIn = 105;   // asks for three of item 2002
-constexpr int kMarker = 999;   // a cancel sent last, to know every earlier frame arrived
+constexpr int kRing = 109;   // type 5, ten rings
+constexpr int kHandIn = 105; // asks for three of item 2002
+constexpr int kMarker = 999; // a cancel sent last, to know every earlier frame arrived
 
 class WeekLoopTest : public UiTest {
 protected:

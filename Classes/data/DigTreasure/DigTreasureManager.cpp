@@ -41,9 +41,9 @@ void DigTreasureManager::destroyInstance() {
 
 void DigTreasureManager::registerEvent() {
     const auto handler = static_cast<Events::EVENT_EXE>(&DigTreasureManager::onEvent);
-    for (const int id : {static_cast<int>(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID), kCoordinateEvent,
-                         static_cast<int>(Events::CE_UI_PACKAGE_CLEARALLITEM),
-                         static_cast<int>(Events::CE_ENTERSCENE)})
+    for (const int id :
+         {static_cast<int>(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID), kCoordinateEvent,
+          static_cast<int>(Events::CE_UI_PACKAGE_CLEARALLITEM), static_cast<int>(Events::CE_ENTERSCENE)})
         Events::EventInterface::PushCallbackEvent(id, this, handler);
 }
 
@@ -121,8 +121,8 @@ void DigTreasureManager::onCoordinate() {
                     layer->addChild(m_pEffect.get(), -1);
                     const engine::Size area = layer->getContentSize();
                     const engine::Size own = m_pEffect->getContentSize();
-                    m_pEffect->setPosition(engine::Point((area.width - own.width) * 0.5f,
-                                                         (area.height - own.height) * 0.5f));
+                    m_pEffect->setPosition(
+                        engine::Point((area.width - own.width) * 0.5f, (area.height - own.height) * 0.5f));
                 } else {
                     engine::checkLine(kSource, "onCoordinate", __LINE__);
                 }

@@ -130,8 +130,9 @@ int UITaskWeekLoopNewLogic::onEvent(Events::EventInfo& info) {
             const auto* texts = static_cast<const std::string*>(param->pParam[3]);
             const auto* taskInfo = static_cast<const CTaskInfo*>(param->pParam[4]);
             const auto* reward = static_cast<const CTaskReward*>(param->pParam[5]);
-            setContent(param->nParam1[0], param->nParam1[1], param->nParam1[2], texts ? *texts : std::string(),
-                       taskInfo ? *taskInfo : CTaskInfo(), reward ? *reward : CTaskReward(), param->nParam1[6]);
+            setContent(param->nParam1[0], param->nParam1[1], param->nParam1[2],
+                       texts ? *texts : std::string(), taskInfo ? *taskInfo : CTaskInfo(),
+                       reward ? *reward : CTaskReward(), param->nParam1[6]);
             updateUI();
             break;
         }
@@ -391,9 +392,10 @@ void UITaskWeekLoopNewLogic::updateTaskItem() {
             UIItemActionClick* slot = cell->getSlot(k);
             if (!slot)
                 continue;
-            slot->initView(items[k].itemId, items[k].count, this,
-                           static_cast<UIItemActionClick::SelCallFuncO>(&UITaskWeekLoopNewLogic::onClickItemCallback),
-                           engine::Integer::create(items[k].itemId), 0);
+            slot->initView(
+                items[k].itemId, items[k].count, this,
+                static_cast<UIItemActionClick::SelCallFuncO>(&UITaskWeekLoopNewLogic::onClickItemCallback),
+                engine::Integer::create(items[k].itemId), 0);
             slot->setVisible(true);
         }
         setText(cell->getNum(), number(second));
@@ -424,11 +426,12 @@ void UITaskWeekLoopNewLogic::sendRefreshStar() const {
         TaskPacket::requestTaskLoopRefreshStar(m_nTaskID);
 }
 
-void UITaskWeekLoopNewLogic::onClickButtonCallBack_TaskWeekLoopCompleteBtn(engine::Ref*, engine::ControlEvent) {
+void UITaskWeekLoopNewLogic::onClickButtonCallBack_TaskWeekLoopCompleteBtn(engine::Ref*,
+                                                                           engine::ControlEvent) {
     if (m_nTaskID == -1)
         return;
-    const std::unique_ptr<TaskLogic> task =
-        TaskLogicManager::createLogicOrReport(m_nTaskID, kSource, __LINE__, "onClickButtonCallBack_TaskWeekLoopCompleteBtn");
+    const std::unique_ptr<TaskLogic> task = TaskLogicManager::createLogicOrReport(
+        m_nTaskID, kSource, __LINE__, "onClickButtonCallBack_TaskWeekLoopCompleteBtn");
     if (!task || !task->isCanAccept())
         return;
     if (vipLevel() < kQuickCompleteVip) {
@@ -441,7 +444,8 @@ void UITaskWeekLoopNewLogic::onClickButtonCallBack_TaskWeekLoopCompleteBtn(engin
         return;
     }
     UITips2::createAndShowInGameScene(Language::GetText(kQuickCompleteText), this,
-                                      tipsSelector(&UITaskWeekLoopNewLogic::doubleSitInterruptTouch), nullptr);
+                                      tipsSelector(&UITaskWeekLoopNewLogic::doubleSitInterruptTouch),
+                                      nullptr);
 }
 
 void UITaskWeekLoopNewLogic::doubleSitInterruptTouch(engine::Ref*) {
@@ -470,12 +474,14 @@ void UITaskWeekLoopNewLogic::onClickButtonCallBack_TaskWeekLoopBuyRefreshStarIte
     SocketOutputStream::SendPacket(&packet);
 }
 
-void UITaskWeekLoopNewLogic::onClickButtonCallBack_TaskWeekLoop02CloseBtn(engine::Ref*, engine::ControlEvent) {
+void UITaskWeekLoopNewLogic::onClickButtonCallBack_TaskWeekLoop02CloseBtn(engine::Ref*,
+                                                                          engine::ControlEvent) {
     if (m_pUITaskWeekLoop02 && m_pUITaskWeekLoop02->isVisible())
         m_pUITaskWeekLoop02->setIsClickAndVisible(false, true);
 }
 
-void UITaskWeekLoopNewLogic::onClickButtonCallBack_UITaskWeekLoopItemCloseBtn(engine::Ref*, engine::ControlEvent) {
+void UITaskWeekLoopNewLogic::onClickButtonCallBack_UITaskWeekLoopItemCloseBtn(engine::Ref*,
+                                                                              engine::ControlEvent) {
     if (m_pUITaskWeekLoopItem && m_pUITaskWeekLoopItem->isVisible())
         m_pUITaskWeekLoopItem->setIsClickAndVisible(false, true);
 }

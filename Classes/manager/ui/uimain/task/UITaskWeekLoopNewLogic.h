@@ -61,7 +61,8 @@ public:
     void onClickButtonCallBack_TaskWeekLoopAcceptBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_TaskWeekLoopCompleteBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_TaskWeekLoop02CloseBtn(engine::Ref* sender, engine::ControlEvent event);
-    void onClickButtonCallBack_TaskWeekLoopBuyRefreshStarItemBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_TaskWeekLoopBuyRefreshStarItemBtn(engine::Ref* sender,
+                                                                 engine::ControlEvent event);
     void onClickButtonCallBack_UITaskWeekLoopItemCloseBtn(engine::Ref* sender, engine::ControlEvent event);
     // The main window's star button: the star window beside it, or away.
     void toggleStarWindow();

@@ -111,8 +111,9 @@ UITaskWeekLoopSubmitEquipLogic::~UITaskWeekLoopSubmitEquipLogic() {
 }
 
 bool UITaskWeekLoopSubmitEquipLogic::init() {
-    for (const int id : {Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_OPEN, Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_CLOSE,
-                         Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_UPDATE})
+    for (const int id :
+         {Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_OPEN, Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_CLOSE,
+          Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_UPDATE})
         Events::EventInterface::PushCallbackEvent(id, this, handler());
     return true;
 }
@@ -183,7 +184,8 @@ void UITaskWeekLoopSubmitEquipLogic::updateSubmitItem() {
     for (const auto& entry : bag->entries()) {
         auto* goods = dynamic_cast<BaseGoods*>(entry.second);
         if (goods && task->isHaveTargetItemID(goods->getId()))
-            m_vecSubmitItem.push_back({goods->getId(), goods->getCount(), goods->getIndex(), goods->getQuality()});
+            m_vecSubmitItem.push_back(
+                {goods->getId(), goods->getCount(), goods->getIndex(), goods->getQuality()});
     }
 }
 
@@ -212,8 +214,8 @@ bool UITaskWeekLoopSubmitEquipLogic::stillInBag(const TaskWeekLoopSubmitItem& it
     return false;
 }
 
-void UITaskWeekLoopSubmitEquipLogic::onClickButtonCallBack_TaskWeekLoopSubmitEquipConfirmBtn(engine::Ref*,
-                                                                                            engine::ControlEvent) {
+void UITaskWeekLoopSubmitEquipLogic::onClickButtonCallBack_TaskWeekLoopSubmitEquipConfirmBtn(
+    engine::Ref*, engine::ControlEvent) {
     // A bag that changed while the popup was open never hands in another item.
     if (!m_vecSubmitItem.empty() && !stillInBag(m_vecSubmitItem.front())) {
         m_vecSubmitItem.clear();
@@ -227,7 +229,7 @@ void UITaskWeekLoopSubmitEquipLogic::onClickButtonCallBack_TaskWeekLoopSubmitEqu
     hideUI();
 }
 
-void UITaskWeekLoopSubmitEquipLogic::onClickButtonCallBack_TaskWeekLoopSubmitEquipCloseBtn(engine::Ref*,
-                                                                                          engine::ControlEvent) {
+void UITaskWeekLoopSubmitEquipLogic::onClickButtonCallBack_TaskWeekLoopSubmitEquipCloseBtn(
+    engine::Ref*, engine::ControlEvent) {
     hideUI();
 }

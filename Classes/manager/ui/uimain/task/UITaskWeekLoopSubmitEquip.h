@@ -80,8 +80,10 @@ public:
     // Appends every bag item the task has as a target, in the bag's order.
     void updateSubmitItem();
 
-    void onClickButtonCallBack_TaskWeekLoopSubmitEquipConfirmBtn(engine::Ref* sender, engine::ControlEvent event);
-    void onClickButtonCallBack_TaskWeekLoopSubmitEquipCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_TaskWeekLoopSubmitEquipConfirmBtn(engine::Ref* sender,
+                                                                 engine::ControlEvent event);
+    void onClickButtonCallBack_TaskWeekLoopSubmitEquipCloseBtn(engine::Ref* sender,
+                                                               engine::ControlEvent event);
 
     UITaskWeekLoopSubmitEquip* getUI() const { return m_pUI; }
     int getTaskID() const { return m_nTaskID; }
