@@ -38,6 +38,8 @@ INSERT INTO t_rewards (f_id, f_key, f_value) VALUES (1, 'loop.1', '10_2002*1,200
   (2, 'loop.2', '5'), (3, 'loop.3', '0_2004*3_66');
 INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n) VALUES (41103, 'Star stone', 'Star stone'),
   (9280, 'Ring token', 'Ring token');
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES (100329, 'k100329', 'Use a token?'),
+  (100335, 'k100335', 'Pay %d?');
 )sql";
 
 constexpr int kRing = 109;   // type 5, ten rings
@@ -227,6 +229,7 @@ TEST_F(WeekLoopTest, QuickCompletionFollowsTheVipRuleAndTheRefreshAsksWithoutIts
     EXPECT_TRUE(sent().empty()) << "asks first without item 9280";
     ASSERT_NE(UITips2::getShared(), nullptr);
     EXPECT_TRUE(UITips2::getShared()->isVisible());
+    EXPECT_EQ(UITips2::getShared()->getLabel()->getString(), "Use a token?");
     press(*UITips2::getShared(), "onClickTips2Btn1:");
     EXPECT_EQ(sent(), std::vector<std::string>{loopSubmit()});
     EXPECT_FALSE(main().isVisible());
@@ -248,6 +251,7 @@ TEST_F(WeekLoopTest, QuickCompletionFollowsTheVipRuleAndTheRefreshAsksWithoutIts
     press(stars(), "onClickTaskWeekLoopRefreshStarBtn:");
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(UITips2::getShared()->isVisible());
+    EXPECT_EQ(UITips2::getShared()->getLabel()->getString(), "Pay 5?");
     press(*UITips2::getShared(), "onClickTips2Btn1:");
     EXPECT_EQ(sent(), std::vector<std::string>{GameServerPeer::payload(20007, WireBytes().i32(kRing))});
 }
