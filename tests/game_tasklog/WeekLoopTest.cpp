@@ -182,7 +182,7 @@ TEST_F(WeekLoopTest, TheRingShowsItsStarsTextsRewardsAndCounts) {
     EXPECT_EQ(main().getRewardAttribute()->getString(), "#2980:500\n#2912:20");
     EXPECT_EQ(main().getLoopNum()->getString(), "3 / 10");
     EXPECT_EQ(main().getDoneNum()->getString(), "4");
-    // The unparsable piece is skipped; the fourth reward has no slot.
+    // The unparsable entry is skipped; the fourth reward has no slot.
     const int counts[] = {1, 2, 3};
     for (int k = 0; k < 3; ++k) {
         EXPECT_TRUE(main().getRewardSlot(k)->isVisible()) << k;

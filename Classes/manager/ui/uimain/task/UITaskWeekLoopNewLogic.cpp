@@ -305,9 +305,9 @@ void UITaskWeekLoopNewLogic::setRewardAttribute(int copper, int experience, int 
 
 void UITaskWeekLoopNewLogic::setRewardGoods(const std::string& text) {
     std::vector<TASKITEMREWARD> rewards;
-    for (const std::string& piece : split(text)) {
+    for (const std::string& entry : split(text)) {
         TASKITEMREWARD reward;
-        if (TaskTool::parseItemReward(piece, reward))
+        if (TaskTool::parseItemReward(entry, reward))
             rewards.push_back(reward);
     }
     for (int k = 0; k < UITaskWeekLoop01::kRewardSlots; ++k) {
