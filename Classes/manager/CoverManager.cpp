@@ -69,6 +69,7 @@
 #include "manager/ui/uimain/storehouse/UIStoreHouse.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
+#include "manager/ui/uimain/task/UITaskWeekLoop01.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatInsert.h"
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
@@ -267,7 +268,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICouplesMarry", nullptr},
         {"UICouplesPropose", nullptr},
         {"UICouplesJadeShop", nullptr},
-        {"UITaskWeekLoop01", nullptr},
+        {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
         {"UIActivityCorvane", nullptr},
         {"UIActivityCorvane01", nullptr},
         {"UIDemonPotResult", nullptr},

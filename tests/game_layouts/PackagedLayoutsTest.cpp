@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/DigTreasure/DigTreasureManager.h"
 #include "data/chat/ChatInfo.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
@@ -160,6 +161,8 @@
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/task/UITaskTypeList.h"
+#include "manager/ui/uimain/task/UITaskWeekLoop01.h"
+#include "manager/ui/uimain/task/UITaskWeekLoopSubmitEquip.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
 #include "manager/ui/uimain/uichat/UIChatInsert.h"
@@ -406,6 +409,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "task/UITaskListBar.ccbi", unboundOf<UITaskListBar>},
     {F "task/UITaskLogDetail.ccbi", unboundOf<UITaskLogDetail>},
     {F "task/UITaskDesc.ccbi", unboundOf<UITaskDesc>},
+    {F "task/UITaskWeekLoop01.ccbi", unboundOf<UITaskWeekLoop01>},
+    {F "task/UITaskWeekLoop02.ccbi", unboundOf<UITaskWeekLoop02>},
+    {F "task/UITaskWeekLoopItem.ccbi", unboundOf<UITaskWeekLoopItem>},
+    {F "task/UIScrollTaskWeekLoopItem.ccbi", unboundOf<UIScrollTaskWeekLoopItem>},
+    {F "task/UITaskWeekLoopSubmitEquip.ccbi", unboundOf<UITaskWeekLoopSubmitEquip>},
+    {DigTreasureManager::kEffectLayout, rootOf<engine::Node>},
     // The chat window, its line views' content, bubbles and popup.
     {F "Chat/UIChat.ccbi", unboundOf<UIChat>},
     {F "Chat/UIChatRightList.ccbi", rootOf<engine::Layer>},

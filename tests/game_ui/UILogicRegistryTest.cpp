@@ -97,8 +97,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionAnimalAltarLogic",
                                                "UIFactionCallAnimalLogic",
                                                "UIFactionApplyListLogic",
-                                               "UITaskWeekLoopNewLogic",
-                                               "UITaskWeekLoopSubmitEquipLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIDemonBlackMarketLogic",

@@ -128,6 +128,7 @@
 #include "Packets/Faction/GCFactionWarTakeFlagResult.h"
 #include "Packets/Faction/GCUIZhuWei.h"
 #include "Packets/GCDefaultSkill.h"
+#include "Packets/GCDigTreasureCoordinate.h"
 #include "Packets/GCLearnSkill.h"
 #include "Packets/GCNeedLvUpSkill_10270.h"
 #include "Packets/GCPKMode.h"
@@ -465,7 +466,7 @@ const PacketRow kRows[] = {
     {51004, "GCSpaceName_51004", "Packets", makeFactory<Packets::GCSpaceName_51004Factory>},
     {51142, "GCTaxRate", "Packets", makeFactory<Packets::GCTaxRateFactory>},
     {58004, "GCVipPacket", "Packets", makeFactory<Packets::GCVipPacketFactory>},
-    {61200, "GCDigTreasureCoordinate", "Packets", nullptr},
+    {61200, "GCDigTreasureCoordinate", "Packets", makeFactory<Packets::GCDigTreasureCoordinateFactory>},
     {85066, "GCDemonBlackMarketUpdate", "Packets", nullptr},
     {85067, "CGYDHSRef", "Packets", nullptr},
     // Packets/Achieve

@@ -155,6 +155,8 @@
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/task/UITaskTypeList.h"
+#include "manager/ui/uimain/task/UITaskWeekLoop01.h"
+#include "manager/ui/uimain/task/UITaskWeekLoopSubmitEquip.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
 #include "manager/ui/uimain/uichat/UIChatInsert.h"
@@ -428,11 +430,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {248, "UITaskDesc", layoutLoaderMaker<UITaskDescLoader>},
         {249, "UITaskListBar", layoutLoaderMaker<UITaskListBarLoader>},
         {250, "UITaskLogDetail", layoutLoaderMaker<UITaskLogDetailLoader>},
-        {251, "UITaskWeekLoop01", nullptr},
-        {252, "UITaskWeekLoop02", nullptr},
-        {253, "UITaskWeekLoopItem", nullptr},
-        {254, "UIScrollTaskWeekLoopItem", nullptr},
-        {255, "UITaskWeekLoopSubmitEquip", nullptr},
+        {251, "UITaskWeekLoop01", layoutLoaderMaker<UITaskWeekLoop01Loader>},
+        {252, "UITaskWeekLoop02", layoutLoaderMaker<UITaskWeekLoop02Loader>},
+        {253, "UITaskWeekLoopItem", layoutLoaderMaker<UITaskWeekLoopItemLoader>},
+        {254, "UIScrollTaskWeekLoopItem", layoutLoaderMaker<UIScrollTaskWeekLoopItemLoader>},
+        {255, "UITaskWeekLoopSubmitEquip", layoutLoaderMaker<UITaskWeekLoopSubmitEquipLoader>},
         {256, "UILayerGray", nullptr},
         {257, "UIFactionList", nullptr},
         {258, "UIFactionList01", nullptr},

@@ -29,6 +29,9 @@
 #include "manager/ui/uimain/social/UISocialLogic.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
+#include "manager/ui/uimain/task/UITaskWeekLoop01.h"
+#include "manager/ui/uimain/task/UITaskWeekLoopNewLogic.h"
+#include "manager/ui/uimain/task/UITaskWeekLoopSubmitEquip.h"
 
 namespace {
 engine::Ref* createSkillLogic() {
@@ -137,8 +140,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {32, "UIFactionApplyList::createLogic", "UIFactionApplyListLogic", 33},
         {33, "UITaskLog::createLogic", "UITaskLogLogic", 34, UITaskLog::createLogic,
          isUILogicClass<UITaskLogLogic>, resetTaskLogLogic},
-        {34, "UITaskWeekLoop01::createLogic", "UITaskWeekLoopNewLogic", 35},
-        {35, "UITaskWeekLoopSubmitEquip::createLogic", "UITaskWeekLoopSubmitEquipLogic", 36},
+        {34, "UITaskWeekLoop01::createLogic", "UITaskWeekLoopNewLogic", 35, UITaskWeekLoop01::createLogic,
+         isUILogicClass<UITaskWeekLoopNewLogic>},
+        {35, "UITaskWeekLoopSubmitEquip::createLogic", "UITaskWeekLoopSubmitEquipLogic", 36,
+         UITaskWeekLoopSubmitEquip::createLogic, isUILogicClass<UITaskWeekLoopSubmitEquipLogic>},
         {36, "UIReviveYB::createLogic", "UIReviveYBLogic", 37, UIReviveYB::createLogic,
          isUILogicClass<UIReviveYBLogic>},
         {37, "UIReviveDDDX::createLogic", "UIReviveDDDXLogic", 38, UIReviveDDDX::createLogic,
