@@ -36,6 +36,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
@@ -152,7 +154,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},
         {"UIFactionListNewTips02", nullptr},
         {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},
-        {"UIEquipStrengthPopup1", nullptr},
+        {"UIEquipStrengthPopup1", isKindOf<UIEquipStrengthPopup1>},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},
         {"UISign", nullptr},
         {"UISignDesc", nullptr},
@@ -163,7 +165,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
         {"UIPackagechengjiu", nullptr},
         {"UIEquipStrength", nullptr},
-        {"UIEquipStrengthNew", nullptr},
+        {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>},
         {"UIResolve", isKindOf<UIResolve>},
         {"UIFactionEncourage", nullptr},
         {"UIFactionEncourageList", nullptr},

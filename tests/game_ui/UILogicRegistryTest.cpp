@@ -105,7 +105,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
                                                "UIDuelLogic",
-                                               "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};
