@@ -526,6 +526,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     }
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
+                                                  "UIEquipStrengthNew",
                                                   "UIPlayerAttribute",
                                                   "UIHorse",
                                                   "UIMap",

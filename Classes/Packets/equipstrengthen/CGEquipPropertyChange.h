@@ -9,7 +9,8 @@ namespace Packets {
 class CGEquipPropertyChange;
 class CGEquipPropertyChangeHandler : public ClientPacketHandler<CGEquipPropertyChange> {};
 
-class CGEquipPropertyChange : public ClientPacket<CGEquipPropertyChange, 50191, CGEquipPropertyChangeHandler> {
+class CGEquipPropertyChange
+    : public ClientPacket<CGEquipPropertyChange, 50191, CGEquipPropertyChangeHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/equipstrengthen/CGEquipPropertyChange";
     int16_t m_nIndex = 0;

@@ -26,8 +26,8 @@ public:
 
     // The lock vector of four line states.
     void setLocks(const std::array<int, 4>& locks) {
-        m_strLocks = std::to_string(locks[0]) + "," + std::to_string(locks[1]) + "," + std::to_string(locks[2]) +
-                     "," + std::to_string(locks[3]);
+        m_strLocks = std::to_string(locks[0]) + "," + std::to_string(locks[1]) + "," +
+                     std::to_string(locks[2]) + "," + std::to_string(locks[3]);
     }
     template <class V> void Fields(V& v) { v(m_nMode, m_nIndex, m_nGoodsID, m_nReserved, m_strLocks); }
 };

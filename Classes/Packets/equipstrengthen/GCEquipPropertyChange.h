@@ -8,7 +8,8 @@
 
 namespace Packets {
 
-class GCEquipPropertyChange : public ServerPacket<GCEquipPropertyChange, 50192, GCEquipPropertyChangeHandler> {
+class GCEquipPropertyChange
+    : public ServerPacket<GCEquipPropertyChange, 50192, GCEquipPropertyChangeHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/equipstrengthen/GCEquipPropertyChange";
     // Not read by the client.

@@ -7,7 +7,8 @@
 
 namespace Packets {
 
-class GCEquipStrengThenError : public ServerPacket<GCEquipStrengThenError, 50150, GCEquipStrengThenErrorHandler> {
+class GCEquipStrengThenError
+    : public ServerPacket<GCEquipStrengThenError, 50150, GCEquipStrengThenErrorHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/equipstrengthen/GCEquipStrengThenError";
     uint8_t m_nCode = 0;

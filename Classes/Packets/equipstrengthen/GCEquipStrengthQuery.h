@@ -77,7 +77,9 @@ struct Message {
         int32_t m_nOdds = 0;
         std::array<Outcome, 3> m_outcomes{};
         int32_t m_nProduct = 0;
-        template <class V> void Fields(V& v) { v(m_nCost, m_nOdds, m_outcomes[0], m_outcomes[1], m_outcomes[2], m_nProduct); }
+        template <class V> void Fields(V& v) {
+            v(m_nCost, m_nOdds, m_outcomes[0], m_outcomes[1], m_outcomes[2], m_nProduct);
+        }
     };
     struct GemSynthesis {
         int32_t m_nUnused = 0;
@@ -85,7 +87,9 @@ struct Message {
         int32_t m_nResultGem = 0;
         int32_t m_nUnused2 = 0;
         int32_t m_nSourceGem = 0;
-        template <class V> void Fields(V& v) { v(m_nUnused, m_nOdds, m_nResultGem, m_nUnused2, m_nSourceGem); }
+        template <class V> void Fields(V& v) {
+            v(m_nUnused, m_nOdds, m_nResultGem, m_nUnused2, m_nSourceGem);
+        }
     };
     struct Gems {
         std::array<int32_t, 3> m_nUnused{};

@@ -163,6 +163,7 @@
 #include "Packets/Information/GCInformationChange.h"
 #include "Packets/Information/GCInformationIncome.h"
 #include "Packets/Item/CGEquipLook.h"
+#include "Packets/Item/CGInlayGem.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Item/CGItemResolve.h"
@@ -170,6 +171,7 @@
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/CGPackageActivate.h"
 #include "Packets/Item/CGPackageGameMoney.h"
+#include "Packets/Item/CGPopGem.h"
 #include "Packets/Item/CGResolve.h"
 #include "Packets/Item/CGStorageActivate.h"
 #include "Packets/Item/CGStorageGameMoney.h"
@@ -177,6 +179,7 @@
 #include "Packets/Item/GCEquipBodyAddOrDelete.h"
 #include "Packets/Item/GCEquipLookError.h"
 #include "Packets/Item/GCEquipLookUp.h"
+#include "Packets/Item/GCInlayGem.h"
 #include "Packets/Item/GCItemDelete.h"
 #include "Packets/Item/GCItemMove.h"
 #include "Packets/Item/GCItemResolveBox.h"
@@ -186,14 +189,11 @@
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Item/GCPackageItemUpdate.h"
+#include "Packets/Item/GCPopGem.h"
 #include "Packets/Item/GCStorageActivate.h"
 #include "Packets/Item/GCStorageItemList.h"
 #include "Packets/Item/GCTempPackageItemList.h"
 #include "Packets/Item/GCUpdatePackGameMoney.h"
-#include "Packets/Item/CGInlayGem.h"
-#include "Packets/Item/GCInlayGem.h"
-#include "Packets/Item/CGPopGem.h"
-#include "Packets/Item/GCPopGem.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCDeleteRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
@@ -673,19 +673,28 @@ const PacketRow kRows[] = {
     // Packets/equipstrengthen
     {50103, "CGEquipStrengThen", "Packets/equipstrengthen", makeFactory<Packets::CGEquipStrengThenFactory>},
     {50104, "GCEquipStrengThen", "Packets/equipstrengthen", makeFactory<Packets::GCEquipStrengThenFactory>},
-    {50109, "CGEquipPropertyReset", "Packets/equipstrengthen", makeFactory<Packets::CGEquipPropertyResetFactory>},
-    {50110, "GCEquipPropertyReset", "Packets/equipstrengthen", makeFactory<Packets::GCEquipPropertyResetFactory>},
-    {50117, "CGEquipDegreePromote", "Packets/equipstrengthen", makeFactory<Packets::CGEquipDegreePromoteFactory>},
-    {50118, "GCEquipDegreePromote", "Packets/equipstrengthen", makeFactory<Packets::GCEquipDegreePromoteFactory>},
+    {50109, "CGEquipPropertyReset", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipPropertyResetFactory>},
+    {50110, "GCEquipPropertyReset", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipPropertyResetFactory>},
+    {50117, "CGEquipDegreePromote", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipDegreePromoteFactory>},
+    {50118, "GCEquipDegreePromote", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipDegreePromoteFactory>},
     {50119, "CGItemUnite", "Packets/equipstrengthen", nullptr},
     {50120, "GCItemUnite", "Packets/equipstrengthen", nullptr},
-    {50125, "CGEquipStrengthQuery", "Packets/equipstrengthen", makeFactory<Packets::CGEquipStrengthQueryFactory>},
-    {50126, "GCEquipStrengthQuery", "Packets/equipstrengthen", makeFactory<Packets::GCEquipStrengthQueryFactory>},
+    {50125, "CGEquipStrengthQuery", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipStrengthQueryFactory>},
+    {50126, "GCEquipStrengthQuery", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipStrengthQueryFactory>},
     {50135, "CGEquipProperty", "Packets/equipstrengthen", makeFactory<Packets::CGEquipPropertyFactory>},
     {50136, "GCEquipProperty", "Packets/equipstrengthen", makeFactory<Packets::GCEquipPropertyFactory>},
-    {50150, "GCEquipStrengThenError", "Packets/equipstrengthen", makeFactory<Packets::GCEquipStrengThenErrorFactory>},
-    {50191, "CGEquipPropertyChange", "Packets/equipstrengthen", makeFactory<Packets::CGEquipPropertyChangeFactory>},
-    {50192, "GCEquipPropertyChange", "Packets/equipstrengthen", makeFactory<Packets::GCEquipPropertyChangeFactory>},
+    {50150, "GCEquipStrengThenError", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipStrengThenErrorFactory>},
+    {50191, "CGEquipPropertyChange", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipPropertyChangeFactory>},
+    {50192, "GCEquipPropertyChange", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipPropertyChangeFactory>},
     {50193, "CGSyntheticGems", "Packets/equipstrengthen", nullptr},
     {50194, "GCSyntheticGems", "Packets/equipstrengthen", nullptr},
     // Packets/Faction

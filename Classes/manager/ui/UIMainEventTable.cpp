@@ -174,7 +174,7 @@ return 1;
    CASE{return hud.onEquipLookMy(info);
 }
 }
-, {42, "CE_UI_PACKAGEINLAY_OPEN", "forge window, gem inlay page", "UIEquipStrengthNewLogic", CASE{PAYLOAD(p);
+, {42, "CE_UI_PACKAGEINLAY_OPEN", "forge window, gem inlay page", nullptr, CASE{PAYLOAD(p);
 hud.showEquipStength();
 if (UIEquipStrengthNewLogic* forge = forgeLogic(hud))
     forge->showBaoShiXiangQian(p->nParam1[0], p->nParam1[1]);
@@ -416,7 +416,7 @@ hud.showUITeamServerDuel();
 return 1;
 }
 }
-, {265, "", "forge window, synthesis page", "UIEquipStrengthNewLogic", CASE{(void)info;
+, {265, "", "forge window, synthesis page", nullptr, CASE{(void)info;
 hud.showEquipStength();
 if (UIEquipStrengthNewLogic* forge = forgeLogic(hud))
     forge->showUI(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
@@ -474,7 +474,7 @@ hud.showHorseStrengthen();
 return 1;
 }
 }
-, {287, "", "forge window, star-up page", "UIEquipStrengthNewLogic", CASE{hud.showEquipStength();
+, {287, "", "forge window, star-up page", nullptr, CASE{hud.showEquipStength();
 UIEquipStrengthNewLogic* forge = forgeLogic(hud);
 if (forge && info.executeParam)
     forge->showZhuangBeiShengXing(info.executeParam->nParam1[0]);

@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "Packets/Handler/Item/ItemHandlerSupport.h"
+#include "Packets/Item/GCInlayGem.h"
+#include "Packets/Item/GCPopGem.h"
 #include "Packets/equipstrengthen/GCEquipDegreePromote.h"
 #include "Packets/equipstrengthen/GCEquipProperty.h"
 #include "Packets/equipstrengthen/GCEquipPropertyChange.h"
@@ -10,8 +12,6 @@
 #include "Packets/equipstrengthen/GCEquipStrengThen.h"
 #include "Packets/equipstrengthen/GCEquipStrengThenError.h"
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
-#include "Packets/Item/GCInlayGem.h"
-#include "Packets/Item/GCPopGem.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/utils/MyAssert.h"
 #include "manager/ui/UIMainLogic.h"
@@ -47,7 +47,8 @@ template <class Call> int withForge(const char* source, Call call) {
 
 UIEquipStrengthNewLogic* runningForgeLogic() {
     UIMainLogic* hud = items::runningHud();
-    auto* window = hud ? dynamic_cast<UIEquipStrengthNew*>(hud->getHostedWindow("UIEquipStrengthNew")) : nullptr;
+    auto* window =
+        hud ? dynamic_cast<UIEquipStrengthNew*>(hud->getHostedWindow("UIEquipStrengthNew")) : nullptr;
     return window ? window->getLogic() : nullptr;
 }
 
@@ -83,7 +84,8 @@ int GCEquipStrengthQueryHandler::ExecuteHandler(GCEquipStrengthQuery* packet) {
         if (packet->m_nKind == EQUIP_QUERY_UNITE) {
             if (UIMainLogic* hud = items::runningHud()) {
                 hud->getUIGemSynthesis();
-                if (auto* unite = dynamic_cast<UIGemSynthesisBothLogic*>(hud->getUILogic(UIGemSynthesisBothLogic::kSlot)))
+                if (auto* unite = dynamic_cast<UIGemSynthesisBothLogic*>(
+                        hud->getUILogic(UIGemSynthesisBothLogic::kSlot)))
                     unite->showUIItemUnite(&record);
             }
         }
@@ -126,13 +128,15 @@ int GCEquipPropertyChangeHandler::ExecuteHandler(GCEquipPropertyChange* packet) 
 int GCInlayGemHandler::ExecuteHandler(GCInlayGem* packet) {
     if (packet->m_nResult == 0)
         return 0;
-    return withForge(GCInlayGem::SOURCE_PATH, [](UIEquipStrengthNewLogic& logic) { logic.SelectBaoShiXiangQian(); });
+    return withForge(GCInlayGem::SOURCE_PATH,
+                     [](UIEquipStrengthNewLogic& logic) { logic.SelectBaoShiXiangQian(); });
 }
 
 int GCPopGemHandler::ExecuteHandler(GCPopGem* packet) {
     if (packet->m_nResult == 0)
         return 0;
-    return withForge(GCPopGem::SOURCE_PATH, [](UIEquipStrengthNewLogic& logic) { logic.SelectBaoShiXiangQian(); });
+    return withForge(GCPopGem::SOURCE_PATH,
+                     [](UIEquipStrengthNewLogic& logic) { logic.SelectBaoShiXiangQian(); });
 }
 
 } // namespace Packets

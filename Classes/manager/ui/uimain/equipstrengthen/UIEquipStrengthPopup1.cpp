@@ -8,7 +8,8 @@ namespace {
 
 // The label suffixes in binding order.
 constexpr const char* kSuffixes[UIEquipStrengthPopup1::kLabels] = {
-    "1", "2", "5", "6", "9", "10", "13", "14", "3", "7", "11", "15", "4", "8", "12", "16", "1b", "2b", "5b", "6b", "9b", "10b", "13b", "14b", "3b", "7b", "11b", "15b", "4b", "8b", "12b", "16b"};
+    "1",  "2",  "5",  "6",  "9",  "10",  "13",  "14",  "3",  "7",  "11",  "15",  "4",  "8",  "12",  "16",
+    "1b", "2b", "5b", "6b", "9b", "10b", "13b", "14b", "3b", "7b", "11b", "15b", "4b", "8b", "12b", "16b"};
 
 using Placement = UIEquipStrengthPopup1::Placement;
 constexpr Placement kBefore[UIEquipStrengthPopup1::kEntries] = {
@@ -63,7 +64,8 @@ const UILayoutMembers<UIEquipStrengthPopup1>& UIEquipStrengthPopup1::layoutMembe
 
 const UILayoutButtons<UIEquipStrengthPopup1>& UIEquipStrengthPopup1::layoutButtons() {
     using W = UIEquipStrengthPopup1;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, EquipStrengthPopupCloseBtn), UI_BUTTON(W, EquipStrengthPopupBtn1),
+    static const UILayoutButtons<W> rows = {UI_BUTTON(W, EquipStrengthPopupCloseBtn),
+                                            UI_BUTTON(W, EquipStrengthPopupBtn1),
                                             UI_BUTTON(W, EquipStrengthPopupBtn2)};
     return rows;
 }
@@ -92,13 +94,15 @@ void UIEquipStrengthPopup1::close() {
     removeFromParentAndCleanup(true);
 }
 
-void UIEquipStrengthPopup1::onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref* sender, engine::ControlEvent event) {
+void UIEquipStrengthPopup1::onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref* sender,
+                                                                         engine::ControlEvent event) {
     if (m_pEquipStrengLogic)
         m_pEquipStrengLogic->onClickButtonCallBack_EquipStrengthPopupBtn2(sender, event);
     close();
 }
 
-void UIEquipStrengthPopup1::onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref* sender, engine::ControlEvent event) {
+void UIEquipStrengthPopup1::onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref* sender,
+                                                                         engine::ControlEvent event) {
     if (m_pEquipStrengLogic)
         m_pEquipStrengLogic->onClickButtonCallBack_EquipStrengthPopupBtn1(sender, event);
     close();

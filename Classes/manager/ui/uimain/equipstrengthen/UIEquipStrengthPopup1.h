@@ -13,7 +13,8 @@
 
 class UIEquipStrengthNewLogic;
 
-class UIEquipStrengthPopup1 : public UILayoutWindow<UIEquipStrengthPopup1>, public engine::NodeLoaderListener {
+class UIEquipStrengthPopup1 : public UILayoutWindow<UIEquipStrengthPopup1>,
+                              public engine::NodeLoaderListener {
 public:
     static constexpr const char* kLayoutFile = "20130603/Files/EquipStrength/UIEquipStrengthPopup1.ccbi";
     static constexpr int kLabels = 32;

@@ -25,8 +25,9 @@ const UILayoutMembers<UIEquipStrengthNew>& UIEquipStrengthNew::layoutMembers() {
 const UILayoutButtons<UIEquipStrengthNew>& UIEquipStrengthNew::layoutButtons() {
     using W = UIEquipStrengthNew;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, EquipStrengthNewCloseBtn), UI_BUTTON(W, EquipStrengthNewBtn1), UI_BUTTON(W, EquipStrengthNewBtn2),
-        UI_BUTTON(W, EquipStrengthNewBtn3),     UI_BUTTON(W, EquipStrengthNewBtn4), UI_BUTTON(W, EquipStrengthNewBtn5),
+        UI_BUTTON(W, EquipStrengthNewCloseBtn), UI_BUTTON(W, EquipStrengthNewBtn1),
+        UI_BUTTON(W, EquipStrengthNewBtn2),     UI_BUTTON(W, EquipStrengthNewBtn3),
+        UI_BUTTON(W, EquipStrengthNewBtn4),     UI_BUTTON(W, EquipStrengthNewBtn5),
         UI_BUTTON(W, EquipStrengthNewBtn6),
     };
     return rows;

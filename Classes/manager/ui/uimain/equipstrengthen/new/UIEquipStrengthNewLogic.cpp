@@ -218,8 +218,9 @@ void UIEquipStrengthNewLogic::selectCell(int kind, int cell) {
         }
         const int index = static_cast<int>(found - m_vEquipCells.begin());
         selectForIndex(index);
-        auto* first = m_arrEquipRows->count() > 0 ? dynamic_cast<engine::Node*>(m_arrEquipRows->objectAtIndex(0))
-                                                  : nullptr;
+        auto* first = m_arrEquipRows->count() > 0
+                          ? dynamic_cast<engine::Node*>(m_arrEquipRows->objectAtIndex(0))
+                          : nullptr;
         CustomScrollView* scroll = m_pUIEquipStrengthNew ? m_pUIEquipStrengthNew->getScroll() : nullptr;
         if (first && scroll && scroll->getContainer()) {
             engine::Node* container = scroll->getContainer();
@@ -259,9 +260,10 @@ void UIEquipStrengthNewLogic::leftEquip() {
         const int count = static_cast<int>(m_vEquipCells.size());
         int height = static_cast<int>(scroll->getContentSize().height);
         for (int i = 0; i < count; ++i) {
-            UIEquipStrengthScroll* row = i < static_cast<int>(m_arrEquipRows->count())
-                                             ? dynamic_cast<UIEquipStrengthScroll*>(m_arrEquipRows->objectAtIndex(i))
-                                             : nullptr;
+            UIEquipStrengthScroll* row =
+                i < static_cast<int>(m_arrEquipRows->count())
+                    ? dynamic_cast<UIEquipStrengthScroll*>(m_arrEquipRows->objectAtIndex(i))
+                    : nullptr;
             if (!row) {
                 row = createItem();
                 if (!row)
@@ -273,7 +275,8 @@ void UIEquipStrengthNewLogic::leftEquip() {
             const float rowHeight = row->getContentSize().height;
             height = std::max(static_cast<int>(count * rowHeight), height);
             row->setVisible(true);
-            row->setPosition(engine::Point(row->getPositionX(), std::floor(height - i * rowHeight - rowHeight)));
+            row->setPosition(
+                engine::Point(row->getPositionX(), std::floor(height - i * rowHeight - rowHeight)));
 
             BaseGoods* goods = getBaseGoods(i);
             if (!goods)
@@ -385,7 +388,8 @@ void UIEquipStrengthNewLogic::refreshView(int kind, Packets::Message* record) {
 }
 
 UIEquipStrengthScroll* UIEquipStrengthNewLogic::createItem() {
-    auto* row = dynamic_cast<UIEquipStrengthScroll*>(CCBLoader::GetMe()->GetNode(UIEquipStrengthScroll::kLayoutFile, this));
+    auto* row = dynamic_cast<UIEquipStrengthScroll*>(
+        CCBLoader::GetMe()->GetNode(UIEquipStrengthScroll::kLayoutFile, this));
     if (!row)
         engine::log("%s did not load", UIEquipStrengthScroll::kLayoutFile);
     return row;
@@ -414,7 +418,8 @@ void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthScrollBtn(engin
         selectForIndex(button->getTag());
 }
 
-void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthNewCloseBtn(engine::Ref*, engine::ControlEvent) {
+void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthNewCloseBtn(engine::Ref*,
+                                                                             engine::ControlEvent) {
     guard("onClickButtonCallBack_EquipStrengthNewCloseBtn", [&] {
         cancelPurchases();
         if (m_pUIEquipStrengthNew)
@@ -428,10 +433,12 @@ Events::EVENT_EXE UIEquipStrengthNewLogic::resumeOf(Resume resume) {
     switch (resume) {
     case Resume::StarUp:
         return static_cast<Events::EVENT_EXE>(
-            static_cast<int (UIEquipStrengthNewLogic::*)(Events::EventInfo&)>(&UIEquipStrengthNewLogic::ShenXing));
+            static_cast<int (UIEquipStrengthNewLogic::*)(Events::EventInfo&)>(
+                &UIEquipStrengthNewLogic::ShenXing));
     case Resume::GradeUp:
         return static_cast<Events::EVENT_EXE>(
-            static_cast<int (UIEquipStrengthNewLogic::*)(Events::EventInfo&)>(&UIEquipStrengthNewLogic::ShenJie));
+            static_cast<int (UIEquipStrengthNewLogic::*)(Events::EventInfo&)>(
+                &UIEquipStrengthNewLogic::ShenJie));
     case Resume::Attribute:
     default:
         return static_cast<Events::EVENT_EXE>(&UIEquipStrengthNewLogic::ShuXing);
@@ -455,9 +462,10 @@ bool UIEquipStrengthNewLogic::buyMissing(Resume resume, int goodsId, int needed,
         if (count >= needed || chain.count(goodsId))
             return;
         const Events::EVENT_EXE listener = resumeOf(resume);
-        if (Events::EventInterface::GetCallbackEventCountByMemberFunc_Packet(Packets::GCShopItemBuy::PACKET_ID, this,
-                                                                             listener) == 0)
-            Events::EventInterface::PushCallbackEvent_Packet(Packets::GCShopItemBuy::PACKET_ID, this, listener);
+        if (Events::EventInterface::GetCallbackEventCountByMemberFunc_Packet(
+                Packets::GCShopItemBuy::PACKET_ID, this, listener) == 0)
+            Events::EventInterface::PushCallbackEvent_Packet(Packets::GCShopItemBuy::PACKET_ID, this,
+                                                             listener);
         chain.insert(goodsId);
         sendBuy(goodsId, needed - count);
         bought = true;
@@ -496,8 +504,8 @@ int UIEquipStrengthNewLogic::ShenJie(Events::EventInfo& info) {
             return;
         refreshZhuangBeiShengJieSelect();
         engine::Director::getInstance()->getScheduler()->scheduleSelector(
-            engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
-                &UIEquipStrengthNewLogic::ShenJie)),
+            engine::scheduleSelector(
+                static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
             this, kResendDelay, false);
     });
     return 0;
@@ -517,15 +525,16 @@ int UIEquipStrengthNewLogic::ShuXing(Events::EventInfo& info) {
 
 void UIEquipStrengthNewLogic::sendShenXing(float /*dt*/) {
     engine::Director::getInstance()->getScheduler()->unscheduleSelector(
-        engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
-            &UIEquipStrengthNewLogic::sendShenXing)),
+        engine::scheduleSelector(
+            static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::sendShenXing)),
         this);
     sendShenXing();
 }
 
 void UIEquipStrengthNewLogic::ShenJie(float /*dt*/) {
     engine::Director::getInstance()->getScheduler()->unscheduleSelector(
-        engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
+        engine::scheduleSelector(
+            static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
         this);
     sendShenJie();
 }
@@ -533,15 +542,17 @@ void UIEquipStrengthNewLogic::ShenJie(float /*dt*/) {
 void UIEquipStrengthNewLogic::cancelPurchases() {
     guard("cancelPurchases", [&] {
         for (Resume resume : {Resume::StarUp, Resume::GradeUp, Resume::Attribute})
-            Events::EventInterface::DelCallbackEventByMemberFunc_Packet(Packets::GCShopItemBuy::PACKET_ID, this,
-                                                                        resumeOf(resume));
+            Events::EventInterface::DelCallbackEventByMemberFunc_Packet(Packets::GCShopItemBuy::PACKET_ID,
+                                                                        this, resumeOf(resume));
         engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-        scheduler->unscheduleSelector(engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
-                                          &UIEquipStrengthNewLogic::sendShenXing)),
-                                      this);
-        scheduler->unscheduleSelector(engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
-                                          &UIEquipStrengthNewLogic::ShenJie)),
-                                      this);
+        scheduler->unscheduleSelector(
+            engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
+                &UIEquipStrengthNewLogic::sendShenXing)),
+            this);
+        scheduler->unscheduleSelector(
+            engine::scheduleSelector(
+                static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
+            this);
     });
 }
 
@@ -558,11 +569,13 @@ void sendPropertyChoice(BaseGoods* goods, int choice) {
 }
 } // namespace
 
-void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref*, engine::ControlEvent) {
+void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref*,
+                                                                           engine::ControlEvent) {
     guard("onClickButtonCallBack_EquipStrengthPopupBtn1", [&] { sendPropertyChoice(getBaseGoods(-1), 0); });
 }
 
-void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref*, engine::ControlEvent) {
+void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref*,
+                                                                           engine::ControlEvent) {
     guard("onClickButtonCallBack_EquipStrengthPopupBtn2", [&] { sendPropertyChoice(getBaseGoods(-1), 1); });
 }
 

@@ -14,7 +14,8 @@ const UILayoutMembers<UIEquipStrengthScroll>& UIEquipStrengthScroll::layoutMembe
 }
 
 const UILayoutButtons<UIEquipStrengthScroll>& UIEquipStrengthScroll::layoutButtons() {
-    static const UILayoutButtons<UIEquipStrengthScroll> rows = {UI_BUTTON(UIEquipStrengthScroll, EquipStrengthScrollBtn)};
+    static const UILayoutButtons<UIEquipStrengthScroll> rows = {
+        UI_BUTTON(UIEquipStrengthScroll, EquipStrengthScrollBtn)};
     return rows;
 }
 
