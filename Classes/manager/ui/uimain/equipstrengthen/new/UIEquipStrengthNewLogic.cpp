@@ -485,15 +485,25 @@ void UIEquipStrengthNewLogic::sendBuy(int goodsId, int count) {
     });
 }
 
+namespace {
+
+using Delayed = void (UIEquipStrengthNewLogic::*)(float);
+// The delayed sends of star-up and grade-up.
+constexpr Delayed kDelayedSends[] = {&UIEquipStrengthNewLogic::sendShenXing,
+                                     &UIEquipStrengthNewLogic::ShenJie};
+
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
+
+} // namespace
+
 int UIEquipStrengthNewLogic::ShenXing(Events::EventInfo& info) {
     guard("ShenXing", [&] {
         if (!purchaseMade(info) || !m_pUIEquipStrengthNew)
             return;
         refreshZhuangBeiShengXingSelect();
-        engine::Director::getInstance()->getScheduler()->scheduleSelector(
-            engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
-                &UIEquipStrengthNewLogic::sendShenXing)),
-            this, kResendDelay, false);
+        scheduler()->scheduleSelector(engine::scheduleSelector(kDelayedSends[0]), this, kResendDelay, false);
     });
     return 0;
 }
@@ -503,10 +513,7 @@ int UIEquipStrengthNewLogic::ShenJie(Events::EventInfo& info) {
         if (!purchaseMade(info) || !m_pUIEquipStrengthNew)
             return;
         refreshZhuangBeiShengJieSelect();
-        engine::Director::getInstance()->getScheduler()->scheduleSelector(
-            engine::scheduleSelector(
-                static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
-            this, kResendDelay, false);
+        scheduler()->scheduleSelector(engine::scheduleSelector(kDelayedSends[1]), this, kResendDelay, false);
     });
     return 0;
 }
@@ -524,18 +531,12 @@ int UIEquipStrengthNewLogic::ShuXing(Events::EventInfo& info) {
 }
 
 void UIEquipStrengthNewLogic::sendShenXing(float /*dt*/) {
-    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
-        engine::scheduleSelector(
-            static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::sendShenXing)),
-        this);
+    scheduler()->unscheduleSelector(engine::scheduleSelector(kDelayedSends[0]), this);
     sendShenXing();
 }
 
 void UIEquipStrengthNewLogic::ShenJie(float /*dt*/) {
-    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
-        engine::scheduleSelector(
-            static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
-        this);
+    scheduler()->unscheduleSelector(engine::scheduleSelector(kDelayedSends[1]), this);
     sendShenJie();
 }
 
@@ -544,15 +545,8 @@ void UIEquipStrengthNewLogic::cancelPurchases() {
         for (Resume resume : {Resume::StarUp, Resume::GradeUp, Resume::Attribute})
             Events::EventInterface::DelCallbackEventByMemberFunc_Packet(Packets::GCShopItemBuy::PACKET_ID,
                                                                         this, resumeOf(resume));
-        engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
-        scheduler->unscheduleSelector(
-            engine::scheduleSelector(static_cast<void (UIEquipStrengthNewLogic::*)(float)>(
-                &UIEquipStrengthNewLogic::sendShenXing)),
-            this);
-        scheduler->unscheduleSelector(
-            engine::scheduleSelector(
-                static_cast<void (UIEquipStrengthNewLogic::*)(float)>(&UIEquipStrengthNewLogic::ShenJie)),
-            this);
+        for (Delayed send : kDelayedSends)
+            scheduler()->unscheduleSelector(engine::scheduleSelector(send), this);
     });
 }
 
