@@ -11,7 +11,7 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNewLogic.h"
 
-class UIEquipStrengthScroll : public UILayoutWindow<UIEquipStrengthScroll, UIEquipStrengthNewLogic>,
+class UIEquipStrengthScroll : public UILayoutWindow<UIEquipStrengthScroll>,
                               public engine::NodeLoaderListener,
                               public UIEquipStrengthNewLogicHolder {
 public:
