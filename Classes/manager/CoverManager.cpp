@@ -38,6 +38,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
@@ -159,7 +161,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},
         {"UIFactionListNewTips02", nullptr},
         {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},
-        {"UIEquipStrengthPopup1", nullptr},
+        {"UIEquipStrengthPopup1", isKindOf<UIEquipStrengthPopup1>},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},
         {"UISign", nullptr},
         {"UISignDesc", nullptr},
@@ -170,7 +172,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
         {"UIPackagechengjiu", nullptr},
         {"UIEquipStrength", nullptr},
-        {"UIEquipStrengthNew", nullptr},
+        {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>},
         {"UIResolve", isKindOf<UIResolve>},
         {"UIFactionEncourage", nullptr},
         {"UIFactionEncourageList", nullptr},

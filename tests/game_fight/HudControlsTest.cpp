@@ -655,6 +655,7 @@ TEST_F(HudControlsTest, TheWeaponPromptShowsEveryTwelfthPassAndHidesItself) {
     loaders->registerNodeLoader("UIGuide", TestGuideLoader::loader());
     loaders->unregisterNodeLoader("UINPCFunction");
     loaders->registerNodeLoader("UINPCFunction", TestBagLoader::loader());
+    loaders->unregisterNodeLoader("UIEquipStrengthNew");
     loaders->registerNodeLoader("UIEquipStrengthNew", TestBagLoader::loader());
     ASSERT_TRUE(hostedWindowTable().attach("UIPackage", isKindOf<TestBag>));
     ASSERT_TRUE(hostedWindowTable().attach("UIEquipStrengthNew", isKindOf<TestBag>));

@@ -98,6 +98,9 @@
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -352,6 +355,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
     {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
     {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},
+    {F "EquipStrength/UIEquipStrengthNew.ccbi", unboundOf<UIEquipStrengthNew>},
+    {F "EquipStrength/UIEquipStrengthPopup1.ccbi", unboundOf<UIEquipStrengthPopup1>},
+    {F "EquipStrength/UIEquipStrengthScroll.ccbi", unboundOf<UIEquipStrengthScroll>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

@@ -531,6 +531,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UISkillExchange",
                                                   "UIStoreHouse",
                                                   "UIMoneyExchange",
+                                                  "UIEquipStrengthNew",
                                                   "UIPlayerAttribute",
                                                   "UIHorse",
                                                   "UIMap",

@@ -103,7 +103,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
                                                "UIDuelLogic",
-                                               "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};

@@ -165,6 +165,7 @@
 #include "Packets/Information/GCInformationIncome.h"
 #include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGGameMoneyExchangeItem.h"
+#include "Packets/Item/CGInlayGem.h"
 #include "Packets/Item/CGItemDestroy.h"
 #include "Packets/Item/CGItemMove.h"
 #include "Packets/Item/CGItemResolve.h"
@@ -172,6 +173,7 @@
 #include "Packets/Item/CGItemUse.h"
 #include "Packets/Item/CGPackageActivate.h"
 #include "Packets/Item/CGPackageGameMoney.h"
+#include "Packets/Item/CGPopGem.h"
 #include "Packets/Item/CGResolve.h"
 #include "Packets/Item/CGStorageActivate.h"
 #include "Packets/Item/CGStorageGameMoney.h"
@@ -179,6 +181,7 @@
 #include "Packets/Item/GCEquipBodyAddOrDelete.h"
 #include "Packets/Item/GCEquipLookError.h"
 #include "Packets/Item/GCEquipLookUp.h"
+#include "Packets/Item/GCInlayGem.h"
 #include "Packets/Item/GCItemDelete.h"
 #include "Packets/Item/GCItemMove.h"
 #include "Packets/Item/GCItemResolveBox.h"
@@ -188,6 +191,7 @@
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Item/GCPackageItemUpdate.h"
+#include "Packets/Item/GCPopGem.h"
 #include "Packets/Item/GCStorageActivate.h"
 #include "Packets/Item/GCStorageItemList.h"
 #include "Packets/Item/GCTempPackageItemList.h"
@@ -381,6 +385,19 @@
 #include "Packets/dialog/CGPlayerDeath.h"
 #include "Packets/dialog/GCPlayerDeath.h"
 #include "Packets/dialog/GCReliveCountDown.h"
+#include "Packets/equipstrengthen/CGEquipDegreePromote.h"
+#include "Packets/equipstrengthen/CGEquipProperty.h"
+#include "Packets/equipstrengthen/CGEquipPropertyChange.h"
+#include "Packets/equipstrengthen/CGEquipPropertyReset.h"
+#include "Packets/equipstrengthen/CGEquipStrengThen.h"
+#include "Packets/equipstrengthen/CGEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/GCEquipDegreePromote.h"
+#include "Packets/equipstrengthen/GCEquipProperty.h"
+#include "Packets/equipstrengthen/GCEquipPropertyChange.h"
+#include "Packets/equipstrengthen/GCEquipPropertyReset.h"
+#include "Packets/equipstrengthen/GCEquipStrengThen.h"
+#include "Packets/equipstrengthen/GCEquipStrengThenError.h"
+#include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
 #include "Packets/gamePlay/GCGamePlayBiZuo.h"
 #include "Packets/gamePlay/GCGamePlayBoss.h"
 #include "Packets/gamePlay/GCGamePlayBossInfo.h"
@@ -659,21 +676,30 @@ const PacketRow kRows[] = {
     {53928, "GCDivineUI", "Packets/Divine", nullptr},
     {53930, "GCDivineResult", "Packets/Divine", nullptr},
     // Packets/equipstrengthen
-    {50103, "CGEquipStrengThen", "Packets/equipstrengthen", nullptr},
-    {50104, "GCEquipStrengThen", "Packets/equipstrengthen", nullptr},
-    {50109, "CGEquipPropertyReset", "Packets/equipstrengthen", nullptr},
-    {50110, "GCEquipPropertyReset", "Packets/equipstrengthen", nullptr},
-    {50117, "CGEquipDegreePromote", "Packets/equipstrengthen", nullptr},
-    {50118, "GCEquipDegreePromote", "Packets/equipstrengthen", nullptr},
+    {50103, "CGEquipStrengThen", "Packets/equipstrengthen", makeFactory<Packets::CGEquipStrengThenFactory>},
+    {50104, "GCEquipStrengThen", "Packets/equipstrengthen", makeFactory<Packets::GCEquipStrengThenFactory>},
+    {50109, "CGEquipPropertyReset", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipPropertyResetFactory>},
+    {50110, "GCEquipPropertyReset", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipPropertyResetFactory>},
+    {50117, "CGEquipDegreePromote", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipDegreePromoteFactory>},
+    {50118, "GCEquipDegreePromote", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipDegreePromoteFactory>},
     {50119, "CGItemUnite", "Packets/equipstrengthen", nullptr},
     {50120, "GCItemUnite", "Packets/equipstrengthen", nullptr},
-    {50125, "CGEquipStrengthQuery", "Packets/equipstrengthen", nullptr},
-    {50126, "GCEquipStrengthQuery", "Packets/equipstrengthen", nullptr},
-    {50135, "CGEquipProperty", "Packets/equipstrengthen", nullptr},
-    {50136, "GCEquipProperty", "Packets/equipstrengthen", nullptr},
-    {50150, "GCEquipStrengThenError", "Packets/equipstrengthen", nullptr},
-    {50191, "CGEquipPropertyChange", "Packets/equipstrengthen", nullptr},
-    {50192, "GCEquipPropertyChange", "Packets/equipstrengthen", nullptr},
+    {50125, "CGEquipStrengthQuery", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipStrengthQueryFactory>},
+    {50126, "GCEquipStrengthQuery", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipStrengthQueryFactory>},
+    {50135, "CGEquipProperty", "Packets/equipstrengthen", makeFactory<Packets::CGEquipPropertyFactory>},
+    {50136, "GCEquipProperty", "Packets/equipstrengthen", makeFactory<Packets::GCEquipPropertyFactory>},
+    {50150, "GCEquipStrengThenError", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipStrengThenErrorFactory>},
+    {50191, "CGEquipPropertyChange", "Packets/equipstrengthen",
+     makeFactory<Packets::CGEquipPropertyChangeFactory>},
+    {50192, "GCEquipPropertyChange", "Packets/equipstrengthen",
+     makeFactory<Packets::GCEquipPropertyChangeFactory>},
     {50193, "CGSyntheticGems", "Packets/equipstrengthen", nullptr},
     {50194, "GCSyntheticGems", "Packets/equipstrengthen", nullptr},
     // Packets/Faction
@@ -923,10 +949,10 @@ const PacketRow kRows[] = {
     {50146, "GCItemResolveResult", "Packets/Item", makeFactory<Packets::GCItemResolveResultFactory>},
     {50152, "GCItemResolveBox2", "Packets/Item", makeFactory<Packets::GCItemResolveBox2Factory>},
     {50154, "GCItemResolveBox3", "Packets/Item", makeFactory<Packets::GCItemResolveBox3Factory>},
-    {50195, "CGInlayGem", "Packets/Item", nullptr},
-    {50196, "GCInlayGem", "Packets/Item", nullptr},
-    {50197, "CGPopGem", "Packets/Item", nullptr},
-    {50198, "GCPopGem", "Packets/Item", nullptr},
+    {50195, "CGInlayGem", "Packets/Item", makeFactory<Packets::CGInlayGemFactory>},
+    {50196, "GCInlayGem", "Packets/Item", makeFactory<Packets::GCInlayGemFactory>},
+    {50197, "CGPopGem", "Packets/Item", makeFactory<Packets::CGPopGemFactory>},
+    {50198, "GCPopGem", "Packets/Item", makeFactory<Packets::GCPopGemFactory>},
     {50702, "GCPackageUpGradeList", "Packets/Item", nullptr},
     {50704, "GCPackageUpGradeListGet", "Packets/Item", nullptr},
     {60102, "GCAchieveGiftList", "Packets/Item", nullptr},

@@ -92,6 +92,9 @@
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -423,7 +426,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {241, "UIEquipStrengthLayer2", nullptr},
         {242, "UIEquipStrengthLayer3", nullptr},
         {243, "UIEquipStrengthLayer4", nullptr},
-        {244, "UIEquipStrengthPopup1", nullptr},
+        {244, "UIEquipStrengthPopup1", layoutLoaderMaker<UIEquipStrengthPopup1Loader>},
         {245, "UITaskLog", layoutLoaderMaker<UITaskLogLoader>},
         {246, "UITaskTypeList", layoutLoaderMaker<UITaskTypeListLoader>},
         {247, "UITaskList", layoutLoaderMaker<UITaskListLoader>},
@@ -809,7 +812,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {627, "UISignBar", nullptr},
         {628, "UIDemonPotResult2", nullptr},
         {629, "UIDemonPotResult2Bar", nullptr},
-        {630, "UIEquipStrengthNew", nullptr},
+        {630, "UIEquipStrengthNew", layoutLoaderMaker<UIEquipStrengthNewLoader>},
         {631, "UIEquipStrengthLayer1New", nullptr},
         {632, "UIEquipStrengthLayer2New", nullptr},
         {633, "UIEquipStrengthLayer3New", nullptr},
@@ -817,7 +820,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {635, "UIEquipStrengthLayer5New", nullptr},
         {636, "UIEquipStrengthLayer6New", nullptr},
         {637, "UIEquipStrengthLayer5NewScroll", nullptr},
-        {638, "UIEquipStrengthScroll", nullptr},
+        {638, "UIEquipStrengthScroll", layoutLoaderMaker<UIEquipStrengthScrollLoader>},
         {639, "UIInstanceNew", layoutLoaderMaker<UIInstanceNewLoader>},
         {640, "UIInstanceNewBar", layoutLoaderMaker<UIInstanceNewBarLoader>},
         {641, "UIInstanceNewScroll", layoutLoaderMaker<UIInstanceNewScrollLoader>},

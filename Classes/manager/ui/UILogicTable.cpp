@@ -9,6 +9,7 @@
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
+#include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
@@ -177,7 +178,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
          isUILogicClass<UIReborn2Logic>},
         {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1},
-        {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1},
+        {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1,
+         UIGemSynthesisBothLogic::createLogic, isUILogicClass<UIGemSynthesisBothLogic>},
         {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1},
         {58, "UIPlayerAttributeLogic::createLogic", "UIPlayerAttributeLogic", -1,
          UIPlayerAttributeLogic::createLogic, isUILogicClass<UIPlayerAttributeLogic>},

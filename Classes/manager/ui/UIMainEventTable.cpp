@@ -41,6 +41,7 @@
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
@@ -55,6 +56,12 @@ constexpr const char* kSource = "Classes/manager/ui/UIMainEventTable.cpp";
 
 // The raise payload; without one the check line is written and the case
 // does nothing.
+// The forge window's controller once the window is made; null before.
+UIEquipStrengthNewLogic* forgeLogic(UIMainLogic& hud) {
+    auto* forge = dynamic_cast<UIEquipStrengthNew*>(hud.getHostedWindow("UIEquipStrengthNew"));
+    return forge ? forge->getLogic() : nullptr;
+}
+
 const Param* raised(const Events::EventInfo& info, int line) {
     if (!info.executeParam)
         engine::checkLine(kSource, "onEvent", line);
@@ -167,9 +174,10 @@ return 1;
    CASE{return hud.onEquipLookMy(info);
 }
 }
-, {42, "CE_UI_PACKAGEINLAY_OPEN", "forge window, gem inlay page", "UIEquipStrengthNewLogic", CASE{PAYLOAD(p);
-(void)p;
+, {42, "CE_UI_PACKAGEINLAY_OPEN", "forge window, gem inlay page", nullptr, CASE{PAYLOAD(p);
 hud.showEquipStength();
+if (UIEquipStrengthNewLogic* forge = forgeLogic(hud))
+    forge->showBaoShiXiangQian(p->nParam1[0], p->nParam1[1]);
 return 1;
 }
 }
@@ -408,8 +416,10 @@ hud.showUITeamServerDuel();
 return 1;
 }
 }
-, {265, "", "forge window, synthesis page", "UIEquipStrengthNewLogic", CASE{(void)info;
+, {265, "", "forge window, synthesis page", nullptr, CASE{(void)info;
 hud.showEquipStength();
+if (UIEquipStrengthNewLogic* forge = forgeLogic(hud))
+    forge->showUI(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
 return 1;
 }
 }
@@ -464,8 +474,10 @@ hud.showHorseStrengthen();
 return 1;
 }
 }
-, {287, "", "forge window, star-up page", "UIEquipStrengthNewLogic", CASE{(void)info;
-hud.showEquipStength();
+, {287, "", "forge window, star-up page", nullptr, CASE{hud.showEquipStength();
+UIEquipStrengthNewLogic* forge = forgeLogic(hud);
+if (forge && info.executeParam)
+    forge->showZhuangBeiShengXing(info.executeParam->nParam1[0]);
 return 1;
 }
 }

@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
@@ -94,8 +95,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIGemSynthesisBoth", nullptr, F "EquipStrength/UIGemSynthesisBoth.ccbi", N, false, P::Centre,
          Hidden, 56, nullptr, nullptr, nullptr},
         {"UIEquipStrength", nullptr, nullptr, D, false, P::Centre, Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIEquipStrengthNew", nullptr, F "EquipStrength/UIEquipStrengthNew.ccbi", D, false, P::Centre,
-         Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>, F "EquipStrength/UIEquipStrengthNew.ccbi", D,
+         false, P::Centre, Hidden, -1, bindOwnLogic<UIEquipStrengthNew>, nullptr, nullptr},
         {"UISkillExchange", isKindOf<UISkillExchange>, F "Skill/UISkillExchange.ccbi", R, false, P::Centre,
          Hidden, -1, bindOwnLogic<UISkillExchange>, nullptr, nullptr},
         {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>, F "Attribute/UIPlayerAttribute.ccbi", N, false,

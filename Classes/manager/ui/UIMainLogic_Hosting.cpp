@@ -35,6 +35,7 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
@@ -381,7 +382,9 @@ void UIMainLogic::showSkillExchange() {
 }
 
 void UIMainLogic::showEquipStength() {
-    initHostedWindow("UIEquipStrengthNew");
+    auto* forge = dynamic_cast<UIEquipStrengthNew*>(initHostedWindow("UIEquipStrengthNew"));
+    if (forge && forge->getLogic())
+        forge->getLogic()->showUI(UIEQUIPSTRENGTHNEW_TYPE_SHENGXING);
 }
 
 void UIMainLogic::showHorseStrengthen() {

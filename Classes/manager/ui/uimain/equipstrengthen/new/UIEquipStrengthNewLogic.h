@@ -1,0 +1,185 @@
+#pragma once
+// The six-page forge's controller: the page kinds, the equipment list built
+// from worn and bagged equipment, selection, the query and answer cycle, the
+// automatic purchase of missing materials with its resume, and closing. The
+// pages' own rules fill the page operations declared at the end.
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
+#include "common/Event/EventDefine.h"
+#include "engine/base/Array.h"
+#include "engine/base/RefPtr.h"
+#include "engine/ui/Control.h"
+#include "manager/ui/UIBaseLogic.h"
+
+class BaseGoods;
+class UIEquipStrengthNew;
+class UIEquipStrengthNewLogic;
+class UIEquipStrengthScroll;
+
+enum UIEQUIPSTRENGTHNEW_TYPE {
+    UIEQUIPSTRENGTHNEW_TYPE_SHENGXING = 0, // star-up
+    UIEQUIPSTRENGTHNEW_TYPE_SHUXING = 1,   // attribute re-roll
+    UIEQUIPSTRENGTHNEW_TYPE_SHUZHI = 2,    // attribute value reset
+    UIEQUIPSTRENGTHNEW_TYPE_SHENJIE = 3,   // grade-up
+    UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN = 4, // gem inlay
+    UIEQUIPSTRENGTHNEW_TYPE_HECHENG = 5,   // gem synthesis
+};
+
+// One page of the forge: its layer, its tab button and what selecting asks.
+struct EquipStrengthPage {
+    UIEQUIPSTRENGTHNEW_TYPE kind;
+    const char* layer;
+    // 1-6: EquipStrengthNewBtn<tab>.
+    int tab;
+    // The query kind sent on selection; 0 when the page asks otherwise.
+    int query;
+};
+// The six pages in kind order; null for a kind outside 0-5.
+const EquipStrengthPage* equipStrengthPage(int kind);
+// The page a tab button (1-6) opens; -1 for another number.
+int equipStrengthPageOfTab(int tab);
+
+// A view of the forge that keeps the controller as a plain pointer (the
+// controller outlives it); a null controller is ignored.
+class UIEquipStrengthNewLogicHolder {
+public:
+    virtual ~UIEquipStrengthNewLogicHolder() = default;
+    void setUIEquipStrengthNewLogic(UIEquipStrengthNewLogic* logic) {
+        if (logic)
+            m_pEquipStrengthNewLogic = logic;
+    }
+    UIEquipStrengthNewLogic* getUIEquipStrengthNewLogic() const { return m_pEquipStrengthNewLogic; }
+
+protected:
+    UIEquipStrengthNewLogic* m_pEquipStrengthNewLogic = nullptr;
+};
+
+class UIEquipStrengthNewLogic : public UIBaseLogic {
+public:
+    // The operations an automatic purchase resumes with.
+    enum class Resume { StarUp, GradeUp, Attribute };
+
+    static UIEquipStrengthNewLogic* CreateLogic(UIEquipStrengthNew* window);
+    ~UIEquipStrengthNewLogic() override;
+
+    void showUI(int type);
+    void showZhuangBeiShengXing();
+    void showShuXing();
+    void showShuZhi();
+    void showShenJie();
+    void showBaoShiXiangQian();
+    void showBaoShiHeCheng();
+    // The star-up page on the equipment in that cell.
+    void showZhuangBeiShengXing(int cell);
+    // The inlay page on the equipment in the second argument's cell.
+    void showBaoShiXiangQian(int ignored, int cell);
+
+    void initAll();
+    void leftEquip();
+    void selectForIndex(int index);
+    // The goods record of list entry `index` (-1: the selected one); null
+    // outside the list.
+    BaseGoods* getBaseGoods(int index = -1) const;
+    void getStrengthInfo(int kind);
+    void getStrengthInfo2(int kind);
+    void refreshView(int kind, Packets::Message* record);
+    void sendBuy(int goodsId, int count);
+    UIEquipStrengthScroll* createItem();
+
+    void onClickButtonCallBack_EquipStrengthNewBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthNewBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthNewBtn3(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthNewBtn4(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthNewBtn5(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthNewBtn6(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthScrollBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthNewCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+
+    // The automatic purchase. A press starts a chain (beginPress); the page's
+    // send step then asks buyMissing for each material it may buy: true when
+    // a purchase went out and the send waits for the shop's answer. The
+    // resume operation runs once per answer and only a bought answer goes on;
+    // within one chain a material is bought at most once.
+    void beginPress(Resume resume);
+    bool buyMissing(Resume resume, int goodsId, int needed, bool toggleOn);
+    // Resume after a purchase (packet 12104 listeners).
+    int ShenXing(Events::EventInfo& info);
+    int ShenJie(Events::EventInfo& info);
+    int ShuXing(Events::EventInfo& info);
+    // The delayed sends of star-up and grade-up, scheduled by their resume.
+    void sendShenXing(float dt);
+    void ShenJie(float dt);
+    // Removes the pending purchase listeners and the delayed sends.
+    void cancelPurchases();
+
+    // The result popup's choice on a re-roll: take (Btn2) or keep (Btn1).
+    void onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref* sender, engine::ControlEvent event);
+
+    // Answers from the server (the message handlers call these).
+    void refreshEquipShenXing(int value1, int value2);
+    void queryChongZhiShuXing();
+    void equipDegreePromoteCallback(bool done);
+    void setLayerPropery(const std::string& property, const std::string& other);
+    void changeShuXin(const std::string& before, const std::string& after);
+    void SelectBaoShiXiangQian();
+
+    // Page operations: the pages fill these in.
+    void SelectZhuangBeiShengXing(Packets::Message* record);
+    void SelectShuXing(Packets::Message* record);
+    void SelectShuZhi(Packets::Message* record);
+    void SelectShenJie(Packets::Message* record);
+    void SelectBaoShiXiangQian(Packets::Message* record);
+    void SelectBaoShiHeCheng(Packets::Message* record);
+    void SelectBaoShiHeCheng();
+    void baoShiHeChengLeft();
+    void refreshZhuangBeiShengXingSelect();
+    void refreshZhuangBeiShengJieSelect();
+    void sendShenXing();
+    void sendShenJie();
+    void sendChongZhiShuXing();
+    void sendChongZhiShuZhi();
+
+    // State the pages and the tests read.
+    UIEquipStrengthNew* getWindow() const { return m_pUIEquipStrengthNew; }
+    int getType() const { return m_nType; }
+    int getSelectIndex() const { return m_nSelectIndex; }
+    const std::vector<int>& getEquipCells() const { return m_vEquipCells; }
+    const std::vector<int>& getGemCells() const { return m_vGemCells; }
+    int getWornCount() const { return m_nWornCount; }
+    engine::Array* getEquipRows() const { return m_arrEquipRows.get(); }
+    engine::Array* getInlayGemRows() const { return m_arrInlayGemRows.get(); }
+    engine::Array* getSynthesisGemRows() const { return m_arrSynthesisGemRows.get(); }
+    // The line locks of the value-reset page: 0 open, 1 locked, 2 no line.
+    std::array<int, 4>& locks() { return m_arrLocks; }
+
+    // The window is going; nothing reaches it any more.
+    void forgetWindow() { m_pUIEquipStrengthNew = nullptr; }
+
+private:
+    UIEquipStrengthNewLogic();
+    void showPage(int kind);
+    void selectCell(int kind, int cell);
+    // Marks row `index` of a row pool selected and the others not.
+    static void markRow(engine::Array* rows, int index);
+    static Events::EVENT_EXE resumeOf(Resume resume);
+    // Guards a step: failures are reported under its name.
+    template <class Step> void guard(const char* name, Step step);
+
+    UIEquipStrengthNew* m_pUIEquipStrengthNew = nullptr;
+    engine::RefPtr<engine::Array> m_arrEquipRows;
+    engine::RefPtr<engine::Array> m_arrInlayGemRows;
+    engine::RefPtr<engine::Array> m_arrSynthesisGemRows;
+    std::vector<int> m_vEquipCells;
+    std::vector<int> m_vGemCells;
+    int m_nWornCount = 0;
+    int m_nType = 0;
+    int m_nSelectIndex = 0;
+    std::array<int, 4> m_arrLocks{{2, 2, 2, 2}};
+    // The materials bought in the current chain of each resume operation.
+    std::array<std::set<int>, 3> m_boughtInChain;
+};
