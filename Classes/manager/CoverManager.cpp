@@ -35,6 +35,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
@@ -169,7 +171,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionEncourageList", nullptr},
         {"UIRecharge2", nullptr},
         {"UIRechargeSix", nullptr},
-        {"UIDemonPotResult2", nullptr},
+        {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
         {"UIDemonPot", isKindOf<UIDemonPot>},
         {"UITeamServerDuel", nullptr},
         {"UITeamServerDuelAdd", nullptr},
@@ -264,7 +266,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITaskWeekLoop01", nullptr},
         {"UIActivityCorvane", nullptr},
         {"UIActivityCorvane01", nullptr},
-        {"UIDemonPotResult", nullptr},
+        {"UIDemonPotResult", isKindOf<UIDemonPotResult>},
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", nullptr},

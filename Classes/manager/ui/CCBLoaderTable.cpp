@@ -86,6 +86,9 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
@@ -668,7 +671,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {497, "UIGuideTask2011", layoutLoaderMaker<UIGuideTask2011Loader>},
         {498, "UIDemonPot", layoutLoaderMaker<UIDemonPotLoader>},
         {499, "UIDemonPotLayer2", layoutLoaderMaker<UIDemonPotLayer2Loader>},
-        {500, "UIDemonPotResult", nullptr},
+        {500, "UIDemonPotResult", layoutLoaderMaker<UIDemonPotResultLoader>},
         {501, "UIScrollDemonPot", layoutLoaderMaker<UIScrollDemonPotLoader>},
         {502, "UIDuel", nullptr},
         {503, "UIDuelAdd", nullptr},
@@ -796,8 +799,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {625, "UISignDesc", nullptr},
         {626, "UISign", nullptr},
         {627, "UISignBar", nullptr},
-        {628, "UIDemonPotResult2", nullptr},
-        {629, "UIDemonPotResult2Bar", nullptr},
+        {628, "UIDemonPotResult2", layoutLoaderMaker<UIDemonPotResult2Loader>},
+        {629, "UIDemonPotResult2Bar", layoutLoaderMaker<UIDemonPotResult2BarLoader>},
         {630, "UIEquipStrengthNew", nullptr},
         {631, "UIEquipStrengthLayer1New", nullptr},
         {632, "UIEquipStrengthLayer2New", nullptr},
