@@ -91,6 +91,9 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
@@ -379,6 +382,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
     {F "demonpot/UIDemonPotLayer2.ccbi", unboundOf<UIDemonPotLayer2>},
     {F "demonpot/UIScrollDemonPot.ccbi", unboundOf<UIScrollDemonPot>},
+    {F "demonpot/UIDemonPotResult.ccbi", unboundOf<UIDemonPotResult>},
+    {F "demonpot/UIDemonPotResult2.ccbi", unboundOf<UIDemonPotResult2>},
+    {F "demonpot/UIDemonPotResult2Bar.ccbi", unboundOf<UIDemonPotResult2Bar>},
+    {F "Attribute/UIPlayerAttribute06_ani.ccbi", rootOf<engine::Node>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},
     {F "task/UITaskTypeList.ccbi", unboundOf<UITaskTypeList>},
