@@ -542,6 +542,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIItemInfoNEW",
                                                   "UIMail",
                                                   "UIResolve",
+                                                  "UIDemonPotResult2",
                                                   "UIMapTransport",
                                                   "UIRealmSearchPlayer",
                                                   "UIMall",
