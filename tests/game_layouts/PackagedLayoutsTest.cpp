@@ -89,6 +89,8 @@
 #include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhsItem01.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
@@ -380,6 +382,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
+    {F "Gameplay/UIGameplayYdhs.ccbi", unboundOf<UIGameplayYdhs>},
+    {F "Gameplay/UIGameplayYdhsItem01.ccbi", unboundOf<UIGameplayYdhsItem01>},
+    {F "Gameplay/UIGameplayYdhsani.ccbi", rootOf<engine::Node>},
     {F "demonpot/UIDemonPotLayer2.ccbi", unboundOf<UIDemonPotLayer2>},
     {F "demonpot/UIScrollDemonPot.ccbi", unboundOf<UIScrollDemonPot>},
     {F "demonpot/UIDemonPotResult.ccbi", unboundOf<UIDemonPotResult>},

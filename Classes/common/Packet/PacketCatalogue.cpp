@@ -257,6 +257,7 @@
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
 #include "Packets/Rank/RankMessages.h"
+#include "Packets/DemonBlackMarket/DemonBlackMarketPackets.h"
 #include "Packets/RefiningMonsterPot/TOC/GCRefiningMonsterpotSkillPacket.h"
 #include "Packets/RefiningMonsterPot/TOC/RefiningMonsterPotReplies.h"
 #include "Packets/RefiningMonsterPot/TOS/CGRefiningMonsterpotShoujiPacket.h"
@@ -462,8 +463,8 @@ const PacketRow kRows[] = {
     {51142, "GCTaxRate", "Packets", makeFactory<Packets::GCTaxRateFactory>},
     {58004, "GCVipPacket", "Packets", makeFactory<Packets::GCVipPacketFactory>},
     {61200, "GCDigTreasureCoordinate", "Packets", nullptr},
-    {85066, "GCDemonBlackMarketUpdate", "Packets", nullptr},
-    {85067, "CGYDHSRef", "Packets", nullptr},
+    {85066, "GCDemonBlackMarketUpdate", "Packets", makeFactory<Packets::GCDemonBlackMarketUpdateFactory>},
+    {85067, "CGYDHSRef", "Packets", makeFactory<Packets::CGYDHSRefFactory>},
     // Packets/Achieve
     {51002, "GCAchieveList", "Packets/Achieve", nullptr},
     {51008, "GCAchieveAcquire", "Packets/Achieve", nullptr},

@@ -84,6 +84,8 @@
 #include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhsItem01.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
@@ -746,8 +748,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {572, "UIGameplayPart03", layoutLoaderMaker<UIGameplayPart03Loader>},
         {573, "UIGameplayPart04", nullptr},
         {574, "UIGameplayBossTips", layoutLoaderMaker<UIGameplayBossTipsLoader>},
-        {575, "UIGameplayYdhs", nullptr},
-        {576, "UIGameplayYdhsItem01", nullptr},
+        {575, "UIGameplayYdhs", layoutLoaderMaker<UIGameplayYdhsLoader>},
+        {576, "UIGameplayYdhsItem01", layoutLoaderMaker<UIGameplayYdhsItem01Loader>},
         {577, "UIGameplayNew01", nullptr},
         {578, "UIGameplayNew01Part01", nullptr},
         {579, "UIGameplayNew01Part01view01", nullptr},
