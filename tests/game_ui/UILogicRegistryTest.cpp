@@ -101,7 +101,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UITaskWeekLoopSubmitEquipLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
-                                               "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
                                                "UIDuelLogic",
