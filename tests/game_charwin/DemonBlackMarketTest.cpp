@@ -55,15 +55,16 @@ class DemonBlackMarketTest : public CharacterTest {
 protected:
     void SetUp() override {
         CharacterTest::SetUp();
-        for (const char* name : {"Gameplay/UIGameplayYdhs", "Gameplay/UIGameplayYdhsItem01", "Gameplay/UIGameplayYdhsani",
-                                 "Action/UIItemAction1"})
+        for (const char* name : {"Gameplay/UIGameplayYdhs", "Gameplay/UIGameplayYdhsItem01",
+                                 "Gameplay/UIGameplayYdhsani", "Action/UIItemAction1"})
             for (const char* folder : {"Files", "Files_mini"})
                 testsupport::writeStandinLayout(temp, name, folder);
         testsupport::writeTipsLayouts(temp);
     }
     std::string moreRows() const override {
         return CharacterTest::moreRows() +
-               "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_position, f_ico, f_big_ico) VALUES "
+               "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_position, f_ico, f_big_ico) "
+               "VALUES "
                "(7101, 'Pelt', 'Pelt', 1, 0, 71, 71), (7102, 'Fang', 'Fang', 1, 0, 72, 72);"
                "INSERT INTO t_language_flash (id, f_text) VALUES (100176, 'Give %s %s for %s %s?');";
     }
@@ -141,7 +142,8 @@ TEST_F(DemonBlackMarketTest, RowsAreFilledForCompletePairsOnlyAndLaterRowsStay) 
     row(3)->getName01()->setString("kept");
     for (int entries : {6, 5}) {
         SCOPED_TRACE(entries);
-        receive(kUpdate, update(1, 0, {{2, kFang}, {1, kPelt}, {2, kFang}, {1, kPelt}, {2, kFang}, {1, kPelt}}));
+        receive(kUpdate,
+                update(1, 0, {{2, kFang}, {1, kPelt}, {2, kFang}, {1, kPelt}, {2, kFang}, {1, kPelt}}));
         receive(kUpdate, update(1, 0, offers(entries)));
         EXPECT_EQ(row(0)->getName01()->getString(), "Pelt");
         EXPECT_EQ(row(1)->getName01()->getString(), "Pelt");
@@ -182,11 +184,13 @@ TEST_F(DemonBlackMarketTest, ATradeIsConfirmedSentAndItsReplyPlaysTheEffect) {
 
     // The same tier: only the traded row.
     receive(kUpdate, update(1, 4, offers(6)));
-    EXPECT_EQ((std::vector<std::size_t>{effects(0), effects(1), effects(2)}), (std::vector<std::size_t>{0, 1, 0}));
+    EXPECT_EQ((std::vector<std::size_t>{effects(0), effects(1), effects(2)}),
+              (std::vector<std::size_t>{0, 1, 0}));
     // The next tier: every row.
     press(row(0)->getBtn01());
     receive(kUpdate, update(2, 8, offers(6)));
-    EXPECT_EQ((std::vector<std::size_t>{effects(0), effects(1), effects(2)}), (std::vector<std::size_t>{1, 2, 1}));
+    EXPECT_EQ((std::vector<std::size_t>{effects(0), effects(1), effects(2)}),
+              (std::vector<std::size_t>{1, 2, 1}));
 
     press(window()->getRefreshBtn());
     EXPECT_EQ(server.bodies(kNewOffers), std::vector<std::string>{""});
@@ -195,5 +199,6 @@ TEST_F(DemonBlackMarketTest, ATradeIsConfirmedSentAndItsReplyPlaysTheEffect) {
 
 TEST(DemonBlackMarketText, MarkersAreReplacedInTurnAndTheRestKept) {
     EXPECT_EQ(UIDemonBlackMarketLogic::fillMarkers("%s of %s", {"5", "Pelt", "1", "Fang"}), "5 of Pelt");
-    EXPECT_EQ(UIDemonBlackMarketLogic::fillMarkers("%s %d %s %s %s %s", {"%s", "b", "c", "d"}), "%s %d b c d %s");
+    EXPECT_EQ(UIDemonBlackMarketLogic::fillMarkers("%s %d %s %s %s %s", {"%s", "b", "c", "d"}),
+              "%s %d b c d %s");
 }

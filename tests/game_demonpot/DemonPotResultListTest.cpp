@@ -65,11 +65,11 @@ TEST_F(DemonPotResultListTest, EntriesFillTwoColumnsTopDownWithEqualGaps) {
         float height;
         std::vector<engine::Point> at;
     };
-    for (const Case& c : {Case{{7101}, kRowHeight, {{kLeft, 0}}},
-                          Case{{7101, 7102}, 2 * kRowHeight, {{kLeft, kRowHeight}, {kRight, kRowHeight}}},
-                          Case{{7101, 7102, 7101},
-                               2 * kRowHeight,
-                               {{kLeft, kRowHeight}, {kRight, kRowHeight}, {kLeft, 0}}}}) {
+    for (const Case& c :
+         {Case{{7101}, kRowHeight, {{kLeft, 0}}},
+          Case{{7101, 7102}, 2 * kRowHeight, {{kLeft, kRowHeight}, {kRight, kRowHeight}}},
+          Case{
+              {7101, 7102, 7101}, 2 * kRowHeight, {{kLeft, kRowHeight}, {kRight, kRowHeight}, {kLeft, 0}}}}) {
         SCOPED_TRACE(c.goods.size());
         show(c.goods);
         ASSERT_NE(popup(), nullptr);

@@ -12,7 +12,8 @@ namespace Packets {
 // Asks for the market data.
 class CGDemonBlackMarketUI;
 class CGDemonBlackMarketUIHandler_85061 : public ClientPacketHandler<CGDemonBlackMarketUI> {};
-class CGDemonBlackMarketUI : public ClientPacket<CGDemonBlackMarketUI, 85061, CGDemonBlackMarketUIHandler_85061> {
+class CGDemonBlackMarketUI
+    : public ClientPacket<CGDemonBlackMarketUI, 85061, CGDemonBlackMarketUIHandler_85061> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/CGDemonBlackMarketUI";
     template <class V> void Fields(V&) {}

@@ -96,8 +96,8 @@ bool UIDemonBlackMarketLogic::init() {
 
 void UIDemonBlackMarketLogic::registerEvent() {
     for (int event : {kOpenEvent, kUpdateEvent})
-        Events::EventInterface::PushCallbackEvent(event, this,
-                                                  static_cast<Events::EVENT_EXE>(&UIDemonBlackMarketLogic::onEvent));
+        Events::EventInterface::PushCallbackEvent(
+            event, this, static_cast<Events::EVENT_EXE>(&UIDemonBlackMarketLogic::onEvent));
 }
 
 void UIDemonBlackMarketLogic::OnReset() {
@@ -265,7 +265,8 @@ int UIDemonBlackMarketLogic::getGoodNum(int goodsId) {
     return goods ? goods->getPackageItemNum(goodsId) : 0;
 }
 
-std::string UIDemonBlackMarketLogic::fillMarkers(const std::string& text, const std::vector<std::string>& parts) {
+std::string UIDemonBlackMarketLogic::fillMarkers(const std::string& text,
+                                                 const std::vector<std::string>& parts) {
     std::string out;
     std::size_t from = 0;
     for (const std::string& part : parts) {
@@ -279,7 +280,7 @@ std::string UIDemonBlackMarketLogic::fillMarkers(const std::string& text, const 
 }
 
 void UIDemonBlackMarketLogic::onClickButtonCallBack_UIGameplayYdhsItem01Btn01(engine::Ref* sender,
-                                                                             engine::ControlEvent) {
+                                                                              engine::ControlEvent) {
     engine::log("onClickButtonCallBack_onClickButtonCallBack_UIGameplayYdhsItem01Btn01");
     auto* button = dynamic_cast<engine::Node*>(sender);
     if (!button)
@@ -292,11 +293,11 @@ void UIDemonBlackMarketLogic::onClickButtonCallBack_UIGameplayYdhsItem01Btn01(en
         DemonUpdateItem* get = entry(i + 1);
         if (!give || !get)
             return;
-        const std::string question =
-            fillMarkers(Language::GetText(kConfirmText), {std::to_string(give->m_nCount), goodsName(give->m_nGoodsID),
-                                                          std::to_string(get->m_nCount), goodsName(get->m_nGoodsID)});
-        UITips1::createAndShowInGameScene(question, this, tipsSelector(&UIDemonBlackMarketLogic::exchange), button,
-                                          nullptr, nullptr);
+        const std::string question = fillMarkers(Language::GetText(kConfirmText),
+                                                 {std::to_string(give->m_nCount), goodsName(give->m_nGoodsID),
+                                                  std::to_string(get->m_nCount), goodsName(get->m_nGoodsID)});
+        UITips1::createAndShowInGameScene(question, this, tipsSelector(&UIDemonBlackMarketLogic::exchange),
+                                          button, nullptr, nullptr);
         return;
     }
 }
@@ -310,13 +311,15 @@ void UIDemonBlackMarketLogic::exchange(engine::Ref* button) {
     SocketOutputStream::SendPacket(&packet);
 }
 
-void UIDemonBlackMarketLogic::onClickButtonCallBack_UIGameplayYdhsRefreshBtn(engine::Ref*, engine::ControlEvent) {
+void UIDemonBlackMarketLogic::onClickButtonCallBack_UIGameplayYdhsRefreshBtn(engine::Ref*,
+                                                                             engine::ControlEvent) {
     m_nPressedTag = -1;
     Packets::CGYDHSRef packet;
     SocketOutputStream::SendPacket(&packet);
 }
 
-void UIDemonBlackMarketLogic::onClickButtonCallBack_UIGameplayYdhsCloseBtn(engine::Ref*, engine::ControlEvent) {
+void UIDemonBlackMarketLogic::onClickButtonCallBack_UIGameplayYdhsCloseBtn(engine::Ref*,
+                                                                           engine::ControlEvent) {
     engine::log("onClickButtonCallBack_onClickButtonCallBack_UIGameplayYdhsCloseBtn");
     onVisible(false);
 }

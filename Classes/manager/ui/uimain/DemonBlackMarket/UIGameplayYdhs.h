@@ -32,7 +32,9 @@ public:
     UI_BUTTON_HANDLER(UIGameplayYdhsCloseBtn)
     UI_BUTTON_HANDLER(UIGameplayYdhsRefreshBtn)
 
-    engine::Scale9Sprite* getRowHolder(std::size_t i) const { return i < kRows ? m_pRowHolder[i].get() : nullptr; }
+    engine::Scale9Sprite* getRowHolder(std::size_t i) const {
+        return i < kRows ? m_pRowHolder[i].get() : nullptr;
+    }
     engine::LabelTTF* getOverTxt(std::size_t i) const { return i < kRows ? m_pOverTxt[i].get() : nullptr; }
     engine::Sprite* getProgress() const { return m_pUIGameplayYdhsprogress.get(); }
     engine::Sprite* getLvpic() const { return m_pUIGameplayYdhsLvpic.get(); }
