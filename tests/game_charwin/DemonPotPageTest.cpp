@@ -181,6 +181,15 @@ TEST_F(DemonPotPageTest, OneKeyModeCyclesOnRepliesAndEndsWithoutOne) {
     EXPECT_TRUE(page()->m_pUIZhaohunYJLYBtn->isVisible());
     EXPECT_FALSE(page()->m_pUIZhaohunYJLYStopBtn->isVisible());
     EXPECT_EQ(server.bodies(kOneKeySummon).size(), 2u);
+
+    // The stop button closes a one-key result window, whose own buttons are off.
+    press(page()->m_pUIZhaohunYJLYBtn.get());
+    wait(4.1f);
+    reply({kPelt});
+    ASSERT_NE(logic()->getDemonPotResult(), nullptr);
+    press(page()->m_pUIZhaohunYJLYStopBtn.get());
+    EXPECT_EQ(logic()->getDemonPotResult(), nullptr);
+    EXPECT_FALSE(logic()->isOneKeyRunning());
 }
 
 TEST_F(DemonPotPageTest, TheSlotMachineShowsDrawnRewardsAndNothingWithoutAny) {

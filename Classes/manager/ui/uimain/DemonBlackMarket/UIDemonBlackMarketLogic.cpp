@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhsItem01.h"
@@ -134,6 +135,8 @@ void UIDemonBlackMarketLogic::onVisible(bool show) {
             return;
         UIGameplayYdhs* window = m_pUIGameplayYdhs;
         m_pUIGameplayYdhs = nullptr;
+        // The close press is still running in the window.
+        keepUntilFrameEnd({window});
         window->setIsClickAndVisible(false, true);
         window->removeFromParentAndCleanup(true);
         m_vecRowHolders.clear();

@@ -18,6 +18,7 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/ParticleManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
@@ -322,6 +323,8 @@ void UIPlayerAttributeLogic::updateDemonPotResult(const std::vector<int>& goods)
 void UIPlayerAttributeLogic::onVisibleDemonpotResult(bool show) {
     if (m_pDemonPotResult) {
         engine::RefPtr<UIDemonPotResult> window = std::move(m_pDemonPotResult);
+        // A press of the window's own buttons is still running in it.
+        keepUntilFrameEnd({window.get()});
         window->setIsClickAndVisible(false, true);
         window->removeFromParent();
         m_bZhaoHunBusy = false;
@@ -416,6 +419,8 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_UIZhaohunYJLYStopBtn(engine::
     }
     removePotEffect(m_pChargeEffect);
     removePotEffect(m_pReleaseEffect);
+    // A one-key result window has its buttons disabled: stopping closes it.
+    onVisibleDemonpotResult(false);
 }
 
 void UIPlayerAttributeLogic::onClickButtonCallBack_UIZhaohunGWTJBtn(engine::Ref*, engine::ControlEvent) {

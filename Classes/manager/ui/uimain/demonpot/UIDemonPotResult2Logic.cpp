@@ -6,6 +6,7 @@
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
@@ -68,10 +69,7 @@ void UIDemonPotResult2Logic::coseUI() {
         return;
     // The popup holds this logic and goes now, inside its own button's
     // press: both stay alive until the frame ends.
-    popup->retain();
-    popup->autorelease();
-    retain();
-    autorelease();
+    keepUntilFrameEnd({popup, this});
     popup->setIsClickAndVisible(false, true);
     if (UIMain_0316* hud = UIMain_0316::getExistingInstance())
         if (UIMainLogic* logic = hud->getUIMainLogic())
