@@ -37,6 +37,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
@@ -178,7 +180,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionEncourageList", nullptr},
         {"UIRecharge2", nullptr},
         {"UIRechargeSix", nullptr},
-        {"UIDemonPotResult2", nullptr},
+        {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
         {"UIDemonPot", isKindOf<UIDemonPot>},
         {"UITeamServerDuel", nullptr},
         {"UITeamServerDuelAdd", nullptr},
@@ -273,7 +275,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
         {"UIActivityCorvane", nullptr},
         {"UIActivityCorvane01", nullptr},
-        {"UIDemonPotResult", nullptr},
+        {"UIDemonPotResult", isKindOf<UIDemonPotResult>},
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", nullptr},

@@ -48,6 +48,8 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhsItem01.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
@@ -95,6 +97,9 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
@@ -406,8 +411,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
+    {F "Gameplay/UIGameplayYdhs.ccbi", unboundOf<UIGameplayYdhs>},
+    {F "Gameplay/UIGameplayYdhsItem01.ccbi", unboundOf<UIGameplayYdhsItem01>},
+    {F "Gameplay/UIGameplayYdhsani.ccbi", rootOf<engine::Node>},
     {F "demonpot/UIDemonPotLayer2.ccbi", unboundOf<UIDemonPotLayer2>},
     {F "demonpot/UIScrollDemonPot.ccbi", unboundOf<UIScrollDemonPot>},
+    {F "demonpot/UIDemonPotResult.ccbi", unboundOf<UIDemonPotResult>},
+    {F "demonpot/UIDemonPotResult2.ccbi", unboundOf<UIDemonPotResult2>},
+    {F "demonpot/UIDemonPotResult2Bar.ccbi", unboundOf<UIDemonPotResult2Bar>},
+    {F "Attribute/UIPlayerAttribute06_ani.ccbi", rootOf<engine::Node>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},
     {F "task/UITaskTypeList.ccbi", unboundOf<UITaskTypeList>},

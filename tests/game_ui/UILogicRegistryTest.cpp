@@ -99,7 +99,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionApplyListLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
-                                               "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIStallLogic",
                                                "UIDuelLogic",

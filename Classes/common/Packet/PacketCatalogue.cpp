@@ -32,6 +32,7 @@
 #include "Packets/CGSpaceName_51003.h"
 #include "Packets/Collect/GCColletDelayed.h"
 #include "Packets/Collect/GCColletResult.h"
+#include "Packets/DemonBlackMarket/DemonBlackMarketPackets.h"
 #include "Packets/Faction/CGFactionApplyJoin.h"
 #include "Packets/Faction/CGFactionApplyJoin2.h"
 #include "Packets/Faction/CGFactionApplyValidate.h"
@@ -484,8 +485,8 @@ const PacketRow kRows[] = {
     {51142, "GCTaxRate", "Packets", makeFactory<Packets::GCTaxRateFactory>},
     {58004, "GCVipPacket", "Packets", makeFactory<Packets::GCVipPacketFactory>},
     {61200, "GCDigTreasureCoordinate", "Packets", makeFactory<Packets::GCDigTreasureCoordinateFactory>},
-    {85066, "GCDemonBlackMarketUpdate", "Packets", nullptr},
-    {85067, "CGYDHSRef", "Packets", nullptr},
+    {85066, "GCDemonBlackMarketUpdate", "Packets", makeFactory<Packets::GCDemonBlackMarketUpdateFactory>},
+    {85067, "CGYDHSRef", "Packets", makeFactory<Packets::CGYDHSRefFactory>},
     // Packets/Achieve
     {51002, "GCAchieveList", "Packets/Achieve", nullptr},
     {51008, "GCAchieveAcquire", "Packets/Achieve", nullptr},

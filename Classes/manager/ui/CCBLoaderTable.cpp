@@ -42,6 +42,8 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhsItem01.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
@@ -89,6 +91,9 @@
 #include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLayer2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
@@ -682,7 +687,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {497, "UIGuideTask2011", layoutLoaderMaker<UIGuideTask2011Loader>},
         {498, "UIDemonPot", layoutLoaderMaker<UIDemonPotLoader>},
         {499, "UIDemonPotLayer2", layoutLoaderMaker<UIDemonPotLayer2Loader>},
-        {500, "UIDemonPotResult", nullptr},
+        {500, "UIDemonPotResult", layoutLoaderMaker<UIDemonPotResultLoader>},
         {501, "UIScrollDemonPot", layoutLoaderMaker<UIScrollDemonPotLoader>},
         {502, "UIDuel", nullptr},
         {503, "UIDuelAdd", nullptr},
@@ -757,8 +762,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {572, "UIGameplayPart03", layoutLoaderMaker<UIGameplayPart03Loader>},
         {573, "UIGameplayPart04", nullptr},
         {574, "UIGameplayBossTips", layoutLoaderMaker<UIGameplayBossTipsLoader>},
-        {575, "UIGameplayYdhs", nullptr},
-        {576, "UIGameplayYdhsItem01", nullptr},
+        {575, "UIGameplayYdhs", layoutLoaderMaker<UIGameplayYdhsLoader>},
+        {576, "UIGameplayYdhsItem01", layoutLoaderMaker<UIGameplayYdhsItem01Loader>},
         {577, "UIGameplayNew01", nullptr},
         {578, "UIGameplayNew01Part01", nullptr},
         {579, "UIGameplayNew01Part01view01", nullptr},
@@ -810,8 +815,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {625, "UISignDesc", nullptr},
         {626, "UISign", nullptr},
         {627, "UISignBar", nullptr},
-        {628, "UIDemonPotResult2", nullptr},
-        {629, "UIDemonPotResult2Bar", nullptr},
+        {628, "UIDemonPotResult2", layoutLoaderMaker<UIDemonPotResult2Loader>},
+        {629, "UIDemonPotResult2Bar", layoutLoaderMaker<UIDemonPotResult2BarLoader>},
         {630, "UIEquipStrengthNew", layoutLoaderMaker<UIEquipStrengthNewLoader>},
         {631, "UIEquipStrengthLayer1New", nullptr},
         {632, "UIEquipStrengthLayer2New", nullptr},

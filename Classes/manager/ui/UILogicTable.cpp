@@ -3,6 +3,7 @@
 #include "manager/ui/dialog/UIReborn2Logic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
+#include "manager/ui/uimain/DemonBlackMarket/UIDemonBlackMarketLogic.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
@@ -58,6 +59,9 @@ void closeDemonPotLogic(engine::Ref* logic) {
 }
 engine::Ref* createBuffLogic() {
     return UIBuffLogic::createBuffLogic();
+}
+void resetDemonBlackMarketLogic(engine::Ref* logic) {
+    static_cast<UIDemonBlackMarketLogic*>(logic)->OnReset();
 }
 void resetBuffLogic(engine::Ref* logic) {
     static_cast<UIBuffLogic*>(logic)->OnReset();
@@ -164,7 +168,9 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIItemInfoNEWLogic>},
         {45, "UIActivityCorvane::createLogic", "UIActivityCorvaneLogic", -1},
         {46, "UIDivineLogic::createLogic", "UIDivineLogic", -1},
-        {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1},
+        {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1,
+         UIDemonBlackMarketLogic::createLogic, isUILogicClass<UIDemonBlackMarketLogic>,
+         resetDemonBlackMarketLogic},
         {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1},
         {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},

@@ -15,6 +15,7 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -153,8 +154,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIFactionEncourage", nullptr, F "Faction/UIFactionEncourage.ccbi", D, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
-        {"UIDemonPotResult2", nullptr, F "demonpot/UIDemonPotResult2.ccbi", D, false, P::Centre, Visible, -1,
-         nullptr, nullptr, nullptr},
+        {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>, F "demonpot/UIDemonPotResult2.ccbi", D, false,
+         P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIItemInfo", nullptr, F "Package/UIItemInfo.ccbi", D, false, P::None, Visible, -1, nullptr, nullptr,
          nullptr},
         {"UIStoreHouseHorse", nullptr, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,

@@ -60,6 +60,9 @@ class UIDropLogic;
 class UIFactionRecommendLogic;
 class TeamItem;
 class TeamLogic;
+namespace Packets {
+class GCDemonPotResult;
+} // namespace Packets
 
 class UIMainLogic : public UIBaseLogic {
 public:

@@ -35,6 +35,8 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult2Logic.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "manager/ui/uimain/package/UIResolve.h"
@@ -631,4 +633,13 @@ void UIMainLogic::reSetDialogBack() {
         m_pUILayerGray->setPosition(
             engine::Point((parent.width - size.width) * 0.5f, (parent.height - size.height) * 0.5f));
     }
+}
+
+void UIMainLogic::showUIDemonPotResult2(Packets::GCDemonPotResult* message) {
+    auto* popup = dynamic_cast<UIDemonPotResult2*>(initHostedWindow("UIDemonPotResult2"));
+    if (!popup)
+        return;
+    popup->initLogic();
+    if (UIDemonPotResult2Logic* logic = popup->getLogic())
+        logic->showUI(message);
 }

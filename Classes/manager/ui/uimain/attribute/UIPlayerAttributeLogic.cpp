@@ -39,6 +39,7 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttributePages.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
+#include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
 
 using namespace charwin;
@@ -185,8 +186,8 @@ const std::vector<UIPlayerAttributeLogic::EventRow>& UIPlayerAttributeLogic::eve
         {331, "the soul points changed: the demon pot page", &L::onPotRefresh, nullptr},
         {348, "the title change reply", &L::onTitleChanged, nullptr},
         {352, "the soul progress changed: the demon pot gauges", &L::onPotProgress, nullptr},
-        {350, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
-        {351, "demon pot page", nullptr, "UIPlayerAttributeLogic demon pot page"},
+        {350, "the summons reply: the result window", &L::onSummonResult, nullptr},
+        {351, "the one-key reply: the HUD's result list", &L::onOneKeyResult, nullptr},
         {266, "the realm item count reply", &L::onGoodsCounts, nullptr},
         {468, "wing page", nullptr, "UIPlayerAttributeLogic wing page"},
         {469, "open on the wing page", &L::onOpenOnWing, nullptr},
@@ -1097,58 +1098,6 @@ void UIPlayerAttributeLogic::selectLianYaohu() {
     showView(VIEW_DEMONPOT);
 }
 
-void UIPlayerAttributeLogic::showLianYaohu() {
-    setShown(m_pUIPlayerAttribute06, true);
-    updateLianYaoHu();
-}
-
-void UIPlayerAttributeLogic::hideLianYaohu() {
-    setShown(m_pUIPlayerAttribute06, false);
-}
-
-void UIPlayerAttributeLogic::onPotRefresh(Events::EventInfo& /*info*/) {
-    updateLianYaoHu();
-}
-
-void UIPlayerAttributeLogic::onPotProgress(Events::EventInfo& /*info*/) {
-    refreshRefineMonsterCount();
-}
-
-void UIPlayerAttributeLogic::updateLianYaoHu() {
-    UIPlayerAttribute06* page = m_pUIPlayerAttribute06;
-    PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute();
-    if (!page || !attributes)
-        return;
-    // Five soul points pay for one summons.
-    const int points = attributes->m_nDemonPotFragments;
-    if (page->m_pUIZhaohunNum)
-        page->m_pUIZhaohunNum->setString(std::to_string(points / 5));
-    refreshRefineMonsterCount();
-    if (page->m_pUIZhaohunBtn01)
-        page->m_pUIZhaohunBtn01->setEnabled(points >= 5);
-}
-
-void UIPlayerAttributeLogic::refreshRefineMonsterCount() {
-    UIPlayerAttribute06* page = m_pUIPlayerAttribute06;
-    PlayerBaseAttribute* attributes = DataManager::getInstance()->getPlayerBaseAttribute();
-    if (!page || !attributes)
-        return;
-    const int full = ((attributes->m_nDemonPotFragments % 5) + 5) % 5;
-    for (std::size_t i = 0; i < page->m_pBars.size(); ++i) {
-        engine::ProgressTimer* bar = page->m_pBars[i].get();
-        if (!bar)
-            continue;
-        const int index = static_cast<int>(i);
-        bar->setPercentage(index < full    ? 100.0f
-                           : index == full ? static_cast<float>(attributes->m_nDemonPotProgress)
-                                           : 0.0f);
-    }
-}
-
-void UIPlayerAttributeLogic::closeAllAniAndParti() {
-    setShown(m_pUIPlayerAttribute06, false);
-}
-
 void UIPlayerAttributeLogic::showCimelia() {
     setShown(m_pUIPlayerAttribute07, true);
 }
@@ -1164,8 +1113,3 @@ void UIPlayerAttributeLogic::showWing() {
 void UIPlayerAttributeLogic::hideWing() {
     setShown(m_pUIPlayerAttribute08, false);
 }
-
-#define POT_HANDLER(Name, Selector, Logged)                                                                  \
-    void UIPlayerAttributeLogic::onClickButtonCallBack_##Name(engine::Ref*, engine::ControlEvent) {}
-PA06_SELECTORS(POT_HANDLER)
-#undef POT_HANDLER

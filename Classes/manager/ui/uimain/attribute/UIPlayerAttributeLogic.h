@@ -35,6 +35,7 @@ class PackageGoods;
 class UIPlayerAttribute;
 class UIPlayerAttribute01;
 class UIPlayerAttribute06;
+class UIDemonPotResult;
 class UIPlayerSpaceName;
 class UIRealm;
 class UIScrollPlayerAttributeLeft;
@@ -150,7 +151,31 @@ public:
     void updateLianYaoHu();
     // The first (points mod 5) gauges full, the next at the soul progress.
     void refreshRefineMonsterCount();
+    // The summons sequence: charge 1 s, release 2 s, then the slot machine's
+    // 1 s spin, after which the request goes out (UIPlayerAttributeDemonPot.cpp).
+    void onClickButtonCallBack_ZhaoHunclickone();
+    void onClickButtonCallBack_ZhaoHunclicktwo();
+    void ZhaoHunTigermachine();
+    void updateZhaoHunTigermachineIcon();
+    void ZhaoHunAniover();
+    // The result window over the HUD with up to three of the reply's goods.
+    void updateDemonPotResult(const std::vector<int>& goods);
+    void onVisibleDemonpotResult(bool show);
+    void onClickButtonCallBack_DemonPotResultCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_DemonPotResultSureBtn(engine::Ref* sender, engine::ControlEvent event);
+    // The one-key mode: a summons every 5 s while the replies come and the points last.
+    void multiDemon();
+    void multiDemonOneTimeUnlock();
+    // Takes the page's effects off and forgets them.
     void closeAllAniAndParti();
+    bool isZhaoHunBusy() const { return m_bZhaoHunBusy; }
+    bool isOneKeyRunning() const { return m_bOneKeyRunning; }
+    UIDemonPotResult* getDemonPotResult() const { return m_pDemonPotResult.get(); }
+    engine::Node* getIdleEffect() const { return m_pIdleEffect.get(); }
+    engine::Node* getReadyEffect() const { return m_pReadyEffect.get(); }
+    engine::Node* getChargeEffect() const { return m_pChargeEffect.get(); }
+    engine::Node* getReleaseEffect() const { return m_pReleaseEffect.get(); }
+    engine::Node* getReadyAnimation() const;
     void showCimelia();
     void hideCimelia();
     void showWing();
@@ -207,6 +232,12 @@ private:
     void onGoodsCounts(Events::EventInfo& info);
     void onPotRefresh(Events::EventInfo& info);
     void onPotProgress(Events::EventInfo& info);
+    void onSummonResult(Events::EventInfo& info);
+    void onOneKeyResult(Events::EventInfo& info);
+    // A particle of the pot on the summon button, centred on it.
+    engine::Node* addPotEffect(int particle, int depth);
+    void removePotEffect(engine::RefPtr<engine::Node>& effect);
+    void showReadyAnimation();
     // Binding of the realm panel and of the divine-power digits (setUI).
     void bindRealm(UIPlayerAttribute* view);
     void bindShenTongDigits();
@@ -282,6 +313,19 @@ private:
     int32_t m_nZhenQiNeed = 0;
     int32_t m_nLingShiNeed = 0;
     int32_t m_nRealmSuccessRate = 0;
+
+    // The demon pot page. The summons state outlives the page's view.
+    bool m_bZhaoHunBusy = false;
+    engine::RefPtr<engine::Node> m_pIdleEffect;
+    engine::RefPtr<engine::Node> m_pReadyEffect;
+    engine::RefPtr<engine::Node> m_pChargeEffect;
+    engine::RefPtr<engine::Node> m_pReleaseEffect;
+    engine::RefPtr<engine::Ref> m_pReadyAnimation;
+    engine::RefPtr<UIDemonPotResult> m_pDemonPotResult;
+    bool m_bResultArrived = false;
+    std::vector<int> m_vecLastResult;
+    int32_t m_nOneKeyStarted = 0;
+    bool m_bOneKeyRunning = false;
 
     // The title chooser's cells in order.
     std::vector<engine::RefPtr<CustomControlButton>> m_vecSpaceNameButtons;

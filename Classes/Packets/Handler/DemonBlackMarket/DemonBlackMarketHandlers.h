@@ -1,0 +1,6 @@
+#pragma once
+#include "common/Packet/PacketHandler.h"
+
+namespace Packets {
+PACKET_HANDLER(GCDemonBlackMarketUpdate);
+} // namespace Packets
