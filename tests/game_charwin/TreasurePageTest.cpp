@@ -24,8 +24,8 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
-#include "support/ImageFixtures.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLogic.h"
+#include "support/ImageFixtures.h"
 
 using namespace charwin_test;
 using items_test::int16;
@@ -76,9 +76,9 @@ TEST(TreasureMessageSizes, EachLayoutHasItsSize) {
     Packets::GCCimeliaUpgradeInfoResp grade;
     Packets::GCCimeliaUpgradeResp step;
     const std::vector<std::pair<Packets::Packet*, int>> cases = {
-        {&act, 4},     {&info, 4},    {&feed, 12},    {&artifactInfo, 4}, {&upgradeInfo, 4},  {&upgrade, 4},
-        {&list, 0},    {&fight, 5},   {&values, 32},  {&fought, 5},       {&none, 1},         {&two, 1 + 75 + 78},
-        {&artifact, 147}, {&grade, 111}, {&step, 17},
+        {&act, 4},     {&info, 4},          {&feed, 12},      {&artifactInfo, 4}, {&upgradeInfo, 4},
+        {&upgrade, 4}, {&list, 0},          {&fight, 5},      {&values, 32},      {&fought, 5},
+        {&none, 1},    {&two, 1 + 75 + 78}, {&artifact, 147}, {&grade, 111},      {&step, 17},
     };
     for (const auto& [packet, size] : cases)
         EXPECT_EQ(packet->GetPacketSize(), size) << packet->GetPacketID();
@@ -110,8 +110,9 @@ TEST_F(TreasurePageTest, WithoutTreasuresThePageIsCleared) {
     EXPECT_EQ(page3()->skillLevel(1)->getString(), "0 %");
     EXPECT_FALSE(shown(page3()->skillIcon(0)));
     EXPECT_EQ(page3()->valueLabel(4)->getString(), "0");
-    EXPECT_EQ(page3()->m_pUIPlayerAttribute07Ani01->getChildByTag(UIPlayerAttributeLogic::kCimeliaAnimationTag),
-              nullptr);
+    EXPECT_EQ(
+        page3()->m_pUIPlayerAttribute07Ani01->getChildByTag(UIPlayerAttributeLogic::kCimeliaAnimationTag),
+        nullptr);
 }
 
 TEST_F(TreasurePageTest, ATreasureNotActivatedAboveThePlayersLevelCannotBeActivated) {
@@ -136,7 +137,8 @@ TEST_F(TreasurePageTest, TheFigureFramesFollowTheGrade) {
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("frames/figure.png");
     ASSERT_NE(texture, nullptr);
     const engine::Rect box(0, 0, 4, 4);
-    for (const char* name : {"40-07_0_00_1_00_4_2_0.png", "40-07_0_00_1_00_4_2_2.png", "40-07_0_00_2_00_4_2_1.png"})
+    for (const char* name :
+         {"40-07_0_00_1_00_4_2_0.png", "40-07_0_00_1_00_4_2_2.png", "40-07_0_00_2_00_4_2_1.png"})
         cache->addSpriteFrame(engine::SpriteFrame::createWithTexture(texture, box), name);
     struct Case {
         int grade;

@@ -68,8 +68,9 @@ inline std::string page4Source() {
     int n = 0;
     auto add = [&](const char* cls, const std::string& name) {
         ++n;
-        rest += std::string(cls) == "CCSpriteButton" ? button(name, "onClick" + name + ":", 10 * n, 5 * n, "  ")
-                                                     : plain(cls, name, 10 * n, 5 * n, "  ");
+        rest += std::string(cls) == "CCSpriteButton"
+                    ? button(name, "onClick" + name + ":", 10 * n, 5 * n, "  ")
+                    : plain(cls, name, 10 * n, 5 * n, "  ");
     };
     PA08_MEMBERS(PB, PS, PL, PY, PN)
 #undef PB
@@ -91,14 +92,15 @@ protected:
         attributes().m_nLevel = 30;
     }
     std::string moreRows() const override {
-        std::string sql = CharacterTest::moreRows() +
-                          "INSERT INTO t_skill (f_id, f_name) VALUES (801, 'Flame'), (802, 'Frost');"
-                          "INSERT INTO t_language_flash (id, f_text) VALUES (100116, 'opens at $1');"
-                          "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_ico, f_big_ico) VALUES "
-                          "(7100, 'Feather', 1, 0, 18, 18);"
-                          "UPDATE t_goodmodel SET f_name_i18n = f_name WHERE f_id = 7100;"
-                          "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (31, 7100, 1);"
-                          "INSERT INTO t_xinghunshenyi (f_id, f_name) VALUES ";
+        std::string sql =
+            CharacterTest::moreRows() +
+            "INSERT INTO t_skill (f_id, f_name) VALUES (801, 'Flame'), (802, 'Frost');"
+            "INSERT INTO t_language_flash (id, f_text) VALUES (100116, 'opens at $1');"
+            "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_ico, f_big_ico) VALUES "
+            "(7100, 'Feather', 1, 0, 18, 18);"
+            "UPDATE t_goodmodel SET f_name_i18n = f_name WHERE f_id = 7100;"
+            "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (31, 7100, 1);"
+            "INSERT INTO t_xinghunshenyi (f_id, f_name) VALUES ";
         for (int stage = 1; stage <= 20; ++stage)
             sql += std::string(stage == 1 ? "" : ", ") + "(" + std::to_string(stage) + ", 'Wing" +
                    std::to_string(stage) + "')";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Handler/Item/ItemHandlerSupport.h"
 #include "Packets/wing/CGWingOpenUI.h"
 #include "Packets/wing/CGWingUIJinJie.h"
 #include "Packets/wing/CGWingUINetPage.h"
@@ -11,7 +12,6 @@
 #include "Packets/wing/GCWingUIJinJie.h"
 #include "Packets/wing/GCWingUINetPage.h"
 #include "TreasureWingFixture.h"
-#include "Packets/Handler/Item/ItemHandlerSupport.h"
 #include "common/custom/ui/CustomTime.h"
 #include "data/player/WingData.h"
 #include "manager/sprite/Wing.h"
@@ -52,7 +52,8 @@ class WingHeard : public engine::Ref {
 public:
     WingHeard() {
         for (int id : {468, 470})
-            Events::EventInterface::PushCallbackEvent(id, this, static_cast<Events::EVENT_EXE>(&WingHeard::onEvent));
+            Events::EventInterface::PushCallbackEvent(id, this,
+                                                      static_cast<Events::EVENT_EXE>(&WingHeard::onEvent));
     }
     ~WingHeard() override { Events::EventInterface::DelCallbackEventByObject(this); }
     int onEvent(Events::EventInfo& info) {
@@ -77,13 +78,17 @@ protected:
     void held(int count) { put(GOODS_TYPE_PACKAGE, 100, kWingItem, count); }
     // The four action buttons shown: confirm once, confirm repeatedly, stop, buy.
     std::vector<bool> actions() const {
-        return {shown(page4()->m_pXingHunShenYiConfirmBtn1.get()), shown(page4()->m_pXingHunShenYiConfirmBtn2.get()),
-                shown(page4()->m_pXingHunShenYiStopBtn.get()), shown(page4()->m_pXingHunShenYiItemBtn1.get())};
+        return {shown(page4()->m_pXingHunShenYiConfirmBtn1.get()),
+                shown(page4()->m_pXingHunShenYiConfirmBtn2.get()),
+                shown(page4()->m_pXingHunShenYiStopBtn.get()),
+                shown(page4()->m_pXingHunShenYiItemBtn1.get())};
     }
     std::vector<bool> enabling() const {
         return {enabled(page4()->m_pXingHunShenYiConfirmBtn1.get()),
-                enabled(page4()->m_pXingHunShenYiConfirmBtn2.get()), enabled(page4()->m_pXingHunShenYiStopBtn.get()),
-                enabled(page4()->m_pXingHunShenYiItemBtn1.get()), shown(page4()->m_pXingHunShenYiNotAvailable1.get()),
+                enabled(page4()->m_pXingHunShenYiConfirmBtn2.get()),
+                enabled(page4()->m_pXingHunShenYiStopBtn.get()),
+                enabled(page4()->m_pXingHunShenYiItemBtn1.get()),
+                shown(page4()->m_pXingHunShenYiNotAvailable1.get()),
                 shown(page4()->m_pXingHunShenYiNotAvailable2.get())};
     }
     static std::string buyReply(int result) {
@@ -106,9 +111,12 @@ TEST(WingMessageSizes, ShortFormsEndAfterTheWingId) {
         bool read;
     };
     const Case cases[] = {
-        {true, opened(0), true},          {true, opened(5), true},
-        {false, advanced(0, 0), true},    {false, advanced(1, 5), true},
-        {true, opened(5).substr(0, 8), false}, {false, advanced(1, 5).substr(0, 47), false},
+        {true, opened(0), true},
+        {true, opened(5), true},
+        {false, advanced(0, 0), true},
+        {false, advanced(1, 5), true},
+        {true, opened(5).substr(0, 8), false},
+        {false, advanced(1, 5).substr(0, 47), false},
     };
     for (const Case& c : cases) {
         Packets::GCWingOpenUI openReply;
@@ -130,7 +138,8 @@ TEST_F(WingPageTest, TheAnswersRaiseAFreshRecordUnlessTheWingIdIsZero) {
     receive(53968, advanced(0, 6));
     receive(53954, browsed(7));
     ASSERT_EQ(listener.heard.size(), 3u);
-    const std::vector<int> open = {468, -1, items_test::kOwnId, 5, 1, kWingItem, 2, 5000, 11, 12, 13, 14, 15, 16, 3, 10, 90};
+    const std::vector<int> open = {
+        468, -1, items_test::kOwnId, 5, 1, kWingItem, 2, 5000, 11, 12, 13, 14, 15, 16, 3, 10, 90};
     const std::vector<int> step = {468, 0, 0, 6, 0, kWingItem, 2, 5000, 11, 12, 13, 14, 15, 16, 3, 10, 90};
     const std::vector<int> page = {470, 0, 0, 7, 0, 0, 0, 0, 21, 22, 23, 24, 25, 26, 0, 0, 0};
     EXPECT_EQ(listener.heard[0], open);

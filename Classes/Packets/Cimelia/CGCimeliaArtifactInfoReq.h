@@ -9,7 +9,8 @@ namespace Packets {
 class CGCimeliaArtifactInfoReq;
 class CGCimeliaArtifactInfoReqHandler : public ClientPacketHandler<CGCimeliaArtifactInfoReq> {};
 
-class CGCimeliaArtifactInfoReq : public ClientPacket<CGCimeliaArtifactInfoReq, 60709, CGCimeliaArtifactInfoReqHandler> {
+class CGCimeliaArtifactInfoReq
+    : public ClientPacket<CGCimeliaArtifactInfoReq, 60709, CGCimeliaArtifactInfoReqHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Cimelia/CGCimeliaArtifactInfoReq";
     int32_t m_nCimeliaID = 0;

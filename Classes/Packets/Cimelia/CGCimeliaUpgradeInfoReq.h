@@ -9,7 +9,8 @@ namespace Packets {
 class CGCimeliaUpgradeInfoReq;
 class CGCimeliaUpgradeInfoReqHandler : public ClientPacketHandler<CGCimeliaUpgradeInfoReq> {};
 
-class CGCimeliaUpgradeInfoReq : public ClientPacket<CGCimeliaUpgradeInfoReq, 60711, CGCimeliaUpgradeInfoReqHandler> {
+class CGCimeliaUpgradeInfoReq
+    : public ClientPacket<CGCimeliaUpgradeInfoReq, 60711, CGCimeliaUpgradeInfoReqHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Cimelia/CGCimeliaUpgradeInfoReq";
     int32_t m_nCimeliaID = 0;

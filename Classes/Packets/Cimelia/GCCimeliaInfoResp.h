@@ -20,7 +20,9 @@ public:
     int32_t m_nSp = 0;
     int32_t m_nBaoji = 0;
     int32_t m_nDodge = 0;
-    template <class V> void Fields(V& v) { v(m_nCimeliaID, m_nAttack, m_nDefence, m_nHp, m_nMp, m_nSp, m_nBaoji, m_nDodge); }
+    template <class V> void Fields(V& v) {
+        v(m_nCimeliaID, m_nAttack, m_nDefence, m_nHp, m_nMp, m_nSp, m_nBaoji, m_nDodge);
+    }
 };
 
 class GCCimeliaInfoFactory : public PacketFactoryT<GCCimeliaInfoResp, 32> {};

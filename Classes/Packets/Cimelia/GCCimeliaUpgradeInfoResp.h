@@ -10,7 +10,8 @@
 
 namespace Packets {
 
-class GCCimeliaUpgradeInfoResp : public ServerPacket<GCCimeliaUpgradeInfoResp, 60712, GCCimeliaUpgradeInfoHandler> {
+class GCCimeliaUpgradeInfoResp
+    : public ServerPacket<GCCimeliaUpgradeInfoResp, 60712, GCCimeliaUpgradeInfoHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Cimelia/GCCimeliaUpgradeInfoResp";
     int32_t m_nCimeliaID = 0;

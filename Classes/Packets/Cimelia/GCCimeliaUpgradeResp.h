@@ -20,7 +20,9 @@ public:
     int32_t m_nProgressMax = 0;
     // Seconds until the next step.
     int32_t m_nCoolDown = 0;
-    template <class V> void Fields(V& v) { v(m_nCimeliaID, m_nDone, m_nProgress, m_nProgressMax, m_nCoolDown); }
+    template <class V> void Fields(V& v) {
+        v(m_nCimeliaID, m_nDone, m_nProgress, m_nProgressMax, m_nCoolDown);
+    }
 };
 
 class GCCimeliaUpgradeFactory : public PacketFactoryT<GCCimeliaUpgradeResp, 17> {};

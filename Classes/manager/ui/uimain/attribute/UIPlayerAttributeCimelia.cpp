@@ -42,7 +42,7 @@ constexpr const char* kNoTreasureName = "qz";
 
 // The avatars' places relative to their slots.
 constexpr float kAvatarPlaces[UIPlayerAttribute07::kSlots][2] = {{85, -40}, {60, -35}, {65, -40},
-                                                                  {80, -40}, {65, -40}, {75, -50}};
+                                                                 {80, -40}, {65, -40}, {75, -50}};
 
 std::string number(int value) {
     return std::to_string(value);
@@ -64,7 +64,8 @@ template <class Message> void sendFor(int32_t value) {
 void UIPlayerAttributeLogic::bindCimelia(UIPlayerAttribute* view) {
     if (m_pUIPlayerAttribute07)
         return;
-    m_pUIPlayerAttribute07 = dynamic_cast<UIPlayerAttribute07*>(CCBLoader::GetMe()->GetNode(kPage3Layout, view));
+    m_pUIPlayerAttribute07 =
+        dynamic_cast<UIPlayerAttribute07*>(CCBLoader::GetMe()->GetNode(kPage3Layout, view));
     if (!m_pUIPlayerAttribute07)
         return;
     view->addChild(m_pUIPlayerAttribute07);
@@ -323,7 +324,8 @@ engine::Animation* UIPlayerAttributeLogic::getCimeliaAnimation(int id) {
 
 void UIPlayerAttributeLogic::runCimeliaBoneAnimation(engine::Node* node, int index) {
     if (node && index >= 0 && index < UIPlayerAttribute07::kSlots)
-        AnimationInterface::runBoneAnimation(node, kFirstSelectionAnimation + index, kCimeliaAnimationTag, true);
+        AnimationInterface::runBoneAnimation(node, kFirstSelectionAnimation + index, kCimeliaAnimationTag,
+                                             true);
 }
 
 void UIPlayerAttributeLogic::stopCimeliaBoneAnimation(engine::Node* node) {

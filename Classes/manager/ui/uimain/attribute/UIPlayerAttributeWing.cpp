@@ -58,7 +58,8 @@ void setEnabled(CCSpriteButton* button, bool enabled) {
 void UIPlayerAttributeLogic::bindWing(UIPlayerAttribute* view) {
     if (m_pUIPlayerAttribute08)
         return;
-    m_pUIPlayerAttribute08 = dynamic_cast<UIPlayerAttribute08*>(CCBLoader::GetMe()->GetNode(kPage4Layout, view));
+    m_pUIPlayerAttribute08 =
+        dynamic_cast<UIPlayerAttribute08*>(CCBLoader::GetMe()->GetNode(kPage4Layout, view));
     if (!m_pUIPlayerAttribute08)
         return;
     UIPlayerAttribute08* page = m_pUIPlayerAttribute08;
@@ -67,7 +68,8 @@ void UIPlayerAttributeLogic::bindWing(UIPlayerAttribute* view) {
     page->setVisible(false);
     // The countdown takes the luck-time label's place and looks.
     if (engine::LabelTTF* label = page->m_pXingHunShenYiLuckTime.get()) {
-        m_pWingLuckTime = CustomTime::create(0, label->getFontName(), label->getFontSize(), TimeUIType_Default);
+        m_pWingLuckTime =
+            CustomTime::create(0, label->getFontName(), label->getFontSize(), TimeUIType_Default);
         if (m_pWingLuckTime && label->getParent()) {
             m_pWingLuckTime->setPosition(label->getPosition());
             m_pWingLuckTime->setAnchorPoint(label->getAnchorPoint());
@@ -298,11 +300,13 @@ void UIPlayerAttributeLogic::onWingBrowsed(Events::EventInfo& info) {
     nextUIWingPage(info.executeParam ? static_cast<WingData*>(info.executeParam->pParam[0]) : nullptr);
 }
 
-void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiConfirmBtn1(engine::Ref*, engine::ControlEvent) {
+void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiConfirmBtn1(engine::Ref*,
+                                                                            engine::ControlEvent) {
     startWingJinJie();
 }
 
-void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiConfirmBtn2(engine::Ref*, engine::ControlEvent) {
+void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiConfirmBtn2(engine::Ref*,
+                                                                            engine::ControlEvent) {
     m_bWingRepeat = true;
     startWingJinJie();
 }
@@ -314,7 +318,8 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiStopBtn(engine::
     refreshWingButtion();
 }
 
-void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiCheckBtn2(engine::Ref*, engine::ControlEvent) {
+void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiCheckBtn2(engine::Ref*,
+                                                                          engine::ControlEvent) {
     m_bWingAutoBuy = !m_bWingAutoBuy;
     refreshWingButtion();
 }
@@ -323,10 +328,12 @@ void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiItemBtn1(engine:
     sendWingBuy(m_nWingItemID);
 }
 
-void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiDirectBtn1(engine::Ref*, engine::ControlEvent) {
+void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiDirectBtn1(engine::Ref*,
+                                                                           engine::ControlEvent) {
     sendWingNextPage(kBrowseDown);
 }
 
-void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiDirectBtn2(engine::Ref*, engine::ControlEvent) {
+void UIPlayerAttributeLogic::onClickButtonCallBack_XingHunShenYiDirectBtn2(engine::Ref*,
+                                                                           engine::ControlEvent) {
     sendWingNextPage(kBrowseUp);
 }
