@@ -183,5 +183,5 @@ TEST(CharacterEventTable, ListsTheRowsWhosePagesAreNotBuiltYet) {
     }
     EXPECT_EQ(registered, (std::vector<int>{208, 267, 268, 269, 270, 271, 281, 283, 282, 331, 348, 352, 350,
                                             351, 266, 468, 469, 470, 13}));
-    EXPECT_EQ(waiting, (std::vector<int>{269, 270, 271, 468, 470}));
+    EXPECT_TRUE(waiting.empty()) << "event rows still waiting: " << waiting.size();
 }

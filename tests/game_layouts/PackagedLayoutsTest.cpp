@@ -90,6 +90,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute07.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute08.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
@@ -328,6 +330,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Attribute/UIScrollPlayerAttributeLeft03.ccbi", unboundOf<UIScrollPlayerAttributeLeft03>},
     {F "Attribute/UIPlayerAttribute01.ccbi", unboundOf<UIPlayerAttribute01>},
     {F "Attribute/UIPlayerAttribute06.ccbi", unboundOf<UIPlayerAttribute06>},
+    {F "Attribute/UIPlayerAttribute07.ccbi", unboundOf<UIPlayerAttribute07>},
+    {F "Attribute/UIPlayerAttribute08.ccbi", unboundOf<UIPlayerAttribute08>},
     {F "Attribute/UIPlayerSpaceName.ccbi", unboundOf<UIPlayerSpaceName>},
     {F "Attribute/UIScrollPlayerSpaceName.ccbi", unboundOf<UIScrollPlayerSpaceName>},
     {F "Realm/UIRealm.ccbi", unboundOf<UIRealm>},

@@ -30,6 +30,20 @@
 #include "Packets/CGFangChenMi.h"
 #include "Packets/CGShenTong.h"
 #include "Packets/CGSpaceName_51003.h"
+#include "Packets/Cimelia/CGCimeliaActReq.h"
+#include "Packets/Cimelia/CGCimeliaArtifactInfoReq.h"
+#include "Packets/Cimelia/CGCimeliaArtifactReq.h"
+#include "Packets/Cimelia/CGCimeliaFightReq.h"
+#include "Packets/Cimelia/CGCimeliaInfoReq.h"
+#include "Packets/Cimelia/CGCimeliaListReq.h"
+#include "Packets/Cimelia/CGCimeliaUpgradeInfoReq.h"
+#include "Packets/Cimelia/CGCimeliaUpgradeReq.h"
+#include "Packets/Cimelia/GCCimeliaArtifactResp.h"
+#include "Packets/Cimelia/GCCimeliaFightResp.h"
+#include "Packets/Cimelia/GCCimeliaInfoResp.h"
+#include "Packets/Cimelia/GCCimeliaListResp.h"
+#include "Packets/Cimelia/GCCimeliaUpgradeInfoResp.h"
+#include "Packets/Cimelia/GCCimeliaUpgradeResp.h"
 #include "Packets/Collect/GCColletDelayed.h"
 #include "Packets/Collect/GCColletResult.h"
 #include "Packets/DemonBlackMarket/DemonBlackMarketPackets.h"
@@ -450,6 +464,12 @@
 #include "Packets/sit/GCSit.h"
 #include "Packets/sit/GCSitList.h"
 #include "Packets/sit/GCSitProfit.h"
+#include "Packets/wing/CGWingOpenUI.h"
+#include "Packets/wing/CGWingUIJinJie.h"
+#include "Packets/wing/CGWingUINetPage.h"
+#include "Packets/wing/GCWingOpenUI.h"
+#include "Packets/wing/GCWingUIJinJie.h"
+#include "Packets/wing/GCWingUINetPage.h"
 
 namespace Packets {
 
@@ -634,20 +654,21 @@ const PacketRow kRows[] = {
     {30116, "GCChatHorn", "Packets/chat", makeFactory<Packets::GCChatHornFactory>},
     {30120, "GCChatError", "Packets/chat", makeFactory<Packets::GCChatErrorFactory>},
     // Packets/Cimelia
-    {60703, "CGCimeliaActReq", "Packets/Cimelia", nullptr},
-    {60705, "CGCimeliaInfoReq", "Packets/Cimelia", nullptr},
-    {60706, "GCCimeliaInfoResp", "Packets/Cimelia", nullptr},
-    {60707, "CGCimeliaArtifactReq", "Packets/Cimelia", nullptr},
-    {60708, "GCCimeliaArtifactResp", "Packets/Cimelia", nullptr},
-    {60709, "CGCimeliaArtifactInfoReq", "Packets/Cimelia", nullptr},
-    {60711, "CGCimeliaUpgradeInfoReq", "Packets/Cimelia", nullptr},
-    {60712, "GCCimeliaUpgradeInfoResp", "Packets/Cimelia", nullptr},
-    {60713, "CGCimeliaUpgradeReq", "Packets/Cimelia", nullptr},
-    {60714, "GCCimeliaUpgradeResp", "Packets/Cimelia", nullptr},
-    {60717, "CGCimeliaListReq", "Packets/Cimelia", nullptr},
-    {60718, "GCCimeliaListResp", "Packets/Cimelia", nullptr},
-    {90120, "GCCimeliaFightResp", "Packets/Cimelia", nullptr},
-    {90121, "CGCimeliaFightReq", "Packets/Cimelia", nullptr},
+    {60703, "CGCimeliaActReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaActFactory>},
+    {60705, "CGCimeliaInfoReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaInfoFactory>},
+    {60706, "GCCimeliaInfoResp", "Packets/Cimelia", makeFactory<Packets::GCCimeliaInfoFactory>},
+    {60707, "CGCimeliaArtifactReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaArtifactFactory>},
+    {60708, "GCCimeliaArtifactResp", "Packets/Cimelia", makeFactory<Packets::GCCimeliaArtifactFactory>},
+    {60709, "CGCimeliaArtifactInfoReq", "Packets/Cimelia",
+     makeFactory<Packets::CGCimeliaArtifactInfoFactory>},
+    {60711, "CGCimeliaUpgradeInfoReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaUpgradeInfoFactory>},
+    {60712, "GCCimeliaUpgradeInfoResp", "Packets/Cimelia", makeFactory<Packets::GCCimeliaUpgradeInfoFactory>},
+    {60713, "CGCimeliaUpgradeReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaUpgradeFactory>},
+    {60714, "GCCimeliaUpgradeResp", "Packets/Cimelia", makeFactory<Packets::GCCimeliaUpgradeFactory>},
+    {60717, "CGCimeliaListReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaListFactory>},
+    {60718, "GCCimeliaListResp", "Packets/Cimelia", makeFactory<Packets::GCCimeliaListFactory>},
+    {90120, "GCCimeliaFightResp", "Packets/Cimelia", makeFactory<Packets::GCCimeliaFightFactory>},
+    {90121, "CGCimeliaFightReq", "Packets/Cimelia", makeFactory<Packets::CGCimeliaFightFactory>},
     // Packets/Collect
     {50044, "GCColletDelayed", "Packets/Collect", makeFactory<Packets::GCColletDelayedFactory>},
     {50046, "GCColletResult", "Packets/Collect", makeFactory<Packets::GCColletResultFactory>},
@@ -1270,12 +1291,12 @@ const PacketRow kRows[] = {
     {10131, "CGWorldMapSelectPlace", "Packets/UIMap", makeFactory<Packets::CGWorldMapSelectPlaceFactory>},
     {10133, "CGWorldMapTransport", "Packets/UIMap", makeFactory<Packets::CGWorldMapTransportFactory>},
     // Packets/wing
-    {53951, "CGWingOpenUI", "Packets/wing", nullptr},
-    {53952, "GCWingOpenUI", "Packets/wing", nullptr},
-    {53953, "CGWingUINetPage", "Packets/wing", nullptr},
-    {53954, "GCWingUINetPage", "Packets/wing", nullptr},
-    {53967, "CGWingUIJinJie", "Packets/wing", nullptr},
-    {53968, "GCWingUIJinJie", "Packets/wing", nullptr},
+    {53951, "CGWingOpenUI", "Packets/wing", makeFactory<Packets::CGWingOpenUIFactory>},
+    {53952, "GCWingOpenUI", "Packets/wing", makeFactory<Packets::GCWingOpenUIFactory>},
+    {53953, "CGWingUINetPage", "Packets/wing", makeFactory<Packets::CGWingUINetPageFactory>},
+    {53954, "GCWingUINetPage", "Packets/wing", makeFactory<Packets::GCWingUINetPageFactory>},
+    {53967, "CGWingUIJinJie", "Packets/wing", makeFactory<Packets::CGWingUIJinJieFactory>},
+    {53968, "GCWingUIJinJie", "Packets/wing", makeFactory<Packets::GCWingUIJinJieFactory>},
 };
 
 const DeclaredMaxSize kDeclaredMaxSizes[] = {

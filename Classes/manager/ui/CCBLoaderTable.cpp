@@ -84,6 +84,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute07.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute08.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerSpaceName.h"
@@ -525,11 +527,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {335, "UIOtherPlayerAttribute01", nullptr},
         {336, "UIOtherPlayerAttribute02", nullptr},
         {337, "UIOtherScrollPlayerAttributeLeft", nullptr},
-        {338, "UIPlayerAttribute07", nullptr},
+        {338, "UIPlayerAttribute07", layoutLoaderMaker<UIPlayerAttribute07Loader>},
         {339, "UIFactionEncourageList", nullptr},
         {340, "UIFactionEncourage", nullptr},
         {341, "UIScrollFactionEncourageList", nullptr},
-        {342, "UIPlayerAttribute08", nullptr},
+        {342, "UIPlayerAttribute08", layoutLoaderMaker<UIPlayerAttribute08Loader>},
         {343, "UIArtifact", nullptr},
         {344, "UIArtifactCK", nullptr},
         {345, "UIArtifactLH", nullptr},

@@ -57,6 +57,7 @@ class OtherNetData;
 class GoodsItem;
 class EquipDynamicInfo;
 class UIDropLogic;
+class UIArtifactLogic;
 class UIFactionRecommendLogic;
 class TeamItem;
 class TeamLogic;
@@ -543,6 +544,15 @@ public:
     virtual void refreshUIAttributeWithNet();
     // The character window made when missing, shown and prepared.
     virtual void onClickPlayerInfoButton();
+    // The treasure answers for the character window's treasure page, each
+    // only while that window is visible: the list reopens the page, the
+    // values and the battle state of treasure `id` redraw their parts.
+    virtual void updateCimeliaList();
+    virtual void updateCimeliaInfo(int id);
+    virtual void refreshUIAttribute07(int id);
+    // The artifact window's logic, made on first use with the window its
+    // hosting row makes (none while the row has no class).
+    UIArtifactLogic* getUIArtifactLogic();
     // Redraws the mount window when it exists.
     virtual void refreshHorseUI();
     // The mount window made once (the hosting row's set-up).
@@ -827,6 +837,7 @@ private:
     int m_nAutoFindTaskIcon = 0;
     // Held as its base: the logic is only declared here.
     engine::RefPtr<UIBaseLogic> m_pUIDropLogic;
+    engine::RefPtr<UIBaseLogic> m_pUIArtifactLogic;
     int m_nDropCalls = 0;
     int m_nAchieveCalls = 0;
     int m_nInstanceElapsed = 0;

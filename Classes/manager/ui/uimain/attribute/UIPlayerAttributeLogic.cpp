@@ -6,6 +6,7 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/custom/ui/CCRollView.h"
 #include "common/custom/ui/CCSpriteButton.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomScrollView.h"
@@ -24,6 +25,8 @@
 #include "engine/graphics/Animate.h"
 #include "engine/graphics/Animation.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 #include "engine/scene/actions/Actions.h"
 #include "manager/UIManager.h"
 #include "manager/effect/EffectEquipColor.h"
@@ -36,6 +39,8 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute06.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute07.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute08.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributePages.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
 #include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
@@ -177,9 +182,9 @@ const std::vector<UIPlayerAttributeLogic::EventRow>& UIPlayerAttributeLogic::eve
         {208, "the first game-scene entry: the demon pot collect request", &L::onFirstSceneEntry, nullptr},
         {267, "open on the treasure page", &L::onOpenOnCimelia, nullptr},
         {268, "close", &L::onClose, nullptr},
-        {269, "treasure page action", nullptr, "UIPlayerAttributeLogic treasure page"},
-        {270, "treasure page action", nullptr, "UIPlayerAttributeLogic treasure page"},
-        {271, "treasure page action", nullptr, "UIPlayerAttributeLogic treasure page"},
+        {269, "the guide: activate the first treasure", &L::onCimeliaActivate, nullptr},
+        {270, "the guide: send the first treasure to fight", &L::onCimeliaFight, nullptr},
+        {271, "call the first treasure back", &L::onCimeliaRecall, nullptr},
         {281, "open on the realm page", &L::onOpenRealm, nullptr},
         {283, "wear the selected bag equipment", &L::onInstall, nullptr},
         {282, "take off the selected worn equipment", &L::onUninstall, nullptr},
@@ -189,11 +194,10 @@ const std::vector<UIPlayerAttributeLogic::EventRow>& UIPlayerAttributeLogic::eve
         {350, "the summons reply: the result window", &L::onSummonResult, nullptr},
         {351, "the one-key reply: the HUD's result list", &L::onOneKeyResult, nullptr},
         {266, "the realm item count reply", &L::onGoodsCounts, nullptr},
-        {468, "wing page", nullptr, "UIPlayerAttributeLogic wing page"},
+        {468, "the wing's stage: the wing page", &L::onWingShown, nullptr},
         {469, "open on the wing page", &L::onOpenOnWing, nullptr},
-        {470, "wing page", nullptr, "UIPlayerAttributeLogic wing page"},
-        {13, "a bag count changed: the realm item or the wing material", &L::onItemCountChanged,
-         "UIPlayerAttributeLogic wing page"},
+        {470, "a browsed wing stage: the wing page", &L::onWingBrowsed, nullptr},
+        {13, "a bag count changed: the realm item or the wing material", &L::onItemCountChanged, nullptr},
     };
     return rows;
 }
@@ -209,8 +213,12 @@ engine::Ref* UIPlayerAttributeLogic::createLogic() {
 
 UIPlayerAttributeLogic::UIPlayerAttributeLogic() = default;
 
-// A window holds its logic, so none is left when the logic goes.
-UIPlayerAttributeLogic::~UIPlayerAttributeLogic() = default;
+// A window holds its logic, so none is left when the logic goes; a wing
+// retry may still be scheduled.
+UIPlayerAttributeLogic::~UIPlayerAttributeLogic() {
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
+        static_cast<engine::SelSchedule>(&UIPlayerAttributeLogic::intervalAction), this);
+}
 
 bool UIPlayerAttributeLogic::init() {
     const auto handler = static_cast<Events::EVENT_EXE>(&UIPlayerAttributeLogic::onEvent);
@@ -352,7 +360,9 @@ void UIPlayerAttributeLogic::setUI(UIPlayerAttribute* view) {
 
     // 9. The realm panel, hidden.
     bindRealm(view);
-    // 10 and 11. Pages 3 and 4 are loaded by their own pages.
+    // 10 and 11. Pages 3 and 4, hidden.
+    bindCimelia(view);
+    bindWing(view);
 }
 
 void UIPlayerAttributeLogic::forgetWindow(UIPlayerAttribute* view) {
@@ -364,7 +374,14 @@ void UIPlayerAttributeLogic::forgetWindow(UIPlayerAttribute* view) {
     m_pUIPlayerAttribute01 = nullptr;
     m_pUIPlayerAttribute06 = nullptr;
     m_pUIRealm = nullptr;
-    m_pUIPlayerAttribute07 = m_pUIPlayerAttribute08 = nullptr;
+    m_pUIPlayerAttribute07 = nullptr;
+    m_pUIPlayerAttribute08 = nullptr;
+    m_pWingLuckTime = nullptr;
+    m_pWing = nullptr;
+    m_bWingRepeat = false;
+    m_nWingRetry = 0;
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
+        static_cast<engine::SelSchedule>(&UIPlayerAttributeLogic::intervalAction), this);
     m_pLeftContainer = nullptr;
     m_vecLeftStrips.clear();
     m_vecTitles.clear();
@@ -500,7 +517,8 @@ void UIPlayerAttributeLogic::hideOrShowAttribute(bool show) {
     // Page 0 also leaves the UI stack that put it over the window.
     UIManager::getInstance()->removeUI(m_pUIPlayerAttribute01.get(), true);
     for (engine::Node* node :
-         {static_cast<engine::Node*>(m_pUIRealm), m_pUIPlayerAttribute07, m_pUIPlayerAttribute08})
+         {static_cast<engine::Node*>(m_pUIRealm), static_cast<engine::Node*>(m_pUIPlayerAttribute07),
+          static_cast<engine::Node*>(m_pUIPlayerAttribute08)})
         if (node)
             node->removeFromParent();
     view->removeFromParent();
@@ -1098,18 +1116,3 @@ void UIPlayerAttributeLogic::selectLianYaohu() {
     showView(VIEW_DEMONPOT);
 }
 
-void UIPlayerAttributeLogic::showCimelia() {
-    setShown(m_pUIPlayerAttribute07, true);
-}
-
-void UIPlayerAttributeLogic::hideCimelia() {
-    setShown(m_pUIPlayerAttribute07, false);
-}
-
-void UIPlayerAttributeLogic::showWing() {
-    setShown(m_pUIPlayerAttribute08, true);
-}
-
-void UIPlayerAttributeLogic::hideWing() {
-    setShown(m_pUIPlayerAttribute08, false);
-}

@@ -19,12 +19,16 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttributeNodes.h"
 
 namespace engine {
+class Animation;
 class Node;
 class Sprite;
 } // namespace engine
 
+class CCRollView;
 class CCSpriteButton;
+class CimeliaItem;
 class CustomControlButton;
+class CustomTime;
 class CustomScrollView;
 class EffectEquipColor;
 namespace Packets {
@@ -36,9 +40,13 @@ class UIPlayerAttribute;
 class UIPlayerAttribute01;
 class UIPlayerAttribute06;
 class UIDemonPotResult;
+class UIPlayerAttribute07;
+class UIPlayerAttribute08;
 class UIPlayerSpaceName;
 class UIRealm;
 class UIScrollPlayerAttributeLeft;
+class Wing;
+class WingData;
 
 class UIPlayerAttributeLogic : public UIBaseLogic {
 public:
@@ -176,10 +184,65 @@ public:
     engine::Node* getChargeEffect() const { return m_pChargeEffect.get(); }
     engine::Node* getReleaseEffect() const { return m_pReleaseEffect.get(); }
     engine::Node* getReadyAnimation() const;
+
+    // Page 3, the treasures (UIPlayerAttributeCimelia.cpp).
+    static constexpr int kCimeliaAnimationTag = static_cast<int>(0xCCCBA001u);
     void showCimelia();
     void hideCimelia();
+    // Rebuilds the slots from the owned list (at most six) and selects the first.
+    void openUICimelia();
+    void clearCimelia();
+    void refreshCimeliaUI();
+    void refreshFightCimeliaUI(int id);
+    void updateCimeliaAbe(int id);
+    void SelectCimelia();
+    void updateCimeliaPos();
+    // The slot frame of slot 1 to 6 from the treasure sheet; null when missing.
+    engine::Sprite* getScale9Sprite(int type, int slot);
+    // 2 for a grade of 15 or more, else 1 (also for a missing treasure).
+    int getCimeliaFlagStyleByIcoID(int id) const;
+    // The figure's frames, 0.5 s each (none found: an empty animation);
+    // null for a missing treasure.
+    engine::Animation* getCimeliaAnimation(int id);
+    void runCimeliaBoneAnimation(engine::Node* node, int index);
+    void stopCimeliaBoneAnimation(engine::Node* node);
+    // The skill at index 0 to 2 of the selected treasure: event 428.
+    void clickExtraCimelia(int index);
+    void onClickButtonCallBack_UIPA01Itemcon(engine::Ref* sender, engine::ControlEvent event);
+    PA07_SELECTORS(PA_HANDLER)
+    UIPlayerAttribute07* getPage3() const { return m_pUIPlayerAttribute07; }
+    CCRollView* getRollView() const { return m_pRollView.get(); }
+    int getSelectedCimeliaType() const { return m_nSelectedCimeliaType; }
+
+    // Page 4, the wing (UIPlayerAttributeWing.cpp).
+    static constexpr int kLastWingStage = 20;
     void showWing();
     void hideWing();
+    void openUIWing();
+    void showUIWing(WingData* data);
+    void nextUIWingPage(WingData* data);
+    void refrshWingShuXing(WingData* data);
+    void refreshWingButtion();
+    void refreshWingYuanLi();
+    // Ends repeating and redraws the buttons.
+    void refrshWingUI();
+    void refrshUIWingNum();
+    void startWingJinJie();
+    void sendWingJinJie();
+    void sendWingBuy(int itemId);
+    void sendWingNextPage(int direction);
+    void intervalAction(float dt);
+    // The not-expired bag count of the goods.
+    int getGoodNum(int itemId) const;
+    PA08_SELECTORS(PA_HANDLER)
+    UIPlayerAttribute08* getPage4() const { return m_pUIPlayerAttribute08; }
+    CustomTime* getWingLuckTime() const { return m_pWingLuckTime; }
+    Wing* getWingFigure() const { return m_pWing; }
+    bool getWingAutoBuy() const { return m_bWingAutoBuy; }
+    bool getWingRepeat() const { return m_bWingRepeat; }
+    int getWingStage() const { return m_nWingStage; }
+    int getWingShownStage() const { return m_nWingShownStage; }
+    int getWingRetry() const { return m_nWingRetry; }
 
     // The title chooser (UIPlayerAttributeSpaceName.cpp).
     void initSpaceNameUI();
@@ -238,6 +301,17 @@ private:
     engine::Node* addPotEffect(int particle, int depth);
     void removePotEffect(engine::RefPtr<engine::Node>& effect);
     void showReadyAnimation();
+    void onCimeliaActivate(Events::EventInfo& info);
+    void onCimeliaFight(Events::EventInfo& info);
+    void onCimeliaRecall(Events::EventInfo& info);
+    void onWingShown(Events::EventInfo& info);
+    void onWingBrowsed(Events::EventInfo& info);
+    // Pages 3 and 4 when not loaded yet (setUI).
+    void bindCimelia(UIPlayerAttribute* view);
+    void bindWing(UIPlayerAttribute* view);
+    // The selected treasure, or null.
+    CimeliaItem* selectedCimelia() const;
+    void drawWingCheckBox();
     // Binding of the realm panel and of the divine-power digits (setUI).
     void bindRealm(UIPlayerAttribute* view);
     void bindShenTongDigits();
@@ -270,8 +344,8 @@ private:
     std::vector<engine::Sprite*> m_vecTitles;
     UIRealm* m_pUIRealm = nullptr;
     UIPlayerAttribute06* m_pUIPlayerAttribute06 = nullptr;
-    engine::Node* m_pUIPlayerAttribute07 = nullptr;
-    engine::Node* m_pUIPlayerAttribute08 = nullptr;
+    UIPlayerAttribute07* m_pUIPlayerAttribute07 = nullptr;
+    UIPlayerAttribute08* m_pUIPlayerAttribute08 = nullptr;
     CCSpriteButton* m_pSelectedLeftButton = nullptr;
     MyPlayer* m_pEquipFigure = nullptr;
     MyPlayer* m_pPropertyFigure = nullptr;
@@ -326,6 +400,22 @@ private:
     std::vector<int> m_vecLastResult;
     int32_t m_nOneKeyStarted = 0;
     bool m_bOneKeyRunning = false;
+    // Page 3: the wheel lives as long as the logic; 0 or the selected type.
+    engine::RefPtr<CCRollView> m_pRollView;
+    int32_t m_nSelectedCimeliaType = 0;
+
+    // Page 4: the countdown in the luck-time label's place and the figure
+    // are the view's children. Automatic buying outlives the window.
+    CustomTime* m_pWingLuckTime = nullptr;
+    Wing* m_pWing = nullptr;
+    bool m_bWingAutoBuy = true;
+    bool m_bWingRepeat = false;
+    int32_t m_nWingItemID = 0;
+    int32_t m_nWingItemNeed = 0;
+    int32_t m_nWingStage = 0;
+    int32_t m_nWingShownStage = 0;
+    // 0 none, 1 material bought, 2 a repeated advancement failed.
+    int32_t m_nWingRetry = 0;
 
     // The title chooser's cells in order.
     std::vector<engine::RefPtr<CustomControlButton>> m_vecSpaceNameButtons;

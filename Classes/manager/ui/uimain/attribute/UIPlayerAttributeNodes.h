@@ -183,3 +183,126 @@
     }
 #define PA_HANDLER(Name, Selector, Logged)                                                                   \
     void onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event);
+
+// Page 3's members, the treasures, by kind as page 0's. The slot nodes are
+// the wheel's children; each slot's button and avatar are its children.
+#define PA07_MEMBERS(B, S, L, Y, N)                                                                          \
+    Y(UIPA07Layer01)                                                                                         \
+    N(UIPA01Node01)                                                                                          \
+    N(UIPA01Node02)                                                                                          \
+    N(UIPA01Node03)                                                                                          \
+    N(UIPA01Node04)                                                                                          \
+    N(UIPA01Node05)                                                                                          \
+    N(UIPA01Node06)                                                                                          \
+    B(UIPA01Itemcon01)                                                                                       \
+    B(UIPA01Itemcon02)                                                                                       \
+    B(UIPA01Itemcon03)                                                                                       \
+    B(UIPA01Itemcon04)                                                                                       \
+    B(UIPA01Itemcon05)                                                                                       \
+    B(UIPA01Itemcon06)                                                                                       \
+    S(UIPA01Avatar01)                                                                                        \
+    S(UIPA01Avatar02)                                                                                        \
+    S(UIPA01Avatar03)                                                                                        \
+    S(UIPA01Avatar04)                                                                                        \
+    S(UIPA01Avatar05)                                                                                        \
+    S(UIPA01Avatar06)                                                                                        \
+    S(UIPlayerAttribute07Ani01)                                                                              \
+    L(UIPA01Txt01)                                                                                           \
+    L(UIPA01Txt02)                                                                                           \
+    L(UIPA01Txt03)                                                                                           \
+    B(UIPA01SkillIconBtn01)                                                                                  \
+    S(UIPA01SkillIcon01)                                                                                     \
+    L(UIPA07SkillName01)                                                                                     \
+    L(UIPA07Txt09)                                                                                           \
+    L(UIPA01Txt04)                                                                                           \
+    L(UIPa07Txt10)                                                                                           \
+    B(UIPA01SkillIconBtn02)                                                                                  \
+    S(UIPA01SkillIcon02)                                                                                     \
+    L(UIPA07SkillName02)                                                                                     \
+    L(UIPa07UseTxt01)                                                                                        \
+    L(UIPA01Txt05)                                                                                           \
+    L(UIPa07SkillTxt01)                                                                                      \
+    B(UIPA01SkillIconBtn03)                                                                                  \
+    S(UIPA01SkillIcon03)                                                                                     \
+    L(UIPA07SkillName03)                                                                                     \
+    L(UIPa07UseTxt02)                                                                                        \
+    L(UIPA01Txt06)                                                                                           \
+    L(UIPa07SkillTxt02)                                                                                      \
+    B(UIPA07Btn01)                                                                                           \
+    B(UIPA07Btn09)                                                                                           \
+    S(uitipsweijihuo)                                                                                        \
+    B(UIPA07getBtn)                                                                                          \
+    B(UIPA07Btn02)                                                                                           \
+    B(UIPA07Btn08)                                                                                           \
+    N(UIPA07Node)                                                                                            \
+    L(UIPA07Nodetxt01)                                                                                       \
+    L(UIPA07Nodetxt02)                                                                                       \
+    L(UIPA07Nodetxt03)                                                                                       \
+    L(UIPA07Nodetxt04)                                                                                       \
+    L(UIPA07Nodetxt05)                                                                                       \
+    L(UIPA07Nodetxt06)                                                                                       \
+    B(UIPA07Btn10)
+
+// Page 3's buttons with a handler each; the six slot buttons share one.
+#define PA07_SELECTORS(X)                                                                                    \
+    X(UIPA01SkillIconBtn01, "onClickUIPA01SkillIconBtn01:", false)                                           \
+    X(UIPA01SkillIconBtn02, "onClickUIPA01SkillIconBtn02:", false)                                           \
+    X(UIPA01SkillIconBtn03, "onClickUIPA01SkillIconBtn03:", false)                                           \
+    X(UIPA07Btn01, "onClickUIPA07Btn01:", false)                                                             \
+    X(UIPA07Btn09, "onClickUIPA07Btn09:", false)                                                             \
+    X(UIPA07getBtn, "onClickUIPA07getBtn:", false)                                                           \
+    X(UIPA07Btn02, "onClickUIPA07Btn02:", false)                                                             \
+    X(UIPA07Btn08, "onClickUIPA07Btn08:", false)                                                             \
+    X(UIPA07Btn10, "onClickUIPA07Btn10:", false)
+#define PA07_SLOT_SELECTORS(X)                                                                               \
+    X("onClickUIPA01Itemcon01:")                                                                             \
+    X("onClickUIPA01Itemcon02:")                                                                             \
+    X("onClickUIPA01Itemcon03:")                                                                             \
+    X("onClickUIPA01Itemcon04:")                                                                             \
+    X("onClickUIPA01Itemcon05:")                                                                             \
+    X("onClickUIPA01Itemcon06:")
+
+// Page 4's members, the wing, by kind as page 0's.
+#define PA08_MEMBERS(B, S, L, Y, N)                                                                          \
+    L(XingHunShenYiName)                                                                                     \
+    S(XingHunShenYiAvatar)                                                                                   \
+    L(XingHunShenYiLabel1)                                                                                   \
+    L(XingHunShenYiLabel2)                                                                                   \
+    L(XingHunShenYiLabel3)                                                                                   \
+    L(XingHunShenYiLabel4)                                                                                   \
+    L(XingHunShenYiLabel5)                                                                                   \
+    L(XingHunShenYiLabel6)                                                                                   \
+    B(XingHunShenYiDirectBtn1)                                                                               \
+    B(XingHunShenYiDirectBtn2)                                                                               \
+    L(XingHunShenYiItemNameLabel)                                                                            \
+    S(XingHunShenYiItemIcon)                                                                                 \
+    L(XingHunShenYiItemNum)                                                                                  \
+    L(XingHunShenYiXHNum01)                                                                                  \
+    B(XingHunShenYiItemBtn1)                                                                                 \
+    L(XingHunShenYiOdds)                                                                                     \
+    S(XingHunShenYiLuckBackground)                                                                           \
+    S(XingHunShenYiLuckBar)                                                                                  \
+    L(XingHunShenYiLuckNum)                                                                                  \
+    L(XingHunShenYiLuckTime)                                                                                 \
+    B(XingHunShenYiConfirmBtn1)                                                                              \
+    B(XingHunShenYiConfirmBtn2)                                                                              \
+    B(XingHunShenYiStopBtn)                                                                                  \
+    B(XingHunShenYiCheckBtn2)                                                                                \
+    S(XingHunShenYiNotAvailable1)                                                                            \
+    S(XingHunShenYiNotAvailable2)
+
+#define PA08_SELECTORS(X)                                                                                    \
+    X(XingHunShenYiDirectBtn1, "onClickXingHunShenYiDirectBtn1:", false)                                     \
+    X(XingHunShenYiDirectBtn2, "onClickXingHunShenYiDirectBtn2:", false)                                     \
+    X(XingHunShenYiItemBtn1, "onClickXingHunShenYiItemBtn1:", false)                                         \
+    X(XingHunShenYiConfirmBtn1, "onClickXingHunShenYiConfirmBtn1:", false)                                   \
+    X(XingHunShenYiConfirmBtn2, "onClickXingHunShenYiConfirmBtn2:", false)                                   \
+    X(XingHunShenYiStopBtn, "onClickXingHunShenYiStopBtn:", false)                                           \
+    X(XingHunShenYiCheckBtn2, "onClickXingHunShenYiCheckBtn2:", false)
+
+// The member slots of a node list, by kind.
+#define PA_SLOT_B(Name) engine::RefPtr<CCSpriteButton> m_p##Name;
+#define PA_SLOT_S(Name) engine::RefPtr<engine::Sprite> m_p##Name;
+#define PA_SLOT_L(Name) engine::RefPtr<engine::LabelTTF> m_p##Name;
+#define PA_SLOT_Y(Name) engine::RefPtr<engine::Layer> m_p##Name;
+#define PA_SLOT_N(Name) engine::RefPtr<engine::Node> m_p##Name;

@@ -31,6 +31,7 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute08.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributePages.h"
 #include "manager/ui/uimain/realm/UIRealm.h"
@@ -254,8 +255,13 @@ void UIPlayerAttributeLogic::refreshUIRealmPopup() {
 }
 
 void UIPlayerAttributeLogic::onItemCountChanged(Events::EventInfo& info) {
-    if (info.executeParam && m_nRealmItemID != 0 && info.executeParam->nParam1[0] == m_nRealmItemID)
+    if (!info.executeParam)
+        return;
+    const int item = info.executeParam->nParam1[0];
+    if (m_nRealmItemID != 0 && item == m_nRealmItemID)
         sendPiGoodsNum();
+    if (m_nWingItemID != 0 && item == m_nWingItemID)
+        refrshUIWingNum();
 }
 
 void UIPlayerAttributeLogic::onGoodsCounts(Events::EventInfo& info) {
@@ -428,10 +434,14 @@ int UIPlayerAttributeLogic::buyCallBack(Events::EventInfo& info) {
                                      : nullptr;
     if (!bought)
         return 0;
-    // Only a purchase made continues to the raise; the wing page's refresh
-    // on a refusal comes with that page.
-    if (bought->m_nResult == Packets::GCShopItemBuy::RESULT_BOUGHT && m_pUIRealm && m_pUIRealm->isVisible())
-        realmUpdate();
+    // Only a purchase made continues to the raise; the wing's advancement
+    // follows the bag update instead, and a refusal ends its repeating.
+    if (bought->m_nResult == Packets::GCShopItemBuy::RESULT_BOUGHT) {
+        if (m_pUIRealm && m_pUIRealm->isVisible())
+            realmUpdate();
+    } else if (m_pUIPlayerAttribute08 && m_pUIPlayerAttribute08->isVisible()) {
+        refrshWingUI();
+    }
     return 0;
 }
 

@@ -1,0 +1,48 @@
+// The HUD's treasure operations: the character window's treasure page and
+// the artifact window's logic.
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Artifact/UIArtifactLogic.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+
+namespace {
+
+constexpr int kCharacterLogicSlot = 58;
+constexpr const char* kCharacterWindow = "UIPlayerAttribute";
+constexpr const char* kArtifactWindow = "UIArtifact";
+
+// The character window's logic while the window is visible, else null.
+UIPlayerAttributeLogic* shownCharacterLogic(UIMainLogic& hud) {
+    UIBaseLayer* window = hud.getHostedWindow(kCharacterWindow);
+    if (!window || !window->isVisible())
+        return nullptr;
+    return dynamic_cast<UIPlayerAttributeLogic*>(hud.getUILogic(kCharacterLogicSlot));
+}
+
+} // namespace
+
+void UIMainLogic::updateCimeliaList() {
+    if (UIPlayerAttributeLogic* logic = shownCharacterLogic(*this))
+        logic->openUICimelia();
+}
+
+void UIMainLogic::updateCimeliaInfo(int id) {
+    if (UIPlayerAttributeLogic* logic = shownCharacterLogic(*this))
+        logic->updateCimeliaAbe(id);
+}
+
+void UIMainLogic::refreshUIAttribute07(int id) {
+    if (UIPlayerAttributeLogic* logic = shownCharacterLogic(*this))
+        logic->refreshFightCimeliaUI(id);
+}
+
+UIArtifactLogic* UIMainLogic::getUIArtifactLogic() {
+    if (!m_pUIArtifactLogic) {
+        UIBaseLayer* window = initHostedWindow(kArtifactWindow);
+        UIArtifactLogic* logic = UIArtifactLogic::createWithUIArtifact(window);
+        if (window && logic)
+            window->setUILogic(logic);
+        m_pUIArtifactLogic = logic;
+    }
+    return static_cast<UIArtifactLogic*>(m_pUIArtifactLogic.get());
+}
