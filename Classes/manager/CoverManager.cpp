@@ -150,7 +150,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionAnimalAltar", nullptr},
         {"UIFactionCallAnimal", nullptr},
         {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},
-        {"UIFactionListNewTips02", nullptr},
+        {"UIFactionListNewTips02", isKindOf<UIFactionListNewTips02>},
         {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},
         {"UIEquipStrengthPopup1", nullptr},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},

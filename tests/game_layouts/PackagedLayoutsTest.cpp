@@ -423,6 +423,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionListNew.ccbi", unboundOf<UIFactionListNew>},
     {F "Faction/UIFactionListNew01.ccbi", unboundOf<UIFactionListNew01>},
     {F "Faction/UIFactionListNewTips01.ccbi", unboundOf<UIFactionListNewTips01>},
+    {F "Faction/UIFactionListNewTips02.ccbi", unboundOf<UIFactionListNewTips02>},
     {F "Faction/UIFactionListNewTips04.ccbi", unboundOf<UIFactionListNewTips04>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},

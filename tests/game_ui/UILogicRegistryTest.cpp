@@ -71,7 +71,6 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {"UIFactionListLogic",
-                                               "UIFactionListNewTips02Logic",
                                                "UIFactionRecruitConditionLogic",
                                                "UIFactionCreateLogic",
                                                "UIFactionCityLogic",

@@ -430,7 +430,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {259, "UIFactionListNew", layoutLoaderMaker<UIFactionListNewLoader>},
         {260, "UIFactionListNew01", layoutLoaderMaker<UIFactionListNew01Loader>},
         {261, "UIFactionListNewTips01", layoutLoaderMaker<UIFactionListNewTips01Loader>},
-        {262, "UIFactionListNewTips02", nullptr},
+        {262, "UIFactionListNewTips02", layoutLoaderMaker<UIFactionListNewTips02Loader>},
         {263, "UIFactionListNewTips04", layoutLoaderMaker<UIFactionListNewTips04Loader>},
         {264, "UIFactionRecruitCondition", nullptr},
         {265, "UIFactionCreate", nullptr},
