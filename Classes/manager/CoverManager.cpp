@@ -37,6 +37,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -146,7 +147,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionChangePost", nullptr},
         {"UIFactionChangeTitle", nullptr},
         {"UIFactionSearchPlayer", nullptr},
-        {"UIFactionCity", nullptr},
+        {"UIFactionCity", isKindOf<UIFactionCity>},
         {"UIFactionAnimalAltar", nullptr},
         {"UIFactionCallAnimal", nullptr},
         {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},

@@ -95,12 +95,14 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -425,6 +427,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionListNewTips01.ccbi", unboundOf<UIFactionListNewTips01>},
     {F "Faction/UIFactionListNewTips02.ccbi", unboundOf<UIFactionListNewTips02>},
     {F "Faction/UIFactionListNewTips04.ccbi", unboundOf<UIFactionListNewTips04>},
+    {F "Faction/UIFactionUpgrade.ccbi", unboundOf<UIFactionUpgrade>},
+    {F "Faction/UIFactionCity.ccbi", unboundOf<UIFactionCity>},
+    {F "Faction/UIScrollFactionCity.ccbi", unboundOf<UIScrollFactionCity>},
+    {F "Faction/UIFactionTax.ccbi", unboundOf<UIFactionTax>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

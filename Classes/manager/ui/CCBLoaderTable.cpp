@@ -90,12 +90,14 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -435,9 +437,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {264, "UIFactionRecruitCondition", nullptr},
         {265, "UIFactionCreate", nullptr},
         {266, "UIFaction", layoutLoaderMaker<UIFactionLoader>},
-        {267, "UIFactionCity", nullptr},
-        {268, "UIScrollFactionCity", nullptr},
-        {269, "UIFactionTax", nullptr},
+        {267, "UIFactionCity", layoutLoaderMaker<UIFactionCityLoader>},
+        {268, "UIScrollFactionCity", layoutLoaderMaker<UIScrollFactionCityLoader>},
+        {269, "UIFactionTax", layoutLoaderMaker<UIFactionTaxLoader>},
         {270, "UIFactionInformation", layoutLoaderMaker<UIFactionInformationLoader>},
         {271, "UIFactionInformation_01", layoutLoaderMaker<UIFactionInformation_01Loader>},
         {272, "UIFactionInformation_02", layoutLoaderMaker<UIFactionInformation_02Loader>},
@@ -457,7 +459,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {286, "UIFactionChangeTitle", nullptr},
         {287, "UIFactionSearchPlayer", nullptr},
         {288, "UIScrollFactionSearchPlayer", nullptr},
-        {289, "UIFactionUpgrade", nullptr},
+        {289, "UIFactionUpgrade", layoutLoaderMaker<UIFactionUpgradeLoader>},
         {290, "UIFactionWar", nullptr},
         {291, "UIFactionWarRule", nullptr},
         {292, "UIFactionWarDailyAward", nullptr},

@@ -10,6 +10,7 @@
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -19,6 +20,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
+#include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -109,8 +111,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6},
         {7, "UIFaction::createLogic", "UIFactionLogic", 7, UIFaction::createLogic,
          isUILogicClass<UIFactionLogic>},
-        {8, "UIFactionCity::createLogic", "UIFactionCityLogic", 8},
-        {9, "UIFactionTax::createLogic", "UIFactionTaxLogic", 9},
+        {8, "UIFactionCity::createLogic", "UIFactionCityLogic", 8, UIFactionCity::createLogic,
+         isUILogicClass<UIFactionCityLogic>},
+        {9, "UIFactionTax::createLogic", "UIFactionTaxLogic", 9, UIFactionTax::createLogic,
+         isUILogicClass<UIFactionTaxLogic>},
         {10, "UIFactionInformation::createLogic", "UIFactionInformationLogic", 10,
          UIFactionInformation::createLogic, isUILogicClass<UIFactionInformationLogic>},
         {11, "UIFactionMemberList::createLogic", "UIFactionMemberListLogic", 11,
@@ -124,7 +128,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19},
         {19, "UIFactionChangeTitle::createLogic", "UIFactionChangeTitleLogic", 20},
         {20, "UIFactionSearchPlayer::createLogic", "UIFactionSearchPlayerLogic", 21},
-        {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22},
+        {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22, UIFactionUpgrade::createLogic,
+         isUILogicClass<UIFactionUpgradeLogic>},
         {22, "UIFactionWar::createLogic", "UIFactionWarLogic", 23},
         {23, "UIFactionWarRule::createLogic", "UIFactionWarRuleLogic", 24},
         {24, "UIFactionWarDailyAward::createLogic", "UIFactionWarDailyAwardLogic", 25},
