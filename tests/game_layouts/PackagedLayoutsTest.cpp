@@ -96,6 +96,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
@@ -431,6 +432,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionCity.ccbi", unboundOf<UIFactionCity>},
     {F "Faction/UIScrollFactionCity.ccbi", unboundOf<UIScrollFactionCity>},
     {F "Faction/UIFactionTax.ccbi", unboundOf<UIFactionTax>},
+    {F "Faction/UIFactionDonateCopper.ccbi", unboundOf<UIFactionDonateCopper>},
+    {F "Faction/UIFactionDonateItem.ccbi", unboundOf<UIFactionDonateItem>},
+    {F "Faction/UIFactionDonateItem2.ccbi", unboundOf<UIFactionDonateItem2>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

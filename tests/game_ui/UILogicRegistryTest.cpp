@@ -74,8 +74,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionRecruitConditionLogic",
                                                "UIFactionCreateLogic",
                                                "UIFactionDonateListLogic",
-                                               "UIFactionDonateCopperLogic",
-                                               "UIFactionDonateItemLogic",
                                                "UIFactionLookMenuLogic",
                                                "UIFactionApplyValidateLogic",
                                                "UIFactionMemberLookMenuLogic",

@@ -91,6 +91,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
@@ -449,9 +450,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {276, "UIScrollFactionMemberList", layoutLoaderMaker<UIScrollFactionMemberListLoader>},
         {277, "UIFactionDonateList", nullptr},
         {278, "UIScrollFactionDonateList", nullptr},
-        {279, "UIFactionDonateCopper", nullptr},
-        {280, "UIFactionDonateItem", nullptr},
-        {281, "UIFactionDonateItem2", nullptr},
+        {279, "UIFactionDonateCopper", layoutLoaderMaker<UIFactionDonateCopperLoader>},
+        {280, "UIFactionDonateItem", layoutLoaderMaker<UIFactionDonateItemLoader>},
+        {281, "UIFactionDonateItem2", layoutLoaderMaker<UIFactionDonateItem2Loader>},
         {282, "UIFactionLookMenu", nullptr},
         {283, "UIFactionApplyValidate", nullptr},
         {284, "UIFactionMemberLookMenu", nullptr},

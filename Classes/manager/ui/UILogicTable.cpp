@@ -11,6 +11,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -120,8 +121,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {11, "UIFactionMemberList::createLogic", "UIFactionMemberListLogic", 11,
          UIFactionMemberList::createLogic, isUILogicClass<UIFactionMemberListLogic>},
         {12, "UIFactionDonateList::createLogic", "UIFactionDonateListLogic", 12},
-        {13, "UIFactionDonateCopper::createLogic", "UIFactionDonateCopperLogic", 13},
-        {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14},
+        {13, "UIFactionDonateCopper::createLogic", "UIFactionDonateCopperLogic", 13,
+         UIFactionDonateCopper::createLogic, isUILogicClass<UIFactionDonateCopperLogic>},
+        {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14,
+         UIFactionDonateItem::createLogic, isUILogicClass<UIFactionDonateItemLogic>},
         {15, "UIFactionLookMenu::createLogic", "UIFactionLookMenuLogic", 16},
         {16, "UIFactionApplyValidate::createLogic", "UIFactionApplyValidateLogic", 17},
         {17, "UIFactionMemberLookMenu::createLogic", "UIFactionMemberLookMenuLogic", 18},
