@@ -97,6 +97,7 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
+#include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
@@ -435,6 +436,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionDonateCopper.ccbi", unboundOf<UIFactionDonateCopper>},
     {F "Faction/UIFactionDonateItem.ccbi", unboundOf<UIFactionDonateItem>},
     {F "Faction/UIFactionDonateItem2.ccbi", unboundOf<UIFactionDonateItem2>},
+    {F "Faction/UIFactionDonateList.ccbi", unboundOf<UIFactionDonateList>},
+    {F "Faction/UIScrollFactionDonateList.ccbi", unboundOf<UIScrollFactionDonateList>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

@@ -73,7 +73,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {"UIFactionListLogic",
                                                "UIFactionRecruitConditionLogic",
                                                "UIFactionCreateLogic",
-                                               "UIFactionDonateListLogic",
                                                "UIFactionLookMenuLogic",
                                                "UIFactionApplyValidateLogic",
                                                "UIFactionMemberLookMenuLogic",

@@ -92,6 +92,7 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
+#include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
@@ -448,8 +449,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {274, "UIFactionInformation_04", layoutLoaderMaker<UIFactionInformation_04Loader>},
         {275, "UIFactionMemberList", layoutLoaderMaker<UIFactionMemberListLoader>},
         {276, "UIScrollFactionMemberList", layoutLoaderMaker<UIScrollFactionMemberListLoader>},
-        {277, "UIFactionDonateList", nullptr},
-        {278, "UIScrollFactionDonateList", nullptr},
+        {277, "UIFactionDonateList", layoutLoaderMaker<UIFactionDonateListLoader>},
+        {278, "UIScrollFactionDonateList", layoutLoaderMaker<UIScrollFactionDonateListLoader>},
         {279, "UIFactionDonateCopper", layoutLoaderMaker<UIFactionDonateCopperLoader>},
         {280, "UIFactionDonateItem", layoutLoaderMaker<UIFactionDonateItemLoader>},
         {281, "UIFactionDonateItem2", layoutLoaderMaker<UIFactionDonateItem2Loader>},

@@ -12,6 +12,7 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
+#include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -120,7 +121,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          UIFactionInformation::createLogic, isUILogicClass<UIFactionInformationLogic>},
         {11, "UIFactionMemberList::createLogic", "UIFactionMemberListLogic", 11,
          UIFactionMemberList::createLogic, isUILogicClass<UIFactionMemberListLogic>},
-        {12, "UIFactionDonateList::createLogic", "UIFactionDonateListLogic", 12},
+        {12, "UIFactionDonateList::createLogic", "UIFactionDonateListLogic", 12,
+         UIFactionDonateList::createLogic, isUILogicClass<UIFactionDonateListLogic>},
         {13, "UIFactionDonateCopper::createLogic", "UIFactionDonateCopperLogic", 13,
          UIFactionDonateCopper::createLogic, isUILogicClass<UIFactionDonateCopperLogic>},
         {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14,
