@@ -6,6 +6,7 @@
 
 #include "common/Event/EventDefine.h"
 #include "common/Event/EventInterface.h"
+#include "common/UIWindow/ReportingCall.h"
 #include "engine/base/Log.h"
 #include "manager/ui/UIBaseLogic.h"
 #include "manager/ui/UILayoutWindow.h"
@@ -49,6 +50,23 @@ public:
     void hideUI() { faction_ui::closeRegistryWindow(m_pView); }
 
 protected:
+    // A new logic (the caller's reference) that has run its init.
+    template <class Self> static Self* make() {
+        auto* logic = new Self();
+        logic->init();
+        return logic;
+    }
+    // Runs the handling of one event, which answers false for an id it does
+    // not know (the check line then); a throw is reported. Always 1: the
+    // logic stays registered.
+    template <class Body> int dispatch(const char* source, Events::EventInfo& info, Body&& body) {
+        reportingCall(source, __LINE__, "onEvent", false, [&] {
+            if (!body(static_cast<int>(info.eventID), info.executeParam))
+                engine::checkLine(source, "onEvent", __LINE__);
+            return true;
+        });
+        return 1;
+    }
     // Listens to the events with the logic's handler.
     template <class Self>
     void listen(std::initializer_list<int> ids, int (Self::*handler)(Events::EventInfo&)) {

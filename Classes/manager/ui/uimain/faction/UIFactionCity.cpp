@@ -79,9 +79,7 @@ void UIFactionCity::resetContent() {
 }
 
 UIFactionCityLogic* UIFactionCityLogic::create() {
-    auto* logic = new UIFactionCityLogic();
-    logic->init();
-    return logic;
+    return make<UIFactionCityLogic>();
 }
 
 int UIFactionCityLogic::init() {
@@ -90,16 +88,13 @@ int UIFactionCityLogic::init() {
 }
 
 int UIFactionCityLogic::onEvent(Events::EventInfo& info) {
-    reportingCall(kCitySource, __LINE__, "onEvent", false, [&] {
-        if (static_cast<int>(info.eventID) == kOpenEvent)
+    return dispatch(kCitySource, info, [&](int id, const Events::EVENTPARAM*) {
+        if (id == kOpenEvent)
             showUI();
-        else if (static_cast<int>(info.eventID) == kCloseEvent)
+        else if (id == kCloseEvent)
             hideUI();
-        else
-            engine::checkLine(kCitySource, "onEvent", __LINE__);
-        return true;
+        return id == kOpenEvent || id == kCloseEvent;
     });
-    return 1;
 }
 
 void UIFactionCityLogic::showUI() {
@@ -168,9 +163,7 @@ void UIFactionTax::setContent(int rate, double yesterday, double surplus) {
 }
 
 UIFactionTaxLogic* UIFactionTaxLogic::create() {
-    auto* logic = new UIFactionTaxLogic();
-    logic->init();
-    return logic;
+    return make<UIFactionTaxLogic>();
 }
 
 int UIFactionTaxLogic::init() {
@@ -179,30 +172,26 @@ int UIFactionTaxLogic::init() {
 }
 
 int UIFactionTaxLogic::onEvent(Events::EventInfo& info) {
-    reportingCall(kTaxSource, __LINE__, "onEvent", false, [&] {
-        const Events::EVENTPARAM* param = info.executeParam;
-        switch (static_cast<int>(info.eventID)) {
+    return dispatch(kTaxSource, info, [&](int id, const Events::EVENTPARAM* param) {
+        switch (id) {
         case kOpenEvent:
             showUI();
-            break;
+            return true;
         case kCloseEvent:
             hideUI();
-            break;
+            return true;
         case kContentEvent:
             if (!param)
-                engine::checkLine(kTaxSource, "onEvent", __LINE__);
-            else if (m_pView)
-                // The handler has clamped the amounts into unsigned 32 bits.
+                return false;
+            // The handler has clamped the amounts into unsigned 32 bits.
+            if (m_pView)
                 m_pView->setContent(param->nParam1[0], static_cast<uint32_t>(param->nParam2[1]),
                                     static_cast<uint32_t>(param->nParam2[2]));
-            break;
+            return true;
         default:
-            engine::checkLine(kTaxSource, "onEvent", __LINE__);
-            break;
+            return false;
         }
-        return true;
     });
-    return 1;
 }
 
 void UIFactionTaxLogic::showUI() {

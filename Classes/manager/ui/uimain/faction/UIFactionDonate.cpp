@@ -106,9 +106,7 @@ std::string UIFactionDonateCopper::getAmountText() const {
 }
 
 UIFactionDonateCopperLogic* UIFactionDonateCopperLogic::create() {
-    auto* logic = new UIFactionDonateCopperLogic();
-    logic->init();
-    return logic;
+    return make<UIFactionDonateCopperLogic>();
 }
 
 int UIFactionDonateCopperLogic::init() {
@@ -117,24 +115,21 @@ int UIFactionDonateCopperLogic::init() {
 }
 
 int UIFactionDonateCopperLogic::onEvent(Events::EventInfo& info) {
-    reportingCall(kCopperSource, __LINE__, "onEvent", false, [&] {
-        switch (static_cast<int>(info.eventID)) {
+    return dispatch(kCopperSource, info, [&](int id, const Events::EVENTPARAM*) {
+        switch (id) {
         case kOpenEvent:
             showUI();
-            break;
+            return true;
         case kCloseEvent:
             hideUI();
-            break;
+            return true;
         case kMoneyEvent:
             updateUI();
-            break;
+            return true;
         default:
-            engine::checkLine(kCopperSource, "onEvent", __LINE__);
-            break;
+            return false;
         }
-        return true;
     });
-    return 1;
 }
 
 void UIFactionDonateCopperLogic::showUI() {
@@ -268,9 +263,7 @@ void UIFactionDonateItem2::setUILogic(UIBaseLogic* logic) {
 }
 
 UIFactionDonateItemLogic* UIFactionDonateItemLogic::create() {
-    auto* logic = new UIFactionDonateItemLogic();
-    logic->init();
-    return logic;
+    return make<UIFactionDonateItemLogic>();
 }
 
 UIFactionDonateItemLogic::~UIFactionDonateItemLogic() {
@@ -284,34 +277,31 @@ int UIFactionDonateItemLogic::init() {
 }
 
 int UIFactionDonateItemLogic::onEvent(Events::EventInfo& info) {
-    reportingCall(kItemSource, __LINE__, "onEvent", false, [&] {
-        switch (static_cast<int>(info.eventID)) {
+    return dispatch(kItemSource, info, [&](int id, const Events::EVENTPARAM*) {
+        switch (id) {
         case kBagEvent:
             // Each shown window shows its own item again.
             if (isVisible())
                 updateUI();
             if (isVisible2())
                 showItem(m_pUIFactionDonateItem2->getItem(), kSecondItem);
-            break;
+            return true;
         case kOpenEvent:
             showUI();
-            break;
+            return true;
         case kCloseEvent:
             hideUI();
-            break;
+            return true;
         case kOpen2Event:
             showUI2();
-            break;
+            return true;
         case kClose2Event:
             hideUI2();
-            break;
+            return true;
         default:
-            engine::checkLine(kItemSource, "onEvent", __LINE__);
-            break;
+            return false;
         }
-        return true;
     });
-    return 1;
 }
 
 bool UIFactionDonateItemLogic::isVisible2() const {

@@ -83,7 +83,17 @@ void UIScrollFactionDonateList::setHighlight(bool highlighted) {
 // ---- the window ----
 
 UIFactionDonateList::~UIFactionDonateList() {
+    // The table must not ask a window that is going.
+    if (m_pScrollFactionDonateList) {
+        m_pScrollFactionDonateList->setDataSource(nullptr);
+        m_pScrollFactionDonateList->setDelegate(nullptr);
+    }
     leaveLogic();
+}
+
+void UIFactionDonateList::setUILogic(UIBaseLogic* logic) {
+    FactionRegistryWindow::setUILogic(logic);
+    forwardTableTo(getLogic());
 }
 
 const UILayoutMembers<UIFactionDonateList>& UIFactionDonateList::layoutMembers() {
@@ -121,33 +131,6 @@ void UIFactionDonateList::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_pScrollFactionDonateList->setVerticalFillOrder(engine::TableViewVerticalFillOrder::TopDown);
 }
 
-engine::Size UIFactionDonateList::cellSizeForTable(engine::TableView* table) {
-    return m_pLogic ? m_pLogic->cellSizeForTable(table) : engine::Size();
-}
-
-engine::TableViewCell* UIFactionDonateList::tableCellAtIndex(engine::TableView* table, unsigned int idx) {
-    return m_pLogic ? m_pLogic->tableCellAtIndex(table, idx) : nullptr;
-}
-
-unsigned int UIFactionDonateList::numberOfCellsInTableView(engine::TableView* table) {
-    return m_pLogic ? m_pLogic->numberOfCellsInTableView(table) : 0;
-}
-
-void UIFactionDonateList::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellTouched(table, cell);
-}
-
-void UIFactionDonateList::tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellHighlight(table, cell);
-}
-
-void UIFactionDonateList::tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellUnhighlight(table, cell);
-}
-
 void UIFactionDonateList::updateView(bool fullReload) {
     if (m_pScrollFactionDonateList)
         m_pScrollFactionDonateList->updateViewContent(fullReload);
@@ -156,9 +139,7 @@ void UIFactionDonateList::updateView(bool fullReload) {
 // ---- the logic ----
 
 UIFactionDonateListLogic* UIFactionDonateListLogic::create() {
-    auto* logic = new UIFactionDonateListLogic();
-    logic->init();
-    return logic;
+    return make<UIFactionDonateListLogic>();
 }
 
 int UIFactionDonateListLogic::init() {
@@ -167,27 +148,24 @@ int UIFactionDonateListLogic::init() {
 }
 
 int UIFactionDonateListLogic::onEvent(Events::EventInfo& info) {
-    reportingCall(kSource, __LINE__, "onEvent", false, [&] {
-        const Events::EVENTPARAM* param = info.executeParam;
-        switch (static_cast<int>(info.eventID)) {
+    return dispatch(kSource, info, [&](int id, const Events::EVENTPARAM* param) {
+        switch (id) {
         case kOpenEvent:
             showUI();
-            break;
+            return true;
         case kCloseEvent:
             hideUI();
-            break;
+            return true;
         case kPageEvent:
+            // Without a page there is nothing to take.
             if (param && param->pParam[0])
                 setPage(param->nParam1[1], param->nParam1[2],
                         *static_cast<const FactionPlayerContributionList*>(param->pParam[0]));
-            break;
+            return true;
         default:
-            engine::checkLine(kSource, "onEvent", __LINE__);
-            break;
+            return false;
         }
-        return true;
     });
-    return 1;
 }
 
 void UIFactionDonateListLogic::showUI() {

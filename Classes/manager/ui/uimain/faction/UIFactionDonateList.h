@@ -19,6 +19,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/faction/FactionRegistryWindow.h"
+#include "manager/ui/uimain/faction/FactionTableForwarding.h"
 
 class UIFactionDonateListLogic;
 
@@ -62,8 +63,7 @@ using UIScrollFactionDonateListTableViewCell = CustomTableViewCell_T<UIScrollFac
 // Window 12.
 class UIFactionDonateList : public FactionRegistryWindow<UIFactionDonateList, UIFactionDonateListLogic>,
                             public engine::NodeLoaderListener,
-                            public engine::TableViewDataSource,
-                            public engine::TableViewDelegate {
+                            public FactionTableForwarding {
 public:
     static constexpr const char* kLayoutPath = "20130603/Files/Faction/UIFactionDonateList.ccbi";
     UI_LAYOUT_CREATOR(UIFactionDonateList)
@@ -72,15 +72,11 @@ public:
     static const UILayoutButtons<UIFactionDonateList>& layoutButtons();
     // The table asks this window, top row first.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-
-    engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(engine::TableView* table) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
+    void setUILogic(UIBaseLogic* logic) override;
+    void detachLogic() {
+        FactionRegistryWindow::detachLogic();
+        stopTableForwarding();
+    }
 
     // Rebuilds every row (full) or the rows marked for reload.
     void updateView(bool fullReload);

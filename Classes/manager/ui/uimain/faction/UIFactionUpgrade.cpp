@@ -90,9 +90,7 @@ void UIFactionUpgrade::setContent(const FactionUpgradeInfo& info) {
 }
 
 UIFactionUpgradeLogic* UIFactionUpgradeLogic::create() {
-    auto* logic = new UIFactionUpgradeLogic();
-    logic->init();
-    return logic;
+    return make<UIFactionUpgradeLogic>();
 }
 
 int UIFactionUpgradeLogic::init() {
@@ -101,21 +99,17 @@ int UIFactionUpgradeLogic::init() {
 }
 
 int UIFactionUpgradeLogic::onEvent(Events::EventInfo& info) {
-    reportingCall(kSource, __LINE__, "onEvent", false, [&] {
-        const Events::EVENTPARAM* param = info.executeParam;
-        if (static_cast<int>(info.eventID) == kInfoEvent) {
+    return dispatch(kSource, info, [&](int id, const Events::EVENTPARAM* param) {
+        if (id == kInfoEvent) {
             if (!param)
                 MyAssert(kSource, __LINE__, "onEvent", "pParam", "");
             else
                 showUI(static_cast<const FactionUpgradeInfo*>(param->pParam[0]));
-        } else if (static_cast<int>(info.eventID) == kDoneEvent) {
+        } else if (id == kDoneEvent) {
             hideUI();
-        } else {
-            engine::checkLine(kSource, "onEvent", __LINE__);
         }
-        return true;
+        return id == kInfoEvent || id == kDoneEvent;
     });
-    return 1;
 }
 
 void UIFactionUpgradeLogic::showUI(const FactionUpgradeInfo* info) {
