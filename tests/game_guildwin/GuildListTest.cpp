@@ -313,6 +313,11 @@ TEST_F(GuildBeastTipsTest, QuickClicksOnAGoodsRewardGiveOneItemTip) {
     click(tips->getFreeSlots()[1]);
     EXPECT_EQ(server.bodies(50131), (std::vector<std::string>{int32(300) + int16(0), int32(301) + int16(0)}));
     EXPECT_TRUE(server.bodies(50101).empty()) << "goods need no worn counterpart";
+    auto& beast = logic<UIFactionListNewTips02Logic>(UIFactionListNewTips02Logic::UILOGIC_SLOT);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(
+                  30, &beast, static_cast<Events::EVENT_EXE>(&UIFactionListNewTips02Logic::onLookUpEvent)),
+              1)
+        << "one pending look-up";
     answer(0);
     answer(0);
     ASSERT_EQ(heard.raises.size(), 1u);
