@@ -43,6 +43,7 @@
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -157,11 +158,11 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionChangePost", nullptr},
         {"UIFactionChangeTitle", nullptr},
         {"UIFactionSearchPlayer", nullptr},
-        {"UIFactionCity", nullptr},
+        {"UIFactionCity", isKindOf<UIFactionCity>},
         {"UIFactionAnimalAltar", nullptr},
         {"UIFactionCallAnimal", nullptr},
         {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},
-        {"UIFactionListNewTips02", nullptr},
+        {"UIFactionListNewTips02", isKindOf<UIFactionListNewTips02>},
         {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},
         {"UIEquipStrengthPopup1", isKindOf<UIEquipStrengthPopup1>},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "GuildWindowFixture.h"
+#include "data/equip/EquipDynamicInfo.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 
 using namespace guildwin;
+using items_test::int16;
+using items_test::int32;
 using testsupport::WireBytes;
 
 namespace {
@@ -224,4 +227,125 @@ TEST_F(GuildListTipsTest, TheSecretRealmTipsShowTheRewardsAndHideAZeroCount) {
     EXPECT_FALSE(tips->getSlot(1)->getNumLabel()->isVisible()) << "count 0";
     EXPECT_FALSE(tips->getSlot(2)->getIcon()->isVisible());
     EXPECT_FALSE(tips->getName(3)->isVisible());
+}
+
+namespace {
+
+constexpr int kBeast = 7;
+constexpr int kRing = 7002;
+// The second jade point, asked under 16.
+constexpr int kRingPoint = 15;
+
+// The beast tips over the guild list's fixture: beast 7 gives two free
+// rewards (goods, not equipment) and a ring as its paid one.
+class GuildBeastTipsTest : public GuildListTest {
+protected:
+    std::string extraRows() const override {
+        return "INSERT INTO t_faction_shen_shou (f_id, f_name, f_reward0, f_reward1) VALUES "
+               "(7, 'Tortoise', '300*4;301*2', '7002*1');"
+               "INSERT INTO t_goodmodel (f_id, f_name_i18n, f_kind, f_position) VALUES (300, 'Jade', 1, 0), "
+               "(301, 'Pearl', 1, 0), (7002, 'Ring', 2, 15);";
+    }
+    void SetUp() override {
+        GuildListTest::SetUp();
+        for (const char* name : {"Faction/UIFactionListNewTips02", "Action/UIItemActionClick"})
+            testsupport::writeStandinLayout(temp, name);
+    }
+    static UIFactionListNewTips02* openBeast(int beast) {
+        Events::EVENTPARAM param;
+        param.nParam1[0] = beast;
+        raise(UIFactionListNewLogic::kBeastTipsEvent, &param);
+        return open<UIFactionListNewTips02>(UIFactionListNewTips02Logic::kWindowID);
+    }
+    static void click(UIItemActionClick* slot) {
+        slot->onClickButtonCallBack_UIClickBtn01(nullptr, engine::kControlEventTouchUpInside);
+    }
+    // A look-up answer as the look-up handler raises it: 31 first, 30 when
+    // nobody took 31.
+    static void answer(int position) {
+        const engine::RefPtr<EquipDynamicInfo> info(EquipDynamicInfo::create());
+        info->position = static_cast<int16_t>(position);
+        Events::EVENTPARAM param;
+        param.pParam[0] = info.get();
+        if (Events::EventInterface::ExecuteCallbackEvent(31, &param) == 0)
+            Events::EventInterface::ExecuteCallbackEvent(30, &param);
+    }
+};
+
+} // namespace
+
+TEST_F(GuildBeastTipsTest, TheFreeAndPaidRewardsFillTheirSlotsAndShorterListsLeaveSlotsEmpty) {
+    UIFactionListNewTips02* tips = openBeast(-1);
+    ASSERT_NE(tips, nullptr);
+    ASSERT_EQ(tips->getFreeSlots().size(), 4u);
+    ASSERT_EQ(tips->getCostNames().size(), 4u);
+    EXPECT_TRUE(tips->getFreeNames()[0]->isVisible()) << "no beast row: the layout as it is";
+    EXPECT_EQ(tips->getFreeNames()[0]->getString(), "");
+    raise(58);
+    ASSERT_EQ(open<UIFactionListNewTips02>(UIFactionListNewTips02Logic::kWindowID), nullptr);
+
+    tips = openBeast(kBeast);
+    ASSERT_NE(tips, nullptr);
+    const std::vector<std::string> free = {"Jade", "Pearl"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        UIItemActionClick* slot = tips->getFreeSlots()[i];
+        engine::LabelTTF* name = tips->getFreeNames()[i];
+        EXPECT_EQ(slot->getIcon()->isVisible(), i < 2) << i;
+        EXPECT_EQ(name->isVisible(), i < 2) << i;
+        if (i < 2) {
+            EXPECT_EQ(name->getString(), free[i]);
+        }
+    }
+    EXPECT_EQ(tips->getFreeSlots()[1]->getNumLabel()->getString(), "2");
+    EXPECT_EQ(tips->getCostNames()[0]->getString(), "Ring");
+    EXPECT_FALSE(tips->getCostNames()[1]->isVisible());
+    EXPECT_FALSE(tips->getCostSlots()[1]->getIcon()->isVisible());
+    press(*tips, "onClickFactionListNewTips02CloseBtn:");
+    EXPECT_EQ(open<UIFactionListNewTips02>(UIFactionListNewTips02Logic::kWindowID), nullptr);
+}
+
+TEST_F(GuildBeastTipsTest, QuickClicksOnAGoodsRewardGiveOneItemTip) {
+    WalkServer server;
+    UIFactionListNewTips02* tips = openBeast(kBeast);
+    ASSERT_NE(tips, nullptr);
+    items_test::Heard heard({198, 199});
+    click(tips->getFreeSlots()[0]);
+    click(tips->getFreeSlots()[1]);
+    EXPECT_EQ(server.bodies(50131), (std::vector<std::string>{int32(300) + int16(0), int32(301) + int16(0)}));
+    EXPECT_TRUE(server.bodies(50101).empty()) << "goods need no worn counterpart";
+    auto& beast = logic<UIFactionListNewTips02Logic>(UIFactionListNewTips02Logic::UILOGIC_SLOT);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(
+                  30, &beast, static_cast<Events::EVENT_EXE>(&UIFactionListNewTips02Logic::onLookUpEvent)),
+              1)
+        << "one pending look-up";
+    answer(0);
+    answer(0);
+    ASSERT_EQ(heard.raises.size(), 1u);
+    EXPECT_EQ(heard.raises[0], (items_test::Raise{198, 1, 301, 0}));
+    click(tips->getFreeSlots()[2]);
+    EXPECT_EQ(server.bodies(50131).size(), 2u) << "an empty slot asks nothing";
+
+    // A failed look-up shows nothing and ends the pending tip.
+    click(tips->getFreeSlots()[0]);
+    Events::EVENTPARAM failed;
+    Events::EventInterface::ExecuteCallbackEvent(30, &failed);
+    answer(0);
+    EXPECT_EQ(heard.raises.size(), 1u);
+}
+
+TEST_F(GuildBeastTipsTest, AnEquipmentRewardAsksForTheOwnWornPieceAndComparesWithIt) {
+    WalkServer server;
+    put(GOODS_TYPE_BODY, kRingPoint, kRing);
+    UIFactionListNewTips02* tips = openBeast(kBeast);
+    ASSERT_NE(tips, nullptr);
+    items_test::Heard heard({198, 199});
+    click(tips->getCostSlots()[0]);
+    EXPECT_EQ(server.bodies(50101), std::vector<std::string>{int32(own->getID()) + int16(16) + int32(0)});
+    EXPECT_EQ(server.bodies(50131), std::vector<std::string>{int32(kRing) + int16(0)});
+    answer(kRingPoint);
+    EXPECT_TRUE(heard.raises.empty()) << "the own answer is taken by event 31";
+    answer(kRingPoint);
+    ASSERT_EQ(heard.raises.size(), 1u);
+    EXPECT_EQ(heard.raises[0].id, 199);
+    EXPECT_EQ(heard.raises[0].a, 6) << "compared with the worn ring";
 }

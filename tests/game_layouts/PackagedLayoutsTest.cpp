@@ -109,12 +109,16 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionDonate.h"
+#include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -474,7 +478,17 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionListNew.ccbi", unboundOf<UIFactionListNew>},
     {F "Faction/UIFactionListNew01.ccbi", unboundOf<UIFactionListNew01>},
     {F "Faction/UIFactionListNewTips01.ccbi", unboundOf<UIFactionListNewTips01>},
+    {F "Faction/UIFactionListNewTips02.ccbi", unboundOf<UIFactionListNewTips02>},
     {F "Faction/UIFactionListNewTips04.ccbi", unboundOf<UIFactionListNewTips04>},
+    {F "Faction/UIFactionUpgrade.ccbi", unboundOf<UIFactionUpgrade>},
+    {F "Faction/UIFactionCity.ccbi", unboundOf<UIFactionCity>},
+    {F "Faction/UIScrollFactionCity.ccbi", unboundOf<UIScrollFactionCity>},
+    {F "Faction/UIFactionTax.ccbi", unboundOf<UIFactionTax>},
+    {F "Faction/UIFactionDonateCopper.ccbi", unboundOf<UIFactionDonateCopper>},
+    {F "Faction/UIFactionDonateItem.ccbi", unboundOf<UIFactionDonateItem>},
+    {F "Faction/UIFactionDonateItem2.ccbi", unboundOf<UIFactionDonateItem2>},
+    {F "Faction/UIFactionDonateList.ccbi", unboundOf<UIFactionDonateList>},
+    {F "Faction/UIScrollFactionDonateList.ccbi", unboundOf<UIScrollFactionDonateList>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

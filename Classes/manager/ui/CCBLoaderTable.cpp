@@ -103,12 +103,16 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionDonate.h"
+#include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -451,14 +455,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {259, "UIFactionListNew", layoutLoaderMaker<UIFactionListNewLoader>},
         {260, "UIFactionListNew01", layoutLoaderMaker<UIFactionListNew01Loader>},
         {261, "UIFactionListNewTips01", layoutLoaderMaker<UIFactionListNewTips01Loader>},
-        {262, "UIFactionListNewTips02", nullptr},
+        {262, "UIFactionListNewTips02", layoutLoaderMaker<UIFactionListNewTips02Loader>},
         {263, "UIFactionListNewTips04", layoutLoaderMaker<UIFactionListNewTips04Loader>},
         {264, "UIFactionRecruitCondition", nullptr},
         {265, "UIFactionCreate", nullptr},
         {266, "UIFaction", layoutLoaderMaker<UIFactionLoader>},
-        {267, "UIFactionCity", nullptr},
-        {268, "UIScrollFactionCity", nullptr},
-        {269, "UIFactionTax", nullptr},
+        {267, "UIFactionCity", layoutLoaderMaker<UIFactionCityLoader>},
+        {268, "UIScrollFactionCity", layoutLoaderMaker<UIScrollFactionCityLoader>},
+        {269, "UIFactionTax", layoutLoaderMaker<UIFactionTaxLoader>},
         {270, "UIFactionInformation", layoutLoaderMaker<UIFactionInformationLoader>},
         {271, "UIFactionInformation_01", layoutLoaderMaker<UIFactionInformation_01Loader>},
         {272, "UIFactionInformation_02", layoutLoaderMaker<UIFactionInformation_02Loader>},
@@ -466,11 +470,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {274, "UIFactionInformation_04", layoutLoaderMaker<UIFactionInformation_04Loader>},
         {275, "UIFactionMemberList", layoutLoaderMaker<UIFactionMemberListLoader>},
         {276, "UIScrollFactionMemberList", layoutLoaderMaker<UIScrollFactionMemberListLoader>},
-        {277, "UIFactionDonateList", nullptr},
-        {278, "UIScrollFactionDonateList", nullptr},
-        {279, "UIFactionDonateCopper", nullptr},
-        {280, "UIFactionDonateItem", nullptr},
-        {281, "UIFactionDonateItem2", nullptr},
+        {277, "UIFactionDonateList", layoutLoaderMaker<UIFactionDonateListLoader>},
+        {278, "UIScrollFactionDonateList", layoutLoaderMaker<UIScrollFactionDonateListLoader>},
+        {279, "UIFactionDonateCopper", layoutLoaderMaker<UIFactionDonateCopperLoader>},
+        {280, "UIFactionDonateItem", layoutLoaderMaker<UIFactionDonateItemLoader>},
+        {281, "UIFactionDonateItem2", layoutLoaderMaker<UIFactionDonateItem2Loader>},
         {282, "UIFactionLookMenu", nullptr},
         {283, "UIFactionApplyValidate", nullptr},
         {284, "UIFactionMemberLookMenu", nullptr},
@@ -478,7 +482,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {286, "UIFactionChangeTitle", nullptr},
         {287, "UIFactionSearchPlayer", nullptr},
         {288, "UIScrollFactionSearchPlayer", nullptr},
-        {289, "UIFactionUpgrade", nullptr},
+        {289, "UIFactionUpgrade", layoutLoaderMaker<UIFactionUpgradeLoader>},
         {290, "UIFactionWar", nullptr},
         {291, "UIFactionWarRule", nullptr},
         {292, "UIFactionWarDailyAward", nullptr},

@@ -12,6 +12,9 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionDonate.h"
+#include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -21,6 +24,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
+#include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -109,29 +113,36 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIFactionListNewLogic>},
         {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2,
          UIFactionListNewTips01::createLogic, isUILogicClass<UIFactionListNewTips01Logic>},
-        {3, "UIFactionListNewTips02::createLogic", "UIFactionListNewTips02Logic", 3},
+        {3, "UIFactionListNewTips02::createLogic", "UIFactionListNewTips02Logic", 3,
+         UIFactionListNewTips02::createLogic, isUILogicClass<UIFactionListNewTips02Logic>},
         {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4,
          UIFactionListNewTips04::createLogic, isUILogicClass<UIFactionListNewTips04Logic>},
         {5, "UIFactionRecruitCondition::createLogic", "UIFactionRecruitConditionLogic", 5},
         {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6},
         {7, "UIFaction::createLogic", "UIFactionLogic", 7, UIFaction::createLogic,
          isUILogicClass<UIFactionLogic>},
-        {8, "UIFactionCity::createLogic", "UIFactionCityLogic", 8},
-        {9, "UIFactionTax::createLogic", "UIFactionTaxLogic", 9},
+        {8, "UIFactionCity::createLogic", "UIFactionCityLogic", 8, UIFactionCity::createLogic,
+         isUILogicClass<UIFactionCityLogic>},
+        {9, "UIFactionTax::createLogic", "UIFactionTaxLogic", 9, UIFactionTax::createLogic,
+         isUILogicClass<UIFactionTaxLogic>},
         {10, "UIFactionInformation::createLogic", "UIFactionInformationLogic", 10,
          UIFactionInformation::createLogic, isUILogicClass<UIFactionInformationLogic>},
         {11, "UIFactionMemberList::createLogic", "UIFactionMemberListLogic", 11,
          UIFactionMemberList::createLogic, isUILogicClass<UIFactionMemberListLogic>},
-        {12, "UIFactionDonateList::createLogic", "UIFactionDonateListLogic", 12},
-        {13, "UIFactionDonateCopper::createLogic", "UIFactionDonateCopperLogic", 13},
-        {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14},
+        {12, "UIFactionDonateList::createLogic", "UIFactionDonateListLogic", 12,
+         UIFactionDonateList::createLogic, isUILogicClass<UIFactionDonateListLogic>},
+        {13, "UIFactionDonateCopper::createLogic", "UIFactionDonateCopperLogic", 13,
+         UIFactionDonateCopper::createLogic, isUILogicClass<UIFactionDonateCopperLogic>},
+        {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14,
+         UIFactionDonateItem::createLogic, isUILogicClass<UIFactionDonateItemLogic>},
         {15, "UIFactionLookMenu::createLogic", "UIFactionLookMenuLogic", 16},
         {16, "UIFactionApplyValidate::createLogic", "UIFactionApplyValidateLogic", 17},
         {17, "UIFactionMemberLookMenu::createLogic", "UIFactionMemberLookMenuLogic", 18},
         {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19},
         {19, "UIFactionChangeTitle::createLogic", "UIFactionChangeTitleLogic", 20},
         {20, "UIFactionSearchPlayer::createLogic", "UIFactionSearchPlayerLogic", 21},
-        {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22},
+        {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22, UIFactionUpgrade::createLogic,
+         isUILogicClass<UIFactionUpgradeLogic>},
         {22, "UIFactionWar::createLogic", "UIFactionWarLogic", 23},
         {23, "UIFactionWarRule::createLogic", "UIFactionWarRuleLogic", 24},
         {24, "UIFactionWarDailyAward::createLogic", "UIFactionWarDailyAwardLogic", 25},

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+#include "engine/base/Colour.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
@@ -43,6 +44,28 @@ template <class List> std::size_t heldCount(const List& list) {
 inline void showNode(engine::Node* node, bool visible) {
     if (node)
         node->setVisible(visible);
+}
+
+// The colours of a member list row's values for an on-line and an off-line member.
+const engine::Colour3B kOnLineColor(0, 255, 0);
+const engine::Colour3B kOffLineColor(128, 128, 128);
+
+// Every label of a row (slots that may be empty) blank and of the colour.
+template <class Labels> void clearLabels(const Labels& labels, const engine::Colour3B& colour) {
+    for (const auto& label : labels) {
+        if (!label)
+            continue;
+        label->setString("");
+        label->setColor(colour);
+    }
+}
+
+// Every label of a row whose colour differs becomes the on-line or off-line colour.
+template <class Labels> void showOnLineState(const Labels& labels, bool onLine) {
+    const engine::Colour3B& colour = onLine ? kOnLineColor : kOffLineColor;
+    for (const auto& label : labels)
+        if (label && !(label->getColor() == colour))
+            label->setColor(colour);
 }
 
 // The text of that id as a centred screen message.

@@ -100,6 +100,7 @@ void UIFactionListNew::setUILogic(UIBaseLogic* logic) {
     if (!list)
         return;
     m_pLogic = list;
+    forwardTableTo(list);
     list->setUI(this);
 }
 
@@ -109,33 +110,6 @@ void UIFactionListNew::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_pFactionListNewScrollView->setDataSource(this);
     m_pFactionListNewScrollView->setDelegate(this);
     m_pFactionListNewScrollView->setVerticalFillOrder(engine::TableViewVerticalFillOrder::TopDown);
-}
-
-engine::Size UIFactionListNew::cellSizeForTable(engine::TableView* table) {
-    return m_pLogic ? m_pLogic->cellSizeForTable(table) : engine::Size();
-}
-
-engine::TableViewCell* UIFactionListNew::tableCellAtIndex(engine::TableView* table, unsigned int idx) {
-    return m_pLogic ? m_pLogic->tableCellAtIndex(table, idx) : nullptr;
-}
-
-unsigned int UIFactionListNew::numberOfCellsInTableView(engine::TableView* table) {
-    return m_pLogic ? m_pLogic->numberOfCellsInTableView(table) : 0;
-}
-
-void UIFactionListNew::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellTouched(table, cell);
-}
-
-void UIFactionListNew::tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellHighlight(table, cell);
-}
-
-void UIFactionListNew::tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellUnhighlight(table, cell);
 }
 
 void UIFactionListNew::setLv(int level) {

@@ -14,13 +14,13 @@
 #include "engine/ui/TableView.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
+#include "manager/ui/uimain/faction/FactionTableForwarding.h"
 
 class UIFactionListNewLogic;
 
 class UIFactionListNew : public UILayoutWindow<UIFactionListNew, UIFactionListNewLogic>,
                          public engine::NodeLoaderListener,
-                         public engine::TableViewDataSource,
-                         public engine::TableViewDelegate {
+                         public FactionTableForwarding {
 public:
     static constexpr const char* kLayoutPath = "20130603/Files/Faction/UIFactionListNew.ccbi";
     static constexpr int kBoxes = 4;
@@ -33,18 +33,13 @@ public:
     // The HUD's logic of the window: a new UIFactionListNewLogic (the caller's reference).
     static engine::Ref* createLogic();
     void setUILogic(UIBaseLogic* logic) override;
-    void detachLogic() { m_pLogic = nullptr; }
+    void detachLogic() {
+        m_pLogic = nullptr;
+        stopTableForwarding();
+    }
 
     // The table asks this window, top row first.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-    engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(engine::TableView* table) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
 
     void setLv(int level);
     void setMasterName(const std::string& name);

@@ -1,9 +1,11 @@
 #pragma once
 // The small tips windows of the guild list's attribute boxes: the level
-// attribute (attack, defence, HP and the level bonus of a guild level) and
-// the secret-realm rewards of a guild level, each with its logic.
+// attribute (attack, defence, HP and the level bonus of a guild level), the
+// free and paid rewards of a guild beast (each reward opens its item tip)
+// and the secret-realm rewards of a guild level, each with its logic.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/custom/ui/CCSpriteButton.h"
 #include "engine/graphics/LabelTTF.h"
@@ -13,7 +15,10 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/faction/FactionTipsLogic.h"
 
+class GoodsItem;
+
 class UIFactionListNewTips01Logic;
+class UIFactionListNewTips02Logic;
 class UIFactionListNewTips04Logic;
 
 // Window 2: the level attribute tips.
@@ -56,6 +61,79 @@ protected:
     int openEvent() const override { return 55; }
     int closeEvent() const override { return 56; }
     const char* source() const override;
+};
+
+// Window 3: the guild beast's reward tips.
+class UIFactionListNewTips02 : public UILayoutWindow<UIFactionListNewTips02, UIFactionListNewTips02Logic>,
+                               public engine::NodeLoaderListener {
+public:
+    static constexpr const char* kLayoutPath = "20130603/Files/Faction/UIFactionListNewTips02.ccbi";
+    static constexpr int kSlots = 4;
+    using Slots = std::vector<UIItemActionClick*>;
+    using Names = std::vector<engine::LabelTTF*>;
+    UI_LAYOUT_CREATOR(UIFactionListNewTips02)
+    ~UIFactionListNewTips02() override;
+    static const UILayoutMembers<UIFactionListNewTips02>& layoutMembers();
+    static const UILayoutButtons<UIFactionListNewTips02>& layoutButtons();
+    static engine::Ref* createLogic();
+    void setUILogic(UIBaseLogic* logic) override;
+    void detachLogic() { m_pLogic = nullptr; }
+    // Builds the free and paid slot and name lists in member order.
+    void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
+
+    const Slots& getFreeSlots() const { return m_vecFreeItem; }
+    const Names& getFreeNames() const { return m_vecFreeName; }
+    const Slots& getCostSlots() const { return m_vecCostItem; }
+    const Names& getCostNames() const { return m_vecCostName; }
+
+    UI_BUTTON_HANDLER(FactionListNewTips02CloseBtn)
+
+private:
+    engine::RefPtr<CCSpriteButton> m_pFactionListNewTips02CloseBtn;
+    std::array<engine::RefPtr<UIItemActionClick>, kSlots> m_arrFreeItem;
+    std::array<engine::RefPtr<engine::LabelTTF>, kSlots> m_arrFreeName;
+    std::array<engine::RefPtr<UIItemActionClick>, kSlots> m_arrCostItem;
+    std::array<engine::RefPtr<engine::LabelTTF>, kSlots> m_arrCostName;
+    Slots m_vecFreeItem;
+    Names m_vecFreeName;
+    Slots m_vecCostItem;
+    Names m_vecCostName;
+};
+UI_LAYOUT_LOADER(UIFactionListNewTips02, engine::LayerLoader)
+
+class UIFactionListNewTips02Logic : public FactionTipsLogic<UIFactionListNewTips02> {
+public:
+    static constexpr int UILOGIC_SLOT = 3;
+    static constexpr int kWindowID = 3;
+    static UIFactionListNewTips02Logic* create();
+    ~UIFactionListNewTips02Logic() override;
+    // The free list, then the paid list, of the beast.
+    void updateUI(int beastId) override;
+    // Fills the slots and names with the beast's rewards of the kind (0 free,
+    // 1 paid); nothing without a beast row or when the lists differ in length.
+    void setGuardianAnimalReward(int beastId, int kind, const UIFactionListNewTips02::Slots& slots,
+                                 const UIFactionListNewTips02::Names& names);
+    // A reward slot's press; the user object holds the item id.
+    void onClickItemCallback(engine::Ref* userObject);
+    // Sends the shop's details request for the item and waits for event 30.
+    void requestEquipDynamicInfo(int itemId, int equipPoint);
+    // For equipment: asks the own worn counterpart's missing details and
+    // waits for event 31.
+    void requestMyEquipDynamicInfo(const GoodsItem& goods);
+    // The two answer listeners (events 31 and 30).
+    int onLookUpEvent(Events::EventInfo& info);
+    void onClickButtonCallBack_FactionListNewTips02CloseBtn(engine::Ref*, engine::ControlEvent) { hideUI(); }
+    int getLastClickedItemID() const { return m_nLastClickedItemID; }
+
+protected:
+    int openEvent() const override { return 57; }
+    int closeEvent() const override { return 58; }
+    const char* source() const override;
+
+private:
+    // Drops this logic's pending look-up listeners.
+    void dropLookUp();
+    int m_nLastClickedItemID = 0;
 };
 
 // Window 4: the secret-realm reward tips.

@@ -42,6 +42,7 @@ void UIFactionMemberList::setUILogic(UIBaseLogic* logic) {
     if (!members)
         return;
     m_pLogic = members;
+    forwardTableTo(members);
     members->setUI(this);
 }
 
@@ -51,33 +52,6 @@ void UIFactionMemberList::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
     m_pScrollFactionMemberList->setDataSource(this);
     m_pScrollFactionMemberList->setDelegate(this);
     m_pScrollFactionMemberList->setVerticalFillOrder(engine::TableViewVerticalFillOrder::TopDown);
-}
-
-engine::Size UIFactionMemberList::cellSizeForTable(engine::TableView* table) {
-    return m_pLogic ? m_pLogic->cellSizeForTable(table) : engine::Size();
-}
-
-engine::TableViewCell* UIFactionMemberList::tableCellAtIndex(engine::TableView* table, unsigned int idx) {
-    return m_pLogic ? m_pLogic->tableCellAtIndex(table, idx) : nullptr;
-}
-
-unsigned int UIFactionMemberList::numberOfCellsInTableView(engine::TableView* table) {
-    return m_pLogic ? m_pLogic->numberOfCellsInTableView(table) : 0;
-}
-
-void UIFactionMemberList::tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellTouched(table, cell);
-}
-
-void UIFactionMemberList::tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellHighlight(table, cell);
-}
-
-void UIFactionMemberList::tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) {
-    if (m_pLogic)
-        m_pLogic->tableCellUnhighlight(table, cell);
 }
 
 void UIFactionMemberList::updateView(bool fullReload) {

@@ -8,13 +8,13 @@
 #include "engine/ui/TableView.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
+#include "manager/ui/uimain/faction/FactionTableForwarding.h"
 
 class UIFactionMemberListLogic;
 
 class UIFactionMemberList : public UILayoutWindow<UIFactionMemberList, UIFactionMemberListLogic>,
                             public engine::NodeLoaderListener,
-                            public engine::TableViewDataSource,
-                            public engine::TableViewDelegate {
+                            public FactionTableForwarding {
 public:
     static constexpr const char* kLayoutPath = "20130603/Files/Faction/UIFactionMemberList.ccbi";
 
@@ -26,19 +26,13 @@ public:
     // The HUD's logic of the window: a new UIFactionMemberListLogic (the caller's reference).
     static engine::Ref* createLogic();
     void setUILogic(UIBaseLogic* logic) override;
-    void detachLogic() { m_pLogic = nullptr; }
+    void detachLogic() {
+        m_pLogic = nullptr;
+        stopTableForwarding();
+    }
 
     // The table asks this window, top row first.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
-
-    engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override;
-    unsigned int numberOfCellsInTableView(engine::TableView* table) override;
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
-    void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellHighlight(engine::TableView* table, engine::TableViewCell* cell) override;
-    void tableCellUnhighlight(engine::TableView* table, engine::TableViewCell* cell) override;
 
     // Rebuilds every row (full) or the rows marked for reload.
     void updateView(bool fullReload);

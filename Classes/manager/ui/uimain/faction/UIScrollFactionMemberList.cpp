@@ -4,8 +4,8 @@
 #include "common/utils/MyAssert.h"
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 
-const engine::Colour3B UIScrollFactionMemberList::kOnLineColor(0, 255, 0);
-const engine::Colour3B UIScrollFactionMemberList::kOffLineColor(128, 128, 128);
+const engine::Colour3B UIScrollFactionMemberList::kOnLineColor = faction_ui::kOnLineColor;
+const engine::Colour3B UIScrollFactionMemberList::kOffLineColor = faction_ui::kOffLineColor;
 
 const UILayoutMembers<UIScrollFactionMemberList>& UIScrollFactionMemberList::layoutMembers() {
     using W = UIScrollFactionMemberList;
@@ -41,12 +41,7 @@ void UIScrollFactionMemberList::setLabel(int label, const std::string& text) {
 }
 
 void UIScrollFactionMemberList::clearAttr() {
-    for (const engine::RefPtr<engine::LabelTTF>& label : m_labels) {
-        if (!label)
-            continue;
-        label->setString("");
-        label->setColor(m_defaultColor);
-    }
+    faction_ui::clearLabels(m_labels, m_defaultColor);
     m_bValid = false;
     m_pFactionPlayer.reset();
 }
@@ -76,10 +71,7 @@ void UIScrollFactionMemberList::setPlayerContribution(int contribution) {
 }
 
 void UIScrollFactionMemberList::setPlayerOnLineState(bool onLine) {
-    const engine::Colour3B& colour = onLine ? kOnLineColor : kOffLineColor;
-    for (const engine::RefPtr<engine::LabelTTF>& label : m_labels)
-        if (label && !(label->getColor() == colour))
-            label->setColor(colour);
+    faction_ui::showOnLineState(m_labels, onLine);
 }
 
 void UIScrollFactionMemberList::setFactionPlayer(const FactionPlayer* player) {

@@ -18,6 +18,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/player/Player.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/itemInfo/GoodsLookUpRequest.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 
 namespace {
@@ -81,12 +82,8 @@ void UIMallBar::onClickButtonCallBack_MallItemBuyBtn1(engine::Ref* sender, engin
 }
 
 namespace {
-constexpr int kEquipmentKind = 2;
-constexpr int kEquipLookEvent = 30;
-constexpr int kEquipLookMyEvent = 31;
-// The worn piece at point 15 is asked for at 16.
-constexpr int kJadeCell = 15;
-constexpr int kJadeCellAsked = 16;
+using goods_lookup::kEquipLookEvent;
+using goods_lookup::kEquipLookMyEvent;
 } // namespace
 
 UIMallBar::~UIMallBar() {
@@ -107,31 +104,16 @@ void UIMallBar::listen(int event, int value) {
 void UIMallBar::onClickButtonCallBack_MallItemLookupBtn(engine::Ref*, engine::ControlEvent) {
     const engine::RefPtr<GoodsItem> goods(GoodsItem::createGoods());
     DBManager::getInstance()->queryGood(m_item.m_nGoodsID, goods.get());
-    if (goods->f_kind == kEquipmentKind) {
-        GoodsData* store = DataManager::getInstance()->getGoodsData();
-        BaseGoods* worn =
-            store ? store->getEquipPoint(static_cast<ITEM_EQUIPPOINT>(goods->f_position)) : nullptr;
-        Player* own = FightManager::getInstance()->getCurrentPlayer();
-        if (worn && !worn->getEquipDynamicInfo() && own) {
-            const int cell = worn->getIndex() == kJadeCell ? kJadeCellAsked : worn->getIndex();
-            ItemPacket::requestEquipLook(own->getID(), cell, 0);
-            listen(kEquipLookMyEvent, goods->f_position);
-        }
-    }
-    Packets::CGNPCShopItemInfo ask;
-    ask.m_nId = m_item.m_nGoodsID;
-    ask.m_nValue = 0;
-    SocketOutputStream::SendPacket(&ask);
+    if (goods_lookup::requestMyWornDetails(*goods))
+        listen(kEquipLookMyEvent, goods->f_position);
+    goods_lookup::requestShopDetails(m_item.m_nGoodsID);
     listen(kEquipLookEvent, m_item.m_nGoodsID);
 }
 
 int UIMallBar::onEvent(Events::EventInfo& info) {
     void* answer = info.executeParam ? info.executeParam->pParam[0] : nullptr;
-    if (info.eventID == kEquipLookMyEvent) {
-        auto* ref = static_cast<engine::Ref*>(answer);
-        auto* record = ref ? dynamic_cast<EquipDynamicInfo*>(ref) : nullptr;
-        return record && record->position == info.pushParam->nParam1[0] ? 0 : 3;
-    }
+    if (info.eventID == kEquipLookMyEvent)
+        return goods_lookup::myWornAnswerResult(info);
     if (info.eventID == kEquipLookEvent) {
         UIMainLogic::showGoodsLookUp(info.pushParam->nParam1[0], answer);
         return 0;
