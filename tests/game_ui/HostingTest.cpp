@@ -528,10 +528,10 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
     }
     // Each feature's change attaches its rows; the rest are listed here.
     EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",
-                                                  "UISkillExchange",
                                                   "UIStoreHouse",
                                                   "UIMoneyExchange",
                                                   "UIEquipStrengthNew",
+                                                  "UISkillExchange",
                                                   "UIPlayerAttribute",
                                                   "UIHorse",
                                                   "UIMap",
@@ -548,6 +548,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIItemInfoNEW",
                                                   "UIMail",
                                                   "UIResolve",
+                                                  "UIDemonPotResult2",
                                                   "UIMapTransport",
                                                   "UIRealmSearchPlayer",
                                                   "UIMall",
@@ -561,21 +562,6 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDDDXDescribe",
                                                   "UIGRHS",
                                                   "UIFunctionAnimtion"}));
-    EXPECT_EQ(attached, (std::vector<std::string>{"UIPackage",        "UIPlayerAttribute",
-                                                  "UIHorse",          "UIMap",
-                                                  "UIMapDeliver1",    "UISetting",
-                                                  "UIGameplay",       "UITips3",
-                                                  "UITips07",         "Wait",
-                                                  "UIHookEnd",        "UIDuelTips",
-                                                  "UIReborn",         "UIReborn2",
-                                                  "UIItemInfoNEW",    "UIMail",
-                                                  "UIResolve",        "UIDemonPotResult2",
-                                                  "UIMapTransport",   "UIRealmSearchPlayer",
-                                                  "UIMall",           "UIChat",
-                                                  "UIBuying",         "UIRealmTips01",
-                                                  "UIInstanceReward", "UIInstanceNew",
-                                                  "UINPCFunctionJJC", "UIDDDXDescribe",
-                                                  "UIGRHS",           "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";
 }
