@@ -438,3 +438,31 @@ TEST_F(HorseStrengthTest, EventsEndOnceTheWindowIsGone) {
               1)
         << "a new window listens again";
 }
+
+TEST_F(HorseStrengthTest, WindowButtonsResolveTheirSelectorsAndForward) {
+    UIHorseStrength* window = page();
+    const std::vector<std::string> selectors = {
+        "onClickHorseStrengthCloseBtn:",    "onClickHorseStrengthBtn1:",
+        "onClickHorseStrengthBtn2:",        "onClickHorseStrengthItem1Btn:",
+        "onCilckHorseStrengthItem2Btn:",    "onClickHorseStrengthCheckBtn1:",
+        "onClickHorseStrengthCheckBtn2:",   "onClickHorseStrengthConfirmBtn1:",
+        "onClickHorseStrengthConfirmBtn2:", "onClickHorseLevelItem1Btn:",
+        "onClickHorseLevelCheckBtn1:",      "onClickHorseLevelConfirmBtn1:",
+        "onClickHorseLevelConfirmBtn2:",    "onClickHorseLevelStopBtn:",
+        "onClickHorseStrengthStopBtn:"};
+    for (const std::string& selector : selectors)
+        EXPECT_NE(window->onResolveCCBCCControlSelector(window, selector), nullptr) << selector;
+    EXPECT_EQ(window->onResolveCCBCCControlSelector(window, "onClickHorseStrengthItem2Btn:"), nullptr)
+        << "only the layout's spelling resolves";
+
+    engine::LogCapture log;
+    window->onClickButtonCallBack_HorseStrengthConfirmBtn2(nullptr, kUp);
+    EXPECT_TRUE(log.contains("onClickButtonCallBack_HorseStrengthConfirmBtn2"));
+    EXPECT_TRUE(logic().getHint(0)->isVisible()) << "forwarded to the controller";
+    log.clear();
+    window->onClickButtonCallBack_HorseStrengthStopBtn(nullptr, kUp);
+    window->onClickButtonCallBack_HorseLevelStopBtn(nullptr, kUp);
+    EXPECT_FALSE(log.contains("StopBtn"));
+    EXPECT_EQ(logic().getStopDialogKind(), UIHorseLogic::kStopLevel);
+    logic().stopZhiDong();
+}
