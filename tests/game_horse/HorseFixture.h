@@ -1,7 +1,9 @@
 #pragma once
 // The game scene with its HUD, the message registry built, the mount
 // window's stand-in layouts, and fixture rows: a three-stage model chain
-// (11 → 12 → 13), a mount saddle, two skills and the window's texts.
+// (11 → 12 → 13) whose first model has its four strengthening items, a
+// mount saddle, the advance and level items with their shop rows, two
+// skills and the windows' texts.
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,12 +22,15 @@ using namespace items_test;
 
 constexpr int kOwn = 7001;
 
-inline std::string readSource(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name +
-                     ".layout");
+// The stand-in layout source of a packaged layout, by its path without extension.
+inline std::string readPackaged(const std::string& path) {
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/" + path + ".layout");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+inline std::string readSource(const std::string& name) {
+    return readPackaged("20130603/Files/" + name);
 }
 
 // One mount-list row; kind 4 rows carry the two stall prices.
@@ -70,22 +75,28 @@ protected:
         for (const char* name :
              {"Horse/UIHorse", "Horse/UIHorsePopup1", "Horse/UIHorsePopup2", "Horse/UIHorseHint1",
               "Horse/UIHorseHint2", "Horse/UIHorseHint3", "Horse/UIHorseHint4", "Horse/UIHorseHint5",
-              "Horse/UIHorseHint6", "Skill/UIInfoSkill", "Skill/UIScrollInfoSkill"})
+              "Horse/UIHorseHint6", "Horse/UIHorseStrength", "Tips/UITips2", "Skill/UIInfoSkill",
+              "Skill/UIScrollInfoSkill"})
             testsupport::writeLayoutSource(temp, std::string("package/20130603/Files/") + name + ".ccbi",
                                            readSource(name));
         packageDb(
-            "INSERT INTO t_horse_model (f_id, f_avatar_id, f_jinjie, f_name) VALUES "
-            "(11, 1, 12, 'Colt'), (12, 1, 13, 'Steed'), (13, 1, 0, 'Charger');"
+            "INSERT INTO t_horse_model (f_id, f_avatar_id, f_jinjie, f_name, f_c6, f_c7, f_c10, f_c11) "
+            "VALUES "
+            "(11, 1, 12, 'Colt', 8101, 8102, 8103, 8104), (12, 1, 13, 'Steed', 0, 0, 0, 0), "
+            "(13, 1, 0, 'Charger', 0, 0, 0, 0);"
             "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_big_ico) VALUES "
-            "(7001, 'saddle', 2, 21, 5);"
+            "(7001, 'saddle', 2, 21, 5), (8101, 'Oats', 1, 0, 41), (8103, 'Hay', 1, 0, 43);"
+            "UPDATE t_goodmodel SET f_name_i18n = f_name WHERE f_id IN (8101, 8103);"
+            "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type, f_c3, f_c4, f_price) VALUES "
+            "(31, 8101, 1, 0, 0, 10), (33, 8103, 1, 0, 0, 20);"
             "INSERT INTO t_skill (f_id, f_name, f_desc, f_icon_id) VALUES "
             "(501, 'Gallop', 'Runs fast', 31), (502, 'Kick', 'Hits hard', 32), (503, 'Rear', 'Scares', 33);"
             "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
             "(3205, 'k', 'Ride', 0, 0), (2114, 'k', 'Dismount', 0, 0), (576, 'k', 'Dismount first', 0, 0), "
             "(900, 'k', 'Upgraded $1', 0, 0), (901, 'k', 'Failed $1 $2', 0, 0), "
-            "(902, 'k', 'No data', 0, 0);"
+            "(902, 'k', 'No data', 0, 0), (5429, 'k', 'Oats short', 0, 0), (5426, 'k', 'Hay short', 0, 0);"
             "INSERT INTO t_language_flash (id, keyid, f_text) VALUES (3205, 'a', 'Ride'), (2114, 'a', "
-            "'Dismount');");
+            "'Dismount'), (100199, 'a', 'Stop advancing?'), (100200, 'a', 'Stop levelling?');");
         db().initHorseModelTable();
         state().m_pNetPlayerData->m_nPlayerID = kOwn;
     }

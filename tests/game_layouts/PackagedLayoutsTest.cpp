@@ -407,6 +407,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Horse/UIHorseHint4.ccbi", unboundOf<UIHorseHint4>},
     {F "Horse/UIHorseHint5.ccbi", unboundOf<UIHorseHint5>},
     {F "Horse/UIHorseHint6.ccbi", unboundOf<UIHorseHint6>},
+    {F "Horse/UIHorseStrength.ccbi", unboundOf<UIHorseStrength>},
     {F "Skill/UIInfoSkill.ccbi", unboundOf<UIInfoSkill>},
     {F "Achievement/UIRanking.ccbi", unboundOf<UIRanking>},
     {F "Achievement/UIScrollRankingLeft.ccbi", unboundOf<UIScrollRankingLeft>},

@@ -400,7 +400,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {204, "UIInfoSkill", layoutLoaderMaker<UIInfoSkillLoader>},
         {205, "UIHorsePopup1", layoutLoaderMaker<UIHorsePopup1Loader>},
         {206, "UIHorsePopup2", layoutLoaderMaker<UIHorsePopup2Loader>},
-        {207, "UIHorseStrength", nullptr},
+        {207, "UIHorseStrength", layoutLoaderMaker<UIHorseStrengthLoader>},
         {208, "UIHorse", layoutLoaderMaker<UIHorseLoader>},
         {209, "UIScrollInfoSkill", layoutLoaderMaker<UIScrollInfoSkillLoader>},
         {210, "UIScrollSkillMid", layoutLoaderMaker<UIScrollSkillMidLoader>},

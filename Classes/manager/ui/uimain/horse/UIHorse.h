@@ -1,9 +1,9 @@
 #pragma once
 // The mount window: the carried mount's figure and stage pages, name, info
 // and attribute labels, four equipment and eight skill slots, the ride,
-// strengthen and release buttons and the slot activation; and the unused row
-// class of a carried-mount list. Everything they show and do is the mount
-// controller's.
+// strengthen and release buttons, the slot activation and the strengthening
+// window; and the unused row class of a carried-mount list. Everything they
+// show and do is the mount controller's.
 #include <array>
 
 #include "common/custom/ui/CCSpriteButton.h"
@@ -16,6 +16,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/horse/UIHorseStrength.h"
 
 class UIHorseLogic;
 
@@ -67,8 +68,7 @@ public:
     std::array<engine::RefPtr<engine::LabelTTF>, 7> m_pHorseAttributeLabel;
     engine::RefPtr<UIHorsePopup1> m_pHorsePopup1;
     engine::RefPtr<UIHorsePopup2> m_pHorsePopup2;
-    // The strengthening window; its own class comes with strengthening.
-    engine::RefPtr<engine::Node> m_pHorseStrength;
+    engine::RefPtr<UIHorseStrength> m_pHorseStrength;
     engine::RefPtr<engine::Sprite> m_pHorseUnlockIcon;
 };
 

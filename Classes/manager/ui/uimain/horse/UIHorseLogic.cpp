@@ -10,6 +10,7 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/custom/ui/CheckImages.h"
 #include "common/custom/ui/CustomTime.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
@@ -30,10 +31,13 @@
 #include "manager/sprite/Beast.h"
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/horse/HorseLogicSupport.h"
+
+using namespace horse_logic;
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/uimain/horse/UIHorseLogic";
 constexpr int kCarried = 2;
 constexpr float kPopupShift = 50.0f;
 constexpr float kFigureY = -25.0f;
@@ -50,23 +54,6 @@ constexpr int kAttributeLabelOf[7] = {3, 7, 4, 1, 5, 2, 6};
 constexpr const engine::ControlState kSlotStates[] = {
     engine::kControlStateHighlighted, engine::kControlStateNormal, engine::kControlStateDisabled};
 
-std::string iconFile(int iconId) {
-    char file[128];
-    std::snprintf(file, sizeof file, "images/icon1/%d-%02d_%d_%02d_%02d_%02d_%d_%d_%d_%d.png", iconId, 9, 0,
-                  0, 0, 0, 0, 0, 1, 0);
-    return file;
-}
-
-// A frame of the whole picture; null when the picture does not load.
-engine::SpriteFrame* pictureFrame(const std::string& file) {
-    engine::Texture2D* texture =
-        engine::TextureCache::getInstance()->addImage(Utils::getFullPath(file.c_str()));
-    if (!texture)
-        return nullptr;
-    const engine::Size& size = texture->getContentSize();
-    return engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, size.width, size.height));
-}
-
 NetPlayerData* ownRecord() {
     return DataManager::getInstance()->m_pNetPlayerData.get();
 }
@@ -74,36 +61,6 @@ NetPlayerData* ownRecord() {
 MyPlayer* ownFigure() {
     FightManager* fight = FightManager::getExistingInstance();
     return fight ? dynamic_cast<MyPlayer*>(fight->getCurrentPlayer()) : nullptr;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setNumber(engine::LabelTTF* label, int value) {
-    setText(label, std::to_string(value));
-}
-
-void setScale(engine::Node* node, float scale) {
-    if (node)
-        node->setScale(scale);
-}
-
-// A popup of the window shown or hidden, through the window pattern.
-void showLayer(engine::Node* node, bool show) {
-    if (auto* layer = dynamic_cast<UIBaseLayer*>(node))
-        layer->setIsClickAndVisible(show, true);
-    else if (node)
-        node->setVisible(show);
-}
-
-template <class F> void guarded(const char* function, F&& body) {
-    try {
-        body();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
-    }
 }
 
 } // namespace
@@ -120,6 +77,8 @@ UIHorseLogic* UIHorseLogic::createLogic() {
 UIHorseLogic::UIHorseLogic() = default;
 
 UIHorseLogic::~UIHorseLogic() {
+    Events::EventInterface::DelCallbackEventByObject(this);
+    Events::EventInterface::DelCallbackEventByObject_Packet(this);
     if (m_pEquipFrames)
         m_pEquipFrames->removeAllObjects();
 }
@@ -130,6 +89,7 @@ bool UIHorseLogic::init() {
     if (!m_pEquipFrames || !m_pCountdownLabel)
         return false;
     m_pCountdownLabel->setAnchorPoint(engine::Point(0, 0.5f));
+    registerStrengthenEvents();
     return true;
 }
 
@@ -166,8 +126,11 @@ void UIHorseLogic::initUI() {
             window->m_pHorsePopup2->setLogic(this);
             window->m_pHorsePopup2->setVisible(false);
         }
-        if (window->m_pHorseStrength)
+        if (window->m_pHorseStrength) {
+            window->m_pHorseStrength->setLogic(this);
             window->m_pHorseStrength->setVisible(false);
+        }
+        registerStrengthenEvents();
         hideOrShowStopBtn(false);
 
         auto place = [window](UIBaseLayer* child) {
@@ -311,16 +274,7 @@ void UIHorseLogic::setHorsePage(int page) {
         DBManager* db = DBManager::getInstance();
         if (avatar) {
             avatar->removeAllChildren();
-            if (Beast* figure = Beast::createBeast(false)) {
-                figure->setIsShow(true);
-                figure->setVisible(true);
-                int avatarId = 0;
-                db->queryHorseAvatarID(target, &avatarId);
-                figure->initAction(1, avatarId, 0, 0, true);
-                figure->setAction(true, kStandState, kFigureDirection, false);
-                figure->setPosition(engine::Point(avatar->getContentSize().width / 2, kFigureY));
-                avatar->addChild(figure);
-            }
+            addFigure(avatar, target, engine::Point(avatar->getContentSize().width / 2, kFigureY));
         }
         setScale(activate, 0);
         horse->m_strDetailName = db->queryHorseName(target);
@@ -364,6 +318,20 @@ void UIHorseLogic::setHorsePage(int page) {
                            slot < skills ? icon : -1);
         }
     });
+}
+
+void UIHorseLogic::addFigure(engine::Node* avatar, int model, const engine::Point& at) {
+    Beast* figure = avatar ? Beast::createBeast(false) : nullptr;
+    if (!figure)
+        return;
+    figure->setIsShow(true);
+    figure->setVisible(true);
+    int avatarId = 0;
+    DBManager::getInstance()->queryHorseAvatarID(model, &avatarId);
+    figure->initAction(1, avatarId, 0, 0, true);
+    figure->setAction(true, kStandState, kFigureDirection, false);
+    figure->setPosition(at);
+    avatar->addChild(figure);
 }
 
 void UIHorseLogic::setSlotPicture(engine::ControlButton* button, int iconId) {
@@ -433,6 +401,8 @@ void UIHorseLogic::removeUI() {
         }
         m_pUIHorse = nullptr;
         m_pUpgradeEffect = nullptr;
+        if (m_pStopDialog)
+            m_pStopDialog->clearData();
         m_pStopDialog = nullptr;
         for (auto& hint : m_pHints)
             hint = nullptr;
@@ -440,13 +410,6 @@ void UIHorseLogic::removeUI() {
         m_pScrollInfoSkill = nullptr;
     });
 }
-
-// ---- Strengthening: its window's change fills these in ----
-
-void UIHorseLogic::refreshHorseStrengthJJ(NetHorseJJData* /*data*/) {}
-void UIHorseLogic::refreshHorseStrengthTS(NetHorseTSData* /*data*/) {}
-void UIHorseLogic::showStrengthen() {}
-void UIHorseLogic::hideOrShowStopBtn(bool /*show*/) {}
 
 // ---- Requests ----
 
@@ -527,7 +490,7 @@ void UIHorseLogic::onClickButtonCallBack_HorseInfoBtn1(engine::Ref*, engine::Con
 }
 
 void UIHorseLogic::onClickButtonCallBack_HorseInfoBtn2(engine::Ref*, engine::ControlEvent) {
-    showStrengthen();
+    openStrengthen();
 }
 
 void UIHorseLogic::onClickButtonCallBack_HorseInfoBtn3(engine::Ref*, engine::ControlEvent) {
@@ -671,16 +634,8 @@ void UIHorseLogic::showHint(int index, bool show) {
         showLayer(m_pHints[index].get(), show);
 }
 
-// The strengthening confirmations start their runs once strengthening lands;
-// until then each button closes its popup.
-void UIHorseLogic::onClickButtonCallBack_HorseHint1Btn1(engine::Ref*, engine::ControlEvent) {
-    showHint(0, false);
-}
 void UIHorseLogic::onClickButtonCallBack_HorseHint1CloseBtn(engine::Ref*, engine::ControlEvent) {
     showHint(0, false);
-}
-void UIHorseLogic::onClickButtonCallBack_HorseHint2Btn1(engine::Ref*, engine::ControlEvent) {
-    showHint(1, false);
 }
 void UIHorseLogic::onClickButtonCallBack_HorseHint2CloseBtn(engine::Ref*, engine::ControlEvent) {
     showHint(1, false);
@@ -688,29 +643,13 @@ void UIHorseLogic::onClickButtonCallBack_HorseHint2CloseBtn(engine::Ref*, engine
 // The box shows its set icon while the flag is clear.
 void UIHorseLogic::onClickButtonCallBack_HorseHint2Btn2(engine::Ref* sender, engine::ControlEvent) {
     m_bSecondItemBox = !m_bSecondItemBox;
-    auto* box = dynamic_cast<CCSpriteButton*>(sender);
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(
-        m_bSecondItemBox ? "ui_CommonSelecticon01.png" : "ui_CommonSelecticon02.png");
-    if (!box || !frame)
-        return;
-    box->setBackgroundSpriteFrameForState(frame, engine::kControlStateHighlighted);
-    box->setBackgroundSpriteFrameForState(frame, engine::kControlStateDisabled);
-    box->setBackgroundSpriteFrameForState(frame, engine::kControlStateNormal);
-}
-void UIHorseLogic::onClickButtonCallBack_HorseHint3Btn1(engine::Ref*, engine::ControlEvent) {
-    showHint(2, false);
+    setCheckImages(dynamic_cast<CCSpriteButton*>(sender), !m_bSecondItemBox);
 }
 void UIHorseLogic::onClickButtonCallBack_HorseHint3CloseBtn(engine::Ref*, engine::ControlEvent) {
     showHint(2, false);
 }
-void UIHorseLogic::onClickButtonCallBack_HorseHint4Btn1(engine::Ref*, engine::ControlEvent) {
-    showHint(3, false);
-}
 void UIHorseLogic::onClickButtonCallBack_HorseHint4CloseBtn(engine::Ref*, engine::ControlEvent) {
     showHint(3, false);
-}
-void UIHorseLogic::onClickButtonCallBack_HorseHint5Btn1(engine::Ref*, engine::ControlEvent) {
-    showHint(4, false);
 }
 void UIHorseLogic::onClickButtonCallBack_HorseHint5CloseBtn(engine::Ref*, engine::ControlEvent) {
     showHint(4, false);

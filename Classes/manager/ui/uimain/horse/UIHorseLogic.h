@@ -4,11 +4,14 @@
 // name, level, bloodline, attributes, equipment and skills; switches riding
 // locally, releases the mount, takes equipment off, shows skills and opens
 // more carried slots. The HUD makes it once (feature-logic slot 63) and
-// hands it each mount window it makes. The strengthening operations are
-// declared here and filled in by the strengthening window's change.
+// hands it each mount window it makes. It also runs the strengthening of the
+// carried mount in the strengthening window: the advance and level pages,
+// single and automatic attempts, purchases of missing items and the luck
+// warnings on closing.
 #include <array>
 #include <string>
 
+#include "common/Event/EventDefine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
 #include "engine/ui/Control.h"
@@ -25,6 +28,7 @@ class CustomTime;
 class HorseDataItem;
 class NetHorseJJData;
 class NetHorseTSData;
+class UITips2;
 
 class UIHorseLogic : public UIBaseLogic {
 public:
@@ -58,12 +62,75 @@ public:
     void cleanUI();
     void removeUI();
 
-    // ---- Strengthening (its window's change completes them) ----
+    // ---- Strengthening ----
+    static constexpr int kTextAdvanceShort = 5429;
+    static constexpr int kTextLevelShort = 5426;
+    static constexpr int kTextStopAdvance = 100199;
+    static constexpr int kTextStopLevel = 100200;
+    static constexpr int kStopAdvance = 3;
+    static constexpr int kStopLevel = 2;
+    static constexpr int kStepQueryFailed = 10;
+    static constexpr float kContinueDelay = 0.2f;
+    static constexpr float kQueryRetryDelay = 0.3f;
+    static constexpr const char* kStopDialogLayout = "20130603/Files/Tips/UITips2.ccbi";
+
+    // The advance page's data; null when the query failed.
     void refreshHorseStrengthJJ(NetHorseJJData* data);
+    // The level page's data; null shows nothing.
     void refreshHorseStrengthTS(NetHorseTSData* data);
     void refreshHorseStrength() {}
+    // Shows the mount window and opens the strengthening window on the advance page.
     void showStrengthen();
+    // Asks for the advance page when a mount is carried.
+    void openStrengthen();
     void hideOrShowStopBtn(bool show);
+    // Bag counts, items per attempt and the page buttons they allow.
+    void refushNums();
+    // What the bag lacks of `need` pieces of the item; 0 when it has enough.
+    static int goodsCheckUp(int itemId, int need);
+    void onClickButtionShenJie();
+    void onClickButtionShenJi();
+    // The continuations of the runs, 0.2 s after an answer.
+    void onClickShenJieCache();
+    void onClickShenJiCache();
+    // The stop dialog's confirm (ends any run) and cancel (resumes it).
+    void stopZhiDong(engine::Ref* object = nullptr);
+    void stopStrengthCanle(engine::Ref* object = nullptr);
+    // Closes the strengthening window, forgetting both lucks.
+    void closeStrengthen();
+
+    // Event and one-shot packet handlers; each returns 0 to end its registration.
+    int onStrengthenEvent(Events::EventInfo& info);
+    int refushNums(Events::EventInfo& info);
+    int onClickShenJie(Events::EventInfo& info);
+    int onClickShenJi(Events::EventInfo& info);
+    int horseList(Events::EventInfo& info);
+
+    void sendHorseStrengthJJ();
+    void sendHorseStrengthTS();
+    void sendShenJie();
+    void sendShenJi();
+    void sendHorseList();
+    // Asks the shop about the item (its quick-buy offer).
+    void sendBuy(int itemId);
+    // Buys `count` pieces of the item from its shop row.
+    void sendBuy(int itemId, int count);
+
+    void onClickButtonCallBack_HorseStrengthCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthItem1Btn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthItem2Btn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthCheckBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthCheckBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthConfirmBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthConfirmBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseStrengthStopBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseLevelItem1Btn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseLevelCheckBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseLevelConfirmBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseLevelConfirmBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HorseLevelStopBtn(engine::Ref* sender, engine::ControlEvent event);
 
     // ---- Requests ----
     void sendHorseData(int playerId, int horseId);
@@ -157,6 +224,31 @@ public:
     void setEffectPending(bool pending) {
         m_bEffectPending = pending;
     }
+    bool getEffectPending() const {
+        return m_bEffectPending;
+    }
+    int getNextStep() const {
+        return m_nNextStep;
+    }
+    int getAdvanceLuck() const {
+        return m_nAdvanceLuck;
+    }
+    int getLevelLuck() const {
+        return m_nLevelLuck;
+    }
+    bool getAdvanceAutomatic() const {
+        return m_bAdvanceAutomatic;
+    }
+    bool getLevelAutomatic() const {
+        return m_bLevelAutomatic;
+    }
+    int getStopDialogKind() const {
+        return m_nStopDialogKind;
+    }
+    UITips2* getStopDialog() const;
+    CustomTime* getCountdownLabel() const {
+        return m_pCountdownLabel.get();
+    }
 
 private:
     void selectEquipSlot(int slot);
@@ -166,8 +258,24 @@ private:
     // gives the empty-slot frame.
     void setSlotPicture(engine::ControlButton* button, int iconId);
     void showHint(int index, bool show);
+    static void addFigure(engine::Node* avatar, int model, const engine::Point& at);
+    void registerStrengthenEvents();
+    // Registers the handler for the message unless it already waits for it.
+    void waitOnce(int packetId, Events::EVENT_EXE handler);
+    // The run's next step after the delay, as an action on the mount window.
+    void continueAfter(float delay, void (UIHorseLogic::*step)());
+    void showStrengthPage(bool level);
+    // The countdown label moved to the place of the page's time label.
+    void placeCountdown(engine::LabelTTF* place, int seconds);
+    void showLuck(engine::Sprite* bar, engine::LabelTTF* number, int luck, int maximum);
+    void openStopDialog(int kind, int text);
+    // One attempt of a page: buy what is missing, or show the shortfall, or attempt.
+    void attempt(bool level);
+    int onAttemptAnswer(Events::EventInfo& info, bool level);
+    void continuePage(bool level);
+    bool strengthShown() const;
 
-    engine::Node* m_pStopDialog = nullptr;
+    engine::RefPtr<UITips2> m_pStopDialog;
     // Held, so that a window the HUD lets go stays valid until the next one.
     engine::RefPtr<UIHorse> m_pUIHorse;
     int m_nNextStep = -1;
@@ -197,4 +305,5 @@ private:
     bool m_bAdvanceAutomatic = false;
     bool m_bLevelAutomatic = false;
     int m_nStopDialogKind = 0;
+    bool m_bLevelPage = false;
 };
