@@ -1115,4 +1115,3 @@ void UIPlayerAttributeLogic::selectLianYaohu() {
     setLeftSelectedButton(m_pLeftContainer ? m_pLeftContainer->m_pUIAttribute_lianti_6.get() : nullptr);
     showView(VIEW_DEMONPOT);
 }
-
