@@ -33,6 +33,8 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/Stall/UIBuyingChakan.h"
+#include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerSpaceName.h"
@@ -292,8 +294,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIMail", isKindOf<UIMail>},
         {"UIActivityMagicTreeWarehouse", nullptr},
         {"UICalculators", isKindOf<UICalculators>},
-        {"UIBuyingChakan", nullptr},
-        {"UIBuyingDingjia", nullptr},
+        {"UIBuyingChakan", isKindOf<UIBuyingChakan>},
+        {"UIBuyingDingjia", isKindOf<UIBuyingDingjia>},
         {"UINPCShopBuying", nullptr},
     });
     return table;

@@ -84,6 +84,11 @@
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
 #include "manager/ui/uimain/Tips/Wait.h"
+#include "manager/ui/uimain/Stall/UIBuyingChakan.h"
+#include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
+#include "manager/ui/uimain/Stall/UIBuyingList.h"
+#include "manager/ui/uimain/Stall/UIBuyingList01.h"
+#include "manager/ui/uimain/Stall/UIScrollBuyingChakan.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute01.h"
@@ -277,6 +282,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
     {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
     {F "Buying/UIBuyingbusiness.ccbi", unboundOf<UIBuyingbusiness>},
+    {F "Buying/UIBuyingChakan.ccbi", unboundOf<UIBuyingChakan>},
+    {F "Buying/UIBuyingDingjia.ccbi", unboundOf<UIBuyingDingjia>},
+    {F "Buying/UIBuyingList.ccbi", unboundOf<UIBuyingList>},
+    {F "Buying/UIBuyingList01.ccbi", unboundOf<UIBuyingList01>},
+    {F "Buying/UIScrollBuyingChakan.ccbi", unboundOf<UIScrollBuyingChakan>},
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},

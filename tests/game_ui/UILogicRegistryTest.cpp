@@ -101,7 +101,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDivineLogic",
                                                "UIDemonBlackMarketLogic",
                                                "UIActivityUpdatecourteousLogic",
-                                               "UIStallLogic",
                                                "UIDuelLogic",
                                                "UIGemSynthesisBothLogic",
                                                "UIGemMountingLogic",
