@@ -596,9 +596,12 @@ const PacketRow kRows[] = {
     // Packets/BaiTanPacket/TOC
     {13002, "GCGoodToShelves", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCGoodToShelvesFactory>},
     {13006, "GCTanWeiList", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCTanWeiListFactory>},
-    {13012, "GCTanWeiPlayerList", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCTanWeiPlayerListFactory>},
-    {13016, "GCModifyTanWeiName", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCModifyTanWeiNameFactory>},
-    {13018, "GCTanWeiGoodUpdate", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCTanWeiGoodUpdateFactory>},
+    {13012, "GCTanWeiPlayerList", "Packets/BaiTanPacket/TOC",
+     makeFactory<Packets::GCTanWeiPlayerListFactory>},
+    {13016, "GCModifyTanWeiName", "Packets/BaiTanPacket/TOC",
+     makeFactory<Packets::GCModifyTanWeiNameFactory>},
+    {13018, "GCTanWeiGoodUpdate", "Packets/BaiTanPacket/TOC",
+     makeFactory<Packets::GCTanWeiGoodUpdateFactory>},
     // Packets/battle/TOC
     {10028, "GCRoleIntoView", "Packets/battle/TOC", makeFactory<Packets::GCRoleIntoViewFactory>},
     {10148, "GCAttackInfluence", "Packets/battle/TOC", makeFactory<Packets::GCAttackInfluenceFactory>},

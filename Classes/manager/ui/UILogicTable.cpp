@@ -175,8 +175,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
-        {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1, createStallLogic, isUILogicClass<UIStallLogic>,
-         resetStallLogic},
+        {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1, createStallLogic,
+         isUILogicClass<UIStallLogic>, resetStallLogic},
         {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1,
          UIFactionRecommendLogic::createLogic, isUILogicClass<UIFactionRecommendLogic>, nullptr,
          closeFactionRecommendLogic},

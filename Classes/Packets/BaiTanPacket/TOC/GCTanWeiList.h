@@ -17,7 +17,9 @@ struct PlayerStallItem {
     std::string m_strStallName;
     // Shown as a number in the entry's row.
     uint8_t m_nShowValue = 0;
-    template <class V> void Fields(V& v) { v(m_nOwnerID, m_strOwnerName, m_nValue, m_strStallName, m_nShowValue); }
+    template <class V> void Fields(V& v) {
+        v(m_nOwnerID, m_strOwnerName, m_nValue, m_strStallName, m_nShowValue);
+    }
 };
 
 class GCTanWeiList : public ServerPacket<GCTanWeiList, 13006, GCTanWeiListHandler_13006> {

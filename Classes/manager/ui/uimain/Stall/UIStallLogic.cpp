@@ -214,7 +214,8 @@ int UIStallLogic::onEvent(Events::EventInfo& info) {
             break;
         case stall::kOwnStallChanged:
             // Only the own stall is drawn from the goods store.
-            if (m_pUIBuyingChakan && m_pUIBuyingChakan->isVisible() && DataManager::getInstance()->stallPricing) {
+            if (m_pUIBuyingChakan && m_pUIBuyingChakan->isVisible() &&
+                DataManager::getInstance()->stallPricing) {
                 closePricePopup();
                 refreshOwnStall();
             }
@@ -785,7 +786,9 @@ void UIStallLogic::onClickButtonCallBack_UIBLSsBtn(engine::Ref*, engine::Control
         if (m_pUIBuyingList)
             takeText(m_pUIBuyingList->getSearchBox());
         m_nListPage = 1;
-        m_nSearchKind = m_nFirstOption ? kFirstSearchKind : m_nSecondOption ? kSecondSearchKind : kDefaultSearchKind;
+        m_nSearchKind = m_nFirstOption    ? kFirstSearchKind
+                        : m_nSecondOption ? kSecondSearchKind
+                                          : kDefaultSearchKind;
         sendList(1);
     } catch (...) {
         MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBLSsBtn", "FALSE", "%s", "");

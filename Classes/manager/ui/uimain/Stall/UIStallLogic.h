@@ -9,9 +9,9 @@
 #include <string>
 
 #include "common/Event/EventDefine.h"
+#include "data/other/NetOtherPlayerStallList.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/RefPtr.h"
-#include "data/other/NetOtherPlayerStallList.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "manager/ui/UIBaseLogic.h"
