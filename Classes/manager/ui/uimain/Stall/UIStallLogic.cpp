@@ -136,6 +136,15 @@ template <class W> W* removeWindow(W* window) {
     return nullptr;
 }
 
+// Runs a button's work; whatever it throws is reported under the button's handler.
+template <class Body> void guarded(const char* handler, int line, Body body) {
+    try {
+        body();
+    } catch (...) {
+        MyAssert(kSource, line, handler, "FALSE", "%s", "");
+    }
+}
+
 void addToHud(engine::Node* window) {
     if (UIMain_0316* layer = UIMain_0316::getInstance())
         layer->addChild(window);
@@ -653,16 +662,14 @@ void UIStallLogic::toggleOption(uint8_t& option, uint8_t& other, bool first) {
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBCkCloseBtn(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBCkCloseBtn", __LINE__, [&] {
         closeView();
         closePricePopup();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBCkCloseBtn", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBCkBtn01(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBCkBtn01", __LINE__, [&] {
         auto* goods = m_pShownGoods && m_pShownGoods->count() > 0
                           ? m_pShownGoods->objectForKeyAs<BoothGoods>(m_nSelectedCell)
                           : nullptr;
@@ -675,79 +682,58 @@ void UIStallLogic::onClickButtonCallBack_UIBCkBtn01(engine::Ref*, engine::Contro
         message.m_nCash = goods->getCash();
         message.m_nGameGold = goods->getGameGold();
         send(message);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBCkBtn01", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBCkBtn02(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBCkBtn02", __LINE__, [&] {
         m_strSearchText.clear();
         sendList(1);
         m_nListPage = 1;
         closeUI();
         DataManager::getInstance()->stallPricing = false;
         openList();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBCkBtn02", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBCkSSBtn(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBCkSSBtn", __LINE__, [&] {
         if (m_pUIBuyingChakan)
             takeText(m_pUIBuyingChakan->getNameBox());
         Packets::CGModifyTanWeiName message;
         message.m_strName = m_strStallName;
         send(message);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBCkSSBtn", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_BCkLeftArrow(engine::Ref*, engine::ControlEvent) {
-    try {
-        CustomScrollView* scroll = m_pUIBuyingChakan ? m_pUIBuyingChakan->getScrollView() : nullptr;
-        if (!scroll || m_fPageWidth <= 0)
-            return;
-        const engine::Point offset = scroll->getContentOffset();
-        const int page = static_cast<int>(offset.x / m_fPageWidth);
-        if (page < 0) {
-            scroll->setContentOffset(engine::Point(offset.x + m_fPageWidth, offset.y), false);
-            scroll->reSetButtonEvent();
-        }
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_BCkLeftArrow", "FALSE", "%s", "");
-    }
+    guarded("onClickButtonCallBack_BCkLeftArrow", __LINE__, [&] { turnPage(-1); });
 }
 
 void UIStallLogic::onClickButtonCallBack_BCkRightArrow(engine::Ref*, engine::ControlEvent) {
-    try {
-        CustomScrollView* scroll = m_pUIBuyingChakan ? m_pUIBuyingChakan->getScrollView() : nullptr;
-        if (!scroll || m_fPageWidth <= 0)
-            return;
-        const engine::Point offset = scroll->getContentOffset();
-        const int page = static_cast<int>(offset.x / m_fPageWidth);
-        const int pages = m_nGoodsCount > 0 ? (m_nGoodsCount + kGoodsPerPage - 1) / kGoodsPerPage : 1;
-        if (-page < pages - 1) {
-            scroll->setContentOffset(engine::Point(offset.x - m_fPageWidth, offset.y), false);
-            scroll->reSetButtonEvent();
-        }
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_BCkRightArrow", "FALSE", "%s", "");
-    }
+    guarded("onClickButtonCallBack_BCkRightArrow", __LINE__, [&] { turnPage(1); });
+}
+
+void UIStallLogic::turnPage(int step) {
+    CustomScrollView* scroll = m_pUIBuyingChakan ? m_pUIBuyingChakan->getScrollView() : nullptr;
+    if (!scroll || m_fPageWidth <= 0)
+        return;
+    // The content moves left as the page grows: page p rests at x = -p * W.
+    const engine::Point offset = scroll->getContentOffset();
+    const int page = -static_cast<int>(offset.x / m_fPageWidth);
+    const int pages = m_nGoodsCount > 0 ? (m_nGoodsCount + kGoodsPerPage - 1) / kGoodsPerPage : 1;
+    if (step < 0 ? page <= 0 : page >= pages - 1)
+        return;
+    scroll->setContentOffset(engine::Point(offset.x - step * m_fPageWidth, offset.y), false);
+    scroll->reSetButtonEvent();
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBDJCloseBtn(engine::Ref*, engine::ControlEvent) {
-    try {
-        closePricePopup();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBDJCloseBtn", "FALSE", "%s", "");
-    }
+    guarded("onClickButtonCallBack_UIBDJCloseBtn", __LINE__, [&] { closePricePopup(); });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBDJSsBtn(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBDJSsBtn", __LINE__, [&] {
         if (UIBuyingDingjia* popup = m_pUIBuyingDingjia) {
             // A price typed without the return key still counts; an empty box
             // keeps the price taken before.
@@ -760,17 +746,11 @@ void UIStallLogic::onClickButtonCallBack_UIBDJSsBtn(engine::Ref*, engine::Contro
         message.m_nCash = m_nCash;
         message.m_nGameGold = m_nGameGold;
         send(message);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBDJSsBtn", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_BuyingListCloseBtn(engine::Ref*, engine::ControlEvent) {
-    try {
-        closeList();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_BuyingListCloseBtn", "FALSE", "%s", "");
-    }
+    guarded("onClickButtonCallBack_BuyingListCloseBtn", __LINE__, [&] { closeList(); });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBLSsXzBtn01(engine::Ref*, engine::ControlEvent) {
@@ -782,7 +762,7 @@ void UIStallLogic::onClickButtonCallBack_UIBLSsXzBtn02(engine::Ref*, engine::Con
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBLSsBtn(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBLSsBtn", __LINE__, [&] {
         if (m_pUIBuyingList)
             takeText(m_pUIBuyingList->getSearchBox());
         m_nListPage = 1;
@@ -790,49 +770,38 @@ void UIStallLogic::onClickButtonCallBack_UIBLSsBtn(engine::Ref*, engine::Control
                         : m_nSecondOption ? kSecondSearchKind
                                           : kDefaultSearchKind;
         sendList(1);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBLSsBtn", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBLLeftBtn(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBLLeftBtn", __LINE__, [&] {
         --m_nListPage;
         sendList(m_nListPage);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBLLeftBtn", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBLRightBtn(engine::Ref*, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBLRightBtn", __LINE__, [&] {
         ++m_nListPage;
         sendList(m_nListPage);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBLRightBtn", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UIBL01Btn01(engine::Ref* sender, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UIBL01Btn01", __LINE__, [&] {
         Packets::CGTanWeiPlayerList message;
         message.m_nOwnerID = tagOf(sender);
         send(message);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UIBL01Btn01", "FALSE", "%s", "");
-    }
+    });
 }
 
 void UIStallLogic::onClickButtonCallBack_UISBCNodeBtn01(engine::Ref* sender, engine::ControlEvent) {
-    try {
-        selectCell(dynamic_cast<engine::ControlButton*>(sender));
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UISBCNodeBtn01", "FALSE", "%s", "");
-    }
+    guarded("onClickButtonCallBack_UISBCNodeBtn01", __LINE__,
+            [&] { selectCell(dynamic_cast<engine::ControlButton*>(sender)); });
 }
 
 void UIStallLogic::onClickButtonCallBack_UISBCNode01Item01Btn(engine::Ref* sender, engine::ControlEvent) {
-    try {
+    guarded("onClickButtonCallBack_UISBCNode01Item01Btn", __LINE__, [&] {
         m_nSelectedCell = tagOf(sender);
         if (DataManager::getInstance()->stallPricing || !m_pViewedEntry || !m_pViewedEntry->m_dicGoods)
             return;
@@ -845,7 +814,5 @@ void UIStallLogic::onClickButtonCallBack_UISBCNode01Item01Btn(engine::Ref* sende
         param.nParam1[2] = m_nSelectedCell;
         param.pParam[4] = m_pUIBuyingChakan;
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_LOOKEQUIP, &param);
-    } catch (...) {
-        MyAssert(kSource, __LINE__, "onClickButtonCallBack_UISBCNode01Item01Btn", "FALSE", "%s", "");
-    }
+    });
 }

@@ -108,6 +108,8 @@ private:
     void refreshList();
     void closeView();
     void sendList(int page);
+    // One page of goods back (-1) or on (1), when there is one.
+    void turnPage(int step);
     void toggleOption(uint8_t& option, uint8_t& other, bool first);
     void enableLeftPage();
     void enableRightPage();
