@@ -17,6 +17,7 @@
 #include "game_events/LoopbackNet.h"
 #include "game_ui/UiFixture.h"
 #include "manager/effect/EffectEquipColor.h"
+#include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Stall/UIBuyingChakan.h"
 #include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
 #include "manager/ui/uimain/Stall/UIBuyingList.h"
@@ -213,6 +214,12 @@ TEST_F(StallTest, HandlersKeepTheStallsAndRaiseTheirEvents) {
     EXPECT_EQ(stallList()->m_dicStall->count(), 0u);
     EXPECT_EQ(heard->order, (std::vector<int>{385, 385}));
 
+    // A count whose entries the body does not hold is refused: the list stays.
+    stalls(1, 1, {{7, "Al", "Al's", 3}});
+    receive(13006, Peer::int16(1) + Peer::int16(1) + Peer::int8(3) + Peer::int32(9) + Peer::text("Cy"));
+    EXPECT_EQ(stallList()->m_dicStall->count(), 1u);
+    stalls(1, 1, {});
+
     // The goods of an owner not listed: an entry with only the id and names.
     playerStall(kOwner, {{kSword, 2003, 2, 50, 5}, {1002, 2000}});
     auto* entry = stallList()->m_dicStall->objectForKeyAs<OtherPlayStallListItem>(kOwner);
@@ -245,6 +252,21 @@ TEST_F(StallTest, HandlersKeepTheStallsAndRaiseTheirEvents) {
     EXPECT_EQ(heard->order.size(), before);
     EXPECT_EQ(heard->counts[383], 2);
     EXPECT_EQ(heard->counts[384], 1);
+}
+
+TEST_F(StallTest, ButtonsOfAnUnlinkedWindowDoNothing) {
+    server();
+    auto* view =
+        dynamic_cast<UIBuyingChakan*>(CCBLoader::GetMe()->GetNode(UIBuyingChakan::kLayoutPath, nullptr));
+    ASSERT_NE(view, nullptr);
+    view->setUIStallLogic(nullptr);
+    EXPECT_EQ(view->getLogic(), nullptr);
+    press(view->getRenameButton());
+    press(view->getCloseButton());
+    EXPECT_TRUE(sent(13015).empty());
+    view->setUIStallLogic(logic());
+    press(view->getRenameButton());
+    EXPECT_EQ(sent(13015).size(), 1u);
 }
 
 TEST_F(StallTest, OwnStallPagesAndCells) {
