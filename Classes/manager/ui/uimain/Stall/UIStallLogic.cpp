@@ -299,7 +299,7 @@ void UIStallLogic::showStallView() {
 }
 
 void UIStallLogic::setViewMode(bool own) {
-    UIBuyingChakan* view = m_pUIBuyingChakan;
+    UIBuyingChakan* view = m_pUIBuyingChakan.get();
     showAndEnable(view->getListButton(), own);
     showAndEnable(view->getBuyButton(), !own);
     show(view->getOwnLayer(), own);
@@ -352,7 +352,7 @@ void UIStallLogic::refreshOtherStall() {
 }
 
 void UIStallLogic::layoutGoods() {
-    UIBuyingChakan* view = m_pUIBuyingChakan;
+    UIBuyingChakan* view = m_pUIBuyingChakan.get();
     if (!view || !m_pGoodsHolder)
         return;
     const bool own = DataManager::getInstance()->stallPricing;
@@ -481,13 +481,13 @@ void UIStallLogic::openPricePopup() {
 void UIStallLogic::closePricePopup() {
     if (!m_pUIBuyingDingjia)
         return;
-    UIBuyingDingjia* popup = m_pUIBuyingDingjia;
-    m_pUIBuyingDingjia = nullptr;
+    engine::RefPtr<UIBuyingDingjia> popup = m_pUIBuyingDingjia;
+    m_pUIBuyingDingjia.reset();
     m_nCash = 0;
     m_nGameGold = 0;
     clearDelegate(popup->getCashBox());
     clearDelegate(popup->getGoldBox());
-    removeWindow(popup);
+    removeWindow(popup.get());
 }
 
 void UIStallLogic::openList() {
@@ -513,12 +513,12 @@ void UIStallLogic::openList() {
 
 void UIStallLogic::closeList() {
     if (m_pUIBuyingList) {
-        UIBuyingList* list = m_pUIBuyingList;
-        m_pUIBuyingList = nullptr;
+        engine::RefPtr<UIBuyingList> list = m_pUIBuyingList;
+        m_pUIBuyingList.reset();
         if (engine::Node* holder = list->getRowHolder())
             list->setIsClickAndVisible(holder, false, true);
         clearDelegate(list->getSearchBox());
-        removeWindow(list);
+        removeWindow(list.get());
     }
     m_nFirstOption = 0;
     m_nSecondOption = 0;
@@ -526,7 +526,7 @@ void UIStallLogic::closeList() {
 }
 
 void UIStallLogic::refreshList() {
-    UIBuyingList* window = m_pUIBuyingList;
+    UIBuyingList* window = m_pUIBuyingList.get();
     NetOtherPlayerStallList* list = stallList();
     if (!window || !list)
         return;
@@ -586,17 +586,17 @@ void UIStallLogic::enableRightPage() {
 
 void UIStallLogic::closeView() {
     if (m_pUIBuyingChakan) {
-        UIBuyingChakan* view = m_pUIBuyingChakan;
-        m_pUIBuyingChakan = nullptr;
+        const engine::RefPtr<UIBuyingChakan> view = m_pUIBuyingChakan;
+        m_pUIBuyingChakan.reset();
         clearDelegate(view->getNameBox());
         if (m_pGoodsHolder)
             m_pGoodsHolder->removeFromParentAndCleanup(true);
-        m_pGoodsHolder = nullptr;
+        m_pGoodsHolder.reset();
         m_pSelectedButton = nullptr;
         m_pShownGoods.reset();
         m_pViewedEntry.reset();
         m_nGoodsCount = 0;
-        removeWindow(view);
+        removeWindow(view.get());
     }
     listenToBag(false);
 }
@@ -625,7 +625,7 @@ void UIStallLogic::editBoxReturn(engine::EditBox* editBox) {
         if (!editBox)
             return;
         const std::string text = editBox->getText();
-        if (UIBuyingDingjia* popup = m_pUIBuyingDingjia) {
+        if (UIBuyingDingjia* popup = m_pUIBuyingDingjia.get()) {
             if (editBox == popup->getCashBox() || editBox == popup->getGoldBox()) {
                 const bool cash = editBox == popup->getCashBox();
                 const int price = typedPrice(text);
@@ -648,7 +648,7 @@ void UIStallLogic::editBoxReturn(engine::EditBox* editBox) {
 }
 
 void UIStallLogic::toggleOption(uint8_t& option, uint8_t& other, bool first) {
-    UIBuyingList* list = m_pUIBuyingList;
+    engine::RefPtr<UIBuyingList> list = m_pUIBuyingList;
     CCSpriteButton* mine = list ? (first ? list->getFirstOption() : list->getSecondOption()) : nullptr;
     CCSpriteButton* theirs = list ? (first ? list->getSecondOption() : list->getFirstOption()) : nullptr;
     if (other) {
@@ -734,7 +734,7 @@ void UIStallLogic::onClickButtonCallBack_UIBDJCloseBtn(engine::Ref*, engine::Con
 
 void UIStallLogic::onClickButtonCallBack_UIBDJSsBtn(engine::Ref*, engine::ControlEvent) {
     guarded("onClickButtonCallBack_UIBDJSsBtn", __LINE__, [&] {
-        if (UIBuyingDingjia* popup = m_pUIBuyingDingjia) {
+        if (UIBuyingDingjia* popup = m_pUIBuyingDingjia.get()) {
             // A price typed without the return key still counts; an empty box
             // keeps the price taken before.
             for (CustomEditBox* box : {popup->getCashBox(), popup->getGoldBox()})
@@ -812,7 +812,7 @@ void UIStallLogic::onClickButtonCallBack_UISBCNode01Item01Btn(engine::Ref* sende
         param.nParam1[0] = m_nOwnerID;
         param.nParam1[1] = goods->getId();
         param.nParam1[2] = m_nSelectedCell;
-        param.pParam[4] = m_pUIBuyingChakan;
+        param.pParam[4] = m_pUIBuyingChakan.get();
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_LOOKEQUIP, &param);
     });
 }

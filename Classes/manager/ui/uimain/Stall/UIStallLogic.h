@@ -15,11 +15,11 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "manager/ui/UIBaseLogic.h"
+#include "manager/ui/uimain/Stall/UIBuyingChakan.h"
+#include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
+#include "manager/ui/uimain/Stall/UIBuyingList.h"
 
 class CustomEditBox;
-class UIBuyingChakan;
-class UIBuyingDingjia;
-class UIBuyingList;
 class UIScrollBuyingChakan;
 
 namespace engine {
@@ -75,10 +75,10 @@ public:
     void onClickButtonCallBack_UISBCNodeBtn01(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_UISBCNode01Item01Btn(engine::Ref* sender, engine::ControlEvent event);
 
-    UIBuyingChakan* getStallView() const { return m_pUIBuyingChakan; }
-    engine::Node* getGoodsHolder() const { return m_pGoodsHolder; }
-    UIBuyingList* getStallList() const { return m_pUIBuyingList; }
-    UIBuyingDingjia* getPricePopup() const { return m_pUIBuyingDingjia; }
+    UIBuyingChakan* getStallView() const { return m_pUIBuyingChakan.get(); }
+    engine::Node* getGoodsHolder() const { return m_pGoodsHolder.get(); }
+    UIBuyingList* getStallList() const { return m_pUIBuyingList.get(); }
+    UIBuyingDingjia* getPricePopup() const { return m_pUIBuyingDingjia.get(); }
     int getCash() const { return m_nCash; }
     int getGameGold() const { return m_nGameGold; }
     int getBagCell() const { return m_nBagCell; }
@@ -116,11 +116,12 @@ private:
     // Applies the return handling of the box to the text it holds now.
     void takeText(CustomEditBox* box);
 
-    // The windows are owned by the HUD layer they are added to.
-    UIBuyingChakan* m_pUIBuyingChakan = nullptr;
-    engine::Node* m_pGoodsHolder = nullptr;
-    UIBuyingList* m_pUIBuyingList = nullptr;
-    UIBuyingDingjia* m_pUIBuyingDingjia = nullptr;
+    // Held while open, so that a HUD layer that goes first leaves nothing
+    // dangling here.
+    engine::RefPtr<UIBuyingChakan> m_pUIBuyingChakan;
+    engine::RefPtr<engine::Node> m_pGoodsHolder;
+    engine::RefPtr<UIBuyingList> m_pUIBuyingList;
+    engine::RefPtr<UIBuyingDingjia> m_pUIBuyingDingjia;
     // Held: a stall list that arrives while another player's stall is shown
     // replaces the entries, and the view keeps using the goods it shows.
     engine::RefPtr<engine::IntDictionary> m_pShownGoods;
