@@ -26,6 +26,8 @@
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
+#include "manager/ui/uimain/Stall/UIBuyingChakan.h"
+#include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
@@ -297,8 +299,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIMail", isKindOf<UIMail>},
         {"UIActivityMagicTreeWarehouse", nullptr},
         {"UICalculators", isKindOf<UICalculators>},
-        {"UIBuyingChakan", nullptr},
-        {"UIBuyingDingjia", nullptr},
+        {"UIBuyingChakan", isKindOf<UIBuyingChakan>},
+        {"UIBuyingDingjia", isKindOf<UIBuyingDingjia>},
         {"UINPCShopBuying", nullptr},
     });
     return table;

@@ -468,5 +468,7 @@ TEST_F(ItemMessagesTest, ARefusedMoveShowsTheServersTextAndTheStallListFillsTheS
     EXPECT_EQ(sold->getCash(), 30);
     EXPECT_EQ(sold->getGameGold(), 40);
     EXPECT_EQ(sold->getDurability(), 55);
-    EXPECT_TRUE(heard.raises.empty());
+    // Only the own stall's redraw, with no payload.
+    ASSERT_EQ(heard.raises.size(), 1u);
+    EXPECT_EQ(heard.raises[0].id, 383);
 }

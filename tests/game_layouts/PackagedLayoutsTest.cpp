@@ -73,6 +73,11 @@
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
+#include "manager/ui/uimain/Stall/UIBuyingChakan.h"
+#include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
+#include "manager/ui/uimain/Stall/UIBuyingList.h"
+#include "manager/ui/uimain/Stall/UIBuyingList01.h"
+#include "manager/ui/uimain/Stall/UIScrollBuyingChakan.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamPopup.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
@@ -291,6 +296,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
     {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
     {F "Buying/UIBuyingbusiness.ccbi", unboundOf<UIBuyingbusiness>},
+    {F "Buying/UIBuyingChakan.ccbi", unboundOf<UIBuyingChakan>},
+    {F "Buying/UIBuyingDingjia.ccbi", unboundOf<UIBuyingDingjia>},
+    {F "Buying/UIBuyingList.ccbi", unboundOf<UIBuyingList>},
+    {F "Buying/UIBuyingList01.ccbi", unboundOf<UIBuyingList01>},
+    {F "Buying/UIScrollBuyingChakan.ccbi", unboundOf<UIScrollBuyingChakan>},
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},

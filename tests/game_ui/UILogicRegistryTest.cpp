@@ -93,7 +93,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIActivityUpdatecourteousLogic",
-                                               "UIStallLogic",
                                                "UIDuelLogic",
                                                "UIGemMountingLogic",
                                                "UIUpdateBulletinLogic",

@@ -27,6 +27,11 @@
 #include "Packets/AutoPlayer/GCAutoSettingInfo.h"
 #include "Packets/AutoPlayer/GCAutoState.h"
 #include "Packets/AutoPlayer/GCAutoUpdateTime.h"
+#include "Packets/BaiTanPacket/TOC/GCGoodToShelves.h"
+#include "Packets/BaiTanPacket/TOC/GCModifyTanWeiName.h"
+#include "Packets/BaiTanPacket/TOC/GCTanWeiGoodUpdate.h"
+#include "Packets/BaiTanPacket/TOC/GCTanWeiList.h"
+#include "Packets/BaiTanPacket/TOC/GCTanWeiPlayerList.h"
 #include "Packets/CGFangChenMi.h"
 #include "Packets/CGShenTong.h"
 #include "Packets/CGSpaceName_51003.h"
@@ -627,11 +632,14 @@ const PacketRow kRows[] = {
     {50592, "GCAutoSettingInfo", "Packets/AutoPlayer", makeFactory<Packets::GCAutoSettingInfoFactory>},
     {50594, "GCAutoReplaceTarget", "Packets/AutoPlayer", makeFactory<Packets::GCAutoReplaceTargetFactory>},
     // Packets/BaiTanPacket/TOC
-    {13002, "GCGoodToShelves", "Packets/BaiTanPacket/TOC", nullptr},
-    {13006, "GCTanWeiList", "Packets/BaiTanPacket/TOC", nullptr},
-    {13012, "GCTanWeiPlayerList", "Packets/BaiTanPacket/TOC", nullptr},
-    {13016, "GCModifyTanWeiName", "Packets/BaiTanPacket/TOC", nullptr},
-    {13018, "GCTanWeiGoodUpdate", "Packets/BaiTanPacket/TOC", nullptr},
+    {13002, "GCGoodToShelves", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCGoodToShelvesFactory>},
+    {13006, "GCTanWeiList", "Packets/BaiTanPacket/TOC", makeFactory<Packets::GCTanWeiListFactory>},
+    {13012, "GCTanWeiPlayerList", "Packets/BaiTanPacket/TOC",
+     makeFactory<Packets::GCTanWeiPlayerListFactory>},
+    {13016, "GCModifyTanWeiName", "Packets/BaiTanPacket/TOC",
+     makeFactory<Packets::GCModifyTanWeiNameFactory>},
+    {13018, "GCTanWeiGoodUpdate", "Packets/BaiTanPacket/TOC",
+     makeFactory<Packets::GCTanWeiGoodUpdateFactory>},
     // Packets/battle/TOC
     {10028, "GCRoleIntoView", "Packets/battle/TOC", makeFactory<Packets::GCRoleIntoViewFactory>},
     {10148, "GCAttackInfluence", "Packets/battle/TOC", makeFactory<Packets::GCAttackInfluenceFactory>},

@@ -67,6 +67,11 @@
 #include "manager/ui/uimain/Reward/CountdownReward.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
+#include "manager/ui/uimain/Stall/UIBuyingChakan.h"
+#include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
+#include "manager/ui/uimain/Stall/UIBuyingList.h"
+#include "manager/ui/uimain/Stall/UIBuyingList01.h"
+#include "manager/ui/uimain/Stall/UIScrollBuyingChakan.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamPopup.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
@@ -729,11 +734,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {533, "UIRankingTips", layoutLoaderMaker<UIRankingTipsLoader>},
         {534, "UIScrollRankingLeft", layoutLoaderMaker<UIScrollRankingLeftLoader>},
         {535, "UIScrollRankingList", layoutLoaderMaker<UIScrollRankingListLoader>},
-        {536, "UIBuyingChakan", nullptr},
-        {537, "UIScrollBuyingChakan", nullptr},
-        {538, "UIBuyingList", nullptr},
-        {539, "UIBuyingList01", nullptr},
-        {540, "UIBuyingDingjia", nullptr},
+        {536, "UIBuyingChakan", layoutLoaderMaker<UIBuyingChakanLoader>},
+        {537, "UIScrollBuyingChakan", layoutLoaderMaker<UIScrollBuyingChakanLoader>},
+        {538, "UIBuyingList", layoutLoaderMaker<UIBuyingListLoader>},
+        {539, "UIBuyingList01", layoutLoaderMaker<UIBuyingList01Loader>},
+        {540, "UIBuyingDingjia", layoutLoaderMaker<UIBuyingDingjiaLoader>},
         {541, "UIActivityCorvane", nullptr},
         {542, "UIActivityCorvane01", nullptr},
         {543, "UIActivityCorvane01ListItem", nullptr},

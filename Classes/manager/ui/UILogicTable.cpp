@@ -8,6 +8,7 @@
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
+#include "manager/ui/uimain/Stall/UIStallLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
@@ -100,6 +101,12 @@ engine::Ref* createHorseLogic() {
 void cleanHorseLogic(engine::Ref* logic) {
     static_cast<UIHorseLogic*>(logic)->cleanUI();
 }
+engine::Ref* createStallLogic() {
+    return UIStallLogic::createStallLogic();
+}
+void resetStallLogic(engine::Ref* logic) {
+    static_cast<UIStallLogic*>(logic)->OnReset();
+}
 void closeFactionRecommendLogic(engine::Ref* logic) {
     static_cast<UIFactionRecommendLogic*>(logic)->closeUI();
 }
@@ -186,7 +193,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
-        {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1},
+        {51, "UIStallLogic::createStallLogic", "UIStallLogic", -1, createStallLogic,
+         isUILogicClass<UIStallLogic>, resetStallLogic},
         {52, "UIFactionRecommendLogic::createLogic", "UIFactionRecommendLogic", -1,
          UIFactionRecommendLogic::createLogic, isUILogicClass<UIFactionRecommendLogic>, nullptr,
          closeFactionRecommendLogic},

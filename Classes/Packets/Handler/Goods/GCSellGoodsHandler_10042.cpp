@@ -3,6 +3,7 @@
 #include "Packets/Goods/GCSellGoods.h"
 #include "Packets/Handler/Item/ItemHandlerSupport.h"
 #include "common/utils/MyAssert.h"
+#include "manager/ui/uimain/Stall/StallEvents.h"
 
 namespace Packets {
 
@@ -25,6 +26,8 @@ int GCSellGoodsHandler_10042::ExecuteHandler(GCSellGoods* packet) {
             });
         if (!stored)
             return 1;
+        // An own stall on show redraws with the goods just stored.
+        items::raise(stall::kOwnStallChanged);
     } catch (...) {
         MyAssert(GCSellGoods::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "%s", "");
         return 1;
