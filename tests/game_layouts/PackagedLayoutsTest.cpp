@@ -47,6 +47,9 @@
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrder.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
@@ -399,6 +402,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
+    {F "Assistant/UIRiseOrderMain.ccbi", unboundOf<UIRiseOrderMain>},
+    {F "Assistant/UIRiseOrder.ccbi", unboundOf<UIRiseOrder>},
+    {F "Assistant/UIRiseOrderTips.ccbi", unboundOf<UIRiseOrderTips>},
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
     {F "demonpot/UIDemonPotLayer2.ccbi", unboundOf<UIDemonPotLayer2>},
     {F "demonpot/UIScrollDemonPot.ccbi", unboundOf<UIScrollDemonPot>},
