@@ -154,10 +154,10 @@
 #include "Packets/Goods/GCLoseGoods.h"
 #include "Packets/Goods/GCPiGoodsNum.h"
 #include "Packets/Goods/GCSellGoods.h"
+#include "Packets/Helper/CGHelperNeedReq.h"
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
-#include "Packets/Helper/CGHelperNeedReq.h"
 #include "Packets/Helper/GCHelperNeedResp.h"
 #include "Packets/Helper/GCHelperProfitResp.h"
 #include "Packets/Helper/GCHelperReachResp.h"
@@ -843,7 +843,8 @@ const PacketRow kRows[] = {
     {90232, "GCHelperRiseOrderResp", "Packets/Helper", makeFactory<Packets::GCHelperRiseOrderFactory>},
     {90233, "CGHelperRiseOrderAwardReq", "Packets/Helper",
      makeFactory<Packets::CGHelperRiseOrderAwardFactory>},
-    {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper", makeFactory<Packets::GCHelperRiseOrderAwardFactory>},
+    {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper",
+     makeFactory<Packets::GCHelperRiseOrderAwardFactory>},
     {90236, "GCHelperReachResp", "Packets/Helper", makeFactory<Packets::GCHelperReachRespFactory>},
     // Packets/horse
     {11198, "GCUIStoreHouseHorseMove", "Packets/horse", makeFactory<Packets::GCUIStoreHouseHorseMoveFactory>},
