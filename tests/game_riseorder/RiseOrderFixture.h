@@ -69,16 +69,6 @@ inline std::string replyBytes(const std::vector<Row>& rows) {
     return body;
 }
 
-// `count` steps of a chapter numbered <chapter><entry as two digits>, all of
-// one state, and its reward row.
-inline std::vector<Row> chapterRows(int chapter, int count, int state, int rewardState = 0) {
-    std::vector<Row> rows;
-    for (int entry = 1; entry <= count; ++entry)
-        rows.push_back({chapter * 100 + entry, chapter, state});
-    rows.push_back({chapter * 100 + 99, chapter, rewardState, 2, "Chapter reward", "5001*3"});
-    return rows;
-}
-
 class RiseOrderTest : public UiTest {
 protected:
     void SetUp() override {

@@ -170,6 +170,15 @@ TEST_F(RiseOrderWindowTest, WithNothingClaimableTheWindowChoosesByTheStepsCounte
     EXPECT_EQ(selectedEntry(), 3);
     EXPECT_TRUE(page(1).getClaimedMark(2)->isVisible());
     EXPECT_FALSE(mainPage().getReceiveButton()->isEnabled());
+    logic().releaseUI();
+
+    // A selected entry without a step carries no entry number: entry 0.
+    receiveRows(joined({steps(2, {1, 2}), steps(3, {2, 2, 2, 2, 2})}));
+    ASSERT_EQ(logic().getChapter(), 2);
+    press(2, 3);
+    award(201, 2);
+    EXPECT_EQ(logic().getChapter(), 2);
+    EXPECT_EQ(selectedEntry(), 0);
 }
 
 TEST_F(RiseOrderWindowTest, AFirstReplyWithNothingClaimableOpensByTheLastChapterWithRows) {
@@ -203,6 +212,7 @@ TEST_F(RiseOrderWindowTest, TheChapterRewardFollowsItsRowInTheButtonAndThePopup)
     EXPECT_FALSE(popup.getClaimButton()->isEnabled());
     EXPECT_EQ(popup.getText(0)->getString(), "Reward 199");
     EXPECT_EQ(popup.getText(1)->getString(), "Second 199");
+    EXPECT_EQ(popup.getItem()->m_nItemNum, 3);
 
     award(199, 1);
     EXPECT_TRUE(reward->isVisible());
@@ -216,6 +226,19 @@ TEST_F(RiseOrderWindowTest, TheChapterRewardFollowsItsRowInTheButtonAndThePopup)
 
     award(199, 2);
     EXPECT_FALSE(reward->isVisible());
+    logic().releaseUI();
+
+    // A reward without a count shows the item with 0; a chapter without a
+    // reward row has no reward button.
+    std::vector<Row> rows = steps(1, {1});
+    rows.back().reward = "5001";
+    receiveRows(joined({rows, {{201, 2, 0}}}));
+    logic().InitUIRiseOrderTips();
+    UIItemActionClick* item = logic().getTipsPopup()->getItem();
+    EXPECT_EQ(item->m_nItemNum, 0);
+    logic().setSelectChapter(2);
+    logic().InitUIRiseOrder(0, true);
+    EXPECT_FALSE(mainPage().getRewardButton()->isVisible());
 }
 
 TEST_F(RiseOrderWindowTest, TheHudButtonAsksChapterOneWithoutAUsableReachRow) {
