@@ -444,8 +444,11 @@ void UIRiseOrderLogic::releaseUI() {
 }
 
 void UIRiseOrderLogic::forgetMainPage(UIRiseOrderMain* page) {
-    if (m_pMainPage.get() == page)
-        m_pMainPage.reset();
+    if (m_pMainPage.get() != page)
+        return;
+    // The selected button lies on one of the page's chapter pages.
+    m_pSelectedButton = nullptr;
+    m_pMainPage.reset();
 }
 
 void UIRiseOrderLogic::forgetTipsPopup(UIRiseOrderTips* popup) {
