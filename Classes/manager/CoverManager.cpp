@@ -11,6 +11,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
@@ -284,7 +285,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIMonthPay", nullptr},
         {"UILimitedTimeActivity", nullptr},
         {"UIAssistant", nullptr},
-        {"UIRiseOrderMain", nullptr},
+        {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
         {"UIWealthofHeaven", nullptr},
         {"UIOpenServerActivity", nullptr},
         {"UIActivityFortunetelling", nullptr},

@@ -46,6 +46,9 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrder.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
@@ -429,6 +432,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
+    {F "Assistant/UIRiseOrderMain.ccbi", unboundOf<UIRiseOrderMain>},
+    {F "Assistant/UIRiseOrder.ccbi", unboundOf<UIRiseOrder>},
+    {F "Assistant/UIRiseOrderTips.ccbi", unboundOf<UIRiseOrderTips>},
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
     {F "Gameplay/UIGameplayYdhs.ccbi", unboundOf<UIGameplayYdhs>},
     {F "Gameplay/UIGameplayYdhsItem01.ccbi", unboundOf<UIGameplayYdhsItem01>},

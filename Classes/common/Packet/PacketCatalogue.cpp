@@ -174,9 +174,15 @@
 #include "Packets/Goods/GCLoseGoods.h"
 #include "Packets/Goods/GCPiGoodsNum.h"
 #include "Packets/Goods/GCSellGoods.h"
+#include "Packets/Helper/CGHelperNeedReq.h"
 #include "Packets/Helper/CGHelperProfitReq.h"
 #include "Packets/Helper/CGHelperRiseOrderAwardReq.h"
 #include "Packets/Helper/CGHelperRiseOrderReq.h"
+#include "Packets/Helper/GCHelperNeedResp.h"
+#include "Packets/Helper/GCHelperProfitResp.h"
+#include "Packets/Helper/GCHelperReachResp.h"
+#include "Packets/Helper/GCHelperRiseOrderAwardResp.h"
+#include "Packets/Helper/GCHelperRiseOrderResp.h"
 #include "Packets/Information/GCEmailAllRead.h"
 #include "Packets/Information/GCEmailGet.h"
 #include "Packets/Information/GCEmailList.h"
@@ -886,15 +892,16 @@ const PacketRow kRows[] = {
     {11214, "GCLoseGoods", "Packets/Goods", makeFactory<Packets::GCLoseGoodsFactory>},
     // Packets/Helper
     {40031, "CGHelperProfitReq", "Packets/Helper", makeFactory<Packets::CGHelperProfitFactory>},
-    {40032, "GCHelperProfitResp", "Packets/Helper", nullptr},
-    {40037, "CGHelperNeedReq", "Packets/Helper", nullptr},
-    {40038, "GCHelperNeedResp", "Packets/Helper", nullptr},
+    {40032, "GCHelperProfitResp", "Packets/Helper", makeFactory<Packets::GCHelperProfitFactory>},
+    {40037, "CGHelperNeedReq", "Packets/Helper", makeFactory<Packets::CGHelperNeedFactory>},
+    {40038, "GCHelperNeedResp", "Packets/Helper", makeFactory<Packets::GCHelperNeedFactory>},
     {90231, "CGHelperRiseOrderReq", "Packets/Helper", makeFactory<Packets::CGHelperRiseOrderFactory>},
-    {90232, "GCHelperRiseOrderResp", "Packets/Helper", nullptr},
+    {90232, "GCHelperRiseOrderResp", "Packets/Helper", makeFactory<Packets::GCHelperRiseOrderFactory>},
     {90233, "CGHelperRiseOrderAwardReq", "Packets/Helper",
      makeFactory<Packets::CGHelperRiseOrderAwardFactory>},
-    {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper", nullptr},
-    {90236, "GCHelperReachResp", "Packets/Helper", nullptr},
+    {90234, "GCHelperRiseOrderAwardResp", "Packets/Helper",
+     makeFactory<Packets::GCHelperRiseOrderAwardFactory>},
+    {90236, "GCHelperReachResp", "Packets/Helper", makeFactory<Packets::GCHelperReachRespFactory>},
     // Packets/horse
     {11198, "GCUIStoreHouseHorseMove", "Packets/horse", makeFactory<Packets::GCUIStoreHouseHorseMoveFactory>},
     {50011, "CGHorseAttribute", "Packets/horse", makeFactory<Packets::CGHorseAttributeFactory>},
@@ -1330,6 +1337,9 @@ const DeclaredMaxSize kDeclaredMaxSizes[] = {
     {90000, 534282},
     {90006, 1602847},
     {57072, 54702},
+    {40032, 204513},
+    {40038, 136936},
+    {90232, 337876},
     {51722, 430701},
 };
 

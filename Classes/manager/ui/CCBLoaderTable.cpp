@@ -40,6 +40,9 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrder.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
@@ -748,9 +751,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {547, "UIAssistantContentList", nullptr},
         {548, "UIAssistantContent", nullptr},
         {549, "UIAssistant", nullptr},
-        {550, "UIRiseOrderMain", nullptr},
-        {551, "UIRiseOrderTips", nullptr},
-        {552, "UIRiseOrder", nullptr},
+        {550, "UIRiseOrderMain", layoutLoaderMaker<UIRiseOrderMainLoader>},
+        {551, "UIRiseOrderTips", layoutLoaderMaker<UIRiseOrderTipsLoader>},
+        {552, "UIRiseOrder", layoutLoaderMaker<UIRiseOrderLoader>},
         {553, "UIActivityFortunetelling", nullptr},
         {554, "UIActivityFortunetelling01", nullptr},
         {555, "DivorceTips", layoutLoaderMaker<DivorceTipsLoader>},

@@ -185,10 +185,10 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"mount window", {}, [](UIMainLogic& hud) { hud.releaseUIHorse(); }, nullptr},
              {"logics held by the controller release their windows",
               {},
-              nullptr,
-              "UIMarriageLogic, UIJadeShopLogic, UIFactionBannerLogic, UIAssistantLogic, "
+              [](UIMainLogic& hud) { hud.releaseHelperLogics(); },
+              "UIMarriageLogic, UIJadeShopLogic, UIFactionBannerLogic, "
               "UITimeActivityLogic, "
-              "UIWealthofHeavenLogic, UIOpenServerActivityLogic, UIRiseOrderLogic"},
+              "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",
               {"UIEquipStrengthNew", "UIInstanceNew"},

@@ -35,6 +35,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
@@ -689,9 +690,9 @@ return 1;
 , {359, "CE_ACTIVITY_TIME_OPEN", "limited-time activity window", "UITimeActivityLogic", nullptr},
     {360, "CE_ACTIVITY_HEAVEN_OPEN", "wealth-of-heaven window", "UIWealthofHeavenLogic", nullptr},
     {361, "CE_ACTIVITY_OPENSERVER_OPEN", "open-server boss window", "UIOSNLogic", nullptr},
-    {362, "", "assistant default page; sends CGHelperProfitReq", "UIAssistantLogic", CASE{(void)hud;
-PAYLOAD(p);
-(void)p;
+    {362, "", "assistant default page; sends CGHelperProfitReq", nullptr, CASE{PAYLOAD(p);
+if (UIAssistantLogic* assistant = hud.getUIAssistantLogic())
+    assistant->SetUIDefPage(p->nParam1[0]);
 sendEmpty<Packets::CGHelperProfitReq>();
 return 1;
 }

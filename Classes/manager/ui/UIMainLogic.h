@@ -58,6 +58,8 @@ class GoodsItem;
 class EquipDynamicInfo;
 class UIDropLogic;
 class UIArtifactLogic;
+class UIAssistantLogic;
+class UIRiseOrderLogic;
 class UIFactionRecommendLogic;
 class TeamItem;
 class TeamLogic;
@@ -787,6 +789,12 @@ public:
     void onClickTipIcon(engine::Ref* sender, unsigned int event);
     // The drop-notice logic, made on first use (the first drops to show).
     UIDropLogic* getUIDropLogic();
+    // The rise-order and the assistant logics: made on first use and kept
+    // for the controller's life; init runs on every call.
+    UIRiseOrderLogic* getUIRiseOrderLogic();
+    UIAssistantLogic* getUIAssistantLogic();
+    // Both logics, when made, release their windows.
+    void releaseHelperLogics();
     // Dungeon count panel and timer.
     void initFubenUI(int instanceKind);
     void refreshInstanceTime();
@@ -838,6 +846,8 @@ private:
     // Held as its base: the logic is only declared here.
     engine::RefPtr<UIBaseLogic> m_pUIDropLogic;
     engine::RefPtr<UIBaseLogic> m_pUIArtifactLogic;
+    engine::RefPtr<UIBaseLogic> m_pUIRiseOrderLogic;
+    engine::RefPtr<UIBaseLogic> m_pUIAssistantLogic;
     int m_nDropCalls = 0;
     int m_nAchieveCalls = 0;
     int m_nInstanceElapsed = 0;
