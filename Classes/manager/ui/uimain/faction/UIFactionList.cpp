@@ -262,12 +262,11 @@ void UIFactionListLogic::tableCellTouched(engine::TableView*, engine::TableViewC
             MyAssert(kLogicSource, __LINE__, "tableCellTouched", "pFactionProfile", "");
             return false;
         }
-        // A copy: the look menu may outlive the row's guild.
-        const FactionProfile guild = *profile;
+        // The name stays with the row until the cell is drawn again.
         Events::EVENTPARAM param;
-        param.nParam1[0] = guild.m_nFactionID;
-        param.nParam1[1] = guild.m_nMasterID;
-        param.pParam[2] = const_cast<char*>(guild.m_strMasterName.c_str());
+        param.nParam1[0] = profile->m_nFactionID;
+        param.nParam1[1] = profile->m_nMasterID;
+        param.pParam[2] = const_cast<char*>(profile->m_strMasterName.c_str());
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_FACTIONLOOKMENU_OPEN, &param);
         return true;
     });
