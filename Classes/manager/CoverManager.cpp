@@ -47,6 +47,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -210,7 +211,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInquirePlayer", isKindOf<UIInquirePlayer>},
         {"UITeam", isKindOf<UITeam>},
         {"UIFaction", isKindOf<UIFaction>},
-        {"UIFactionList", nullptr},
+        {"UIFactionList", isKindOf<UIFactionList>},
         {"UIFactionMemberList", isKindOf<UIFactionMemberList>},
         {"UIChat", isKindOf<UIChat>},
         {"UIChatInsert", isKindOf<UIChatInsert>},

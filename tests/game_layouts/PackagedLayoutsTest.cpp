@@ -118,14 +118,17 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -492,12 +495,16 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionMemberList.ccbi", unboundOf<UIFactionMemberList>},
     {F "Faction/UIScrollFactionMemberList.ccbi", unboundOf<UIScrollFactionMemberList>},
     {F "Faction/UIFactionRecommend.ccbi", unboundOf<UIFactionRecommend>},
+    {F "Faction/UIFactionList.ccbi", unboundOf<UIFactionList>},
+    {F "Faction/UIFactionList01.ccbi", unboundOf<UIFactionList01>},
     {F "Faction/UIFactionListNew.ccbi", unboundOf<UIFactionListNew>},
     {F "Faction/UIFactionListNew01.ccbi", unboundOf<UIFactionListNew01>},
     {F "Faction/UIFactionListNewTips01.ccbi", unboundOf<UIFactionListNewTips01>},
     {F "Faction/UIFactionListNewTips02.ccbi", unboundOf<UIFactionListNewTips02>},
     {F "Faction/UIFactionListNewTips04.ccbi", unboundOf<UIFactionListNewTips04>},
     {F "Faction/UIFactionUpgrade.ccbi", unboundOf<UIFactionUpgrade>},
+    {F "Faction/UIFactionRecruitCondition.ccbi", unboundOf<UIFactionRecruitCondition>},
+    {F "Faction/UIFactionCreate.ccbi", unboundOf<UIFactionCreate>},
     {F "Faction/UIFactionCity.ccbi", unboundOf<UIFactionCity>},
     {F "Faction/UIScrollFactionCity.ccbi", unboundOf<UIScrollFactionCity>},
     {F "Faction/UIFactionTax.ccbi", unboundOf<UIFactionTax>},

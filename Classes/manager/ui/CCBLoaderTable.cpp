@@ -112,14 +112,17 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
+#include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
+#include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -458,15 +461,15 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {254, "UIScrollTaskWeekLoopItem", layoutLoaderMaker<UIScrollTaskWeekLoopItemLoader>},
         {255, "UITaskWeekLoopSubmitEquip", layoutLoaderMaker<UITaskWeekLoopSubmitEquipLoader>},
         {256, "UILayerGray", nullptr},
-        {257, "UIFactionList", nullptr},
-        {258, "UIFactionList01", nullptr},
+        {257, "UIFactionList", layoutLoaderMaker<UIFactionListLoader>},
+        {258, "UIFactionList01", layoutLoaderMaker<UIFactionList01Loader>},
         {259, "UIFactionListNew", layoutLoaderMaker<UIFactionListNewLoader>},
         {260, "UIFactionListNew01", layoutLoaderMaker<UIFactionListNew01Loader>},
         {261, "UIFactionListNewTips01", layoutLoaderMaker<UIFactionListNewTips01Loader>},
         {262, "UIFactionListNewTips02", layoutLoaderMaker<UIFactionListNewTips02Loader>},
         {263, "UIFactionListNewTips04", layoutLoaderMaker<UIFactionListNewTips04Loader>},
-        {264, "UIFactionRecruitCondition", nullptr},
-        {265, "UIFactionCreate", nullptr},
+        {264, "UIFactionRecruitCondition", layoutLoaderMaker<UIFactionRecruitConditionLoader>},
+        {265, "UIFactionCreate", layoutLoaderMaker<UIFactionCreateLoader>},
         {266, "UIFaction", layoutLoaderMaker<UIFactionLoader>},
         {267, "UIFactionCity", layoutLoaderMaker<UIFactionCityLoader>},
         {268, "UIScrollFactionCity", layoutLoaderMaker<UIScrollFactionCityLoader>},

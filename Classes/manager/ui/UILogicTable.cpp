@@ -14,10 +14,12 @@
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionDonateList.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
+#include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
@@ -25,6 +27,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
+#include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -115,7 +118,8 @@ void closeFactionRecommendLogic(engine::Ref* logic) {
 const std::vector<UILogicRow>& uiLogicRows() {
     // Slots 43 and 50 are never filled. Slot 14 serves windows 14 and 15.
     static const std::vector<UILogicRow> rows = {
-        {0, "UIFactionList::createLogic", "UIFactionListLogic", 0},
+        {0, "UIFactionList::createLogic", "UIFactionListLogic", 0, UIFactionList::createLogic,
+         isUILogicClass<UIFactionListLogic>},
         {1, "UIFactionListNew::createLogic", "UIFactionListNewLogic", 1, UIFactionListNew::createLogic,
          isUILogicClass<UIFactionListNewLogic>},
         {2, "UIFactionListNewTips01::createLogic", "UIFactionListNewTips01Logic", 2,
@@ -124,8 +128,10 @@ const std::vector<UILogicRow>& uiLogicRows() {
          UIFactionListNewTips02::createLogic, isUILogicClass<UIFactionListNewTips02Logic>},
         {4, "UIFactionListNewTips04::createLogic", "UIFactionListNewTips04Logic", 4,
          UIFactionListNewTips04::createLogic, isUILogicClass<UIFactionListNewTips04Logic>},
-        {5, "UIFactionRecruitCondition::createLogic", "UIFactionRecruitConditionLogic", 5},
-        {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6},
+        {5, "UIFactionRecruitCondition::createLogic", "UIFactionRecruitConditionLogic", 5,
+         UIFactionRecruitCondition::createLogic, isUILogicClass<UIFactionRecruitConditionLogic>},
+        {6, "UIFactionCreate::createLogic", "UIFactionCreateLogic", 6, UIFactionCreate::createLogic,
+         isUILogicClass<UIFactionCreateLogic>},
         {7, "UIFaction::createLogic", "UIFactionLogic", 7, UIFaction::createLogic,
          isUILogicClass<UIFactionLogic>},
         {8, "UIFactionCity::createLogic", "UIFactionCityLogic", 8, UIFactionCity::createLogic,

@@ -33,6 +33,15 @@ std::string decimal(int value) {
 
 } // namespace
 
+void applyReturn(engine::EditBox* box) {
+    if (!box)
+        return;
+    if (box->isEditing())
+        box->insertText("\n", 1);
+    else if (engine::EditBoxDelegate* delegate = box->getDelegate())
+        delegate->editBoxReturn(box);
+}
+
 void zoomListRow(engine::Node* row, bool highlighted) {
     if (!row)
         return;

@@ -10,6 +10,7 @@
 #include "engine/base/Log.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/EditBox.h"
 
 namespace faction_ui {
 
@@ -67,6 +68,11 @@ template <class Labels> void showOnLineState(const Labels& labels, bool onLine) 
         if (label && !(label->getColor() == colour))
             label->setColor(colour);
 }
+
+// What is typed in the box counts as returned: while typing, the return
+// key's own path commits the text (clipped to the box's length) and tells the
+// box's delegate; otherwise the delegate is told of the box's text.
+void applyReturn(engine::EditBox* box);
 
 // The text of that id as a centred screen message.
 void showCentredText(int textId);

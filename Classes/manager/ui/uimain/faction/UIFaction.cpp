@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/faction/UIFaction.h"
 
+#include "manager/ui/uimain/faction/FactionWindowSupport.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 
 namespace {
@@ -138,15 +139,7 @@ void UIFaction::editBoxReturn(engine::EditBox* editBox) {
 }
 
 void UIFaction::applyNoticeReturn() {
-    CustomEditBox* box = m_pFactionInputNotice.get();
-    if (!box)
-        return;
-    // While typing, the return key's own path commits the text (clipped to
-    // the box's length) and reports it; otherwise the box's text is reported.
-    if (box->isEditing())
-        box->insertText("\n", 1);
-    else
-        editBoxReturn(box);
+    faction_ui::applyReturn(m_pFactionInputNotice.get());
 }
 
 engine::Control* UIFaction::getControl(const std::string& name) const {
