@@ -40,7 +40,8 @@ protected:
             "UPDATE t_goodmodel SET f_name_i18n = f_name;"
             "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (30, 1001, 2), (31, 1001, 1);"
             "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-            "(1042219, 'k', 'Forge busy', 0, 0);");
+            "(1042219, 'k', 'Forge busy', 0, 0);" +
+            extraRows());
         for (const char* layout :
              {"EquipStrength/UIEquipStrengthNew", "EquipStrength/UIEquipStrengthScroll",
               "EquipStrength/UIEquipStrengthLayer1New", "EquipStrength/UIEquipStrengthLayer2New",
@@ -52,6 +53,8 @@ protected:
         hud()->initUILogic();
         hud()->registerEvent();
     }
+    // Rows a suite adds to the package's database before the game opens it.
+    virtual std::string extraRows() const { return {}; }
     void TearDown() override {
         server.reset();
         ItemTest::TearDown();
