@@ -29,15 +29,15 @@ class ForgePagesTest : public ForgeTest {
 protected:
     std::string extraRows() const override {
         return "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_grade, f_big_ico, f_gems_type, "
-                  "f_gems_value) VALUES "
-                  "(1011, 'Charm', 1, 0, 0, 0, 0, 0), (1003, 'Rune', 1, 0, 0, 0, 0, 0), "
-                  "(9201, 'Sword', 2, 5, 2, 501, 0, 0), (9202, 'Great sword', 2, 5, 3, 502, 0, 0), "
-                  "(7001, 'Ruby', 6, 0, 0, 601, 1, 30), (7002, 'Opal', 6, 0, 0, 602, 1, 40), "
-                  "(7003, 'Jade', 6, 0, 0, 603, 1, 50), (7004, 'Big ruby', 6, 0, 0, 604, 1, 60);"
-                  "UPDATE t_goodmodel SET f_name_i18n = f_name;"
-                  "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (41, 1011, 1);"
-                  "INSERT INTO t_language_flash (id, f_text) VALUES (100306, 'Star $1'), (100350, 'Good'), "
-                  "(100351, 'Fair'), (2357, 'Attack'), (2683, 'Strength'), (2736, 'Defence');";
+               "f_gems_value) VALUES "
+               "(1011, 'Charm', 1, 0, 0, 0, 0, 0), (1003, 'Rune', 1, 0, 0, 0, 0, 0), "
+               "(9201, 'Sword', 2, 5, 2, 501, 0, 0), (9202, 'Great sword', 2, 5, 3, 502, 0, 0), "
+               "(7001, 'Ruby', 6, 0, 0, 601, 1, 30), (7002, 'Opal', 6, 0, 0, 602, 1, 40), "
+               "(7003, 'Jade', 6, 0, 0, 603, 1, 50), (7004, 'Big ruby', 6, 0, 0, 604, 1, 60);"
+               "UPDATE t_goodmodel SET f_name_i18n = f_name;"
+               "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (41, 1011, 1);"
+               "INSERT INTO t_language_flash (id, f_text) VALUES (100306, 'Star $1'), (100350, 'Good'), "
+               "(100351, 'Fair'), (2357, 'Attack'), (2683, 'Strength'), (2736, 'Defence');";
     }
     void SetUp() override {
         ForgeTest::SetUp();
@@ -48,7 +48,9 @@ protected:
         ASSERT_NE(logic(), nullptr);
     }
 
-    template <class Page> Page* page(int kind) const { return dynamic_cast<Page*>(window()->getPageLayer(kind)); }
+    template <class Page> Page* page(int kind) const {
+        return dynamic_cast<Page*>(window()->getPageLayer(kind));
+    }
     UIEquipStrengthLayer1New* starUp() const { return page<UIEquipStrengthLayer1New>(0); }
     UIEquipStrengthLayer3New* reset() const { return page<UIEquipStrengthLayer3New>(2); }
     UIEquipStrengthLayer4New* gradeUp() const { return page<UIEquipStrengthLayer4New>(3); }
@@ -64,15 +66,16 @@ protected:
     }
 
     static void starAnswer(int odds, int need1001, int star) {
-        receive(50126, int8(1) + int8(1) + int32(7) + int32(6) + std::string(8, '\0') + int32(0) + int32(odds) +
-                           int32(900) + int32(need1001) + int8(star));
+        receive(50126, int8(1) + int8(1) + int32(7) + int32(6) + std::string(8, '\0') + int32(0) +
+                           int32(odds) + int32(900) + int32(need1001) + int8(star));
     }
     static void costAnswer(int need1003) {
         receive(50126, int8(3) + int8(1) + int32(0) + int32(5000) + int32(12) + int32(need1003));
     }
     static void lines(const std::string& property) { receive(50136, text(property) + text("")); }
     static void gemsAnswer(const std::vector<int>& gems) {
-        std::string body = int8(11) + int8(1) + int32(0) + int32(0) + int32(0) + int8(static_cast<int>(gems.size()));
+        std::string body =
+            int8(11) + int8(1) + int32(0) + int32(0) + int32(0) + int8(static_cast<int>(gems.size()));
         for (std::size_t i = 0; i < gems.size(); ++i)
             body += int32(gems[i]) + int8(static_cast<int>(i));
         receive(50126, body);
@@ -146,7 +149,8 @@ TEST_F(ForgePagesTest, StarUpBuysTheCharmThenTheStonesThenSends) {
     put(GOODS_TYPE_PACKAGE, 122, kCharm);
     receive(kShopAnswer, shopBought());
     frames.steps(12, 1.0f / 60);
-    EXPECT_EQ(sent(kBuy), (std::vector<std::string>{int32(kCharmShop) + int16(1), int32(kMaterialShop) + int16(2)}));
+    EXPECT_EQ(sent(kBuy),
+              (std::vector<std::string>{int32(kCharmShop) + int16(1), int32(kMaterialShop) + int16(2)}));
     EXPECT_TRUE(sent(kStarUp).empty());
     put(GOODS_TYPE_PACKAGE, 123, kMaterial, 2);
     receive(kShopAnswer, shopBought());
@@ -185,8 +189,7 @@ TEST_F(ForgePagesTest, GradeUpExtrasAreBoughtOnlyWhenSpentAndANewIdRedrawsTheIco
 
     layer->onClickButtonCallBack_ESL4Btn7(nullptr, kPress);
     layer->onClickButtonCallBack_ESL4Btn5(nullptr, kPress);
-    EXPECT_EQ(sent(50117),
-              (std::vector<std::string>{int16(5) + int32(9202) + int8(0) + int8(1) + int8(0)}));
+    EXPECT_EQ(sent(50117), (std::vector<std::string>{int16(5) + int32(9202) + int8(0) + int8(1) + int8(0)}));
 }
 
 TEST_F(ForgePagesTest, ValueResetLocksDoubleTheCostAndKeepOneLineOpen) {

@@ -20,7 +20,9 @@ public:
     uint8_t m_nResult = 0;
     std::array<Outcome, 3> m_outcomes{};
     int16_t m_nIndex = 0;
-    template <class V> void Fields(V& v) { v(m_nResult, m_outcomes[0], m_outcomes[1], m_outcomes[2], m_nIndex); }
+    template <class V> void Fields(V& v) {
+        v(m_nResult, m_outcomes[0], m_outcomes[1], m_outcomes[2], m_nIndex);
+    }
 };
 
 class GCSyntheticGemsFactory : public PacketFactoryT<GCSyntheticGems, 21> {};

@@ -23,8 +23,8 @@
 #include "common/custom/ui/CheckImages.h"
 #include "common/utils/Language.h"
 #include "common/utils/LanguageEx.h"
-#include "common/utils/Utils.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
@@ -831,9 +831,10 @@ void UIEquipStrengthNewLogic::SelectShenJie(Packets::Message* record) {
         // A raised grade changes the goods id: the page and the list row
         // are drawn from the record as it is now.
         if (BaseGoods* goods = getBaseGoods(-1)) {
-            auto* row = m_nSelectIndex < static_cast<int>(m_arrEquipRows->count())
-                            ? dynamic_cast<UIEquipStrengthScroll*>(m_arrEquipRows->objectAtIndex(m_nSelectIndex))
-                            : nullptr;
+            auto* row =
+                m_nSelectIndex < static_cast<int>(m_arrEquipRows->count())
+                    ? dynamic_cast<UIEquipStrengthScroll*>(m_arrEquipRows->objectAtIndex(m_nSelectIndex))
+                    : nullptr;
             if (row)
                 showEquipment(row->getIcon(), goods);
             GoodsItem* model = GoodsItem::createGoods();
@@ -917,8 +918,8 @@ void UIEquipStrengthNewLogic::setLayerPropery(const std::string& property, const
             if (page)
                 for (int k = 0; k < UIEquipStrengthLayer3New::kLines; ++k)
                     for (engine::Node* node : std::initializer_list<engine::Node*>{
-                             page->m_arrLocks[k].get(), page->m_arrNames[k].get(),
-                          page->m_arrValues[k].get(), page->m_arrCompanions[k].get(), page->m_arrThirds[k].get()})
+                             page->m_arrLocks[k].get(), page->m_arrNames[k].get(), page->m_arrValues[k].get(),
+                             page->m_arrCompanions[k].get(), page->m_arrThirds[k].get()})
                         setShown(node, false);
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 if (lines[k].empty())
@@ -1271,7 +1272,8 @@ EQUIP_STRENGTH_TAKE_OUT(4)
 EQUIP_STRENGTH_TAKE_OUT(5)
 #undef EQUIP_STRENGTH_TAKE_OUT
 
-void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL5ScrollGemBtn(engine::Ref* sender, engine::ControlEvent) {
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL5ScrollGemBtn(engine::Ref* sender,
+                                                                     engine::ControlEvent) {
     engine::log("onClickButtonCallBack_onClickButtonCallBack_ESL5ScrollGemBtn");
     guard("onClickButtonCallBack_ESL5ScrollGemBtn", [&] {
         auto* button = dynamic_cast<engine::Node*>(sender);
@@ -1359,8 +1361,8 @@ void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL6Btn1(engine::Ref*, engin
     sendStartGemSynthesis();
 }
 
-void UIEquipStrengthNewLogic::gemSynthesis(int result, int goods1, int count1, int goods2, int count2, int goods3,
-                                           int count3, int /*cell*/) {
+void UIEquipStrengthNewLogic::gemSynthesis(int result, int goods1, int count1, int goods2, int count2,
+                                           int goods3, int count3, int /*cell*/) {
     guard("gemSynthesis", [&] {
         auto* page = pageLayer<UIEquipStrengthLayer6New>(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
         if (page) {

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"

@@ -30,7 +30,8 @@ const UILayoutMembers<UIEquipStrengthLayer1New>& UIEquipStrengthLayer1New::layou
 
 const UILayoutButtons<UIEquipStrengthLayer1New>& UIEquipStrengthLayer1New::layoutButtons() {
     using W = UIEquipStrengthLayer1New;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL1Btn1), UI_BUTTON(W, ESL1Btn2), UI_BUTTON(W, ESL1Btn3), UI_BUTTON(W, ESL1Btn4)};
+    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL1Btn1), UI_BUTTON(W, ESL1Btn2),
+                                            UI_BUTTON(W, ESL1Btn3), UI_BUTTON(W, ESL1Btn4)};
     return rows;
 }
 
@@ -106,7 +107,9 @@ const UILayoutMembers<UIEquipStrengthLayer3New>& UIEquipStrengthLayer3New::layou
 
 const UILayoutButtons<UIEquipStrengthLayer3New>& UIEquipStrengthLayer3New::layoutButtons() {
     using W = UIEquipStrengthLayer3New;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL3Btn2), UI_BUTTON(W, ESL3Btn3), UI_BUTTON(W, ESL3Btn4), UI_BUTTON(W, ESL3Btn5), UI_BUTTON(W, ESL3Btn6), UI_BUTTON(W, ESL3Btn7)};
+    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL3Btn2), UI_BUTTON(W, ESL3Btn3),
+                                            UI_BUTTON(W, ESL3Btn4), UI_BUTTON(W, ESL3Btn5),
+                                            UI_BUTTON(W, ESL3Btn6), UI_BUTTON(W, ESL3Btn7)};
     return rows;
 }
 
@@ -120,27 +123,22 @@ FORGE_PAGE_BUTTON(UIEquipStrengthLayer3New, ESL3Btn7)
 const UILayoutMembers<UIEquipStrengthLayer4New>& UIEquipStrengthLayer4New::layoutMembers() {
     using W = UIEquipStrengthLayer4New;
     static const UILayoutMembers<W> rows = {
-        uiMember<&W::m_pESL4Icon1>("ESL4Icon1"),
-        uiMember<&W::m_pESL4Level>("ESL4Level"),
-        uiMember<&W::m_pESL4Icon2>("ESL4Icon2"),
-        uiMember<&W::m_pESL4Label1>("ESL4Label1"),
-        uiMember<&W::m_pESL4Icon3>("ESL4Icon3"),
-        uiMember<&W::m_pESL4Btn6>("ESL4Btn6"),
-        uiMember<&W::m_pESL4Icon4>("ESL4Icon4"),
-        uiMember<&W::m_pESL4Btn7>("ESL4Btn7"),
-        uiMember<&W::m_pESL4Label2>("ESL4Label2"),
-        uiMember<&W::m_pESL4Label3>("ESL4Label3"),
-        uiMember<&W::m_pESL4Btn5>("ESL4Btn5"),
-        uiMember<&W::m_pESL4Btn1>("ESL4Btn1"),
-        uiMember<&W::m_pESL4Btn2>("ESL4Btn2"),
-        uiMember<&W::m_pESL4Btn3>("ESL4Btn3"),
+        uiMember<&W::m_pESL4Icon1>("ESL4Icon1"),   uiMember<&W::m_pESL4Level>("ESL4Level"),
+        uiMember<&W::m_pESL4Icon2>("ESL4Icon2"),   uiMember<&W::m_pESL4Label1>("ESL4Label1"),
+        uiMember<&W::m_pESL4Icon3>("ESL4Icon3"),   uiMember<&W::m_pESL4Btn6>("ESL4Btn6"),
+        uiMember<&W::m_pESL4Icon4>("ESL4Icon4"),   uiMember<&W::m_pESL4Btn7>("ESL4Btn7"),
+        uiMember<&W::m_pESL4Label2>("ESL4Label2"), uiMember<&W::m_pESL4Label3>("ESL4Label3"),
+        uiMember<&W::m_pESL4Btn5>("ESL4Btn5"),     uiMember<&W::m_pESL4Btn1>("ESL4Btn1"),
+        uiMember<&W::m_pESL4Btn2>("ESL4Btn2"),     uiMember<&W::m_pESL4Btn3>("ESL4Btn3"),
     };
     return rows;
 }
 
 const UILayoutButtons<UIEquipStrengthLayer4New>& UIEquipStrengthLayer4New::layoutButtons() {
     using W = UIEquipStrengthLayer4New;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL4Btn1), UI_BUTTON(W, ESL4Btn2), UI_BUTTON(W, ESL4Btn3), UI_BUTTON(W, ESL4Btn5), UI_BUTTON(W, ESL4Btn6), UI_BUTTON(W, ESL4Btn7)};
+    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL4Btn1), UI_BUTTON(W, ESL4Btn2),
+                                            UI_BUTTON(W, ESL4Btn3), UI_BUTTON(W, ESL4Btn5),
+                                            UI_BUTTON(W, ESL4Btn6), UI_BUTTON(W, ESL4Btn7)};
     return rows;
 }
 
@@ -198,7 +196,10 @@ const UILayoutMembers<UIEquipStrengthLayer5New>& UIEquipStrengthLayer5New::layou
 
 const UILayoutButtons<UIEquipStrengthLayer5New>& UIEquipStrengthLayer5New::layoutButtons() {
     using W = UIEquipStrengthLayer5New;
-    static const UILayoutButtons<W> rows = {UI_BUTTON(W, ESL5GemAttributeBtn1), UI_BUTTON(W, ESL5GemAttributeBtn2), UI_BUTTON(W, ESL5GemAttributeBtn3), UI_BUTTON(W, ESL5GemAttributeBtn4), UI_BUTTON(W, ESL5GemAttributeBtn5), UI_BUTTON(W, ESL5BuyGemBtn)};
+    static const UILayoutButtons<W> rows = {
+        UI_BUTTON(W, ESL5GemAttributeBtn1), UI_BUTTON(W, ESL5GemAttributeBtn2),
+        UI_BUTTON(W, ESL5GemAttributeBtn3), UI_BUTTON(W, ESL5GemAttributeBtn4),
+        UI_BUTTON(W, ESL5GemAttributeBtn5), UI_BUTTON(W, ESL5BuyGemBtn)};
     return rows;
 }
 
@@ -212,14 +213,10 @@ FORGE_PAGE_BUTTON(UIEquipStrengthLayer5New, ESL5BuyGemBtn)
 const UILayoutMembers<UIEquipStrengthLayer6New>& UIEquipStrengthLayer6New::layoutMembers() {
     using W = UIEquipStrengthLayer6New;
     static const UILayoutMembers<W> rows = {
-        uiMember<&W::m_pESL6Icon1>("ESL6Icon1"),
-        uiMember<&W::m_pESL6GemName1>("ESL6GemName1"),
-        uiMember<&W::m_pESL6Icon2>("ESL6Icon2"),
-        uiMember<&W::m_pESL6GemName2>("ESL6GemName2"),
-        uiElement<&W::m_arrResults, 0>("ESL6Icon3"),
-        uiElement<&W::m_arrResults, 1>("ESL6Icon4"),
-        uiElement<&W::m_arrResults, 2>("ESL6Icon5"),
-        uiMember<&W::m_pESL6Btn1>("ESL6Btn1"),
+        uiMember<&W::m_pESL6Icon1>("ESL6Icon1"),     uiMember<&W::m_pESL6GemName1>("ESL6GemName1"),
+        uiMember<&W::m_pESL6Icon2>("ESL6Icon2"),     uiMember<&W::m_pESL6GemName2>("ESL6GemName2"),
+        uiElement<&W::m_arrResults, 0>("ESL6Icon3"), uiElement<&W::m_arrResults, 1>("ESL6Icon4"),
+        uiElement<&W::m_arrResults, 2>("ESL6Icon5"), uiMember<&W::m_pESL6Btn1>("ESL6Btn1"),
         uiMember<&W::m_pESL6Label1>("ESL6Label1"),
     };
     return rows;
