@@ -586,6 +586,11 @@ void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn1(engin
     guard("onClickButtonCallBack_EquipStrengthPopupBtn1", [&] { sendPropertyChoice(getBaseGoods(-1), 0); });
 }
 
+void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupCloseBtn(engine::Ref* sender,
+                                                                               engine::ControlEvent event) {
+    onClickButtonCallBack_EquipStrengthPopupBtn1(sender, event);
+}
+
 void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref*,
                                                                            engine::ControlEvent) {
     guard("onClickButtonCallBack_EquipStrengthPopupBtn2", [&] { sendPropertyChoice(getBaseGoods(-1), 1); });

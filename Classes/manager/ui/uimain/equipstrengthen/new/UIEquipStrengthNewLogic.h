@@ -147,8 +147,10 @@ public:
     // Removes the pending purchase listeners and the delayed sends.
     void cancelPurchases();
 
-    // The result popup's choice on a re-roll: take (Btn2) or keep (Btn1).
+    // The result popup's choice on a re-roll: take (Btn2) or keep (Btn1 and
+    // closing).
     void onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthPopupCloseBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref* sender, engine::ControlEvent event);
 
     // Answers from the server (the message handlers call these).
