@@ -1,8 +1,9 @@
 #pragma once
 // The six-page forge's controller: the page kinds, the equipment list built
 // from worn and bagged equipment, selection, the query and answer cycle, the
-// automatic purchase of missing materials with its resume, and closing. The
-// pages' own rules fill the page operations declared at the end.
+// automatic purchase of missing materials with its resume, and closing; then
+// each page's figures, toggles, line locks, gem slots and gem lists, and the
+// presses that send its request.
 #include <array>
 #include <cstdint>
 #include <set>
