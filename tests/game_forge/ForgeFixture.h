@@ -9,6 +9,7 @@
 #include "game_map/WorldFixture.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNewLogic.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "support/LayoutSource.h"
 
@@ -39,14 +40,22 @@ protected:
             "UPDATE t_goodmodel SET f_name_i18n = f_name;"
             "INSERT INTO t_shop (f_id, f_goodmodel_id, f_sale_type) VALUES (30, 1001, 2), (31, 1001, 1);"
             "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-            "(1042219, 'k', 'Forge busy', 0, 0);");
-        for (const char* layout : {"EquipStrength/UIEquipStrengthNew", "EquipStrength/UIEquipStrengthScroll",
-                                   "Action/UIItemAction1"})
+            "(1042219, 'k', 'Forge busy', 0, 0);" +
+            extraRows());
+        for (const char* layout :
+             {"EquipStrength/UIEquipStrengthNew", "EquipStrength/UIEquipStrengthScroll",
+              "EquipStrength/UIEquipStrengthLayer1New", "EquipStrength/UIEquipStrengthLayer2New",
+              "EquipStrength/UIEquipStrengthLayer3New", "EquipStrength/UIEquipStrengthLayer4New",
+              "EquipStrength/UIEquipStrengthLayer5New", "EquipStrength/UIEquipStrengthLayer6New",
+              "EquipStrength/UIEquipStrengthLayer5NewScroll", "Action/UIItemAction1",
+              "Action/UIItemActionClick"})
             testsupport::writeStandinLayout(temp, layout);
         runGameScene();
         hud()->initUILogic();
         hud()->registerEvent();
     }
+    // Rows a suite adds to the package's database before the game opens it.
+    virtual std::string extraRows() const { return {}; }
     void TearDown() override {
         server.reset();
         ItemTest::TearDown();

@@ -115,6 +115,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -387,6 +388,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "EquipStrength/UIEquipStrengthNew.ccbi", unboundOf<UIEquipStrengthNew>},
     {F "EquipStrength/UIEquipStrengthPopup1.ccbi", unboundOf<UIEquipStrengthPopup1>},
     {F "EquipStrength/UIEquipStrengthScroll.ccbi", unboundOf<UIEquipStrengthScroll>},
+    {F "EquipStrength/UIEquipStrengthLayer1New.ccbi", unboundOf<UIEquipStrengthLayer1New>},
+    {F "EquipStrength/UIEquipStrengthLayer2New.ccbi", unboundOf<UIEquipStrengthLayer2New>},
+    {F "EquipStrength/UIEquipStrengthLayer3New.ccbi", unboundOf<UIEquipStrengthLayer3New>},
+    {F "EquipStrength/UIEquipStrengthLayer4New.ccbi", unboundOf<UIEquipStrengthLayer4New>},
+    {F "EquipStrength/UIEquipStrengthLayer5New.ccbi", unboundOf<UIEquipStrengthLayer5New>},
+    {F "EquipStrength/UIEquipStrengthLayer6New.ccbi", unboundOf<UIEquipStrengthLayer6New>},
+    {F "EquipStrength/UIEquipStrengthLayer5NewScroll.ccbi", unboundOf<UIEquipStrengthLayer5NewScroll>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

@@ -417,6 +417,7 @@
 #include "Packets/equipstrengthen/CGEquipPropertyReset.h"
 #include "Packets/equipstrengthen/CGEquipStrengThen.h"
 #include "Packets/equipstrengthen/CGEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/CGSyntheticGems.h"
 #include "Packets/equipstrengthen/GCEquipDegreePromote.h"
 #include "Packets/equipstrengthen/GCEquipProperty.h"
 #include "Packets/equipstrengthen/GCEquipPropertyChange.h"
@@ -424,6 +425,7 @@
 #include "Packets/equipstrengthen/GCEquipStrengThen.h"
 #include "Packets/equipstrengthen/GCEquipStrengThenError.h"
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/GCSyntheticGems.h"
 #include "Packets/gamePlay/GCGamePlayBiZuo.h"
 #include "Packets/gamePlay/GCGamePlayBoss.h"
 #include "Packets/gamePlay/GCGamePlayBossInfo.h"
@@ -736,8 +738,8 @@ const PacketRow kRows[] = {
      makeFactory<Packets::CGEquipPropertyChangeFactory>},
     {50192, "GCEquipPropertyChange", "Packets/equipstrengthen",
      makeFactory<Packets::GCEquipPropertyChangeFactory>},
-    {50193, "CGSyntheticGems", "Packets/equipstrengthen", nullptr},
-    {50194, "GCSyntheticGems", "Packets/equipstrengthen", nullptr},
+    {50193, "CGSyntheticGems", "Packets/equipstrengthen", makeFactory<Packets::CGSyntheticGemsFactory>},
+    {50194, "GCSyntheticGems", "Packets/equipstrengthen", makeFactory<Packets::GCSyntheticGemsFactory>},
     // Packets/Faction
     {10036, "GCFactionFlagSynchro", "Packets/Faction", makeFactory<Packets::GCFactionFlagSynchroFactory>},
     {10038, "GCFactionFlagSynBed", "Packets/Faction", makeFactory<Packets::GCFactionFlagSynBedFactory>},

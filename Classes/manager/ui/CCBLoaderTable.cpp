@@ -109,6 +109,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -835,13 +836,13 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {628, "UIDemonPotResult2", layoutLoaderMaker<UIDemonPotResult2Loader>},
         {629, "UIDemonPotResult2Bar", layoutLoaderMaker<UIDemonPotResult2BarLoader>},
         {630, "UIEquipStrengthNew", layoutLoaderMaker<UIEquipStrengthNewLoader>},
-        {631, "UIEquipStrengthLayer1New", nullptr},
-        {632, "UIEquipStrengthLayer2New", nullptr},
-        {633, "UIEquipStrengthLayer3New", nullptr},
-        {634, "UIEquipStrengthLayer4New", nullptr},
-        {635, "UIEquipStrengthLayer5New", nullptr},
-        {636, "UIEquipStrengthLayer6New", nullptr},
-        {637, "UIEquipStrengthLayer5NewScroll", nullptr},
+        {631, "UIEquipStrengthLayer1New", layoutLoaderMaker<UIEquipStrengthLayer1NewLoader>},
+        {632, "UIEquipStrengthLayer2New", layoutLoaderMaker<UIEquipStrengthLayer2NewLoader>},
+        {633, "UIEquipStrengthLayer3New", layoutLoaderMaker<UIEquipStrengthLayer3NewLoader>},
+        {634, "UIEquipStrengthLayer4New", layoutLoaderMaker<UIEquipStrengthLayer4NewLoader>},
+        {635, "UIEquipStrengthLayer5New", layoutLoaderMaker<UIEquipStrengthLayer5NewLoader>},
+        {636, "UIEquipStrengthLayer6New", layoutLoaderMaker<UIEquipStrengthLayer6NewLoader>},
+        {637, "UIEquipStrengthLayer5NewScroll", layoutLoaderMaker<UIEquipStrengthLayer5NewScrollLoader>},
         {638, "UIEquipStrengthScroll", layoutLoaderMaker<UIEquipStrengthScrollLoader>},
         {639, "UIInstanceNew", layoutLoaderMaker<UIInstanceNewLoader>},
         {640, "UIInstanceNewBar", layoutLoaderMaker<UIInstanceNewBarLoader>},

@@ -12,6 +12,7 @@
 #include "Packets/equipstrengthen/GCEquipStrengThen.h"
 #include "Packets/equipstrengthen/GCEquipStrengThenError.h"
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/GCSyntheticGems.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/utils/MyAssert.h"
 #include "manager/ui/UIMainLogic.h"
@@ -137,6 +138,14 @@ int GCPopGemHandler::ExecuteHandler(GCPopGem* packet) {
         return 0;
     return withForge(GCPopGem::SOURCE_PATH,
                      [](UIEquipStrengthNewLogic& logic) { logic.SelectBaoShiXiangQian(); });
+}
+
+int GCSyntheticGemsHandler_50194::ExecuteHandler(GCSyntheticGems* packet) {
+    return withForge(GCSyntheticGems::SOURCE_PATH, [&](UIEquipStrengthNewLogic& logic) {
+        const auto& out = packet->m_outcomes;
+        logic.gemSynthesis(packet->m_nResult, out[0].m_nGoodsID, out[0].m_nCount, out[1].m_nGoodsID,
+                           out[1].m_nCount, out[2].m_nGoodsID, out[2].m_nCount, packet->m_nIndex);
+    });
 }
 
 } // namespace Packets

@@ -17,6 +17,7 @@ PACKET_HANDLER(GCEquipStrengThenError);
 PACKET_HANDLER(GCEquipPropertyChange);
 PACKET_HANDLER(GCInlayGem);
 PACKET_HANDLER(GCPopGem);
+PACKET_HANDLER_NAMED(GCSyntheticGems, GCSyntheticGemsHandler_50194);
 
 // The forge controller while the game scene runs with its HUD and the forge
 // window exists; null otherwise.

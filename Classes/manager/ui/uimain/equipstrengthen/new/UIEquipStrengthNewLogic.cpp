@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
+#include <sstream>
+#include <utility>
 
+#include "Packets/Item/CGInlayGem.h"
+#include "Packets/Item/CGPopGem.h"
 #include "Packets/Shop/CGShopItemBuy.h"
 #include "Packets/Shop/GCShopItemBuy.h"
 #include "Packets/equipstrengthen/CGEquipDegreePromote.h"
@@ -12,9 +17,14 @@
 #include "Packets/equipstrengthen/CGEquipPropertyReset.h"
 #include "Packets/equipstrengthen/CGEquipStrengThen.h"
 #include "Packets/equipstrengthen/CGEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/CGSyntheticGems.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/custom/ui/CheckImages.h"
+#include "common/utils/Language.h"
+#include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
@@ -23,7 +33,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 
 namespace {
@@ -314,10 +326,15 @@ BaseGoods* UIEquipStrengthNewLogic::getBaseGoods(int index) const {
 }
 
 void UIEquipStrengthNewLogic::markRow(engine::Array* rows, int index) {
-    for (int i = 0; rows && i < static_cast<int>(rows->count()); ++i)
+    for (int i = 0; rows && i < static_cast<int>(rows->count()); ++i) {
+        engine::Node* select = nullptr;
         if (auto* row = dynamic_cast<UIEquipStrengthScroll*>(rows->objectAtIndex(i)))
-            if (engine::Scale9Sprite* select = row->getSelect())
-                select->setVisible(i == index);
+            select = row->getSelect();
+        else if (auto* gem = dynamic_cast<UIEquipStrengthLayer5NewScroll*>(rows->objectAtIndex(i)))
+            select = gem->m_pSelect.get();
+        if (select)
+            select->setVisible(i == index);
+    }
 }
 
 void UIEquipStrengthNewLogic::selectForIndex(int index) {
@@ -340,6 +357,7 @@ void UIEquipStrengthNewLogic::selectForIndex(int index) {
             SelectBaoShiXiangQian();
             break;
         case UIEQUIPSTRENGTHNEW_TYPE_HECHENG:
+            markRow(m_arrSynthesisGemRows.get(), index);
             SelectBaoShiHeCheng();
             break;
         default:
@@ -568,6 +586,11 @@ void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn1(engin
     guard("onClickButtonCallBack_EquipStrengthPopupBtn1", [&] { sendPropertyChoice(getBaseGoods(-1), 0); });
 }
 
+void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupCloseBtn(engine::Ref* sender,
+                                                                               engine::ControlEvent event) {
+    onClickButtonCallBack_EquipStrengthPopupBtn1(sender, event);
+}
+
 void UIEquipStrengthNewLogic::onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref*,
                                                                            engine::ControlEvent) {
     guard("onClickButtonCallBack_EquipStrengthPopupBtn2", [&] { sendPropertyChoice(getBaseGoods(-1), 1); });
@@ -597,54 +620,414 @@ void UIEquipStrengthNewLogic::queryChongZhiShuXing() {
     });
 }
 
-void UIEquipStrengthNewLogic::setLayerPropery(const std::string& /*property*/, const std::string& /*other*/) {
-    getStrengthInfo(Packets::EQUIP_QUERY_PROPERTY_COST);
-}
-
-void UIEquipStrengthNewLogic::changeShuXin(const std::string& /*before*/, const std::string& /*after*/) {}
-
-void UIEquipStrengthNewLogic::SelectBaoShiXiangQian() {
-    getStrengthInfo(Packets::EQUIP_QUERY_GEMS);
-}
-
-void UIEquipStrengthNewLogic::SelectBaoShiHeCheng() {
-    getStrengthInfo2(Packets::EQUIP_QUERY_GEM_SYNTHESIS);
-}
-
 // --- page operations ---
 
-void UIEquipStrengthNewLogic::SelectZhuangBeiShengXing(Packets::Message* /*record*/) {}
-void UIEquipStrengthNewLogic::SelectShuXing(Packets::Message* /*record*/) {}
-void UIEquipStrengthNewLogic::SelectShuZhi(Packets::Message* /*record*/) {}
-void UIEquipStrengthNewLogic::SelectShenJie(Packets::Message* /*record*/) {}
-void UIEquipStrengthNewLogic::SelectBaoShiXiangQian(Packets::Message* /*record*/) {}
-void UIEquipStrengthNewLogic::SelectBaoShiHeCheng(Packets::Message* /*record*/) {}
-void UIEquipStrengthNewLogic::baoShiHeChengLeft() {}
-void UIEquipStrengthNewLogic::refreshZhuangBeiShengXingSelect() {}
-void UIEquipStrengthNewLogic::refreshZhuangBeiShengJieSelect() {}
+namespace {
+
+constexpr int kStone = 1001;
+constexpr int kCharm = 1011;
+constexpr int kAttributeStone = 1003;
+constexpr int kGradeStone = 1004;
+constexpr int kGradeExtra1 = 1005;
+constexpr int kGradeExtra2 = 1006;
+constexpr int kGemKind = 6;
+constexpr int kMaxStar = 10;
+// What one charm adds to the star-up odds, in hundredths of a percent.
+constexpr int kCharmOdds = 1500;
+constexpr LanguageID kStarLevelText = 100306;
+// The main screen opens the item mall on its gem tab.
+constexpr Events::CallbackEventID kOpenGemMall = static_cast<Events::CallbackEventID>(301);
+constexpr int kPopupZOrder = 100;
+constexpr std::size_t kAttributeEntries = 4;
+
+std::string number(long long value) {
+    return std::to_string(value);
+}
+
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label)
+        label->setString(text);
+}
+
+void showText(engine::LabelTTF* label, const std::string& text) {
+    if (!label)
+        return;
+    label->setString(text);
+    label->setVisible(true);
+}
+
+void setShown(engine::Node* node, bool shown) {
+    if (node)
+        node->setVisible(shown);
+}
+
+int bagCount(int goodsId) {
+    GoodsData* store = goodsStore();
+    return store ? store->getPackageItemNum(goodsId) : 0;
+}
+
+// A material's slot: its picture and how many the bag holds.
+void showMaterial(UIItemAction* slot, int goodsId) {
+    if (!slot)
+        return;
+    slot->setItemIconByItemID(goodsId);
+    slot->setItemNum(bagCount(goodsId));
+}
+
+void showEquipment(UIItemAction* slot, BaseGoods* goods) {
+    if (!slot || !goods)
+        return;
+    slot->setItemIconByItemID(goods->getId());
+    slot->setEffectEquipColor(goods->getQuality());
+}
+
+// The numbers of each non-empty ";" entry of an attribute text, split at
+// ","; only the first entries up to `limit` are kept.
+std::vector<std::vector<long>> attributeEntries(const std::string& text, std::size_t limit) {
+    std::vector<std::vector<long>> entries;
+    std::stringstream parts(text);
+    std::string part;
+    while (entries.size() < limit && std::getline(parts, part, ';')) {
+        if (part.empty())
+            continue;
+        std::vector<long> numbers;
+        std::stringstream pieces(part);
+        std::string piece;
+        while (std::getline(pieces, piece, ','))
+            numbers.push_back(std::strtol(piece.c_str(), nullptr, 10));
+        entries.push_back(std::move(numbers));
+    }
+    return entries;
+}
+
+std::string attributeName(long type) {
+    return LanguageEx::GetItemAttributeName(static_cast<int>(type));
+}
+
+// A gem's name, attribute and value from its goods model; empty texts for a
+// model the table lacks.
+struct GemTexts {
+    std::string name;
+    std::string attribute;
+    std::string value;
+};
+GemTexts gemTexts(int goodsId) {
+    GemTexts texts;
+    DBManager* db = DBManager::getInstance();
+    GoodsItem* model = GoodsItem::createGoods();
+    if (!db || !model || !db->queryGood(goodsId, model))
+        return texts;
+    texts.name = model->f_name;
+    texts.attribute = Utils::getGemsType(model->f_gems_type);
+    texts.value = "  +" + std::to_string(model->f_gems_value);
+    return texts;
+}
+
+bool isGem(int goodsId) {
+    DBManager* db = DBManager::getInstance();
+    GoodsItem* model = GoodsItem::createGoods();
+    return db && model && db->queryGood(goodsId, model) && model->f_kind == kGemKind;
+}
+
+} // namespace
+
+template <class Page> Page* UIEquipStrengthNewLogic::pageLayer(int kind) const {
+    return m_pUIEquipStrengthNew ? dynamic_cast<Page*>(m_pUIEquipStrengthNew->getPageLayer(kind)) : nullptr;
+}
+
+// Star-up.
+
+void UIEquipStrengthNewLogic::SelectZhuangBeiShengXing(Packets::Message* record) {
+    guard("SelectZhuangBeiShengXing", [&] {
+        if (!m_pUIEquipStrengthNew || !record)
+            return;
+        const Packets::Message::StarUp& answer = record->m_starUp;
+        m_state.need1001 = answer.m_nNeed1001;
+        m_state.starOdds = answer.m_nOdds;
+        m_state.canStarUp = answer.m_nStar < kMaxStar;
+        if (auto* page = pageLayer<UIEquipStrengthLayer1New>(UIEQUIPSTRENGTHNEW_TYPE_SHENGXING)) {
+            setText(page->m_pESL1ShenTong.get(), number(answer.m_nShenTong));
+            setText(page->m_pESL1ShenTongUp.get(), number(answer.m_nShenTongUp));
+            setText(page->m_pESL1Level.get(),
+                    Language::GetText(kStarLevelText, "%d", static_cast<int>(answer.m_nStar)));
+            setText(page->m_pESL1MaxLevel.get(), Language::GetText(kStarLevelText, "%d", kMaxStar));
+            setText(page->m_pESL1Copper.get(), number(answer.m_nCopper));
+            setText(page->m_pESL1Item1Num.get(), number(answer.m_nNeed1001));
+            showEquipment(page->m_pESL1Icon1.get(), getBaseGoods(-1));
+        }
+        refreshZhuangBeiShengXingSelect();
+    });
+}
+
+void UIEquipStrengthNewLogic::refreshZhuangBeiShengXingSelect() {
+    guard("refreshZhuangBeiShengXingSelect", [&] {
+        // The charm is spent only when there is one or it may be bought.
+        if (m_state.use1011 && bagCount(kCharm) <= 0 && !m_state.buy1011)
+            m_state.use1011 = false;
+        auto* page = pageLayer<UIEquipStrengthLayer1New>(UIEQUIPSTRENGTHNEW_TYPE_SHENGXING);
+        if (!page)
+            return;
+        showMaterial(page->m_pESL1Icon2.get(), kStone);
+        showMaterial(page->m_pESL1Icon3.get(), kCharm);
+        setCheckImages(page->m_pESL1Btn2.get(), m_state.buy1001);
+        setCheckImages(page->m_pESL1Btn4.get(), m_state.buy1011);
+        setCheckImages(page->m_pESL1Btn3.get(), m_state.use1011);
+        setText(page->m_pESL1Odds.get(),
+                Utils::getPercentageName(m_state.starOdds + (m_state.use1011 ? kCharmOdds : 0)));
+    });
+}
 
 void UIEquipStrengthNewLogic::sendShenXing() {
     guard("sendShenXing", [&] {
+        if (m_state.canStarUp) {
+            if (buyMissing(Resume::StarUp, kCharm, m_state.use1011 ? 1 : 0, m_state.buy1011))
+                return;
+            if (buyMissing(Resume::StarUp, kStone, m_state.need1001, m_state.buy1001))
+                return;
+        }
         BaseGoods* goods = getBaseGoods(-1);
         if (!goods)
             return;
         Packets::CGEquipStrengThen packet;
         packet.m_nIndex = static_cast<int16_t>(goods->getIndex());
         packet.m_nGoodsID = goods->getId();
+        packet.m_nLuck = m_state.use1011 ? 1 : 0;
         SocketOutputStream::SendPacket(&packet);
+    });
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL1Btn1(engine::Ref*, engine::ControlEvent) {
+    beginPress(Resume::StarUp);
+    sendShenXing();
+}
+
+// A toggle press flips its flag and redraws its page.
+#define EQUIP_STRENGTH_TOGGLE(Button, Flag, Refresh)                                                         \
+    void UIEquipStrengthNewLogic::onClickButtonCallBack_##Button(engine::Ref*, engine::ControlEvent) {       \
+        m_state.Flag = !m_state.Flag;                                                                        \
+        Refresh();                                                                                           \
+    }
+EQUIP_STRENGTH_TOGGLE(ESL1Btn2, buy1001, refreshZhuangBeiShengXingSelect)
+EQUIP_STRENGTH_TOGGLE(ESL1Btn3, use1011, refreshZhuangBeiShengXingSelect)
+EQUIP_STRENGTH_TOGGLE(ESL1Btn4, buy1011, refreshZhuangBeiShengXingSelect)
+EQUIP_STRENGTH_TOGGLE(ESL4Btn1, buy1004, refreshZhuangBeiShengJieSelect)
+EQUIP_STRENGTH_TOGGLE(ESL4Btn2, buy1005, refreshZhuangBeiShengJieSelect)
+EQUIP_STRENGTH_TOGGLE(ESL4Btn3, buy1006, refreshZhuangBeiShengJieSelect)
+EQUIP_STRENGTH_TOGGLE(ESL4Btn6, use1005, refreshZhuangBeiShengJieSelect)
+EQUIP_STRENGTH_TOGGLE(ESL4Btn7, use1006, refreshZhuangBeiShengJieSelect)
+EQUIP_STRENGTH_TOGGLE(ESL2Btn2, buy1003ShuXing, refreshShuXingChongZhiSelect)
+EQUIP_STRENGTH_TOGGLE(ESL3Btn2, buy1003ShuZhi, refreshShuZhiChongZhiSelect)
+#undef EQUIP_STRENGTH_TOGGLE
+
+// Grade-up.
+
+void UIEquipStrengthNewLogic::SelectShenJie(Packets::Message* record) {
+    guard("SelectShenJie", [&] {
+        if (!record)
+            return;
+        const Packets::Message::GradeUp& answer = record->m_gradeUp;
+        m_state.need1004 = answer.m_nNeed1004;
+        auto* page = pageLayer<UIEquipStrengthLayer4New>(UIEQUIPSTRENGTHNEW_TYPE_SHENJIE);
+        if (page) {
+            setText(page->m_pESL4Label1.get(), number(answer.m_nNeed1004));
+            setText(page->m_pESL4Label2.get(), number(answer.m_nValue));
+            setText(page->m_pESL4Label3.get(), Utils::getPercentageName(answer.m_nOdds));
+        }
+        // A raised grade changes the goods id: the page and the list row
+        // are drawn from the record as it is now.
+        if (BaseGoods* goods = getBaseGoods(-1)) {
+            auto* row =
+                m_nSelectIndex < static_cast<int>(m_arrEquipRows->count())
+                    ? dynamic_cast<UIEquipStrengthScroll*>(m_arrEquipRows->objectAtIndex(m_nSelectIndex))
+                    : nullptr;
+            if (row)
+                showEquipment(row->getIcon(), goods);
+            GoodsItem* model = GoodsItem::createGoods();
+            if (page) {
+                showEquipment(page->m_pESL4Icon1.get(), goods);
+                if (model && DBManager::getInstance()->queryGood(goods->getId(), model))
+                    setText(page->m_pESL4Level.get(), number(model->f_grade));
+            }
+        }
+        refreshZhuangBeiShengJieSelect();
+    });
+}
+
+void UIEquipStrengthNewLogic::refreshZhuangBeiShengJieSelect() {
+    guard("refreshZhuangBeiShengJieSelect", [&] {
+        // An extra is bought only when it is spent.
+        m_state.buy1005 = m_state.buy1005 && m_state.use1005;
+        m_state.buy1006 = m_state.buy1006 && m_state.use1006;
+        auto* page = pageLayer<UIEquipStrengthLayer4New>(UIEQUIPSTRENGTHNEW_TYPE_SHENJIE);
+        if (!page)
+            return;
+        setCheckImages(page->m_pESL4Btn6.get(), m_state.use1005);
+        setCheckImages(page->m_pESL4Btn7.get(), m_state.use1006);
+        setCheckImages(page->m_pESL4Btn1.get(), m_state.buy1004);
+        setCheckImages(page->m_pESL4Btn2.get(), m_state.buy1005);
+        setCheckImages(page->m_pESL4Btn3.get(), m_state.buy1006);
+        showMaterial(page->m_pESL4Icon2.get(), kGradeStone);
+        showMaterial(page->m_pESL4Icon3.get(), kGradeExtra1);
+        showMaterial(page->m_pESL4Icon4.get(), kGradeExtra2);
     });
 }
 
 void UIEquipStrengthNewLogic::sendShenJie() {
     guard("sendShenJie", [&] {
-        BaseGoods* goods = getBaseGoods(-1);
+        BaseGoods* goods = m_pUIEquipStrengthNew ? getBaseGoods(-1) : nullptr;
         if (!goods)
+            return;
+        if (buyMissing(Resume::GradeUp, kGradeStone, m_state.need1004, m_state.buy1004) ||
+            buyMissing(Resume::GradeUp, kGradeExtra1, 1, m_state.use1005 && m_state.buy1005) ||
+            buyMissing(Resume::GradeUp, kGradeExtra2, 1, m_state.use1006 && m_state.buy1006))
             return;
         Packets::CGEquipDegreePromote packet;
         packet.m_nIndex = static_cast<int16_t>(goods->getIndex());
         packet.m_nGoodsID = goods->getId();
+        packet.m_nUse1005 = m_state.use1005 ? 1 : 0;
+        packet.m_nUse1006 = m_state.use1006 ? 1 : 0;
         SocketOutputStream::SendPacket(&packet);
     });
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL4Btn5(engine::Ref*, engine::ControlEvent) {
+    beginPress(Resume::GradeUp);
+    sendShenJie();
+}
+
+// Re-roll and value reset.
+
+void UIEquipStrengthNewLogic::setLayerPropery(const std::string& property, const std::string& /*other*/) {
+    guard("setLayerPropery", [&] {
+        std::vector<std::vector<long>> lines = attributeEntries(property, kAttributeEntries);
+        // Entries too short to be a line are not shown.
+        for (auto& line : lines)
+            if (line.size() < 4)
+                line.clear();
+        if (m_nType == UIEQUIPSTRENGTHNEW_TYPE_SHUXING) {
+            if (auto* page = pageLayer<UIEquipStrengthLayer2New>(UIEQUIPSTRENGTHNEW_TYPE_SHUXING)) {
+                for (auto& label : page->m_arrAttributeLabels)
+                    setShown(label.get(), false);
+                for (std::size_t k = 0; k < lines.size(); ++k) {
+                    if (lines[k].empty())
+                        continue;
+                    showText(page->m_arrAttributeLabels[2 * k].get(), attributeName(lines[k][0]));
+                    showText(page->m_arrAttributeLabels[2 * k + 1].get(), number(lines[k][1]));
+                }
+                showEquipment(page->m_pESL2Icon1.get(), getBaseGoods(-1));
+            }
+            refreshShuXingChongZhiSelect();
+        } else if (m_nType == UIEQUIPSTRENGTHNEW_TYPE_SHUZHI) {
+            m_arrLocks = {{2, 2, 2, 2}};
+            auto* page = pageLayer<UIEquipStrengthLayer3New>(UIEQUIPSTRENGTHNEW_TYPE_SHUZHI);
+            if (page)
+                for (int k = 0; k < UIEquipStrengthLayer3New::kLines; ++k)
+                    for (engine::Node* node : std::initializer_list<engine::Node*>{
+                             page->m_arrLocks[k].get(), page->m_arrNames[k].get(), page->m_arrValues[k].get(),
+                             page->m_arrCompanions[k].get(), page->m_arrThirds[k].get()})
+                        setShown(node, false);
+            for (std::size_t k = 0; k < lines.size(); ++k) {
+                if (lines[k].empty())
+                    continue;
+                m_arrLocks[k] = 0;
+                if (!page)
+                    continue;
+                showText(page->m_arrNames[k].get(), attributeName(lines[k][0]));
+                showText(page->m_arrValues[k].get(), number(lines[k][1]));
+                setShown(page->m_arrLocks[k].get(), true);
+                setShown(page->m_arrCompanions[k].get(), true);
+                showText(page->m_arrThirds[k].get(), number(lines[k][2]));
+            }
+            if (page)
+                showEquipment(page->m_pESL3Icon1.get(), getBaseGoods(-1));
+            refreshShuZhiChongZhiSelect();
+        }
+        getStrengthInfo(Packets::EQUIP_QUERY_PROPERTY_COST);
+    });
+}
+
+void UIEquipStrengthNewLogic::SelectShuXing(Packets::Message* record) {
+    guard("SelectShuXing", [&] {
+        if (!record)
+            return;
+        m_state.need1003ShuXing = record->m_cost.m_nNeed1003;
+        if (auto* page = pageLayer<UIEquipStrengthLayer2New>(UIEQUIPSTRENGTHNEW_TYPE_SHUXING)) {
+            setText(page->m_pESL2Label1.get(), number(record->m_cost.m_nNeed1003));
+            setText(page->m_pESL2Label2.get(), number(record->m_cost.m_nValue));
+            setText(page->m_pESL2Label3.get(), Utils::getPercentageName(record->m_cost.m_nOdds));
+        }
+    });
+}
+
+void UIEquipStrengthNewLogic::SelectShuZhi(Packets::Message* record) {
+    guard("SelectShuZhi", [&] {
+        if (!record)
+            return;
+        m_state.resetBase = record->m_cost.m_nNeed1003;
+        if (auto* page = pageLayer<UIEquipStrengthLayer3New>(UIEQUIPSTRENGTHNEW_TYPE_SHUZHI)) {
+            // The cost with the locks as they stand (the base while none is locked).
+            setText(page->m_pESL3Label1.get(), number(shuZhiCost()));
+            setText(page->m_pESL3Label2.get(), number(record->m_cost.m_nValue));
+            setText(page->m_pESL3Label3.get(), Utils::getPercentageName(record->m_cost.m_nOdds));
+        }
+    });
+}
+
+void UIEquipStrengthNewLogic::refreshShuXingChongZhiSelect() {
+    guard("refreshShuXingChongZhiSelect", [&] {
+        if (auto* page = pageLayer<UIEquipStrengthLayer2New>(UIEQUIPSTRENGTHNEW_TYPE_SHUXING)) {
+            showMaterial(page->m_pESL2Icon2.get(), kAttributeStone);
+            setCheckImages(page->m_pESL2Btn2.get(), m_state.buy1003ShuXing);
+        }
+    });
+}
+
+void UIEquipStrengthNewLogic::refreshShuZhiChongZhiSelect() {
+    guard("refreshShuZhiChongZhiSelect", [&] {
+        auto* page = pageLayer<UIEquipStrengthLayer3New>(UIEQUIPSTRENGTHNEW_TYPE_SHUZHI);
+        if (!page)
+            return;
+        showMaterial(page->m_pESL3Icon2.get(), kAttributeStone);
+        setCheckImages(page->m_pESL3Btn2.get(), m_state.buy1003ShuZhi);
+        for (int k = 0; k < UIEquipStrengthLayer3New::kLines; ++k)
+            setCheckImages(page->m_arrLocks[k].get(), m_arrLocks[k] == 1);
+        setText(page->m_pESL3Label1.get(), number(shuZhiCost()));
+    });
+}
+
+int64_t UIEquipStrengthNewLogic::shuZhiCost() const {
+    // One line always stays open, so at most three double the base.
+    const auto locked = std::count(m_arrLocks.begin(), m_arrLocks.end(), 1);
+    return static_cast<int64_t>(m_state.resetBase) << std::min<std::ptrdiff_t>(locked, 3);
+}
+
+void UIEquipStrengthNewLogic::pressLock(int line) {
+    guard("pressLock", [&] {
+        int& lock = m_arrLocks[line];
+        if (lock == 1) {
+            lock = 0;
+        } else if (lock == 0) {
+            bool otherOpen = false;
+            for (int k = 0; k < static_cast<int>(m_arrLocks.size()); ++k)
+                otherOpen = otherOpen || (k != line && m_arrLocks[k] == 0);
+            if (otherOpen)
+                lock = 1;
+        }
+        refreshShuZhiChongZhiSelect();
+    });
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL3Btn4(engine::Ref*, engine::ControlEvent) {
+    pressLock(0);
+}
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL3Btn5(engine::Ref*, engine::ControlEvent) {
+    pressLock(1);
+}
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL3Btn6(engine::Ref*, engine::ControlEvent) {
+    pressLock(2);
+}
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL3Btn7(engine::Ref*, engine::ControlEvent) {
+    pressLock(3);
 }
 
 namespace {
@@ -661,14 +1044,348 @@ void sendPropertyReset(BaseGoods* goods, int8_t mode, const std::array<int, 4>& 
 } // namespace
 
 void UIEquipStrengthNewLogic::sendChongZhiShuXing() {
-    // A re-roll draws every line anew: nothing is locked.
     guard("sendChongZhiShuXing", [&] {
+        if (buyMissing(Resume::Attribute, kAttributeStone, m_state.need1003ShuXing, m_state.buy1003ShuXing))
+            return;
+        // A re-roll draws every line anew: nothing is locked.
         sendPropertyReset(getBaseGoods(-1), Packets::CGEquipPropertyReset::MODE_REROLL, {{0, 0, 0, 0}});
     });
 }
 
 void UIEquipStrengthNewLogic::sendChongZhiShuZhi() {
     guard("sendChongZhiShuZhi", [&] {
+        const int64_t cost = std::min<int64_t>(shuZhiCost(), std::numeric_limits<int>::max());
+        if (buyMissing(Resume::Attribute, kAttributeStone, static_cast<int>(cost), m_state.buy1003ShuZhi))
+            return;
         sendPropertyReset(getBaseGoods(-1), Packets::CGEquipPropertyReset::MODE_RESET_VALUES, m_arrLocks);
+    });
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL2Btn1(engine::Ref*, engine::ControlEvent) {
+    beginPress(Resume::Attribute);
+    sendChongZhiShuXing();
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL3Btn3(engine::Ref*, engine::ControlEvent) {
+    beginPress(Resume::Attribute);
+    sendChongZhiShuZhi();
+}
+
+void UIEquipStrengthNewLogic::changeShuXin(const std::string& before, const std::string& after) {
+    guard("changeShuXin", [&] {
+        if (!m_pUIEquipStrengthNew)
+            return;
+        auto* popup = dynamic_cast<UIEquipStrengthPopup1*>(
+            CCBLoader::GetMe()->GetNode(UIEquipStrengthPopup1::kLayoutFile, m_pUIEquipStrengthNew));
+        if (!popup) {
+            engine::log("%s did not load", UIEquipStrengthPopup1::kLayoutFile);
+            return;
+        }
+        m_pUIEquipStrengthNew->addChild(popup, kPopupZOrder);
+        popup->setIsClickAndVisible(true, true);
+        popup->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        const engine::Size& area = m_pUIEquipStrengthNew->getContentSize();
+        popup->setPosition(engine::Point(area.width / 2, area.height / 2));
+        popup->setUIEquipStrengLogic(this);
+        for (bool side : {false, true})
+            for (int k = 0; k < UIEquipStrengthPopup1::kEntries; ++k)
+                if (const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(side, k))
+                    for (const char* suffix : {at->name, at->value, at->companion, at->third})
+                        setShown(popup->getLabel(suffix), false);
+        for (bool side : {false, true}) {
+            const auto entries = attributeEntries(side ? after : before, kAttributeEntries);
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                const std::vector<long>& entry = entries[k];
+                const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(side, k);
+                if (entry.size() < 2 || !at)
+                    continue;
+                showText(popup->getLabel(at->name), attributeName(entry[0]));
+                showText(popup->getLabel(at->value), number(entry[1]));
+                // Two numbers end the lines; there is no third to show.
+                if (entry.size() == 2)
+                    break;
+                setShown(popup->getLabel(at->companion), true);
+                showText(popup->getLabel(at->third), number(entry[2]));
+            }
+        }
+    });
+}
+
+// Gem inlay.
+
+void UIEquipStrengthNewLogic::SelectBaoShiXiangQian() {
+    guard("SelectBaoShiXiangQian", [&] {
+        BaseGoods* goods = getBaseGoods(-1);
+        if (auto* page = pageLayer<UIEquipStrengthLayer5New>(UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN))
+            showEquipment(page->m_pELS5Icon1.get(), goods);
+        initBaoShiXiangQian();
+        if (goods)
+            getStrengthInfo(Packets::EQUIP_QUERY_GEMS);
+    });
+}
+
+void UIEquipStrengthNewLogic::initBaoShiXiangQian() {
+    m_state.gemCount = 0;
+    m_state.gems = {};
+    auto* page = pageLayer<UIEquipStrengthLayer5New>(UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN);
+    for (int i = 0; page && i < UIEquipStrengthLayer5New::kSlots; ++i) {
+        setShown(page->m_arrGemIcons[i].get(), false);
+        setShown(page->m_arrGemNames[i].get(), false);
+        setShown(page->m_arrGemAttributes[i].get(), false);
+        setShown(page->m_arrGemValues[i].get(), false);
+        setShown(page->m_arrGemFlags[i].get(), true);
+    }
+}
+
+void UIEquipStrengthNewLogic::SelectBaoShiXiangQian(Packets::Message* record) {
+    guard("SelectBaoShiXiangQian", [&] {
+        if (!record)
+            return;
+        const Packets::EquipGemSlots& slots = record->m_gems.m_slots;
+        m_state.gemCount = std::min<int>(slots.m_nCount, Packets::EquipGemSlots::kMaxGems);
+        auto* page = pageLayer<UIEquipStrengthLayer5New>(UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN);
+        for (int i = 0; i < m_state.gemCount; ++i) {
+            m_state.gems[i] = {slots.m_gems[i].m_nGoodsID, slots.m_gems[i].m_nSlot};
+            if (!page)
+                continue;
+            const int gem = slots.m_gems[i].m_nGoodsID;
+            if (UIItemActionClick* icon = page->m_arrGemIcons[i].get()) {
+                icon->setItemIconByItemID(gem);
+                icon->setVisible(true);
+            }
+            const GemTexts texts = gemTexts(gem);
+            showText(page->m_arrGemNames[i].get(), texts.name);
+            showText(page->m_arrGemAttributes[i].get(), texts.attribute);
+            showText(page->m_arrGemValues[i].get(), texts.value);
+            setShown(page->m_arrGemFlags[i].get(), false);
+        }
+        bagBaoshi();
+    });
+}
+
+void UIEquipStrengthNewLogic::bagBaoshi() {
+    guard("bagBaoshi", [&] {
+        auto* page = pageLayer<UIEquipStrengthLayer5New>(UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN);
+        buildGemList(m_arrInlayGemRows.get(), page ? page->m_pESL5ScrollView.get() : nullptr, false);
+    });
+}
+
+void UIEquipStrengthNewLogic::buildGemList(engine::Array* rows, CustomScrollView* scroll, bool markSelected) {
+    m_vGemCells.clear();
+    GoodsData* store = goodsStore();
+    if (engine::IntDictionary* bag = store ? store->getGoods(GOODS_TYPE_PACKAGE) : nullptr)
+        for (int key : bag->allKeys())
+            if (auto* goods = bag->objectForKeyAs<BaseGoods>(key); goods && isGem(goods->getId()))
+                m_vGemCells.push_back(goods->getIndex());
+    for (int i = 0; i < static_cast<int>(rows->count()); ++i)
+        if (auto* row = dynamic_cast<UIEquipStrengthLayer5NewScroll*>(rows->objectAtIndex(i))) {
+            row->setVisible(false);
+            setShown(row->m_pSelect.get(), false);
+        }
+    if (!scroll || !scroll->getContainer())
+        return;
+    const int count = static_cast<int>(m_vGemCells.size());
+    int height = static_cast<int>(scroll->getViewSize().height);
+    for (int i = 0; i < count; ++i) {
+        auto* row = i < static_cast<int>(rows->count())
+                        ? dynamic_cast<UIEquipStrengthLayer5NewScroll*>(rows->objectAtIndex(i))
+                        : nullptr;
+        if (!row) {
+            row = createNewItem();
+            if (!row)
+                return;
+            scroll->getContainer()->addChild(row);
+            rows->addObject(row);
+            row->setUIEquipStrengthNewLogic(this);
+        }
+        setShown(row->m_pSelect.get(), markSelected && i == m_nSelectIndex);
+        const float rowHeight = row->getContentSize().height;
+        height = std::max(static_cast<int>(count * rowHeight), height);
+        row->setVisible(true);
+        row->setPosition(engine::Point(row->getPositionX(), height - i * rowHeight - rowHeight));
+
+        BaseGoods* gem = getBaseGoodsBaoshi(i);
+        if (!gem)
+            return;
+        if (UIItemActionClick* icon = row->m_pESL5ScrollGemIcon.get()) {
+            icon->setItemIconByItemID(gem->getId());
+            icon->setItemNum(gem->getCount());
+        }
+        const GemTexts texts = gemTexts(gem->getId());
+        setText(row->m_pESL5ScrollGemName.get(), texts.name);
+        setText(row->m_pESL5ScrollGemAttribute.get(), texts.attribute);
+        setText(row->m_pESL5ScrollGemAttributeNum.get(), texts.value);
+        if (engine::ControlButton* button = row->m_pESL5ScrollGemBtn.get())
+            button->setTag(i);
+    }
+    scroll->setContentSize(engine::Size(scroll->getContentSize().width, static_cast<float>(height)));
+    scroll->setHideEvent(true);
+    scroll->reSetButtonEvent();
+    scroll->topContent();
+    if (m_pUIEquipStrengthNew && !m_pUIEquipStrengthNew->isVisible())
+        m_pUIEquipStrengthNew->setIsClickAndVisible(true, true);
+}
+
+BaseGoods* UIEquipStrengthNewLogic::getBaseGoodsBaoshi(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_vGemCells.size()))
+        return nullptr;
+    return recordAt(GOODS_TYPE_PACKAGE, m_vGemCells[index]);
+}
+
+UIEquipStrengthLayer5NewScroll* UIEquipStrengthNewLogic::createNewItem() {
+    auto* row = dynamic_cast<UIEquipStrengthLayer5NewScroll*>(
+        CCBLoader::GetMe()->GetNode(UIEquipStrengthLayer5NewScroll::kLayoutFile, this));
+    if (!row)
+        engine::log("%s did not load", UIEquipStrengthLayer5NewScroll::kLayoutFile);
+    return row;
+}
+
+void UIEquipStrengthNewLogic::sendInlay(int index) {
+    guard("sendInlay", [&] {
+        BaseGoods* equipment = getBaseGoods(-1);
+        BaseGoods* gem = getBaseGoodsBaoshi(index);
+        if (!equipment || !gem)
+            return;
+        Packets::CGInlayGem packet;
+        packet.m_nEquipIndex = equipment->getIndex();
+        packet.m_nGemIndex = gem->getIndex();
+        SocketOutputStream::SendPacket(&packet);
+    });
+}
+
+void UIEquipStrengthNewLogic::sendPop(int slot) {
+    guard("sendPop", [&] {
+        BaseGoods* equipment = getBaseGoods(-1);
+        if (slot < 0 || slot >= m_state.gemCount || !equipment)
+            return;
+        Packets::CGPopGem packet;
+        packet.m_nEquipIndex = equipment->getIndex();
+        packet.m_nSlot = static_cast<uint8_t>(slot);
+        SocketOutputStream::SendPacket(&packet);
+    });
+}
+
+#define EQUIP_STRENGTH_TAKE_OUT(Slot)                                                                        \
+    void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL5GemAttributeBtn##Slot(engine::Ref*,              \
+                                                                                  engine::ControlEvent) {    \
+        sendPop((Slot)-1);                                                                                   \
+    }
+EQUIP_STRENGTH_TAKE_OUT(1)
+EQUIP_STRENGTH_TAKE_OUT(2)
+EQUIP_STRENGTH_TAKE_OUT(3)
+EQUIP_STRENGTH_TAKE_OUT(4)
+EQUIP_STRENGTH_TAKE_OUT(5)
+#undef EQUIP_STRENGTH_TAKE_OUT
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL5ScrollGemBtn(engine::Ref* sender,
+                                                                     engine::ControlEvent) {
+    engine::log("onClickButtonCallBack_onClickButtonCallBack_ESL5ScrollGemBtn");
+    guard("onClickButtonCallBack_ESL5ScrollGemBtn", [&] {
+        auto* button = dynamic_cast<engine::Node*>(sender);
+        const int tag = button ? button->getTag() : -1;
+        if (tag < 0 || tag >= static_cast<int>(m_vGemCells.size()))
+            return;
+        // On the inlay page the gem goes in at once, without a confirmation.
+        if (m_nType == UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN)
+            sendInlay(tag);
+        else
+            selectForIndex(tag);
+    });
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL5BuyGemBtn(engine::Ref*, engine::ControlEvent) {
+    Events::EventInterface::ExecuteCallbackEvent(kOpenGemMall);
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL6BuyGemBtn(engine::Ref*, engine::ControlEvent) {
+    Events::EventInterface::ExecuteCallbackEvent(kOpenGemMall);
+}
+
+// Gem synthesis.
+
+void UIEquipStrengthNewLogic::initBaoshiHeCheng() {
+    auto* page = pageLayer<UIEquipStrengthLayer6New>(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
+    if (!page)
+        return;
+    setShown(page->m_pESL6Icon1.get(), false);
+    setShown(page->m_pESL6Icon2.get(), false);
+    for (auto& result : page->m_arrResults)
+        setShown(result.get(), false);
+    setText(page->m_pESL6GemName1.get(), "");
+    setText(page->m_pESL6GemName2.get(), "");
+    setText(page->m_pESL6Label1.get(), "0%");
+}
+
+void UIEquipStrengthNewLogic::baoShiHeChengLeft() {
+    guard("baoShiHeChengLeft", [&] {
+        buildGemList(m_arrSynthesisGemRows.get(),
+                     m_pUIEquipStrengthNew ? m_pUIEquipStrengthNew->getScroll() : nullptr, true);
+    });
+}
+
+void UIEquipStrengthNewLogic::SelectBaoShiHeCheng() {
+    guard("SelectBaoShiHeCheng", [&] {
+        initBaoshiHeCheng();
+        getStrengthInfo2(Packets::EQUIP_QUERY_GEM_SYNTHESIS);
+    });
+}
+
+void UIEquipStrengthNewLogic::SelectBaoShiHeCheng(Packets::Message* record) {
+    guard("SelectBaoShiHeCheng", [&] {
+        auto* page = pageLayer<UIEquipStrengthLayer6New>(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
+        if (!record || !page)
+            return;
+        const Packets::Message::GemSynthesis& answer = record->m_synthesis;
+        DBManager* db = DBManager::getInstance();
+        const std::pair<UIItemAction*, engine::LabelTTF*> shown[] = {
+            {page->m_pESL6Icon1.get(), page->m_pESL6GemName1.get()},
+            {page->m_pESL6Icon2.get(), page->m_pESL6GemName2.get()}};
+        const int gems[] = {answer.m_nSourceGem, answer.m_nResultGem};
+        for (int i = 0; i < 2; ++i) {
+            if (shown[i].first) {
+                shown[i].first->setItemIconByItemID(gems[i]);
+                shown[i].first->setVisible(true);
+            }
+            setText(shown[i].second, db ? db->queryGoodName(gems[i]) : std::string());
+        }
+        setText(page->m_pESL6Label1.get(), Utils::getPercentageName(answer.m_nOdds));
+    });
+}
+
+void UIEquipStrengthNewLogic::sendStartGemSynthesis() {
+    guard("sendStartGemSynthesis", [&] {
+        if (m_nSelectIndex < 0 || m_nSelectIndex >= static_cast<int>(m_vGemCells.size()))
+            return;
+        Packets::CGSyntheticGems packet;
+        packet.m_nIndex = static_cast<int16_t>(m_vGemCells[m_nSelectIndex]);
+        SocketOutputStream::SendPacket(&packet);
+    });
+}
+
+void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL6Btn1(engine::Ref*, engine::ControlEvent) {
+    sendStartGemSynthesis();
+}
+
+void UIEquipStrengthNewLogic::gemSynthesis(int result, int goods1, int count1, int goods2, int count2,
+                                           int goods3, int count3, int /*cell*/) {
+    guard("gemSynthesis", [&] {
+        auto* page = pageLayer<UIEquipStrengthLayer6New>(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
+        if (page) {
+            const std::pair<int, int> outcomes[] = {{goods1, count1}, {goods2, count2}, {goods3, count3}};
+            for (int i = 0; i < 3; ++i) {
+                UIItemAction* slot = page->m_arrResults[i].get();
+                if (!slot)
+                    continue;
+                slot->setVisible(result != 0);
+                if (result != 0) {
+                    slot->setItemIconByItemID(outcomes[i].first);
+                    slot->setItemNum(outcomes[i].second);
+                }
+            }
+        }
+        // The gems now in the bag; the list is the shell's only while the
+        // synthesis page is shown.
+        if (m_nType == UIEQUIPSTRENGTHNEW_TYPE_HECHENG)
+            baoShiHeChengLeft();
     });
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The six-page forge's controller: the page kinds, the equipment list built
 // from worn and bagged equipment, selection, the query and answer cycle, the
-// automatic purchase of missing materials with its resume, and closing. The
-// pages' own rules fill the page operations declared at the end.
+// automatic purchase of missing materials with its resume, and closing; then
+// each page's figures, toggles, line locks, gem slots and gem lists, and the
+// presses that send its request.
 #include <array>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
@@ -19,6 +22,34 @@ class BaseGoods;
 class UIEquipStrengthNew;
 class UIEquipStrengthNewLogic;
 class UIEquipStrengthScroll;
+class UIEquipStrengthLayer5NewScroll;
+class CustomScrollView;
+
+// What the pages keep between the server's answers and the presses.
+struct EquipStrengthPageState {
+    // Star-up.
+    bool buy1001 = false;
+    bool buy1011 = false;
+    bool use1011 = false;
+    int need1001 = 0;
+    int starOdds = 0;
+    bool canStarUp = false;
+    // Grade-up.
+    bool buy1004 = false;
+    bool buy1005 = false;
+    bool buy1006 = false;
+    int need1004 = 0;
+    bool use1005 = false;
+    bool use1006 = false;
+    // Re-roll and value reset.
+    bool buy1003ShuXing = false;
+    bool buy1003ShuZhi = false;
+    int need1003ShuXing = 0;
+    int resetBase = 0;
+    // Gems set in the selected equipment: goods id and slot byte.
+    int gemCount = 0;
+    std::array<std::pair<int, int>, 5> gems{};
+};
 
 enum UIEQUIPSTRENGTHNEW_TYPE {
     UIEQUIPSTRENGTHNEW_TYPE_SHENGXING = 0, // star-up
@@ -89,6 +120,7 @@ public:
     void refreshView(int kind, Packets::Message* record);
     void sendBuy(int goodsId, int count);
     UIEquipStrengthScroll* createItem();
+    UIEquipStrengthLayer5NewScroll* createNewItem();
 
     void onClickButtonCallBack_EquipStrengthNewBtn1(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_EquipStrengthNewBtn2(engine::Ref* sender, engine::ControlEvent event);
@@ -116,8 +148,10 @@ public:
     // Removes the pending purchase listeners and the delayed sends.
     void cancelPurchases();
 
-    // The result popup's choice on a re-roll: take (Btn2) or keep (Btn1).
+    // The result popup's choice on a re-roll: take (Btn2) or keep (Btn1 and
+    // closing).
     void onClickButtonCallBack_EquipStrengthPopupBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_EquipStrengthPopupCloseBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_EquipStrengthPopupBtn2(engine::Ref* sender, engine::ControlEvent event);
 
     // Answers from the server (the message handlers call these).
@@ -128,7 +162,7 @@ public:
     void changeShuXin(const std::string& before, const std::string& after);
     void SelectBaoShiXiangQian();
 
-    // Page operations: the pages fill these in.
+    // Page operations.
     void SelectZhuangBeiShengXing(Packets::Message* record);
     void SelectShuXing(Packets::Message* record);
     void SelectShuZhi(Packets::Message* record);
@@ -143,6 +177,49 @@ public:
     void sendShenJie();
     void sendChongZhiShuXing();
     void sendChongZhiShuZhi();
+    void refreshShuXingChongZhiSelect();
+    void refreshShuZhiChongZhiSelect();
+    // The value-reset cost: the base doubled per locked line.
+    int64_t shuZhiCost() const;
+    void initBaoShiXiangQian();
+    void bagBaoshi();
+    // The bag record of gem-list entry `index`; null past the list.
+    BaseGoods* getBaseGoodsBaoshi(int index) const;
+    void sendInlay(int index);
+    void sendPop(int slot);
+    void initBaoshiHeCheng();
+    void sendStartGemSynthesis();
+    void gemSynthesis(int result, int goods1, int count1, int goods2, int count2, int goods3, int count3,
+                      int cell);
+
+    // The pages' presses.
+    void onClickButtonCallBack_ESL1Btn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL1Btn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL1Btn3(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL1Btn4(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL2Btn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL2Btn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL3Btn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL3Btn3(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL3Btn4(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL3Btn5(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL3Btn6(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL3Btn7(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL4Btn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL4Btn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL4Btn3(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL4Btn5(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL4Btn6(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL4Btn7(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5GemAttributeBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5GemAttributeBtn2(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5GemAttributeBtn3(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5GemAttributeBtn4(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5GemAttributeBtn5(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5ScrollGemBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL5BuyGemBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL6BuyGemBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_ESL6Btn1(engine::Ref* sender, engine::ControlEvent event);
 
     // State the pages and the tests read.
     UIEquipStrengthNew* getWindow() const { return m_pUIEquipStrengthNew; }
@@ -156,6 +233,7 @@ public:
     engine::Array* getSynthesisGemRows() const { return m_arrSynthesisGemRows.get(); }
     // The line locks of the value-reset page: 0 open, 1 locked, 2 no line.
     std::array<int, 4>& locks() { return m_arrLocks; }
+    EquipStrengthPageState& pageState() { return m_state; }
 
     // The window is going; nothing reaches it any more.
     void forgetWindow() { m_pUIEquipStrengthNew = nullptr; }
@@ -167,6 +245,11 @@ private:
     // Marks row `index` of a row pool selected and the others not.
     static void markRow(engine::Array* rows, int index);
     static Events::EVENT_EXE resumeOf(Resume resume);
+    // The layer of page kind `kind` as its class; null when missing.
+    template <class Page> Page* pageLayer(int kind) const;
+    void pressLock(int line);
+    // Lists the bag's gems and lays out one gem list in its scroll view.
+    void buildGemList(engine::Array* rows, CustomScrollView* scroll, bool markSelected);
     // Guards a step: failures are reported under its name.
     template <class Step> void guard(const char* name, Step step);
 
@@ -180,6 +263,7 @@ private:
     int m_nType = 0;
     int m_nSelectIndex = 0;
     std::array<int, 4> m_arrLocks{{2, 2, 2, 2}};
+    EquipStrengthPageState m_state;
     // The materials bought in the current chain of each resume operation.
     std::array<std::set<int>, 3> m_boughtInChain;
 };
