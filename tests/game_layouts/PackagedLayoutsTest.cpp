@@ -46,6 +46,9 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
+#include "manager/ui/uimain/Artifact/UIArtifactCK.h"
+#include "manager/ui/uimain/Artifact/UIArtifactLH.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIGameplayYdhs.h"
@@ -418,6 +421,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
+    // The artifact window and its attribute and feed sub-pages.
+    {F "Artifact/UIArtifact.ccbi", unboundOf<UIArtifact>},
+    {F "Artifact/UIArtifactCK.ccbi", unboundOf<UIArtifactCK>},
+    {F "Artifact/UIArtifactLH.ccbi", unboundOf<UIArtifactLH>},
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
     {F "Gameplay/UIGameplayYdhs.ccbi", unboundOf<UIGameplayYdhs>},
     {F "Gameplay/UIGameplayYdhsItem01.ccbi", unboundOf<UIGameplayYdhsItem01>},
