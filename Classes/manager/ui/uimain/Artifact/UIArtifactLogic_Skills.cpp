@@ -75,15 +75,16 @@ std::string showSkillIcon(CCSpriteButton* icon, int skillId) {
 }
 
 // The feed count a typed text stands for: its leading decimal number, 0 for
-// none or below 1, the owned count above it (overflow counts as above).
-int feedCountOf(const std::string& text, int owned) {
+// none or below 1, the owned count above it (overflow counts as above);
+// `cut` tells whether the count is not the number typed.
+int feedCountOf(const std::string& text, int owned, bool* cut) {
     errno = 0;
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    const bool above = errno == ERANGE ? value > 0 : value > owned;
+    *cut = value < 1 || above;
     if (value < 1)
         return 0;
-    if (errno == ERANGE || value > owned)
-        return owned > 0 ? owned : 0;
-    return static_cast<int>(value);
+    return above ? std::max(owned, 0) : static_cast<int>(value);
 }
 
 } // namespace
@@ -283,19 +284,14 @@ void UIArtifactLogic::onClickButtonCallBack_UIArtifactLHRightBtn(engine::Ref*, e
 }
 
 void UIArtifactLogic::editBoxReturn(const std::string& text) {
-    const int owned = getHaveItemNum(kFeedItem);
-    const int count = feedCountOf(text, owned);
-    m_nFeedCount = count;
+    bool cut = false;
+    m_nFeedCount = feedCountOf(text, getHaveItemNum(kFeedItem), &cut);
     if (!m_pUIArtifactLH)
         return;
-    // A count that is not what was typed is shown as it stands.
-    errno = 0;
-    const long long typed = std::strtoll(text.c_str(), nullptr, 10);
-    if (typed != count || errno == ERANGE) {
-        if (m_pUIArtifactLH->m_pUIArtifactLHTextboxBtn)
-            m_pUIArtifactLH->m_pUIArtifactLHTextboxBtn->setText(std::to_string(count));
-    }
-    setEnabled(m_pUIArtifactLH->m_pUIArtifactLHUseBtn01.get(), count > 0);
+    // A count other than the number typed is shown as it stands.
+    if (cut && m_pUIArtifactLH->m_pUIArtifactLHTextboxBtn)
+        m_pUIArtifactLH->m_pUIArtifactLHTextboxBtn->setText(std::to_string(m_nFeedCount));
+    setEnabled(m_pUIArtifactLH->m_pUIArtifactLHUseBtn01.get(), m_nFeedCount > 0);
 }
 
 void UIArtifactLogic::onClickButtonCallBack_UIArtifactLHUseBtn01(engine::Ref*, engine::ControlEvent) {
