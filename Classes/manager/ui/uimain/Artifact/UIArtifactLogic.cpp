@@ -60,6 +60,21 @@ const GradeLabel kGradeLabels[] = {
     {&UIArtifact::m_pUIAL01Label5, 1, 4},  {&UIArtifact::m_pUIAL01Label3, 1, 6},
 };
 
+// A sub-page built from its layout with the logic as owner, stacked over
+// the HUD, given the logic, centred and hidden; null when it did not load.
+template <class Page> Page* loadSubPage(UIArtifactLogic* logic) {
+    auto* page = dynamic_cast<Page*>(CCBLoader::GetMe()->GetNode(Page::kLayoutPath, logic));
+    if (!page) {
+        MyAssert(kSource, __LINE__, "init", "page", "%s did not load", Page::kLayoutPath);
+        return nullptr;
+    }
+    UIManager::getInstance()->addUI(UIMain_0316::getInstance(), page);
+    page->setUIArtifactLogic(logic);
+    page->centerToParentWindow();
+    page->setIsClickAndVisible(false, true);
+    return page;
+}
+
 void setNumber(engine::LabelTTF* label, int value) {
     artifact_ui::setText(label, std::to_string(value));
 }
@@ -87,32 +102,8 @@ bool UIArtifactLogic::init(UIArtifact* window) {
         m_pUIArtifact = window;
         Utils::setButtonLabelChangeVertical(window->m_pUIArtifactBtn1.get());
         Utils::setButtonLabelChangeVertical(window->m_pUIArtifactBtn2.get());
-        auto place = [this](engine::Node* page) {
-            auto* layer = dynamic_cast<UIBaseLayer*>(page);
-            if (!layer)
-                return;
-            UIManager::getInstance()->addUI(UIMain_0316::getInstance(), layer);
-            layer->centerToParentWindow();
-            layer->setIsClickAndVisible(false, true);
-        };
-        m_pUIArtifactCK =
-            dynamic_cast<UIArtifactCK*>(CCBLoader::GetMe()->GetNode(UIArtifactCK::kLayoutPath, this));
-        if (m_pUIArtifactCK) {
-            place(m_pUIArtifactCK.get());
-            m_pUIArtifactCK->setUIArtifactLogic(this);
-        } else {
-            MyAssert(kSource, __LINE__, "init", "m_pUIArtifactCK", "%s did not load",
-                     UIArtifactCK::kLayoutPath);
-        }
-        m_pUIArtifactLH =
-            dynamic_cast<UIArtifactLH*>(CCBLoader::GetMe()->GetNode(UIArtifactLH::kLayoutPath, this));
-        if (m_pUIArtifactLH) {
-            place(m_pUIArtifactLH.get());
-            m_pUIArtifactLH->setUIArtifactLogic(this);
-        } else {
-            MyAssert(kSource, __LINE__, "init", "m_pUIArtifactLH", "%s did not load",
-                     UIArtifactLH::kLayoutPath);
-        }
+        m_pUIArtifactCK = loadSubPage<UIArtifactCK>(this);
+        m_pUIArtifactLH = loadSubPage<UIArtifactLH>(this);
     } catch (...) {
         MyAssert(kSource, __LINE__, "init", "FALSE", "");
     }
