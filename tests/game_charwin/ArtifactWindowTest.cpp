@@ -347,6 +347,10 @@ TEST_F(ArtifactWindowTest, TheFeedPageKeepsTheCountWithinTheOwnedItems) {
     ASSERT_TRUE(feed->isVisible());
     CustomEditBox* box = feed->m_pUIArtifactLHTextboxBtn.get();
     ASSERT_NE(box, nullptr);
+    // Set up on load: a number box of nine digits at most with "0" as its placeholder.
+    EXPECT_EQ(box->getMaxLength(), 9);
+    EXPECT_EQ(box->getPlaceHolder(), "0");
+    EXPECT_EQ(box->getDelegate(), static_cast<engine::EditBoxDelegate*>(feed));
     EXPECT_EQ(text(feed->m_pUIArtifactLHSkillNum01.get()), "15.5%");
     EXPECT_EQ(text(feed->m_pUIArtifactLHSkillNum02.get()), " +2.5%");
     EXPECT_EQ(text(feed->m_pUIArtifactLHMiddle_jbxx_exp.get()), "30 / 120");
