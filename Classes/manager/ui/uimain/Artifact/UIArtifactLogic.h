@@ -24,7 +24,6 @@ class GCCimeliaUpgradeResp;
 class UIArtifact;
 class UIArtifactCK;
 class UIArtifactLH;
-class CimeliaItem;
 
 class UIArtifactLogic : public UIBaseLogic {
 public:
