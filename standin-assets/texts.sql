@@ -61,3 +61,12 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100314, 'LANGUAGE_GUIDE_OPEN_DUNGEON3', 'A third dungeon is open to you.'),
     (100312, 'LANGUAGE_GUIDE_OPEN_WING', 'Wings are open to you.'),
     (100311, 'LANGUAGE_GUIDE_OPEN_FABAO', 'Treasures are open to you.');
+
+-- The artifact window's grade names (numerals that join as 10 and 1 to 5 for grades 11 to 15, before
+-- the grade word), success bands and the confirmations of automatic upgrading.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (2049, 'I'), (2080, 'II'), (2050, 'III'), (2319, 'IV'), (2081, 'V'), (4803, 'VI'), (4804, 'VII'),
+    (4805, 'VIII'), (4806, 'IX'), (6925, 'X'),
+    (100349, 'Very high'), (100350, 'High'), (100351, 'Fair'), (100352, 'Low'), (100353, 'Very low'),
+    (100117, 'Upgrade automatically until the grade rises?'),
+    (100118, 'Stop upgrading automatically?');

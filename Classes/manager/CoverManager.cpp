@@ -11,6 +11,9 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
+#include "manager/ui/uimain/Artifact/UIArtifactCK.h"
+#include "manager/ui/uimain/Artifact/UIArtifactLH.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
@@ -269,9 +272,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityInviteFriends", nullptr},
         {"UIActivity7Day", nullptr},
         {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>},
-        {"UIArtifact", nullptr},
-        {"UIArtifactCK", nullptr},
-        {"UIArtifactLH", nullptr},
+        {"UIArtifact", isKindOf<UIArtifact>},
+        {"UIArtifactCK", isKindOf<UIArtifactCK>},
+        {"UIArtifactLH", isKindOf<UIArtifactLH>},
         {"UICouples", nullptr},
         {"UICouplesChangeJade", nullptr},
         {"UICouplesMarry", nullptr},

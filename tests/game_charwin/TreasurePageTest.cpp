@@ -280,6 +280,9 @@ TEST_F(TreasurePageTest, ValuesAndBattleAnswersReachOnlyAVisiblePage) {
 }
 
 TEST_F(TreasurePageTest, TheArtifactWindowAnswersReachItsLogic) {
+    for (const char* name :
+         {"Artifact/UIArtifact", "Artifact/UIArtifactCK", "Artifact/UIArtifactLH", "Action/UIItemAction1"})
+        testsupport::writeStandinLayout(temp, name);
     std::string artifact = int32(51) + int8(0) + int32(0) + int16(3) + float64(12.0) + float64(0.0);
     for (int i = 0; i < 12 + 18; ++i)
         artifact += int32(i);
@@ -292,10 +295,12 @@ TEST_F(TreasurePageTest, TheArtifactWindowAnswersReachItsLogic) {
         grade += int32(i);
     receive(60712, grade);
     receive(60714, int32(51) + int8(0) + int32(20) + int32(100) + int32(0));
-    // Made once, without a window while the artifact window has no class.
+    // Made once with its window; the grade answer named the treasure shown.
     UIArtifactLogic* artifactLogic = hud->getUIArtifactLogic();
     ASSERT_NE(artifactLogic, nullptr);
-    EXPECT_EQ(artifactLogic->getWindow(), nullptr);
+    EXPECT_EQ(artifactLogic->getWindow(), hud->getHostedWindow("UIArtifact"));
+    EXPECT_NE(artifactLogic->getWindow(), nullptr);
+    EXPECT_EQ(artifactLogic->getCimeliaID(), 51);
     EXPECT_EQ(hud->getUIArtifactLogic(), artifactLogic);
 }
 

@@ -46,6 +46,9 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
+#include "manager/ui/uimain/Artifact/UIArtifactCK.h"
+#include "manager/ui/uimain/Artifact/UIArtifactLH.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
@@ -446,6 +449,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Assistant/UIRiseOrderMain.ccbi", unboundOf<UIRiseOrderMain>},
     {F "Assistant/UIRiseOrder.ccbi", unboundOf<UIRiseOrder>},
     {F "Assistant/UIRiseOrderTips.ccbi", unboundOf<UIRiseOrderTips>},
+    // The artifact window and its attribute and feed sub-pages.
+    {F "Artifact/UIArtifact.ccbi", unboundOf<UIArtifact>},
+    {F "Artifact/UIArtifactCK.ccbi", unboundOf<UIArtifactCK>},
+    {F "Artifact/UIArtifactLH.ccbi", unboundOf<UIArtifactLH>},
     {F "demonpot/UIDemonPot.ccbi", unboundOf<UIDemonPot>},
     {F "Gameplay/UIGameplayYdhs.ccbi", unboundOf<UIGameplayYdhs>},
     {F "Gameplay/UIGameplayYdhsItem01.ccbi", unboundOf<UIGameplayYdhsItem01>},

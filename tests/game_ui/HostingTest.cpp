@@ -533,6 +533,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIEquipStrengthNew",
                                                   "UISkillExchange",
                                                   "UIPlayerAttribute",
+                                                  "UIArtifact",
                                                   "UIHorse",
                                                   "UIMap",
                                                   "UIMapDeliver1",

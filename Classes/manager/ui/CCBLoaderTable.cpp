@@ -40,6 +40,9 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
+#include "manager/ui/uimain/Artifact/UIArtifactCK.h"
+#include "manager/ui/uimain/Artifact/UIArtifactLH.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
@@ -548,9 +551,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {340, "UIFactionEncourage", nullptr},
         {341, "UIScrollFactionEncourageList", nullptr},
         {342, "UIPlayerAttribute08", layoutLoaderMaker<UIPlayerAttribute08Loader>},
-        {343, "UIArtifact", nullptr},
-        {344, "UIArtifactCK", nullptr},
-        {345, "UIArtifactLH", nullptr},
+        {343, "UIArtifact", layoutLoaderMaker<UIArtifactLoader>},
+        {344, "UIArtifactCK", layoutLoaderMaker<UIArtifactCKLoader>},
+        {345, "UIArtifactLH", layoutLoaderMaker<UIArtifactLHLoader>},
         {346, "UIScrollInfoSkill2", layoutLoaderMaker<UIScrollInfoSkill2Loader>},
         {347, "UICouplesFlower", nullptr},
         {348, "UICouples", nullptr},

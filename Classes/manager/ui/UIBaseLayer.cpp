@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
@@ -143,7 +144,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
     static ClassTable<HudReleaseRow> table({
         {"UIAchievement", nullptr, &UIMainLogic::releaseUIAchievement},
         {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
-        {"UIArtifact", nullptr, &UIMainLogic::releaseUIArtifact},
+        {"UIArtifact", isKindOf<UIArtifact>, &UIMainLogic::releaseUIArtifact},
         {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", isKindOf<UIMoneyExchange>, &UIMainLogic::releaseUIMoneyExchange},

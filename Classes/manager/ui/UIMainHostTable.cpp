@@ -3,6 +3,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
@@ -104,8 +105,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Hidden, 58, nullptr, nullptr, nullptr},
         {"UIOtherPlayerAttribute", nullptr, F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", N, false,
          P::None, Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIArtifact", nullptr, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIArtifact", isKindOf<UIArtifact>, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint,
+         Hidden, -1, &UIMainLogic::bindUIArtifact, nullptr, nullptr},
         {"UIHorse", isKindOf<UIHorse>, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, bindHorse,
          nullptr, nullptr},
         {"UIMap", isKindOf<UIMap>, F "Map/UIMap.ccbi", R, false, P::ScreenCentre, Hidden, -1,

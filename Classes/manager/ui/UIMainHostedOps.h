@@ -72,7 +72,6 @@
     X(showEquipStengthNew_null, "UIEquipStrengthNew")                                                        \
     X(initAttributeUi_NULL, "UIPlayerAttribute")                                                             \
     X(initUIOther_NULL, "UIOtherPlayerAttribute")                                                            \
-    X(releaseUIArtifact, "UIArtifact")                                                                       \
     X(releaseUIHorse, "UIHorse")                                                                             \
     X(releaseUIShop, "UIShop")                                                                               \
     X(releaseUINPCShopBuying, "UINPCShopBuying")                                                             \

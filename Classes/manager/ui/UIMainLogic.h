@@ -553,8 +553,12 @@ public:
     virtual void updateCimeliaInfo(int id);
     virtual void refreshUIAttribute07(int id);
     // The artifact window's logic, made on first use with the window its
-    // hosting row makes (none while the row has no class).
+    // hosting row makes.
     UIArtifactLogic* getUIArtifactLogic();
+    // The artifact row's set-up: the logic made with the window and held.
+    static void bindUIArtifact(UIMainLogic& hud, UIBaseLayer& window);
+    // The artifact window released, and its logic with it.
+    void releaseUIArtifact();
     // Redraws the mount window when it exists.
     virtual void refreshHorseUI();
     // The mount window made once (the hosting row's set-up).

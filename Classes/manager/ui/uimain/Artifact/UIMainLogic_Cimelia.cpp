@@ -2,6 +2,7 @@
 // the artifact window's logic.
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
@@ -37,12 +38,25 @@ void UIMainLogic::refreshUIAttribute07(int id) {
 }
 
 UIArtifactLogic* UIMainLogic::getUIArtifactLogic() {
-    if (!m_pUIArtifactLogic) {
-        UIBaseLayer* window = initHostedWindow(kArtifactWindow);
-        UIArtifactLogic* logic = UIArtifactLogic::createWithUIArtifact(window);
-        if (window && logic)
-            window->setUILogic(logic);
-        m_pUIArtifactLogic = logic;
-    }
+    if (!m_pUIArtifactLogic)
+        initHostedWindow(kArtifactWindow);
     return static_cast<UIArtifactLogic*>(m_pUIArtifactLogic.get());
+}
+
+void UIMainLogic::bindUIArtifact(UIMainLogic& hud, UIBaseLayer& window) {
+    auto* artifact = dynamic_cast<UIArtifact*>(&window);
+    UIArtifactLogic* logic = UIArtifactLogic::createWithUIArtifact(artifact);
+    if (!logic)
+        return;
+    artifact->setUIArtifactLogic(logic);
+    hud.m_pUIArtifactLogic = logic;
+}
+
+void UIMainLogic::releaseUIArtifact() {
+    // The logic holds the window and its two sub-pages: it lets them go
+    // before the row drops the window.
+    if (auto* logic = static_cast<UIArtifactLogic*>(m_pUIArtifactLogic.get()))
+        logic->releaseUI();
+    m_pUIArtifactLogic.reset();
+    releaseHostedWindow(kArtifactWindow);
 }
