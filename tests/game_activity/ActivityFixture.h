@@ -24,9 +24,10 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         for (const char* folder : {"Files", "Files_mini"}) {
-            for (const char* layout : {"Activity/UISign", "Activity/UISignBar", "Activity/UISignScroll2",
-                                       "Activity/UISignDesc", "Activity/UIActivity7Day",
-                                       "Activity/UIActivityLogin", "Activity/fanpai", "Action/UIItemActionClick"})
+            for (const char* layout :
+                 {"Activity/UISign", "Activity/UISignBar", "Activity/UISignScroll2", "Activity/UISignDesc",
+                  "Activity/UIActivity7Day", "Activity/UIActivityLogin", "Activity/fanpai",
+                  "Action/UIItemActionClick"})
                 testsupport::writeStandinLayout(temp, layout, folder);
         }
         packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_ico, f_big_ico) VALUES "

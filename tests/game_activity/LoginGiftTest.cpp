@@ -32,7 +32,8 @@ protected:
             body.i32(7101).i32(gift.count).u8(gift.position);
         return body;
     }
-    static void answer(int flipsLeft, const std::vector<Gift>& chosen, const std::vector<Gift>* others = nullptr) {
+    static void answer(int flipsLeft, const std::vector<Gift>& chosen,
+                       const std::vector<Gift>* others = nullptr) {
         WireBytes body;
         body.u8(flipsLeft);
         gifts(body, chosen).u8(others ? 1 : 0);

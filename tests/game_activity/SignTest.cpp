@@ -63,7 +63,8 @@ TEST_F(SignTest, DaysFillRowsOfSevenFromTheTopLeft) {
         for (int i = 0; i < count; ++i) {
             const int row = i / 7;
             EXPECT_EQ(cells[i]->getPosition(),
-                      engine::Point(8 + (i % 7) * (kGap + kCellW), height - (row * (kGap + kCellH) - kGap) - kCellH))
+                      engine::Point(8 + (i % 7) * (kGap + kCellW),
+                                    height - (row * (kGap + kCellH) - kGap) - kCellH))
                 << i;
         }
         EXPECT_FLOAT_EQ(cells[6]->getPosition().x, 596);
@@ -124,9 +125,10 @@ TEST_F(SignTest, TheStripShowsTheFirstFourTotalsInTheirStates) {
         bool shown;
         bool enabled;
     };
-    const std::vector<Case> cases = {
-        {{5, 0}, true, false, false}, {{20, 0}, false, true, false},
-        {{5, 1}, false, true, true},  {{20, 1}, false, true, false}};
+    const std::vector<Case> cases = {{{5, 0}, true, false, false},
+                                     {{20, 0}, false, true, false},
+                                     {{5, 1}, false, true, true},
+                                     {{20, 1}, false, true, false}};
     std::vector<Total> totals;
     for (const Case& c : cases)
         totals.push_back(c.total);

@@ -71,13 +71,13 @@
 #include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
-#include "manager/ui/uimain/Activity/UISign.h"
-#include "manager/ui/uimain/Activity/UISignLogic.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/package/UIPack.h"
@@ -887,8 +887,9 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     ASSERT_TRUE(hud->m_pSignBtn);
     hud->m_pSignBtn->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     const auto sign = [&] { return dynamic_cast<UISign*>(hud->getUIMainLogic()->getHostedWindow("UISign")); };
-    REACH("the sign-in calendar with the world's month",
-          sign() && sign()->isVisible() && sign()->getLogic() && sign()->getLogic()->getCells().size() == 30u);
+    REACH("the sign-in calendar with the world's month", sign() && sign()->isVisible() &&
+                                                             sign()->getLogic() &&
+                                                             sign()->getLogic()->getCells().size() == 30u);
     EXPECT_TRUE(received("CGSignList"));
     EXPECT_EQ(sign()->getDay()->getString(), "5");
     EXPECT_TRUE(sign()->getFillBtn()->isEnabled());

@@ -54,14 +54,16 @@ class GCActivitySevenDayFactory : public PacketFactoryT<GCActivitySevenDay, 381>
 
 class CGActivitySevenDayGet;
 class CGActivitySevenDayGetHandler : public ClientPacketHandler<CGActivitySevenDayGet> {};
-class CGActivitySevenDayGet : public ClientPacket<CGActivitySevenDayGet, 57083, CGActivitySevenDayGetHandler> {
+class CGActivitySevenDayGet
+    : public ClientPacket<CGActivitySevenDayGet, 57083, CGActivitySevenDayGetHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Activity/CGActivitySevenDayGet";
     uint8_t m_nDay = 0;
     template <class V> void Fields(V& v) { v(m_nDay); }
 };
 
-class GCActivitySevenDayGet : public ServerPacket<GCActivitySevenDayGet, 57084, GCActivitySevenDayGetHandler> {
+class GCActivitySevenDayGet
+    : public ServerPacket<GCActivitySevenDayGet, 57084, GCActivitySevenDayGetHandler> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Activity/GCActivitySevenDayGet";
     // The day that was claimed.

@@ -46,8 +46,8 @@ template <class Item, int Max> bool SignEntries<Item, Max>::Reads(SocketInputStr
         return false;
     if (static_cast<int>(m_list.size()) <= Max)
         return true;
-    MyAssert("Classes/Packets/Activity/sign/GCSignList", __LINE__, "Reads", "count<=MAX", "sign list of %d > %d",
-             static_cast<int>(m_list.size()), Max);
+    MyAssert("Classes/Packets/Activity/sign/GCSignList", __LINE__, "Reads", "count<=MAX",
+             "sign list of %d > %d", static_cast<int>(m_list.size()), Max);
     m_list.clear();
     in.SetFailed();
     return false;

@@ -54,7 +54,7 @@ const UILayoutMembers<UIActivity7DayList>& UIActivity7DayList::layoutMembers() {
 const UILayoutButtons<UIActivity7DayList>& UIActivity7DayList::layoutButtons() {
     using W = UIActivity7DayList;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, UISA7DNode01Btn01), UI_BUTTON(W, UISA7DNode01Btn02),   UI_BUTTON(W, UISA7DNode01Btn03),
+        UI_BUTTON(W, UISA7DNode01Btn01), UI_BUTTON(W, UISA7DNode01Btn02), UI_BUTTON(W, UISA7DNode01Btn03),
         UI_BUTTON(W, UISA7DNode01Btn04), UI_BUTTON(W, UISA7DNode01Btn05), UI_BUTTON(W, UISA7DNode01STBtn01),
     };
     return rows;
@@ -112,7 +112,7 @@ void UIActivity7DayList::setView(const Packets::CActivitySevenDayList::CActivity
         m_pUISA7DNode01Usedicon->setVisible(day.m_nState == 2);
     if (m_pUIA7Dday01)
         m_pUIA7Dday01->setString(m_nDay >= 1 && m_nDay <= 7 ? Language::GetText(kDayText + m_nDay)
-                                                             : std::string());
+                                                            : std::string());
 }
 
 void UIActivity7DayList::lookReward(int b) {

@@ -42,7 +42,9 @@ public:
     int getReachedCount() const { return m_nReachedCount; }
     int getDayCount() const { return m_nDayCount; }
     DistortTab* getRing() const { return m_pRing; }
-    const std::vector<Packets::CActivitySevenDayList::CActivitySevenDayData>& getDays() const { return m_vecDays; }
+    const std::vector<Packets::CActivitySevenDayList::CActivitySevenDayData>& getDays() const {
+        return m_vecDays;
+    }
 
 private:
     void claimed(int day);

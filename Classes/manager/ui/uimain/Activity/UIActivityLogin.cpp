@@ -24,7 +24,8 @@ const UILayoutMembers<UIActivityLogin>& UIActivityLogin::layoutMembers() {
 }
 
 const UILayoutButtons<UIActivityLogin>& UIActivityLogin::layoutButtons() {
-    static const UILayoutButtons<UIActivityLogin> rows = {UI_BUTTON(UIActivityLogin, UIActivityLoginCloseBtn)};
+    static const UILayoutButtons<UIActivityLogin> rows = {
+        UI_BUTTON(UIActivityLogin, UIActivityLoginCloseBtn)};
     return rows;
 }
 

@@ -115,8 +115,8 @@ void UIActivityLoginLogic::setSelectGift(const Packets::CLoginGiftList::CLoginGi
     ++m_nZCounter;
     DBManager* db = DBManager::getInstance();
     const int icon = db ? db->queryGoodBigIcon(gift.m_nGoodsID) : 0;
-    if (fanpai* card = m_vecCards.size() >= static_cast<std::size_t>(position) ? m_vecCards[position - 1]
-                                                                              : nullptr) {
+    if (fanpai* card =
+            m_vecCards.size() >= static_cast<std::size_t>(position) ? m_vecCards[position - 1] : nullptr) {
         if (!card->isShown())
             card->setZOrder(m_nZCounter);
         card->initView(icon, gift.m_nCount, lit);
@@ -152,8 +152,8 @@ void UIActivityLoginLogic::onClickButtonCallBack_UIActivityLoginCloseBtn(engine:
     });
 }
 
-void UIActivityLoginLogic::setExtraGift(const Packets::CExtraGiftList::CExtraGift& extra, UIItemActionClick* slot,
-                                        engine::ControlButton* button) {
+void UIActivityLoginLogic::setExtraGift(const Packets::CExtraGiftList::CExtraGift& extra,
+                                        UIItemActionClick* slot, engine::ControlButton* button) {
     if (slot) {
         slot->initView(extra.m_nGoodsID, extra.m_nCount, nullptr, nullptr, nullptr, 0);
         slot->setVisible(true);

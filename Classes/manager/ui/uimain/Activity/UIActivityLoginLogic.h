@@ -40,7 +40,8 @@ public:
     void onClickButtonCallBack_UIActivityLoginCloseBtn(engine::Ref* sender, engine::ControlEvent event);
 
     // The extra gifts' operations; nothing on the board reaches them.
-    void setExtraGift(const Packets::CExtraGiftList::CExtraGift& extra, UIItemActionClick* slot, engine::ControlButton* button);
+    void setExtraGift(const Packets::CExtraGiftList::CExtraGift& extra, UIItemActionClick* slot,
+                      engine::ControlButton* button);
     void setExtraGiftGet(int index);
     void onClickButtonCallBack_UIALBtn01(engine::Ref* sender, engine::ControlEvent event);
 
