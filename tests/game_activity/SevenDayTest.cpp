@@ -8,6 +8,7 @@
 #include "common/custom/ui/DistortTab.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivity7DayLogic.h"
+#include "support/RaisedEvents.h"
 
 using namespace activity_test;
 
@@ -151,4 +152,16 @@ TEST_F(SevenDayTest, OpeningTwiceAsksAgainWithOneRingAndClosingStartsAfresh) {
     ASSERT_NE(logic(), nullptr);
     EXPECT_EQ(logic()->getSelectedDay(), -1);
     EXPECT_EQ(rings(), 1);
+}
+
+TEST_F(SevenDayTest, PressingARewardLooksItUp) {
+    open();
+    ASSERT_NE(logic(), nullptr);
+    list({1}, {2});
+    Raised heard({256});
+    press(window()->getItem(1)->getButton());
+    ASSERT_EQ(heard.payloads.size(), 1u);
+    EXPECT_EQ(heard.payloads[0].nParam1[0], 7102);
+    EXPECT_EQ(heard.payloads[0].nParam1[1], 7102);
+    EXPECT_EQ(heard.payloads[0].pParam[4], window()->getParent());
 }

@@ -9,6 +9,7 @@
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Activity/UISignLogic.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
+#include "support/RaisedEvents.h"
 
 using namespace activity_test;
 
@@ -187,4 +188,19 @@ TEST_F(SignTest, HelpPopupsStackAndClosingTheWindowForgetsIt) {
     list(days(7));
     ASSERT_NE(window(), nullptr);
     EXPECT_EQ(logic()->getCells().size(), 7u);
+}
+
+TEST_F(SignTest, PressingADaysItemAsksForItsInformation) {
+    Raised heard({198});
+    WireBytes body;
+    body.u8(0).u8(2).i32(7101).u8(1).u8(0).i32(7102).u8(3).u8(1).u8(0);
+    receive(kSignList, body);
+    ASSERT_NE(logic(), nullptr);
+    press(logic()->getCells()[1]->getIcon()->getButton());
+    ASSERT_EQ(heard.payloads.size(), 1u);
+    const Events::EVENTPARAM& param = heard.payloads[0];
+    EXPECT_EQ(param.nParam1[0], 1);
+    EXPECT_EQ(param.nParam1[1], 7102);
+    EXPECT_EQ(param.nParam1[5], -1);
+    EXPECT_EQ(param.pParam[3], nullptr);
 }
