@@ -70,3 +70,14 @@ INSERT INTO t_language_flash (id, f_text) VALUES
     (100349, 'Very high'), (100350, 'High'), (100351, 'Fair'), (100352, 'Low'), (100353, 'Very low'),
     (100117, 'Upgrade automatically until the grade rises?'),
     (100118, 'Stop upgrading automatically?');
+-- The login rewards' titles and day names.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100336, 'LANGUAGE_SIGN_TITLE', 'Daily sign-in'),
+    (2374, 'LANGUAGE_SEVENDAY_DAYS', ' days'),
+    (100101, 'LANGUAGE_SEVENDAY_DAY1', 'Day 1'),
+    (100102, 'LANGUAGE_SEVENDAY_DAY2', 'Day 2'),
+    (100103, 'LANGUAGE_SEVENDAY_DAY3', 'Day 3'),
+    (100104, 'LANGUAGE_SEVENDAY_DAY4', 'Day 4'),
+    (100105, 'LANGUAGE_SEVENDAY_DAY5', 'Day 5'),
+    (100106, 'LANGUAGE_SEVENDAY_DAY6', 'Day 6'),
+    (100107, 'LANGUAGE_SEVENDAY_DAY7', 'Day 7');

@@ -11,6 +11,10 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
@@ -173,8 +177,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},
         {"UIEquipStrengthPopup1", isKindOf<UIEquipStrengthPopup1>},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},
-        {"UISign", nullptr},
-        {"UISignDesc", nullptr},
+        {"UISign", isKindOf<UISign>},
+        {"UISignDesc", isKindOf<UISignDesc>},
         {"UIFactionWarResult", nullptr},
         {"UIActivityLuckWheel", nullptr},
         {"UIInstance", nullptr},
@@ -260,7 +264,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIGemSynthesisBoth", nullptr},
         {"UIGemMounting", nullptr},
         {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>},
-        {"UIActivityLogin", nullptr},
+        {"UIActivityLogin", isKindOf<UIActivityLogin>},
         {"UIActivityUpdatecourteous", nullptr},
         {"UIActivityLvuper", nullptr},
         {"UIFirstRecharge", nullptr},
@@ -270,7 +274,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICoinMall", nullptr},
         {"UIPlayerSpaceName", isKindOf<UIPlayerSpaceName>},
         {"UIActivityInviteFriends", nullptr},
-        {"UIActivity7Day", nullptr},
+        {"UIActivity7Day", isKindOf<UIActivity7Day>},
         {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>},
         {"UIArtifact", isKindOf<UIArtifact>},
         {"UIArtifactCK", isKindOf<UIArtifactCK>},

@@ -46,6 +46,13 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignBar.h"
+#include "manager/ui/uimain/Activity/UISignDesc.h"
+#include "manager/ui/uimain/Activity/UISignScroll2.h"
+#include "manager/ui/uimain/Activity/fanpai.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
@@ -462,6 +469,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "demonpot/UIDemonPotResult.ccbi", unboundOf<UIDemonPotResult>},
     {F "demonpot/UIDemonPotResult2.ccbi", unboundOf<UIDemonPotResult2>},
     {F "demonpot/UIDemonPotResult2Bar.ccbi", unboundOf<UIDemonPotResult2Bar>},
+    {F "Activity/UISign.ccbi", unboundOf<UISign>},
+    {F "Activity/UISignBar.ccbi", unboundOf<UISignBar>},
+    {F "Activity/UISignScroll2.ccbi", unboundOf<UISignScroll2>},
+    {F "Activity/UISignDesc.ccbi", unboundOf<UISignDesc>},
+    {F "Activity/UIActivity7Day.ccbi", unboundOf<UIActivity7Day>},
+    {F "Activity/UIActivityLogin.ccbi", unboundOf<UIActivityLogin>},
+    {F "Activity/fanpai.ccbi", unboundOf<fanpai>},
     {F "Attribute/UIPlayerAttribute06_ani.ccbi", rootOf<engine::Node>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},

@@ -71,6 +71,8 @@
 #include "manager/ui/Guide/UIGuideNew.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
@@ -880,6 +882,19 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     EXPECT_TRUE(received("CGMallList"));
     mall()->onClickButtonCallBack_MallCloseBtn(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(mall(), nullptr);
+
+    // The HUD's sign-in button opens the calendar the world fills: five days signed, the sixth missed.
+    ASSERT_TRUE(hud->m_pSignBtn);
+    hud->m_pSignBtn->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    const auto sign = [&] { return dynamic_cast<UISign*>(hud->getUIMainLogic()->getHostedWindow("UISign")); };
+    REACH("the sign-in calendar with the world's month", sign() && sign()->isVisible() &&
+                                                             sign()->getLogic() &&
+                                                             sign()->getLogic()->getCells().size() == 30u);
+    EXPECT_TRUE(received("CGSignList"));
+    EXPECT_EQ(sign()->getDay()->getString(), "5");
+    EXPECT_TRUE(sign()->getFillBtn()->isEnabled());
+    sign()->getCloseBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    EXPECT_EQ(sign(), nullptr);
 
     // The check scene's bar showed what its percentage said, and the version was drawn.
     EXPECT_TRUE(m_check.seen);

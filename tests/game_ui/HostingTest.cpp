@@ -21,6 +21,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "support/ImageFixtures.h"
+#include "support/LayoutSource.h"
 #include "support/TradeLayouts.h"
 
 namespace {
@@ -285,14 +286,14 @@ TEST_F(HostingTest, UnattachedRowsLoadNothing) {
 }
 
 TEST_F(HostingTest, SecondSignListRefreshesTheSameWindow) {
-    host("UISign");
+    for (const char* layout : {"Activity/UISign", "Activity/UISignScroll2", "Action/UIItemActionClick"})
+        testsupport::writeStandinLayout(temp, layout, "Files");
     logic->showSignList(nullptr);
     UIBaseLayer* sign = logic->getHostedWindow("UISign");
     ASSERT_NE(sign, nullptr);
     EXPECT_TRUE(sign->isVisible());
     logic->showSignList(nullptr);
     EXPECT_EQ(logic->getHostedWindow("UISign"), sign);
-    EXPECT_EQ(HostWindow::made, 1);
 }
 
 TEST_F(HostingTest, PlacementsFollowTheirRows) {
@@ -552,7 +553,10 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDemonPotResult2",
                                                   "UIMapTransport",
                                                   "UIRealmSearchPlayer",
+                                                  "UIActivityLogin",
+                                                  "UIActivity7Day",
                                                   "UIMall",
+                                                  "UISign",
                                                   "UIChat",
                                                   "UIBuying",
                                                   "UIPackageActive",

@@ -361,6 +361,7 @@ void StandInWorld::install() {
     installTeam();
     installGuide();
     installMall();
+    installSign();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -110,6 +110,8 @@ private:
     void installSocial();
     // Every mall tab's goods list (StandInMall.cpp).
     void installMall();
+    // The sign-in calendar of a month (StandInSign.cpp).
+    void installSign();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
     static std::string taskListOf(const Account& account);

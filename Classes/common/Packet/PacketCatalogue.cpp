@@ -12,7 +12,10 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
+#include "Packets/Activity/LoginGiftMessages.h"
+#include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Activity/sign/CGSignList.h"
+#include "Packets/Activity/sign/SignMessages.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
 #include "Packets/ActivityScene/GCBossStart.h"
 #include "Packets/ActivityScene/GCZhenmotaDamageRanking.h"
@@ -564,15 +567,15 @@ const PacketRow kRows[] = {
     {57000, "GCActivityRewardList", "Packets/Activity", nullptr},
     {57002, "GCActivityListInfo", "Packets/Activity", nullptr},
     {57006, "GCActivityFirstRecharge", "Packets/Activity", nullptr},
-    {57010, "GCLoginGift", "Packets/Activity", nullptr},
-    {57062, "GCLoginGiftGet", "Packets/Activity", nullptr},
+    {57010, "GCLoginGift", "Packets/Activity", makeFactory<Packets::GCLoginGiftFactory>},
+    {57062, "GCLoginGiftGet", "Packets/Activity", makeFactory<Packets::GCLoginGiftGetFactory>},
     {57070, "GCActivityUpdate_57070", "Packets/Activity", nullptr},
     {57071, "CGActivityUpdate_57071", "Packets/Activity",
      makeFactory<Packets::CGActivityUpdate_57071Factory>},
     {57072, "GCActivityUpdate_57072", "Packets/Activity", nullptr},
     {57076, "GCActivityUpdate_57076", "Packets/Activity", nullptr},
-    {57082, "GCActivitySevenDay", "Packets/Activity", nullptr},
-    {57084, "GCActivitySevenDayGet", "Packets/Activity", nullptr},
+    {57082, "GCActivitySevenDay", "Packets/Activity", makeFactory<Packets::GCActivitySevenDayFactory>},
+    {57084, "GCActivitySevenDayGet", "Packets/Activity", makeFactory<Packets::GCActivitySevenDayGetFactory>},
     {57091, "CGUpdateBulletinList", "Packets/Activity", makeFactory<Packets::CGUpdateBulletinListFactory>},
     {57092, "GCUpdateBulletinList", "Packets/Activity", nullptr},
     {57093, "CGUpdateBulletinRecive", "Packets/Activity", nullptr},
@@ -590,10 +593,10 @@ const PacketRow kRows[] = {
     {90246, "GCBlessTreeUI", "Packets/Activity/blessTree", nullptr},
     // Packets/Activity/sign
     {54301, "CGSignList", "Packets/Activity/sign", makeFactory<Packets::CGSignListFactory>},
-    {54302, "GCSignList", "Packets/Activity/sign", nullptr},
-    {54303, "CGSign", "Packets/Activity/sign", nullptr},
-    {54305, "CGSignTotal", "Packets/Activity/sign", nullptr},
-    {54307, "CGSignTotalFill", "Packets/Activity/sign", nullptr},
+    {54302, "GCSignList", "Packets/Activity/sign", makeFactory<Packets::GCSignListFactory>},
+    {54303, "CGSign", "Packets/Activity/sign", makeFactory<Packets::CGSignFactory>},
+    {54305, "CGSignTotal", "Packets/Activity/sign", makeFactory<Packets::CGSignTotalFactory>},
+    {54307, "CGSignTotalFill", "Packets/Activity/sign", makeFactory<Packets::CGSignTotalFillFactory>},
     // Packets/ActivityScene
     {85354, "GCZhenmotaStart", "Packets/ActivityScene", makeFactory<Packets::GCZhenmotaStartFactory>},
     {85356, "GCBossStart", "Packets/ActivityScene", makeFactory<Packets::GCBossStartFactory>},

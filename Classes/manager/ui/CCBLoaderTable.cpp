@@ -40,6 +40,15 @@
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivity7DayList.h"
+#include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignBar.h"
+#include "manager/ui/uimain/Activity/UISignDesc.h"
+#include "manager/ui/uimain/Activity/UISignScroll2.h"
+#include "manager/ui/uimain/Activity/fanpai.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
@@ -427,7 +436,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {216, "UISkillPreview", layoutLoaderMaker<UISkillPreviewLoader>},
         {217, "UIActivityUpdatecourteous", nullptr},
         {218, "UIALvuperScrollViewNode01", nullptr},
-        {219, "UIActivityLogin", nullptr},
+        {219, "UIActivityLogin", layoutLoaderMaker<UIActivityLoginLoader>},
         {220, "UIActivityLvuper", nullptr},
         {221, "UIActivityLvuper_01", nullptr},
         {222, "UIActivityTips", nullptr},
@@ -726,9 +735,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {515, "UIShareActivityList", nullptr},
         {516, "UIShareActivityScrollView01", nullptr},
         {517, "UIActivityShareTips", nullptr},
-        {518, "UIActivity7Day", nullptr},
-        {519, "UIScrollActivity7Day", nullptr},
-        {520, "UIActivity7DayList", nullptr},
+        {518, "UIActivity7Day", layoutLoaderMaker<UIActivity7DayLoader>},
+        {519, "UIScrollActivity7Day", layoutLoaderMaker<UIScrollActivity7DayLoader>},
+        {520, "UIActivity7DayList", layoutLoaderMaker<UIActivity7DayListLoader>},
         {521, "UIFirstRecharge", nullptr},
         {522, "UIFirstRechargeNew", nullptr},
         {523, "UIActivityLuckWheel", nullptr},
@@ -817,7 +826,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {606, "UIActivityMagicTreeWarehouse", nullptr},
         {607, "UIActivityMagicTree", nullptr},
         {608, "UIActivityMagicTreeLable01", nullptr},
-        {609, "fanpai", nullptr},
+        {609, "fanpai", layoutLoaderMaker<fanpaiLoader>},
         {610, "UIRecharge", nullptr},
         {611, "UIRecharge2", nullptr},
         {612, "UIRechargeSix", nullptr},
@@ -833,9 +842,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {622, "UIGRHS", layoutLoaderMaker<UIGRHSLoader>},
         {623, "UIGRHSDescribe", layoutLoaderMaker<UIGRHSDescribeLoader>},
         {624, "UIGRHSPerson", layoutLoaderMaker<UIGRHSPersonLoader>},
-        {625, "UISignDesc", nullptr},
-        {626, "UISign", nullptr},
-        {627, "UISignBar", nullptr},
+        {625, "UISignDesc", layoutLoaderMaker<UISignDescLoader>},
+        {626, "UISign", layoutLoaderMaker<UISignLoader>},
+        {627, "UISignBar", layoutLoaderMaker<UISignBarLoader>},
         {628, "UIDemonPotResult2", layoutLoaderMaker<UIDemonPotResult2Loader>},
         {629, "UIDemonPotResult2Bar", layoutLoaderMaker<UIDemonPotResult2BarLoader>},
         {630, "UIEquipStrengthNew", layoutLoaderMaker<UIEquipStrengthNewLoader>},
@@ -853,7 +862,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {642, "UIInstanceNewScrollText", layoutLoaderMaker<UIInstanceNewScrollTextLoader>},
         {643, "UIPassport", layoutLoaderMaker<UIPassportLoader>},
         {644, "UIInstanceReward3", layoutLoaderMaker<UIInstanceReward3Loader>},
-        {645, "UISignScroll2", nullptr},
+        {645, "UISignScroll2", layoutLoaderMaker<UISignScroll2Loader>},
     };
     return rows;
 }

@@ -13,6 +13,8 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -152,10 +154,10 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIHerbalGarden", nullptr, &UIMainLogic::releaseUIHerbalGarden},
         {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},
         {"UIGameplay", isKindOf<UIGameplay>, &UIMainLogic::releaseUIGameplay},
-        {"UIActivity7Day", nullptr, &UIMainLogic::releaseUIActivity7Day},
+        {"UIActivity7Day", isKindOf<UIActivity7Day>, &UIMainLogic::releaseUIActivity7Day},
         {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
         {"UIChat", isKindOf<UIChat>, &UIMainLogic::releaseUIChat},
-        {"UIActivityLogin", nullptr, &UIMainLogic::releaseUIActivityLogin},
+        {"UIActivityLogin", isKindOf<UIActivityLogin>, &UIMainLogic::releaseUIActivityLogin},
         {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
         {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},

@@ -35,6 +35,8 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLoginLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
@@ -535,8 +537,10 @@ SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
-, {309, "CE_UI_LOGIN_GIFT_OPEN", "login-gift window filled", "UIActivityLoginLogic", CASE{(void)info;
-hud.initActivityLoginLayer();
+, {309, "CE_UI_LOGIN_GIFT_OPEN", "login-gift window filled", nullptr, CASE{hud.initActivityLoginLayer();
+auto* board = dynamic_cast<UIActivityLogin*>(hud.getHostedWindow("UIActivityLogin"));
+if (board && board->getLogic())
+    board->getLogic()->initData(info);
 return 1;
 }
 }

@@ -3,6 +3,9 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
@@ -170,8 +173,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>, F "Realm/UIRealmSearchPlayer.ccbi", D, false,
          P::None, Visible, -1, nullptr, nullptr, nullptr},
         // Activity, mall and recharge.
-        {"UIActivityLogin", nullptr, F "Activity/UIActivityLogin.ccbi", D, false, P::Centre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIActivityLogin", isKindOf<UIActivityLogin>, F "Activity/UIActivityLogin.ccbi", D, false, P::Centre,
+         Hidden, -1, &UIActivityLogin::bindHosted, nullptr, nullptr},
         {"UIActivityLvuper", nullptr, F "Activity/UIActivityLvuper.ccbi", R, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
         {"UIActivityTips", nullptr, F "Activity/UIActivityTips.ccbi", R, false, P::Centre, Hidden, -1,
@@ -180,8 +183,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIActivityInviteFriends", nullptr, F "Activity/UIActivityInviteFriends.ccbi", R, false, P::Centre,
          Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIActivity7Day", nullptr, F "Activity/UIActivity7Day.ccbi", R, false, P::Centre, Shown, -1, nullptr,
-         nullptr, nullptr},
+        {"UIActivity7Day", isKindOf<UIActivity7Day>, F "Activity/UIActivity7Day.ccbi", R, false, P::Centre,
+         Shown, -1, &UIActivity7Day::bindHosted, nullptr, nullptr},
         {"UIActivityCorvane", nullptr, F "Activity/UIActivityCorvane.ccbi", R, false, P::ScreenCentre, Hidden,
          45, nullptr, nullptr, nullptr},
         {"UIActivityCDKey", nullptr, F "Activity/UIActivityCDKey.ccbi", D, false, P::Centre, Shown, -1,
@@ -214,8 +217,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIRechargeSix", nullptr, F "Activity/UIRechargeSix.ccbi", D, false, P::Centre, Shown, -1, nullptr,
          nullptr, nullptr},
-        {"UISign", nullptr, F "Activity/UISign.ccbi", D, false, P::Centre, Shown, -1, nullptr, nullptr,
-         nullptr},
+        {"UISign", isKindOf<UISign>, F "Activity/UISign.ccbi", D, false, P::Centre, Shown, -1,
+         &UISign::bindHosted, nullptr, nullptr},
         // The chat window makes its logic when it loads.
         {"UIChat", isKindOf<UIChat>, F "Chat/UIChat.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
          nullptr},

@@ -30,6 +30,9 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIRebornLogic.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignLogic.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchangeLogic.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
@@ -444,8 +447,12 @@ void UIMainLogic::showUIInvite() {
 }
 
 void UIMainLogic::refreshUIActivitySevenDay() {
-    if (UIBaseLayer* window = getHostedWindow("UIActivity7Day"))
-        window->setIsClickAndVisible(true, true);
+    UIBaseLayer* window = getHostedWindow("UIActivity7Day");
+    if (!window)
+        return;
+    if (auto* week = dynamic_cast<UIActivity7Day*>(window))
+        week->refreshView();
+    window->setIsClickAndVisible(true, true);
 }
 
 void UIMainLogic::createUIRecharge() {
@@ -480,8 +487,10 @@ void UIMainLogic::showUIRechargeFrist(void* data) {
     initHostedWindow("UIFirstRechargeNew");
 }
 
-void UIMainLogic::showSignList(void* /*message*/) {
-    initHostedWindow("UISign");
+void UIMainLogic::showSignList(void* message) {
+    auto* sign = dynamic_cast<UISign*>(initHostedWindow("UISign"));
+    if (sign && sign->getLogic())
+        sign->getLogic()->RefreshUI(static_cast<Packets::GCSignList*>(message));
 }
 
 void UIMainLogic::showUIMapDeliver1(int line) {
