@@ -55,6 +55,10 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/marriage/UICouples.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
+#include "manager/ui/uimain/marriage/UICouplesMarry.h"
+#include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -268,10 +272,10 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIArtifact", nullptr},
         {"UIArtifactCK", nullptr},
         {"UIArtifactLH", nullptr},
-        {"UICouples", nullptr},
-        {"UICouplesChangeJade", nullptr},
-        {"UICouplesMarry", nullptr},
-        {"UICouplesPropose", nullptr},
+        {"UICouples", isKindOf<UICouples>},
+        {"UICouplesChangeJade", isKindOf<UICouplesChangeJade>},
+        {"UICouplesMarry", isKindOf<UICouplesMarry>},
+        {"UICouplesPropose", isKindOf<UICouplesPropose>},
         {"UICouplesJadeShop", nullptr},
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
         {"UIActivityCorvane", nullptr},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Packets/Marriage/MarriageReplies.h"
 #include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/UIMap/CGWorldMapTransport.h"
 #include "common/Packet/PacketFactoryManager.h"
@@ -267,6 +268,13 @@ void UIMapLogic::updateMarriagePosition(const MarriagePosition* reply) {
             "X: " + std::to_string(reply->x) + "  " + "Y: " + std::to_string(reply->y));
     show(m_pWorldMap->getOnLineNode(), true);
     show(off, false);
+}
+
+void UIMapLogic::updateMarriagePosition(const Packets::GCMarriageParPointResp* reply) {
+    if (!reply)
+        return;
+    const MarriagePosition position{reply->m_nState, reply->m_strMapName, reply->m_nX, reply->m_nY};
+    updateMarriagePosition(&position);
 }
 
 void UIMapLogic::setIsClickAndVisible(bool visible) {

@@ -19,6 +19,9 @@ class ControlButton;
 class Node;
 class Touch;
 } // namespace engine
+namespace Packets {
+class GCMarriageParPointResp;
+} // namespace Packets
 class CCSpriteButton;
 class NpcItem;
 class UICurrentlyMap;
@@ -66,6 +69,8 @@ public:
     virtual void updatePlayerFarawayPosition(const std::vector<engine::Point>* gridPoints);
     // The partner's position; null changes nothing.
     void updateMarriagePosition(const MarriagePosition* reply);
+    // The same from the server's answer.
+    void updateMarriagePosition(const Packets::GCMarriageParPointResp* reply);
     // The visibility hook of the window's show-or-hide.
     void setIsClickAndVisible(bool visible);
     // Opens the paid line popup.
