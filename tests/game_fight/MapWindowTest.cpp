@@ -21,6 +21,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "Packets/Marriage/MarriageReplies.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/uimap0415/UICurrentMapClick.h"
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
@@ -281,7 +282,11 @@ TEST_F(MapWindowTest, EachRegionAsksForItsSceneAndThePartnerIsShown) {
         const char* text;
     } cases[] = {{-1, false, "far away"}, {0, false, "offline"}, {3, true, "X: 12  Y: 34"}};
     for (const auto& c : cases) {
-        MarriagePosition reply{c.state, "Pine Vale", 12, 34};
+        Packets::GCMarriageParPointResp reply;
+        reply.m_nState = c.state;
+        reply.m_strMapName = "Pine Vale";
+        reply.m_nX = 12;
+        reply.m_nY = 34;
         logic()->updateMarriagePosition(&reply);
         EXPECT_EQ(world()->getOnLineNode()->isVisible(), c.online) << c.state;
         EXPECT_EQ(world()->getOffLineLabel()->isVisible(), !c.online) << c.state;

@@ -81,6 +81,7 @@ TEST_F(MarriageMessagesTest, TheCoupleDataEndsWithExactlyThreeSkillIds) {
     receive(52312, coupleData(4));
     EXPECT_EQ(marriage() ? marriage()->getUICouples() : nullptr, nullptr);
     receive(52312, coupleData(3));
+    tick();
     ASSERT_NE(marriage(), nullptr);
     ASSERT_NE(marriage()->getUICouples(), nullptr);
     // The divorce window comes with it, over it and hidden.
@@ -109,7 +110,8 @@ TEST_F(MarriageMessagesTest, TheShopAnswerReachesTheShopEvenWithoutRows) {
 }
 
 TEST_F(MarriageMessagesTest, KissBuyAndAnUnknownPurposeChangeNothing) {
-    items_test::Heard heard({4, 5, 211});
+    items_test::Heard heard({4, 5});
+    const int bagListeners = Events::EventInterface::GetCallbackEventCount(Events::CE_CLICKPACKITEM);
     receive(52372, "");
     receive(52220, "");
     receive(kTargetInfo, targetInfo(5, 2));
@@ -119,7 +121,7 @@ TEST_F(MarriageMessagesTest, KissBuyAndAnUnknownPurposeChangeNothing) {
         EXPECT_EQ(logic->getUICouplesFlower(), nullptr);
         EXPECT_EQ(logic->getUICouplesPropose(), nullptr);
     }
-    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(Events::CE_CLICKPACKITEM), 0);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(Events::CE_CLICKPACKITEM), bagListeners);
 }
 
 TEST_F(MarriageMessagesTest, FlowerNoticesAndTheDivorceRequestLeaveTips) {

@@ -106,10 +106,15 @@ TEST_F(MarriageWindowsTest, FlowersFillThePlacesInOrderAndCloseUpWhenOneGoesBack
 TEST_F(MarriageWindowsTest, AtMostFiveStacksArePlacedAndTheGiftSendsThemInCellOrder) {
     WalkServer server;
     items_test::Heard heard({5});
+    const int bagListeners = Events::EventInterface::GetCallbackEventCount(Events::CE_CLICKPACKITEM);
     for (int i = 0; i < 6; ++i)
         put(GOODS_TYPE_PACKAGE, 20 + i, 1202, 1);
     UICouplesFlower* window = openFlowers(77);
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(
+                  Events::CE_CLICKPACKITEM, marriage(),
+                  static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem)),
+              1);
     for (int cell : {22, 20, 21, 23, 24, 25})
         tapBag(cell);
     EXPECT_EQ(cells(window), (std::vector<int>{22, 20, 21, 23, 24}));
@@ -120,9 +125,12 @@ TEST_F(MarriageWindowsTest, AtMostFiveStacksArePlacedAndTheGiftSendsThemInCellOr
     EXPECT_EQ(heard.raises.size(), 1u);
     EXPECT_EQ(marriage()->getUICouplesFlower(), nullptr);
     EXPECT_EQ(window->getParent(), nullptr);
-    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(Events::CE_CLICKPACKITEM), 0);
-    // The bag's presses are not taken any more.
-    tapBag(20);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(
+                  Events::CE_CLICKPACKITEM, marriage(),
+                  static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem)),
+              0);
+    // Other listeners of the bag stay.
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(Events::CE_CLICKPACKITEM), bagListeners);
 
     // An empty gift still goes out.
     press(openFlowers(78)->getUICouplesFlowerBtn01());
@@ -230,6 +238,7 @@ TEST_F(MarriageWindowsTest, EveryCloseButtonButTheDivorceAndJadeListOnesClosesAl
     auto openAll = [&] {
         for (int type = 0; type <= 5; ++type)
             EXPECT_TRUE(logic->init(type)) << type;
+        tick();
         EXPECT_TRUE(sheetLoaded());
     };
     using Close = engine::Control* (*)(UIMarriageLogic&);

@@ -2,6 +2,7 @@
 // The marriage answers and notices of the server. Fields marked unused are
 // read and dropped.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -78,7 +79,19 @@ public:
         std::array<int32_t, 4> m_arrShown{};
         template <class V> void Fields(V& v) { v(m_nGoodsID, m_nMoneyKind, m_nPrice, m_arrShown[0], m_arrShown[1], m_arrShown[2], m_arrShown[3]); }
     };
-    CountedList<Item> m_rows;
+    // The rows; a count above the shop's ten fails the read.
+    struct Rows : CountedList<Item> {
+        bool Reads(SocketInputStream& in) {
+            if (!CountedList<Item>::Reads(in))
+                return false;
+            if (m_list.size() <= static_cast<std::size_t>(kMaxRows))
+                return true;
+            m_list.clear();
+            in.SetFailed();
+            return false;
+        }
+    };
+    Rows m_rows;
     template <class V> void Fields(V& v) { v(m_rows); }
 };
 class GCMarriageParShopFactory : public PacketFactoryT<GCMarriageParShopResp, 251> {};

@@ -30,14 +30,6 @@ class UIMapDeliver;
 class UIMapTransport;
 class UIWorldMap;
 
-// The partner position reply as the world map shows it.
-struct MarriagePosition {
-    int state = 0;
-    std::string place;
-    int x = 0;
-    int y = 0;
-};
-
 class UIMapLogic : public UIBaseLogic {
 public:
     // Region selectors and the scene each one asks about.
@@ -68,8 +60,6 @@ public:
     // Grid points of far-away team-mates; null or empty hides every marker.
     virtual void updatePlayerFarawayPosition(const std::vector<engine::Point>* gridPoints);
     // The partner's position; null changes nothing.
-    void updateMarriagePosition(const MarriagePosition* reply);
-    // The same from the server's answer.
     void updateMarriagePosition(const Packets::GCMarriageParPointResp* reply);
     // The visibility hook of the window's show-or-hide.
     void setIsClickAndVisible(bool visible);

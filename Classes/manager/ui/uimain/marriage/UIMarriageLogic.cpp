@@ -225,7 +225,9 @@ void UIMarriageLogic::releaseUI() {
     guarded("releaseUI", [&] {
         clearData();
         dropWindow(m_pUICouplesFlower);
-        dropWindow(m_pUICouplesDivorce);
+        // Stacked over the couple window on the next frame: until then it has
+        // no parent, and kept it would go over a couple window already gone.
+        dropWindow(m_pUICouplesDivorce, true);
         dropWindow(m_pUICouples);
         dropWindow(m_pUICouplesChangeJade);
         dropWindow(m_pUICouplesChangeJadeTips, true);
@@ -248,7 +250,9 @@ void UIMarriageLogic::onTraceItemChange(bool on) {
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_OPEN);
             return;
         }
-        Events::EventInterface::DelCallbackEvent(Events::CE_CLICKPACKITEM);
+        // Only the own registration: other windows (the trade) listen to bag presses too.
+        Events::EventInterface::DelCallbackEventByMemberFunc(
+            Events::CE_CLICKPACKITEM, this, static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem));
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_CLOSE);
     });
 }
@@ -549,16 +553,14 @@ void UIMarriageLogic::setSelectedJade(int goodsId) {
         DBManager* db = DBManager::getInstance();
         if (!window || !db)
             return;
-        int icon = 0;
-        std::string name;
-        db->queryGood(goodsId, icon, name);
+        engine::RefPtr<GoodsItem> model(GoodsItem::createGoods());
+        const bool known = db->queryGood(goodsId, model.get()) != nullptr;
         if (engine::Sprite* picture = window->getUICouplesProposeL1Itemicon01()) {
-            engine::RefPtr<GoodsItem> model(GoodsItem::createGoods());
-            if (db->queryGood(goodsId, model.get()))
+            if (known)
                 Utils::setTexture2DByIconID(picture, model->f_ico);
             picture->setVisible(true);
         }
-        setText(window->getUICouplesProposeL1Txt05(), name);
+        setText(window->getUICouplesProposeL1Txt05(), known ? model->f_name : std::string());
         show(window->getUICouplesProposeL1Txt05(), true);
     });
 }
