@@ -8,6 +8,7 @@
 
 #include "FightFixture.h"
 #include "HudReset.h"
+#include "Packets/Marriage/MarriageReplies.h"
 #include "common/Event/EventInterface.h"
 #include "data/DataManager.h"
 #include "data/boss/BossRefreshData.h"
@@ -21,7 +22,6 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
-#include "Packets/Marriage/MarriageReplies.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/uimap0415/UICurrentMapClick.h"
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"

@@ -36,7 +36,8 @@ inline std::string targetInfo(int player, int purpose, const std::string& name =
 
 // A proposal: the card, the offered item id, then the record when asked for.
 inline std::string proposal(int player, int goods, bool record) {
-    std::string body = int32(player) + int8(4) + text("Bo") + int16(37) + text("Oaks") + int8(1) + int32(goods);
+    std::string body =
+        int32(player) + int8(4) + text("Bo") + int16(37) + text("Oaks") + int8(1) + int32(goods);
     if (record)
         body += int32(11) + int32(12) + int32(13) + int32(14);
     return body;
@@ -46,9 +47,9 @@ class MarriageTest : public items_test::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        for (const char* name : {"UICouplesFlower", "UICouples", "UICouplesDivorce", "UICouplesChangeJade",
-                                 "UICouplesChangeJadeTips", "UICouplesChangeJadeItem", "UICouplesPropose",
-                                 "UICouplesMarry"})
+        for (const char* name :
+             {"UICouplesFlower", "UICouples", "UICouplesDivorce", "UICouplesChangeJade",
+              "UICouplesChangeJadeTips", "UICouplesChangeJadeItem", "UICouplesPropose", "UICouplesMarry"})
             testsupport::writeStandinLayout(temp, std::string("Couples/") + name);
         testsupport::writeStandinLayout(temp, "Action/UIItemActionClick");
         ASSERT_TRUE(testsupport::writeSheet(temp.file("package/") + UIMarriageLogic::kSheet,
@@ -57,11 +58,12 @@ protected:
         testsupport::writeHudLayout(temp);
         DBManager::purgeSharedDBManager();
         std::remove(testsupport::workingGameDb().c_str());
-        packageDb("INSERT INTO t_language_flash (id, f_text) VALUES (100148, 'Gave %d for %d'), "
-                  "(100149, '%s gave %d for %d'), (100150, '%s is taken'), (100151, '%s said no');"
-                  "INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1200, 'Weed', 9), (1201, 'Rose', 9), "
-                  "(1202, 'Lily', 9), (1203, 'Paper rose', 5), (1206, 'Orchid', 9), (1207, 'Moss', 9), "
-                  "(3001, 'Green jade', 12);");
+        packageDb(
+            "INSERT INTO t_language_flash (id, f_text) VALUES (100148, 'Gave %d for %d'), "
+            "(100149, '%s gave %d for %d'), (100150, '%s is taken'), (100151, '%s said no');"
+            "INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1200, 'Weed', 9), (1201, 'Rose', 9), "
+            "(1202, 'Lily', 9), (1203, 'Paper rose', 5), (1206, 'Orchid', 9), (1207, 'Moss', 9), "
+            "(3001, 'Green jade', 12);");
         hudLayer = runGameScene();
         ASSERT_NE(hudLayer, nullptr);
         hud = hudLayer->getUIMainLogic();
@@ -85,7 +87,8 @@ protected:
         int count = 0;
         engine::Array* list = DataManager::getInstance()->getTipIconItemList();
         for (std::size_t i = 0; list && i < list->count(); ++i)
-            if (auto* tip = dynamic_cast<BaseTipItem*>(list->objectAtIndex(i)); tip && tip->getTipType() == kind)
+            if (auto* tip = dynamic_cast<BaseTipItem*>(list->objectAtIndex(i));
+                tip && tip->getTipType() == kind)
                 ++count;
         return count;
     }

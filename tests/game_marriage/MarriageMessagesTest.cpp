@@ -135,9 +135,18 @@ TEST_F(MarriageMessagesTest, FlowerNoticesAndTheDivorceRequestLeaveTips) {
     EXPECT_EQ(second->getPlayerName(), "Cy");
     EXPECT_EQ(second->getCount(), 2);
     EXPECT_EQ(second->getFavor(), 6);
+    // Pressing a flower tip shows who gave what.
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/SpecialTips/SendFlowerTips.ccbi",
+                                   "node CCLayer\n  size contentSize 100 50\n");
+    hud->updateTipIcon();
+    engine::Node* icon = hud->getTipIcon(20040);
+    ASSERT_NE(icon, nullptr);
+    hud->onClickTipIcon(icon->getChildByTag(0), engine::kControlEventTouchDown);
+    EXPECT_EQ(boxText(), "Ann gave 3 for 9");
+    UITips1::setShow(false);
     // The giver's own confirmation is a text, not a tip.
     receive(10378, int32(5) + int8(0) + text("Ann") + int16(3) + int32(9) + int8(1));
-    EXPECT_EQ(tipCount(20040), 2);
+    EXPECT_EQ(tipCount(20040), 1);
     EXPECT_EQ(boxText(), "Gave 3 for 9");
 }
 

@@ -56,7 +56,8 @@ protected:
         return out;
     }
     static std::string totals(UICouplesFlower* window) {
-        return window->getUICouplesFlowerTxt01()->getString() + "/" + window->getUICouplesFlowerTxt02()->getString();
+        return window->getUICouplesFlowerTxt01()->getString() + "/" +
+               window->getUICouplesFlowerTxt02()->getString();
     }
     void own(const std::string& name, int head) {
         DataManager* data = DataManager::getInstance();
@@ -201,8 +202,8 @@ TEST_F(MarriageWindowsTest, AMarryTipOpensTheSecondLayerAndItsAnswersGoOut) {
         // The tip is gone with its press; the next round puts a new one up.
         receive(kProposal, proposal(9, 3001, true));
     }
-    EXPECT_EQ(server.bodies(52227), (std::vector<std::string>{int32(9) + int32(3001) + int8(1),
-                                                              int32(9) + int32(3001) + int8(0)}));
+    EXPECT_EQ(server.bodies(52227),
+              (std::vector<std::string>{int32(9) + int32(3001) + int8(1), int32(9) + int32(3001) + int8(0)}));
 }
 
 TEST_F(MarriageWindowsTest, TheOutcomeShowsARefusalTextOrTheWeddingWindow) {
@@ -243,11 +244,24 @@ TEST_F(MarriageWindowsTest, EveryCloseButtonButTheDivorceAndJadeListOnesClosesAl
     };
     using Close = engine::Control* (*)(UIMarriageLogic&);
     const std::vector<std::pair<const char*, Close>> closes = {
-        {"flower", [](UIMarriageLogic& l) -> engine::Control* { return l.getUICouplesFlower()->getUICouplesFlowerCloseBtn(); }},
-        {"couple", [](UIMarriageLogic& l) -> engine::Control* { return l.getUICouples()->getUICouplesCloseButton(); }},
-        {"exchange", [](UIMarriageLogic& l) -> engine::Control* { return l.getUICouplesChangeJade()->getUICouplesChangeJadeCloseBtn(); }},
-        {"propose", [](UIMarriageLogic& l) -> engine::Control* { return l.getUICouplesPropose()->getUICouplesProposeCloseBtn(); }},
-        {"wedding", [](UIMarriageLogic& l) -> engine::Control* { return l.getUICouplesMarry()->getUICouplesMarryCloseBtn(); }},
+        {"flower",
+         [](UIMarriageLogic& l) -> engine::Control* {
+             return l.getUICouplesFlower()->getUICouplesFlowerCloseBtn();
+         }},
+        {"couple",
+         [](UIMarriageLogic& l) -> engine::Control* { return l.getUICouples()->getUICouplesCloseButton(); }},
+        {"exchange",
+         [](UIMarriageLogic& l) -> engine::Control* {
+             return l.getUICouplesChangeJade()->getUICouplesChangeJadeCloseBtn();
+         }},
+        {"propose",
+         [](UIMarriageLogic& l) -> engine::Control* {
+             return l.getUICouplesPropose()->getUICouplesProposeCloseBtn();
+         }},
+        {"wedding",
+         [](UIMarriageLogic& l) -> engine::Control* {
+             return l.getUICouplesMarry()->getUICouplesMarryCloseBtn();
+         }},
     };
     for (const auto& [what, close] : closes) {
         openAll();

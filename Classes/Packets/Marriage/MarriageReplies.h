@@ -31,7 +31,9 @@ public:
     int16_t m_nCount = 0;
     int32_t m_nFavor = 0;
     uint8_t m_nSender = 0;
-    template <class V> void Fields(V& v) { v(m_nPlayerID, m_nUnused, m_strPlayerName, m_nCount, m_nFavor, m_nSender); }
+    template <class V> void Fields(V& v) {
+        v(m_nPlayerID, m_nUnused, m_strPlayerName, m_nCount, m_nFavor, m_nSender);
+    }
 };
 class GCSFlowerFactory : public PacketFactoryT<GCSFlowerResp, 270> {};
 
@@ -77,7 +79,9 @@ public:
         uint8_t m_nMoneyKind = 0;
         int32_t m_nPrice = 0;
         std::array<int32_t, 4> m_arrShown{};
-        template <class V> void Fields(V& v) { v(m_nGoodsID, m_nMoneyKind, m_nPrice, m_arrShown[0], m_arrShown[1], m_arrShown[2], m_arrShown[3]); }
+        template <class V> void Fields(V& v) {
+            v(m_nGoodsID, m_nMoneyKind, m_nPrice, m_arrShown[0], m_arrShown[1], m_arrShown[2], m_arrShown[3]);
+        }
     };
     // The rows; a count above the shop's ten fails the read.
     struct Rows : CountedList<Item> {

@@ -18,7 +18,8 @@ template <class T> T* held(engine::RefPtr<engine::Ref>& slot, T* (*create)(), co
 } // namespace
 
 UIMarriageLogic* UIMainLogic::getUIMarriageLogic() {
-    return held<UIMarriageLogic>(m_pUIMarriageLogic, &UIMarriageLogic::createUIMarriageLogic, "marriage logic");
+    return held<UIMarriageLogic>(m_pUIMarriageLogic, &UIMarriageLogic::createUIMarriageLogic,
+                                 "marriage logic");
 }
 
 UIMarriageLogic* UIMainLogic::getExistingUIMarriageLogic() const {
@@ -26,7 +27,8 @@ UIMarriageLogic* UIMainLogic::getExistingUIMarriageLogic() const {
 }
 
 UIJadeShopLogic* UIMainLogic::getUIJadeShopLogic() {
-    return held<UIJadeShopLogic>(m_pUIJadeShopLogic, &UIJadeShopLogic::createUIJadeShopLogic, "jade shop logic");
+    return held<UIJadeShopLogic>(m_pUIJadeShopLogic, &UIJadeShopLogic::createUIJadeShopLogic,
+                                 "jade shop logic");
 }
 
 UIJadeShopLogic* UIMainLogic::getExistingUIJadeShopLogic() const {

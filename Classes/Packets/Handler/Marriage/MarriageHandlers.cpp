@@ -59,7 +59,8 @@ void addFlowerTip(UIMainLogic& hud, int playerId, const std::string& name, int c
 int GCSFlowerHandler::ExecuteHandler(GCSFlowerResp* packet) {
     return onHud(packet, [&](UIMainLogic& hud) {
         if (!packet->m_nSender) {
-            addFlowerTip(hud, packet->m_nPlayerID, packet->m_strPlayerName, packet->m_nCount, packet->m_nFavor);
+            addFlowerTip(hud, packet->m_nPlayerID, packet->m_strPlayerName, packet->m_nCount,
+                         packet->m_nFavor);
             return;
         }
         if (UIMarriageLogic* marriage = hud.getUIMarriageLogic())

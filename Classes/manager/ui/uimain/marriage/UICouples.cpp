@@ -33,10 +33,8 @@ const UILayoutMembers<UICouples>& UICouples::layoutMembers() {
 
 const UILayoutButtons<UICouples>& UICouples::layoutButtons() {
     static const UILayoutButtons<UICouples> rows = {
-        UI_BUTTON(UICouples, UICouplesCloseButton),
-        UI_BUTTON(UICouples, UICouplesBtn01),
-        UI_BUTTON(UICouples, UICouplesBtn02),
-        UI_BUTTON(UICouples, UICouplesBtn03),
+        UI_BUTTON(UICouples, UICouplesCloseButton), UI_BUTTON(UICouples, UICouplesBtn01),
+        UI_BUTTON(UICouples, UICouplesBtn02),       UI_BUTTON(UICouples, UICouplesBtn03),
         UI_BUTTON(UICouples, UICouplesBtn04),
     };
     return rows;

@@ -41,9 +41,13 @@ public:
     engine::LabelTTF* getUICouplesPlayerID02() const { return m_pUICouplesPlayerID02.get(); }
     engine::LabelTTF* getUICouplesItemTxt01() const { return m_pUICouplesItemTxt01.get(); }
     engine::LabelTTF* getUICouplesItemTxt02() const { return m_pUICouplesItemTxt02.get(); }
-    UIItemActionClick* getFirstRow(std::size_t i) const { return i < kFirstRow ? m_arrFirstRow[i].get() : nullptr; }
+    UIItemActionClick* getFirstRow(std::size_t i) const {
+        return i < kFirstRow ? m_arrFirstRow[i].get() : nullptr;
+    }
     CCSpriteButton* getUICouplesBtn01() const { return m_pUICouplesBtn01.get(); }
-    UIItemActionClick* getSecondRow(std::size_t i) const { return i < kSecondRow ? m_arrSecondRow[i].get() : nullptr; }
+    UIItemActionClick* getSecondRow(std::size_t i) const {
+        return i < kSecondRow ? m_arrSecondRow[i].get() : nullptr;
+    }
     CCSpriteButton* getUICouplesBtn02() const { return m_pUICouplesBtn02.get(); }
     CCSpriteButton* getUICouplesBtn03() const { return m_pUICouplesBtn03.get(); }
     CCSpriteButton* getUICouplesBtn04() const { return m_pUICouplesBtn04.get(); }

@@ -13,4 +13,3 @@ const UILayoutButtons<UICouplesChangeJadeItem>& UICouplesChangeJadeItem::layoutB
     static const UILayoutButtons<UICouplesChangeJadeItem> rows;
     return rows;
 }
-

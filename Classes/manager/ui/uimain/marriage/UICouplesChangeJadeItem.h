@@ -7,15 +7,18 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 
-
 class UICouplesChangeJadeItem : public UILayoutWindow<UICouplesChangeJadeItem> {
 public:
     UI_LAYOUT_CREATOR(UICouplesChangeJadeItem)
     static const UILayoutMembers<UICouplesChangeJadeItem>& layoutMembers();
     static const UILayoutButtons<UICouplesChangeJadeItem>& layoutButtons();
 
-    UIItemActionClick* getUICouplesChangeJadeItemicon01() const { return m_pUICouplesChangeJadeItemicon01.get(); }
-    engine::LabelTTF* getUICouplesChangeJadeItemName01() const { return m_pUICouplesChangeJadeItemName01.get(); }
+    UIItemActionClick* getUICouplesChangeJadeItemicon01() const {
+        return m_pUICouplesChangeJadeItemicon01.get();
+    }
+    engine::LabelTTF* getUICouplesChangeJadeItemName01() const {
+        return m_pUICouplesChangeJadeItemName01.get();
+    }
 
 private:
     engine::RefPtr<UIItemActionClick> m_pUICouplesChangeJadeItemicon01;

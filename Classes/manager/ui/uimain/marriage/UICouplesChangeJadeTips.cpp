@@ -33,7 +33,9 @@ void UICouplesChangeJadeTips::createScrollChilds() {
     engine::ScrollView* list = m_pUICouplesChangeJadeItemList.get();
     if (!list || m_arrCells[0])
         return;
-    auto load = [this] { return dynamic_cast<UICouplesChangeJadeItem*>(CCBLoader::GetMe()->GetNode(kCellLayout, this)); };
+    auto load = [this] {
+        return dynamic_cast<UICouplesChangeJadeItem*>(CCBLoader::GetMe()->GetNode(kCellLayout, this));
+    };
     UICouplesChangeJadeItem* first = load();
     if (!first) {
         engine::logAt(engine::LogLevel::Warning, "jade list cell %s did not load", kCellLayout);

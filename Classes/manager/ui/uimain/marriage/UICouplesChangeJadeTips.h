@@ -37,8 +37,12 @@ public:
     void createScrollChilds();
     UICouplesChangeJadeItem* getCell(std::size_t i) const;
 
-    engine::ScrollView* getUICouplesChangeJadeItemList() const { return m_pUICouplesChangeJadeItemList.get(); }
-    CCSpriteButton* getUICouplesChangeJadeTipsCloseBtn() const { return m_pUICouplesChangeJadeTipsCloseBtn.get(); }
+    engine::ScrollView* getUICouplesChangeJadeItemList() const {
+        return m_pUICouplesChangeJadeItemList.get();
+    }
+    CCSpriteButton* getUICouplesChangeJadeTipsCloseBtn() const {
+        return m_pUICouplesChangeJadeTipsCloseBtn.get();
+    }
 
 private:
     engine::RefPtr<engine::ScrollView> m_pUICouplesChangeJadeItemList;

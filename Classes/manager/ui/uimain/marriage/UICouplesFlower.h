@@ -33,7 +33,9 @@ public:
 
     CCSpriteButton* getUICouplesFlowerCloseBtn() const { return m_pUICouplesFlowerCloseBtn.get(); }
     CCSpriteButton* getUICouplesFlowerBtn01() const { return m_pUICouplesFlowerBtn01.get(); }
-    UIItemActionClick* getFlowerCells(std::size_t i) const { return i < kFlowerCells ? m_arrFlowerCells[i].get() : nullptr; }
+    UIItemActionClick* getFlowerCells(std::size_t i) const {
+        return i < kFlowerCells ? m_arrFlowerCells[i].get() : nullptr;
+    }
     engine::LabelTTF* getUICouplesFlowerTxt01() const { return m_pUICouplesFlowerTxt01.get(); }
     engine::LabelTTF* getUICouplesFlowerTxt02() const { return m_pUICouplesFlowerTxt02.get(); }
     engine::Sprite* getUICouplesFlowerPlayerPic01() const { return m_pUICouplesFlowerPlayerPic01.get(); }

@@ -34,7 +34,9 @@ public:
     UI_BUTTON_HANDLER(UICouplesProposeL2Btn02)
 
     CCSpriteButton* getUICouplesProposeCloseBtn() const { return m_pUICouplesProposeCloseBtn.get(); }
-    engine::Sprite* getUICouplesProposeL1Playericon01() const { return m_pUICouplesProposeL1Playericon01.get(); }
+    engine::Sprite* getUICouplesProposeL1Playericon01() const {
+        return m_pUICouplesProposeL1Playericon01.get();
+    }
     engine::LabelTTF* getUICouplesProposeL1Txt01() const { return m_pUICouplesProposeL1Txt01.get(); }
     engine::LabelTTF* getUICouplesProposeL1Txt02() const { return m_pUICouplesProposeL1Txt02.get(); }
     engine::LabelTTF* getUICouplesProposeL1Txt04() const { return m_pUICouplesProposeL1Txt04.get(); }
@@ -45,12 +47,16 @@ public:
     CCSpriteButton* getUICouplesProposeL1Btn02() const { return m_pUICouplesProposeL1Btn02.get(); }
     CCSpriteButton* getUICouplesProposeL1Btn03() const { return m_pUICouplesProposeL1Btn03.get(); }
     engine::Layer* getUICouplesProposeLayer01() const { return m_pUICouplesProposeLayer01.get(); }
-    engine::Sprite* getUICouplesProposeL2Playericon01() const { return m_pUICouplesProposeL2Playericon01.get(); }
+    engine::Sprite* getUICouplesProposeL2Playericon01() const {
+        return m_pUICouplesProposeL2Playericon01.get();
+    }
     engine::LabelTTF* getUICouplesProposeL2Txt01() const { return m_pUICouplesProposeL2Txt01.get(); }
     engine::LabelTTF* getUICouplesProposeL2Txt02() const { return m_pUICouplesProposeL2Txt02.get(); }
     engine::LabelTTF* getUICouplesProposeL2Txt04() const { return m_pUICouplesProposeL2Txt04.get(); }
     engine::LabelTTF* getUICouplesProposeL2Txt03() const { return m_pUICouplesProposeL2Txt03.get(); }
-    UIItemActionClick* getUICouplesProposeL2Playericon02() const { return m_pUICouplesProposeL2Playericon02.get(); }
+    UIItemActionClick* getUICouplesProposeL2Playericon02() const {
+        return m_pUICouplesProposeL2Playericon02.get();
+    }
     engine::LabelTTF* getUICouplesProposeL2Txt05() const { return m_pUICouplesProposeL2Txt05.get(); }
     CCSpriteButton* getUICouplesProposeL2Btn01() const { return m_pUICouplesProposeL2Btn01.get(); }
     CCSpriteButton* getUICouplesProposeL2Btn02() const { return m_pUICouplesProposeL2Btn02.get(); }

@@ -245,14 +245,15 @@ void UIMarriageLogic::onTraceItemChange(bool on) {
             Events::EVENTPARAM registration;
             registration.nParam1[0] = kFlowerRegistration;
             Events::EventInterface::PushCallbackEvent(
-                Events::CE_CLICKPACKITEM, this, static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem),
-                &registration);
+                Events::CE_CLICKPACKITEM, this,
+                static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem), &registration);
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_OPEN);
             return;
         }
         // Only the own registration: other windows (the trade) listen to bag presses too.
         Events::EventInterface::DelCallbackEventByMemberFunc(
-            Events::CE_CLICKPACKITEM, this, static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem));
+            Events::CE_CLICKPACKITEM, this,
+            static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem));
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_CLOSE);
     });
 }
@@ -391,8 +392,8 @@ void UIMarriageLogic::sendFlowerResp(const Packets::GCSFlowerResp* message) {
     guarded("sendFlowerResp", [&] {
         if (!message || !message->m_nSender)
             return;
-        showOneButtonBox(
-            Language::GetText(kTexts.flowersGiven, "%d%d", static_cast<int>(message->m_nCount), message->m_nFavor));
+        showOneButtonBox(Language::GetText(kTexts.flowersGiven, "%d%d", static_cast<int>(message->m_nCount),
+                                           message->m_nFavor));
     });
 }
 
@@ -400,8 +401,8 @@ void UIMarriageLogic::receiveFlowerResp(const FlowerTipItem* item) {
     guarded("receiveFlowerResp", [&] {
         if (!item)
             return;
-        showOneButtonBox(Language::GetText(kTexts.flowersReceived, "%s%d%d", item->getPlayerName(), item->getCount(),
-                                           item->getFavor()));
+        showOneButtonBox(Language::GetText(kTexts.flowersReceived, "%s%d%d", item->getPlayerName(),
+                                           item->getCount(), item->getFavor()));
     });
 }
 
@@ -436,7 +437,8 @@ void UIMarriageLogic::openPropose_UI(const MarriageTipItem* item) {
         if (UIItemActionClick* jade = window->getUICouplesProposeL2Playericon02()) {
             jade->clear();
             jade->initView(m_nJadeID, 0, this,
-                           static_cast<UIItemActionClick::SelCallFuncO>(&UIMarriageLogic::onClickCallBack_UIItemAction_Jade),
+                           static_cast<UIItemActionClick::SelCallFuncO>(
+                               &UIMarriageLogic::onClickCallBack_UIItemAction_Jade),
                            engine::Integer::create(m_nJadeID), 0);
             jade->setItemNumVisible(false);
         }
@@ -570,7 +572,8 @@ void UIMarriageLogic::closeSelectJade() {
         m_pUICouplesChangeJadeTips->setIsClickAndVisible(false, true);
 }
 
-void UIMarriageLogic::onClickButtonCallBack_UICouplesChangeJadeTipsCloseBtn(engine::Ref*, engine::ControlEvent) {
+void UIMarriageLogic::onClickButtonCallBack_UICouplesChangeJadeTipsCloseBtn(engine::Ref*,
+                                                                            engine::ControlEvent) {
     closeSelectJade();
 }
 

@@ -112,7 +112,8 @@ public:
     void onClickCallBack_UIItemAction_CH_Jade(engine::Ref* userObject);
     void onClickCallBack_UIItemAction_CH_JadeTips(engine::Ref* userObject);
 
-#define MARRIAGE_BUTTON(Name) void onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event);
+#define MARRIAGE_BUTTON(Name)                                                                                \
+    void onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event);
     MARRIAGE_BUTTON(UICouplesFlowerCloseBtn)
     MARRIAGE_BUTTON(UICouplesFlowerBtn01)
     MARRIAGE_BUTTON(UICouplesCloseButton)
@@ -137,19 +138,38 @@ public:
     MARRIAGE_BUTTON(UICouplesMarryBtn01)
 #undef MARRIAGE_BUTTON
 
-    UICouplesFlower* getUICouplesFlower() const { return m_pUICouplesFlower.get(); }
-    UICouples* getUICouples() const { return m_pUICouples.get(); }
-    UICouplesChangeJade* getUICouplesChangeJade() const { return m_pUICouplesChangeJade.get(); }
-    UICouplesChangeJadeTips* getUICouplesChangeJadeTips() const { return m_pUICouplesChangeJadeTips.get(); }
-    UICouplesDivorce* getUICouplesDivorce() const { return m_pUICouplesDivorce.get(); }
-    UICouplesMarry* getUICouplesMarry() const { return m_pUICouplesMarry.get(); }
-    UICouplesPropose* getUICouplesPropose() const { return m_pUICouplesPropose.get(); }
-    int getFlowerCount() const { return m_nFlowerCount; }
-    int getTargetID() const { return m_nTargetID; }
-    int getJadeID() const { return m_nJadeID; }
+    UICouplesFlower* getUICouplesFlower() const {
+        return m_pUICouplesFlower.get();
+    }
+    UICouples* getUICouples() const {
+        return m_pUICouples.get();
+    }
+    UICouplesChangeJade* getUICouplesChangeJade() const {
+        return m_pUICouplesChangeJade.get();
+    }
+    UICouplesChangeJadeTips* getUICouplesChangeJadeTips() const {
+        return m_pUICouplesChangeJadeTips.get();
+    }
+    UICouplesDivorce* getUICouplesDivorce() const {
+        return m_pUICouplesDivorce.get();
+    }
+    UICouplesMarry* getUICouplesMarry() const {
+        return m_pUICouplesMarry.get();
+    }
+    UICouplesPropose* getUICouplesPropose() const {
+        return m_pUICouplesPropose.get();
+    }
+    int getFlowerCount() const {
+        return m_nFlowerCount;
+    }
+    int getTargetID() const {
+        return m_nTargetID;
+    }
+    int getJadeID() const {
+        return m_nJadeID;
+    }
 
 private:
-
     // Loads a window of the controller (null, logged, when the layout does not
     // give one of its class).
     template <class W> W* loadWindow(const char* layout);
