@@ -102,6 +102,14 @@ TEST_F(MarriageWindowsTest, FlowersFillThePlacesInOrderAndCloseUpWhenOneGoesBack
     EXPECT_EQ(openFlowers(), window);
     EXPECT_EQ(totals(window), "0/0");
     EXPECT_EQ(cells(window), (std::vector<int>(5, -1)));
+
+    // Closed with everything else, the window takes no more bag presses.
+    hud->closeAllUI();
+    EXPECT_EQ(marriage()->getUICouplesFlower(), nullptr);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCountByMemberFunc(
+                  Events::CE_CLICKPACKITEM, marriage(),
+                  static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem)),
+              0);
 }
 
 TEST_F(MarriageWindowsTest, AtMostFiveStacksArePlacedAndTheGiftSendsThemInCellOrder) {

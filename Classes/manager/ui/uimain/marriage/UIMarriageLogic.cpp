@@ -139,6 +139,7 @@ UIMarriageLogic* UIMarriageLogic::createUIMarriageLogic() {
 
 UIMarriageLogic::~UIMarriageLogic() {
     releaseUI();
+    Events::EventInterface::DelCallbackEventByObject(this);
 }
 
 template <class W> W* UIMarriageLogic::loadWindow(const char* layout) {
@@ -224,6 +225,9 @@ void UIMarriageLogic::clearData() {
 void UIMarriageLogic::releaseUI() {
     guarded("releaseUI", [&] {
         clearData();
+        // Bag presses would still be taken (and the bag's own action skipped)
+        // with no flower window to put them in: a close-all ends the listening too.
+        stopBagListening();
         dropWindow(m_pUICouplesFlower);
         // Stacked over the couple window on the next frame: until then it has
         // no parent, and kept it would go over a couple window already gone.
@@ -250,12 +254,15 @@ void UIMarriageLogic::onTraceItemChange(bool on) {
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_OPEN);
             return;
         }
-        // Only the own registration: other windows (the trade) listen to bag presses too.
-        Events::EventInterface::DelCallbackEventByMemberFunc(
-            Events::CE_CLICKPACKITEM, this,
-            static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem));
+        stopBagListening();
         Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_CLOSE);
     });
+}
+
+void UIMarriageLogic::stopBagListening() {
+    // Only the own registration: other windows (the trade) listen to bag presses too.
+    Events::EventInterface::DelCallbackEventByMemberFunc(
+        Events::CE_CLICKPACKITEM, this, static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onClickPackageItem));
 }
 
 bool UIMarriageLogic::IsFlower(int goodsId, int kind) {

@@ -174,6 +174,7 @@ private:
     // give one of its class).
     template <class W> W* loadWindow(const char* layout);
     void sendProposalAnswer(int answer);
+    void stopBagListening();
     UIItemActionClick* flowerCell(int i) const;
     // Fills a flower cell from the bag record at that position.
     bool fillFlowerCell(UIItemActionClick* cell, int bagPosition);
