@@ -66,6 +66,10 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/marriage/UICouples.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
+#include "manager/ui/uimain/marriage/UICouplesMarry.h"
+#include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -279,10 +283,10 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIArtifact", isKindOf<UIArtifact>},
         {"UIArtifactCK", isKindOf<UIArtifactCK>},
         {"UIArtifactLH", isKindOf<UIArtifactLH>},
-        {"UICouples", nullptr},
-        {"UICouplesChangeJade", nullptr},
-        {"UICouplesMarry", nullptr},
-        {"UICouplesPropose", nullptr},
+        {"UICouples", isKindOf<UICouples>},
+        {"UICouplesChangeJade", isKindOf<UICouplesChangeJade>},
+        {"UICouplesMarry", isKindOf<UICouplesMarry>},
+        {"UICouplesPropose", isKindOf<UICouplesPropose>},
         {"UICouplesJadeShop", nullptr},
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
         {"UIActivityCorvane", nullptr},

@@ -8,6 +8,7 @@
 
 #include "FightFixture.h"
 #include "HudReset.h"
+#include "Packets/Marriage/MarriageReplies.h"
 #include "common/Event/EventInterface.h"
 #include "data/DataManager.h"
 #include "data/boss/BossRefreshData.h"
@@ -281,7 +282,11 @@ TEST_F(MapWindowTest, EachRegionAsksForItsSceneAndThePartnerIsShown) {
         const char* text;
     } cases[] = {{-1, false, "far away"}, {0, false, "offline"}, {3, true, "X: 12  Y: 34"}};
     for (const auto& c : cases) {
-        MarriagePosition reply{c.state, "Pine Vale", 12, 34};
+        Packets::GCMarriageParPointResp reply;
+        reply.m_nState = c.state;
+        reply.m_strMapName = "Pine Vale";
+        reply.m_nX = 12;
+        reply.m_nY = 34;
         logic()->updateMarriagePosition(&reply);
         EXPECT_EQ(world()->getOnLineNode()->isVisible(), c.online) << c.state;
         EXPECT_EQ(world()->getOffLineLabel()->isVisible(), !c.online) << c.state;

@@ -161,6 +161,14 @@
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
+#include "manager/ui/uimain/marriage/UICouples.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJadeItem.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
+#include "manager/ui/uimain/marriage/UICouplesDivorce.h"
+#include "manager/ui/uimain/marriage/UICouplesFlower.h"
+#include "manager/ui/uimain/marriage/UICouplesMarry.h"
+#include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -372,6 +380,14 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Infomation/UIInformationMail.ccbi", unboundOf<UIInformationMail>},
     {F "Infomation/UIScrollInformationMail.ccbi", unboundOf<UIScrollInformationMail>},
     {F "Infomation/UIScrollInfo04.ccbi", unboundOf<UIScrollInfo04>},
+    {F "Couples/UICouplesFlower.ccbi", unboundOf<UICouplesFlower>},
+    {F "Couples/UICouples.ccbi", unboundOf<UICouples>},
+    {F "Couples/UICouplesDivorce.ccbi", unboundOf<UICouplesDivorce>},
+    {F "Couples/UICouplesChangeJade.ccbi", unboundOf<UICouplesChangeJade>},
+    {F "Couples/UICouplesChangeJadeTips.ccbi", unboundOf<UICouplesChangeJadeTips>},
+    {F "Couples/UICouplesChangeJadeItem.ccbi", unboundOf<UICouplesChangeJadeItem>},
+    {F "Couples/UICouplesPropose.ccbi", unboundOf<UICouplesPropose>},
+    {F "Couples/UICouplesMarry.ccbi", unboundOf<UICouplesMarry>},
     {F "Social/UISocial.ccbi", unboundOf<UISocial>},
     {F "Social/UIScrollSocial01.ccbi", unboundOf<UIScrollSocial01>},
     {F "Social/UIScrollSocial02.ccbi", unboundOf<UIScrollSocial02>},

@@ -157,6 +157,14 @@
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
+#include "manager/ui/uimain/marriage/UICouples.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJadeItem.h"
+#include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
+#include "manager/ui/uimain/marriage/UICouplesDivorce.h"
+#include "manager/ui/uimain/marriage/UICouplesFlower.h"
+#include "manager/ui/uimain/marriage/UICouplesMarry.h"
+#include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -564,16 +572,16 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {344, "UIArtifactCK", layoutLoaderMaker<UIArtifactCKLoader>},
         {345, "UIArtifactLH", layoutLoaderMaker<UIArtifactLHLoader>},
         {346, "UIScrollInfoSkill2", layoutLoaderMaker<UIScrollInfoSkill2Loader>},
-        {347, "UICouplesFlower", nullptr},
-        {348, "UICouples", nullptr},
-        {349, "UICouplesChangeJade", nullptr},
-        {350, "UICouplesDivorce", nullptr},
-        {351, "UICouplesMarry", nullptr},
-        {352, "UICouplesPropose", nullptr},
+        {347, "UICouplesFlower", layoutLoaderMaker<UICouplesFlowerLoader>},
+        {348, "UICouples", layoutLoaderMaker<UICouplesLoader>},
+        {349, "UICouplesChangeJade", layoutLoaderMaker<UICouplesChangeJadeLoader>},
+        {350, "UICouplesDivorce", layoutLoaderMaker<UICouplesDivorceLoader>},
+        {351, "UICouplesMarry", layoutLoaderMaker<UICouplesMarryLoader>},
+        {352, "UICouplesPropose", layoutLoaderMaker<UICouplesProposeLoader>},
         {353, "UICouplesJade01", nullptr},
         {354, "UICouplesJadeShop", nullptr},
-        {355, "UICouplesChangeJadeItem", nullptr},
-        {356, "UICouplesChangeJadeTips", nullptr},
+        {355, "UICouplesChangeJadeItem", layoutLoaderMaker<UICouplesChangeJadeItemLoader>},
+        {356, "UICouplesChangeJadeTips", layoutLoaderMaker<UICouplesChangeJadeTipsLoader>},
         {357, "UIRealm", layoutLoaderMaker<UIRealmLoader>},
         {358, "UIScrollInfoEquips01", nullptr},
         {359, "UIInfoEquips01", nullptr},

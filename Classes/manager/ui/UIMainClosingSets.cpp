@@ -18,6 +18,8 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
+#include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
 namespace {
 
@@ -69,6 +71,14 @@ void hideNewbieGift(UIMainLogic& hud) {
 void hideSit(UIMainLogic& hud) {
     if (UIBaseLayer* sit = hud.getUISit())
         sit->setVisible(false);
+}
+
+// The held controllers stay; only their windows go.
+void releaseHeldLogicWindows(UIMainLogic& hud) {
+    if (UIMarriageLogic* marriage = hud.getExistingUIMarriageLogic())
+        marriage->releaseUI();
+    if (UIJadeShopLogic* shop = hud.getExistingUIJadeShopLogic())
+        shop->releaseUI();
 }
 
 void forgetForgeAndDungeonList(UIMainLogic& hud) {
@@ -185,8 +195,11 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"mount window", {}, [](UIMainLogic& hud) { hud.releaseUIHorse(); }, nullptr},
              {"logics held by the controller release their windows",
               {},
-              [](UIMainLogic& hud) { hud.releaseHelperLogics(); },
-              "UIMarriageLogic, UIJadeShopLogic, UIFactionBannerLogic, "
+              [](UIMainLogic& hud) {
+                  releaseHeldLogicWindows(hud);
+                  hud.releaseHelperLogics();
+              },
+              "UIFactionBannerLogic, "
               "UITimeActivityLogic, "
               "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
              {"sit window", {}, hideSit, nullptr},

@@ -72,6 +72,7 @@ UIMainLogic::~UIMainLogic() {
     releaseUILogic();
     releaseUIBuyingbusiness();
     releaseRankLogic();
+    releaseHeldLogics();
     closeHostedWindows(*this);
     m_pUIActivity.reset();
     if (m_pUILayerGray) {

@@ -52,6 +52,8 @@ class UIBaseLogic;
 class UIMapLogic;
 class NetHorseJJData;
 class UIRankLogic;
+class UIMarriageLogic;
+class UIJadeShopLogic;
 class NetHorseTSData;
 class OtherNetData;
 class GoodsItem;
@@ -371,6 +373,14 @@ public:
     void updateRankInfo(const void* record);
     // The ranking controller while its window is open, or null.
     UIRankLogic* getRankLogic() const;
+    // The marriage and couples' jade-shop controllers: made on first request
+    // and kept; the existing ones, or null, without making them.
+    UIMarriageLogic* getUIMarriageLogic();
+    UIMarriageLogic* getExistingUIMarriageLogic() const;
+    UIJadeShopLogic* getUIJadeShopLogic();
+    UIJadeShopLogic* getExistingUIJadeShopLogic() const;
+    // Both let go, their windows released first.
+    void releaseHeldLogics();
     void guideAttackOthergPlayer();
     void openUIAssistatBtn();
     void startEmailAnimation();
@@ -507,6 +517,8 @@ private:
     engine::RefPtr<UIBuyingbusiness> m_pUIBuyingbusiness;
     // The ranking controller, held as a plain reference (its class is only declared here).
     engine::RefPtr<engine::Ref> m_pRankLogic;
+    engine::RefPtr<engine::Ref> m_pUIMarriageLogic;
+    engine::RefPtr<engine::Ref> m_pUIJadeShopLogic;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
     engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];

@@ -25,6 +25,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/drop/UIDropLogic.h"
+#include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
 namespace {
 
@@ -79,6 +80,25 @@ void openGuildApplication(UIMainLogic& /*hud*/, BaseTipItem& item) {
     raise(98, &param);
 }
 
+// The marriage tips go to the marriage controller with the stored record.
+void openReceivedProposal(UIMainLogic& hud, BaseTipItem& item) {
+    UIMarriageLogic* marriage = hud.getUIMarriageLogic();
+    if (!marriage)
+        return;
+    marriage->init(UICouplesType_Propose);
+    marriage->openPropose_UI(dynamic_cast<MarriageTipItem*>(&item));
+}
+
+void askDivorceAnswer(UIMainLogic& hud, BaseTipItem& /*item*/) {
+    if (UIMarriageLogic* marriage = hud.getUIMarriageLogic())
+        marriage->openDisMiss_UI();
+}
+
+void showReceivedFlowers(UIMainLogic& hud, BaseTipItem& item) {
+    if (UIMarriageLogic* marriage = hud.getUIMarriageLogic())
+        marriage->receiveFlowerResp(dynamic_cast<FlowerTipItem*>(&item));
+}
+
 // One kind of tip: its layout, the sequence its layout plays, how long it
 // lives and what a press does (null: the press only closes it).
 struct TipIconKind {
@@ -91,12 +111,10 @@ struct TipIconKind {
 
 #define TIPS "20130603/Files/SpecialTips/"
 #define MAIN "20130603/Files/Main/"
-// The marriage window's logic is not hosted by the HUD yet: a press on a
-// proposal, divorce or flower tip only closes it.
 const TipIconKind kTipIconKinds[] = {
-    {20000, TIPS "MarryTips.ccbi", "MarryOne", 300, nullptr},
-    {20020, TIPS "DivorceTips.ccbi", "DivorceOne", 30, nullptr},
-    {20040, TIPS "SendFlowerTips.ccbi", "SendFlowerOne", 30, nullptr},
+    {20000, TIPS "MarryTips.ccbi", "MarryOne", 300, openReceivedProposal},
+    {20020, TIPS "DivorceTips.ccbi", "DivorceOne", 30, askDivorceAnswer},
+    {20040, TIPS "SendFlowerTips.ccbi", "SendFlowerOne", 30, showReceivedFlowers},
     {20060, TIPS "TreasureHuntTips.ccbi", "TreasureHuntOne", 30, useTreasureMap},
     {20070, MAIN "UIFactionWarStart.ccbi", "MT01", 30,
      [](UIMainLogic& hud, BaseTipItem&) { askFirst(hud, 100135, &UIMainLogic::onClickFactionWarEnter); }},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Packets/Marriage/MarriageReplies.h"
 #include "Packets/UIMap/CGWorldMapSelectPlace.h"
 #include "Packets/UIMap/CGWorldMapTransport.h"
 #include "common/Packet/PacketFactoryManager.h"
@@ -252,19 +253,19 @@ void UIMapLogic::onClickButtonCallBack_WorldMapOnLineTransBtn(engine::Ref*, engi
         m_pWindow->setIsClickAndVisible(false, true);
 }
 
-void UIMapLogic::updateMarriagePosition(const MarriagePosition* reply) {
+void UIMapLogic::updateMarriagePosition(const Packets::GCMarriageParPointResp* reply) {
     if (!reply || !m_pWorldMap)
         return;
     engine::LabelTTF* off = m_pWorldMap->getOffLineLabel();
-    if (reply->state <= 0) {
-        setText(off, Language::GetText(reply->state < 0 ? kPartnerAwayText : kPartnerOffText));
+    if (reply->m_nState <= 0) {
+        setText(off, Language::GetText(reply->m_nState < 0 ? kPartnerAwayText : kPartnerOffText));
         show(off, true);
         show(m_pWorldMap->getOnLineNode(), false);
         return;
     }
-    setText(m_pWorldMap->getDirection(), reply->place);
+    setText(m_pWorldMap->getDirection(), reply->m_strMapName);
     setText(m_pWorldMap->getCoordinate(),
-            "X: " + std::to_string(reply->x) + "  " + "Y: " + std::to_string(reply->y));
+            "X: " + std::to_string(reply->m_nX) + "  " + "Y: " + std::to_string(reply->m_nY));
     show(m_pWorldMap->getOnLineNode(), true);
     show(off, false);
 }

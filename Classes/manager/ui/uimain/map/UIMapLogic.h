@@ -19,6 +19,9 @@ class ControlButton;
 class Node;
 class Touch;
 } // namespace engine
+namespace Packets {
+class GCMarriageParPointResp;
+} // namespace Packets
 class CCSpriteButton;
 class NpcItem;
 class UICurrentlyMap;
@@ -26,14 +29,6 @@ class UIMap;
 class UIMapDeliver;
 class UIMapTransport;
 class UIWorldMap;
-
-// The partner position reply as the world map shows it.
-struct MarriagePosition {
-    int state = 0;
-    std::string place;
-    int x = 0;
-    int y = 0;
-};
 
 class UIMapLogic : public UIBaseLogic {
 public:
@@ -65,7 +60,7 @@ public:
     // Grid points of far-away team-mates; null or empty hides every marker.
     virtual void updatePlayerFarawayPosition(const std::vector<engine::Point>* gridPoints);
     // The partner's position; null changes nothing.
-    void updateMarriagePosition(const MarriagePosition* reply);
+    void updateMarriagePosition(const Packets::GCMarriageParPointResp* reply);
     // The visibility hook of the window's show-or-hide.
     void setIsClickAndVisible(bool visible);
     // Opens the paid line popup.

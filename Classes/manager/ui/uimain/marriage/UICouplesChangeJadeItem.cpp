@@ -1,0 +1,15 @@
+#include "manager/ui/uimain/marriage/UICouplesChangeJadeItem.h"
+
+const UILayoutMembers<UICouplesChangeJadeItem>& UICouplesChangeJadeItem::layoutMembers() {
+    using W = UICouplesChangeJadeItem;
+    static const UILayoutMembers<W> rows = {
+        uiMember<&W::m_pUICouplesChangeJadeItemicon01>("UICouplesChangeJadeItemicon01"),
+        uiMember<&W::m_pUICouplesChangeJadeItemName01>("UICouplesChangeJadeItemName01"),
+    };
+    return rows;
+}
+
+const UILayoutButtons<UICouplesChangeJadeItem>& UICouplesChangeJadeItem::layoutButtons() {
+    static const UILayoutButtons<UICouplesChangeJadeItem> rows;
+    return rows;
+}
