@@ -38,7 +38,10 @@ public:
 
     // The bodies of the messages of that id received so far, oldest first.
     std::vector<std::string> bodies(int id) {
+        // Everything the client has queued is written, then read by the peer (a fixed pause alone
+        // missed the last frame on a busy machine).
         testsupport::pollSocketUntil([] { return SocketClient::getInstance()->getSendQueueSize() == 0; });
+        m_peer.settle(2000);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::vector<std::string> out;
         const std::vector<std::string> all = m_peer.frames();
