@@ -66,6 +66,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -205,7 +206,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISocialEntrance", isKindOf<UISocialEntrance>},
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},
-        {"UIOtherPlayerAttribute", nullptr},
+        {"UIOtherPlayerAttribute", isKindOf<UIOtherPlayerAttribute>},
         {"UIStoreHouse", isKindOf<UIStoreHouse>},
         {"UIHookEnd", isKindOf<UIHookEnd>},
         {"UIHookEnd2New", isKindOf<UIHookEnd2New>},
