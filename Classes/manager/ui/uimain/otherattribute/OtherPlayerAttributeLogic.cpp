@@ -228,8 +228,11 @@ void OtherPlayerAttributeLogic::fillLabels(const OtherNetData& r) {
     using Label = engine::RefPtr<engine::LabelTTF> P::*;
     const std::string empty = Language::GetText(kEmptyText);
     std::string realm = empty;
-    if (r.m_nRealmID >= kFirstRealm)
-        DBManager::getInstance()->queryFixRealmName(r.m_nRealmID, realm);
+    if (r.m_nRealmID >= kFirstRealm) {
+        realm.clear();
+        if (DBManager* db = DBManager::getInstance())
+            db->queryFixRealmName(r.m_nRealmID, realm);
+    }
     const struct {
         Label label;
         std::string text;
@@ -291,7 +294,8 @@ void OtherPlayerAttributeLogic::drawFigures(const OtherNetData& record) {
                 continue;
             figure->m_dicShowEquip->setObject(engine::Integer::create(goods->getFullStar()), goods->getId());
             const int point = entry.first;
-            if (engine::Sprite* icon = getSlotIcon(point))
+            engine::Sprite* icon = getSlotIcon(point);
+            if (icon && DBManager::getInstance())
                 Utils::setTexture2DByIconID(icon, DBManager::getInstance()->queryGoodBigIcon(goods->getId()));
             if (EffectEquipColor* frame = getQualityFrame(point))
                 frame->setEquipColor(goods->getQuality());
