@@ -70,6 +70,7 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
+#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -209,7 +210,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISocialEntrance", isKindOf<UISocialEntrance>},
         {"UIHerbalGarden", nullptr},
         {"UISetting", isKindOf<UISetting>},
-        {"UIOtherPlayerAttribute", nullptr},
+        {"UIOtherPlayerAttribute", isKindOf<UIOtherPlayerAttribute>},
         {"UIStoreHouse", isKindOf<UIStoreHouse>},
         {"UIHookEnd", isKindOf<UIHookEnd>},
         {"UIHookEnd2New", isKindOf<UIHookEnd2New>},

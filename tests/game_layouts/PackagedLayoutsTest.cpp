@@ -169,6 +169,7 @@
 #include "manager/ui/uimain/marriage/UICouplesFlower.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
+#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -367,6 +368,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Attribute/UIScrollPlayerAttributeLeft.ccbi", unboundOf<UIScrollPlayerAttributeLeft>},
     {F "Attribute/UIScrollPlayerAttributeLeft02.ccbi", unboundOf<UIScrollPlayerAttributeLeft02>},
     {F "Attribute/UIScrollPlayerAttributeLeft03.ccbi", unboundOf<UIScrollPlayerAttributeLeft03>},
+    {F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", unboundOf<UIOtherPlayerAttribute>},
+    {F "OtherPlayerAttribute/UIOtherPlayerAttribute01.ccbi", unboundOf<UIOtherPlayerAttribute01>},
+    {F "OtherPlayerAttribute/UIOtherPlayerAttribute02.ccbi", unboundOf<UIOtherPlayerAttribute02>},
+    {F "OtherPlayerAttribute/UIOtherScrollPlayerAttributeLeft.ccbi",
+     unboundOf<UIOtherScrollPlayerAttributeLeft>},
     {F "Attribute/UIPlayerAttribute01.ccbi", unboundOf<UIPlayerAttribute01>},
     {F "Attribute/UIPlayerAttribute06.ccbi", unboundOf<UIPlayerAttribute06>},
     {F "Attribute/UIPlayerAttribute07.ccbi", unboundOf<UIPlayerAttribute07>},

@@ -534,6 +534,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIEquipStrengthNew",
                                                   "UISkillExchange",
                                                   "UIPlayerAttribute",
+                                                  "UIOtherPlayerAttribute",
                                                   "UIArtifact",
                                                   "UIHorse",
                                                   "UIMap",

@@ -165,6 +165,7 @@
 #include "manager/ui/uimain/marriage/UICouplesFlower.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
+#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -559,10 +560,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {331, "UIScrollPlayerSpaceName", layoutLoaderMaker<UIScrollPlayerSpaceNameLoader>},
         {332, "UIPlayerAttribute", layoutLoaderMaker<UIPlayerAttributeLoader>},
         {333, "UIPlayerAttribute01", layoutLoaderMaker<UIPlayerAttribute01Loader>},
-        {334, "UIOtherPlayerAttribute", nullptr},
-        {335, "UIOtherPlayerAttribute01", nullptr},
-        {336, "UIOtherPlayerAttribute02", nullptr},
-        {337, "UIOtherScrollPlayerAttributeLeft", nullptr},
+        {334, "UIOtherPlayerAttribute", layoutLoaderMaker<UIOtherPlayerAttributeLoader>},
+        {335, "UIOtherPlayerAttribute01", layoutLoaderMaker<UIOtherPlayerAttribute01Loader>},
+        {336, "UIOtherPlayerAttribute02", layoutLoaderMaker<UIOtherPlayerAttribute02Loader>},
+        {337, "UIOtherScrollPlayerAttributeLeft", layoutLoaderMaker<UIOtherScrollPlayerAttributeLeftLoader>},
         {338, "UIPlayerAttribute07", layoutLoaderMaker<UIPlayerAttribute07Loader>},
         {339, "UIFactionEncourageList", nullptr},
         {340, "UIFactionEncourage", nullptr},

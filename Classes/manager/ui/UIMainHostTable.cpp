@@ -28,6 +28,7 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIResolve.h"
@@ -106,8 +107,9 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Hidden, -1, bindOwnLogic<UISkillExchange>, nullptr, nullptr},
         {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>, F "Attribute/UIPlayerAttribute.ccbi", N, false,
          P::Centre, Hidden, 58, nullptr, nullptr, nullptr},
-        {"UIOtherPlayerAttribute", nullptr, F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", N, false,
-         P::None, Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIOtherPlayerAttribute", isKindOf<UIOtherPlayerAttribute>,
+         F "OtherPlayerAttribute/UIOtherPlayerAttribute.ccbi", N, false, P::None, Hidden, -1,
+         bindOwnLogic<UIOtherPlayerAttribute>, nullptr, nullptr},
         {"UIArtifact", isKindOf<UIArtifact>, F "Artifact/UIArtifact.ccbi", R, false, P::HudCentrePoint,
          Hidden, -1, &UIMainLogic::bindUIArtifact, nullptr, nullptr},
         {"UIHorse", isKindOf<UIHorse>, F "Horse/UIHorse.ccbi", R, false, P::Centre, Visible, 63, bindHorse,

@@ -36,6 +36,7 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
+#include "manager/ui/uimain/otherattribute/OtherPlayerAttributeLogic.h"
 
 void closeHostedWindows(UIMainLogic& hud);
 
@@ -440,5 +441,21 @@ void UIMainLogic::onClickButtonCallBack_Tips07CloseBtn(engine::Ref* /*sender*/, 
 }
 
 void UIMainLogic::updataOtherAttribute(OtherNetData* record) {
-    m_pOtherAttribute = record;
+    try {
+        m_pOtherAttribute = record;
+        const bool made = !getHostedWindow("UIOtherPlayerAttribute");
+        auto* view = dynamic_cast<UIOtherPlayerAttribute*>(initHostedWindow("UIOtherPlayerAttribute"));
+        if (!view)
+            return;
+        if (made) {
+            view->setTag(OtherPlayerAttributeLogic::kWindowTag);
+            if (m_pUIMain && m_pUIMain->m_pquicklayer)
+                view->setPosition(
+                    engine::Point(view->getPosition().x, m_pUIMain->m_pquicklayer->getPosition().y));
+        }
+        if (OtherPlayerAttributeLogic* logic = view->getLogic())
+            logic->updataAttribute(record);
+    } catch (...) {
+        MyAssert("Classes/manager/ui/UIMainLogic.cpp", __LINE__, "updataOtherAttribute", "FALSE", "%s", "");
+    }
 }
