@@ -377,6 +377,11 @@ public:
     HelperProC_DB* getHelperProCData(int id) const;
     // Empties all three tables.
     void removeAllHelperProData();
+    // The stored rows in arrival order.
+    engine::Array* getHelperProAList() const { return m_pHelperProAData.get(); }
+    engine::Array* getHelperProBList() const { return m_pHelperProBData.get(); }
+    engine::Array* getHelperProCList() const { return m_pHelperProCData.get(); }
+    engine::Array* getHelperNeedList() const { return m_pHelperNeedData.get(); }
     void addHelperNeedData(HelperNeedDB* need);
     HelperNeedDB* getHelperNeedData(int id) const;
     void removeAllHelperNeedData();

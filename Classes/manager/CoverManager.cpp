@@ -18,6 +18,7 @@
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
+#include "manager/ui/uimain/Assistant/UIAssistant.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
@@ -297,7 +298,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", nullptr},
         {"UILimitedTimeActivity", nullptr},
-        {"UIAssistant", nullptr},
+        {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
         {"UIWealthofHeaven", nullptr},
         {"UIOpenServerActivity", nullptr},

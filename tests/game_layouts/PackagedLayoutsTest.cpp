@@ -56,6 +56,8 @@
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
+#include "manager/ui/uimain/Assistant/UIAssistant.h"
+#include "manager/ui/uimain/Assistant/UIAssistantContent.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
@@ -475,6 +477,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},
     {F "buff/UIScrollBuffContent.ccbi", unboundOf<UIScrollBuffContent>},
     {F "buff/UISupply.ccbi", unboundOf<UISupply>},
+    {F "Assistant/UIAssistant.ccbi", unboundOf<UIAssistant>},
+    {F "Assistant/UIAssistantScrollView.ccbi", unboundOf<UIAssistantScrollView>},
+    {F "Assistant/UIAssistantContent.ccbi", unboundOf<UIAssistantContent>},
+    {F "Assistant/UIAssistantContentList.ccbi", unboundOf<UIAssistantContentList>},
+    {F "Assistant/UIAssistantContentList01.ccbi", unboundOf<UIAssistantContentList01>},
     {F "Assistant/UIRiseOrderMain.ccbi", unboundOf<UIRiseOrderMain>},
     {F "Assistant/UIRiseOrder.ccbi", unboundOf<UIRiseOrder>},
     {F "Assistant/UIRiseOrderTips.ccbi", unboundOf<UIRiseOrderTips>},

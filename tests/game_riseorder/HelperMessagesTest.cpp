@@ -14,6 +14,7 @@
 #include "Packets/Helper/GCHelperRiseOrderResp.h"
 #include "RiseOrderFixture.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Assistant/UIAssistant.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/badges/Badges.h"
 
@@ -64,7 +65,8 @@ TEST_F(HelperMessageTest, AProfitReplyStoresItsTablesAndRebuildsTheAssistantEven
     receive(40032, std::string(3, '\0'));
     UIAssistantLogic* assistant = hud().getUIAssistantLogic();
     ASSERT_NE(assistant, nullptr);
-    EXPECT_EQ(assistant->getRebuildCount(), 1);
+    ASSERT_NE(assistant->getAssistant(), nullptr);
+    EXPECT_TRUE(assistant->getAssistant()->isVisible());
 
     receive(40032, WireBytes()
                        .u8(1)
@@ -86,7 +88,8 @@ TEST_F(HelperMessageTest, AProfitReplyStoresItsTablesAndRebuildsTheAssistantEven
                        .u8(6)
                        .text("Gold")
                        .i32(77));
-    EXPECT_EQ(assistant->getRebuildCount(), 2);
+    ASSERT_NE(assistant->getAssistant(), nullptr);
+    EXPECT_EQ(assistant->getAssistant()->getTitle()->getString(), "Gains");
     DataManager* state = DataManager::getInstance();
     ASSERT_NE(state->getHelperProAData(4), nullptr);
     EXPECT_EQ(state->getHelperProAData(4)->m_strName, "Hunt");

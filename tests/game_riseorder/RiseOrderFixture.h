@@ -73,8 +73,11 @@ class RiseOrderTest : public UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
-        for (const char* name : {"Assistant/UIRiseOrderMain", "Assistant/UIRiseOrder",
-                                 "Assistant/UIRiseOrderTips", "Action/UIItemActionClick"})
+        for (const char* name :
+             {"Assistant/UIRiseOrderMain", "Assistant/UIRiseOrder", "Assistant/UIRiseOrderTips",
+              "Action/UIItemActionClick", "Assistant/UIAssistant", "Assistant/UIAssistantScrollView",
+              "Assistant/UIAssistantContent", "Assistant/UIAssistantContentList",
+              "Assistant/UIAssistantContentList01"})
             for (const char* folder : {"Files", "Files_mini"})
                 testsupport::writeStandinLayout(temp, name, folder);
         for (const char* folder : {"Files", "Files_mini"})
@@ -99,7 +102,9 @@ protected:
             bones += testsupport::boneRowSql({id, file});
         }
         packageDb("INSERT INTO t_language_flash (id, keyid, f_text) VALUES (2965, 'a', ' level'), "
-                  "(100276, 'b', ' needed');" +
+                  "(100276, 'b', ' needed'), (100218, 'c', 'Gains'), (100219, 'd', 'Today'), (100220, 'e', "
+                  "'Page 2'), "
+                  "(100224, 'f', 'Page 6'), (100227, 'g', 'A'), (100229, 'h', 'C'), (3098, 'i', 'Ready');" +
                   bones);
         db().initResourceTable();
         g_pPacketFactoryManager = new PacketFactoryManager;

@@ -52,6 +52,8 @@
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
+#include "manager/ui/uimain/Assistant/UIAssistant.h"
+#include "manager/ui/uimain/Assistant/UIAssistantContent.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
@@ -771,11 +773,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {542, "UIActivityCorvane01", nullptr},
         {543, "UIActivityCorvane01ListItem", nullptr},
         {544, "UIActivityCorvaneItem01", nullptr},
-        {545, "UIAssistantScrollView", nullptr},
-        {546, "UIAssistantContentList01", nullptr},
-        {547, "UIAssistantContentList", nullptr},
-        {548, "UIAssistantContent", nullptr},
-        {549, "UIAssistant", nullptr},
+        {545, "UIAssistantScrollView", layoutLoaderMaker<UIAssistantScrollViewLoader>},
+        {546, "UIAssistantContentList01", layoutLoaderMaker<UIAssistantContentList01Loader>},
+        {547, "UIAssistantContentList", layoutLoaderMaker<UIAssistantContentListLoader>},
+        {548, "UIAssistantContent", layoutLoaderMaker<UIAssistantContentLoader>},
+        {549, "UIAssistant", layoutLoaderMaker<UIAssistantLoader>},
         {550, "UIRiseOrderMain", layoutLoaderMaker<UIRiseOrderMainLoader>},
         {551, "UIRiseOrderTips", layoutLoaderMaker<UIRiseOrderTipsLoader>},
         {552, "UIRiseOrder", layoutLoaderMaker<UIRiseOrderLoader>},
