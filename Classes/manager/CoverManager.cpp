@@ -59,6 +59,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/horse/UIInfoSkill.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
@@ -211,7 +212,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHookEnd2New", isKindOf<UIHookEnd2New>},
         {"UIHookStart", isKindOf<UIHookStart>},
         {"UIInfoSkill", isKindOf<UIInfoSkill>},
-        {"UIStoreHouseHorse", nullptr},
+        {"UIStoreHouseHorse", isKindOf<UIStoreHouseHorse>},
         {"UIAchievement", nullptr},
         {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", isKindOf<UISearchPlayer>},

@@ -24,6 +24,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -162,7 +163,7 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIItemInfo", nullptr, F "Package/UIItemInfo.ccbi", D, false, P::None, Visible, -1, nullptr, nullptr,
          nullptr},
-        {"UIStoreHouseHorse", nullptr, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,
+        {"UIStoreHouseHorse", isKindOf<UIStoreHouseHorse>, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,
          nullptr, nullptr, nullptr},
         {"UIMapTransport", isKindOf<UIMapTransport>, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible,
          -1, nullptr, nullptr, nullptr},
