@@ -144,6 +144,7 @@
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/horse/UIInfoSkill.h"
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
@@ -433,6 +434,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UISkillExchange.ccbi", unboundOf<UISkillExchange>},
     // The mount window, its popups and the skill panel.
     {F "Horse/UIHorse.ccbi", unboundOf<UIHorse>},
+    {F "StoreHouse/UIStoreHouseHorse.ccbi", unboundOf<UIStoreHouseHorse>},
+    {F "StoreHouse/UIScrollSHHLeft01.ccbi", unboundOf<UIScrollSHHLeft01>},
+    {F "StoreHouse/UISHHCarry.ccbi", unboundOf<UISHHCarry>},
+    {F "StoreHouse/UIScrollSHHCarry.ccbi", unboundOf<UIScrollSHHCarry>},
+    {F "StoreHouse/UISHHAttribute.ccbi", unboundOf<UISHHAttribute>},
+    {F "StoreHouse/UISHHActive.ccbi", unboundOf<UISHHActive>},
     {F "Horse/UIHorsePopup1.ccbi", unboundOf<UIHorsePopup1>},
     {F "Horse/UIHorsePopup2.ccbi", unboundOf<UIHorsePopup2>},
     {F "Horse/UIHorseHint1.ccbi", unboundOf<UIHorseHint1>},
