@@ -119,6 +119,9 @@ public:
     UIInfoSkill* getInfoSkill() const {
         return m_pUIInfoSkill.get();
     }
+    engine::IntDictionary* getEquipColors() const {
+        return m_pEquipColors.get();
+    }
     engine::Array* getLeftRowNodes() const {
         return m_pLeftRowNodes.get();
     }
