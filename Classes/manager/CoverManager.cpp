@@ -89,6 +89,7 @@
 #include "manager/ui/uimain/social/UISocial.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/storehouse/UIStoreHouse.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/task/UITaskLogDetail.h"
 #include "manager/ui/uimain/task/UITaskWeekLoop01.h"
@@ -217,7 +218,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHookEnd2New", isKindOf<UIHookEnd2New>},
         {"UIHookStart", isKindOf<UIHookStart>},
         {"UIInfoSkill", isKindOf<UIInfoSkill>},
-        {"UIStoreHouseHorse", nullptr},
+        {"UIStoreHouseHorse", isKindOf<UIStoreHouseHorse>},
         {"UIAchievement", nullptr},
         {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", isKindOf<UISearchPlayer>},

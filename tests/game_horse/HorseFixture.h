@@ -13,6 +13,8 @@
 #include "data/horse/HorseDataItem.h"
 #include "data/player/NetPlayerData.h"
 #include "game_items/ItemFixture.h"
+#include "net/NetManager.h"
+#include "support/GameNetFixture.h"
 #include "support/LayoutSource.h"
 #include "support/ScreenMessages.h"
 
@@ -111,6 +113,29 @@ protected:
             texts.push_back(data->m_strText);
         return texts;
     }
+};
+
+// With a loopback game server whose received requests can be read back.
+class HorseServerTest : public HorseTest {
+protected:
+    std::size_t connect() {
+        testsupport::selectGameServer(peer);
+        NetManager::getInstance()->startConnServerThread();
+        testsupport::pollSocketUntil([&] { return !peer.frames().empty(); });
+        return peer.frames().size();
+    }
+    // The bodies of the requests of that id sent after `from`.
+    std::vector<std::string> sent(int id, std::size_t from) {
+        testsupport::pollSocketUntil([] { return false; }, 150);
+        std::vector<std::string> out;
+        const std::vector<std::string> all = peer.frames();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (all[i].compare(0, 4, int32(id)) == 0)
+                out.push_back(all[i].substr(4));
+        return out;
+    }
+
+    testsupport::GameServerPeer peer;
 };
 
 } // namespace horse_test

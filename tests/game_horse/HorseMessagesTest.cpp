@@ -8,6 +8,7 @@
 #include "Packets/horse/GCHorseMessages.h"
 #include "common/Packet/SocketIOStream.h"
 #include "data/horse/NetHorseData.h"
+#include "engine/base/Value.h"
 
 using namespace horse_test;
 
@@ -26,6 +27,8 @@ public:
     void refreshHorseStrengthJJ(NetHorseJJData* data) override { advance.push_back(data != nullptr); }
     void refreshHorseStrengthTS(NetHorseTSData* data) override { level.push_back(data != nullptr); }
     void refreshUIStoreHouseHorse(int kind) override { stable.push_back(kind); }
+    void showHorseData(NetHorseData* data) override { lookedUp = data; }
+    engine::RefPtr<NetHorseData> lookedUp;
     int horseRefreshes = 0;
     std::vector<bool> advance;
     std::vector<bool> level;
@@ -141,6 +144,39 @@ TEST_F(HorseMessagesTest, AddFieldCountsOnlyASuccessAndReleaseRemovesTheMount) {
     EXPECT_TRUE(shownTexts().empty()) << "a text key too long for the display is refused";
     receive(50042, int32(21) + int8(1));
     EXPECT_EQ(carriedMount(21), nullptr);
+}
+
+TEST_F(HorseMessagesTest, AStableLookUpReachesTheHudWithoutItsName) {
+    std::string body = int32(kOwn) + int32(11) + int32(102) + text("named");
+    for (int i = 0; i < 4; ++i)
+        body += int32(0);
+    body += int8(2) + int32(0) + int32(0) + int16(7) + std::string(16, '\0');
+    for (int i = 0; i < 18; ++i)
+        body += int32(i);
+    body +=
+        int8(2) + int32(7001) + int16(33) + int8(4) + int8(9) + int32(7002) + int16(44) + int8(3) + int8(8);
+    body += int8(1) + int32(501);
+    for (int i = 0; i < 18; ++i)
+        body += int32(201 + i);
+    receive(50062, body);
+    NetHorseData* got = hud->lookedUp.get();
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->m_strName, "") << "the name is not copied";
+    EXPECT_EQ(
+        std::vector<int>({got->m_nValue1, got->m_nValue2, got->m_nValue3, got->m_nLevel, got->m_nBloodline,
+                          got->m_nBlockA[17], got->m_nBlockB[0], got->m_nBlockB[17]}),
+        (std::vector<int>{kOwn, 11, 102, 7, 2, 17, 201, 218}));
+    auto ints = [](engine::Array* array) {
+        std::vector<int> out;
+        for (engine::Ref* ref : array->data())
+            out.push_back(static_cast<engine::Integer*>(ref)->getValue());
+        return out;
+    };
+    EXPECT_EQ(ints(got->m_arrEquipID.get()), (std::vector<int>{7001, 7002}));
+    EXPECT_EQ(ints(got->m_arrEquipValue.get()), (std::vector<int>{33, 44}));
+    EXPECT_EQ(ints(got->m_arrEquipQuality.get()), (std::vector<int>{4, 3}));
+    EXPECT_EQ(ints(got->m_arrEquipLast.get()), (std::vector<int>{9, 8}));
+    EXPECT_EQ(ints(got->m_arrSkillID.get()), (std::vector<int>{501}));
 }
 
 TEST_F(HorseMessagesTest, SizesFollowTheFlagsCountsAndTexts) {

@@ -30,10 +30,10 @@ std::string iconPath(int icon) {
     return file;
 }
 
-class HorseWindowTest : public HorseTest {
+class HorseWindowTest : public HorseServerTest {
 protected:
     void SetUp() override {
-        HorseTest::SetUp();
+        HorseServerTest::SetUp();
         for (int icon : {5, 31, 32})
             temp.write(iconPath(icon), testsupport::asText(testsupport::makePng(8 + icon % 4, 8)));
         temp.write("package/images/extra/extra_ui_default_horse.png",
@@ -46,7 +46,7 @@ protected:
     void TearDown() override {
         testsupport::resetGameNetwork();
         FightManager::purgeSharedFightManager();
-        HorseTest::TearDown();
+        HorseServerTest::TearDown();
     }
     UIMainLogic& hud() const { return *hudLayer->getUIMainLogic(); }
     UIHorseLogic& logic() const {
@@ -64,22 +64,6 @@ protected:
     void detail(const std::vector<int>& equips = {7001}, const std::vector<int>& skills = {501, 502, 503}) {
         receive(50032, detailBody(21, equips, skills));
     }
-    std::size_t connect() {
-        testsupport::selectGameServer(peer);
-        NetManager::getInstance()->startConnServerThread();
-        testsupport::pollSocketUntil([&] { return !peer.frames().empty(); });
-        return peer.frames().size();
-    }
-    // The bodies of the requests of that id sent after `from`.
-    std::vector<std::string> sent(int id, std::size_t from) {
-        testsupport::pollSocketUntil([] { return false; }, 150);
-        std::vector<std::string> out;
-        const std::vector<std::string> all = peer.frames();
-        for (std::size_t i = from; i < all.size(); ++i)
-            if (all[i].compare(0, 4, int32(id)) == 0)
-                out.push_back(all[i].substr(4));
-        return out;
-    }
     std::string label(int n) const { return window().m_pHorseAttributeLabel[n - 1]->getString(); }
     static MyPlayer* ownFigure() {
         DataManager* data = DataManager::getInstance();
@@ -89,7 +73,6 @@ protected:
         return player;
     }
 
-    GameServerPeer peer;
     UIMain_0316* hudLayer = nullptr;
 };
 

@@ -202,6 +202,7 @@
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
 #include "manager/ui/uimain/storehouse/UIScrollStoreHouse.h"
 #include "manager/ui/uimain/storehouse/UIStoreHouse.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskList.h"
 #include "manager/ui/uimain/task/UITaskListBar.h"
@@ -457,6 +458,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Skill/UISkillExchange.ccbi", unboundOf<UISkillExchange>},
     // The mount window, its popups and the skill panel.
     {F "Horse/UIHorse.ccbi", unboundOf<UIHorse>},
+    {F "StoreHouse/UIStoreHouseHorse.ccbi", unboundOf<UIStoreHouseHorse>},
+    {F "StoreHouse/UIScrollSHHLeft01.ccbi", unboundOf<UIScrollSHHLeft01>},
+    {F "StoreHouse/UISHHCarry.ccbi", unboundOf<UISHHCarry>},
+    {F "StoreHouse/UIScrollSHHCarry.ccbi", unboundOf<UIScrollSHHCarry>},
+    {F "StoreHouse/UISHHAttribute.ccbi", unboundOf<UISHHAttribute>},
+    {F "StoreHouse/UISHHActive.ccbi", unboundOf<UISHHActive>},
     {F "Horse/UIHorsePopup1.ccbi", unboundOf<UIHorsePopup1>},
     {F "Horse/UIHorsePopup2.ccbi", unboundOf<UIHorsePopup2>},
     {F "Horse/UIHorseHint1.ccbi", unboundOf<UIHorseHint1>},

@@ -552,6 +552,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIMail",
                                                   "UIResolve",
                                                   "UIDemonPotResult2",
+                                                  "UIStoreHouseHorse",
                                                   "UIMapTransport",
                                                   "UIRealmSearchPlayer",
                                                   "UIActivityLogin",

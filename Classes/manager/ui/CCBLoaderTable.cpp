@@ -198,6 +198,7 @@
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
 #include "manager/ui/uimain/storehouse/UIScrollStoreHouse.h"
 #include "manager/ui/uimain/storehouse/UIStoreHouse.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskList.h"
 #include "manager/ui/uimain/task/UITaskListBar.h"
@@ -605,12 +606,12 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {374, "UISocialEntrance", layoutLoaderMaker<UISocialEntranceLoader>},
         {375, "UIReborn", layoutLoaderMaker<UIRebornLoader>},
         {376, "UIReborn2", layoutLoaderMaker<UIReborn2Loader>},
-        {377, "UIScrollSHHLeft01", nullptr},
-        {378, "UIScrollSHHCarry", nullptr},
-        {379, "UIStoreHouseHorse", nullptr},
-        {380, "UISHHAttribute", nullptr},
-        {381, "UISHHCarry", nullptr},
-        {382, "UISHHActive", nullptr},
+        {377, "UIScrollSHHLeft01", layoutLoaderMaker<UIScrollSHHLeft01Loader>},
+        {378, "UIScrollSHHCarry", layoutLoaderMaker<UIScrollSHHCarryLoader>},
+        {379, "UIStoreHouseHorse", layoutLoaderMaker<UIStoreHouseHorseLoader>},
+        {380, "UISHHAttribute", layoutLoaderMaker<UISHHAttributeLoader>},
+        {381, "UISHHCarry", layoutLoaderMaker<UISHHCarryLoader>},
+        {382, "UISHHActive", layoutLoaderMaker<UISHHActiveLoader>},
         {383, "UIBuying", layoutLoaderMaker<UIBuyingLoader>},
         {384, "UILogin", layoutLoaderMaker<UILoginLoader>},
         {385, "UILoginDeleteRole", layoutLoaderMaker<UILoginDeleteRoleLoader>},

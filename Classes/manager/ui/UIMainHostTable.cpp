@@ -38,6 +38,7 @@
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
 #include "manager/ui/uimain/storehouse/UIStoreHouse.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorse.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
@@ -164,8 +165,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIItemInfo", nullptr, F "Package/UIItemInfo.ccbi", D, false, P::None, Visible, -1, nullptr, nullptr,
          nullptr},
-        {"UIStoreHouseHorse", nullptr, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false, P::None, Visible, -1,
-         nullptr, nullptr, nullptr},
+        {"UIStoreHouseHorse", isKindOf<UIStoreHouseHorse>, F "StoreHouse/UIStoreHouseHorse.ccbi", D, false,
+         P::None, Visible, -1, nullptr, nullptr, nullptr},
         {"UIMapTransport", isKindOf<UIMapTransport>, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible,
          -1, nullptr, nullptr, nullptr},
         {"UIGemSynthesis", nullptr, F "EquipStrength/UIGemSynthesis.ccbi", D, false, P::None, Visible, -1,

@@ -13,6 +13,7 @@
     X(initUIReborn, "UIReborn")                                                                              \
     X(initUIArtifact, "UIArtifact")                                                                          \
     X(initUIHouse, "UIHorse")                                                                                \
+    X(createUIStorehouseHorse, "UIStoreHouseHorse")                                                          \
     X(initMap, "UIMap")                                                                                      \
     X(initUISetting, "UISetting")                                                                            \
     X(initUIdelTips, "UIDuelTips")                                                                           \

@@ -50,6 +50,7 @@ class UIBuyingbusiness;
 class UIBaseLayer;
 class UIBaseLogic;
 class UIMapLogic;
+class NetHorseData;
 class NetHorseJJData;
 class UIRankLogic;
 class UIMarriageLogic;
@@ -581,6 +582,11 @@ public:
     virtual void refreshHorseStrengthTS(NetHorseTSData* data);
     // The stable window's refresh of a mount kind; nothing shows the stable.
     virtual void refreshUIStoreHouseHorse(int kind);
+    // The stable window's set-up hook (its window is made by the hosting
+    // operation createUIStorehouseHorse, which nothing calls); it does nothing.
+    virtual void initUIStorehouseHorse();
+    // A stabled mount's look-up answer.
+    virtual void showHorseData(NetHorseData* data);
     virtual void refreshPlayerHead();
     // The automatic-fighting button of the HUD layout; null until the layout binds it.
     virtual engine::Node* getLXGJbutton() const;

@@ -20,6 +20,7 @@
 #include "data/horse/NetHorseData.h"
 #include "data/player/NetPlayerData.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Value.h"
 #include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
@@ -332,10 +333,36 @@ int GCAddHorseFieldHandler::ExecuteHandler(GCAddHorseField* packet) {
     });
 }
 
-// The stable's two answers are the stable window's; until it is built they
-// are read and change nothing.
+// A stabled mount's look-up goes to the HUD as a record; its name is left
+// empty, so the stable shows the model's name.
 int GCUIStoreHouseHorseLookUpHandler::ExecuteHandler(GCUIStoreHouseHorseLookUp* packet) {
-    return run(packet, [](GCUIStoreHouseHorseLookUp&) {});
+    return run(packet, [](GCUIStoreHouseHorseLookUp& m) {
+        UIMainLogic* main = hud();
+        NetHorseData* record = main ? NetHorseData::create() : nullptr;
+        if (!record)
+            return;
+        record->m_nValue1 = m.m_nValue1;
+        record->m_nValue2 = m.m_nValue2;
+        record->m_nValue3 = m.m_nValue3;
+        std::copy(std::begin(m.m_nValues), std::end(m.m_nValues), std::begin(record->m_nValues));
+        record->m_nBloodline = m.m_nBloodline;
+        record->m_nValue8 = m.m_nValue8;
+        record->m_nValue9 = m.m_nValue9;
+        record->m_nLevel = m.m_nLevel;
+        record->m_dValue1 = m.m_dValue1;
+        record->m_dValue2 = m.m_dValue2;
+        std::copy(std::begin(m.m_nBlockA), std::end(m.m_nBlockA), std::begin(record->m_nBlockA));
+        std::copy(std::begin(m.m_nBlockB), std::end(m.m_nBlockB), std::begin(record->m_nBlockB));
+        for (const CUIGoodListItem& goods : m.m_goods.m_list) {
+            record->m_arrEquipID->addObject(engine::Integer::create(goods.m_nItemID));
+            record->m_arrEquipValue->addObject(engine::Integer::create(goods.m_nValue));
+            record->m_arrEquipQuality->addObject(engine::Integer::create(goods.m_nByte1));
+            record->m_arrEquipLast->addObject(engine::Integer::create(goods.m_nByte2));
+        }
+        for (const CUISkillListItem& skill : m.m_skills.m_list)
+            record->m_arrSkillID->addObject(engine::Integer::create(skill.m_nSkillID));
+        main->showHorseData(record);
+    });
 }
 
 int GCUIStoreHouseHorseMoveHandler::ExecuteHandler(GCUIStoreHouseHorseMove* packet) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
+#include "manager/ui/uimain/storehousehorse/UIStoreHouseHorseLogic.h"
 
 const UILayoutMembers<UIInfoSkill>& UIInfoSkill::layoutMembers() {
     static const UILayoutMembers<UIInfoSkill> rows = {
@@ -17,11 +18,13 @@ const UILayoutButtons<UIInfoSkill>& UIInfoSkill::layoutButtons() {
     return rows;
 }
 
-// The owner decides; the stable's controller answers here once it exists.
+// The owner decides: the mount window's controller or the stable's.
 void UIInfoSkill::onClickButtonCallBack_SkillInfoCloseBtn(engine::Ref* sender, engine::ControlEvent event) {
     engine::log("onClickButtonCallBack_SkillInfoCloseBtn");
     if (auto* horse = dynamic_cast<UIHorseLogic*>(m_pOwner))
         horse->onClickButtonCallBack_SkillInfoCloseBtn(sender, event);
+    else if (auto* stable = dynamic_cast<UIStoreHouseHorseLogic*>(m_pOwner))
+        stable->onClickButtonCallBack_SkillInfoCloseBtn(sender, event);
 }
 
 const UILayoutMembers<UIScrollInfoSkill>& UIScrollInfoSkill::layoutMembers() {

@@ -47,4 +47,9 @@ void UIMainLogic::refreshHorseStrengthTS(NetHorseTSData* data) {
         logic->refreshHorseStrengthTS(data);
 }
 
+// Nothing opens the stable: its hooks do nothing.
 void UIMainLogic::refreshUIStoreHouseHorse(int /*kind*/) {}
+
+void UIMainLogic::initUIStorehouseHorse() {}
+
+void UIMainLogic::showHorseData(NetHorseData* /*data*/) {}
