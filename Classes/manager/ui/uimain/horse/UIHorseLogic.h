@@ -187,6 +187,8 @@ public:
 
     // The carried mount: the record under the first key of the carried list.
     static HorseDataItem* carriedHorse();
+    // Asks the carried mount's advance or level page with that page's item.
+    void sendHorseAttribute(int kind);
 
     UIHorse* getUIHorse() const {
         return m_pUIHorse.get();

@@ -555,19 +555,14 @@ void UIHorseLogic::closeStrengthen() {
 // ---- Requests ----
 
 void UIHorseLogic::sendHorseStrengthJJ() {
-    const HorseDataItem* horse = carriedHorse();
-    if (!horse)
-        return;
-    int advance = 0, second = 0, levelItem = 0, fourth = 0;
-    DBManager::getInstance()->queryHorseGoode(horse->m_nModelID, &advance, &second, &levelItem, &fourth);
-    Packets::CGHorseAttribute request;
-    request.m_nHorseID = horse->m_nHorseID;
-    request.m_nKind = Packets::kHorseAdvanceKind;
-    request.m_nItemID = advance;
-    SocketOutputStream::SendPacket(&request);
+    sendHorseAttribute(Packets::kHorseAdvanceKind);
 }
 
 void UIHorseLogic::sendHorseStrengthTS() {
+    sendHorseAttribute(Packets::kHorseLevelKind);
+}
+
+void UIHorseLogic::sendHorseAttribute(int kind) {
     const HorseDataItem* horse = carriedHorse();
     if (!horse)
         return;
@@ -575,8 +570,8 @@ void UIHorseLogic::sendHorseStrengthTS() {
     DBManager::getInstance()->queryHorseGoode(horse->m_nModelID, &advance, &second, &levelItem, &fourth);
     Packets::CGHorseAttribute request;
     request.m_nHorseID = horse->m_nHorseID;
-    request.m_nKind = Packets::kHorseLevelKind;
-    request.m_nItemID = levelItem;
+    request.m_nKind = kind;
+    request.m_nItemID = kind == Packets::kHorseLevelKind ? levelItem : advance;
     SocketOutputStream::SendPacket(&request);
 }
 
