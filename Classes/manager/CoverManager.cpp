@@ -54,10 +54,14 @@
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionChangePost.h"
+#include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
+#include "manager/ui/uimain/faction/UIFactionLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
 #include "manager/ui/uimain/horse/UIInfoSkill.h"
@@ -171,10 +175,10 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIBuying", isKindOf<UIBuying>},
         {"UIReborn", isKindOf<UIReborn>},
         {"UIReborn2", isKindOf<UIReborn2>},
-        {"UIFactionLookMenu", nullptr},
-        {"UIFactionMemberLookMenu", nullptr},
-        {"UIFactionChangePost", nullptr},
-        {"UIFactionChangeTitle", nullptr},
+        {"UIFactionLookMenu", isKindOf<UIFactionLookMenu>},
+        {"UIFactionMemberLookMenu", isKindOf<UIFactionMemberLookMenu>},
+        {"UIFactionChangePost", isKindOf<UIFactionChangePost>},
+        {"UIFactionChangeTitle", isKindOf<UIFactionChangeTitle>},
         {"UIFactionSearchPlayer", nullptr},
         {"UIFactionCity", isKindOf<UIFactionCity>},
         {"UIFactionAnimalAltar", nullptr},

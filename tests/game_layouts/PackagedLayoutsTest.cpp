@@ -130,6 +130,8 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionChangePost.h"
+#include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
@@ -139,7 +141,9 @@
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
+#include "manager/ui/uimain/faction/UIFactionLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
@@ -578,6 +582,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionDonateItem2.ccbi", unboundOf<UIFactionDonateItem2>},
     {F "Faction/UIFactionDonateList.ccbi", unboundOf<UIFactionDonateList>},
     {F "Faction/UIScrollFactionDonateList.ccbi", unboundOf<UIScrollFactionDonateList>},
+    {F "Faction/UIFactionLookMenu.ccbi", unboundOf<UIFactionLookMenu>},
+    {F "Faction/UIFactionMemberLookMenu.ccbi", unboundOf<UIFactionMemberLookMenu>},
+    {F "Faction/UIFactionChangePost.ccbi", unboundOf<UIFactionChangePost>},
+    {F "Faction/UIFactionChangeTitle.ccbi", unboundOf<UIFactionChangeTitle>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

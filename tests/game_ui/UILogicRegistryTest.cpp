@@ -70,11 +70,7 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // The logic classes not built yet; each issue that builds one attaches its
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
-    const std::vector<std::string> expected = {"UIFactionLookMenuLogic",
-                                               "UIFactionApplyValidateLogic",
-                                               "UIFactionMemberLookMenuLogic",
-                                               "UIFactionChangePostLogic",
-                                               "UIFactionChangeTitleLogic",
+    const std::vector<std::string> expected = {"UIFactionApplyValidateLogic",
                                                "UIFactionSearchPlayerLogic",
                                                "UIFactionWarLogic",
                                                "UIFactionWarRuleLogic",

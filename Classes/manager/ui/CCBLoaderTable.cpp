@@ -126,6 +126,8 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionChangePost.h"
+#include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
@@ -135,7 +137,9 @@
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
 #include "manager/ui/uimain/faction/UIFactionListNew01.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
+#include "manager/ui/uimain/faction/UIFactionLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
+#include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
@@ -511,11 +515,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {279, "UIFactionDonateCopper", layoutLoaderMaker<UIFactionDonateCopperLoader>},
         {280, "UIFactionDonateItem", layoutLoaderMaker<UIFactionDonateItemLoader>},
         {281, "UIFactionDonateItem2", layoutLoaderMaker<UIFactionDonateItem2Loader>},
-        {282, "UIFactionLookMenu", nullptr},
+        {282, "UIFactionLookMenu", layoutLoaderMaker<UIFactionLookMenuLoader>},
         {283, "UIFactionApplyValidate", nullptr},
-        {284, "UIFactionMemberLookMenu", nullptr},
-        {285, "UIFactionChangePost", nullptr},
-        {286, "UIFactionChangeTitle", nullptr},
+        {284, "UIFactionMemberLookMenu", layoutLoaderMaker<UIFactionMemberLookMenuLoader>},
+        {285, "UIFactionChangePost", layoutLoaderMaker<UIFactionChangePostLoader>},
+        {286, "UIFactionChangeTitle", layoutLoaderMaker<UIFactionChangeTitleLoader>},
         {287, "UIFactionSearchPlayer", nullptr},
         {288, "UIScrollFactionSearchPlayer", nullptr},
         {289, "UIFactionUpgrade", layoutLoaderMaker<UIFactionUpgradeLoader>},

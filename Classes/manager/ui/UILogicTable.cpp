@@ -13,6 +13,8 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionChangePost.h"
+#include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
 #include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
@@ -24,6 +26,8 @@
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
+#include "manager/ui/uimain/faction/UIFactionLookMenu.h"
+#include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
@@ -148,11 +152,15 @@ const std::vector<UILogicRow>& uiLogicRows() {
          UIFactionDonateCopper::createLogic, isUILogicClass<UIFactionDonateCopperLogic>},
         {14, "UIFactionDonateItem::createLogic", "UIFactionDonateItemLogic", 14,
          UIFactionDonateItem::createLogic, isUILogicClass<UIFactionDonateItemLogic>},
-        {15, "UIFactionLookMenu::createLogic", "UIFactionLookMenuLogic", 16},
+        {15, "UIFactionLookMenu::createLogic", "UIFactionLookMenuLogic", 16, UIFactionLookMenu::createLogic,
+         isUILogicClass<UIFactionLookMenuLogic>},
         {16, "UIFactionApplyValidate::createLogic", "UIFactionApplyValidateLogic", 17},
-        {17, "UIFactionMemberLookMenu::createLogic", "UIFactionMemberLookMenuLogic", 18},
-        {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19},
-        {19, "UIFactionChangeTitle::createLogic", "UIFactionChangeTitleLogic", 20},
+        {17, "UIFactionMemberLookMenu::createLogic", "UIFactionMemberLookMenuLogic", 18,
+         UIFactionMemberLookMenu::createLogic, isUILogicClass<UIFactionMemberLookMenuLogic>},
+        {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19, UIFactionChangePost::createLogic,
+         isUILogicClass<UIFactionChangePostLogic>},
+        {19, "UIFactionChangeTitle::createLogic", "UIFactionChangeTitleLogic", 20,
+         UIFactionChangeTitle::createLogic, isUILogicClass<UIFactionChangeTitleLogic>},
         {20, "UIFactionSearchPlayer::createLogic", "UIFactionSearchPlayerLogic", 21},
         {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22, UIFactionUpgrade::createLogic,
          isUILogicClass<UIFactionUpgradeLogic>},

@@ -73,6 +73,16 @@ protected:
         for (const int id : ids)
             Events::EventInterface::PushCallbackEvent(id, this, static_cast<Events::EVENT_EXE>(handler));
     }
+    // A button of a window that closes on every action: the press line, the
+    // action (a throw is reported), then the logic's own hideUI.
+    template <class Self, class Action> void pressAndClose(const char* source, const char* node, Action&& action) {
+        faction_ui::logPress(node);
+        reportingCall(source, __LINE__, node, false, [&] {
+            action();
+            return true;
+        });
+        static_cast<Self*>(this)->hideUI();
+    }
     // Toggles the window's visibility; true when it is shown afterwards. The
     // registry builds the window before its open event reaches the logic, so
     // a missing one writes the check line.

@@ -2,9 +2,14 @@
 
 #include <cstdio>
 
+#include "common/Event/EventInterface.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/utils/Language.h"
+#include "common/utils/LanguageEx.h"
+#include "common/utils/Utils.h"
+#include "data/faction/FactionDB.h"
 #include "data/faction/FactionTool.h"
+#include "engine/base/Value.h"
 #include "engine/scene/actions/PropertyActions.h"
 
 namespace faction_ui {
@@ -54,6 +59,28 @@ void zoomListRow(engine::Node* row, bool highlighted) {
 void showCentredText(int textId) {
     UIShowMsg msg;
     msg << Language::GetText(textId) << UIShowMsg::SHOWMSG;
+}
+
+void chatPrivately(int playerId, const std::string& name) {
+    Events::EVENTPARAM param;
+    param.nParam1[0] = playerId;
+    // The HUD reads the name as an engine text; the pool keeps it for the raise.
+    param.pParam[1] = engine::String::create(name);
+    param.nParam1[2] = 1;
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_CHAT_SETPRIVATEOBJECT, &param);
+}
+
+void showMember(const MemberCard& card, const FactionPlayer& member) {
+    if (card.name)
+        card.name->setString(member.m_strPlayerName);
+    if (card.level)
+        card.level->setString(decimal(member.m_nPlayerLv));
+    if (card.job)
+        card.job->setString(LanguageEx::GetJobName(member.m_nJob));
+    if (card.head) {
+        Utils::setTexture2DByPlayerHeadID(card.head, member.m_nHeadID);
+        card.head->setVisible(true);
+    }
 }
 
 WarStanding warStanding(int code) {

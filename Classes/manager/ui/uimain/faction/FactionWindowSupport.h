@@ -8,9 +8,12 @@
 
 #include "engine/base/Colour.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/EditBox.h"
+
+struct FactionPlayer;
 
 namespace faction_ui {
 
@@ -76,6 +79,19 @@ void applyReturn(engine::EditBox* box);
 
 // The text of that id as a centred screen message.
 void showCentredText(int textId);
+
+// Opens the private chat with the player: event 223 with the id, the name and 1.
+void chatPrivately(int playerId, const std::string& name);
+
+// The nodes of a dialog that show the member it acts on; any may be missing.
+struct MemberCard {
+    engine::Sprite* head = nullptr;
+    engine::LabelTTF* name = nullptr;
+    engine::LabelTTF* level = nullptr;
+    engine::LabelTTF* job = nullptr;
+};
+// The member's head picture (then shown), name, level and job name.
+void showMember(const MemberCard& card, const FactionPlayer& member);
 
 // The tag of a list row's zoom: a new highlight stops the running one.
 constexpr int kListRowZoomTag = static_cast<int>(0xCCCB0001u);
