@@ -37,7 +37,9 @@ protected:
     UIFactionMemberLookMenuLogic& memberMenu() const {
         return logic<UIFactionMemberLookMenuLogic>(UIFactionMemberLookMenuLogic::UILOGIC_SLOT);
     }
-    static UIFactionLookMenu* lookView() { return open<UIFactionLookMenu>(UIFactionLookMenuLogic::kWindowID); }
+    static UIFactionLookMenu* lookView() {
+        return open<UIFactionLookMenu>(UIFactionLookMenuLogic::kWindowID);
+    }
     static UIFactionMemberLookMenu* memberView() {
         return open<UIFactionMemberLookMenu>(UIFactionMemberLookMenuLogic::kWindowID);
     }
@@ -170,8 +172,9 @@ TEST_F(GuildActionMenusTest, OfficerButtonsFollowTheOwnGuildAndThePlayersPost) {
         bool own;
         int post;
         bool kick, changePost, changeTitle;
-    } cases[] = {{true, 5, true, false, false}, {true, 0, false, false, false}, {true, 2, true, true, true},
-                 {true, 1, true, true, true},   {true, 4, true, true, true},    {false, 1, false, false, false},
+    } cases[] = {{true, 5, true, false, false},  {true, 0, false, false, false},
+                 {true, 2, true, true, true},    {true, 1, true, true, true},
+                 {true, 4, true, true, true},    {false, 1, false, false, false},
                  {false, 5, false, false, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.own) + " " + std::to_string(c.post));
@@ -267,7 +270,8 @@ TEST_F(GuildActionMenusTest, AMenuWithoutAMemberSendsNothingAndReports) {
         EXPECT_EQ(memberView(), nullptr) << button;
     }
     EXPECT_TRUE(reported("m_pFactionPlayer"));
-    EXPECT_EQ(raised.order, std::vector<int>{Events::CE_UI_FACTIONMEMBERLIST_CLOSE}) << "chat still closes the list";
+    EXPECT_EQ(raised.order, std::vector<int>{Events::CE_UI_FACTIONMEMBERLIST_CLOSE})
+        << "chat still closes the list";
     for (int message : {kKick, kPlayerAttribute, kFriendAdd})
         EXPECT_TRUE(server.bodies(message).empty()) << message;
 

@@ -23,8 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Faction/CGFactionChangePost.h"
+#include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/GCFactionChangePost.h"
+#include "Packets/Faction/GCFactionChangeTitle.h"
+#include "Packets/Faction/GCFactionKick.h"
 #include "Packets/Faction/GCFactionOther.h"
 #include "Packets/Faction/GCFactionSelf.h"
 #include "Packets/GCPlayerBuffPacket.h"
@@ -534,6 +540,65 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     client.send(ask);
     page1.m_nPage = 2;
     client.send(page1);
+    EXPECT_TRUE(client.receive(200).empty());
+}
+
+TEST(StandInWorld, TheMastersExpulsionsPostsAndTitlesShowOnTheNextMemberPage) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    const int role = enterWithRole(client, "officer");
+    constexpr int kBramble = 9001;
+    constexpr int kWren = 9002;
+
+    Packets::CGFactionChangeTitle title;
+    title.m_nPlayerID = kWren;
+    title.m_strTitle = "Scout";
+    client.send(title);
+    Packets::GCFactionChangeTitle titled;
+    ASSERT_TRUE(client.receiveNextAs(titled));
+    EXPECT_EQ(titled.m_nResult, 1);
+
+    Packets::CGFactionChangePost post;
+    post.m_nPlayerID = kWren;
+    post.m_nPost = 5;
+    client.send(post);
+    Packets::GCFactionChangePost posted;
+    ASSERT_TRUE(client.receiveNextAs(posted));
+    EXPECT_EQ(posted.m_nPlayerID, kWren);
+    EXPECT_EQ(posted.m_nPost, 5);
+
+    Packets::CGFactionKick kick;
+    kick.m_nPlayerID = kBramble;
+    client.send(kick);
+    Packets::GCFactionKick kicked;
+    ASSERT_TRUE(client.receiveNextAs(kicked));
+    EXPECT_EQ(kicked.m_nResult, 1);
+
+    Packets::CGFactionSelf ask;
+    ask.m_nType = 2;
+    ask.m_nPageSize = 7;
+    ask.m_nPage = 1;
+    client.send(ask);
+    Packets::GCFactionSelf page;
+    ASSERT_TRUE(client.receiveNextAs(page));
+    ASSERT_EQ(page.m_list.m_nCount, 2) << "Bramble is gone";
+    EXPECT_EQ(page.m_list.m_vecList[0].m_nPlayerID, role);
+    EXPECT_EQ(page.m_list.m_vecList[1].m_nPlayerID, kWren);
+    EXPECT_EQ(page.m_list.m_vecList[1].m_nPost, 5);
+    EXPECT_EQ(page.m_list.m_vecList[1].m_strTitle, "Scout");
+
+    // An expelled or unknown member is refused; nobody is made master.
+    client.send(kick);
+    ASSERT_TRUE(client.receiveNextAs(kicked));
+    EXPECT_EQ(kicked.m_nResult, 0);
+    title.m_nPlayerID = kBramble;
+    client.send(title);
+    ASSERT_TRUE(client.receiveNextAs(titled));
+    EXPECT_EQ(titled.m_nResult, 0);
+    EXPECT_FALSE(titled.m_strError.empty());
+    post.m_nPost = 1;
+    client.send(post);
     EXPECT_TRUE(client.receive(200).empty());
 }
 

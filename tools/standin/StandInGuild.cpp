@@ -1,15 +1,23 @@
 // The stand-in world's guild: every role leads one small guild, whose
 // profile and single member page it answers, so that the HUD's guild button
 // opens the guild window on it and its member list. Two more guilds are
-// recommended and listed, on one page with the role's own.
+// recommended and listed, on one page with the role's own. As master the
+// role may expel its two members and change their posts and titles; the
+// pages then show what it changed.
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Packets/Faction/CGFactionChangePost.h"
+#include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionList.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionRecommend.h"
 #include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/GCFactionChangePost.h"
+#include "Packets/Faction/GCFactionChangeTitle.h"
+#include "Packets/Faction/GCFactionKick.h"
 #include "Packets/Faction/GCFactionList.h"
 #include "Packets/Faction/GCFactionOther.h"
 #include "Packets/Faction/GCFactionRecommend.h"
@@ -71,16 +79,29 @@ struct OtherGuild {
 };
 const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 0, 1}, {8102, "Saltmarsh", 2, 0, 255}};
 
-template <class Player> Player memberOf(const Member& m) {
+// The member as the role's changes left it.
+template <class Player> Player memberOf(const Member& m, const StandInWorld::GuildChanges& changes) {
     Player player;
     player.m_nPlayerID = m.id;
     player.m_strPlayerName = m.name;
     player.m_nJob = static_cast<uint8_t>(m.job);
     player.m_nPlayerLv = static_cast<int16_t>(m.level);
-    player.m_nPost = static_cast<uint8_t>(m.post);
+    const auto post = changes.posts.find(m.id);
+    player.m_nPost = static_cast<uint8_t>(post != changes.posts.end() ? post->second : m.post);
+    const auto title = changes.titles.find(m.id);
+    if (title != changes.titles.end())
+        player.m_strTitle = title->second;
     player.m_nOnLine = m.onLine ? 1 : 0;
     player.m_nContribution = m.contribution;
     return player;
+}
+
+// One of the role's members still in the guild.
+bool isMember(const StandInWorld::GuildChanges& changes, int id) {
+    for (const Member& m : kMembers)
+        if (m.id == id)
+            return changes.expelled.count(id) == 0;
+    return false;
 }
 
 } // namespace
@@ -113,8 +134,11 @@ void StandInWorld::installGuild() {
         master.m_nJob = static_cast<uint8_t>(account->job);
         master.m_nPlayerLv = 1;
         master.m_nPost = 1;
-        profile.m_corePlayerList.m_vecList = {master, memberOf<FactionCorePlayer>(kMembers[0])};
-        profile.m_corePlayerList.m_nCount = 2;
+        profile.m_corePlayerList.m_vecList = {master};
+        if (isMember(account->guild, kMembers[0].id))
+            profile.m_corePlayerList.m_vecList.push_back(
+                memberOf<FactionCorePlayer>(kMembers[0], account->guild));
+        profile.m_corePlayerList.m_nCount = static_cast<uint8_t>(profile.m_corePlayerList.m_vecList.size());
         return std::vector<std::string>{guildFrame(profile)};
     });
 
@@ -137,9 +161,56 @@ void StandInWorld::installGuild() {
         own.m_nOnLine = 1;
         page.m_list.m_vecList.push_back(own);
         for (const Member& m : kMembers)
-            page.m_list.m_vecList.push_back(memberOf<FactionPlayer>(m));
+            if (isMember(account->guild, m.id))
+                page.m_list.m_vecList.push_back(memberOf<FactionPlayer>(m, account->guild));
         page.m_list.m_nCount = static_cast<int32_t>(page.m_list.m_vecList.size());
         return std::vector<std::string>{guildFrame(page)};
+    });
+
+    // The officer actions on the two members; any other id is refused.
+    m_peer.respond(Packets::CGFactionKick::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionKick request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || account->roleId == 0 || !decode(body, request))
+            return std::vector<std::string>{};
+        Packets::GCFactionKick answer;
+        if (isMember(account->guild, request.m_nPlayerID)) {
+            account->guild.expelled.insert(request.m_nPlayerID);
+            answer.m_nResult = 1;
+        }
+        return std::vector<std::string>{frameOf(answer)};
+    });
+
+    m_peer.respond(Packets::CGFactionChangePost::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionChangePost request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        // The master's own post stays: the guild keeps its one master.
+        if (!account || account->roleId == 0 || !decode(body, request) ||
+            !isMember(account->guild, request.m_nPlayerID) || request.m_nPost == 1 || request.m_nPost > 5)
+            return std::vector<std::string>{};
+        account->guild.posts[request.m_nPlayerID] = request.m_nPost;
+        Packets::GCFactionChangePost answer;
+        answer.m_nPlayerID = request.m_nPlayerID;
+        answer.m_nPost = request.m_nPost;
+        return std::vector<std::string>{frameOf(answer)};
+    });
+
+    m_peer.respond(Packets::CGFactionChangeTitle::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionChangeTitle request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || account->roleId == 0 || !decode(body, request))
+            return std::vector<std::string>{};
+        Packets::GCFactionChangeTitle answer;
+        if (isMember(account->guild, request.m_nPlayerID)) {
+            account->guild.titles[request.m_nPlayerID] = request.m_strTitle;
+            answer.m_nResult = 1;
+        } else {
+            answer.m_strError = "No such member.";
+        }
+        return std::vector<std::string>{frameOf(answer)};
     });
 
     m_peer.respond(Packets::CGFactionRecommend::PACKET_ID, [this](int connection, const std::string&) {

@@ -83,6 +83,14 @@ public:
     // A copy of the meadow as it stands.
     StandInMeadow meadow() const;
 
+    // What a role's officer actions changed of its guild's other members,
+    // by member id: posts, titles, and the members expelled.
+    struct GuildChanges {
+        std::map<int, int> posts;
+        std::map<int, std::string> titles;
+        std::set<int> expelled;
+    };
+
 private:
     struct Account {
         int userId = 0;
@@ -96,6 +104,7 @@ private:
         // The guide progress the server keeps for the role: a new role's first
         // login (step 0, nothing finished) until the client saves its own.
         std::string guideProgress = kNewRoleGuide;
+        GuildChanges guild;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -104,7 +113,8 @@ private:
     void installItems();
     // Each chat line a role sends comes back on its channel's line message.
     void installChat();
-    // The profile and member page of the guild every role leads (StandInGuild.cpp).
+    // The profile and member page of the guild every role leads, and the
+    // expulsions, posts and titles its master gives (StandInGuild.cpp).
     void installGuild();
     // Each contact-list request is answered with a small list (StandInSocial.cpp).
     void installSocial();

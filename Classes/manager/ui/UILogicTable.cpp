@@ -27,9 +27,9 @@
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 #include "manager/ui/uimain/faction/UIFactionLookMenu.h"
-#include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
+#include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
@@ -157,8 +157,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {16, "UIFactionApplyValidate::createLogic", "UIFactionApplyValidateLogic", 17},
         {17, "UIFactionMemberLookMenu::createLogic", "UIFactionMemberLookMenuLogic", 18,
          UIFactionMemberLookMenu::createLogic, isUILogicClass<UIFactionMemberLookMenuLogic>},
-        {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19, UIFactionChangePost::createLogic,
-         isUILogicClass<UIFactionChangePostLogic>},
+        {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19,
+         UIFactionChangePost::createLogic, isUILogicClass<UIFactionChangePostLogic>},
         {19, "UIFactionChangeTitle::createLogic", "UIFactionChangeTitleLogic", 20,
          UIFactionChangeTitle::createLogic, isUILogicClass<UIFactionChangeTitleLogic>},
         {20, "UIFactionSearchPlayer::createLogic", "UIFactionSearchPlayerLogic", 21},

@@ -73,16 +73,6 @@ protected:
         for (const int id : ids)
             Events::EventInterface::PushCallbackEvent(id, this, static_cast<Events::EVENT_EXE>(handler));
     }
-    // A button of a window that closes on every action: the press line, the
-    // action (a throw is reported), then the logic's own hideUI.
-    template <class Self, class Action> void pressAndClose(const char* source, const char* node, Action&& action) {
-        faction_ui::logPress(node);
-        reportingCall(source, __LINE__, node, false, [&] {
-            action();
-            return true;
-        });
-        static_cast<Self*>(this)->hideUI();
-    }
     // Toggles the window's visibility; true when it is shown afterwards. The
     // registry builds the window before its open event reaches the logic, so
     // a missing one writes the check line.
@@ -96,4 +86,51 @@ protected:
     }
 
     Window* m_pView = nullptr;
+};
+
+// A pop-up of one open and one close event (Self::kOpenEvent,
+// Self::kCloseEvent): the open event toggles it and hands a payload, when
+// there is one, to Self::takeOpenPayload; the close event and every action
+// close it, and closing runs Self::resetAttr first. Self names its source
+// for reports as Self::kLogicSource, and makes itself in its own source
+// (Self::create, through make), so that its class data lives in one place.
+template <class Window, class Self> class FactionPopupLogic : public FactionWindowLogic<Window> {
+public:
+    int init() {
+        this->listen({Self::kOpenEvent, Self::kCloseEvent}, &FactionPopupLogic::onEvent);
+        return 1;
+    }
+    // Always 1: the logic stays registered.
+    int onEvent(Events::EventInfo& info) {
+        return this->dispatch(Self::kLogicSource, info, [&](int id, const Events::EVENTPARAM* param) {
+            if (id == Self::kOpenEvent) {
+                showUI();
+                if (param)
+                    self().takeOpenPayload(*param);
+            } else if (id == Self::kCloseEvent) {
+                hideUI();
+            }
+            return id == Self::kOpenEvent || id == Self::kCloseEvent;
+        });
+    }
+    void showUI() { this->toggle(Self::kLogicSource); }
+    void hideUI() {
+        self().resetAttr();
+        FactionWindowLogic<Window>::hideUI();
+    }
+    void updateUI() {}
+
+protected:
+    // A button: the press line, the action (a throw is reported), then closing.
+    template <class Action> void pressAndClose(const char* node, Action&& action) {
+        faction_ui::logPress(node);
+        reportingCall(Self::kLogicSource, __LINE__, node, false, [&] {
+            action();
+            return true;
+        });
+        hideUI();
+    }
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
 };

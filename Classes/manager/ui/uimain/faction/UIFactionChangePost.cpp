@@ -4,8 +4,6 @@
 #include "data/faction/FactionPacket.h"
 
 namespace {
-constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionChangePostLogic";
-
 // The post buttons' nodes, by post.
 constexpr const char* kPostNodes[UIFactionChangePost::kPosts] = {
     "FactionChangePostOrdinaryBtn", "FactionChangePostMasterBtn",      "FactionChangePostDeputyMasterBtn",
@@ -41,10 +39,10 @@ const UILayoutMembers<UIFactionChangePost>& UIFactionChangePost::layoutMembers()
 const UILayoutButtons<UIFactionChangePost>& UIFactionChangePost::layoutButtons() {
     using W = UIFactionChangePost;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, FactionChangePostCloseBtn),       UI_BUTTON(W, FactionChangePostMasterBtn),
+        UI_BUTTON(W, FactionChangePostCloseBtn),        UI_BUTTON(W, FactionChangePostMasterBtn),
         UI_BUTTON(W, FactionChangePostDeputyMasterBtn), UI_BUTTON(W, FactionChangePostElderBtn),
-        UI_BUTTON(W, FactionChangePostLawExecutorBtn), UI_BUTTON(W, FactionChangePostStewardBtn),
-        UI_BUTTON(W, FactionChangePostOrdinaryBtn),    UI_BUTTON(W, FactionChangePostLookPlayerInfoBtn),
+        UI_BUTTON(W, FactionChangePostLawExecutorBtn),  UI_BUTTON(W, FactionChangePostStewardBtn),
+        UI_BUTTON(W, FactionChangePostOrdinaryBtn),     UI_BUTTON(W, FactionChangePostLookPlayerInfoBtn),
         UI_BUTTON(W, FactionChangePostConfirmBtn),
     };
     return rows;
@@ -79,33 +77,6 @@ UIFactionChangePostLogic* UIFactionChangePostLogic::create() {
     return make<UIFactionChangePostLogic>();
 }
 
-int UIFactionChangePostLogic::init() {
-    listen({kOpenEvent, kCloseEvent}, &UIFactionChangePostLogic::onEvent);
-    return 1;
-}
-
-int UIFactionChangePostLogic::onEvent(Events::EventInfo& info) {
-    return dispatch(kLogicSource, info, [&](int id, const Events::EVENTPARAM* param) {
-        if (id == kOpenEvent) {
-            showUI();
-            if (param)
-                setContent(static_cast<const FactionPlayer*>(param->pParam[0]));
-        } else if (id == kCloseEvent) {
-            hideUI();
-        }
-        return id == kOpenEvent || id == kCloseEvent;
-    });
-}
-
-void UIFactionChangePostLogic::showUI() {
-    toggle(kLogicSource);
-}
-
-void UIFactionChangePostLogic::hideUI() {
-    resetAttr();
-    FactionWindowLogic::hideUI();
-}
-
 void UIFactionChangePostLogic::setContent(const FactionPlayer* member) {
     if (!member) {
         MyAssert(kLogicSource, __LINE__, "setContent", "pFactionPlayer", "");
@@ -125,18 +96,19 @@ void UIFactionChangePostLogic::select(int post) {
         m_pView->setSelectPost(post);
 }
 
-void UIFactionChangePostLogic::onClickButtonCallBack_FactionChangePostCloseBtn(engine::Ref*, engine::ControlEvent) {
-    pressAndClose<UIFactionChangePostLogic>(kLogicSource, "FactionChangePostCloseBtn", [] {});
+void UIFactionChangePostLogic::onClickButtonCallBack_FactionChangePostCloseBtn(engine::Ref*,
+                                                                               engine::ControlEvent) {
+    pressAndClose("FactionChangePostCloseBtn", [] {});
 }
 
-void UIFactionChangePostLogic::onClickButtonCallBack_FactionChangePostLookPlayerInfoBtn(engine::Ref*,
-                                                                                       engine::ControlEvent) {
+void UIFactionChangePostLogic::onClickButtonCallBack_FactionChangePostLookPlayerInfoBtn(
+    engine::Ref*, engine::ControlEvent) {
     faction_ui::logPress("FactionChangePostLookPlayerInfoBtn");
 }
 
 void UIFactionChangePostLogic::onClickButtonCallBack_FactionChangePostConfirmBtn(engine::Ref*,
-                                                                                engine::ControlEvent) {
-    pressAndClose<UIFactionChangePostLogic>(kLogicSource, "FactionChangePostConfirmBtn", [&] {
+                                                                                 engine::ControlEvent) {
+    pressAndClose("FactionChangePostConfirmBtn", [&] {
         if (!m_bHasMember) {
             MyAssert(kLogicSource, __LINE__, "onClickButtonCallBack_FactionChangePostConfirmBtn",
                      "m_pFactionPlayer", "");

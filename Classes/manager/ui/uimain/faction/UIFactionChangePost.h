@@ -62,24 +62,23 @@ private:
 };
 UI_LAYOUT_LOADER(UIFactionChangePost, engine::LayerLoader)
 
-class UIFactionChangePostLogic : public FactionWindowLogic<UIFactionChangePost> {
+class UIFactionChangePostLogic : public FactionPopupLogic<UIFactionChangePost, UIFactionChangePostLogic> {
 public:
+    static constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionChangePostLogic";
     static constexpr int UILOGIC_SLOT = 18;
     static constexpr int kWindowID = 19;
     static constexpr int kOpenEvent = Events::CE_UI_FACTIONCHANGEPOST_OPEN;
     static constexpr int kCloseEvent = Events::CE_UI_FACTIONCHANGEPOST_CLOSE;
 
+    // A new logic (the caller's reference) listening to its two events.
     static UIFactionChangePostLogic* create();
-    // Listens to 102 and 103; 1.
-    int init();
-    // Always 1: the logic stays registered.
-    int onEvent(Events::EventInfo& info);
-    // Toggles the dialog; the member comes from any payload.
-    void showUI();
-    // Closes the dialog and forgets the member.
-    void hideUI();
+
+    // Event 102's member record, in pointer slot 0.
+    void takeOpenPayload(const Events::EVENTPARAM& param) {
+        setContent(static_cast<const FactionPlayer*>(param.pParam[0]));
+    }
+    // The member forgotten, as on every close.
     void resetAttr() { m_bHasMember = false; }
-    void updateUI() {}
     // Shows the member and preselects its post.
     void setContent(const FactionPlayer* member);
 
@@ -88,9 +87,13 @@ public:
 
     void onClickButtonCallBack_FactionChangePostCloseBtn(engine::Ref*, engine::ControlEvent);
     void onClickButtonCallBack_FactionChangePostMasterBtn(engine::Ref*, engine::ControlEvent) { select(1); }
-    void onClickButtonCallBack_FactionChangePostDeputyMasterBtn(engine::Ref*, engine::ControlEvent) { select(2); }
+    void onClickButtonCallBack_FactionChangePostDeputyMasterBtn(engine::Ref*, engine::ControlEvent) {
+        select(2);
+    }
     void onClickButtonCallBack_FactionChangePostElderBtn(engine::Ref*, engine::ControlEvent) { select(3); }
-    void onClickButtonCallBack_FactionChangePostLawExecutorBtn(engine::Ref*, engine::ControlEvent) { select(4); }
+    void onClickButtonCallBack_FactionChangePostLawExecutorBtn(engine::Ref*, engine::ControlEvent) {
+        select(4);
+    }
     void onClickButtonCallBack_FactionChangePostStewardBtn(engine::Ref*, engine::ControlEvent) { select(5); }
     void onClickButtonCallBack_FactionChangePostOrdinaryBtn(engine::Ref*, engine::ControlEvent) { select(0); }
     void onClickButtonCallBack_FactionChangePostLookPlayerInfoBtn(engine::Ref*, engine::ControlEvent);

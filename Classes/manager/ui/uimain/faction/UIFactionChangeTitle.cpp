@@ -3,10 +3,6 @@
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionPacket.h"
 
-namespace {
-constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionChangeTitleLogic";
-} // namespace
-
 // ---- the window ----
 
 UIFactionChangeTitle::~UIFactionChangeTitle() {
@@ -74,33 +70,6 @@ UIFactionChangeTitleLogic* UIFactionChangeTitleLogic::create() {
     return make<UIFactionChangeTitleLogic>();
 }
 
-int UIFactionChangeTitleLogic::init() {
-    listen({kOpenEvent, kCloseEvent}, &UIFactionChangeTitleLogic::onEvent);
-    return 1;
-}
-
-int UIFactionChangeTitleLogic::onEvent(Events::EventInfo& info) {
-    return dispatch(kLogicSource, info, [&](int id, const Events::EVENTPARAM* param) {
-        if (id == kOpenEvent) {
-            showUI();
-            if (param)
-                setContent(static_cast<const FactionPlayer*>(param->pParam[0]));
-        } else if (id == kCloseEvent) {
-            hideUI();
-        }
-        return id == kOpenEvent || id == kCloseEvent;
-    });
-}
-
-void UIFactionChangeTitleLogic::showUI() {
-    toggle(kLogicSource);
-}
-
-void UIFactionChangeTitleLogic::hideUI() {
-    resetAttr();
-    FactionWindowLogic::hideUI();
-}
-
 void UIFactionChangeTitleLogic::resetAttr() {
     m_bHasMember = false;
     m_strTitle.clear();
@@ -121,13 +90,13 @@ void UIFactionChangeTitleLogic::setContent(const FactionPlayer* member) {
 }
 
 void UIFactionChangeTitleLogic::onClickButtonCallBack_FactionChangeTitleCloseBtn(engine::Ref*,
-                                                                                engine::ControlEvent) {
-    pressAndClose<UIFactionChangeTitleLogic>(kLogicSource, "FactionChangeTitleCloseBtn", [] {});
+                                                                                 engine::ControlEvent) {
+    pressAndClose("FactionChangeTitleCloseBtn", [] {});
 }
 
 void UIFactionChangeTitleLogic::onClickButtonCallBack_FactionChangeTitleConfirmBtn(engine::Ref*,
-                                                                                  engine::ControlEvent) {
-    pressAndClose<UIFactionChangeTitleLogic>(kLogicSource, "FactionChangeTitleConfirmBtn", [&] {
+                                                                                   engine::ControlEvent) {
+    pressAndClose("FactionChangeTitleConfirmBtn", [&] {
         // What the box holds is sent, typed with or without a return.
         if (m_pView)
             m_pView->applyTypedTitle();

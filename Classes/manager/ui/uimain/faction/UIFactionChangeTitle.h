@@ -57,24 +57,23 @@ private:
 };
 UI_LAYOUT_LOADER(UIFactionChangeTitle, engine::LayerLoader)
 
-class UIFactionChangeTitleLogic : public FactionWindowLogic<UIFactionChangeTitle> {
+class UIFactionChangeTitleLogic : public FactionPopupLogic<UIFactionChangeTitle, UIFactionChangeTitleLogic> {
 public:
+    static constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionChangeTitleLogic";
     static constexpr int UILOGIC_SLOT = 19;
     static constexpr int kWindowID = 20;
     static constexpr int kOpenEvent = Events::CE_UI_FACTIONCHANGETITLE_OPEN;
     static constexpr int kCloseEvent = Events::CE_UI_FACTIONCHANGETITLE_CLOSE;
 
+    // A new logic (the caller's reference) listening to its two events.
     static UIFactionChangeTitleLogic* create();
-    // Listens to 104 and 105; 1.
-    int init();
-    // Always 1: the logic stays registered.
-    int onEvent(Events::EventInfo& info);
-    // Toggles the dialog; the member comes from any payload.
-    void showUI();
-    // Closes the dialog, forgets the member and empties the title.
-    void hideUI();
+
+    // Event 104's member record, in pointer slot 0.
+    void takeOpenPayload(const Events::EVENTPARAM& param) {
+        setContent(static_cast<const FactionPlayer*>(param.pParam[0]));
+    }
+    // The member forgotten and the title emptied, as on every close.
     void resetAttr();
-    void updateUI() {}
     // Shows the member, its title in the box and as the title to send.
     void setContent(const FactionPlayer* member);
     void editBoxReturn(const std::string& text) { m_strTitle = text; }

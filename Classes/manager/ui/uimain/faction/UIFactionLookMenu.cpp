@@ -5,7 +5,6 @@
 #include "data/faction/FactionTool.h"
 
 namespace {
-constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionLookMenuLogic";
 constexpr int kNone = -1;
 } // namespace
 
@@ -33,9 +32,9 @@ const UILayoutMembers<UIFactionLookMenu>& UIFactionLookMenu::layoutMembers() {
 const UILayoutButtons<UIFactionLookMenu>& UIFactionLookMenu::layoutButtons() {
     using W = UIFactionLookMenu;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, FactionLookMenuMasterBtn),    UI_BUTTON(W, FactionLookMenuFactionInfoBtn),
-        UI_BUTTON(W, FactionLookMenuAddFriendBtn), UI_BUTTON(W, FactionLookMenuChatBtn),
-        UI_BUTTON(W, FactionLookMenuApplyJoinBtn), UI_BUTTON(W, FactionLookMenuAddAllyBtn),
+        UI_BUTTON(W, FactionLookMenuMasterBtn),       UI_BUTTON(W, FactionLookMenuFactionInfoBtn),
+        UI_BUTTON(W, FactionLookMenuAddFriendBtn),    UI_BUTTON(W, FactionLookMenuChatBtn),
+        UI_BUTTON(W, FactionLookMenuApplyJoinBtn),    UI_BUTTON(W, FactionLookMenuAddAllyBtn),
         UI_BUTTON(W, FactionLookMenuAddHostilityBtn), UI_BUTTON(W, FactionLookMenuClose),
     };
     return rows;
@@ -51,7 +50,8 @@ UI_FORWARD_BUTTON(UIFactionLookMenu, FactionLookMenuAddHostilityBtn)
 UI_FORWARD_BUTTON(UIFactionLookMenu, FactionLookMenuClose)
 
 void UIFactionLookMenu::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
-    for (CCSpriteButton* button : {m_pFactionLookMenuAddAllyBtn.get(), m_pFactionLookMenuAddHostilityBtn.get()})
+    for (CCSpriteButton* button :
+         {m_pFactionLookMenuAddAllyBtn.get(), m_pFactionLookMenuAddHostilityBtn.get()})
         if (button)
             button->setEnabled(false);
 }
@@ -62,40 +62,13 @@ UIFactionLookMenuLogic* UIFactionLookMenuLogic::create() {
     return make<UIFactionLookMenuLogic>();
 }
 
-int UIFactionLookMenuLogic::init() {
-    listen({kOpenEvent, kCloseEvent}, &UIFactionLookMenuLogic::onEvent);
-    return 1;
-}
-
-int UIFactionLookMenuLogic::onEvent(Events::EventInfo& info) {
-    return dispatch(kLogicSource, info, [&](int id, const Events::EVENTPARAM* param) {
-        if (id == kOpenEvent) {
-            showUI();
-            if (param)
-                setContent(*param);
-        } else if (id == kCloseEvent) {
-            hideUI();
-        }
-        return id == kOpenEvent || id == kCloseEvent;
-    });
-}
-
-void UIFactionLookMenuLogic::showUI() {
-    toggle(kLogicSource);
-}
-
-void UIFactionLookMenuLogic::hideUI() {
-    resetAttr();
-    FactionWindowLogic::hideUI();
-}
-
 void UIFactionLookMenuLogic::resetAttr() {
     m_nFactionID = kNone;
     m_nMasterID = kNone;
     m_strMasterName.clear();
 }
 
-void UIFactionLookMenuLogic::setContent(const Events::EVENTPARAM& param) {
+void UIFactionLookMenuLogic::takeOpenPayload(const Events::EVENTPARAM& param) {
     m_nFactionID = param.nParam1[0];
     m_nMasterID = param.nParam1[1];
     const auto* name = static_cast<const char*>(param.pParam[2]);
@@ -107,8 +80,9 @@ void UIFactionLookMenuLogic::setContent(const Events::EVENTPARAM& param) {
     m_strMasterName = name;
 }
 
-void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuMasterBtn(engine::Ref*, engine::ControlEvent) {
-    pressAndClose<UIFactionLookMenuLogic>(kLogicSource, "FactionLookMenuMasterBtn", [&] {
+void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuMasterBtn(engine::Ref*,
+                                                                            engine::ControlEvent) {
+    pressAndClose("FactionLookMenuMasterBtn", [&] {
         if (m_nMasterID != kNone)
             FactionPacket::requestPlayerAttribute(m_nMasterID);
     });
@@ -116,7 +90,7 @@ void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuMasterBtn(engi
 
 void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuFactionInfoBtn(engine::Ref*,
                                                                                  engine::ControlEvent) {
-    pressAndClose<UIFactionLookMenuLogic>(kLogicSource, "FactionLookMenuFactionInfoBtn", [&] {
+    pressAndClose("FactionLookMenuFactionInfoBtn", [&] {
         if (m_nFactionID == kNone)
             return;
         Events::EVENTPARAM param;
@@ -127,15 +101,16 @@ void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuFactionInfoBtn
 
 void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuAddFriendBtn(engine::Ref*,
                                                                                engine::ControlEvent) {
-    pressAndClose<UIFactionLookMenuLogic>(kLogicSource, "FactionLookMenuAddFriendBtn", [&] {
+    pressAndClose("FactionLookMenuAddFriendBtn", [&] {
         if (m_nMasterID != kNone)
             FactionPacket::requestFriendAdd(m_nMasterID);
     });
 }
 
-void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuChatBtn(engine::Ref*, engine::ControlEvent) {
+void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuChatBtn(engine::Ref*,
+                                                                          engine::ControlEvent) {
     // The master's id and name go before the menu forgets them.
-    pressAndClose<UIFactionLookMenuLogic>(kLogicSource, "FactionLookMenuChatBtn", [&] {
+    pressAndClose("FactionLookMenuChatBtn", [&] {
         if (m_nMasterID != kNone)
             faction_ui::chatPrivately(m_nMasterID, m_strMasterName);
     });
@@ -144,7 +119,7 @@ void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuChatBtn(engine
 
 void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuApplyJoinBtn(engine::Ref*,
                                                                                engine::ControlEvent) {
-    pressAndClose<UIFactionLookMenuLogic>(kLogicSource, "FactionLookMenuApplyJoinBtn", [&] {
+    pressAndClose("FactionLookMenuApplyJoinBtn", [&] {
         if (FactionTool::getPlayerFactionID() != kNone)
             faction_ui::showCentredText(kInGuildText);
         else if (m_nFactionID != kNone)
@@ -152,7 +127,8 @@ void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuApplyJoinBtn(e
     });
 }
 
-void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuAddAllyBtn(engine::Ref*, engine::ControlEvent) {
+void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuAddAllyBtn(engine::Ref*,
+                                                                             engine::ControlEvent) {
     faction_ui::logPress("FactionLookMenuAddAllyBtn");
 }
 
@@ -162,5 +138,5 @@ void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuAddHostilityBt
 }
 
 void UIFactionLookMenuLogic::onClickButtonCallBack_FactionLookMenuClose(engine::Ref*, engine::ControlEvent) {
-    pressAndClose<UIFactionLookMenuLogic>(kLogicSource, "FactionLookMenuClose", [] {});
+    pressAndClose("FactionLookMenuClose", [] {});
 }

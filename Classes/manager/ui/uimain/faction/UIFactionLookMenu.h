@@ -48,8 +48,9 @@ private:
 };
 UI_LAYOUT_LOADER(UIFactionLookMenu, engine::LayerLoader)
 
-class UIFactionLookMenuLogic : public FactionWindowLogic<UIFactionLookMenu> {
+class UIFactionLookMenuLogic : public FactionPopupLogic<UIFactionLookMenu, UIFactionLookMenuLogic> {
 public:
+    static constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionLookMenuLogic";
     static constexpr int UILOGIC_SLOT = 15;
     static constexpr int kWindowID = 16;
     static constexpr int kOpenEvent = Events::CE_UI_FACTIONLOOKMENU_OPEN;
@@ -59,17 +60,13 @@ public:
     // Closes the guild list the menu was opened from.
     static constexpr int kGuildListCloseEvent = 52;
 
+    // A new logic (the caller's reference) listening to its two events.
     static UIFactionLookMenuLogic* create();
-    // Listens to 96 and 97; 1.
-    int init();
-    // Always 1: the logic stays registered.
-    int onEvent(Events::EventInfo& info);
-    // Toggles the menu; the guild and its master are taken from any payload.
-    void showUI();
-    // Closes the menu and forgets the guild and its master.
-    void hideUI();
+
+    // Event 96's guild id, master id and master name.
+    void takeOpenPayload(const Events::EVENTPARAM& param);
+    // The guild and its master forgotten, as on every close.
     void resetAttr();
-    void updateUI() {}
 
     int getFactionID() const { return m_nFactionID; }
     int getMasterID() const { return m_nMasterID; }
@@ -85,9 +82,6 @@ public:
     void onClickButtonCallBack_FactionLookMenuClose(engine::Ref*, engine::ControlEvent);
 
 private:
-    // Event 96's guild id, master id and master name.
-    void setContent(const Events::EVENTPARAM& param);
-
     int m_nFactionID = -1;
     int m_nMasterID = -1;
     std::string m_strMasterName;

@@ -4,7 +4,6 @@
 #include "data/faction/FactionPacket.h"
 
 namespace {
-constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionMemberLookMenuLogic";
 constexpr int kNone = -1;
 
 // Posts: 1 master, 2 deputy master, 3 elder, 4 law executor, 5 steward.
@@ -36,9 +35,9 @@ const UILayoutMembers<UIFactionMemberLookMenu>& UIFactionMemberLookMenu::layoutM
 const UILayoutButtons<UIFactionMemberLookMenu>& UIFactionMemberLookMenu::layoutButtons() {
     using W = UIFactionMemberLookMenu;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, FactionMemberLookMenuPlayerInfoBtn),  UI_BUTTON(W, FactionMemberLookMenuAddFriendBtn),
-        UI_BUTTON(W, FactionMemberLookMenuChatBtn),        UI_BUTTON(W, FactionMemberLookMenuKickBtn),
-        UI_BUTTON(W, FactionMemberLookMenuChangePostBtn),  UI_BUTTON(W, FactionMemberLookMenuChangeTitleBtn),
+        UI_BUTTON(W, FactionMemberLookMenuPlayerInfoBtn), UI_BUTTON(W, FactionMemberLookMenuAddFriendBtn),
+        UI_BUTTON(W, FactionMemberLookMenuChatBtn),       UI_BUTTON(W, FactionMemberLookMenuKickBtn),
+        UI_BUTTON(W, FactionMemberLookMenuChangePostBtn), UI_BUTTON(W, FactionMemberLookMenuChangeTitleBtn),
         UI_BUTTON(W, FactionMemberLookMenuCloseBtn),
     };
     return rows;
@@ -70,39 +69,12 @@ UIFactionMemberLookMenuLogic* UIFactionMemberLookMenuLogic::create() {
     return make<UIFactionMemberLookMenuLogic>();
 }
 
-int UIFactionMemberLookMenuLogic::init() {
-    listen({kOpenEvent, kCloseEvent}, &UIFactionMemberLookMenuLogic::onEvent);
-    return 1;
-}
-
-int UIFactionMemberLookMenuLogic::onEvent(Events::EventInfo& info) {
-    return dispatch(kLogicSource, info, [&](int id, const Events::EVENTPARAM* param) {
-        if (id == kOpenEvent) {
-            showUI();
-            if (param)
-                setContent(*param);
-        } else if (id == kCloseEvent) {
-            hideUI();
-        }
-        return id == kOpenEvent || id == kCloseEvent;
-    });
-}
-
-void UIFactionMemberLookMenuLogic::showUI() {
-    toggle(kLogicSource);
-}
-
-void UIFactionMemberLookMenuLogic::hideUI() {
-    resetAttr();
-    FactionWindowLogic::hideUI();
-}
-
 void UIFactionMemberLookMenuLogic::resetAttr() {
     m_nPlayerID = kNone;
     m_member.reset();
 }
 
-void UIFactionMemberLookMenuLogic::setContent(const Events::EVENTPARAM& param) {
+void UIFactionMemberLookMenuLogic::takeOpenPayload(const Events::EVENTPARAM& param) {
     if (const auto* member = static_cast<const FactionPlayer*>(param.pParam[0])) {
         m_member = *member;
         m_nPlayerID = member->m_nPlayerID;
@@ -128,36 +100,37 @@ void UIFactionMemberLookMenuLogic::raiseWithMember(int eventId) {
     Events::EventInterface::ExecuteCallbackEvent(eventId, &param);
 }
 
-void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuPlayerInfoBtn(engine::Ref*,
-                                                                                           engine::ControlEvent) {
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuPlayerInfoBtn", [&] {
+void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuPlayerInfoBtn(
+    engine::Ref*, engine::ControlEvent) {
+    pressAndClose("FactionMemberLookMenuPlayerInfoBtn", [&] {
         if (m_nPlayerID != kNone)
             FactionPacket::requestPlayerAttribute(m_nPlayerID);
     });
 }
 
-void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuAddFriendBtn(engine::Ref*,
-                                                                                          engine::ControlEvent) {
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuAddFriendBtn", [&] {
+void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuAddFriendBtn(
+    engine::Ref*, engine::ControlEvent) {
+    pressAndClose("FactionMemberLookMenuAddFriendBtn", [&] {
         if (m_nPlayerID != kNone)
             FactionPacket::requestFriendAdd(m_nPlayerID);
     });
 }
 
 void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuChatBtn(engine::Ref*,
-                                                                                     engine::ControlEvent) {
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuChatBtn", [&] {
-        if (const FactionPlayer* member = memberOrReport("onClickButtonCallBack_FactionMemberLookMenuChatBtn"))
+                                                                                      engine::ControlEvent) {
+    pressAndClose("FactionMemberLookMenuChatBtn", [&] {
+        if (const FactionPlayer* member =
+                memberOrReport("onClickButtonCallBack_FactionMemberLookMenuChatBtn"))
             faction_ui::chatPrivately(member->m_nPlayerID, member->m_strPlayerName);
     });
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_FACTIONMEMBERLIST_CLOSE);
 }
 
 void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuKickBtn(engine::Ref*,
-                                                                                     engine::ControlEvent) {
+                                                                                      engine::ControlEvent) {
     // At once, without a confirmation; the refresh goes after the kick on the
     // same connection, so the page it brings no longer holds the member.
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuKickBtn", [&] {
+    pressAndClose("FactionMemberLookMenuKickBtn", [&] {
         if (m_nPlayerID == kNone)
             return;
         FactionPacket::requestFactionKick(m_nPlayerID);
@@ -165,9 +138,9 @@ void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuKi
     });
 }
 
-void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuChangePostBtn(engine::Ref*,
-                                                                                           engine::ControlEvent) {
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuChangePostBtn", [&] {
+void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuChangePostBtn(
+    engine::Ref*, engine::ControlEvent) {
+    pressAndClose("FactionMemberLookMenuChangePostBtn", [&] {
         if (!memberOrReport("onClickButtonCallBack_FactionMemberLookMenuChangePostBtn"))
             return;
         raiseWithMember(Events::CE_UI_FACTIONCHANGEPOST_OPEN);
@@ -175,15 +148,15 @@ void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuCh
     });
 }
 
-void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuChangeTitleBtn(engine::Ref*,
-                                                                                            engine::ControlEvent) {
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuChangeTitleBtn", [&] {
+void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuChangeTitleBtn(
+    engine::Ref*, engine::ControlEvent) {
+    pressAndClose("FactionMemberLookMenuChangeTitleBtn", [&] {
         if (memberOrReport("onClickButtonCallBack_FactionMemberLookMenuChangeTitleBtn"))
             raiseWithMember(Events::CE_UI_FACTIONCHANGETITLE_OPEN);
     });
 }
 
 void UIFactionMemberLookMenuLogic::onClickButtonCallBack_FactionMemberLookMenuCloseBtn(engine::Ref*,
-                                                                                      engine::ControlEvent) {
-    pressAndClose<UIFactionMemberLookMenuLogic>(kLogicSource, "FactionMemberLookMenuCloseBtn", [] {});
+                                                                                       engine::ControlEvent) {
+    pressAndClose("FactionMemberLookMenuCloseBtn", [] {});
 }

@@ -51,8 +51,11 @@ private:
 };
 UI_LAYOUT_LOADER(UIFactionMemberLookMenu, engine::LayerLoader)
 
-class UIFactionMemberLookMenuLogic : public FactionWindowLogic<UIFactionMemberLookMenu> {
+class UIFactionMemberLookMenuLogic
+    : public FactionPopupLogic<UIFactionMemberLookMenu, UIFactionMemberLookMenuLogic> {
 public:
+    static constexpr const char* kLogicSource =
+        "Classes/manager/ui/uimain/faction/UIFactionMemberLookMenuLogic";
     static constexpr int UILOGIC_SLOT = 17;
     static constexpr int kWindowID = 18;
     static constexpr int kOpenEvent = Events::CE_UI_FACTIONMEMBERLOOKMENU_OPEN;
@@ -60,17 +63,13 @@ public:
     // Asks the member list's first page again.
     static constexpr int kMemberListRefreshEvent = 86;
 
+    // A new logic (the caller's reference) listening to its two events.
     static UIFactionMemberLookMenuLogic* create();
-    // Listens to 100 and 101; 1.
-    int init();
-    // Always 1: the logic stays registered.
-    int onEvent(Events::EventInfo& info);
-    // Toggles the menu; the member and the button states come from any payload.
-    void showUI();
-    // Closes the menu and forgets the member.
-    void hideUI();
+
+    // Event 100's member record (copied) and button states.
+    void takeOpenPayload(const Events::EVENTPARAM& param);
+    // The member forgotten, as on every close.
     void resetAttr();
-    void updateUI() {}
     void updateButtonState(bool ownFaction, int post);
 
     int getPlayerID() const { return m_nPlayerID; }
@@ -86,8 +85,6 @@ public:
     void onClickButtonCallBack_FactionMemberLookMenuCloseBtn(engine::Ref*, engine::ControlEvent);
 
 private:
-    // Event 100's member record and button states.
-    void setContent(const Events::EVENTPARAM& param);
     // The kept member, or the report of its absence; null then.
     FactionPlayer* memberOrReport(const char* function);
     // Raises the event with the kept member in pointer slot 0.
