@@ -58,12 +58,6 @@ protected:
         param.nParam1[2] = post;
         raise(UIFactionMemberLookMenuLogic::kOpenEvent, &param);
     }
-    static bool reported(const std::string& expression) {
-        for (const auto& box : engine::messageBoxes())
-            if (box.text.find("C:[" + expression + "]") != std::string::npos)
-                return true;
-        return false;
-    }
     static std::string id(int value) { return WireBytes().i32(value); }
 };
 

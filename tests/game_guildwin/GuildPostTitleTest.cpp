@@ -49,12 +49,6 @@ protected:
                 posts.push_back(post);
         return posts;
     }
-    static bool reported(const std::string& expression) {
-        for (const auto& box : engine::messageBoxes())
-            if (box.text.find("C:[" + expression + "]") != std::string::npos)
-                return true;
-        return false;
-    }
     static std::string postBody(int id, int post) { return WireBytes().i32(id).u8(post); }
     static std::string titleBody(int id, const std::string& title) { return WireBytes().i32(id).text(title); }
 };

@@ -10,6 +10,7 @@
 #include "common/UIWindow/UIWindowManager.h"
 #include "data/player/NetPlayerData.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "engine/base/Log.h"
 #include "game_items/ItemFixture.h"
 #include "game_map/WorldFixture.h"
 #include "manager/fight/FightManager.h"
@@ -160,6 +161,13 @@ protected:
         engine::SelControlHandler handler = view.onResolveCCBCCControlSelector(&view, selector);
         ASSERT_TRUE(handler) << selector;
         (view.*handler)(nullptr, 0);
+    }
+    // Whether a report names the expression.
+    static bool reported(const std::string& expression) {
+        for (const auto& box : engine::messageBoxes())
+            if (box.text.find("C:[" + expression + "]") != std::string::npos)
+                return true;
+        return false;
     }
     static bool showsTip(const std::string& text) {
         for (MsgData* message : testsupport::screenMessages())
