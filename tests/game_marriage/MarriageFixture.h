@@ -60,10 +60,16 @@ protected:
         std::remove(testsupport::workingGameDb().c_str());
         packageDb(
             "INSERT INTO t_language_flash (id, f_text) VALUES (100148, 'Gave %d for %d'), "
-            "(100149, '%s gave %d for %d'), (100150, '%s is taken'), (100151, '%s said no');"
+            "(100149, '%s gave %d for %d'), (100150, '%s is taken'), (100151, '%s said no'), "
+            "(100152, 'Divorced'), (100153, 'Not divorced'), (100154, 'Partner asks to part'), "
+            "(100164, 'Part alone?');"
             "INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1200, 'Weed', 9), (1201, 'Rose', 9), "
             "(1202, 'Lily', 9), (1203, 'Paper rose', 5), (1206, 'Orchid', 9), (1207, 'Moss', 9), "
-            "(3001, 'Green jade', 12);");
+            "(3001, 'Green jade', 12);"
+            "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_avatar_id) VALUES "
+            "(4001, 'Jade one', 2, 15, 1), (4002, 'Jade three', 2, 15, 3), (4003, 'Jade four', 2, 15, 4), "
+            "(4004, 'Jade five', 2, 15, 5), (4005, 'Ring five', 2, 16, 5), (4006, 'Charm five', 7, 15, 5), "
+            "(5001, 'Couple charm', 7, 0, 0);");
         hudLayer = runGameScene();
         ASSERT_NE(hudLayer, nullptr);
         hud = hudLayer->getUIMainLogic();
@@ -78,6 +84,14 @@ protected:
     }
 
     UIMarriageLogic* marriage() const { return hud->getExistingUIMarriageLogic(); }
+    // The own player record with that name and head.
+    static void own(const std::string& name, int head) {
+        DataManager* data = DataManager::getInstance();
+        if (!data->m_pNetPlayerData)
+            data->m_pNetPlayerData.hold(NetPlayerData::create());
+        data->m_pNetPlayerData->m_strPlayerName = name;
+        data->m_pNetPlayerData->m_nHeadID = static_cast<uint8_t>(head);
+    }
     // The text of the shared one-button box while it shows, else empty.
     static std::string boxText() {
         UITips1* box = UITips1::getShared();

@@ -59,13 +59,6 @@ protected:
         return window->getUICouplesFlowerTxt01()->getString() + "/" +
                window->getUICouplesFlowerTxt02()->getString();
     }
-    void own(const std::string& name, int head) {
-        DataManager* data = DataManager::getInstance();
-        if (!data->m_pNetPlayerData)
-            data->m_pNetPlayerData.hold(NetPlayerData::create());
-        data->m_pNetPlayerData->m_strPlayerName = name;
-        data->m_pNetPlayerData->m_nHeadID = static_cast<uint8_t>(head);
-    }
 };
 
 TEST_F(MarriageWindowsTest, FlowersFillThePlacesInOrderAndCloseUpWhenOneGoesBack) {

@@ -48,6 +48,8 @@
 #include "Packets/Login/TOS/CGReqGameScene.h"
 #include "Packets/Login/TOS/CGReqRoles.h"
 #include "Packets/Login/TOS/CGRoleLogin.h"
+#include "Packets/Marriage/CGMarriageUIReq.h"
+#include "Packets/Marriage/MarriageReplies.h"
 #include "Packets/NewbieGuide/CGServerSaveNames.h"
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Player/CGWalk.h"
@@ -623,6 +625,23 @@ TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
     EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
     EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
               (Names{{"Fern", true}, {"Gale", false}}));
+}
+
+TEST(StandInWorld, AnswersTheCoupleWindowsRequestWithAnOnlinePartner) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    // Before a login nothing is answered.
+    Packets::CGMarriageUIReq ask;
+    client.send(ask);
+    EXPECT_TRUE(client.receive(200).empty());
+    enterWithRole(client, "wed");
+    client.send(ask);
+    Packets::GCMarriageUIResp couple;
+    ASSERT_TRUE(client.receiveNextAs(couple));
+    EXPECT_EQ(couple.m_strOwnName, "Bo");
+    EXPECT_EQ(couple.m_strPartnerName, "Aster");
+    EXPECT_EQ(couple.m_nPartnerState, 2);
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

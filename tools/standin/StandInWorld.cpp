@@ -359,6 +359,7 @@ void StandInWorld::install() {
     installGuild();
     installSocial();
     installTeam();
+    installCouple();
     installGuide();
     installMall();
     installSign();

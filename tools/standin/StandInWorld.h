@@ -124,6 +124,8 @@ private:
     void installSign();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
+    // The couple window's data, with an online partner (StandInCouple.cpp).
+    void installCouple();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

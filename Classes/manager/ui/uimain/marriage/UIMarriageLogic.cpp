@@ -1,19 +1,28 @@
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <type_traits>
 
 #include "Packets/Marriage/MarriageReplies.h"
 #include "Packets/Marriage/MarriageRequests.h"
+#include "Packets/scene/TOS/CGPlayerAttributeInfo.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/Language.h"
+#include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
 #include "data/GoodsItem.h"
+#include "data/equip/EquipDynamicInfo.h"
+#include "data/item/ItemPacket.h"
+#include "data/other/OtherPlayerData.h"
 #include "data/player/NetPlayerData.h"
 #include "data/tip/BaseTipItem.h"
 #include "db/DBManager.h"
@@ -21,11 +30,16 @@
 #include "engine/base/Value.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "manager/UIManager.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/MyPlayer.h"
+#include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Tips/TipsCallback.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
+#include "manager/ui/uimain/itemInfo/GoodsLookUpRequest.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
@@ -49,6 +63,28 @@ constexpr int kFavourPerFlower = 3;
 constexpr int kAnswerYes = 1;
 constexpr int kAnswerNo = 0;
 constexpr int kReasonTaken = 1;
+constexpr int kDivorceByRequest = 0;
+constexpr int kDivorceAlone = 1;
+// The couple window's figures: the own one faces the partner's, both seated
+// a fifth of their height down on their pictures.
+constexpr int kOwnFacing = 2;
+constexpr int kPartnerFacing = 6;
+constexpr float kFigureDrop = -0.2f;
+constexpr int kPartnerShown = 2;
+// Item cells show goods (kind 0) or skills (kind 1); id -1 leaves one empty.
+constexpr int kGoodsCell = 0;
+constexpr int kSkillCell = 1;
+constexpr int kEmptyCell = -1;
+constexpr int kEquipmentKind = 2;
+// The jade's equip point, and the number the server knows it by.
+constexpr int kJadePoint = 15;
+constexpr int kJadePointAsked = 16;
+// The tips the cells raise, and what the item tips' first integer says.
+constexpr int kItemTipEvent = 198;
+constexpr int kEquipTipEvent = 199;
+constexpr int kSkillTipEvent = 200;
+constexpr int kTipSingle = 1;
+constexpr int kTipCompared = 6;
 
 // The texts of the feature, by when they show.
 struct MarriageTexts {
@@ -56,8 +92,12 @@ struct MarriageTexts {
     int flowersReceived;
     int refusedTaken;
     int refused;
+    int divorced;
+    int notDivorced;
+    int partnerAsksDivorce;
+    int divorceAlone;
 };
-constexpr MarriageTexts kTexts{100148, 100149, 100150, 100151};
+constexpr MarriageTexts kTexts{100148, 100149, 100150, 100151, 100152, 100153, 100154, 100164};
 
 template <class Body> void guarded(const char* function, Body&& body) {
     try {
@@ -110,7 +150,7 @@ template <class W> void dropWindow(engine::RefPtr<W>& slot, bool evenWithoutPare
     slot.reset();
 }
 
-void dropFigure(engine::RefPtr<engine::Node>& figure) {
+template <class F> void dropFigure(engine::RefPtr<F>& figure) {
     if (figure && figure->getParent())
         figure->removeFromParent();
     figure.reset();
@@ -551,30 +591,433 @@ void UIMarriageLogic::onClickButtonCallBack_UICouplesMarryBtn01(engine::Ref*, en
     releaseUI();
 }
 
-// ---- jade list ----
+// ---- the couple window ----
 
-void UIMarriageLogic::openChJadeTips_UI() {}
+namespace {
+
+// A couple-window figure over its picture: seated, turned, without plates.
+void seatFigure(Player* figure, engine::Node* holder, int direction) {
+    if (figure->getParent() != holder && holder) {
+        holder->addChild(figure);
+        figure->setPosition(engine::Point(0, kFigureDrop * figure->getContentSize().height));
+    }
+    figure->setDirection(direction);
+    figure->setSit(true);
+    figure->hiddenInformation(false);
+    figure->setSignVisible(false);
+}
+
+void fillCell(UIItemActionClick* cell, int id, int count, int kind, engine::Ref* target,
+              UIItemActionClick::SelCallFuncO callback, int userObject) {
+    if (!cell)
+        return;
+    cell->initView(id, count, target, callback, engine::Integer::create(userObject), kind);
+    cell->setItemNumVisible(false);
+}
+
+template <class F> UIItemActionClick::SelCallFuncO cellCallback(F function) {
+    return static_cast<UIItemActionClick::SelCallFuncO>(function);
+}
+
+int intOf(const engine::Ref* object, int otherwise) {
+    auto* value = dynamic_cast<const engine::Integer*>(object);
+    return value ? value->getValue() : otherwise;
+}
+
+GoodsItem* goodsModel(int goodsId) {
+    GoodsItem* goods = GoodsItem::createGoods();
+    if (DBManager* db = DBManager::getInstance())
+        db->queryGood(goodsId, goods);
+    return goods;
+}
+
+// "type,value;type,value;..." on three labels: the first two entries on the
+// first two, every later one on the third, so the last one stays there.
+void showAttributes(const std::string& list, const std::array<engine::LabelTTF*, 3>& labels) {
+    for (engine::LabelTTF* label : labels)
+        setText(label, std::string());
+    std::size_t shown = 0;
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        std::size_t end = list.find(';', begin);
+        if (end == std::string::npos)
+            end = list.size();
+        const std::string entry = list.substr(begin, end - begin);
+        begin = end + 1;
+        const std::size_t comma = entry.find(',');
+        // An empty or unpaired entry (a trailing ";") names no attribute.
+        if (comma == std::string::npos)
+            continue;
+        const int type = std::atoi(entry.substr(0, comma).c_str());
+        const std::string value = entry.substr(comma + 1);
+        char line[256];
+        std::snprintf(line, sizeof line, "%s +%s", LanguageEx::GetItemAttributeName(type).c_str(),
+                      value.c_str());
+        setText(labels[std::min<std::size_t>(shown, 2)], line);
+        ++shown;
+    }
+}
+
+} // namespace
+
+void UIMarriageLogic::openCouples_UI(const Packets::GCMarriageUIResp* message) {
+    guarded("openCouples_UI", [&] {
+        UICouples* window = m_pUICouples.get();
+        if (!message || !window)
+            return;
+        m_nTargetID = message->m_nPartnerID;
+        m_nJadeID = message->m_nJadeID;
+        setText(window->getUICouplesPlayerID01(), message->m_strOwnName);
+        setText(window->getUICouplesPlayerID02(), message->m_strPartnerName);
+        DataManager* state = DataManager::getInstance();
+        NetPlayerData* own = state->m_pNetPlayerData.get();
+        if (!own)
+            return;
+        if (!m_pMyPlayer) {
+            m_pMyPlayer = MyPlayer::createPlayer();
+            if (m_pMyPlayer) {
+                m_pMyPlayer->initPlayer(own, state->getPlayerBaseAttribute());
+                seatFigure(m_pMyPlayer.get(), window->getUICouplesPlayericon01(), kOwnFacing);
+            }
+        }
+        if (message->m_nPartnerState == kPartnerShown)
+            showPartner(message->m_nPartnerID, message->m_strPartnerName, message->m_nPartnerLook,
+                        message->m_nPartnerJob);
+        else
+            dropFigure(m_pOtherPlayer);
+
+        const auto jade = cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_Jade);
+        const auto skill = cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_Skill);
+        const auto prop = cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_LR);
+        const struct {
+            int id;
+            int kind;
+            UIItemActionClick::SelCallFuncO callback;
+        } firstRow[UICouples::kFirstRow] = {
+            {message->m_nJadeID, kGoodsCell, jade},     {message->m_nSkillID_1, kSkillCell, skill},
+            {message->m_nSkillID_2, kSkillCell, skill}, {message->m_nPropID_1, kGoodsCell, prop},
+            {message->m_nPropID_2, kGoodsCell, prop},
+        };
+        for (std::size_t i = 0; i < UICouples::kFirstRow; ++i)
+            fillCell(window->getFirstRow(i), firstRow[i].id, 1, firstRow[i].kind, this, firstRow[i].callback,
+                     firstRow[i].id);
+        for (std::size_t i = 0; i < UICouples::kSecondRow; ++i) {
+            UIItemActionClick* cell = window->getSecondRow(i);
+            const int id = i < message->m_arrCoupleSkills.size() ? message->m_arrCoupleSkills[i] : 0;
+            if (id >= 1)
+                fillCell(cell, id, 1, kSkillCell, this, skill, id);
+            show(cell, id >= 1);
+        }
+        window->setIsClickAndVisible(true, true);
+    });
+}
+
+void UIMarriageLogic::showPartner(int playerId, const std::string& name, int look, int job) {
+    UICouples* window = m_pUICouples.get();
+    if (!window)
+        return;
+    if (!m_pOtherPlayer)
+        m_pOtherPlayer = OtherPlayer::createPlayer();
+    engine::RefPtr<OtherPlayerData> card(OtherPlayerData::create());
+    if (!m_pOtherPlayer || !card)
+        return;
+    card->m_nRoleID = playerId;
+    card->m_strName = name;
+    card->m_nHeadID = static_cast<uint8_t>(look);
+    card->m_nJob = static_cast<uint8_t>(job);
+    m_pOtherPlayer->initPlayer(card.get());
+    seatFigure(m_pOtherPlayer.get(), window->getUICouplesPlayericon02(), kPartnerFacing);
+}
+
+void UIMarriageLogic::updateCouplesState(const Packets::GCMarriageLineResp* message) {
+    guarded("updateCouplesState", [&] {
+        if (!message || !m_pUICouples || !m_pUICouples->isVisible())
+            return;
+        if (message->m_nOnline)
+            showPartner(message->m_nPartnerID, message->m_strPartnerName, message->m_nPartnerLook,
+                        message->m_nPartnerJob);
+        else
+            dropFigure(m_pOtherPlayer);
+    });
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICouplesCloseButton(engine::Ref*, engine::ControlEvent) {
+    releaseUI();
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn01(engine::Ref*, engine::ControlEvent) {
+    guarded("onClickButtonCallBack_UICouplesBtn01", [&] {
+        Packets::CGMarriageParUIReq ask;
+        send(ask);
+    });
+    releaseUI();
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn02(engine::Ref*, engine::ControlEvent) {
+    guarded("onClickButtonCallBack_UICouplesBtn02", [&] {
+        Packets::CGPlayerAttributeInfo look;
+        look.m_nRoleID = m_nTargetID;
+        send(look);
+    });
+    releaseUI();
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn03(engine::Ref*, engine::ControlEvent) {
+    guarded("onClickButtonCallBack_UICouplesBtn03", [&] {
+        Packets::CGMarriageKissReq kiss;
+        send(kiss);
+    });
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn04(engine::Ref*, engine::ControlEvent) {
+    if (m_pUICouplesDivorce)
+        m_pUICouplesDivorce->setIsClickAndVisible(true, true);
+}
+
+// ---- item and skill tips ----
+
+void UIMarriageLogic::onClickCallBack_UIItemAction_Skill(engine::Ref* userObject) {
+    guarded("onClickCallBack_UIItemAction_Skill", [&] {
+        Events::EVENTPARAM tip;
+        tip.nParam1[0] = 1;
+        tip.nParam1[1] = intOf(userObject, 0);
+        tip.nParam1[2] = -1;
+        Events::EventInterface::ExecuteCallbackEvent(kSkillTipEvent, &tip);
+    });
+}
+
+void UIMarriageLogic::onClickCallBack_UIItemAction_Jade(engine::Ref* userObject) {
+    askItemTip(userObject);
+}
+
+void UIMarriageLogic::onClickCallBack_UIItemAction_LR(engine::Ref* userObject) {
+    askItemTip(userObject);
+}
+
+void UIMarriageLogic::askItemTip(engine::Ref* userObject) {
+    guarded("askItemTip", [&] {
+        // One pending tip at a time: the answers carry no request number.
+        dropLookUp();
+        m_nClickedItemID = intOf(userObject, 0);
+        // An empty cell has no tip to show.
+        if (m_nClickedItemID < 1)
+            return;
+        const engine::RefPtr<GoodsItem> goods(goodsModel(m_nClickedItemID));
+        if (goods_lookup::requestMyWornDetails(*goods))
+            listenLookUp(goods_lookup::kEquipLookMyEvent, goods->f_position);
+        goods_lookup::requestShopDetails(m_nClickedItemID);
+        listenLookUp(goods_lookup::kEquipLookEvent, goods->f_position);
+    });
+}
+
+void UIMarriageLogic::listenLookUp(int event, int equipPoint) {
+    Events::EVENTPARAM registration;
+    registration.nParam1[0] = equipPoint;
+    Events::EventInterface::PushCallbackEvent(
+        event, this, static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onEvent), &registration);
+}
+
+void UIMarriageLogic::dropLookUp() {
+    const auto handler = static_cast<Events::EVENT_EXE>(&UIMarriageLogic::onEvent);
+    Events::EventInterface::DelCallbackEventByMemberFunc(goods_lookup::kEquipLookMyEvent, this, handler);
+    Events::EventInterface::DelCallbackEventByMemberFunc(goods_lookup::kEquipLookEvent, this, handler);
+}
+
+int UIMarriageLogic::onEvent(Events::EventInfo& info) {
+    constexpr int kEnded = 0;
+    constexpr int kKept = 3;
+    int result = kKept;
+    guarded("onEvent", [&] {
+        if (static_cast<int>(info.eventID) == goods_lookup::kEquipLookMyEvent) {
+            result = goods_lookup::myWornAnswerResult(info);
+            return;
+        }
+        if (static_cast<int>(info.eventID) != goods_lookup::kEquipLookEvent)
+            return;
+        void* answer = info.executeParam ? info.executeParam->pParam[0] : nullptr;
+        if (!answer) {
+            // The server refused the look-up: nothing to show, the pair ends.
+            dropLookUp();
+            result = kEnded;
+            return;
+        }
+        if (m_nClickedItemID < 1)
+            return;
+        showItemTip(answer);
+        closeSelectJade();
+        dropLookUp();
+        result = kEnded;
+    });
+    return result;
+}
+
+void UIMarriageLogic::showItemTip(void* answer) {
+    const engine::RefPtr<GoodsItem> goods(goodsModel(m_nClickedItemID));
+    Events::EVENTPARAM tip;
+    if (goods->f_kind == kEquipmentKind) {
+        GoodsData* store = DataManager::getInstance()->getGoodsData();
+        BaseGoods* worn =
+            store ? store->getEquipPoint(static_cast<ITEM_EQUIPPOINT>(goods->f_position)) : nullptr;
+        EquipDynamicInfo* mine = worn ? worn->getEquipDynamicInfo() : nullptr;
+        tip.nParam1[0] = mine ? kTipCompared : kTipSingle;
+        tip.nParam1[3] = goods->f_position == kJadePoint || goods->f_position == kJadePointAsked ? 1 : 0;
+        tip.nParam1[4] = 1;
+        tip.nParam1[7] = 0;
+        tip.pParam[1] = answer;
+        tip.pParam[2] = mine;
+        tip.pParam[6] = nullptr;
+        Events::EventInterface::ExecuteCallbackEvent(kEquipTipEvent, &tip);
+        return;
+    }
+    tip.nParam1[0] = kTipSingle;
+    tip.nParam1[1] = m_nClickedItemID;
+    tip.nParam1[2] = 0;
+    tip.nParam1[4] = 0;
+    tip.nParam1[5] = -1;
+    tip.pParam[3] = answer;
+    tip.pParam[6] = nullptr;
+    Events::EventInterface::ExecuteCallbackEvent(kItemTipEvent, &tip);
+}
+
+// ---- the jade exchange and the jade list ----
+
+void UIMarriageLogic::openChangeJade_UI(const Packets::GCMarriageParUIResp* message) {
+    guarded("openChangeJade_UI", [&] {
+        UICouplesChangeJade* window = m_pUICouplesChangeJade.get();
+        if (!message || !window)
+            return;
+        m_nJadeID = message->m_nGoodsID;
+        if (m_nJadeID > 0)
+            m_nJadeModel = engine::RefPtr<GoodsItem>(goodsModel(m_nJadeID))->f_avatar_id;
+        if (UIItemActionClick* current = window->getUICCJadeItemicon01())
+            fillCell(current, m_nJadeID, 0, kGoodsCell, this,
+                     cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_Jade), m_nJadeID);
+        if (UIItemActionClick* picked = window->getUICCJadeItemicon02()) {
+            picked->clear();
+            fillCell(picked, kEmptyCell, 0, kGoodsCell, this,
+                     cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_CH_Jade), 0);
+        }
+        showAttributes(message->m_strAttributes, {{window->getUICCJadeTxt01(), window->getUICCJadeTxt02(),
+                                                   window->getUICCJadeTxt03()}});
+        showJadeInfo(false);
+        window->centerToParentWindow();
+        window->setIsClickAndVisible(true, true);
+    });
+}
+
+void UIMarriageLogic::showJadeInfo(bool shown) {
+    UICouplesChangeJade* window = m_pUICouplesChangeJade.get();
+    if (!window)
+        return;
+    show(window->getUICCJadeTxt04(), !shown);
+    show(window->getUICCJadeChangeTxt01(), shown);
+    show(window->getUICCJadeChangeTxt02(), shown);
+    show(window->getUICCJadeChangeTxt03(), shown);
+}
+
+void UIMarriageLogic::onClickCallBack_UIItemAction_CH_Jade(engine::Ref*) {
+    guarded("onClickCallBack_UIItemAction_CH_Jade", [&] {
+        if (m_pUICouplesChangeJade)
+            m_pUICouplesChangeJade->leftToParentWindow(false);
+        if (!m_pUICouplesChangeJadeTips)
+            init(UICouplesType_JadeTips);
+        UICouplesChangeJadeTips* list = m_pUICouplesChangeJadeTips.get();
+        if (!list)
+            return;
+        if (!list->isVisible())
+            openChJadeTips_UI();
+        list->rightToParentWindow(false);
+        list->setIsClickAndVisible(true, true);
+    });
+}
+
+void UIMarriageLogic::openChJadeTips_UI() {
+    guarded("openChJadeTips_UI", [&] {
+        UICouplesChangeJadeTips* list = m_pUICouplesChangeJadeTips.get();
+        if (!list)
+            return;
+        for (std::size_t i = 0; i < UICouplesChangeJadeTips::kCells; ++i)
+            if (UICouplesChangeJadeItem* cell = list->getCell(i)) {
+                if (UIItemActionClick* jade = cell->getUICouplesChangeJadeItemicon01())
+                    jade->clear();
+                show(cell->getUICouplesChangeJadeItemName01(), false);
+            }
+        GoodsData* store = DataManager::getInstance()->getGoodsData();
+        engine::IntDictionary* bag = store ? store->getGoods(GOODS_TYPE_PACKAGE) : nullptr;
+        if (!bag)
+            return;
+        std::size_t listed = 0;
+        for (const auto& entry : bag->entries()) {
+            if (listed == UICouplesChangeJadeTips::kCells)
+                break;
+            auto* stack = dynamic_cast<BaseGoods*>(entry.second);
+            if (!stack)
+                continue;
+            const engine::RefPtr<GoodsItem> goods(goodsModel(stack->getId()));
+            if (goods->f_kind != kEquipmentKind || goods->f_position != kJadePoint ||
+                goods->f_avatar_id <= m_nJadeModel)
+                continue;
+            UICouplesChangeJadeItem* cell = list->getCell(listed++);
+            if (!cell)
+                continue;
+            if (UIItemActionClick* jade = cell->getUICouplesChangeJadeItemicon01())
+                jade->initView(stack->getId(), stack->getCount(), this,
+                               cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_CH_JadeTips),
+                               engine::Integer::create(stack->getId()), kGoodsCell);
+            setText(cell->getUICouplesChangeJadeItemName01(), goods->f_name);
+            show(cell->getUICouplesChangeJadeItemName01(), true);
+        }
+    });
+}
+
+void UIMarriageLogic::onClickCallBack_UIItemAction_CH_JadeTips(engine::Ref* userObject) {
+    setSelectedJade(intOf(userObject, -1));
+}
 
 void UIMarriageLogic::setSelectedJade(int goodsId) {
     guarded("setSelectedJade", [&] {
-        m_nJadeID = goodsId;
-        UICouplesPropose* window = m_pUICouplesPropose.get();
-        DBManager* db = DBManager::getInstance();
-        if (!window || !db)
+        if (goodsId < 0)
             return;
-        engine::RefPtr<GoodsItem> model(GoodsItem::createGoods());
-        const bool known = db->queryGood(goodsId, model.get()) != nullptr;
+        if (m_pUICouplesChangeJade && m_pUICouplesChangeJade->isVisible()) {
+            Packets::CGMarriageJadeReq ask;
+            ask.m_nGoodsID = goodsId;
+            send(ask);
+        }
+        UICouplesPropose* window = m_pUICouplesPropose.get();
+        if (!window || !window->isVisible())
+            return;
+        m_nJadeID = goodsId;
+        const engine::RefPtr<GoodsItem> goods(goodsModel(goodsId));
         if (engine::Sprite* picture = window->getUICouplesProposeL1Itemicon01()) {
-            if (known)
-                Utils::setTexture2DByIconID(picture, model->f_ico);
+            Utils::setTexture2DByIconID(picture, goods->f_ico);
             picture->setVisible(true);
         }
-        setText(window->getUICouplesProposeL1Txt05(), known ? model->f_name : std::string());
+        setText(window->getUICouplesProposeL1Txt05(), goods->f_name);
         show(window->getUICouplesProposeL1Txt05(), true);
     });
 }
 
+void UIMarriageLogic::selectJade_UI(const Packets::GCMarriageJadeResp* message) {
+    guarded("selectJade_UI", [&] {
+        UICouplesChangeJade* window = m_pUICouplesChangeJade.get();
+        if (!message || !window || !window->isVisible())
+            return;
+        m_nJadeID = message->m_nGoodsID;
+        if (UIItemActionClick* picked = window->getUICCJadeItemicon02()) {
+            picked->clear();
+            fillCell(picked, m_nJadeID, 0, kGoodsCell, this,
+                     cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_CH_Jade), 0);
+        }
+        showAttributes(message->m_strAttributes,
+                       {{window->getUICCJadeChangeTxt01(), window->getUICCJadeChangeTxt02(),
+                         window->getUICCJadeChangeTxt03()}});
+        showJadeInfo(true);
+    });
+}
+
 void UIMarriageLogic::closeSelectJade() {
+    if (m_pUICouplesChangeJade)
+        m_pUICouplesChangeJade->centerToParentWindow();
     if (m_pUICouplesChangeJadeTips)
         m_pUICouplesChangeJadeTips->setIsClickAndVisible(false, true);
 }
@@ -584,51 +1027,104 @@ void UIMarriageLogic::onClickButtonCallBack_UICouplesChangeJadeTipsCloseBtn(engi
     closeSelectJade();
 }
 
-// ---- the couple window, the jade exchange and divorce ----
-
-void UIMarriageLogic::openCouples_UI(const Packets::GCMarriageUIResp* message) {
-    if (message && m_pUICouples)
-        m_pUICouples->setIsClickAndVisible(true, true);
-}
-
-void UIMarriageLogic::updateCouplesState(const Packets::GCMarriageLineResp*) {}
-
-void UIMarriageLogic::openChangeJade_UI(const Packets::GCMarriageParUIResp* message) {
-    if (message && m_pUICouplesChangeJade)
-        m_pUICouplesChangeJade->setIsClickAndVisible(true, true);
-}
-
-void UIMarriageLogic::selectJade_UI(const Packets::GCMarriageJadeResp*) {}
-
-void UIMarriageLogic::changeJadePosition() {}
-
-void UIMarriageLogic::openDis_UI(const Packets::GCMarriageDisResp*) {}
-
-void UIMarriageLogic::openDisMiss_UI() {}
-
-void UIMarriageLogic::onClickCallBack_UIItemAction_Jade(engine::Ref*) {}
-void UIMarriageLogic::onClickCallBack_UIItemAction_LR(engine::Ref*) {}
-void UIMarriageLogic::onClickCallBack_UIItemAction_Skill(engine::Ref*) {}
-void UIMarriageLogic::onClickCallBack_UIItemAction_CH_Jade(engine::Ref*) {}
-void UIMarriageLogic::onClickCallBack_UIItemAction_CH_JadeTips(engine::Ref*) {}
-
-void UIMarriageLogic::onClickButtonCallBack_UICouplesCloseButton(engine::Ref*, engine::ControlEvent) {
+void UIMarriageLogic::onClickButtonCallBack_UICouplesChangeJadeCloseBtn(engine::Ref*, engine::ControlEvent) {
     releaseUI();
 }
-void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn01(engine::Ref*, engine::ControlEvent) {}
-void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn02(engine::Ref*, engine::ControlEvent) {}
-void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn03(engine::Ref*, engine::ControlEvent) {}
-void UIMarriageLogic::onClickButtonCallBack_UICouplesBtn04(engine::Ref*, engine::ControlEvent) {}
+
+void UIMarriageLogic::onClickButtonCallBack_UICCJadeBtn01(engine::Ref*, engine::ControlEvent) {
+    guarded("onClickButtonCallBack_UICCJadeBtn01", [&] {
+        Packets::CGMarriageParShopReq shop;
+        send(shop);
+    });
+    releaseUI();
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICCJadeBtn02(engine::Ref*, engine::ControlEvent) {
+    guarded("onClickButtonCallBack_UICCJadeBtn02", [&] {
+        Packets::CGMarriageParJadeReq exchange;
+        exchange.m_nGoodsID = m_nJadeID;
+        send(exchange);
+    });
+    releaseUI();
+}
+
+void UIMarriageLogic::changeJadePosition() {
+    guarded("changeJadePosition", [&] {
+        DataManager* state = DataManager::getInstance();
+        const NetPlayerData* own = state->m_pNetPlayerData.get();
+        if (!own)
+            return;
+        state->updatePlayerJade(own->m_nSpouseID > 0 ? own->m_nJadeID : 0);
+        if (Player* sprite = FightManager::getInstance()->getCurrentPlayer())
+            ItemPacket::requestEquipLook(sprite->getID(), kJadePointAsked, 0);
+    });
+}
+
+// ---- divorce ----
 
 void UIMarriageLogic::onClickButtonCallBack_UICouplesDivorceCloseBtn(engine::Ref*, engine::ControlEvent) {
     if (m_pUICouplesDivorce)
         m_pUICouplesDivorce->setIsClickAndVisible(false, true);
 }
-void UIMarriageLogic::onClickButtonCallBack_UICouplesDivorceBtn01(engine::Ref*, engine::ControlEvent) {}
-void UIMarriageLogic::onClickButtonCallBack_UICouplesDivorceBtn02(engine::Ref*, engine::ControlEvent) {}
 
-void UIMarriageLogic::onClickButtonCallBack_UICouplesChangeJadeCloseBtn(engine::Ref*, engine::ControlEvent) {
+void UIMarriageLogic::onClickButtonCallBack_UICouplesDivorceBtn01(engine::Ref*, engine::ControlEvent) {
+    sendDivorce(kDivorceByRequest);
+}
+
+void UIMarriageLogic::onClickButtonCallBack_UICouplesDivorceBtn02(engine::Ref*, engine::ControlEvent) {
+    guarded("onClickButtonCallBack_UICouplesDivorceBtn02", [&] {
+        UITips2::createAndShowInGameScene(Language::GetText(kTexts.divorceAlone), this,
+                                          tipsSelector(&UIMarriageLogic::agreeDissMiss), nullptr,
+                                          tipsSelector(&UIMarriageLogic::refuseDissMiss), nullptr);
+    });
+}
+
+void UIMarriageLogic::agreeDissMiss(engine::Ref*) {
+    sendDivorce(kDivorceAlone);
+}
+
+void UIMarriageLogic::refuseDissMiss(engine::Ref*) {}
+
+void UIMarriageLogic::sendDivorce(int kind) {
+    guarded("sendDivorce", [&] {
+        Packets::CGMarriageDisReq divorce;
+        divorce.m_nValue = static_cast<uint8_t>(kind);
+        send(divorce);
+    });
     releaseUI();
 }
-void UIMarriageLogic::onClickButtonCallBack_UICCJadeBtn01(engine::Ref*, engine::ControlEvent) {}
-void UIMarriageLogic::onClickButtonCallBack_UICCJadeBtn02(engine::Ref*, engine::ControlEvent) {}
+
+void UIMarriageLogic::openDis_UI(const Packets::GCMarriageDisResp* message) {
+    guarded("openDis_UI", [&] {
+        if (message)
+            showOneButtonBox(
+                Language::GetText(message->m_nResult == 0 ? kTexts.divorced : kTexts.notDivorced));
+    });
+}
+
+void UIMarriageLogic::openDisMiss_UI() {
+    guarded("openDisMiss_UI", [&] {
+        UITips2::createAndShowInGameScene(
+            Language::GetText(kTexts.partnerAsksDivorce), this, tipsSelector(&UIMarriageLogic::agreeDis),
+            engine::Integer::create(kAnswerYes), tipsSelector(&UIMarriageLogic::refuseDis),
+            engine::Integer::create(kAnswerNo));
+    });
+}
+
+void UIMarriageLogic::answerDivorceRequest(engine::Ref* object, int answer) {
+    guarded("answerDivorceRequest", [&] {
+        if (intOf(object, -1) != answer)
+            return;
+        Packets::CGMarriageDisMissReq reply;
+        reply.m_nValue = static_cast<uint8_t>(answer);
+        send(reply);
+    });
+}
+
+void UIMarriageLogic::agreeDis(engine::Ref* object) {
+    answerDivorceRequest(object, kAnswerYes);
+}
+
+void UIMarriageLogic::refuseDis(engine::Ref* object) {
+    answerDivorceRequest(object, kAnswerNo);
+}

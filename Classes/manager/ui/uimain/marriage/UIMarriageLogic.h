@@ -4,6 +4,8 @@
 // texts. The server decides everything about the marriage itself; the
 // controller keeps only what the open windows are about. The HUD makes one
 // on first request and keeps it.
+#include <string>
+
 #include "common/Event/EventDefine.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
@@ -25,6 +27,8 @@ class Node;
 } // namespace engine
 class FlowerTipItem;
 class MarriageTipItem;
+class MyPlayer;
+class OtherPlayer;
 class UICouples;
 class UICouplesChangeJade;
 class UICouplesChangeJadeTips;
@@ -88,22 +92,40 @@ public:
     void openPropose_UI(const MarriageTipItem* item);
     void openMarry_UI(const Packets::GCMarriageAskResp* message);
 
-    // The couple window, the jade exchange and divorce. Their contents come
-    // with the couple window's own work; until then each shows its window
-    // where it has one and fills nothing.
+    // The couple window: both names, both figures seated (the partner's only
+    // while the partner is there), the couple's jade, skills and props.
+    // Stays hidden without the own player record.
     void openCouples_UI(const Packets::GCMarriageUIResp* message);
+    // The partner came or went; only while the couple window shows.
     void updateCouplesState(const Packets::GCMarriageLineResp* message);
+    // The current jade and its attributes, no new jade picked yet.
     void openChangeJade_UI(const Packets::GCMarriageParUIResp* message);
+    // The details of the jade picked from the list, while the exchange window shows.
     void selectJade_UI(const Packets::GCMarriageJadeResp* message);
+    // After an exchange: the worn jade follows the own record and its details are asked again.
     void changeJadePosition();
+    // True: the new jade's attributes show; false: the hint that none is picked.
+    void showJadeInfo(bool shown);
     void openDis_UI(const Packets::GCMarriageDisResp* message);
+    // Asks whether to agree to the partner's divorce request.
     void openDisMiss_UI();
-    // Refills the jade list's cells (with the couple window's work).
+    // The confirmation box's answers: agreeDis sends yes only with an object of
+    // 1, refuseDis sends no only with an object of 0.
+    void agreeDis(engine::Ref* object);
+    void refuseDis(engine::Ref* object);
+    // The confirmation before a divorce of kind 1.
+    void agreeDissMiss(engine::Ref* object);
+    void refuseDissMiss(engine::Ref* object);
+    // Refills the jade list with the bag's jades better than the current one.
     void openChJadeTips_UI();
-    // A jade picked in the jade list: shown on the propose window's first layer.
+    // A jade picked in the jade list: asked for while the exchange window
+    // shows, put on the propose window's first layer while that shows.
     void setSelectedJade(int goodsId);
-    // Hides the jade list.
+    // Hides the jade list and centres the exchange window again.
     void closeSelectJade();
+    // The look-up answers behind a jade or prop cell's tip: 30 the item, 31
+    // the own worn counterpart's details.
+    int onEvent(Events::EventInfo& info);
 
     // Item cells.
     void onClickCallBack_UIItemAction_Jade(engine::Ref* userObject);
@@ -168,6 +190,18 @@ public:
     int getJadeID() const {
         return m_nJadeID;
     }
+    int getJadeModel() const {
+        return m_nJadeModel;
+    }
+    int getClickedItemID() const {
+        return m_nClickedItemID;
+    }
+    MyPlayer* getMyFigure() const {
+        return m_pMyPlayer.get();
+    }
+    OtherPlayer* getPartnerFigure() const {
+        return m_pOtherPlayer.get();
+    }
 
 private:
     // Loads a window of the controller (null, logged, when the layout does not
@@ -178,6 +212,18 @@ private:
     UIItemActionClick* flowerCell(int i) const;
     // Fills a flower cell from the bag record at that position.
     bool fillFlowerCell(UIItemActionClick* cell, int bagPosition);
+    // The partner's figure, made when absent, from the partner's card.
+    void showPartner(int playerId, const std::string& name, int look, int job);
+    // A jade or prop cell: the tip's look-ups for the pressed goods.
+    void askItemTip(engine::Ref* userObject);
+    void listenLookUp(int event, int equipPoint);
+    // Ends the pending tip's listeners, so that one press gives one tip.
+    void dropLookUp();
+    void showItemTip(void* answer);
+    // Sends the divorce of that kind and closes the windows.
+    void sendDivorce(int kind);
+    // Sends the answer to the partner's request when the box's object holds it.
+    void answerDivorceRequest(engine::Ref* object, int answer);
 
     engine::RefPtr<UICouplesFlower> m_pUICouplesFlower;
     engine::RefPtr<UICouples> m_pUICouples;
@@ -192,6 +238,6 @@ private:
     int m_nJadeModel = 0;
     int m_nClickedItemID = 0;
     // The couple window's figures of the own player and the partner.
-    engine::RefPtr<engine::Node> m_pMyPlayer;
-    engine::RefPtr<engine::Node> m_pOtherPlayer;
+    engine::RefPtr<MyPlayer> m_pMyPlayer;
+    engine::RefPtr<OtherPlayer> m_pOtherPlayer;
 };
