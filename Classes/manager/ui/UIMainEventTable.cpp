@@ -551,7 +551,7 @@ hud.initActivityLvuperLayer();
 return 1;
 }
 }
-, {313, "CE_UI_ACTIVITY_TIPS_OPEN", "activity-tips window", "UIActivityTips", CASE{(void)info;
+, {313, "CE_UI_ACTIVITY_TIPS_OPEN", "activity-tips window", nullptr, CASE{(void)info;
 hud.initActivityTips();
 if (auto* tips = dynamic_cast<UIActivityTips*>(hud.getUIActivityTips())) {
     tips->initView();
