@@ -48,6 +48,7 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -515,6 +516,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UISignDesc.ccbi", unboundOf<UISignDesc>},
     {F "Activity/UIActivity7Day.ccbi", unboundOf<UIActivity7Day>},
     {F "Activity/UIActivityLogin.ccbi", unboundOf<UIActivityLogin>},
+    {F "Activity/UIActivityTips.ccbi", unboundOf<UIActivityTips>},
     {F "Activity/fanpai.ccbi", unboundOf<fanpai>},
     {F "Attribute/UIPlayerAttribute06_ani.ccbi", rootOf<engine::Node>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},

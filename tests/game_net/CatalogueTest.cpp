@@ -42,9 +42,9 @@ using CatalogueTest = nettest::NetTest;
 
 TEST_F(CatalogueTest, TheTableHoldsEveryRegisteredMessageOnce) {
     const auto catalogue = Packets::packetCatalogue();
-    ASSERT_EQ(catalogue.size(), 692u);
+    ASSERT_EQ(catalogue.size(), 693u);
     const auto rows = rowsById();
-    EXPECT_EQ(rows.size(), 692u) << "ids are distinct";
+    EXPECT_EQ(rows.size(), 693u) << "ids are distinct";
     std::set<std::string> classes;
     int client = 0;
     int server = 0;
@@ -63,8 +63,8 @@ TEST_F(CatalogueTest, TheTableHoldsEveryRegisteredMessageOnce) {
                 oddServerIds.push_back(row.id);
         }
     }
-    EXPECT_EQ(classes.size(), 692u);
-    EXPECT_EQ(client, 236);
+    EXPECT_EQ(classes.size(), 693u);
+    EXPECT_EQ(client, 237);
     EXPECT_EQ(server, 456);
     EXPECT_EQ(oddServerIds, std::vector<PacketID>{12001});
     EXPECT_STREQ(rows.at(12001)->className, "GCTripleChop");

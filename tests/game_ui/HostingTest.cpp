@@ -556,6 +556,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIMapTransport",
                                                   "UIRealmSearchPlayer",
                                                   "UIActivityLogin",
+                                                  "UIActivityTips",
                                                   "UIActivity7Day",
                                                   "UIMall",
                                                   "UISign",

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Packets/Achieve/GCOpenDesignation.h"
+#include "Packets/Activity/ActivityRewardMessages.h"
 #include "Packets/Activity/CGActivityHeavenReq.h"
 #include "Packets/Activity/CGActivityOpenServerAwardReq.h"
 #include "Packets/Activity/CGActivityOpenServerReq.h"
@@ -14,6 +15,7 @@
 #include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/Activity/LoginGiftMessages.h"
 #include "Packets/Activity/SevenDayMessages.h"
+#include "Packets/Activity/TimeActivityMessages.h"
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Activity/sign/SignMessages.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
@@ -532,8 +534,9 @@ const PacketRow kRows[] = {
     {51016, "GCAchieveLingQu", "Packets/Achieve", nullptr},
     // Packets/Activity
     {50374, "GCActivityRankLVData", "Packets/Activity", nullptr},
-    {50714, "GCActivityLvUper", "Packets/Activity", nullptr},
-    {50716, "GCActivityLvUperEnd", "Packets/Activity", nullptr},
+    {50714, "GCActivityLvUper", "Packets/Activity", makeFactory<Packets::GCActivityLvUperFactory>},
+    {50716, "GCActivityLvUperEnd", "Packets/Activity", makeFactory<Packets::GCActivityLvUperEndFactory>},
+    {50717, "CGActivityTipsGet", "Packets/Activity", makeFactory<Packets::CGActivityTipsGetFactory>},
     {51017, "CGShare", "Packets/Activity", makeFactory<Packets::CGShareFactory>},
     {51018, "GCShare", "Packets/Activity", nullptr},
     {51019, "CGShareSpace", "Packets/Activity", nullptr},
@@ -559,15 +562,15 @@ const PacketRow kRows[] = {
     {51722, "GCUIOSN", "Packets/Activity", nullptr},
     {51723, "CGUIOSNBoss", "Packets/Activity", makeFactory<Packets::CGUIOSNBossFactory>},
     {51724, "GCUIOSNBoss", "Packets/Activity", nullptr},
-    {53053, "CGActivityTime", "Packets/Activity", nullptr},
-    {53054, "GCActivityTime", "Packets/Activity", nullptr},
-    {53055, "CGActivityTimeType", "Packets/Activity", nullptr},
-    {53056, "GCActivityTimeType", "Packets/Activity", nullptr},
-    {53057, "CGActivityTimeReceive", "Packets/Activity", nullptr},
-    {53058, "GCActivityTimeReceive", "Packets/Activity", nullptr},
+    {53053, "CGActivityTime", "Packets/Activity", makeFactory<Packets::CGActivityTimeFactory>},
+    {53054, "GCActivityTime", "Packets/Activity", makeFactory<Packets::GCActivityTimeFactory>},
+    {53055, "CGActivityTimeType", "Packets/Activity", makeFactory<Packets::CGActivityTimeTypeFactory>},
+    {53056, "GCActivityTimeType", "Packets/Activity", makeFactory<Packets::GCActivityTimeTypeFactory>},
+    {53057, "CGActivityTimeReceive", "Packets/Activity", makeFactory<Packets::CGActivityTimeReceiveFactory>},
+    {53058, "GCActivityTimeReceive", "Packets/Activity", makeFactory<Packets::GCActivityTimeReceiveFactory>},
     {53102, "GCActivityCDKey", "Packets/Activity", nullptr},
-    {57000, "GCActivityRewardList", "Packets/Activity", nullptr},
-    {57002, "GCActivityListInfo", "Packets/Activity", nullptr},
+    {57000, "GCActivityRewardList", "Packets/Activity", makeFactory<Packets::GCActivityRewardListFactory>},
+    {57002, "GCActivityListInfo", "Packets/Activity", makeFactory<Packets::GCActivityListInfoFactory>},
     {57006, "GCActivityFirstRecharge", "Packets/Activity", nullptr},
     {57010, "GCLoginGift", "Packets/Activity", makeFactory<Packets::GCLoginGiftFactory>},
     {57062, "GCLoginGiftGet", "Packets/Activity", makeFactory<Packets::GCLoginGiftGetFactory>},

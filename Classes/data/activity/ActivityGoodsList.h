@@ -17,6 +17,16 @@ public:
                 return false;
         return !in.IsFailed();
     }
+    // The count written is the list's own length.
+    bool Writes(SocketOutputStream& out) {
+        if (m_vecGoods.size() > 255)
+            return false;
+        out << static_cast<uint8_t>(m_vecGoods.size());
+        for (Entry& entry : m_vecGoods)
+            if (!Packets::writeFields(out, entry))
+                return false;
+        return !out.IsFailed();
+    }
     int GetSize() {
         int size = 1;
         for (Entry& entry : m_vecGoods)

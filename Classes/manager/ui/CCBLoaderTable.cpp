@@ -43,6 +43,7 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivity7DayList.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
@@ -455,7 +456,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {219, "UIActivityLogin", layoutLoaderMaker<UIActivityLoginLoader>},
         {220, "UIActivityLvuper", nullptr},
         {221, "UIActivityLvuper_01", nullptr},
-        {222, "UIActivityTips", nullptr},
+        {222, "UIActivityTips", layoutLoaderMaker<UIActivityTipsLoader>},
         {223, "UIActivityLvuperList", nullptr},
         {224, "UIActivityLvuperListItem", nullptr},
         {225, "UIOpenServerLayer1", nullptr},

@@ -37,6 +37,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLoginLogic.h"
+#include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
@@ -550,8 +551,12 @@ hud.initActivityLvuperLayer();
 return 1;
 }
 }
-, {313, "CE_UI_ACTIVITY_TIPS_OPEN", "activity-tips window", "UIActivityTips", CASE{(void)info;
+, {313, "CE_UI_ACTIVITY_TIPS_OPEN", "activity-tips window", nullptr, CASE{(void)info;
 hud.initActivityTips();
+if (auto* tips = dynamic_cast<UIActivityTips*>(hud.getUIActivityTips())) {
+    tips->initView();
+    tips->setIsClickAndVisible(true, true);
+}
 return 1;
 }
 }
@@ -580,11 +585,13 @@ if (skills && skills->getUISkillVisible())
 return addTipIcon(hud, 20100);
 }
 }
-, {326, "CE_UI_REFRESH_COUNTDOWNREWARD", "countdown reward refreshed",
-   "UIActivityTips, UIMainButtonTipsLogic", CASE{(void)info;
+, {326, "CE_UI_REFRESH_COUNTDOWNREWARD", "countdown reward refreshed", "UIMainButtonTipsLogic",
+   CASE{(void)info;
 hud.setUIButtionShowOrHide(6, true);
 if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pCountdownReward)
     layer->m_pCountdownReward->refreshView();
+if (auto* tips = dynamic_cast<UIActivityTips*>(hud.getUIActivityTips()); tips && tips->isVisible())
+    tips->initView();
 hud.refreshActivityRewardNum();
 return 1;
 }

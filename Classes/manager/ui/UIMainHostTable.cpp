@@ -5,6 +5,7 @@
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
@@ -180,8 +181,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Hidden, -1, &UIActivityLogin::bindHosted, nullptr, nullptr},
         {"UIActivityLvuper", nullptr, F "Activity/UIActivityLvuper.ccbi", R, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIActivityTips", nullptr, F "Activity/UIActivityTips.ccbi", R, false, P::Centre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIActivityTips", isKindOf<UIActivityTips>, F "Activity/UIActivityTips.ccbi", R, false, P::Centre,
+         Hidden, -1, nullptr, nullptr, nullptr},
         {"UIShareActivity", nullptr, F "Activity/UIShareActivity.ccbi", N, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
         {"UIActivityInviteFriends", nullptr, F "Activity/UIActivityInviteFriends.ccbi", R, false, P::Centre,
