@@ -11,10 +11,13 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
+#include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
@@ -219,7 +222,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHookStart", isKindOf<UIHookStart>},
         {"UIInfoSkill", isKindOf<UIInfoSkill>},
         {"UIStoreHouseHorse", isKindOf<UIStoreHouseHorse>},
-        {"UIAchievement", nullptr},
+        {"UIAchievement", isKindOf<UIAchievement>},
         {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", isKindOf<UISearchPlayer>},
         {"UIInquirePlayer", isKindOf<UIInquirePlayer>},
@@ -276,11 +279,11 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityLvuper", nullptr},
         {"UIFirstRecharge", nullptr},
         {"UIFirstRechargeNew", nullptr},
-        {"UIShareActivity", nullptr},
-        {"UIActivityShareTips", nullptr},
+        {"UIShareActivity", isKindOf<UIShareActivity>},
+        {"UIActivityShareTips", isKindOf<UIActivityShareTips>},
         {"UICoinMall", nullptr},
         {"UIPlayerSpaceName", isKindOf<UIPlayerSpaceName>},
-        {"UIActivityInviteFriends", nullptr},
+        {"UIActivityInviteFriends", isKindOf<UIActivityInviteFriends>},
         {"UIActivity7Day", isKindOf<UIActivity7Day>},
         {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>},
         {"UIArtifact", isKindOf<UIArtifact>},
