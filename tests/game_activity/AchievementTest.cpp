@@ -29,11 +29,11 @@ protected:
     void SetUp() override {
         ActivityTest::SetUp();
         for (const char* folder : {"Files", "Files_mini"})
-            for (const char* layout :
-                 {"Achievement/UIAchievement", "Achievement/UIAchievementLayer1", "Achievement/UIAchievementLayer2",
-                  "Achievement/UIAchievementLayer3", "Achievement/UIAchievementLayer4",
-                  "Achievement/UIScrollAchievement", "Achievement/UIAchievementBar",
-                  "Achievement/UIAchievementPopup", "Achievement/UIAchievementNew"})
+            for (const char* layout : {"Achievement/UIAchievement", "Achievement/UIAchievementLayer1",
+                                       "Achievement/UIAchievementLayer2", "Achievement/UIAchievementLayer3",
+                                       "Achievement/UIAchievementLayer4", "Achievement/UIScrollAchievement",
+                                       "Achievement/UIAchievementBar", "Achievement/UIAchievementPopup",
+                                       "Achievement/UIAchievementNew"})
                 testsupport::writeStandinLayout(temp, layout, folder);
         // The digits: 24 wide, except "1" which is 10.
         for (int d = 0; d <= 9; ++d) {
@@ -207,9 +207,9 @@ TEST_F(AchievementTest, TheBarIsFullAtTheTargetAndCompleteOnlyBelowTwiceIt) {
         bool complete;
         std::string count;
     };
-    for (const Case& c : {Case{301, 5, 50, false, "5/10"}, Case{301, 10, 100, true, "10/10"},
-                          Case{301, 25, 100, false, "25/10"}, Case{303, 4, 0, false, "4/0"},
-                          Case{999, 1, 0, false, "1/0"}}) {
+    for (const Case& c :
+         {Case{301, 5, 50, false, "5/10"}, Case{301, 10, 100, true, "10/10"},
+          Case{301, 25, 100, false, "25/10"}, Case{303, 4, 0, false, "4/0"}, Case{999, 1, 0, false, "1/0"}}) {
         SCOPED_TRACE(c.count);
         list({{c.id, c.progress}}, 0, 0);
         ASSERT_EQ(rows(1).size(), 1u);
@@ -238,7 +238,8 @@ TEST_F(AchievementTest, ThePointsAreDigitsCentredOnTheirNode) {
         EXPECT_FLOAT_EQ(number->getPosition().x, c.x);
         std::vector<float> rights;
         for (std::size_t i = number->getChildrenCount(); i-- > 0;)
-            rights.push_back(static_cast<engine::Node*>(number->getChildren()->objectAtIndex(i))->getPosition().x);
+            rights.push_back(
+                static_cast<engine::Node*>(number->getChildren()->objectAtIndex(i))->getPosition().x);
         EXPECT_EQ(rights, c.rights);
     }
 }

@@ -70,7 +70,8 @@ TEST_F(GiftCodeTest, TheCodeIsSentAsTypedAndHeldTo64Characters) {
     Events::EventInterface::ExecuteCallbackEvent(kOpen);
     press(codeWindow()->getCloseBtn());
     EXPECT_EQ(codeWindow(), nullptr);
-    EXPECT_EQ(sent(kCode), (std::vector<std::string>{WireBytes().text(typed.substr(0, 64)), WireBytes().text("")}));
+    EXPECT_EQ(sent(kCode),
+              (std::vector<std::string>{WireBytes().text(typed.substr(0, 64)), WireBytes().text("")}));
 }
 
 TEST_F(GiftCodeTest, TheGrantedGoodsUseTheSingleLayerOrTheFirstSevenCells) {

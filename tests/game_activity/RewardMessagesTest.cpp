@@ -56,7 +56,8 @@ TEST_F(RewardMessagesTest, TheAchievementListReachesTheLayerWithItsRewardsAndANe
         std::vector<std::pair<int, int>> items;
         std::vector<int> rewards;
     };
-    for (const Case& c : {Case{2, {{301, 5}, {302, 3}}, {7101, 7102}}, Case{-3, {}, {7101}}, Case{0, {}, {}}}) {
+    for (const Case& c :
+         {Case{2, {{301, 5}, {302, 3}}, {7101, 7102}}, Case{-3, {}, {7101}}, Case{0, {}, {}}}) {
         SCOPED_TRACE(c.count);
         WireBytes body;
         body.u8(9).i16(c.count);

@@ -37,7 +37,8 @@ protected:
                           "(1, 1, '7101,2;7102,3', 'Share one', 'Tell one friend', 11), "
                           "(2, 2, '7101', 'Share two', 'Tell two friends', 12)";
         for (int kind = 3; kind <= 40; ++kind)
-            sql += ", (" + std::to_string(kind) + ", " + std::to_string(kind) + ", '7101,1', 'Share', 'Tell', 13)";
+            sql += ", (" + std::to_string(kind) + ", " + std::to_string(kind) +
+                   ", '7101,1', 'Share', 'Tell', 13)";
         return sql + ";";
     }
 
@@ -65,7 +66,7 @@ protected:
     }
     // Which of claim, share, achievement button, finished mark and backgrounds 1 to 3 show.
     static std::vector<bool> looks(UIShareActivityList* row) {
-        return {row->getBtn(1)->isVisible(),       row->getBtn(2)->isVisible(), row->getBtn(3)->isVisible(),
+        return {row->getBtn(1)->isVisible(),         row->getBtn(2)->isVisible(), row->getBtn(3)->isVisible(),
                 row->getFinishedMark()->isVisible(), row->getBar(1)->isVisible(), row->getBar(2)->isVisible(),
                 row->getBar(3)->isVisible()};
     }
@@ -124,7 +125,9 @@ TEST_F(ShareInviteTest, RowsShowTheirStateTheLastRewardPairAndOnlyFourDailyEntri
         std::vector<bool> daily;
     };
     const std::vector<Case> cases = {
-        {0, {false, false, true, false, false, false, true}, {false, false, false, false, false, false, true}},
+        {0,
+         {false, false, true, false, false, false, true},
+         {false, false, false, false, false, false, true}},
         {1, {false, true, false, false, false, true, false}, {false, true, false, false, false, true, false}},
         {2, {true, false, false, false, true, false, false}, {true, false, false, false, true, false, false}},
         {3, {false, false, false, true, true, false, false}, {false, false, false, true, true, false, false}},
@@ -170,7 +173,8 @@ TEST_F(ShareInviteTest, OneShareOrClaimWaitsAtATimeAndAFailedShareKeepsTheRow) {
     press(shareLogic()->getDailyRow(0)->getBtn(1));
     EXPECT_EQ(sent(51021), std::vector<std::string>{WireBytes().u8(3)});
     receive(51022, WireBytes().u8(1));
-    EXPECT_EQ(looks(shareLogic()->getDailyRow(0)), (std::vector<bool>{false, false, false, true, true, false, false}));
+    EXPECT_EQ(looks(shareLogic()->getDailyRow(0)),
+              (std::vector<bool>{false, false, false, true, true, false, false}));
 }
 
 TEST_F(ShareInviteTest, TheAchievementButtonOpensItsAchievementAndLeavesSharingFree) {
@@ -233,7 +237,8 @@ TEST_F(ShareInviteTest, InviteButtonsFollowTheGoalAndAClaimAfterAnInviteHidesThe
         int row;
         bool claimShown, claimEnabled, mark;
     };
-    for (const Case& c : {Case{1, true, false, false}, Case{2, false, false, true}, Case{3, true, true, true}}) {
+    for (const Case& c :
+         {Case{1, true, false, false}, Case{2, false, false, true}, Case{3, true, true, true}}) {
         SCOPED_TRACE(c.row);
         EXPECT_FALSE(inviteRow(c.row)->getInviteBtn()->isVisible());
         EXPECT_EQ(inviteRow(c.row)->getClaimBtn()->isVisible(), c.claimShown);

@@ -636,8 +636,7 @@ if (invite && invite->isVisible() && invite->getLogic())
 return 1;
 }
 }
-,
-    {336, "CE_Zelq_INVITE", "showUIInvite", nullptr, CASE{(void)info;
+, {336, "CE_Zelq_INVITE", "showUIInvite", nullptr, CASE{(void)info;
 hud.showUIInvite();
 return 1;
 }

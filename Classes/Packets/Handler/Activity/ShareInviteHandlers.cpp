@@ -42,7 +42,8 @@ int GCShareSpaceHandler::ExecuteHandler(GCShareSpace* packet) {
 }
 
 int GCShareRewardHandler::ExecuteHandler(GCShareReward* packet) {
-    return guardedHandler(packet, [packet] { activity_routes::shareAnswered(false, packet->m_nResult != 0); });
+    return guardedHandler(packet,
+                          [packet] { activity_routes::shareAnswered(false, packet->m_nResult != 0); });
 }
 
 int GCInviteListHandler::ExecuteHandler(GCInviteList* packet) {

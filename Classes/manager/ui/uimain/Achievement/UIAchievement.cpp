@@ -94,7 +94,7 @@ void UIAchievementLayer::pressCategory(engine::Ref* sender, int category) {
 }
 
 void UIAchievementLayer::onClickButtonCallBack_AchievementLayerConfirmBtn(engine::Ref* sender,
-                                                                         engine::ControlEvent event) {
+                                                                          engine::ControlEvent event) {
     if (m_pAchievementLogic)
         m_pAchievementLogic->onClickButtonCallBack_AchievementLayer1ConfirmBtn(sender, event);
     if (m_pAchievementLayerConfirmBtn)
@@ -129,7 +129,8 @@ int UIAchievementLayer::callBackHandler(Events::EventInfo& info) {
         container->setIsClickAndVisible(true, true);
         const float contentHeight = n * rowSize.height;
         const float viewHeight = view->getViewSize().height;
-        view->setContentSize(engine::Size(rowSize.width, contentHeight > viewHeight ? contentHeight : viewHeight));
+        view->setContentSize(
+            engine::Size(rowSize.width, contentHeight > viewHeight ? contentHeight : viewHeight));
         container->setPosition(engine::Point(container->getPosition().x, viewHeight - contentHeight));
         view->setPageNum(n);
         view->setHideEvent(true);
@@ -157,7 +158,8 @@ void UIAchievementLayer::setAchievementNum(int value) {
         char frameName[32];
         std::snprintf(frameName, sizeof frameName, "effect_jy_%d.png", v % 10);
         // A digit without its frame is left out, taking no room.
-        if (engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName)) {
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance()->spriteFrameByName(frameName)) {
             engine::Sprite* digit = engine::Sprite::createWithSpriteFrame(frame);
             digit->setAnchorPoint(engine::Point(1, 0));
             digit->setPosition(engine::Point(pos, 0));
@@ -220,9 +222,9 @@ const UILayoutMembers<UIAchievementLayer2>& UIAchievementLayer2::layoutMembers()
 const UILayoutButtons<UIAchievementLayer2>& UIAchievementLayer2::layoutButtons() {
     using W = UIAchievementLayer2;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, AchievementLayer2Btn1), UI_BUTTON(W, AchievementLayer2Btn2),
-        UI_BUTTON(W, AchievementLayer2Btn3), UI_BUTTON(W, AchievementLayer2Btn4),
-        UI_BUTTON(W, AchievementLayer2Btn5), UI_BUTTON(W, AchievementLayer2Btn6),
+        UI_BUTTON(W, AchievementLayer2Btn1),      UI_BUTTON(W, AchievementLayer2Btn2),
+        UI_BUTTON(W, AchievementLayer2Btn3),      UI_BUTTON(W, AchievementLayer2Btn4),
+        UI_BUTTON(W, AchievementLayer2Btn5),      UI_BUTTON(W, AchievementLayer2Btn6),
         UI_BUTTON(W, AchievementLayerConfirmBtn),
     };
     return rows;
@@ -280,8 +282,9 @@ const UILayoutMembers<UIAchievement>& UIAchievement::layoutMembers() {
 const UILayoutButtons<UIAchievement>& UIAchievement::layoutButtons() {
     using W = UIAchievement;
     static const UILayoutButtons<W> rows = {
-        UI_BUTTON(W, AchievementCloseBtn), UI_BUTTON(W, AchievementLeftBtn1), UI_BUTTON(W, AchievementLeftBtn2),
-        UI_BUTTON(W, AchievementLeftBtn3), UI_BUTTON(W, AchievementLeftBtn4),
+        UI_BUTTON(W, AchievementCloseBtn), UI_BUTTON(W, AchievementLeftBtn1),
+        UI_BUTTON(W, AchievementLeftBtn2), UI_BUTTON(W, AchievementLeftBtn3),
+        UI_BUTTON(W, AchievementLeftBtn4),
     };
     return rows;
 }

@@ -105,7 +105,7 @@ protected:
     void pressCategory(engine::Ref* sender, int category);
 
     UIAchievementLogic* m_pAchievementLogic = nullptr; // the window holds the logic
-    std::vector<engine::Control*> m_vecButtons;  // held by the subclass's slots
+    std::vector<engine::Control*> m_vecButtons;        // held by the subclass's slots
     engine::Control* m_pSelectedBtn = nullptr;
 
 private:
@@ -135,7 +135,7 @@ public:
 };
 
 #define ACHIEVEMENT_LAYER_BUTTON(Layer, K)                                                                   \
-    void onClickButtonCallBack_AchievementLayer##Layer##Btn##K(engine::Ref* sender, engine::ControlEvent) {    \
+    void onClickButtonCallBack_AchievementLayer##Layer##Btn##K(engine::Ref* sender, engine::ControlEvent) {  \
         pressCategory(sender, kFirstCategory + K - 1);                                                       \
     }
 
@@ -186,7 +186,8 @@ public:
     ACHIEVEMENT_LAYER_BUTTON(3, 2)
 };
 
-class UIAchievementLayer4 : public UILayoutWindow<UIAchievementLayer4, UIAchievementLogic, UIAchievementLayer> {
+class UIAchievementLayer4
+    : public UILayoutWindow<UIAchievementLayer4, UIAchievementLogic, UIAchievementLayer> {
 public:
     UI_LAYOUT_CREATOR(UIAchievementLayer4)
     static const UILayoutMembers<UIAchievementLayer4>& layoutMembers();
@@ -196,7 +197,8 @@ public:
 #undef ACHIEVEMENT_LAYER_BUTTON
 
 // The achievement window: the close and tab buttons and the four layers.
-class UIAchievement : public UILayoutWindow<UIAchievement, UIAchievementLogic>, public engine::NodeLoaderListener {
+class UIAchievement : public UILayoutWindow<UIAchievement, UIAchievementLogic>,
+                      public engine::NodeLoaderListener {
 public:
     static constexpr int kLayers = 4;
 

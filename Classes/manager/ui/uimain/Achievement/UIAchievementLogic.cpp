@@ -146,23 +146,28 @@ void UIAchievementLogic::onClickButtonCallBack_AchievementCloseBtn(engine::Ref*,
     m_pWindow->removeMe();
 }
 
-void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn1(engine::Ref* sender, engine::ControlEvent) {
+void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn1(engine::Ref* sender,
+                                                                   engine::ControlEvent) {
     openTab(1, kTabs[0].first, sender);
 }
 
-void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn2(engine::Ref* sender, engine::ControlEvent) {
+void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn2(engine::Ref* sender,
+                                                                   engine::ControlEvent) {
     openTab(2, kTabs[1].first, sender);
 }
 
-void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn3(engine::Ref* sender, engine::ControlEvent) {
+void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn3(engine::Ref* sender,
+                                                                   engine::ControlEvent) {
     openTab(3, kTabs[2].first, sender);
 }
 
-void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn4(engine::Ref* sender, engine::ControlEvent) {
+void UIAchievementLogic::onClickButtonCallBack_AchievementLeftBtn4(engine::Ref* sender,
+                                                                   engine::ControlEvent) {
     openTab(4, kTabs[3].first, sender);
 }
 
-void UIAchievementLogic::onClickButtonCallBack_AchievementLayer1ConfirmBtn(engine::Ref*, engine::ControlEvent) {
+void UIAchievementLogic::onClickButtonCallBack_AchievementLayer1ConfirmBtn(engine::Ref*,
+                                                                           engine::ControlEvent) {
     guarded("onClickButtonCallBack_AchievementLayer1ConfirmBtn", [this] {
         Packets::CGAchieveLingQu request;
         request.m_nType = static_cast<uint8_t>(m_nCurrentType);

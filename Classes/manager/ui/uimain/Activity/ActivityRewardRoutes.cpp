@@ -12,7 +12,8 @@ namespace activity_routes {
 namespace {
 
 // The logic of the hosted window of that class while the window is shown.
-template <class Window> auto shownLogic(const char* name) -> decltype(static_cast<Window*>(nullptr)->getLogic()) {
+template <class Window>
+auto shownLogic(const char* name) -> decltype(static_cast<Window*>(nullptr)->getLogic()) {
     GameScene* scene = GameScene::getRunningGameScene();
     UIMainLogic* hud = scene ? scene->getUIMainLogic() : nullptr;
     auto* window = hud ? dynamic_cast<Window*>(hud->getHostedWindow(name)) : nullptr;

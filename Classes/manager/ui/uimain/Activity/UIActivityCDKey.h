@@ -5,10 +5,10 @@
 #include "common/custom/ui/CustomEditBox.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/ui/EditBox.h"
-#include "engine/graphics/Scale9Sprite.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
 

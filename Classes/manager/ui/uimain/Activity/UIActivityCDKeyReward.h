@@ -13,7 +13,8 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 
-class UIActivityCDKeyReward : public UILayoutWindow<UIActivityCDKeyReward>, public engine::NodeLoaderListener {
+class UIActivityCDKeyReward : public UILayoutWindow<UIActivityCDKeyReward>,
+                              public engine::NodeLoaderListener {
 public:
     static constexpr int kCells = 7;
 

@@ -90,8 +90,8 @@ void UIActivityInviteFriendsLogic::refreshUI() {
             y -= kRowHeight;
         }
         engine::Node* container = list->getContainer();
-        container->setPosition(
-            engine::Point(container->getPosition().x, static_cast<float>(kViewHeight - kRowHeight * reserved)));
+        container->setPosition(engine::Point(container->getPosition().x,
+                                             static_cast<float>(kViewHeight - kRowHeight * reserved)));
         const float width = m_vecRows.empty() ? 0 : m_vecRows[0]->getContentSize().width;
         list->setContentSize(engine::Size(width, static_cast<float>(kRowHeight * reserved)));
         list->setPageNum(reserved);
@@ -144,14 +144,14 @@ void UIActivityInviteFriendsLogic::shareSccess() {
     m_nRow = 0;
 }
 
-void UIActivityInviteFriendsLogic::onClickButtonCallBack_UIActivityInviteFriendsCloseBtn(engine::Ref*,
-                                                                                        engine::ControlEvent) {
+void UIActivityInviteFriendsLogic::onClickButtonCallBack_UIActivityInviteFriendsCloseBtn(
+    engine::Ref*, engine::ControlEvent) {
     if (m_pWindow)
         m_pWindow->setIsClickAndVisible(false, true);
 }
 
 void UIActivityInviteFriendsLogic::onClickButtonCallBack_UIInviteFriendsListBtn1(engine::Ref* sender,
-                                                                                engine::ControlEvent) {
+                                                                                 engine::ControlEvent) {
     guarded("onClickButtonCallBack_UIInviteFriendsListBtn1", [this, sender] {
         auto* button = dynamic_cast<engine::Node*>(sender);
         engine::Array* all = records();
@@ -169,6 +169,6 @@ void UIActivityInviteFriendsLogic::onClickButtonCallBack_UIInviteFriendsListBtn1
 }
 
 void UIActivityInviteFriendsLogic::onClickButtonCallBack_UIInviteFriendsListBtn2(engine::Ref*,
-                                                                                engine::ControlEvent) {
+                                                                                 engine::ControlEvent) {
     shareSccess();
 }

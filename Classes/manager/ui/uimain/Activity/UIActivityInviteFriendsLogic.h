@@ -27,7 +27,8 @@ public:
     // Reports an invitation.
     void shareSccess();
 
-    void onClickButtonCallBack_UIActivityInviteFriendsCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_UIActivityInviteFriendsCloseBtn(engine::Ref* sender,
+                                                               engine::ControlEvent event);
     void onClickButtonCallBack_UIInviteFriendsListBtn1(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_UIInviteFriendsListBtn2(engine::Ref* sender, engine::ControlEvent event);
 

@@ -83,7 +83,8 @@ const UILayoutMembers<UIActivityShareTips>& UIActivityShareTips::layoutMembers()
 }
 
 const UILayoutButtons<UIActivityShareTips>& UIActivityShareTips::layoutButtons() {
-    static const UILayoutButtons<UIActivityShareTips> rows = {UI_BUTTON(UIActivityShareTips, uisharetipsBtn01)};
+    static const UILayoutButtons<UIActivityShareTips> rows = {
+        UI_BUTTON(UIActivityShareTips, uisharetipsBtn01)};
     return rows;
 }
 

@@ -219,7 +219,8 @@ void UIShareActivityLogic::refreshUI() {
         }
         engine::Node* container = list->getContainer();
         container->setPosition(engine::Point(container->getPosition().x, -kRowHeight * reserved));
-        const float width = m_vecAchievementRows.empty() ? 0 : m_vecAchievementRows[0]->getContentSize().width;
+        const float width =
+            m_vecAchievementRows.empty() ? 0 : m_vecAchievementRows[0]->getContentSize().width;
         list->setContentSize(engine::Size(width, static_cast<float>(kRowHeight * reserved)));
         list->setPageNum(reserved);
         list->setHideEvent(true);
@@ -282,7 +283,7 @@ void UIShareActivityLogic::onClickButtonCallBack_UIShareActivityCloseBtn(engine:
 }
 
 void UIShareActivityLogic::onClickButtonCallBack_UIShareActivityListBtn1(engine::Ref* sender,
-                                                                        engine::ControlEvent) {
+                                                                         engine::ControlEvent) {
     guarded("onClickButtonCallBack_UIShareActivityListBtn1", [this, sender] {
         if (m_nPendingTag)
             return;
@@ -294,7 +295,7 @@ void UIShareActivityLogic::onClickButtonCallBack_UIShareActivityListBtn1(engine:
 }
 
 void UIShareActivityLogic::onClickButtonCallBack_UIShareActivityListBtn2(engine::Ref* sender,
-                                                                        engine::ControlEvent) {
+                                                                         engine::ControlEvent) {
     guarded("onClickButtonCallBack_UIShareActivityListBtn2", [this, sender] {
         if (m_nPendingTag)
             return;
@@ -304,7 +305,7 @@ void UIShareActivityLogic::onClickButtonCallBack_UIShareActivityListBtn2(engine:
 }
 
 void UIShareActivityLogic::onClickButtonCallBack_UIShareActivityListBtn3(engine::Ref* sender,
-                                                                        engine::ControlEvent) {
+                                                                         engine::ControlEvent) {
     guarded("onClickButtonCallBack_UIShareActivityListBtn3", [sender] {
         // No answer follows this button, so it leaves no pending tag behind.
         const int tag = tagOf(sender);
