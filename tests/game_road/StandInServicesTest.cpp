@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Achieve/AchieveMessages.h"
+#include "Packets/Activity/CGShare.h"
+#include "Packets/Activity/InviteMessages.h"
+#include "Packets/Activity/ShareMessages.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionSelf.h"
 #include "Packets/Faction/GCFactionOther.h"
@@ -558,6 +562,42 @@ TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
     EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
     EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
               (Names{{"Fern", true}, {"Gale", false}}));
+}
+
+TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "sharer");
+
+    Packets::CGShare open;
+    client.send(open);
+    Packets::GCShare shares;
+    ASSERT_TRUE(client.receiveNextAs(shares));
+    EXPECT_EQ(shares.m_achievements.m_list.size(), 2u);
+    EXPECT_EQ(shares.m_daily.m_list.size(), 2u);
+    Packets::CGShareSpace share;
+    share.m_nKind = 2;
+    client.send(share);
+    Packets::GCShareSpace shared;
+    ASSERT_TRUE(client.receiveNextAs(shared));
+    EXPECT_EQ(shared.m_nResult, 1);
+
+    Packets::CGInviteList invites;
+    client.send(invites);
+    Packets::GCInviteList goals;
+    ASSERT_TRUE(client.receiveNextAs(goals));
+    ASSERT_EQ(goals.m_entries.m_list.size(), 2u);
+    EXPECT_EQ(goals.m_entries.m_list[1].m_nClaimable, 1);
+
+    Packets::CGAchieveList ask;
+    ask.m_nType = 9;
+    client.send(ask);
+    Packets::GCAchieveList achievements;
+    ASSERT_TRUE(client.receiveNextAs(achievements));
+    ASSERT_EQ(achievements.m_list.m_items.m_list.size(), 2u);
+    EXPECT_EQ(achievements.m_list.m_items.m_list[0].m_nProgress, 9);
+    EXPECT_EQ(achievements.m_nCanClaim, 1);
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -112,6 +112,8 @@ private:
     void installMall();
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
+    // The share, invite and achievement lists (StandInRewards.cpp).
+    void installRewards();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
     static std::string taskListOf(const Account& account);

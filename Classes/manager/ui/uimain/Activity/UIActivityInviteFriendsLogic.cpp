@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "Packets/Activity/InviteMessages.h"
 #include "common/Packet/SocketIOStream.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/Activity/RewardRows.h"
 #include "manager/ui/uimain/Activity/RewardTexts.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 
@@ -21,17 +23,10 @@ namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIActivityInviteFriendsLogic";
 constexpr const char* kRowLayout = "20130603/Files/Activity/UIInviteFriendsList.ccbi";
 
-template <class Body> void guarded(const char* function, Body&& body) {
-    try {
-        body();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
-    }
-}
+using reward_rows::show;
 
-void show(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
+template <class Body> void guarded(const char* function, Body&& body) {
+    reward_rows::guarded(kSource, function, std::forward<Body>(body));
 }
 
 engine::Array* records() {

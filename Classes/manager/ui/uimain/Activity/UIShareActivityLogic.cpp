@@ -1,6 +1,7 @@
 #include "manager/ui/uimain/Activity/UIShareActivityLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Packets/Activity/ShareMessages.h"
 #include "common/Event/EventInterface.h"
@@ -13,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/Activity/RewardRows.h"
 #include "manager/ui/uimain/Activity/RewardTexts.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 
@@ -28,17 +30,10 @@ constexpr int kCanClaim = 2;
 constexpr int kClaimed = 3;
 constexpr int kLastAchievementTag = 998;
 
-template <class Body> void guarded(const char* function, Body&& body) {
-    try {
-        body();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
-    }
-}
+using reward_rows::show;
 
-void show(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
+template <class Body> void guarded(const char* function, Body&& body) {
+    reward_rows::guarded(kSource, function, std::forward<Body>(body));
 }
 
 int tagOf(engine::Ref* sender) {
