@@ -11,8 +11,11 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
@@ -223,7 +226,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHookStart", isKindOf<UIHookStart>},
         {"UIInfoSkill", isKindOf<UIInfoSkill>},
         {"UIStoreHouseHorse", isKindOf<UIStoreHouseHorse>},
-        {"UIAchievement", nullptr},
+        {"UIAchievement", isKindOf<UIAchievement>},
         {"UISocial", isKindOf<UISocial>},
         {"UISearchPlayer", isKindOf<UISearchPlayer>},
         {"UIInquirePlayer", isKindOf<UIInquirePlayer>},
@@ -280,11 +283,11 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityLvuper", nullptr},
         {"UIFirstRecharge", nullptr},
         {"UIFirstRechargeNew", nullptr},
-        {"UIShareActivity", nullptr},
-        {"UIActivityShareTips", nullptr},
+        {"UIShareActivity", isKindOf<UIShareActivity>},
+        {"UIActivityShareTips", isKindOf<UIActivityShareTips>},
         {"UICoinMall", nullptr},
         {"UIPlayerSpaceName", isKindOf<UIPlayerSpaceName>},
-        {"UIActivityInviteFriends", nullptr},
+        {"UIActivityInviteFriends", isKindOf<UIActivityInviteFriends>},
         {"UIActivity7Day", isKindOf<UIActivity7Day>},
         {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>},
         {"UIArtifact", isKindOf<UIArtifact>},

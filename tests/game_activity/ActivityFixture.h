@@ -32,7 +32,8 @@ protected:
         }
         packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_ico, f_big_ico) VALUES "
                   "(7101, 'Pelt', 'Pelt', 1, 71, 71), (7102, 'Fang', 'Fang', 1, 72, 72), "
-                  "(7103, 'Blade', 'Blade', 2, 73, 73);");
+                  "(7103, 'Blade', 'Blade', 2, 73, 73);" +
+                  moreRows());
         g_pPacketFactoryManager = new PacketFactoryManager;
         ASSERT_TRUE(g_pPacketFactoryManager->Init());
         hudLayer = runGameScene();
@@ -47,6 +48,8 @@ protected:
         UiTest::TearDown();
     }
 
+    // Rows a suite adds to the packaged database before the scene starts.
+    virtual std::string moreRows() const { return std::string(); }
     UIMainLogic* hud() const { return hudLayer->getUIMainLogic(); }
     static void receive(int id, const std::string& body) {
         const std::string payload = testsupport::GameServerPeer::payload(id, body);

@@ -45,10 +45,15 @@
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKey.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
+#include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -483,6 +488,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Achievement/UIScrollRankingLeft.ccbi", unboundOf<UIScrollRankingLeft>},
     {F "Achievement/UIScrollRankingList.ccbi", unboundOf<UIScrollRankingList>},
     {F "Achievement/UIRankingTips.ccbi", unboundOf<UIRankingTips>},
+    {F "Achievement/UIAchievement.ccbi", unboundOf<UIAchievement>},
+    {F "Achievement/UIAchievementLayer1.ccbi", unboundOf<UIAchievementLayer1>},
+    {F "Achievement/UIAchievementLayer2.ccbi", unboundOf<UIAchievementLayer2>},
+    {F "Achievement/UIAchievementLayer3.ccbi", unboundOf<UIAchievementLayer3>},
+    {F "Achievement/UIAchievementLayer4.ccbi", unboundOf<UIAchievementLayer4>},
+    {F "Achievement/UIScrollAchievement.ccbi", unboundOf<UIScrollAchievement>},
+    {F "Achievement/UIAchievementBar.ccbi", unboundOf<UIAchievementBar>},
+    {F "Achievement/UIAchievementPopup.ccbi", unboundOf<UIAchievementPopup>},
+    {F "Achievement/UIAchievementNew.ccbi", unboundOf<UIAchievementNew>},
     {F "Skill/UIScrollInfoSkill.ccbi", unboundOf<UIScrollInfoSkill>},
     // The buff window with its row and description contents, and the supply window.
     {F "buff/UIBuff.ccbi", unboundOf<UIBuff>},
@@ -515,6 +529,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UISignScroll2.ccbi", unboundOf<UISignScroll2>},
     {F "Activity/UISignDesc.ccbi", unboundOf<UISignDesc>},
     {F "Activity/UIActivity7Day.ccbi", unboundOf<UIActivity7Day>},
+    {F "Activity/UIActivityCDKey.ccbi", unboundOf<UIActivityCDKey>},
+    {F "Activity/UIActivityCDKeyReward.ccbi", unboundOf<UIActivityCDKeyReward>},
+    {F "Activity/UIShareActivity.ccbi", unboundOf<UIShareActivity>},
+    {F "Activity/UIShareActivityList.ccbi", unboundOf<UIShareActivityList>},
+    {F "Activity/UIActivityShareTips.ccbi", unboundOf<UIActivityShareTips>},
+    {F "Activity/UIShareActivityScrollView01.ccbi", unboundOf<UIShareActivityScrollView01>},
+    {F "Activity/UIActivityInviteFriends.ccbi", unboundOf<UIActivityInviteFriends>},
+    {F "Activity/UIInviteFriendsList.ccbi", unboundOf<UIInviteFriendsList>},
+    {F "Activity/UIInviteFriendsScrollView01.ccbi", unboundOf<UIInviteFriendsScrollView01>},
     {F "Activity/UIActivityLogin.ccbi", unboundOf<UIActivityLogin>},
     {F "Activity/UIActivityTips.ccbi", unboundOf<UIActivityTips>},
     {F "Activity/fanpai.ccbi", unboundOf<fanpai>},

@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Achieve/AchieveMessages.h"
+#include "Packets/Activity/CGShare.h"
+#include "Packets/Activity/InviteMessages.h"
+#include "Packets/Activity/ShareMessages.h"
 #include "Packets/Faction/CGFactionChangePost.h"
 #include "Packets/Faction/CGFactionChangeTitle.h"
 #include "Packets/Faction/CGFactionKick.h"
@@ -642,99 +646,131 @@ TEST(StandInWorld, AnswersTheCoupleWindowsRequestWithAnOnlinePartner) {
     EXPECT_EQ(couple.m_strOwnName, "Bo");
     EXPECT_EQ(couple.m_strPartnerName, "Aster");
     EXPECT_EQ(couple.m_nPartnerState, 2);
-}
+    TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
+        enterWithRole(client, "sharer");
 
-TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {
-    standin::StandInWorld world;
-    WireClient client(world.peer().port());
-    // A role request before any login lists nothing; creating is refused.
-    EXPECT_TRUE(rolesOf(client).empty());
-    Packets::CGCreateRole create;
-    create.m_strName = "Nobody";
-    create.m_nJob = 1;
-    client.send(create);
-    Packets::GCCreateRole created;
-    ASSERT_TRUE(client.receiveAs(created));
-    EXPECT_EQ(created.m_nResult, 0);
+        Packets::CGShare open;
+        client.send(open);
+        Packets::GCShare shares;
+        ASSERT_TRUE(client.receiveNextAs(shares));
+        EXPECT_EQ(shares.m_achievements.m_list.size(), 2u);
+        EXPECT_EQ(shares.m_daily.m_list.size(), 2u);
+        Packets::CGShareSpace share;
+        share.m_nKind = 2;
+        client.send(share);
+        Packets::GCShareSpace shared;
+        ASSERT_TRUE(client.receiveNextAs(shared));
+        EXPECT_EQ(shared.m_nResult, 1);
 
-    EXPECT_EQ(logIn(client, "").m_nResult, 0);
-    const Packets::GCLogin login = logIn(client, "owner");
-    ASSERT_EQ(login.m_nResult, 1);
-    // A role login for a role the account has not made, or with another user id.
-    for (int userId : {login.m_nUserID, login.m_nUserID + 1}) {
-        Packets::CGRoleLogin enter;
-        enter.m_nUserID = userId;
-        enter.m_nRoleID = 77;
-        client.send(enter);
-        Packets::GCRoleLogin answer;
-        ASSERT_TRUE(client.receiveAs(answer));
-        EXPECT_EQ(answer.m_nResult, 0) << userId;
+        Packets::CGInviteList invites;
+        client.send(invites);
+        Packets::GCInviteList goals;
+        ASSERT_TRUE(client.receiveNextAs(goals));
+        ASSERT_EQ(goals.m_entries.m_list.size(), 2u);
+        EXPECT_EQ(goals.m_entries.m_list[1].m_nClaimable, 1);
+
+        Packets::CGAchieveList ask;
+        ask.m_nType = 9;
+        Packets::GCAchieveList achievements;
+        ASSERT_TRUE(client.receiveNextAs(achievements));
+        ASSERT_EQ(achievements.m_list.m_items.m_list.size(), 2u);
+        EXPECT_EQ(achievements.m_list.m_items.m_list[0].m_nProgress, 9);
+        EXPECT_EQ(achievements.m_nCanClaim, 1);
     }
-}
 
-TEST(GameServerPeer, ScriptedRepliesComeBeforeTheResponderOfTheirId) {
-    GameServerPeer peer;
-    std::mutex seenMutex;
-    std::vector<int> seen;
-    peer.observe([&](int, int id, std::size_t) {
+    TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {
+        standin::StandInWorld world;
+        WireClient client(world.peer().port());
+        // A role request before any login lists nothing; creating is refused.
+        EXPECT_TRUE(rolesOf(client).empty());
+        Packets::CGCreateRole create;
+        create.m_strName = "Nobody";
+        create.m_nJob = 1;
+        client.send(create);
+        Packets::GCCreateRole created;
+        ASSERT_TRUE(client.receiveAs(created));
+        EXPECT_EQ(created.m_nResult, 0);
+
+        EXPECT_EQ(logIn(client, "").m_nResult, 0);
+        const Packets::GCLogin login = logIn(client, "owner");
+        ASSERT_EQ(login.m_nResult, 1);
+        // A role login for a role the account has not made, or with another user id.
+        for (int userId : {login.m_nUserID, login.m_nUserID + 1}) {
+            Packets::CGRoleLogin enter;
+            enter.m_nUserID = userId;
+            enter.m_nRoleID = 77;
+            client.send(enter);
+            Packets::GCRoleLogin answer;
+            ASSERT_TRUE(client.receiveAs(answer));
+            EXPECT_EQ(answer.m_nResult, 0) << userId;
+        }
+    }
+
+    TEST(GameServerPeer, ScriptedRepliesComeBeforeTheResponderOfTheirId) {
+        GameServerPeer peer;
+        std::mutex seenMutex;
+        std::vector<int> seen;
+        peer.observe([&](int, int id, std::size_t) {
+            std::lock_guard<std::mutex> lock(seenMutex);
+            seen.push_back(id);
+        });
+        peer.respond(42, [](int connection, const std::string& body) {
+            return std::vector<std::string>{
+                GameServerPeer::frame(GameServerPeer::payload(43, body + std::to_string(connection)))};
+        });
+        peer.addReply({GameServerPeer::frame(GameServerPeer::payload(9, "scripted"))});
+        WireClient client(peer.port());
+        const std::string ask = GameServerPeer::frame(GameServerPeer::payload(42, "hi"));
+        client.sendRaw(ask);
+        EXPECT_EQ(client.receive(), GameServerPeer::payload(9, "scripted"));
+        client.sendRaw(ask);
+        EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "hi1"));
+        // An id without a responder, and a payload too short for an id, are only recorded.
+        client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(5, "x")) + GameServerPeer::frame("ab"));
+        EXPECT_TRUE(client.receive(200).empty());
+        ASSERT_TRUE(peer.waitForFrames(4));
         std::lock_guard<std::mutex> lock(seenMutex);
-        seen.push_back(id);
-    });
-    peer.respond(42, [](int connection, const std::string& body) {
-        return std::vector<std::string>{
-            GameServerPeer::frame(GameServerPeer::payload(43, body + std::to_string(connection)))};
-    });
-    peer.addReply({GameServerPeer::frame(GameServerPeer::payload(9, "scripted"))});
-    WireClient client(peer.port());
-    const std::string ask = GameServerPeer::frame(GameServerPeer::payload(42, "hi"));
-    client.sendRaw(ask);
-    EXPECT_EQ(client.receive(), GameServerPeer::payload(9, "scripted"));
-    client.sendRaw(ask);
-    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "hi1"));
-    // An id without a responder, and a payload too short for an id, are only recorded.
-    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(5, "x")) + GameServerPeer::frame("ab"));
-    EXPECT_TRUE(client.receive(200).empty());
-    ASSERT_TRUE(peer.waitForFrames(4));
-    std::lock_guard<std::mutex> lock(seenMutex);
-    EXPECT_EQ(seen, (std::vector<int>{42, 42, 5, -1}));
-}
+        EXPECT_EQ(seen, (std::vector<int>{42, 42, 5, -1}));
+    }
 
-TEST(GameServerPeer, HeldAnswersGoOutAtTheNextSettleOrWhenTheTicksStop) {
-    GameServerPeer peer;
-    peer.holdAnswersForSettle(true);
-    peer.respond(42, [](int, const std::string& body) {
-        return std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(43, body))};
-    });
-    WireClient client(peer.port());
-    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "one")) +
-                   GameServerPeer::frame(GameServerPeer::payload(42, "two")));
-    ASSERT_TRUE(peer.waitForFrames(2));
-    // Answered but held: nothing arrives before the settle, then both in their order.
-    EXPECT_TRUE(client.receive(100).empty());
-    ASSERT_TRUE(peer.settle());
-    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "one"));
-    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "two"));
-    // Without a settle the answer still goes out once it has waited long enough.
-    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "late")));
-    EXPECT_EQ(client.receive(GameServerPeer::kHeldAnswersMs * 4), GameServerPeer::payload(43, "late"));
-}
+    TEST(GameServerPeer, HeldAnswersGoOutAtTheNextSettleOrWhenTheTicksStop) {
+        GameServerPeer peer;
+        peer.holdAnswersForSettle(true);
+        peer.respond(42, [](int, const std::string& body) {
+            return std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(43, body))};
+        });
+        WireClient client(peer.port());
+        client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "one")) +
+                       GameServerPeer::frame(GameServerPeer::payload(42, "two")));
+        ASSERT_TRUE(peer.waitForFrames(2));
+        // Answered but held: nothing arrives before the settle, then both in their order.
+        EXPECT_TRUE(client.receive(100).empty());
+        ASSERT_TRUE(peer.settle());
+        EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "one"));
+        EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "two"));
+        // Without a settle the answer still goes out once it has waited long enough.
+        client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "late")));
+        EXPECT_EQ(client.receive(GameServerPeer::kHeldAnswersMs * 4), GameServerPeer::payload(43, "late"));
+    }
 
-TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
-    standin::StandInWeb web("127.0.0.1:4321");
-    httplib::Client client("127.0.0.1", web.peer().port());
-    auto update = client.Get(std::string(standin::StandInWeb::kUpdatePath) + "?channelid=1001&version=1.2.3");
-    ASSERT_TRUE(update);
-    EXPECT_NE(update->body.find("\"version\":\"1.2.3\""), std::string::npos) << update->body;
-    EXPECT_NE(update->body.find("\"address\":\"\""), std::string::npos) << update->body;
+    TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
+        standin::StandInWeb web("127.0.0.1:4321");
+        httplib::Client client("127.0.0.1", web.peer().port());
+        auto update =
+            client.Get(std::string(standin::StandInWeb::kUpdatePath) + "?channelid=1001&version=1.2.3");
+        ASSERT_TRUE(update);
+        EXPECT_NE(update->body.find("\"version\":\"1.2.3\""), std::string::npos) << update->body;
+        EXPECT_NE(update->body.find("\"address\":\"\""), std::string::npos) << update->body;
 
-    auto list = client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001&param1=pu",
-                            "", "application/x-www-form-urlencoded");
-    ASSERT_TRUE(list);
-    EXPECT_NE(list->body.find("\"serverIp\":\"127.0.0.1:4321\""), std::string::npos) << list->body;
-    EXPECT_NE(list->body.find("\"areaId\":1"), std::string::npos) << list->body;
-    EXPECT_NE(list->body.find("\"userid\":\"pu\""), std::string::npos) << list->body;
+        auto list =
+            client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001&param1=pu", "",
+                        "application/x-www-form-urlencoded");
+        ASSERT_TRUE(list);
+        EXPECT_NE(list->body.find("\"serverIp\":\"127.0.0.1:4321\""), std::string::npos) << list->body;
+        EXPECT_NE(list->body.find("\"areaId\":1"), std::string::npos) << list->body;
+        EXPECT_NE(list->body.find("\"userid\":\"pu\""), std::string::npos) << list->body;
 
-    for (const char* type : {"start", "login", "start"})
-        ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));
-    EXPECT_EQ(web.counts(), (std::map<std::string, int>{{"login", 1}, {"start", 2}}));
-}
+        for (const char* type : {"start", "login", "start"})
+            ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));
+        EXPECT_EQ(web.counts(), (std::map<std::string, int>{{"login", 1}, {"start", 2}}));
+    }

@@ -363,6 +363,7 @@ void StandInWorld::install() {
     installGuide();
     installMall();
     installSign();
+    installRewards();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

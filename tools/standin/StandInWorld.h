@@ -122,6 +122,8 @@ private:
     void installMall();
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
+    // The share, invite and achievement lists (StandInRewards.cpp).
+    void installRewards();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
     // The couple window's data, with an online partner (StandInCouple.cpp).

@@ -3,8 +3,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "Packets/Achieve/AchieveMessages.h"
 #include "Packets/Achieve/GCOpenDesignation.h"
 #include "Packets/Activity/ActivityRewardMessages.h"
+#include "Packets/Activity/CDKeyMessages.h"
 #include "Packets/Activity/CGActivityHeavenReq.h"
 #include "Packets/Activity/CGActivityOpenServerAwardReq.h"
 #include "Packets/Activity/CGActivityOpenServerReq.h"
@@ -13,8 +15,10 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
+#include "Packets/Activity/InviteMessages.h"
 #include "Packets/Activity/LoginGiftMessages.h"
 #include "Packets/Activity/SevenDayMessages.h"
+#include "Packets/Activity/ShareMessages.h"
 #include "Packets/Activity/TimeActivityMessages.h"
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Activity/sign/SignMessages.h"
@@ -528,26 +532,26 @@ const PacketRow kRows[] = {
     {85066, "GCDemonBlackMarketUpdate", "Packets", makeFactory<Packets::GCDemonBlackMarketUpdateFactory>},
     {85067, "CGYDHSRef", "Packets", makeFactory<Packets::CGYDHSRefFactory>},
     // Packets/Achieve
-    {51002, "GCAchieveList", "Packets/Achieve", nullptr},
-    {51008, "GCAchieveAcquire", "Packets/Achieve", nullptr},
+    {51002, "GCAchieveList", "Packets/Achieve", makeFactory<Packets::GCAchieveListFactory>},
+    {51008, "GCAchieveAcquire", "Packets/Achieve", makeFactory<Packets::GCAchieveAcquireFactory>},
     {51012, "GCOpenDesignation", "Packets/Achieve", makeFactory<Packets::GCOpenDesignationFactory>},
-    {51016, "GCAchieveLingQu", "Packets/Achieve", nullptr},
+    {51016, "GCAchieveLingQu", "Packets/Achieve", makeFactory<Packets::GCAchieveLingQuFactory>},
     // Packets/Activity
     {50374, "GCActivityRankLVData", "Packets/Activity", nullptr},
     {50714, "GCActivityLvUper", "Packets/Activity", makeFactory<Packets::GCActivityLvUperFactory>},
     {50716, "GCActivityLvUperEnd", "Packets/Activity", makeFactory<Packets::GCActivityLvUperEndFactory>},
     {50717, "CGActivityTipsGet", "Packets/Activity", makeFactory<Packets::CGActivityTipsGetFactory>},
     {51017, "CGShare", "Packets/Activity", makeFactory<Packets::CGShareFactory>},
-    {51018, "GCShare", "Packets/Activity", nullptr},
-    {51019, "CGShareSpace", "Packets/Activity", nullptr},
-    {51020, "GCShareSpace", "Packets/Activity", nullptr},
-    {51021, "CGShareReward", "Packets/Activity", nullptr},
-    {51022, "GCShareReward", "Packets/Activity", nullptr},
-    {51023, "CGInviteList", "Packets/Activity", nullptr},
-    {51024, "GCInviteList", "Packets/Activity", nullptr},
-    {51025, "CGInviteReward", "Packets/Activity", nullptr},
-    {51026, "GCInviteReward", "Packets/Activity", nullptr},
-    {51027, "CGInvite", "Packets/Activity", nullptr},
+    {51018, "GCShare", "Packets/Activity", makeFactory<Packets::GCShareFactory>},
+    {51019, "CGShareSpace", "Packets/Activity", makeFactory<Packets::CGShareSpaceFactory>},
+    {51020, "GCShareSpace", "Packets/Activity", makeFactory<Packets::GCShareSpaceFactory>},
+    {51021, "CGShareReward", "Packets/Activity", makeFactory<Packets::CGShareRewardFactory>},
+    {51022, "GCShareReward", "Packets/Activity", makeFactory<Packets::GCShareRewardFactory>},
+    {51023, "CGInviteList", "Packets/Activity", makeFactory<Packets::CGInviteListFactory>},
+    {51024, "GCInviteList", "Packets/Activity", makeFactory<Packets::GCInviteListFactory>},
+    {51025, "CGInviteReward", "Packets/Activity", makeFactory<Packets::CGInviteRewardFactory>},
+    {51026, "GCInviteReward", "Packets/Activity", makeFactory<Packets::GCInviteRewardFactory>},
+    {51027, "CGInvite", "Packets/Activity", makeFactory<Packets::CGInviteFactory>},
     {51702, "GCActivityContentLV", "Packets/Activity", nullptr},
     {51711, "CGActivityOpenServerUIReq", "Packets/Activity", nullptr},
     {51712, "GCActivityOpenServerResp", "Packets/Activity", nullptr},
@@ -568,7 +572,7 @@ const PacketRow kRows[] = {
     {53056, "GCActivityTimeType", "Packets/Activity", makeFactory<Packets::GCActivityTimeTypeFactory>},
     {53057, "CGActivityTimeReceive", "Packets/Activity", makeFactory<Packets::CGActivityTimeReceiveFactory>},
     {53058, "GCActivityTimeReceive", "Packets/Activity", makeFactory<Packets::GCActivityTimeReceiveFactory>},
-    {53102, "GCActivityCDKey", "Packets/Activity", nullptr},
+    {53102, "GCActivityCDKey", "Packets/Activity", makeFactory<Packets::GCActivityCDKeyFactory>},
     {57000, "GCActivityRewardList", "Packets/Activity", makeFactory<Packets::GCActivityRewardListFactory>},
     {57002, "GCActivityListInfo", "Packets/Activity", makeFactory<Packets::GCActivityListInfoFactory>},
     {57006, "GCActivityFirstRecharge", "Packets/Activity", nullptr},

@@ -39,12 +39,17 @@
 #include "manager/ui/UI_Num_ani.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivity7DayList.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKey.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -667,16 +672,16 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {430, "UIMallXJFYTips", nullptr},
         {431, "UIMallXJFYScroll", nullptr},
         {432, "UICalculators", layoutLoaderMaker<UICalculatorsLoader>},
-        {433, "UIAchievement", nullptr},
-        {434, "UIAchievementBar", nullptr},
-        {435, "UIAchievementLayer1", nullptr},
-        {436, "UIAchievementLayer2", nullptr},
-        {437, "UIAchievementLayer3", nullptr},
-        {438, "UIAchievementLayer4", nullptr},
-        {439, "UIScrollAchievement", nullptr},
-        {440, "UIAchievementPopup", nullptr},
+        {433, "UIAchievement", layoutLoaderMaker<UIAchievementLoader>},
+        {434, "UIAchievementBar", layoutLoaderMaker<UIAchievementBarLoader>},
+        {435, "UIAchievementLayer1", layoutLoaderMaker<UIAchievementLayer1Loader>},
+        {436, "UIAchievementLayer2", layoutLoaderMaker<UIAchievementLayer2Loader>},
+        {437, "UIAchievementLayer3", layoutLoaderMaker<UIAchievementLayer3Loader>},
+        {438, "UIAchievementLayer4", layoutLoaderMaker<UIAchievementLayer4Loader>},
+        {439, "UIScrollAchievement", layoutLoaderMaker<UIScrollAchievementLoader>},
+        {440, "UIAchievementPopup", layoutLoaderMaker<UIAchievementPopupLoader>},
         {441, "UIBuyingbusiness", layoutLoaderMaker<UIBuyingbusinessLoader>},
-        {442, "UIAchievementNew", nullptr},
+        {442, "UIAchievementNew", layoutLoaderMaker<UIAchievementNewLoader>},
         {443, "UIHerbalGarden", nullptr},
         {444, "UIHerbalGardenShop", nullptr},
         {445, "UIHerbalGardenBuy", nullptr},
@@ -748,19 +753,19 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {511, "UIDuelPlayer", nullptr},
         {512, "UINPCFunctionJJC", layoutLoaderMaker<UINPCFunctionJJCLoader>},
         {513, "UISkillExchange", layoutLoaderMaker<UISkillExchangeLoader>},
-        {514, "UIShareActivity", nullptr},
-        {515, "UIShareActivityList", nullptr},
-        {516, "UIShareActivityScrollView01", nullptr},
-        {517, "UIActivityShareTips", nullptr},
+        {514, "UIShareActivity", layoutLoaderMaker<UIShareActivityLoader>},
+        {515, "UIShareActivityList", layoutLoaderMaker<UIShareActivityListLoader>},
+        {516, "UIShareActivityScrollView01", layoutLoaderMaker<UIShareActivityScrollView01Loader>},
+        {517, "UIActivityShareTips", layoutLoaderMaker<UIActivityShareTipsLoader>},
         {518, "UIActivity7Day", layoutLoaderMaker<UIActivity7DayLoader>},
         {519, "UIScrollActivity7Day", layoutLoaderMaker<UIScrollActivity7DayLoader>},
         {520, "UIActivity7DayList", layoutLoaderMaker<UIActivity7DayListLoader>},
         {521, "UIFirstRecharge", nullptr},
         {522, "UIFirstRechargeNew", nullptr},
         {523, "UIActivityLuckWheel", nullptr},
-        {524, "UIActivityInviteFriends", nullptr},
-        {525, "UIInviteFriendsList", nullptr},
-        {526, "UIInviteFriendsScrollView01", nullptr},
+        {524, "UIActivityInviteFriends", layoutLoaderMaker<UIActivityInviteFriendsLoader>},
+        {525, "UIInviteFriendsList", layoutLoaderMaker<UIInviteFriendsListLoader>},
+        {526, "UIInviteFriendsScrollView01", layoutLoaderMaker<UIInviteFriendsScrollView01Loader>},
         {527, "UICoinMall", nullptr},
         {528, "UIScrollCoinMallBar", nullptr},
         {529, "UI_Num_ani", layoutLoaderMaker<UI_Num_aniLoader>},
@@ -825,8 +830,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {588, "UILimitedTimeActivityScroll", nullptr},
         {589, "CustomTimeActivity", nullptr},
         {590, "UIWealthofHeaven", nullptr},
-        {591, "UIActivityCDKey", nullptr},
-        {592, "UIActivityCDKeyReward", nullptr},
+        {591, "UIActivityCDKey", layoutLoaderMaker<UIActivityCDKeyLoader>},
+        {592, "UIActivityCDKeyReward", layoutLoaderMaker<UIActivityCDKeyRewardLoader>},
         {593, "UIActivityReward", nullptr},
         {594, "UIActivityCustomScrollView2", nullptr},
         {595, "UIActivityButtonLayer", nullptr},

@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
@@ -144,7 +145,7 @@ UIBaseLayer* UIBaseLayer::createLayer() {
 ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
     // Tested in this order; the first class the window is of decides.
     static ClassTable<HudReleaseRow> table({
-        {"UIAchievement", nullptr, &UIMainLogic::releaseUIAchievement},
+        {"UIAchievement", isKindOf<UIAchievement>, &UIMainLogic::releaseUIAchievement},
         {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
         {"UIArtifact", isKindOf<UIArtifact>, &UIMainLogic::releaseUIArtifact},
         {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},

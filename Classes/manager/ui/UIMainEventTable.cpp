@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Packets/Activity/CDKeyMessages.h"
 #include "Packets/Activity/CGActivityLuckWheelInfo.h"
 #include "Packets/Activity/CGActivityUpdate_57071.h"
 #include "Packets/Activity/CGGiftContent.h"
@@ -35,6 +36,11 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
+#include "manager/ui/uimain/Achievement/UIAchievementLogic.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriendsLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLoginLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
@@ -603,8 +609,13 @@ hud.showUIShareActivity();
 return 1;
 }
 }
-, {329, "", "achievement window on an achievement", "UIAchievementLogic", CASE{(void)info;
+, {329, "", "achievement window on an achievement", nullptr, CASE{PAYLOAD(p);
 hud.refreshUIAchievement();
+auto* window = dynamic_cast<UIAchievement*>(hud.getHostedWindow("UIAchievement"));
+if (window && window->getLogic()) {
+    window->setIsClickAndVisible(true, true);
+    window->getLogic()->showAchievementWithTypeAndID(p->nParam1[0]);
+}
 return 1;
 }
 }
@@ -625,8 +636,14 @@ hud.updateBuying();
 return 1;
 }
 }
-, {335, "", "the invite window's share success", "UIActivityInviteFriendsLogic", nullptr},
-    {336, "CE_Zelq_INVITE", "showUIInvite", nullptr, CASE{(void)info;
+, {335, "", "the invite window's share success", nullptr, CASE{(void)info;
+auto* invite = dynamic_cast<UIActivityInviteFriends*>(hud.getHostedWindow("UIActivityInviteFriends"));
+if (invite && invite->isVisible() && invite->getLogic())
+    invite->getLogic()->shareSccess();
+return 1;
+}
+}
+, {336, "CE_Zelq_INVITE", "showUIInvite", nullptr, CASE{(void)info;
 hud.showUIInvite();
 return 1;
 }
@@ -841,13 +858,22 @@ FactionPacket::requestFactionFlagUI();
 return 1;
 }
 }
-, {429, "CE_UI_OPEN_CDKEY", "gift-code window", "UIActivityCDKey", CASE{(void)info;
+, {429, "CE_UI_OPEN_CDKEY", "gift-code window", nullptr, CASE{(void)info;
 hud.createUIActivityCDKey();
+if (UIBaseLayer* window = hud.getHostedWindow("UIActivityCDKey"))
+    window->setIsClickAndVisible(true, true);
 return 1;
 }
 }
-, {430, "", "gift-code reward window", "UIActivityCDKeyReward", CASE{(void)info;
+, {430, "", "gift-code reward window", nullptr, CASE{PAYLOAD(p);
 hud.createUIActivityCDKeyReward();
+// The window keeps nothing of the message: it draws from its own copy.
+const auto* goods = static_cast<const Packets::CActivityCDKeyList*>(p->pParam[0]);
+auto* window = dynamic_cast<UIActivityCDKeyReward*>(hud.getHostedWindow("UIActivityCDKeyReward"));
+if (window && goods) {
+    const Packets::CActivityCDKeyList copy = *goods;
+    window->initView(copy);
+}
 return 1;
 }
 }

@@ -3,9 +3,14 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIReborn2.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKey.h"
+#include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
+#include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
@@ -148,10 +153,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Hidden, 44, nullptr, nullptr, nullptr},
         {"UIHerbalGarden", nullptr, F "HerbalGarden/UIHerbalGarden.ccbi", R, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIAchievement", nullptr, F "Achievement/UIAchievement.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
-        {"UIAchievementNew", nullptr, F "Achievement/UIAchievementNew.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
+        {"UIAchievement", isKindOf<UIAchievement>, F "Achievement/UIAchievement.ccbi", D, false, P::Centre,
+         Shown, -1, &UIAchievement::bindHosted, nullptr, nullptr},
+        {"UIAchievementNew", isKindOf<UIAchievementNew>, F "Achievement/UIAchievementNew.ccbi", D, false,
+         P::Centre, Shown, -1, nullptr, nullptr, nullptr},
         {"UIPackageXinshou", nullptr, F "Package/UIPackageXinshou.ccbi", D, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
         {"UIPackagechengjiu", nullptr, F "Package/UIPackagechengjiu.ccbi", D, false, P::Centre, Shown, -1,
@@ -183,18 +188,19 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIActivityTips", isKindOf<UIActivityTips>, F "Activity/UIActivityTips.ccbi", R, false, P::Centre,
          Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIShareActivity", nullptr, F "Activity/UIShareActivity.ccbi", N, false, P::Centre, Hidden, -1,
-         nullptr, nullptr, nullptr},
-        {"UIActivityInviteFriends", nullptr, F "Activity/UIActivityInviteFriends.ccbi", R, false, P::Centre,
-         Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIShareActivity", isKindOf<UIShareActivity>, F "Activity/UIShareActivity.ccbi", N, false, P::Centre,
+         Hidden, -1, bindOwnLogic<UIShareActivity>, nullptr, nullptr},
+        {"UIActivityInviteFriends", isKindOf<UIActivityInviteFriends>,
+         F "Activity/UIActivityInviteFriends.ccbi", R, false, P::Centre, Hidden, -1,
+         bindOwnLogic<UIActivityInviteFriends>, nullptr, nullptr},
         {"UIActivity7Day", isKindOf<UIActivity7Day>, F "Activity/UIActivity7Day.ccbi", R, false, P::Centre,
          Shown, -1, &UIActivity7Day::bindHosted, nullptr, nullptr},
         {"UIActivityCorvane", nullptr, F "Activity/UIActivityCorvane.ccbi", R, false, P::ScreenCentre, Hidden,
          45, nullptr, nullptr, nullptr},
-        {"UIActivityCDKey", nullptr, F "Activity/UIActivityCDKey.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
-        {"UIActivityCDKeyReward", nullptr, F "Activity/UIActivityCDKeyReward.ccbi", D, false, P::Centre,
-         Visible, -1, nullptr, nullptr, nullptr},
+        {"UIActivityCDKey", isKindOf<UIActivityCDKey>, F "Activity/UIActivityCDKey.ccbi", D, false, P::Centre,
+         Shown, -1, nullptr, nullptr, nullptr},
+        {"UIActivityCDKeyReward", isKindOf<UIActivityCDKeyReward>, F "Activity/UIActivityCDKeyReward.ccbi", D,
+         false, P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIActivityReward", nullptr, F "Activity/UIActivityReward.ccbi", D, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
         {"UIMainButtonTips", nullptr, F "Main/UIMainButtonTips.ccbi", D, false, P::RewardTips, Visible, -1,

@@ -5,7 +5,9 @@
 #include <array>
 #include <vector>
 
+#include "Packets/Activity/InviteMessages.h"
 #include "common/Event/EventInterface.h"
+#include "common/Packet/SocketIOStream.h"
 #include "common/UIWindow/UIWindowManager.h"
 #include "common/utils/Language.h"
 #include "common/utils/SDK_Tlatform.h"
@@ -30,6 +32,7 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/dialog/UIReborn.h"
 #include "manager/ui/dialog/UIRebornLogic.h"
+#include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignLogic.h"
@@ -405,8 +408,10 @@ void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {
     showHostedWindow("UIPackagechengjiu");
 }
 
-void UIMainLogic::openUIAchievementNew(Events::EventInfo& /*info*/) {
-    showHostedWindow("UIAchievementNew");
+void UIMainLogic::openUIAchievementNew(Events::EventInfo& info) {
+    auto* notice = dynamic_cast<UIAchievementNew*>(showHostedWindow("UIAchievementNew"));
+    if (notice && info.executeParam)
+        notice->initView(info.executeParam->nParam1[0]);
 }
 
 void UIMainLogic::showMallXJFYTips() {
@@ -443,6 +448,8 @@ void UIMainLogic::showUIShareActivity() {
 }
 
 void UIMainLogic::showUIInvite() {
+    Packets::CGInviteList request;
+    SocketOutputStream::SendPacket(&request);
     showHostedWindow("UIActivityInviteFriends");
 }
 
