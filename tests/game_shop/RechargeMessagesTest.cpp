@@ -22,6 +22,7 @@
 #include "Packets/mall/GCRechargeFristType.h"
 #include "ShopFixture.h"
 #include "data/StaticVariable.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "data/activity/ActivityUIFirstRechargeData.h"
 #include "data/recharge/RechargeData.h"
 #include "engine/base/Value.h"
@@ -63,7 +64,7 @@ std::string tiers(int count) {
     return body;
 }
 
-int at(engine::Array* list, int index) {
+int tierValue(engine::Array* list, int index) {
     return dynamic_cast<engine::Integer*>(list->objectAtIndex(index))->getValue();
 }
 
@@ -126,9 +127,9 @@ TEST_F(RechargeMessageTest, TheTierListReachesItsListenerTierByTier) {
         ASSERT_EQ(static_cast<int>(list.m_arrTierPrice->count()), c.kept);
         if (c.kept > 0) {
             const int last = c.kept - 1;
-            EXPECT_EQ(at(list.m_arrTierValue1.get(), last), 100 * c.kept);
-            EXPECT_EQ(at(list.m_arrTierPrice.get(), last), 10 * c.kept);
-            EXPECT_EQ(at(list.m_arrTierValue3.get(), last), last);
+            EXPECT_EQ(tierValue(list.m_arrTierValue1.get(), last), 100 * c.kept);
+            EXPECT_EQ(tierValue(list.m_arrTierPrice.get(), last), 10 * c.kept);
+            EXPECT_EQ(tierValue(list.m_arrTierValue3.get(), last), last);
         }
         // The fields after an over-long list are still read where they are.
         EXPECT_EQ(list.m_strRechargeText, "tip");
