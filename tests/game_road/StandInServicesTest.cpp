@@ -45,6 +45,14 @@
 #include "Packets/NewbieGuide/CGServerSaveNames.h"
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "Packets/Player/CGWalk.h"
+#include "Packets/buy/CGChongZhi.h"
+#include "Packets/buy/GCChongZhi.h"
+#include "Packets/mall/CGBuyMonthCar.h"
+#include "Packets/mall/CGMonthCar.h"
+#include "Packets/mall/CGMonthCarGet.h"
+#include "Packets/mall/CGRecharge.h"
+#include "Packets/mall/GCMonthCar.h"
+#include "Packets/mall/GCRecharge.h"
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Social/CGSocialFriendsList.h"
 #include "Packets/Social/GCSocialFriendsList.h"
@@ -535,6 +543,52 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     page1.m_nPage = 2;
     client.send(page1);
     EXPECT_TRUE(client.receive(200).empty());
+}
+
+TEST(StandInWorld, AnswersTheRechargeSwitchesPriceListAndTheAccountsMonthlyCard) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "patron");
+    Packets::CGChongZhi askSwitches;
+    client.send(askSwitches);
+    Packets::GCChongZhi switches;
+    ASSERT_TRUE(client.receiveNextAs(switches));
+    EXPECT_EQ(switches.m_nChongZhi, 1) << "the recharge window opens";
+
+    Packets::CGRecharge askList;
+    client.send(askList);
+    Packets::GCRecharge list;
+    ASSERT_TRUE(client.receiveNextAs(list));
+    EXPECT_EQ(list.m_tiers.m_nCount, 8);
+    EXPECT_EQ(list.m_tiers.m_nPrice[1], 30);
+
+    // The card is bought, then claimed; each answer is the account's card state.
+    struct Step {
+        int request;
+        int owned, days, claimed;
+    } steps[] = {{Packets::CGMonthCar::PACKET_ID, 0, 0, 0},
+                 {Packets::CGMonthCarGet::PACKET_ID, 0, 0, 0},
+                 {Packets::CGBuyMonthCar::PACKET_ID, 1, 30, 0},
+                 {Packets::CGMonthCarGet::PACKET_ID, 1, 30, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.request);
+        Packets::CGMonthCar show;
+        Packets::CGBuyMonthCar buy;
+        Packets::CGMonthCarGet claim;
+        show.m_nType = buy.m_nType = claim.m_nType = 1;
+        if (step.request == Packets::CGMonthCar::PACKET_ID)
+            client.send(show);
+        else if (step.request == Packets::CGBuyMonthCar::PACKET_ID)
+            client.send(buy);
+        else
+            client.send(claim);
+        Packets::GCMonthCar card;
+        ASSERT_TRUE(client.receiveNextAs(card));
+        EXPECT_EQ(card.m_nOwned, step.owned);
+        EXPECT_EQ(card.m_nDaysLeft, step.days);
+        EXPECT_EQ(card.m_nClaimed, step.claimed);
+    }
 }
 
 TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {

@@ -361,6 +361,7 @@ void StandInWorld::install() {
     installTeam();
     installGuide();
     installMall();
+    installRecharge();
     installSign();
 }
 
