@@ -34,7 +34,8 @@ protected:
         HostStandIn::reset();
         shop_test::usePackagedLayout(temp, "Mall/UIRecharge");
         shop_test::usePackagedLayout(temp, "Action/UIItemActionClick");
-        http.answer("GET", kPaymentPath, 200, R"({"ret":0,"timestamp":7,"orderID":"A1"})", "application/json");
+        http.answer("GET", kPaymentPath, 200, R"({"ret":0,"timestamp":7,"orderID":"A1"})",
+                    "application/json");
         NetManager::getInstance()->setPaymentHost("127.0.0.1:" + std::to_string(http.port()));
         StaticVariable::s_bChongZhi = true;
     }

@@ -22,8 +22,8 @@
 #include "Packets/mall/GCRechargeFristType.h"
 #include "ShopFixture.h"
 #include "data/StaticVariable.h"
-#include "data/player/PlayerBaseAttribute.h"
 #include "data/activity/ActivityUIFirstRechargeData.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "data/recharge/RechargeData.h"
 #include "engine/base/Value.h"
 #include "net/NetManager.h"
@@ -38,7 +38,8 @@ namespace {
 class KeptList : public engine::Ref {
 public:
     KeptList() {
-        Events::EventInterface::PushCallbackEvent(474, this, static_cast<Events::EVENT_EXE>(&KeptList::onEvent));
+        Events::EventInterface::PushCallbackEvent(474, this,
+                                                  static_cast<Events::EVENT_EXE>(&KeptList::onEvent));
     }
     ~KeptList() override { Events::EventInterface::DelCallbackEventByObject(this); }
     int onEvent(Events::EventInfo& info) {
@@ -103,10 +104,13 @@ TEST(RechargeMessageSizes, EachLayoutHasItsSize) {
     Packets::GCZelqSel value;
     Packets::GCZelqMall mall;
     const std::vector<std::pair<Packets::Packet*, int>> cases = {
-        {&none, 8 + 3}, {&sixteen, 200}, {&announced21, 8 + 12 * 21}, {&refused, 1}, {&other, 10},
-        {&empty, 2},    {&full, 80},     {&card, 14},                 {&buy, 1},     {&claim, 1},
-        {&pick, 1},     {&type, 1},      {&switches, 3},              {&code, 4},    {&receipt, 0},
-        {&iap, 1},      {&ask, 4},       {&sel, 0},                   {&value, 4},   {&mall, 5},
+        {&none, 8 + 3}, {&sixteen, 200}, {&announced21, 8 + 12 * 21},
+        {&refused, 1},  {&other, 10},    {&empty, 2},
+        {&full, 80},    {&card, 14},     {&buy, 1},
+        {&claim, 1},    {&pick, 1},      {&type, 1},
+        {&switches, 3}, {&code, 4},      {&receipt, 0},
+        {&iap, 1},      {&ask, 4},       {&sel, 0},
+        {&value, 4},    {&mall, 5},
     };
     for (const auto& [packet, size] : cases)
         EXPECT_EQ(static_cast<int>(packet->GetPacketSize()), size) << packet->GetPacketID();

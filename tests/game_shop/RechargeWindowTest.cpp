@@ -27,7 +27,8 @@ class RechargeWindowTest : public shop_test::ShopTest {
 protected:
     void SetUp() override {
         ShopTest::SetUp();
-        for (const char* path : {"Mall/UIRecharge", "Mall/UIRecharge2", "Mall/UIMonthPay", "Action/UIItemActionClick"})
+        for (const char* path :
+             {"Mall/UIRecharge", "Mall/UIRecharge2", "Mall/UIMonthPay", "Action/UIItemActionClick"})
             shop_test::usePackagedLayout(temp, path);
         http.answer("GET", kPaymentPath, 200, R"({"ret":3})", "application/json");
         NetManager::getInstance()->setPaymentHost("127.0.0.1:" + std::to_string(http.port()));
@@ -37,7 +38,8 @@ protected:
         return "INSERT INTO t_language_flash (id, f_text) VALUES (100299, ' yuan'), (100051, 'VIP $1'), "
                "(100052, 'Need $1 for VIP $2'), (100075, 'Top VIP $1'), (100310, 'Unlocks at VIP $1'), "
                "(100334, 'No card'), (6004, ' coins'), (2374, ' days');"
-               "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_position, f_ico, f_big_ico) VALUES "
+               "INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_position, f_ico, f_big_ico) "
+               "VALUES "
                "(5005, 'g', 'VIP gift', 1, 0, 11, 11), (1026, 'c', 'Month card', 1, 0, 11, 11), "
                "(7101, 'p', 'Potion', 1, 0, 11, 11), (7102, 'r', 'Ring', 1, 0, 12, 12);"
                "INSERT INTO t_gift_packs (f_id, good_id, f_goods) VALUES (1, 5005, '7101*2;7102*1');";
@@ -238,6 +240,7 @@ TEST_F(RechargeWindowTest, EveryGiftPackButtonClosesTheWindow) {
     ASSERT_NE(packs, nullptr);
     EXPECT_EQ(packs->onResolveCCBCCControlSelector(packs, "onClickUIRechargeBtn32:"),
               engine::controlSelector(&UIRecharge2::onClickButtonCallBack_UIRechargeBtn23));
-    EXPECT_EQ(std::string(UIRecharge2::kProducts[2]).substr(std::string(UIRecharge2::kProducts[2]).size() - 2),
-              "03");
+    EXPECT_EQ(
+        std::string(UIRecharge2::kProducts[2]).substr(std::string(UIRecharge2::kProducts[2]).size() - 2),
+        "03");
 }

@@ -95,8 +95,8 @@ protected:
                                           ? layoutLoaderMaker<RechargeWindowLoader>
                                           : layoutLoaderMaker<HostWindowLoader>;
             // The bag and the warehouse stay the tests' windows: what is placed beside them is
-            // what they check; so do the mall, the recharge window, the tests' detached window, and the windows
-            // placed against them.
+            // what they check; so do the mall, the recharge window, the tests' detached window, and the
+            // windows placed against them.
             const std::set<std::string> testsWindows = {"UIPackage",       "UIStoreHouse", "UIMoneyExchange",
                                                         "UIPackageActive", "UIMall",       "UIRecharge"};
             const bool testsWindow = testsWindows.count(row.name) > 0;

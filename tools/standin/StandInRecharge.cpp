@@ -26,7 +26,7 @@ struct Tier {
     int price;
     int bonus;
 };
-constexpr Tier kTiers[] = {{60, 6, 0},      {300, 30, 10},   {680, 68, 30},    {980, 98, 50},
+constexpr Tier kTiers[] = {{60, 6, 0},       {300, 30, 10},    {680, 68, 30},    {980, 98, 50},
                            {1980, 198, 120}, {3280, 328, 250}, {6480, 648, 600}, {0, 25, 0}};
 constexpr int kGiftGoods = 2001;
 constexpr int kCardAmount = 25;

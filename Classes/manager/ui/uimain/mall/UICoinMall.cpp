@@ -27,7 +27,8 @@ UI_FORWARD_BUTTON(UICoinMall, CoinMallCloseBtn)
 const UILayoutMembers<UIScrollCoinMallBar>& UIScrollCoinMallBar::layoutMembers() {
     using W = UIScrollCoinMallBar;
     static const UILayoutMembers<UIScrollCoinMallBar> rows = {
-        uiMember<&W::m_pCoinMallBarName>("CoinMallBarName"), uiMember<&W::m_pCoinMallBarIcon>("CoinMallBarIcon"),
+        uiMember<&W::m_pCoinMallBarName>("CoinMallBarName"),
+        uiMember<&W::m_pCoinMallBarIcon>("CoinMallBarIcon"),
         uiMember<&W::m_pCoinMallBarDes>("CoinMallBarDes"),
         uiMember<&W::m_pCoinMallBarBuyBtn>("CoinMallBarBuyBtn"),
         uiMember<&W::m_pCoinMallBarCost>("CoinMallBarCost")};
@@ -35,7 +36,8 @@ const UILayoutMembers<UIScrollCoinMallBar>& UIScrollCoinMallBar::layoutMembers()
 }
 
 const UILayoutButtons<UIScrollCoinMallBar>& UIScrollCoinMallBar::layoutButtons() {
-    static const UILayoutButtons<UIScrollCoinMallBar> rows = {UI_BUTTON(UIScrollCoinMallBar, CoinMallBarBuyBtn)};
+    static const UILayoutButtons<UIScrollCoinMallBar> rows = {
+        UI_BUTTON(UIScrollCoinMallBar, CoinMallBarBuyBtn)};
     return rows;
 }
 
@@ -52,7 +54,8 @@ UIIOSMallLogic* UIIOSMallLogic::createUICoinMallLogic() {
 
 void UIIOSMallLogic::onVisibleChange(bool visible) {
     if (visible && !m_pWindow) {
-        auto* window = dynamic_cast<UICoinMall*>(CCBLoader::GetMe()->GetNode(UICoinMall::kLayoutPath, nullptr));
+        auto* window =
+            dynamic_cast<UICoinMall*>(CCBLoader::GetMe()->GetNode(UICoinMall::kLayoutPath, nullptr));
         if (!window)
             return;
         m_pWindow = window;

@@ -30,11 +30,16 @@ template <class Message> void sendRequest() {
 const UILayoutMembers<UIMonthPay>& UIMonthPay::layoutMembers() {
     using W = UIMonthPay;
     static const UILayoutMembers<UIMonthPay> rows = {
-        uiMember<&W::m_pMonthPayCloseBtn>("MonthPayCloseBtn"), uiMember<&W::m_pMonthPayBtn1>("MonthPayBtn1"),
-        uiMember<&W::m_pMonthPayBtn2>("MonthPayBtn2"),         uiMember<&W::m_pMonthPayBtn3>("MonthPayBtn3"),
-        uiMember<&W::m_pMonthPayMoney>("MonthPayMoney"),       uiMember<&W::m_pMonthPayDay>("MonthPayDay"),
-        uiMember<&W::m_pMonthPayTips1>("MonthPayTips1"),       uiMember<&W::m_pMonthPayTips2>("MonthPayTips2"),
-        uiMember<&W::m_pMonthPayTips3>("MonthPayTips3"),       uiMember<&W::m_pMonthPayIcon>("MonthPayIcon"),
+        uiMember<&W::m_pMonthPayCloseBtn>("MonthPayCloseBtn"),
+        uiMember<&W::m_pMonthPayBtn1>("MonthPayBtn1"),
+        uiMember<&W::m_pMonthPayBtn2>("MonthPayBtn2"),
+        uiMember<&W::m_pMonthPayBtn3>("MonthPayBtn3"),
+        uiMember<&W::m_pMonthPayMoney>("MonthPayMoney"),
+        uiMember<&W::m_pMonthPayDay>("MonthPayDay"),
+        uiMember<&W::m_pMonthPayTips1>("MonthPayTips1"),
+        uiMember<&W::m_pMonthPayTips2>("MonthPayTips2"),
+        uiMember<&W::m_pMonthPayTips3>("MonthPayTips3"),
+        uiMember<&W::m_pMonthPayIcon>("MonthPayIcon"),
     };
     return rows;
 }
@@ -68,9 +73,10 @@ void UIMonthPay::showUI(bool owned, int amount, int daysLeft, bool claimed, int 
         return;
     setIsClickAndVisible(true, true);
     if (m_pMonthPayIcon) {
-        m_pMonthPayIcon->initView(kCardGoods, 0, this,
-                                  static_cast<UIItemActionClick::SelCallFuncO>(&UIMonthPay::onClickItemCallback),
-                                  engine::Integer::create(kCardGoods), 0);
+        m_pMonthPayIcon->initView(
+            kCardGoods, 0, this,
+            static_cast<UIItemActionClick::SelCallFuncO>(&UIMonthPay::onClickItemCallback),
+            engine::Integer::create(kCardGoods), 0);
         m_pMonthPayIcon->setItemNumVisible(false);
     }
 }

@@ -8,8 +8,7 @@ const UILayoutMembers<UIRecharge>& UIRecharge::layoutMembers() {
         uiElement<&W::m_arrSecondBtn, n - 1>("UIRechargeBtn" #n "b"),                                        \
         uiElement<&W::m_arrPrice, n - 1>("UIRechargeRMBLabel" #n),                                           \
         uiElement<&W::m_arrYuanbao, n - 1>("UIRechargeYBLabel" #n),                                          \
-        uiElement<&W::m_arrBonus, n - 1>(bonusName),                                                         \
-        uiElement<&W::m_arrGroup, n - 1>("UIRechargeNode" #n),                                               \
+        uiElement<&W::m_arrBonus, n - 1>(bonusName), uiElement<&W::m_arrGroup, n - 1>("UIRechargeNode" #n),  \
         uiElement<&W::m_arrBonusIcon, n - 1>("UIRechargeNodeIcon" #n),                                       \
         uiElement<&W::m_arrBonusPicture, n - 1>("UIRechargeYYImage" #n)
 #define RECHARGE_CONTENT_ROWS(n)                                                                             \
@@ -54,11 +53,12 @@ const UILayoutMembers<UIRecharge>& UIRecharge::layoutMembers() {
 }
 
 const UILayoutButtons<UIRecharge>& UIRecharge::layoutButtons() {
-#define RECHARGE_SLOT_BUTTON_ROWS(n) UI_BUTTON(UIRecharge, UIRechargeBtn##n), UI_BUTTON(UIRecharge, UIRechargeBtn##n##b),
+#define RECHARGE_SLOT_BUTTON_ROWS(n)                                                                         \
+    UI_BUTTON(UIRecharge, UIRechargeBtn##n), UI_BUTTON(UIRecharge, UIRechargeBtn##n##b),
     static const UILayoutButtons<UIRecharge> rows = {
-        UI_BUTTON(UIRecharge, UIRechargeCloseBtn),   UI_BUTTON(UIRecharge, UIRechargeVIPBtn01),
-        UI_BUTTON(UIRecharge, UIRechargeItemGetBtn), UI_BUTTON(UIRecharge, UIRechargeItemGetBtn2),
-        UI_BUTTON(UIRecharge, UIRechargeLeftarrow),  UI_BUTTON(UIRecharge, UIRechargeRightarrow),
+        UI_BUTTON(UIRecharge, UIRechargeCloseBtn),       UI_BUTTON(UIRecharge, UIRechargeVIPBtn01),
+        UI_BUTTON(UIRecharge, UIRechargeItemGetBtn),     UI_BUTTON(UIRecharge, UIRechargeItemGetBtn2),
+        UI_BUTTON(UIRecharge, UIRechargeLeftarrow),      UI_BUTTON(UIRecharge, UIRechargeRightarrow),
         RECHARGE_SLOT_BUTTONS(RECHARGE_SLOT_BUTTON_ROWS)};
 #undef RECHARGE_SLOT_BUTTON_ROWS
     return rows;
@@ -85,8 +85,8 @@ engine::Node* UIRecharge::getPriceButtonPartner(int n) const {
 }
 
 UIRecharge::Slot UIRecharge::slot(int index) const {
-    return {m_arrFirstBtn[index].get(), m_arrSecondBtn[index].get(),   m_arrPrice[index].get(),
-            m_arrYuanbao[index].get(),  m_arrBonus[index].get(),       m_arrGroup[index].get(),
+    return {m_arrFirstBtn[index].get(),  m_arrSecondBtn[index].get(),   m_arrPrice[index].get(),
+            m_arrYuanbao[index].get(),   m_arrBonus[index].get(),       m_arrGroup[index].get(),
             m_arrBonusIcon[index].get(), m_arrBonusPicture[index].get()};
 }
 

@@ -54,23 +54,57 @@ public:
     };
     Slot slot(int index) const;
 
-    engine::LabelTTF* getTipLabel() const { return m_pUIRechargeTipLabel.get(); }
-    engine::LabelTTF* getNumLabel() const { return m_pUIRechargeNumLabel.get(); }
-    engine::LabelTTF* getNumLabel2() const { return m_pUIRechargeNumLabel2.get(); }
-    engine::LabelTTF* getLv01() const { return m_pUIRechargeLv01.get(); }
-    engine::Sprite* getBar01() const { return m_pUIRechargeBar01.get(); }
-    engine::LabelTTF* getNumTxt01() const { return m_pUIRechargeNumTxt01.get(); }
-    engine::LabelTTF* getNextLevelLabel() const { return m_pUIRechargext01.get(); }
-    CCSpriteButton* getLeftArrow() const { return m_pUIRechargeLeftarrow.get(); }
-    CCSpriteButton* getRightArrow() const { return m_pUIRechargeRightarrow.get(); }
-    UIItemActionClick* getGiftIcon() const { return m_pUIRechargeItemIcon.get(); }
-    engine::LabelTTF* getGiftName() const { return m_pUIRechargeItemNameLabel.get(); }
-    engine::LabelTTF* getGiftTip() const { return m_pUIRechargeItemTipLabel.get(); }
-    CustomSpriteButton* getGiftGetBtn() const { return m_pUIRechargeItemGetBtn.get(); }
-    engine::Sprite* getGiftDone() const { return m_pUIRechargeItemGetDoneLabel.get(); }
-    CustomSpriteButton* getGiftPackBtn() const { return m_pUIRechargeItemGetBtn2.get(); }
-    UIItemActionClick* getContent(int index) const { return m_arrContent[index].get(); }
-    engine::LabelTTF* getContentLabel(int index) const { return m_arrContentLabel[index].get(); }
+    engine::LabelTTF* getTipLabel() const {
+        return m_pUIRechargeTipLabel.get();
+    }
+    engine::LabelTTF* getNumLabel() const {
+        return m_pUIRechargeNumLabel.get();
+    }
+    engine::LabelTTF* getNumLabel2() const {
+        return m_pUIRechargeNumLabel2.get();
+    }
+    engine::LabelTTF* getLv01() const {
+        return m_pUIRechargeLv01.get();
+    }
+    engine::Sprite* getBar01() const {
+        return m_pUIRechargeBar01.get();
+    }
+    engine::LabelTTF* getNumTxt01() const {
+        return m_pUIRechargeNumTxt01.get();
+    }
+    engine::LabelTTF* getNextLevelLabel() const {
+        return m_pUIRechargext01.get();
+    }
+    CCSpriteButton* getLeftArrow() const {
+        return m_pUIRechargeLeftarrow.get();
+    }
+    CCSpriteButton* getRightArrow() const {
+        return m_pUIRechargeRightarrow.get();
+    }
+    UIItemActionClick* getGiftIcon() const {
+        return m_pUIRechargeItemIcon.get();
+    }
+    engine::LabelTTF* getGiftName() const {
+        return m_pUIRechargeItemNameLabel.get();
+    }
+    engine::LabelTTF* getGiftTip() const {
+        return m_pUIRechargeItemTipLabel.get();
+    }
+    CustomSpriteButton* getGiftGetBtn() const {
+        return m_pUIRechargeItemGetBtn.get();
+    }
+    engine::Sprite* getGiftDone() const {
+        return m_pUIRechargeItemGetDoneLabel.get();
+    }
+    CustomSpriteButton* getGiftPackBtn() const {
+        return m_pUIRechargeItemGetBtn2.get();
+    }
+    UIItemActionClick* getContent(int index) const {
+        return m_arrContent[index].get();
+    }
+    engine::LabelTTF* getContentLabel(int index) const {
+        return m_arrContentLabel[index].get();
+    }
 
 private:
     engine::RefPtr<CCSpriteButton> m_pUIRechargeCloseBtn;

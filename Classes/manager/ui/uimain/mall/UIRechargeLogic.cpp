@@ -178,9 +178,10 @@ void UIRechargeLogic::fillGift() {
                           : 0;
     DBManager* db = DBManager::getInstance();
     if (UIItemActionClick* icon = m_pWindow->getGiftIcon()) {
-        icon->initView(goods, 1, this,
-                       static_cast<UIItemActionClick::SelCallFuncO>(&UIRechargeLogic::onClickItemUpGradeCallback),
-                       engine::Integer::create(goods), 0);
+        icon->initView(
+            goods, 1, this,
+            static_cast<UIItemActionClick::SelCallFuncO>(&UIRechargeLogic::onClickItemUpGradeCallback),
+            engine::Integer::create(goods), 0);
         icon->setEffectEquipColor(kGiftFrame);
     }
     setText(m_pWindow->getGiftName(), db ? db->queryGoodName(goods) : std::string());

@@ -8,8 +8,7 @@
 #include "manager/ui/UIBaseLogic.h"
 
 // The eight slots' buy buttons, by slot number.
-#define RECHARGE_SLOT_BUTTONS(X)                                                                             \
-    X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8)
+#define RECHARGE_SLOT_BUTTONS(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8)
 
 class RechargeData;
 class UIRecharge;
