@@ -73,7 +73,10 @@
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
@@ -204,7 +207,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIResolve", isKindOf<UIResolve>},
         {"UIFactionEncourage", nullptr},
         {"UIFactionEncourageList", nullptr},
-        {"UIRecharge2", nullptr},
+        {"UIRecharge2", isKindOf<UIRecharge2>},
         {"UIRechargeSix", nullptr},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
         {"UIDemonPot", isKindOf<UIDemonPot>},
@@ -285,7 +288,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFirstRechargeNew", nullptr},
         {"UIShareActivity", isKindOf<UIShareActivity>},
         {"UIActivityShareTips", isKindOf<UIActivityShareTips>},
-        {"UICoinMall", nullptr},
+        {"UICoinMall", isKindOf<UICoinMall>},
         {"UIPlayerSpaceName", isKindOf<UIPlayerSpaceName>},
         {"UIActivityInviteFriends", isKindOf<UIActivityInviteFriends>},
         {"UIActivity7Day", isKindOf<UIActivity7Day>},
@@ -304,7 +307,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIDemonPotResult", isKindOf<UIDemonPotResult>},
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
-        {"UIMonthPay", nullptr},
+        {"UIMonthPay", isKindOf<UIMonthPay>},
         {"UILimitedTimeActivity", nullptr},
         {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},

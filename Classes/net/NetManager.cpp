@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
+#include "engine/base/RefPtr.h"
+#include "engine/base/Value.h"
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
@@ -301,6 +304,7 @@ void NetManager::YeepayOrderId(int amount, int type) {
     try {
         setRechageNum(amount);
         setRechageType(type);
+        m_bOrderPending = true;
         switch (Utils::getChannelId()) {
         case 1002:
         case 1020:
@@ -322,6 +326,7 @@ void NetManager::sendOrderID() {
     try {
         if (m_strPaymentHost.empty()) {
             engine::log("NetManager: no payment host set, the payment order is not sent");
+            finishPaymentOrder(false, 0, std::string());
             return;
         }
         const int channel = Utils::getChannelId();
@@ -433,29 +438,62 @@ void NetManager::onHttpRequestCompletedForMYRegisterOrLogin(engine::HttpClient* 
             onOwnAccountAnswered(tag == kOwnLoginTag, response);
             return;
         }
-        if (tag != kPaymentOrderTag)
-            return;
-        // A failed payment order stays silent: the host's payment screen
-        // never opens.
-        Json::Value root;
-        if (!response->isSucceeded() || !parseAnswer(response->getResponseData(), root))
-            return;
-        Events::EVENTPARAM param;
-        if (intOf(root, "ret") != 0) {
-            param.nParam1[0] = 0;
-            Events::EventInterface::ExecuteCallbackEvent(kPaymentOrderAnswered, &param);
-            return;
-        }
-        // The order id's characters live until the raise returns.
-        std::string orderId = textOf(root, "orderID");
-        param.nParam1[0] = 1;
-        param.nParam1[1] = intOf(root, "timestamp");
-        param.nParam1[3] = getRechageNum();
-        param.pParam[2] = &orderId[0];
-        Events::EventInterface::ExecuteCallbackEvent(kPaymentOrderAnswered, &param);
+        if (tag == kPaymentOrderTag)
+            onPaymentOrderAnswered(response);
     } catch (...) {
         MyAssert(kSource, __LINE__, "onHttpRequestCompletedForMYRegisterOrLogin", "FALSE", "");
     }
+}
+
+namespace {
+
+// An order id the host may be handed: non-empty, at most 64 bytes, no
+// control characters.
+bool usableOrderId(const Json::Value& root) {
+    const Json::Value* value = member(root, "orderID");
+    if (!value || !value->isString())
+        return false;
+    const std::string id = value->asString();
+    if (id.empty() || id.size() > 64)
+        return false;
+    return std::none_of(id.begin(), id.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+} // namespace
+
+void NetManager::onPaymentOrderAnswered(engine::HttpResponse* response) {
+    // Only an answer that says so outright is an order: "ret" an integer 0
+    // and a usable order id. Everything else, a failed request included, is
+    // a refusal. The order id is never logged.
+    Json::Value root;
+    const bool read = response->isSucceeded() && parseAnswer(response->getResponseData(), root);
+    const Json::Value* ret = read ? member(root, "ret") : nullptr;
+    const bool accepted = ret && ret->isInt() && ret->asInt() == 0 && usableOrderId(root);
+    finishPaymentOrder(accepted, accepted ? intOf(root, "timestamp") : 0,
+                       accepted ? textOf(root, "orderID") : std::string());
+}
+
+void NetManager::finishPaymentOrder(bool accepted, int stamp, const std::string& orderId) {
+    // The amount is the chosen tier's price as remembered, never a value of
+    // the answer; the choice is forgotten before the listeners run, so an
+    // order is made once.
+    const int amount = getRechageNum();
+    setRechageNum(0);
+    setRechageType(0);
+    m_bOrderPending = false;
+    Events::EVENTPARAM param;
+    param.nParam1[0] = accepted ? 1 : 0;
+    engine::RefPtr<engine::String> order;
+    if (accepted) {
+        order = engine::String::create(orderId);
+        param.nParam1[1] = stamp;
+        param.nParam1[3] = amount;
+        param.pParam[2] = order.get();
+    }
+    Events::EventInterface::ExecuteCallbackEvent(kPaymentOrderAnswered, &param);
 }
 
 void NetManager::onOwnAccountAnswered(bool login, engine::HttpResponse* response) {

@@ -112,6 +112,9 @@ public:
     void YeepayOrderId(int amount, int type);
     // The payment-order request; the answer raises event 473.
     void sendOrderID();
+    // A chosen tier waits for its payment order (set by YeepayOrderId, cleared
+    // once the order's answer or its failure has been handled).
+    bool hasPendingOrder() const { return m_bOrderPending; }
     // Own-account requests; there is no own-account service.
     void myRegister() {}
     void myRegister(const std::string& /*account*/, const std::string& /*password*/) {}
@@ -134,12 +137,16 @@ private:
     void onOwnAccountAnswered(bool login, engine::HttpResponse* response);
     void sendLogin();
     void sendRoleLogin();
+    // Raises 473 for the order answer and forgets the chosen tier.
+    void onPaymentOrderAnswered(engine::HttpResponse* response);
+    void finishPaymentOrder(bool accepted, int stamp, const std::string& orderId);
 
     engine::RefPtr<SocketClient> m_pSocketClient;
     engine::RefPtr<CCNetDataCenter> m_pNetDataCenter;
     int m_nReconnectStage = 1;
     int m_nRechageNum = 0;
     int m_nRechageType = 0;
+    bool m_bOrderPending = false;
     std::string m_strTeamServerDuelIP;
     engine::RefPtr<engine::Array> m_arrServerList;
     int m_nLastServerID = -1;

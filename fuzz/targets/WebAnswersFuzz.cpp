@@ -4,6 +4,7 @@
 // the answer is refused, and its event is raised once; the payment order
 // raises its event once with the order id and time stamp of an answer, never
 // for a refused one; no answer reaches the handlers' error report.
+#include <algorithm>
 #include <json/json.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "common/Event/EventInterface.h"
 #include "common/utils/LogSystem.h"
 #include "engine/base/Array.h"
+#include "engine/base/Value.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "fuzz/FuzzTarget.h"
@@ -32,8 +34,14 @@ public:
         if (info.executeParam) {
             raise.first = info.executeParam->nParam1[0];
             raise.second = info.executeParam->nParam1[1];
-            if (const char* text = static_cast<const char*>(info.executeParam->pParam[2]))
-                raise.text = text;
+            // The payment order's id is a text object; the other events carry characters.
+            void* pointer = info.executeParam->pParam[2];
+            if (pointer && info.eventID == kPaymentOrderAnswered) {
+                if (auto* text = dynamic_cast<engine::String*>(static_cast<engine::Ref*>(pointer)))
+                    raise.text = text->getString();
+            } else if (pointer) {
+                raise.text = static_cast<const char*>(pointer);
+            }
         }
         seen.push_back(raise);
         return 1;
@@ -86,17 +94,25 @@ bool serverList(NetManager* net, const std::string& body, const Raises& raises) 
 
 bool paymentOrder(NetManager* net, const std::string& body, const Raises& raises) {
     net->onHttpRequestCompletedForMYRegisterOrLogin(nullptr, answer("YeepayOrderId", body));
-    Json::Value root;
-    if (!answerOf(body, &root))
-        return raises.seen.empty() || fuzz::failed("a refused payment answer raised an event");
+    // Every answer is handled once: a refusal (int 0 = 0) unless it places an
+    // order outright, with "ret" an integer 0 and a usable order id.
     if (raises.seen.size() != 1 || raises.seen[0].id != kPaymentOrderAnswered)
         return fuzz::failed("a payment answer raised %zu events", raises.seen.size());
     const Raises::Raise& raise = raises.seen[0];
-    if (intOf(root, "ret") != 0)
+    Json::Value root;
+    const bool read = answerOf(body, &root);
+    const bool retZero = read && root.isMember("ret") && root["ret"].isInt() && root["ret"].asInt() == 0;
+    const std::string orderId = read && root.isMember("orderID") && root["orderID"].isString()
+                                    ? root["orderID"].asString()
+                                    : std::string();
+    const bool usable =
+        !orderId.empty() && orderId.size() <= 64 && std::none_of(orderId.begin(), orderId.end(), [](char c) {
+            const auto byte = static_cast<unsigned char>(c);
+            return byte < 0x20 || byte == 0x7F;
+        });
+    if (!retZero || !usable)
         return raise.first == 0 || fuzz::failed("a refused order was raised as placed");
-    const std::string orderId = root["orderID"].isString() ? root["orderID"].asString() : std::string();
-    if (raise.first != 1 || raise.second != intOf(root, "timestamp") ||
-        raise.text != orderId.substr(0, orderId.find('\0')))
+    if (raise.first != 1 || raise.second != intOf(root, "timestamp") || raise.text != orderId)
         return fuzz::failed("a placed order was raised with other values");
     return true;
 }

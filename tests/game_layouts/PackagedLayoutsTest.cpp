@@ -170,8 +170,12 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
@@ -430,6 +434,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
     {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
     {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},
+    {F "Mall/UIRecharge.ccbi", unboundOf<UIRecharge>},
+    {F "Mall/UIRecharge2.ccbi", unboundOf<UIRecharge2>},
+    {F "Mall/UIMonthPay.ccbi", unboundOf<UIMonthPay>},
+    {F "Mall/UICoinMall.ccbi", unboundOf<UICoinMall>},
+    {F "Mall/UIScrollCoinMallBar.ccbi", unboundOf<UIScrollCoinMallBar>},
     {F "EquipStrength/UIEquipStrengthNew.ccbi", unboundOf<UIEquipStrengthNew>},
     {F "EquipStrength/UIEquipStrengthPopup1.ccbi", unboundOf<UIEquipStrengthPopup1>},
     {F "EquipStrength/UIEquipStrengthScroll.ccbi", unboundOf<UIEquipStrengthScroll>},

@@ -12,6 +12,7 @@
 #include "db/DBManager.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/PostQueue.h"
+#include "engine/base/Value.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -41,8 +42,13 @@ int EventLog::onEvent(Events::EventInfo& info) {
     if (const Events::EVENTPARAM* param = info.executeParam) {
         for (int i = 0; i < 4; ++i)
             raise.ints[i] = param->nParam1[i];
-        if (param->pParam[2])
+        // The payment order's id is a text object; the other events carry characters.
+        if (param->pParam[2] && info.eventID == 473) {
+            auto* order = dynamic_cast<engine::String*>(static_cast<engine::Ref*>(param->pParam[2]));
+            raise.text = order ? order->getString() : "(not a text)";
+        } else if (param->pParam[2]) {
             raise.text = static_cast<const char*>(param->pParam[2]);
+        }
     }
     m_raises[info.eventID].push_back(raise);
     return 1;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "NetTestSupport.h"
+#include "Packets/deal/GCDeal.h"
 #include "common/Event/EventInterface.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
@@ -276,8 +277,10 @@ TEST_F(WebServiceTest, PaymentOrderPerChannel) {
         const std::size_t before = requestsOn(kPaymentPath).size();
         net().YeepayOrderId(30 + c.type, c.type);
         waitForAnswers();
-        EXPECT_EQ(net().getRechageNum(), 30 + c.type);
-        EXPECT_EQ(net().getRechageType(), c.type);
+        // The choice is kept for the host's screen, and forgotten once an
+        // order's answer has been handled.
+        EXPECT_EQ(net().getRechageNum(), c.platformId ? 0 : 30 + c.type);
+        EXPECT_EQ(net().getRechageType(), c.platformId ? 0 : c.type);
         const auto requests = requestsOn(kPaymentPath);
         if (!c.platformId) {
             EXPECT_EQ(requests.size(), before);
@@ -301,7 +304,7 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
     struct Case {
         const char* name;
         int status;
-        const char* body;
+        std::string body;
         bool raised;
         Raise expected;
     } cases[] = {
@@ -311,8 +314,28 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
          true,
          {{1, 1700000000, 0, 45}, "ORD-9"}},
         {"refused", 200, R"({"ret":3,"orderID":"ORD-10"})", true, {{0, 0, 0, 0}, ""}},
-        {"server error", 500, R"({"ret":0})", false, {}},
-        {"malformed", 200, "order:ORD-11", false, {}},
+        // Anything short of an outright order is a refusal, with nothing for the host.
+        {"server error", 500, R"({"ret":0,"orderID":"ORD-12"})", true, {{0, 0, 0, 0}, ""}},
+        {"malformed", 200, "order:ORD-11", true, {{0, 0, 0, 0}, ""}},
+        {"no ret", 200, R"({"orderID":"ORD-13"})", true, {{0, 0, 0, 0}, ""}},
+        {"ret as text", 200, R"({"ret":"0","orderID":"ORD-14"})", true, {{0, 0, 0, 0}, ""}},
+        {"empty order id", 200, R"({"ret":0,"orderID":""})", true, {{0, 0, 0, 0}, ""}},
+        {"order id of 65 bytes",
+         200,
+         R"({"ret":0,"orderID":")" + std::string(65, 'A') + R"("})",
+         true,
+         {{0, 0, 0, 0}, ""}},
+        {"order id with a line break", 200, R"({"ret":0,"orderID":"A\nB"})", true, {{0, 0, 0, 0}, ""}},
+        {"order id of 64 bytes",
+         200,
+         R"({"ret":0,"orderID":")" + std::string(64, 'B') + R"("})",
+         true,
+         {{1, 0, 0, 45}, std::string(64, 'B')}},
+        {"the answer's money is not the amount",
+         200,
+         R"({"ret":0,"orderID":"A1","money":9999})",
+         true,
+         {{1, 0, 0, 45}, "A1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,6 +344,8 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
         net().YeepayOrderId(45, 0);
         waitForAnswers();
         ASSERT_EQ(events->of(473).size(), before + (c.raised ? 1 : 0));
+        EXPECT_FALSE(net().hasPendingOrder());
+        EXPECT_EQ(net().getRechageNum(), 0);
         if (!c.raised)
             continue;
         const Raise& raise = events->of(473).back();
@@ -352,4 +377,28 @@ TEST_F(WebServiceTest, ClientLogCountsOneRequestPerEvent) {
     net().gameCount("4");
     waitForAnswers();
     EXPECT_EQ(requestsOn(kClientLogPath).size(), 2u);
+}
+
+TEST_F(WebServiceTest, ADealMakesAnOrderOnlyForAChosenTier) {
+    setChannel(1005);
+    http->answer("GET", kPaymentPath, 200, R"({"ret":3})", "application/json");
+    Packets::GCDeal deal;
+    deal.m_deal.m_nResult = 1;
+    deal.m_deal.m_strDeal = "deal-1";
+    DataManager::getInstance()->payOrderId.clear();
+    // No tier chosen: nothing is asked and the deal text is not taken.
+    EXPECT_EQ(Packets::GCDealHandler::ExecuteHandler(&deal), 0);
+    waitForAnswers();
+    EXPECT_TRUE(requestsOn(kPaymentPath).empty());
+    EXPECT_EQ(DataManager::getInstance()->payOrderId, "");
+
+    // A chosen tier waiting for its order: the deal asks again for its amount.
+    net().YeepayOrderId(60, 1);
+    EXPECT_EQ(Packets::GCDealHandler::ExecuteHandler(&deal), 0);
+    EXPECT_EQ(DataManager::getInstance()->payOrderId, "deal-1");
+    waitForAnswers();
+    const auto requests = requestsOn(kPaymentPath);
+    ASSERT_GE(requests.size(), 2u);
+    EXPECT_EQ(requests.back().params.at("money"), "60");
+    DataManager::getInstance()->payOrderId.clear();
 }

@@ -32,11 +32,15 @@ protected:
                   "INSERT INTO t_language_flash (id, f_text) VALUES (100013, 'Yuanbao'), (2921, 'Lijin'), "
                   "(100014, 'Own $1'), (4919, 'Total '), (100015, 'Short of $1');"
                   "INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES "
-                  "(9004, 'f', 'repaired', 0, 0);");
+                  "(9004, 'f', 'repaired', 0, 0);" +
+                  moreRows());
         usePackagedLayout(temp, "Buying/UIBuying");
         runGameScene();
         testsupport::installHudLogic<UIMainLogic>()->registerEvent();
     }
+
+    // Rows a suite adds to the configuration database.
+    virtual std::string moreRows() const { return std::string(); }
 
     static UIMainLogic* hud() { return GameScene::getRunningGameScene()->getUIMainLogic(); }
     static PlayerBaseAttribute& attributes() { return *DataManager::getInstance()->getPlayerBaseAttribute(); }

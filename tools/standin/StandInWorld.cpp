@@ -362,6 +362,7 @@ void StandInWorld::install() {
     installCouple();
     installGuide();
     installMall();
+    installRecharge();
     installSign();
     installRewards();
 }

@@ -105,6 +105,9 @@ private:
         // login (step 0, nothing finished) until the client saves its own.
         std::string guideProgress = kNewRoleGuide;
         GuildChanges guild;
+        // The monthly card: days left (0 without a card) and today's claim.
+        int cardDays = 0;
+        bool cardClaimed = false;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -120,6 +123,9 @@ private:
     void installSocial();
     // Every mall tab's goods list (StandInMall.cpp).
     void installMall();
+    // The recharge switches, the price list and the monthly card (StandInRecharge.cpp).
+    void installRecharge();
+    static std::string monthCardFrame(const Account& account);
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
     // The share, invite and achievement lists (StandInRewards.cpp).

@@ -407,6 +407,8 @@
 #include "Packets/battle/TOC/GCMonsterDie.h"
 #include "Packets/battle/TOC/GCRoleIntoView.h"
 #include "Packets/buy/CGChongZhi.h"
+#include "Packets/buy/GCChongZhi.h"
+#include "Packets/buy/GCGongHuiMa.h"
 #include "Packets/chat/CGChatConnect.h"
 #include "Packets/chat/GCChatCommon.h"
 #include "Packets/chat/GCChatConnect.h"
@@ -418,7 +420,12 @@
 #include "Packets/chat/GCChatSelectPeople.h"
 #include "Packets/chat/GCChatTeam.h"
 #include "Packets/chat/GCChatWorld.h"
+#include "Packets/deal/CGDeal.h"
 #include "Packets/deal/CGZelqMall.h"
+#include "Packets/deal/CGZelqSel.h"
+#include "Packets/deal/GCDeal.h"
+#include "Packets/deal/GCZelqMall.h"
+#include "Packets/deal/GCZelqSel.h"
 #include "Packets/dialog/CGPlayerDeath.h"
 #include "Packets/dialog/GCPlayerDeath.h"
 #include "Packets/dialog/GCReliveCountDown.h"
@@ -467,9 +474,16 @@
 #include "Packets/instance/GCInstanceTeamPutinFile.h"
 #include "Packets/instance/GCInstanceTime.h"
 #include "Packets/instance/GCOpenNetScene.h"
+#include "Packets/mall/CGBuyMonthCar.h"
 #include "Packets/mall/CGMonthCar.h"
+#include "Packets/mall/CGMonthCarGet.h"
 #include "Packets/mall/CGRecharge.h"
 #include "Packets/mall/CGRechargeFrist.h"
+#include "Packets/mall/CGRechargeFristGet.h"
+#include "Packets/mall/GCMonthCar.h"
+#include "Packets/mall/GCRecharge.h"
+#include "Packets/mall/GCRechargeFrist.h"
+#include "Packets/mall/GCRechargeFristType.h"
 #include "Packets/realm/CGRealmUpdate.h"
 #include "Packets/realm/CGRealmUpdateVariation.h"
 #include "Packets/realm/GCRealm.h"
@@ -667,8 +681,8 @@ const PacketRow kRows[] = {
     {20040, "GCMonsterDie", "Packets/battle/TOC", makeFactory<Packets::GCMonsterDieFactory>},
     // Packets/buy
     {10055, "CGChongZhi", "Packets/buy", makeFactory<Packets::CGChongZhiFactory>},
-    {10056, "GCChongZhi", "Packets/buy", nullptr},
-    {53100, "GCGongHuiMa", "Packets/buy", nullptr},
+    {10056, "GCChongZhi", "Packets/buy", makeFactory<Packets::GCChongZhiFactory>},
+    {53100, "GCGongHuiMa", "Packets/buy", makeFactory<Packets::GCGongHuiMaFactory>},
     // Packets/chat
     {10348, "GCChatSelectPeople", "Packets/chat", makeFactory<Packets::GCChatSelectPeopleFactory>},
     {10350, "GCChatFriendList", "Packets/chat", makeFactory<Packets::GCChatFriendListFactory>},
@@ -712,12 +726,12 @@ const PacketRow kRows[] = {
     {70037, "CGCorvaneLevelPackage", "Packets/Corvane", nullptr},
     {70038, "GCCorvaneLevelPackage", "Packets/Corvane", nullptr},
     // Packets/deal
-    {59101, "CGDeal", "Packets/deal", nullptr},
-    {59102, "GCDeal", "Packets/deal", nullptr},
-    {59113, "CGZelqSel", "Packets/deal", nullptr},
+    {59101, "CGDeal", "Packets/deal", makeFactory<Packets::CGDealFactory>},
+    {59102, "GCDeal", "Packets/deal", makeFactory<Packets::GCDealFactory>},
+    {59113, "CGZelqSel", "Packets/deal", makeFactory<Packets::CGZelqSelFactory>},
     {59115, "CGZelqMall", "Packets/deal", makeFactory<Packets::CGZelqMallFactory>},
-    {59136, "GCZelqSel", "Packets/deal", nullptr},
-    {59138, "GCZelqMall", "Packets/deal", nullptr},
+    {59136, "GCZelqSel", "Packets/deal", makeFactory<Packets::GCZelqSelFactory>},
+    {59138, "GCZelqMall", "Packets/deal", makeFactory<Packets::GCZelqMallFactory>},
     // Packets/dialog
     {20046, "GCPlayerDeath", "Packets/dialog", makeFactory<Packets::GCPlayerDeathFactory>},
     {20075, "CGPlayerDeath", "Packets/dialog", makeFactory<Packets::CGPlayerDeathFactory>},
@@ -1035,15 +1049,15 @@ const PacketRow kRows[] = {
     {90108, "GCMagicEnterView", "Packets/Magic", makeFactory<Packets::GCMagicEnterViewFactory>},
     // Packets/mall
     {50531, "CGMonthCar", "Packets/mall", makeFactory<Packets::CGMonthCarFactory>},
-    {50532, "GCMonthCar", "Packets/mall", nullptr},
-    {50533, "CGBuyMonthCar", "Packets/mall", nullptr},
-    {50535, "CGMonthCarGet", "Packets/mall", nullptr},
+    {50532, "GCMonthCar", "Packets/mall", makeFactory<Packets::GCMonthCarFactory>},
+    {50533, "CGBuyMonthCar", "Packets/mall", makeFactory<Packets::CGBuyMonthCarFactory>},
+    {50535, "CGMonthCarGet", "Packets/mall", makeFactory<Packets::CGMonthCarGetFactory>},
     {57101, "CGRechargeFrist", "Packets/mall", makeFactory<Packets::CGRechargeFristFactory>},
-    {57102, "GCRechargeFrist", "Packets/mall", nullptr},
-    {57103, "CGRechargeFristGet", "Packets/mall", nullptr},
-    {57104, "GCRechargeFristType", "Packets/mall", nullptr},
+    {57102, "GCRechargeFrist", "Packets/mall", makeFactory<Packets::GCRechargeFristFactory>},
+    {57103, "CGRechargeFristGet", "Packets/mall", makeFactory<Packets::CGRechargeFristGetFactory>},
+    {57104, "GCRechargeFristType", "Packets/mall", makeFactory<Packets::GCRechargeFristTypeFactory>},
     {90009, "CGRecharge", "Packets/mall", makeFactory<Packets::CGRechargeFactory>},
-    {90010, "GCRecharge", "Packets/mall", nullptr},
+    {90010, "GCRecharge", "Packets/mall", makeFactory<Packets::GCRechargeFactory>},
     // Packets/Marriage
     {10377, "CGSFlowerReq", "Packets/Marriage", makeFactory<Packets::CGSFlowerFactory>},
     {10378, "GCSFlowerResp", "Packets/Marriage", makeFactory<Packets::GCSFlowerFactory>},

@@ -38,10 +38,12 @@ RechargeFristData* RechargeFristData::create() {
 
 bool RechargeFristData::Reads(SocketInputStream& in) {
     in >> m_nKind >> m_nGroupCount;
+    m_bOverfull = m_nGroupCount > GROUP_MAX;
     m_nGroupCount = std::min<uint8_t>(m_nGroupCount, GROUP_MAX);
     for (int g = 0; g < m_nGroupCount; ++g) {
         Group& group = m_groups[g];
         in >> group.m_nCount;
+        m_bOverfull = m_bOverfull || group.m_nCount > GOODS_MAX;
         group.m_nCount = std::min<uint8_t>(group.m_nCount, GOODS_MAX);
         for (int i = 0; i < group.m_nCount; ++i)
             in >> group.m_nGoodsID[i] >> group.m_nAmount[i];

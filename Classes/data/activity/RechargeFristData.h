@@ -29,5 +29,7 @@ public:
 
     uint8_t m_nKind = 0;
     uint8_t m_nGroupCount = 0;
+    // A count byte asked for more groups or goods than the record holds.
+    bool m_bOverfull = false;
     Group m_groups[GROUP_MAX];
 };

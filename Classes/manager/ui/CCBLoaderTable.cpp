@@ -166,8 +166,12 @@
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
@@ -766,8 +770,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {524, "UIActivityInviteFriends", layoutLoaderMaker<UIActivityInviteFriendsLoader>},
         {525, "UIInviteFriendsList", layoutLoaderMaker<UIInviteFriendsListLoader>},
         {526, "UIInviteFriendsScrollView01", layoutLoaderMaker<UIInviteFriendsScrollView01Loader>},
-        {527, "UICoinMall", nullptr},
-        {528, "UIScrollCoinMallBar", nullptr},
+        {527, "UICoinMall", layoutLoaderMaker<UICoinMallLoader>},
+        {528, "UIScrollCoinMallBar", layoutLoaderMaker<UIScrollCoinMallBarLoader>},
         {529, "UI_Num_ani", layoutLoaderMaker<UI_Num_aniLoader>},
         {530, "UIRealmTips01", layoutLoaderMaker<UIRealmTips01Loader>},
         {531, "UIRealmSearchPlayer", layoutLoaderMaker<UIRealmSearchPlayerLoader>},
@@ -849,8 +853,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {607, "UIActivityMagicTree", nullptr},
         {608, "UIActivityMagicTreeLable01", nullptr},
         {609, "fanpai", layoutLoaderMaker<fanpaiLoader>},
-        {610, "UIRecharge", nullptr},
-        {611, "UIRecharge2", nullptr},
+        {610, "UIRecharge", layoutLoaderMaker<UIRechargeLoader>},
+        {611, "UIRecharge2", layoutLoaderMaker<UIRecharge2Loader>},
         {612, "UIRechargeSix", nullptr},
         {613, "UIChangePassword", layoutLoaderMaker<UIChangePasswordLoader>},
         {614, "UIScrollTeamServerDuelProfile", nullptr},
@@ -860,7 +864,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {618, "UITeamServerDuelProfile", nullptr},
         {619, "UITeamServerDuelTips", nullptr},
         {620, "UIFactionWarResult", nullptr},
-        {621, "UIMonthPay", nullptr},
+        {621, "UIMonthPay", layoutLoaderMaker<UIMonthPayLoader>},
         {622, "UIGRHS", layoutLoaderMaker<UIGRHSLoader>},
         {623, "UIGRHSDescribe", layoutLoaderMaker<UIGRHSDescribeLoader>},
         {624, "UIGRHSPerson", layoutLoaderMaker<UIGRHSPersonLoader>},

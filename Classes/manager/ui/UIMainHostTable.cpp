@@ -34,6 +34,9 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
@@ -219,12 +222,12 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIMallXJFYTips", nullptr, F "Mall/UIMallXJFYTips.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
          nullptr, nullptr},
-        {"UIRecharge", nullptr, F "Mall/UIRecharge.ccbi", N, false, P::Centre, Hidden, -1, nullptr, nullptr,
-         nullptr},
-        {"UIRecharge2", nullptr, F "Mall/UIRecharge2.ccbi", D, false, P::Centre, Shown, -1, nullptr, nullptr,
-         nullptr},
-        {"UIMonthPay", nullptr, F "Mall/UIMonthPay.ccbi", D, false, P::Centre, Hidden, -1, nullptr, nullptr,
-         nullptr},
+        {"UIRecharge", isKindOf<UIRecharge>, F "Mall/UIRecharge.ccbi", N, false, P::Centre, Hidden, -1,
+         &UIRecharge::bindHosted, nullptr, nullptr},
+        {"UIRecharge2", isKindOf<UIRecharge2>, F "Mall/UIRecharge2.ccbi", D, false, P::Centre, Shown, -1,
+         nullptr, nullptr, nullptr},
+        {"UIMonthPay", isKindOf<UIMonthPay>, F "Mall/UIMonthPay.ccbi", D, false, P::Centre, Hidden, -1,
+         nullptr, nullptr, nullptr},
         {"UIRechargeSix", nullptr, F "Activity/UIRechargeSix.ccbi", D, false, P::Centre, Shown, -1, nullptr,
          nullptr, nullptr},
         {"UISign", isKindOf<UISign>, F "Activity/UISign.ccbi", D, false, P::Centre, Shown, -1,

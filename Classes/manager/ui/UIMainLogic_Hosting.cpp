@@ -45,6 +45,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Logic.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 
@@ -377,9 +378,11 @@ void UIMainLogic::hideWait() {
         wait->stopAction();
 }
 
-// Made hidden; the window's own showUI fills and shows it.
-void UIMainLogic::showMonthCar(int /*open*/, int /*days*/, int /*state*/, int /*show*/, int /*value*/) {
-    initHostedWindow("UIMonthPay");
+// Made hidden; the window's own showUI fills and shows it, so every card
+// state opens or refreshes it.
+void UIMainLogic::showMonthCar(int owned, int amount, int daysLeft, int claimed, int tip) {
+    if (auto* card = dynamic_cast<UIMonthPay*>(initHostedWindow("UIMonthPay")))
+        card->showUI(owned != 0, amount, daysLeft, claimed != 0, tip);
 }
 
 void UIMainLogic::showSkillExchange() {
