@@ -23,13 +23,13 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Faction/CGFactionChangePost.h"
+#include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Achieve/AchieveMessages.h"
 #include "Packets/Activity/CGShare.h"
 #include "Packets/Activity/InviteMessages.h"
 #include "Packets/Activity/ShareMessages.h"
-#include "Packets/Faction/CGFactionChangePost.h"
-#include "Packets/Faction/CGFactionChangeTitle.h"
-#include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionSelf.h"
 #include "Packets/Faction/GCFactionChangePost.h"
@@ -614,214 +614,217 @@ TEST(StandInWorld, TheMastersExpulsionsPostsAndTitlesShowOnTheNextMemberPage) {
     post.m_nPost = 1;
     client.send(post);
     EXPECT_TRUE(client.receive(200).empty());
-    TEST(StandInWorld, AnswersTheRechargeSwitchesPriceListAndTheAccountsMonthlyCard) {
-        enterWithRole(client, "patron");
-        Packets::CGChongZhi askSwitches;
-        client.send(askSwitches);
-        Packets::GCChongZhi switches;
-        ASSERT_TRUE(client.receiveNextAs(switches));
-        EXPECT_EQ(switches.m_nChongZhi, 1) << "the recharge window opens";
+TEST(StandInWorld, AnswersTheRechargeSwitchesPriceListAndTheAccountsMonthlyCard) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "patron");
+    Packets::CGChongZhi askSwitches;
+    client.send(askSwitches);
+    Packets::GCChongZhi switches;
+    ASSERT_TRUE(client.receiveNextAs(switches));
+    EXPECT_EQ(switches.m_nChongZhi, 1) << "the recharge window opens";
 
-        Packets::CGRecharge askList;
-        client.send(askList);
-        Packets::GCRecharge list;
-        ASSERT_TRUE(client.receiveNextAs(list));
-        EXPECT_EQ(list.m_tiers.m_nCount, 8);
-        EXPECT_EQ(list.m_tiers.m_nPrice[1], 30);
+    Packets::CGRecharge askList;
+    client.send(askList);
+    Packets::GCRecharge list;
+    ASSERT_TRUE(client.receiveNextAs(list));
+    EXPECT_EQ(list.m_tiers.m_nCount, 8);
+    EXPECT_EQ(list.m_tiers.m_nPrice[1], 30);
 
-        // The card is bought, then claimed; each answer is the account's card state.
-        struct Step {
-            int request;
-            int owned, days, claimed;
-        } steps[] = {{Packets::CGMonthCar::PACKET_ID, 0, 0, 0},
-                     {Packets::CGMonthCarGet::PACKET_ID, 0, 0, 0},
-                     {Packets::CGBuyMonthCar::PACKET_ID, 1, 30, 0},
-                     {Packets::CGMonthCarGet::PACKET_ID, 1, 30, 1}};
-        for (const Step& step : steps) {
-            SCOPED_TRACE(step.request);
-            Packets::CGMonthCar show;
-            Packets::CGBuyMonthCar buy;
-            Packets::CGMonthCarGet claim;
-            show.m_nType = buy.m_nType = claim.m_nType = 1;
-            if (step.request == Packets::CGMonthCar::PACKET_ID)
-                client.send(show);
-            else if (step.request == Packets::CGBuyMonthCar::PACKET_ID)
-                client.send(buy);
-            else
-                client.send(claim);
-            Packets::GCMonthCar card;
-            ASSERT_TRUE(client.receiveNextAs(card));
-            EXPECT_EQ(card.m_nOwned, step.owned);
-            EXPECT_EQ(card.m_nDaysLeft, step.days);
-            EXPECT_EQ(card.m_nClaimed, step.claimed);
-        }
+    // The card is bought, then claimed; each answer is the account's card state.
+    struct Step {
+        int request;
+        int owned, days, claimed;
+    } steps[] = {{Packets::CGMonthCar::PACKET_ID, 0, 0, 0},
+                 {Packets::CGMonthCarGet::PACKET_ID, 0, 0, 0},
+                 {Packets::CGBuyMonthCar::PACKET_ID, 1, 30, 0},
+                 {Packets::CGMonthCarGet::PACKET_ID, 1, 30, 1}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.request);
+        Packets::CGMonthCar show;
+        Packets::CGBuyMonthCar buy;
+        Packets::CGMonthCarGet claim;
+        show.m_nType = buy.m_nType = claim.m_nType = 1;
+        if (step.request == Packets::CGMonthCar::PACKET_ID)
+            client.send(show);
+        else if (step.request == Packets::CGBuyMonthCar::PACKET_ID)
+            client.send(buy);
+        else
+            client.send(claim);
+        Packets::GCMonthCar card;
+        ASSERT_TRUE(client.receiveNextAs(card));
+        EXPECT_EQ(card.m_nOwned, step.owned);
+        EXPECT_EQ(card.m_nDaysLeft, step.days);
+        EXPECT_EQ(card.m_nClaimed, step.claimed);
     }
+}
 
-    TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
-        standin::StandInWorld world;
-        WireClient client(world.peer().port());
-        ASSERT_TRUE(client.connected());
-        enterWithRole(client, "sociable");
-        const auto ask = [&](auto request, auto answer) {
-            client.send(request);
-            EXPECT_TRUE(client.receiveNextAs(answer));
-            std::vector<std::pair<std::string, bool>> names;
-            for (const auto& item : answer.m_list.m_list)
-                names.emplace_back(item.m_strName, item.m_nOnline != 0);
-            return names;
-        };
-        using Names = std::vector<std::pair<std::string, bool>>;
-        EXPECT_EQ(ask(Packets::CGSocialFriendsList{}, Packets::GCSocialFriendsList{}),
-                  (Names{{"Aster", true}, {"Birch", false}}));
-        EXPECT_EQ(ask(Packets::CGSocialEnemy{}, Packets::GCSocialEnemy{}),
-                  (Names{{"Crag", true}, {"Dusk", false}}));
-        EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
-        EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
-                  (Names{{"Fern", true}, {"Gale", false}}));
+TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "sociable");
+    const auto ask = [&](auto request, auto answer) {
+        client.send(request);
+        EXPECT_TRUE(client.receiveNextAs(answer));
+        std::vector<std::pair<std::string, bool>> names;
+        for (const auto& item : answer.m_list.m_list)
+            names.emplace_back(item.m_strName, item.m_nOnline != 0);
+        return names;
+    };
+    using Names = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(ask(Packets::CGSocialFriendsList{}, Packets::GCSocialFriendsList{}),
+              (Names{{"Aster", true}, {"Birch", false}}));
+    EXPECT_EQ(ask(Packets::CGSocialEnemy{}, Packets::GCSocialEnemy{}),
+              (Names{{"Crag", true}, {"Dusk", false}}));
+    EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
+    EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
+              (Names{{"Fern", true}, {"Gale", false}}));
+}
+
+TEST(StandInWorld, AnswersTheCoupleWindowsRequestWithAnOnlinePartner) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    // Before a login nothing is answered.
+    Packets::CGMarriageUIReq ask;
+    client.send(ask);
+    EXPECT_TRUE(client.receive(200).empty());
+    enterWithRole(client, "wed");
+    client.send(ask);
+    Packets::GCMarriageUIResp couple;
+    ASSERT_TRUE(client.receiveNextAs(couple));
+    EXPECT_EQ(couple.m_strOwnName, "Bo");
+    EXPECT_EQ(couple.m_strPartnerName, "Aster");
+    EXPECT_EQ(couple.m_nPartnerState, 2);
+TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "sharer");
+
+    Packets::CGShare open;
+    client.send(open);
+    Packets::GCShare shares;
+    ASSERT_TRUE(client.receiveNextAs(shares));
+    EXPECT_EQ(shares.m_achievements.m_list.size(), 2u);
+    EXPECT_EQ(shares.m_daily.m_list.size(), 2u);
+    Packets::CGShareSpace share;
+    share.m_nKind = 2;
+    client.send(share);
+    Packets::GCShareSpace shared;
+    ASSERT_TRUE(client.receiveNextAs(shared));
+    EXPECT_EQ(shared.m_nResult, 1);
+
+    Packets::CGInviteList invites;
+    client.send(invites);
+    Packets::GCInviteList goals;
+    ASSERT_TRUE(client.receiveNextAs(goals));
+    ASSERT_EQ(goals.m_entries.m_list.size(), 2u);
+    EXPECT_EQ(goals.m_entries.m_list[1].m_nClaimable, 1);
+
+    Packets::CGAchieveList ask;
+    ask.m_nType = 9;
+    client.send(ask);
+    Packets::GCAchieveList achievements;
+    ASSERT_TRUE(client.receiveNextAs(achievements));
+    ASSERT_EQ(achievements.m_list.m_items.m_list.size(), 2u);
+    EXPECT_EQ(achievements.m_list.m_items.m_list[0].m_nProgress, 9);
+    EXPECT_EQ(achievements.m_nCanClaim, 1);
+}
+
+TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    // A role request before any login lists nothing; creating is refused.
+    EXPECT_TRUE(rolesOf(client).empty());
+    Packets::CGCreateRole create;
+    create.m_strName = "Nobody";
+    create.m_nJob = 1;
+    client.send(create);
+    Packets::GCCreateRole created;
+    ASSERT_TRUE(client.receiveAs(created));
+    EXPECT_EQ(created.m_nResult, 0);
+
+    EXPECT_EQ(logIn(client, "").m_nResult, 0);
+    const Packets::GCLogin login = logIn(client, "owner");
+    ASSERT_EQ(login.m_nResult, 1);
+    // A role login for a role the account has not made, or with another user id.
+    for (int userId : {login.m_nUserID, login.m_nUserID + 1}) {
+        Packets::CGRoleLogin enter;
+        enter.m_nUserID = userId;
+        enter.m_nRoleID = 77;
+        client.send(enter);
+        Packets::GCRoleLogin answer;
+        ASSERT_TRUE(client.receiveAs(answer));
+        EXPECT_EQ(answer.m_nResult, 0) << userId;
     }
+}
 
-    TEST(StandInWorld, AnswersTheCoupleWindowsRequestWithAnOnlinePartner) {
-        standin::StandInWorld world;
-        WireClient client(world.peer().port());
-        ASSERT_TRUE(client.connected());
-        // Before a login nothing is answered.
-        Packets::CGMarriageUIReq ask;
-        client.send(ask);
-        EXPECT_TRUE(client.receive(200).empty());
-        enterWithRole(client, "wed");
-        client.send(ask);
-        Packets::GCMarriageUIResp couple;
-        ASSERT_TRUE(client.receiveNextAs(couple));
-        EXPECT_EQ(couple.m_strOwnName, "Bo");
-        EXPECT_EQ(couple.m_strPartnerName, "Aster");
-        EXPECT_EQ(couple.m_nPartnerState, 2);
-        TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
-            enterWithRole(client, "sharer");
+TEST(GameServerPeer, ScriptedRepliesComeBeforeTheResponderOfTheirId) {
+    GameServerPeer peer;
+    std::mutex seenMutex;
+    std::vector<int> seen;
+    peer.observe([&](int, int id, std::size_t) {
+        std::lock_guard<std::mutex> lock(seenMutex);
+        seen.push_back(id);
+    });
+    peer.respond(42, [](int connection, const std::string& body) {
+        return std::vector<std::string>{
+            GameServerPeer::frame(GameServerPeer::payload(43, body + std::to_string(connection)))};
+    });
+    peer.addReply({GameServerPeer::frame(GameServerPeer::payload(9, "scripted"))});
+    WireClient client(peer.port());
+    const std::string ask = GameServerPeer::frame(GameServerPeer::payload(42, "hi"));
+    client.sendRaw(ask);
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(9, "scripted"));
+    client.sendRaw(ask);
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "hi1"));
+    // An id without a responder, and a payload too short for an id, are only recorded.
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(5, "x")) + GameServerPeer::frame("ab"));
+    EXPECT_TRUE(client.receive(200).empty());
+    ASSERT_TRUE(peer.waitForFrames(4));
+    std::lock_guard<std::mutex> lock(seenMutex);
+    EXPECT_EQ(seen, (std::vector<int>{42, 42, 5, -1}));
+}
 
-            Packets::CGShare open;
-            client.send(open);
-            Packets::GCShare shares;
-            ASSERT_TRUE(client.receiveNextAs(shares));
-            EXPECT_EQ(shares.m_achievements.m_list.size(), 2u);
-            EXPECT_EQ(shares.m_daily.m_list.size(), 2u);
-            Packets::CGShareSpace share;
-            share.m_nKind = 2;
-            client.send(share);
-            Packets::GCShareSpace shared;
-            ASSERT_TRUE(client.receiveNextAs(shared));
-            EXPECT_EQ(shared.m_nResult, 1);
+TEST(GameServerPeer, HeldAnswersGoOutAtTheNextSettleOrWhenTheTicksStop) {
+    GameServerPeer peer;
+    peer.holdAnswersForSettle(true);
+    peer.respond(42, [](int, const std::string& body) {
+        return std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(43, body))};
+    });
+    WireClient client(peer.port());
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "one")) +
+                   GameServerPeer::frame(GameServerPeer::payload(42, "two")));
+    ASSERT_TRUE(peer.waitForFrames(2));
+    // Answered but held: nothing arrives before the settle, then both in their order.
+    EXPECT_TRUE(client.receive(100).empty());
+    ASSERT_TRUE(peer.settle());
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "one"));
+    EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "two"));
+    // Without a settle the answer still goes out once it has waited long enough.
+    client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "late")));
+    EXPECT_EQ(client.receive(GameServerPeer::kHeldAnswersMs * 4), GameServerPeer::payload(43, "late"));
+}
 
-            Packets::CGInviteList invites;
-            client.send(invites);
-            Packets::GCInviteList goals;
-            ASSERT_TRUE(client.receiveNextAs(goals));
-            ASSERT_EQ(goals.m_entries.m_list.size(), 2u);
-            EXPECT_EQ(goals.m_entries.m_list[1].m_nClaimable, 1);
+TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
+    standin::StandInWeb web("127.0.0.1:4321");
+    httplib::Client client("127.0.0.1", web.peer().port());
+    auto update = client.Get(std::string(standin::StandInWeb::kUpdatePath) + "?channelid=1001&version=1.2.3");
+    ASSERT_TRUE(update);
+    EXPECT_NE(update->body.find("\"version\":\"1.2.3\""), std::string::npos) << update->body;
+    EXPECT_NE(update->body.find("\"address\":\"\""), std::string::npos) << update->body;
 
-            Packets::CGAchieveList ask;
-            ask.m_nType = 9;
-            Packets::GCAchieveList achievements;
-            ASSERT_TRUE(client.receiveNextAs(achievements));
-            ASSERT_EQ(achievements.m_list.m_items.m_list.size(), 2u);
-            EXPECT_EQ(achievements.m_list.m_items.m_list[0].m_nProgress, 9);
-            EXPECT_EQ(achievements.m_nCanClaim, 1);
-        }
-
-        TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {
-            standin::StandInWorld world;
-            WireClient client(world.peer().port());
-            // A role request before any login lists nothing; creating is refused.
-            EXPECT_TRUE(rolesOf(client).empty());
-            Packets::CGCreateRole create;
-            create.m_strName = "Nobody";
-            create.m_nJob = 1;
-            client.send(create);
-            Packets::GCCreateRole created;
-            ASSERT_TRUE(client.receiveAs(created));
-            EXPECT_EQ(created.m_nResult, 0);
-
-            EXPECT_EQ(logIn(client, "").m_nResult, 0);
-            const Packets::GCLogin login = logIn(client, "owner");
-            ASSERT_EQ(login.m_nResult, 1);
-            // A role login for a role the account has not made, or with another user id.
-            for (int userId : {login.m_nUserID, login.m_nUserID + 1}) {
-                Packets::CGRoleLogin enter;
-                enter.m_nUserID = userId;
-                enter.m_nRoleID = 77;
-                client.send(enter);
-                Packets::GCRoleLogin answer;
-                ASSERT_TRUE(client.receiveAs(answer));
-                EXPECT_EQ(answer.m_nResult, 0) << userId;
-            }
-        }
-
-        TEST(GameServerPeer, ScriptedRepliesComeBeforeTheResponderOfTheirId) {
-            GameServerPeer peer;
-            std::mutex seenMutex;
-            std::vector<int> seen;
-            peer.observe([&](int, int id, std::size_t) {
-                std::lock_guard<std::mutex> lock(seenMutex);
-                seen.push_back(id);
-            });
-            peer.respond(42, [](int connection, const std::string& body) {
-                return std::vector<std::string>{
-                    GameServerPeer::frame(GameServerPeer::payload(43, body + std::to_string(connection)))};
-            });
-            peer.addReply({GameServerPeer::frame(GameServerPeer::payload(9, "scripted"))});
-            WireClient client(peer.port());
-            const std::string ask = GameServerPeer::frame(GameServerPeer::payload(42, "hi"));
-            client.sendRaw(ask);
-            EXPECT_EQ(client.receive(), GameServerPeer::payload(9, "scripted"));
-            client.sendRaw(ask);
-            EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "hi1"));
-            // An id without a responder, and a payload too short for an id, are only recorded.
-            client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(5, "x")) +
-                           GameServerPeer::frame("ab"));
-            EXPECT_TRUE(client.receive(200).empty());
-            ASSERT_TRUE(peer.waitForFrames(4));
-            std::lock_guard<std::mutex> lock(seenMutex);
-            EXPECT_EQ(seen, (std::vector<int>{42, 42, 5, -1}));
-        }
-
-        TEST(GameServerPeer, HeldAnswersGoOutAtTheNextSettleOrWhenTheTicksStop) {
-            GameServerPeer peer;
-            peer.holdAnswersForSettle(true);
-            peer.respond(42, [](int, const std::string& body) {
-                return std::vector<std::string>{GameServerPeer::frame(GameServerPeer::payload(43, body))};
-            });
-            WireClient client(peer.port());
-            client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "one")) +
-                           GameServerPeer::frame(GameServerPeer::payload(42, "two")));
-            ASSERT_TRUE(peer.waitForFrames(2));
-            // Answered but held: nothing arrives before the settle, then both in their order.
-            EXPECT_TRUE(client.receive(100).empty());
-            ASSERT_TRUE(peer.settle());
-            EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "one"));
-            EXPECT_EQ(client.receive(), GameServerPeer::payload(43, "two"));
-            // Without a settle the answer still goes out once it has waited long enough.
-            client.sendRaw(GameServerPeer::frame(GameServerPeer::payload(42, "late")));
-            EXPECT_EQ(client.receive(GameServerPeer::kHeldAnswersMs * 4),
-                      GameServerPeer::payload(43, "late"));
-        }
-
-        TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
-            standin::StandInWeb web("127.0.0.1:4321");
-            httplib::Client client("127.0.0.1", web.peer().port());
-            auto update =
-                client.Get(std::string(standin::StandInWeb::kUpdatePath) + "?channelid=1001&version=1.2.3");
-            ASSERT_TRUE(update);
-            EXPECT_NE(update->body.find("\"version\":\"1.2.3\""), std::string::npos) << update->body;
-            EXPECT_NE(update->body.find("\"address\":\"\""), std::string::npos) << update->body;
-
-            auto list =
-                client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001&param1=pu",
+    auto list = client.Post(std::string(standin::StandInWeb::kServerListPath) + "?channelid=1001&param1=pu",
                             "", "application/x-www-form-urlencoded");
-            ASSERT_TRUE(list);
-            EXPECT_NE(list->body.find("\"serverIp\":\"127.0.0.1:4321\""), std::string::npos) << list->body;
-            EXPECT_NE(list->body.find("\"areaId\":1"), std::string::npos) << list->body;
-            EXPECT_NE(list->body.find("\"userid\":\"pu\""), std::string::npos) << list->body;
+    ASSERT_TRUE(list);
+    EXPECT_NE(list->body.find("\"serverIp\":\"127.0.0.1:4321\""), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("\"areaId\":1"), std::string::npos) << list->body;
+    EXPECT_NE(list->body.find("\"userid\":\"pu\""), std::string::npos) << list->body;
 
-            for (const char* type : {"start", "login", "start"})
-                ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));
-            EXPECT_EQ(web.counts(), (std::map<std::string, int>{{"login", 1}, {"start", 2}}));
-        }
+    for (const char* type : {"start", "login", "start"})
+        ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));
+    EXPECT_EQ(web.counts(), (std::map<std::string, int>{{"login", 1}, {"start", 2}}));
+}
