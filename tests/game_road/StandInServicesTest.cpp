@@ -614,6 +614,8 @@ TEST(StandInWorld, TheMastersExpulsionsPostsAndTitlesShowOnTheNextMemberPage) {
     post.m_nPost = 1;
     client.send(post);
     EXPECT_TRUE(client.receive(200).empty());
+}
+
 TEST(StandInWorld, AnswersTheRechargeSwitchesPriceListAndTheAccountsMonthlyCard) {
     standin::StandInWorld world;
     WireClient client(world.peer().port());
@@ -698,6 +700,8 @@ TEST(StandInWorld, AnswersTheCoupleWindowsRequestWithAnOnlinePartner) {
     EXPECT_EQ(couple.m_strOwnName, "Bo");
     EXPECT_EQ(couple.m_strPartnerName, "Aster");
     EXPECT_EQ(couple.m_nPartnerState, 2);
+}
+
 TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
     standin::StandInWorld world;
     WireClient client(world.peer().port());
