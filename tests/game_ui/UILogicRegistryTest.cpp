@@ -90,7 +90,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIActivityUpdatecourteousLogic",
-                                               "UIDuelLogic",
                                                "UIGemMountingLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};
