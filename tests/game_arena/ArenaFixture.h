@@ -18,8 +18,8 @@ using namespace items_test;
 // One opponent: no equipment unless given, riding when the mount is not 0.
 inline std::string player(int id, const std::string& name, int rank, int mount = 0,
                           const std::vector<int>& equips = {}) {
-    std::string body = int32(id) + text(name) + int32(2) + int32(0) + int32(1000 + id) + int32(rank) + int8(0) +
-                       int32(static_cast<int>(equips.size()));
+    std::string body = int32(id) + text(name) + int32(2) + int32(0) + int32(1000 + id) + int32(rank) +
+                       int8(0) + int32(static_cast<int>(equips.size()));
     for (int item : equips)
         body += int32(item) + int16(0) + int32(0) + int8(3) + int8(0) + int32(0);
     body += int8(mount != 0 ? 1 : 0);
@@ -57,8 +57,8 @@ inline std::vector<std::string> players(int n) {
 class PacketHeard : public engine::Ref {
 public:
     explicit PacketHeard(int id) {
-        Events::EventInterface::PushCallbackEvent_Packet(id, this,
-                                                         static_cast<Events::EVENT_EXE>(&PacketHeard::onPacket));
+        Events::EventInterface::PushCallbackEvent_Packet(
+            id, this, static_cast<Events::EVENT_EXE>(&PacketHeard::onPacket));
     }
     ~PacketHeard() override { Events::EventInterface::DelCallbackEventByObject_Packet(this); }
     int onPacket(Events::EventInfo&) {

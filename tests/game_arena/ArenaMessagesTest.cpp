@@ -22,7 +22,8 @@ std::string shopRow(int value1, int model, int value2, int price) {
 }
 
 std::string fightResult(int win, int chest, int rank) {
-    return int8(win) + text("won") + int32(11) + int32(22) + int32(33) + int32(44) + int32(chest) + int32(rank);
+    return int8(win) + text("won") + int32(11) + int32(22) + int32(33) + int32(44) + int32(chest) +
+           int32(rank);
 }
 
 class ArenaMessagesTest : public ArenaTest {};
@@ -38,19 +39,22 @@ TEST_F(ArenaMessagesTest, BodiesReadToTheirComputedSizes) {
     const Case cases[] = {
         {"no opponents, no chests", kState, arenaState(1, {})},
         {"a rider without a mount ends after the flag", kState, arenaState(1, {player(1, "ab", 3)})},
-        {"a rider with its mount and two items", kState, arenaState(1, {player(-4, "cd", 0, 77, {901, 902})})},
+        {"a rider with its mount and two items", kState,
+         arenaState(1, {player(-4, "cd", 0, 77, {901, 902})})},
         {"fifteen opponents and two chests", kState, arenaState(2, players(15), 15, {{1, 501}, {2, 502}})},
         {"a negative item count reads as none", kState,
-         arenaState(1, {int32(1) + text("x") + int32(0) + int32(0) + int32(0) + int32(1) + int8(0) + int32(-3) +
-                        int8(0)})},
+         arenaState(1, {int32(1) + text("x") + int32(0) + int32(0) + int32(0) + int32(1) + int8(0) +
+                        int32(-3) + int8(0)})},
         {"extra challenge", 85704, int32(4) + int8(0) + int32(30)},
         {"clear time", 85706, int32(0)},
-        {"ranking of two", 85708, int32(2) + int32(1) + int32(1) + text("a") + int32(5) + int32(2) + int32(2) +
-                                      text("bcd") + int32(6) + int32(0) + int8(0)},
+        {"ranking of two", 85708,
+         int32(2) + int32(1) + int32(1) + text("a") + int32(5) + int32(2) + int32(2) + text("bcd") +
+             int32(6) + int32(0) + int8(0)},
         {"one player's record", 85710, player(3, "e", 2, 5)},
         {"fight result", kFight, fightResult(1, 0, 9)},
         {"pending reward", 85720, int32(1) + int32(2)},
-        {"shop list of two", kShopList, int8(3) + int8(2) + shopRow(1, 2, 3, 4) + shopRow(5, 6, 7, 8) + int32(9)},
+        {"shop list of two", kShopList,
+         int8(3) + int8(2) + shopRow(1, 2, 3, 4) + shopRow(5, 6, 7, 8) + int32(9)},
         {"purchase", 53254, int32(0) + int8(0) + int32(70) + int8(0)},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
+#include "manager/fight/FightManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -39,7 +40,8 @@ std::vector<int> ids(const Heard& heard) {
 }
 
 std::string readPackaged(const std::string& name) {
-    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name + ".layout");
+    std::ifstream in(std::string(GAME_STANDIN_LAYOUT_SOURCES) + "/package/20130603/Files/" + name +
+                     ".layout");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -49,13 +51,22 @@ class ArenaWindowTest : public ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
-        for (const char* name : {"UIDuel", "UIDuelPlayer", "UIDuelProfile", "UIDuelRankingLIst", "UIDuelReward",
-                                 "UIDuelAdd", "UIDuelExchange", "UIScrollDuelExchange", "UIDuelBar", "UIDuelTips"})
+        for (const char* name :
+             {"UIDuel", "UIDuelPlayer", "UIDuelProfile", "UIDuelRankingLIst", "UIDuelReward", "UIDuelAdd",
+              "UIDuelExchange", "UIScrollDuelExchange", "UIDuelBar", "UIDuelTips"})
             writeLayout(name, readPackaged(std::string("Duel/") + name));
-        packageDb("INSERT INTO t_shop_shengwang (f_id, f_goodmodel_id, f_c3) VALUES (41, 2001, 6), (42, 2002, 7);");
+        packageDb(
+            "INSERT INTO t_shop_shengwang (f_id, f_goodmodel_id, f_c3) VALUES (41, 2001, 6), (42, 2002, 7);");
         state().m_pNetPlayerData->m_nPlayerID = kOwn;
         runGameScene();
         hud = UIMain_0316::getExistingInstance()->getUIMainLogic();
+        hud->initInterfaceState();
+        hud->initOthers();
+    }
+    void TearDown() override {
+        testsupport::resetGameNetwork();
+        FightManager::purgeSharedFightManager();
+        ArenaTest::TearDown();
     }
     void writeLayout(const std::string& name, const std::string& source) {
         testsupport::writeLayoutSource(temp, "package/20130603/Files/Duel/" + name + ".ccbi", source);
@@ -67,9 +78,12 @@ protected:
             Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kOpenEvent);
         return logic();
     }
-    UIDuelLogic* logic() const { return dynamic_cast<UIDuelLogic*>(hud->getUILogic(UIDuelLogic::UILOGIC_SLOT)); }
+    UIDuelLogic* logic() const {
+        return dynamic_cast<UIDuelLogic*>(hud->getUILogic(UIDuelLogic::UILOGIC_SLOT));
+    }
     UIDuelPlayer* row(int i) const {
-        return dynamic_cast<UIDuelPlayer*>(logic()->getPlayerRows()->objectAtIndex(static_cast<std::size_t>(i)));
+        return dynamic_cast<UIDuelPlayer*>(
+            logic()->getPlayerRows()->objectAtIndex(static_cast<std::size_t>(i)));
     }
     UIDuelBar* bar(int i) const {
         return dynamic_cast<UIDuelBar*>(logic()->getBars()->objectAtIndex(static_cast<std::size_t>(i)));
@@ -98,7 +112,8 @@ protected:
     std::vector<std::string> sent(std::size_t from) {
         testsupport::pollSocketUntil([] { return false; }, 150);
         const std::vector<std::string> all = peer.frames();
-        return std::vector<std::string>(all.begin() + static_cast<long>(std::min(from, all.size())), all.end());
+        return std::vector<std::string>(all.begin() + static_cast<long>(std::min(from, all.size())),
+                                        all.end());
     }
     std::size_t mark() { return sent(0).size(); }
     testsupport::GameServerPeer peer;
@@ -149,6 +164,8 @@ TEST_F(ArenaWindowTest, PagesHoldThreeOpponentsAndEmptySlotsFillTheLastPage) {
     ASSERT_NE(arena, nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each request listens for one reply.
+        Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kOpenEvent);
         receive(85702, arenaState(c.askedPage, players(c.opponents)));
         for (int i = 0; i < c.rightPresses; ++i)
             arena->onClickButtonCallBack_DuelRightBtn(nullptr, 0);
@@ -186,8 +203,9 @@ TEST_F(ArenaWindowTest, ARankingOfThreeRowsShowsQuestionMarksBelow) {
     UIDuelLogic* arena = open();
     ASSERT_NE(arena, nullptr);
     arena->onClickButtonCallBack_DuelBottomBtn2(nullptr, 0);
-    receive(85708, int32(3) + int32(1) + int32(2) + text("second") + int32(20) + int32(2) + int32(1) + text("first") +
-                       int32(30) + int32(3) + int32(3) + text("third") + int32(10) + int32(0) + int8(0));
+    receive(85708, int32(3) + int32(1) + int32(2) + text("second") + int32(20) + int32(2) + int32(1) +
+                       text("first") + int32(30) + int32(3) + int32(3) + text("third") + int32(10) +
+                       int32(0) + int8(0));
     UIDuelRankingLIst* list = arena->getRankingList();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
@@ -231,6 +249,7 @@ TEST_F(ArenaServerTest, ChallengingSendsTheFightAndTheGuidesChallengeNeedsAThird
     EXPECT_TRUE(sent(from).empty()) << "index 2 of two opponents";
     EXPECT_NE(arena->getUIDuel(), nullptr);
 
+    Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kOpenEvent);
     receive(85702, arenaState(1, {player(5, "a", 3), player(-8, "stand-in", 2)}));
     from = mark();
     arena->onClickButtonCallBack_DuelPlayerBtn1(row(1)->getButton(), 0);
@@ -254,13 +273,19 @@ TEST_F(ArenaServerTest, TheShopFillsItsRowsByTabAndBuysOneItem) {
     };
     Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kShopEvent);
     Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kShopEvent);
+    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount_Packet(53252), 1) << "one reply, handled once";
     receive(53252, shopList(3, 2));
+    EXPECT_TRUE(bar(0)->getPrice(true)->isVisible());
+    EXPECT_EQ(bar(1)->getPrice(true)->getString(), "20");
     EXPECT_TRUE(shop->isVisible());
     ASSERT_EQ(arena->getBars()->count(), 2u) << "the list is filled once";
     const float step = bar(0)->getContentSize().height + 9.0f;
     EXPECT_FLOAT_EQ(bar(0)->getPositionY(), 3 * step) << "two rows take four slots";
     EXPECT_FLOAT_EQ(bar(1)->getPositionY(), 2 * step);
 
+    receive(53252, shopList(3, 7));
+    EXPECT_EQ(arena->getBars()->count(), 2u) << "a reply nobody asked for is ignored";
+    Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kShopEvent);
     receive(53252, shopList(3, 7));
     Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kShopEvent);
     receive(53252, shopList(3, 5));
@@ -274,12 +299,17 @@ TEST_F(ArenaServerTest, TheShopFillsItsRowsByTabAndBuysOneItem) {
     EXPECT_EQ(sent(from), (std::vector<std::string>{int32(53251) + int8(2) + int8(1)}));
     receive(53252, shopList(2, 2));
     EXPECT_EQ(arena->getShengWang(), 600);
+    EXPECT_TRUE(shop->getHonourNum(1)->isVisible()) << "tab 3 has the tab-1 header";
+    EXPECT_FALSE(shop->getHonourNum(2)->isVisible());
+    EXPECT_FALSE(bar(0)->getPrice(true)->isVisible()) << "and the tab-2/3 rows";
+    EXPECT_TRUE(bar(0)->getPrice(false)->isVisible());
 
     from = mark();
     arena->onClickButtonCallBack_DuelBarBtn(bar(1)->getButtonsParent()->getChildren()->objectAtIndex(0), 0);
     EXPECT_EQ(sent(from), (std::vector<std::string>{int32(53253) + int32(42) + int16(1) + int8(7)}));
     receive(53254, int32(0) + int8(0) + int32(321) + int8(0));
-    EXPECT_EQ(arena->getShengWang(), 321);
+    EXPECT_EQ(shop->getHonourNum(1)->getString(), "321");
+    EXPECT_EQ(shop->getHonourNum(2)->getString(), "321");
 }
 
 TEST_F(ArenaWindowTest, AnOpponentButtonOfAnotherKindIsLeftUnboundWithOneCheckLine) {

@@ -120,7 +120,8 @@ public:
 
 // A player record: 27 + name + 16 per item + 6; 15 of them with 20 items and
 // 255-byte names bound the arena state.
-class GCJJCInfoFactory : public PacketFactoryT<GCJJCInfo, 37 + 15 * (27 + 255 + 16 * 20 + 6) + 10 + 1 + 8 * 255> {};
+class GCJJCInfoFactory
+    : public PacketFactoryT<GCJJCInfo, 37 + 15 * (27 + 255 + 16 * 20 + 6) + 10 + 1 + 8 * 255> {};
 class GCJJCAddChallengeCountFactory : public PacketFactoryT<GCJJCAddChallengeCount, 9> {};
 class GCJJCClearCDTimeFactory : public PacketFactoryT<GCJJCClearCDTime, 4> {};
 class GCJJCElitePaihangFactory : public PacketFactoryT<GCJJCElitePaihang, 4 + 10 * (14 + 255) + 5> {};

@@ -21,7 +21,9 @@ struct CPlayerEquip {
     uint8_t m_nLevel = 0;
     uint8_t m_nUnused3 = 0;
     int32_t m_nUnused4 = 0;
-    template <class V> void Fields(V& v) { v(m_nModelID, m_nUnused1, m_nUnused2, m_nLevel, m_nUnused3, m_nUnused4); }
+    template <class V> void Fields(V& v) {
+        v(m_nModelID, m_nUnused1, m_nUnused2, m_nLevel, m_nUnused3, m_nUnused4);
+    }
 };
 
 // One opponent. The mount's two values follow only when the mount flag is set.

@@ -7,7 +7,8 @@
 namespace Packets {
 
 // A request with no body.
-template <class Self, PacketID Id> class ArenaEmptyRequest : public ClientPacket<Self, Id, ClientPacketHandler<Self>> {
+template <class Self, PacketID Id>
+class ArenaEmptyRequest : public ClientPacket<Self, Id, ClientPacketHandler<Self>> {
 public:
     template <class V> void Fields(V&) {}
 };
@@ -35,7 +36,8 @@ public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Arena/CGJJCElitePaihang";
 };
 
-class CGJJCElitePaiHangInfo : public ClientPacket<CGJJCElitePaiHangInfo, 85709, ClientPacketHandler<CGJJCElitePaiHangInfo>> {
+class CGJJCElitePaiHangInfo
+    : public ClientPacket<CGJJCElitePaiHangInfo, 85709, ClientPacketHandler<CGJJCElitePaiHangInfo>> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Arena/CGJJCElitePaiHangInfo";
     int32_t m_nValue = 0;
@@ -48,7 +50,8 @@ public:
 };
 
 // Challenges one opponent; the flag is 1 for the scripted guide duel.
-class CGJJCRequestFight : public ClientPacket<CGJJCRequestFight, 85713, ClientPacketHandler<CGJJCRequestFight>> {
+class CGJJCRequestFight
+    : public ClientPacket<CGJJCRequestFight, 85713, ClientPacketHandler<CGJJCRequestFight>> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Arena/CGJJCRequestFight";
     int32_t m_nPlayerID = 0;
@@ -69,7 +72,8 @@ public:
 };
 
 // One tab's list: kind 1 gems, 2 props, 3 the exchange list.
-class CGJJCShengWangList : public ClientPacket<CGJJCShengWangList, 53251, ClientPacketHandler<CGJJCShengWangList>> {
+class CGJJCShengWangList
+    : public ClientPacket<CGJJCShengWangList, 53251, ClientPacketHandler<CGJJCShengWangList>> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Arena/CGJJCShengWangList";
     uint8_t m_nKind = 0;
@@ -78,7 +82,8 @@ public:
 };
 
 // Buys one row: the shop table's first and fourth columns of the item.
-class CGJJCShengWangBuy : public ClientPacket<CGJJCShengWangBuy, 53253, ClientPacketHandler<CGJJCShengWangBuy>> {
+class CGJJCShengWangBuy
+    : public ClientPacket<CGJJCShengWangBuy, 53253, ClientPacketHandler<CGJJCShengWangBuy>> {
 public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Arena/CGJJCShengWangBuy";
     int32_t m_nShopID = 0;

@@ -27,8 +27,9 @@ const UILayoutMembers<UIDuel>& UIDuel::layoutMembers() {
 
 const UILayoutButtons<UIDuel>& UIDuel::layoutButtons() {
     static const UILayoutButtons<UIDuel> rows = {
-        UI_BUTTON(UIDuel, DuelCloseBtn),   UI_BUTTON(UIDuel, DuelLeftBtn),    UI_BUTTON(UIDuel, DuelRightBtn),
-        UI_BUTTON(UIDuel, DuelBottomBtn1), UI_BUTTON(UIDuel, DuelBottomBtn2), UI_BUTTON(UIDuel, DuelBottomBtn3),
+        UI_BUTTON(UIDuel, DuelCloseBtn),   UI_BUTTON(UIDuel, DuelLeftBtn),
+        UI_BUTTON(UIDuel, DuelRightBtn),   UI_BUTTON(UIDuel, DuelBottomBtn1),
+        UI_BUTTON(UIDuel, DuelBottomBtn2), UI_BUTTON(UIDuel, DuelBottomBtn3),
         UI_BUTTON(UIDuel, DuelAddBtn)};
     return rows;
 }
@@ -114,8 +115,9 @@ const UILayoutMembers<UIDuelRankingLIst>& UIDuelRankingLIst::layoutMembers() {
 }
 
 const UILayoutButtons<UIDuelRankingLIst>& UIDuelRankingLIst::layoutButtons() {
-    static const UILayoutButtons<UIDuelRankingLIst> rows = {UI_BUTTON(UIDuelRankingLIst, DuelRankingListCloseBtn),
-                                                            UI_BUTTON(UIDuelRankingLIst, DuelRankingListDesBtn)};
+    static const UILayoutButtons<UIDuelRankingLIst> rows = {
+        UI_BUTTON(UIDuelRankingLIst, DuelRankingListCloseBtn),
+        UI_BUTTON(UIDuelRankingLIst, DuelRankingListDesBtn)};
     return rows;
 }
 

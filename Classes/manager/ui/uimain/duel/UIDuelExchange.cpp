@@ -52,7 +52,8 @@ const UILayoutMembers<UIDuelBar>& UIDuelBar::layoutMembers() {
 }
 
 const UILayoutButtons<UIDuelBar>& UIDuelBar::layoutButtons() {
-    static const UILayoutButtons<UIDuelBar> rows = {UI_BUTTON(UIDuelBar, DuelBarIcon), UI_BUTTON(UIDuelBar, DuelBarBtn)};
+    static const UILayoutButtons<UIDuelBar> rows = {UI_BUTTON(UIDuelBar, DuelBarIcon),
+                                                    UI_BUTTON(UIDuelBar, DuelBarBtn)};
     return rows;
 }
 

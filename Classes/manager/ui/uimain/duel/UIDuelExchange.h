@@ -24,6 +24,10 @@ public:
     UI_BUTTON_HANDLER(DuelExchangeClass1)
     UI_BUTTON_HANDLER(DuelExchangeClass2)
     UI_BUTTON_HANDLER(DuelExchangeClass3)
+    // The prestige of the tab-1 and tab-3 header (1) or of the tab-2 header (2).
+    engine::LabelTTF* getHonourNum(int header) const {
+        return header == 1 ? m_pDuelExchangeHonourNum01.get() : m_pDuelExchangeHonourNum02.get();
+    }
 
 private:
     friend class UIDuelLogic;
@@ -53,6 +57,10 @@ public:
     UI_BUTTON_HANDLER(DuelBarBtn)
     // The buttons' parent, whose tag is the row's 1-based index.
     engine::Node* getButtonsParent() const;
+    // The price label of the tab-1 style or of the tab-2/3 style.
+    engine::LabelTTF* getPrice(bool exchangeStyle) const {
+        return exchangeStyle ? m_pDuelBarExpense.get() : m_pDuelBarExpense01.get();
+    }
 
 private:
     friend class UIDuelLogic;

@@ -74,7 +74,8 @@ int shopRowCount() {
 
 ShengWangData* shopRow(int index) {
     engine::Array* rows = DataManager::getInstance()->getShengWangShopDatas();
-    return rows ? dynamic_cast<ShengWangData*>(rows->objectAtIndex(static_cast<std::size_t>(index))) : nullptr;
+    return rows ? dynamic_cast<ShengWangData*>(rows->objectAtIndex(static_cast<std::size_t>(index)))
+                : nullptr;
 }
 
 } // namespace
@@ -103,7 +104,8 @@ bool UIDuelLogic::init() {
 
 void UIDuelLogic::registerEvent() {
     for (int event : {kCloseEvent, kOpenEvent, kShopEvent})
-        Events::EventInterface::PushCallbackEvent(event, this, static_cast<Events::EVENT_EXE>(&UIDuelLogic::onEvent));
+        Events::EventInterface::PushCallbackEvent(event, this,
+                                                  static_cast<Events::EVENT_EXE>(&UIDuelLogic::onEvent));
 }
 
 void UIDuelLogic::setUIDuel(UIDuel* window) {
@@ -375,7 +377,8 @@ void UIDuelLogic::refreshPlayerUI() {
     for (int i = 0; i < kRows; ++i) {
         auto* row = dynamic_cast<UIDuelPlayer*>(m_pPlayerRows->objectAtIndex(static_cast<std::size_t>(i)));
         auto* figure = dynamic_cast<OtherPlayer*>(m_pFigures->objectAtIndex(static_cast<std::size_t>(i)));
-        auto* chest = dynamic_cast<engine::Sprite*>(m_pChestSprites->objectAtIndex(static_cast<std::size_t>(i)));
+        auto* chest =
+            dynamic_cast<engine::Sprite*>(m_pChestSprites->objectAtIndex(static_cast<std::size_t>(i)));
         if (!row)
             continue;
         rowWidth = row->getContentSize().width;
@@ -840,7 +843,8 @@ void UIDuelLogic::fillBars(bool exchangeStyle) {
     if (CustomScrollView* view = m_pExchange->m_pScrollDuelExchange.get()) {
         const float height = (size.height + kBarGap) * slots;
         view->setContentSize(engine::Size(size.width, height));
-        m_pExchangePage->setPosition(engine::Point(m_pExchangePage->getPosition().x, view->getViewSize().height - height));
+        m_pExchangePage->setPosition(
+            engine::Point(m_pExchangePage->getPosition().x, view->getViewSize().height - height));
         view->setHideEvent(true);
         view->reSetButtonEvent();
     }
