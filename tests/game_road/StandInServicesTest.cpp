@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+#include "Packets/Arena/ArenaAnswers.h"
+#include "Packets/Arena/ArenaRequests.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionSelf.h"
 #include "Packets/Faction/GCFactionOther.h"
@@ -558,6 +560,32 @@ TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
     EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
     EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
               (Names{{"Fern", true}, {"Gale", false}}));
+}
+
+TEST(StandInWorld, AnswersTheArenaStateItsTopTenAndEachShopTab) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "duellist");
+    client.send(Packets::CGJJCInfo{});
+    Packets::GCJJCInfo state;
+    ASSERT_TRUE(client.receiveNextAs(state));
+    ASSERT_EQ(state.m_players.count(), 4);
+    EXPECT_EQ(state.m_players.m_list[1].m_nPlayerID, state.m_boxes.m_list.at(0).m_nPlayerID)
+        << "the second opponent carries the chest";
+    client.send(Packets::CGJJCElitePaihang{});
+    Packets::GCJJCElitePaihang ranking;
+    ASSERT_TRUE(client.receiveNextAs(ranking));
+    EXPECT_EQ(ranking.m_rows.count(), 3);
+    for (uint8_t kind : {1, 2, 3}) {
+        Packets::CGJJCShengWangList ask;
+        ask.m_nKind = kind;
+        client.send(ask);
+        Packets::GCJJCShengWangList shop;
+        ASSERT_TRUE(client.receiveNextAs(shop));
+        EXPECT_EQ(shop.m_nKind, kind);
+        EXPECT_EQ(shop.m_rows.m_list.size(), 3u);
+    }
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -362,6 +362,7 @@ void StandInWorld::install() {
     installGuide();
     installMall();
     installSign();
+    installArena();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -114,6 +114,8 @@ private:
     void installSign();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
+    // The arena state, its top ten and the prestige shop's lists (StandInArena.cpp).
+    void installArena();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -25,6 +25,7 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/duel/DuelLabels.h"
 #include "manager/ui/uimain/duel/UIDuel.h"
 #include "manager/ui/uimain/duel/UIDuelExchange.h"
 
@@ -48,20 +49,9 @@ template <class Body> void guarded(const char* function, Body&& body) {
     }
 }
 
-void setNumber(engine::LabelTTF* label, int value) {
-    if (label)
-        label->setString(std::to_string(value));
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
+using duel::setNumber;
+using duel::setShown;
+using duel::setText;
 
 template <class Message> Message* messageOf(Events::EventInfo& info) {
     return info.executeParam ? static_cast<Message*>(info.executeParam->pParam[0]) : nullptr;
