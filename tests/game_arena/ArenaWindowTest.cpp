@@ -73,9 +73,8 @@ protected:
     }
     // Opens the arena as the guide's and the assistant's event does.
     UIDuelLogic* open() {
+        // The window registry builds the arena first, then the controller opens it.
         Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kOpenEvent);
-        if (logic() && !logic()->getUIDuel())
-            Events::EventInterface::ExecuteCallbackEvent(UIDuelLogic::kOpenEvent);
         return logic();
     }
     UIDuelLogic* logic() const {

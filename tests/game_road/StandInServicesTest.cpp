@@ -567,13 +567,15 @@ TEST(StandInWorld, AnswersTheArenaStateItsTopTenAndEachShopTab) {
     WireClient client(world.peer().port());
     ASSERT_TRUE(client.connected());
     enterWithRole(client, "duellist");
-    client.send(Packets::CGJJCInfo{});
+    Packets::CGJJCInfo askState;
+    client.send(askState);
     Packets::GCJJCInfo state;
     ASSERT_TRUE(client.receiveNextAs(state));
     ASSERT_EQ(state.m_players.count(), 4);
     EXPECT_EQ(state.m_players.m_list[1].m_nPlayerID, state.m_boxes.m_list.at(0).m_nPlayerID)
         << "the second opponent carries the chest";
-    client.send(Packets::CGJJCElitePaihang{});
+    Packets::CGJJCElitePaihang askRanking;
+    client.send(askRanking);
     Packets::GCJJCElitePaihang ranking;
     ASSERT_TRUE(client.receiveNextAs(ranking));
     EXPECT_EQ(ranking.m_rows.count(), 3);
