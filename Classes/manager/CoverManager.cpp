@@ -53,6 +53,8 @@
 #include "manager/ui/uimain/demonpot/UIDemonPot.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/duel/UIDuel.h"
+#include "manager/ui/uimain/duel/UIDuelExchange.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
@@ -268,12 +270,12 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UITeamSearchPlayer", isKindOf<UITeamSearchPlayer>},
         {"UIGRHS", isKindOf<UIGRHS>},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>},
-        {"UIDuel", nullptr},
-        {"UIDuelProfile", nullptr},
-        {"UIDuelRankingLIst", nullptr},
-        {"UIDuelReward", nullptr},
-        {"UIDuelAdd", nullptr},
-        {"UIDuelExchange", nullptr},
+        {"UIDuel", isKindOf<UIDuel>},
+        {"UIDuelProfile", isKindOf<UIDuelProfile>},
+        {"UIDuelRankingLIst", isKindOf<UIDuelRankingLIst>},
+        {"UIDuelReward", isKindOf<UIDuelReward>},
+        {"UIDuelAdd", isKindOf<UIDuelAdd>},
+        {"UIDuelExchange", isKindOf<UIDuelExchange>},
         {"UIDuelTips", isKindOf<UIDuelTips>},
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
         {"UIMallXJFY", nullptr},

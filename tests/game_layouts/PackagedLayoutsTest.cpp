@@ -130,6 +130,8 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
+#include "manager/ui/uimain/duel/UIDuel.h"
+#include "manager/ui/uimain/duel/UIDuelExchange.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
@@ -346,7 +348,16 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Buying/UIScrollBuyingChakan.ccbi", unboundOf<UIScrollBuyingChakan>},
     {F "Mall/UICalculators.ccbi", unboundOf<UICalculators>},
     {F "Drop/UIItemDrop.ccbi", unboundOf<UIItemDrop>},
+    {F "Duel/UIDuel.ccbi", unboundOf<UIDuel>},
+    {F "Duel/UIDuelAdd.ccbi", unboundOf<UIDuelAdd>},
+    {F "Duel/UIDuelBar.ccbi", unboundOf<UIDuelBar>},
+    {F "Duel/UIDuelExchange.ccbi", unboundOf<UIDuelExchange>},
+    {F "Duel/UIDuelPlayer.ccbi", unboundOf<UIDuelPlayer>},
+    {F "Duel/UIDuelProfile.ccbi", unboundOf<UIDuelProfile>},
+    {F "Duel/UIDuelRankingLIst.ccbi", unboundOf<UIDuelRankingLIst>},
+    {F "Duel/UIDuelReward.ccbi", unboundOf<UIDuelReward>},
     {F "Duel/UIDuelTips.ccbi", unboundOf<UIDuelTips>},
+    {F "Duel/UIScrollDuelExchange.ccbi", unboundOf<UIScrollDuelExchange>},
     {F "Reborn/UIReborn.ccbi", unboundOf<UIReborn>},
     {F "Reborn/UIReborn2.ccbi", unboundOf<UIReborn2>},
     {F "Revive/UIReviveYB.ccbi", unboundOf<UIReviveYB>},

@@ -23,13 +23,15 @@
 #include <string>
 #include <vector>
 
-#include "Packets/Faction/CGFactionChangePost.h"
-#include "Packets/Faction/CGFactionChangeTitle.h"
-#include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Achieve/AchieveMessages.h"
 #include "Packets/Activity/CGShare.h"
 #include "Packets/Activity/InviteMessages.h"
 #include "Packets/Activity/ShareMessages.h"
+#include "Packets/Arena/ArenaAnswers.h"
+#include "Packets/Arena/ArenaRequests.h"
+#include "Packets/Faction/CGFactionChangePost.h"
+#include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionSelf.h"
 #include "Packets/Faction/GCFactionChangePost.h"
@@ -736,6 +738,31 @@ TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
     ASSERT_EQ(achievements.m_list.m_items.m_list.size(), 2u);
     EXPECT_EQ(achievements.m_list.m_items.m_list[0].m_nProgress, 9);
     EXPECT_EQ(achievements.m_nCanClaim, 1);
+}
+
+TEST(StandInWorld, AnswersTheArenaStateItsTopTenAndEachShopTab) {
+    enterWithRole(client, "duellist");
+    Packets::CGJJCInfo askState;
+    client.send(askState);
+    Packets::GCJJCInfo state;
+    ASSERT_TRUE(client.receiveNextAs(state));
+    ASSERT_EQ(state.m_players.count(), 4);
+    EXPECT_EQ(state.m_players.m_list[1].m_nPlayerID, state.m_boxes.m_list.at(0).m_nPlayerID)
+        << "the second opponent carries the chest";
+    Packets::CGJJCElitePaihang askRanking;
+    client.send(askRanking);
+    Packets::GCJJCElitePaihang ranking;
+    ASSERT_TRUE(client.receiveNextAs(ranking));
+    EXPECT_EQ(ranking.m_rows.count(), 3);
+    for (uint8_t kind : {1, 2, 3}) {
+        Packets::CGJJCShengWangList ask;
+        ask.m_nKind = kind;
+        client.send(ask);
+        Packets::GCJJCShengWangList shop;
+        ASSERT_TRUE(client.receiveNextAs(shop));
+        EXPECT_EQ(shop.m_nKind, kind);
+        EXPECT_EQ(shop.m_rows.m_list.size(), 3u);
+    }
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -545,6 +545,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UITips07",
                                                   "Wait",
                                                   "UIHookEnd",
+                                                  "UIDuel",
                                                   "UIDuelTips",
                                                   "UIReborn",
                                                   "UIReborn2",

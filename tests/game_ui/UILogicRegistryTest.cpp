@@ -86,7 +86,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIActivityUpdatecourteousLogic",
-                                               "UIDuelLogic",
                                                "UIGemMountingLogic",
                                                "UIUpdateBulletinLogic",
                                                "UIActivityMagicTreeLogic"};

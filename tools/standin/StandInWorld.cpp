@@ -365,6 +365,7 @@ void StandInWorld::install() {
     installRecharge();
     installSign();
     installRewards();
+    installArena();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -134,6 +134,8 @@ private:
     void installTeam();
     // The couple window's data, with an online partner (StandInCouple.cpp).
     void installCouple();
+    // The arena state, its top ten and the prestige shop's lists (StandInArena.cpp).
+    void installArena();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -27,6 +27,8 @@
 #include "Packets/ActivityScene/GCZhenmotaDamageRanking.h"
 #include "Packets/ActivityScene/GCZhenmotaMyDamage.h"
 #include "Packets/ActivityScene/GCZhenmotaStart.h"
+#include "Packets/Arena/ArenaAnswers.h"
+#include "Packets/Arena/ArenaRequests.h"
 #include "Packets/Arena/CGLeaveJJC.h"
 #include "Packets/AutoPlayer/CGAutoSetting.h"
 #include "Packets/AutoPlayer/CGAutoState.h"
@@ -635,26 +637,26 @@ const PacketRow kRows[] = {
     {54003, "CGAnalogyAnimationEnd", "Packets/analogyanimation",
      makeFactory<Packets::CGAnalogyAnimationEndFactory>},
     // Packets/Arena
-    {53251, "CGJJCShengWangList", "Packets/Arena", nullptr},
-    {53252, "GCJJCShengWangList", "Packets/Arena", nullptr},
-    {53253, "CGJJCShengWangBuy", "Packets/Arena", nullptr},
-    {53254, "GCJJCShengWangBuy", "Packets/Arena", nullptr},
-    {85701, "CGJJCInfo", "Packets/Arena", nullptr},
-    {85702, "GCJJCInfo", "Packets/Arena", nullptr},
-    {85703, "CGJJCAddChallengeCount", "Packets/Arena", nullptr},
-    {85704, "GCJJCAddChallengeCount", "Packets/Arena", nullptr},
-    {85705, "CGJJCClearCDTime", "Packets/Arena", nullptr},
-    {85706, "GCJJCClearCDTime", "Packets/Arena", nullptr},
-    {85707, "CGJJCElitePaihang", "Packets/Arena", nullptr},
-    {85708, "GCJJCElitePaihang", "Packets/Arena", nullptr},
-    {85709, "CGJJCElitePaiHangInfo", "Packets/Arena", nullptr},
-    {85710, "GCJJCElitePaiHangInfo", "Packets/Arena", nullptr},
-    {85711, "CGJJCFightMsg", "Packets/Arena", nullptr},
-    {85713, "CGJJCRequestFight", "Packets/Arena", nullptr},
-    {85715, "CGJJCRequestGetReward", "Packets/Arena", nullptr},
-    {85718, "GCJJCRequestFight", "Packets/Arena", nullptr},
+    {53251, "CGJJCShengWangList", "Packets/Arena", makeFactory<Packets::CGJJCShengWangListFactory>},
+    {53252, "GCJJCShengWangList", "Packets/Arena", makeFactory<Packets::GCJJCShengWangListFactory>},
+    {53253, "CGJJCShengWangBuy", "Packets/Arena", makeFactory<Packets::CGJJCShengWangBuyFactory>},
+    {53254, "GCJJCShengWangBuy", "Packets/Arena", makeFactory<Packets::GCJJCShengWangBuyFactory>},
+    {85701, "CGJJCInfo", "Packets/Arena", makeFactory<Packets::CGJJCInfoFactory>},
+    {85702, "GCJJCInfo", "Packets/Arena", makeFactory<Packets::GCJJCInfoFactory>},
+    {85703, "CGJJCAddChallengeCount", "Packets/Arena", makeFactory<Packets::CGJJCAddChallengeCountFactory>},
+    {85704, "GCJJCAddChallengeCount", "Packets/Arena", makeFactory<Packets::GCJJCAddChallengeCountFactory>},
+    {85705, "CGJJCClearCDTime", "Packets/Arena", makeFactory<Packets::CGJJCClearCDTimeFactory>},
+    {85706, "GCJJCClearCDTime", "Packets/Arena", makeFactory<Packets::GCJJCClearCDTimeFactory>},
+    {85707, "CGJJCElitePaihang", "Packets/Arena", makeFactory<Packets::CGJJCElitePaihangFactory>},
+    {85708, "GCJJCElitePaihang", "Packets/Arena", makeFactory<Packets::GCJJCElitePaihangFactory>},
+    {85709, "CGJJCElitePaiHangInfo", "Packets/Arena", makeFactory<Packets::CGJJCElitePaiHangInfoFactory>},
+    {85710, "GCJJCElitePaiHangInfo", "Packets/Arena", makeFactory<Packets::GCJJCElitePaiHangInfoFactory>},
+    {85711, "CGJJCFightMsg", "Packets/Arena", makeFactory<Packets::CGJJCFightMsgFactory>},
+    {85713, "CGJJCRequestFight", "Packets/Arena", makeFactory<Packets::CGJJCRequestFightFactory>},
+    {85715, "CGJJCRequestGetReward", "Packets/Arena", makeFactory<Packets::CGJJCRequestGetRewardFactory>},
+    {85718, "GCJJCRequestFight", "Packets/Arena", makeFactory<Packets::GCJJCRequestFightFactory>},
     {85719, "CGLeaveJJC", "Packets/Arena", makeFactory<Packets::CGLeaveJJCFactory>},
-    {85720, "GCJJLiQuReward", "Packets/Arena", nullptr},
+    {85720, "GCJJLiQuReward", "Packets/Arena", makeFactory<Packets::GCJJLiQuRewardFactory>},
     // Packets/AutoPlayer
     {40110, "GCAutoMonsterPosition", "Packets/AutoPlayer",
      makeFactory<Packets::GCAutoMonsterPositionFactory>},

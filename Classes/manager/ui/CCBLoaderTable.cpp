@@ -126,6 +126,8 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 #include "manager/ui/uimain/demonpot/UIScrollDemonPot.h"
 #include "manager/ui/uimain/drop/UIItemDrop.h"
+#include "manager/ui/uimain/duel/UIDuel.h"
+#include "manager/ui/uimain/duel/UIDuelExchange.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
@@ -745,16 +747,16 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {499, "UIDemonPotLayer2", layoutLoaderMaker<UIDemonPotLayer2Loader>},
         {500, "UIDemonPotResult", layoutLoaderMaker<UIDemonPotResultLoader>},
         {501, "UIScrollDemonPot", layoutLoaderMaker<UIScrollDemonPotLoader>},
-        {502, "UIDuel", nullptr},
-        {503, "UIDuelAdd", nullptr},
-        {504, "UIDuelBar", nullptr},
-        {505, "UIDuelExchange", nullptr},
-        {506, "UIDuelProfile", nullptr},
-        {507, "UIDuelRankingLIst", nullptr},
-        {508, "UIDuelReward", nullptr},
-        {509, "UIScrollDuelExchange", nullptr},
+        {502, "UIDuel", layoutLoaderMaker<UIDuelLoader>},
+        {503, "UIDuelAdd", layoutLoaderMaker<UIDuelAddLoader>},
+        {504, "UIDuelBar", layoutLoaderMaker<UIDuelBarLoader>},
+        {505, "UIDuelExchange", layoutLoaderMaker<UIDuelExchangeLoader>},
+        {506, "UIDuelProfile", layoutLoaderMaker<UIDuelProfileLoader>},
+        {507, "UIDuelRankingLIst", layoutLoaderMaker<UIDuelRankingLIstLoader>},
+        {508, "UIDuelReward", layoutLoaderMaker<UIDuelRewardLoader>},
+        {509, "UIScrollDuelExchange", layoutLoaderMaker<UIScrollDuelExchangeLoader>},
         {510, "UIDuelTips", layoutLoaderMaker<UIDuelTipsLoader>},
-        {511, "UIDuelPlayer", nullptr},
+        {511, "UIDuelPlayer", layoutLoaderMaker<UIDuelPlayerLoader>},
         {512, "UINPCFunctionJJC", layoutLoaderMaker<UINPCFunctionJJCLoader>},
         {513, "UISkillExchange", layoutLoaderMaker<UISkillExchangeLoader>},
         {514, "UIShareActivity", layoutLoaderMaker<UIShareActivityLoader>},

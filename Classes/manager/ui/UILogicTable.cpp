@@ -11,6 +11,7 @@
 #include "manager/ui/uimain/Stall/UIStallLogic.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
+#include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
@@ -216,7 +217,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIDemonPotLogic>, resetDemonPotLogic, closeDemonPotLogic},
         {54, "UIReborn2Logic::createLogic", "UIReborn2Logic", -1, UIReborn2Logic::createLogic,
          isUILogicClass<UIReborn2Logic>},
-        {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1},
+        {55, "UIDuelLogic::createLogic", "UIDuelLogic", -1, UIDuelLogic::createLogic,
+         isUILogicClass<UIDuelLogic>},
         {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1,
          UIGemSynthesisBothLogic::createLogic, isUILogicClass<UIGemSynthesisBothLogic>},
         {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1},

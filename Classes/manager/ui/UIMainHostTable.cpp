@@ -26,6 +26,8 @@
 #include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
+#include "manager/ui/uimain/duel/UIDuel.h"
+#include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -90,6 +92,12 @@ void bindHorse(UIMainLogic& hud, UIBaseLayer& window) {
         dynamic_cast<UIHorseLogic*>(hud.getUILogic(UIHorseLogic::UILOGIC_SLOT)));
 }
 
+// The arena window takes the controller of slot 55, which builds the rest.
+void bindDuel(UIMainLogic& hud, UIBaseLayer& window) {
+    static_cast<UIDuel&>(window).setUIDuelLogic(
+        dynamic_cast<UIDuelLogic*>(hud.getUILogic(UIDuelLogic::UILOGIC_SLOT)));
+}
+
 // The tip's buttons call the controller's handlers.
 void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
     static_cast<UITips07&>(window).setUIMainLogic(&hud);
@@ -145,7 +153,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr},
         {"UIHookEnd", isKindOf<UIHookEnd>, F "Hook/UIHookEnd.ccbi", R, false, P::ScreenCentre, Hidden, -1,
          bindOwnLogic<UIHookEnd>, nullptr, nullptr},
-        {"UIDuel", nullptr, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, nullptr, nullptr, nullptr},
+        {"UIDuel", isKindOf<UIDuel>, F "Duel/UIDuel.ccbi", N, false, P::Centre, Hidden, 55, bindDuel, nullptr,
+         nullptr},
         {"UIDuelTips", isKindOf<UIDuelTips>, F "Duel/UIDuelTips.ccbi", N, false, P::CentreDown20, Hidden, -1,
          nullptr, nullptr, nullptr},
         {"UIReborn", isKindOf<UIReborn>, F "Reborn/UIReborn.ccbi", N, false, P::ScreenCentre, Hidden, -1,

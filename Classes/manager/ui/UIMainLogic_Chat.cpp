@@ -826,6 +826,8 @@ void UIMainLogic::hideUIDuelTips() {
 }
 
 void UIMainLogic::onClickButtonCallBack_DuelTipsBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
-    // In the arena the way back to the main city comes with the arena displays.
+    // On the arena map the panel's button is the way back to the main city.
+    if (DataManager::getInstance()->currentSceneId == kArenaScene)
+        sendBackMainCity();
     hideUIDuelTips();
 }

@@ -5,21 +5,15 @@
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "db/DBManager.h"
+#include "manager/ui/uimain/duel/DuelLabels.h"
 
 namespace {
 
 constexpr int kWinRankText = 100049;
 constexpr int kLossRankText = 100050;
 
-void setNumber(engine::LabelTTF* label, int value) {
-    if (label)
-        label->setString(std::to_string(value));
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
+using duel::setNumber;
+using duel::setShown;
 
 } // namespace
 
