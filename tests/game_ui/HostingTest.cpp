@@ -549,6 +549,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIReborn",
                                                   "UIReborn2",
                                                   "UIItemInfoNEW",
+                                                  "UIHerbalGarden",
                                                   "UIMail",
                                                   "UIResolve",
                                                   "UIDemonPotResult2",
