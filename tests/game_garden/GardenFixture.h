@@ -40,8 +40,8 @@ struct Cell {
     int value3 = 0;
 };
 inline std::string cell(int plot, const Cell& c) {
-    return int8(plot) + int8(1) + int8(c.land) + int32(10) + int32(c.value2) + int8(c.stage) + int32(c.value3) +
-           int8(c.weed) + int8(c.pest) + int32(40) + int32(50);
+    return int8(plot) + int8(1) + int8(c.land) + int32(10) + int32(c.value2) + int8(c.stage) +
+           int32(c.value3) + int8(c.weed) + int8(c.pest) + int32(40) + int32(50);
 }
 inline std::string cells(const std::vector<Cell>& list) {
     std::string body = int8(static_cast<int>(list.size()));
@@ -106,7 +106,9 @@ protected:
     virtual std::string extraRows() const { return {}; }
 
     static FarmData& farm() { return *DataManager::getInstance()->m_pFarmData.get(); }
-    UIHerbalGarden* window() const { return dynamic_cast<UIHerbalGarden*>(hud->getHostedWindow("UIHerbalGarden")); }
+    UIHerbalGarden* window() const {
+        return dynamic_cast<UIHerbalGarden*>(hud->getHostedWindow("UIHerbalGarden"));
+    }
     HerbalGardenLogic* logic() const { return window() ? window()->getLogic() : nullptr; }
     // The garden window built by the HUD, with the garden shown.
     HerbalGardenLogic& open(int owner, const std::vector<Cell>& list, int opened = -1) {

@@ -216,7 +216,8 @@ TEST_F(GardenMessagesTest, AFailedRefiningAsksForTheFurnaceAgain) {
 class GardenRecipesTest : public GardenTest {
 protected:
     std::string extraRows() const override {
-        return "INSERT INTO t_liandan (f_id, f_good_id, f_kind) VALUES (1, 501, 1), (2, 502, 1), (3, 503, 2);";
+        return "INSERT INTO t_liandan (f_id, f_good_id, f_kind) VALUES (1, 501, 1), (2, 502, 1), (3, 503, "
+               "2);";
     }
 };
 

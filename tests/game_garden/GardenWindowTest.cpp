@@ -27,9 +27,10 @@ struct PlotView {
     }
 };
 std::ostream& operator<<(std::ostream& out, const PlotView& v) {
-    return out << "locked " << v.locked << " land " << v.land << " ext " << v.extension << " plant " << v.plant
-               << " weed " << v.weed << " pest " << v.pest << " dig " << v.dig << " sow " << v.sow << " feed "
-               << v.fertilise << " reap " << v.harvest << " weeding " << v.weeding << " kill " << v.killPests;
+    return out << "locked " << v.locked << " land " << v.land << " ext " << v.extension << " plant "
+               << v.plant << " weed " << v.weed << " pest " << v.pest << " dig " << v.dig << " sow " << v.sow
+               << " feed " << v.fertilise << " reap " << v.harvest << " weeding " << v.weeding << " kill "
+               << v.killPests;
 }
 
 // Stand-in for the bag: answers the count of goods asked for.
@@ -56,12 +57,18 @@ protected:
     PlotView view(int plot) const {
         UIHerbalGarden* w = window();
         auto fn = [&](UIHerbalGarden::Function f) { return shown(w->getFunctions(f)[plot].get()); };
-        return {shown(w->getUnusedLands()[plot].get()), shown(w->getLands()[plot].get()),
-                shown(w->getNoUses()[plot].get()),      shown(w->getPlants()[plot].get()),
-                shown(w->getWeeds()[plot].get()),       shown(w->getPests()[plot].get()),
-                fn(UIHerbalGarden::Dig),                fn(UIHerbalGarden::Sow),
-                fn(UIHerbalGarden::Fertilise),          fn(UIHerbalGarden::Harvest),
-                fn(UIHerbalGarden::Weed),               fn(UIHerbalGarden::KillPests)};
+        return {shown(w->getUnusedLands()[plot].get()),
+                shown(w->getLands()[plot].get()),
+                shown(w->getNoUses()[plot].get()),
+                shown(w->getPlants()[plot].get()),
+                shown(w->getWeeds()[plot].get()),
+                shown(w->getPests()[plot].get()),
+                fn(UIHerbalGarden::Dig),
+                fn(UIHerbalGarden::Sow),
+                fn(UIHerbalGarden::Fertilise),
+                fn(UIHerbalGarden::Harvest),
+                fn(UIHerbalGarden::Weed),
+                fn(UIHerbalGarden::KillPests)};
     }
     CCSpriteButton* function(UIHerbalGarden::Function f, int plot) const {
         return window()->getFunctions(f)[plot].get();
@@ -70,7 +77,8 @@ protected:
 
 TEST_F(GardenWindowTest, PlotsAreDrawnFromTheGardenShown) {
     //                      locked land  ext  plant weed pest dig  sow  feed reap weeding kill
-    const PlotView lockedFirst{true, false, true, false, false, false, false, false, false, false, false, false};
+    const PlotView lockedFirst{true,  false, true,  false, false, false,
+                               false, false, false, false, false, false};
     const PlotView locked{true, false, false, false, false, false, false, false, false, false, false, false};
     const PlotView bare{false, true, false, false, false, false, false, false, false, false, false, false};
     struct Case {
@@ -80,22 +88,46 @@ TEST_F(GardenWindowTest, PlotsAreDrawnFromTheGardenShown) {
         PlotView expected;
     };
     const Case cases[] = {
-        {"ripe with weeds and pests", kMe, {2, 3, 1, 1},
+        {"ripe with weeds and pests",
+         kMe,
+         {2, 3, 1, 1},
          {false, true, false, true, false, false, false, false, false, true, false, false}},
-        {"growing with weeds and pests", kMe, {2, 1, 1, 1},
+        {"growing with weeds and pests",
+         kMe,
+         {2, 1, 1, 1},
          {false, true, false, true, true, true, false, false, false, false, true, false}},
-        {"the same on a friend's garden", kFriend, {2, 1, 1, 1},
+        {"the same on a friend's garden",
+         kFriend,
+         {2, 1, 1, 1},
          {false, true, false, true, true, true, false, false, false, false, true, false}},
-        {"growing with pests only", kMe, {2, 2, 0, 1},
+        {"growing with pests only",
+         kMe,
+         {2, 2, 0, 1},
          {false, true, false, true, false, true, false, false, false, false, false, true}},
-        {"growing, clean", kMe, {2, 0}, {false, true, false, true, false, false, false, false, true, false, false, false}},
-        {"growing, clean, a friend's", kFriend, {2, 0},
+        {"growing, clean",
+         kMe,
+         {2, 0},
+         {false, true, false, true, false, false, false, false, true, false, false, false}},
+        {"growing, clean, a friend's",
+         kFriend,
+         {2, 0},
          {false, true, false, true, false, false, false, false, false, false, false, false}},
-        {"withered", kMe, {2, 4}, {false, true, false, true, false, false, true, false, false, false, false, false}},
-        {"withered, a friend's", kFriend, {2, 4},
+        {"withered",
+         kMe,
+         {2, 4},
+         {false, true, false, true, false, false, true, false, false, false, false, false}},
+        {"withered, a friend's",
+         kFriend,
+         {2, 4},
          {false, true, false, true, false, false, false, false, false, false, false, false}},
-        {"stage 7", kMe, {2, 7}, {false, true, false, true, false, false, false, false, false, false, false, false}},
-        {"tilled", kMe, {1}, {false, true, false, false, false, false, false, true, false, false, false, false}},
+        {"stage 7",
+         kMe,
+         {2, 7},
+         {false, true, false, true, false, false, false, false, false, false, false, false}},
+        {"tilled",
+         kMe,
+         {1},
+         {false, true, false, false, false, false, false, true, false, false, false, false}},
         {"tilled, a friend's", kFriend, {1}, bare},
         {"land 5", kMe, {5, 3}, bare},
     };
@@ -107,7 +139,8 @@ TEST_F(GardenWindowTest, PlotsAreDrawnFromTheGardenShown) {
     }
     // Stage 7 shows the plain white picture; a ripe plant its picture, tagged by stage.
     open(kMe, {Cell{2, 7}});
-    engine::Texture2D* white = engine::TextureCache::getInstance()->addImage(engine::TextureCache::kWhiteImageKey);
+    engine::Texture2D* white =
+        engine::TextureCache::getInstance()->addImage(engine::TextureCache::kWhiteImageKey);
     EXPECT_EQ(window()->getPlants()[0]->getTexture(), white);
     open(kMe, {Cell{2, 3}});
     EXPECT_NE(window()->getPlants()[0]->getTexture(), white);
@@ -342,7 +375,8 @@ TEST_F(GardenWindowTest, AGardenFromTheServerBuildsShowsAndDrawsTheWindowOnce) {
     NetManager::getInstance()->startConnServerThread();
     ASSERT_TRUE(testsupport::pollSocketUntil([&] { return !peer.frames().empty(); }));
     using testsupport::GameServerPeer;
-    ASSERT_TRUE(peer.send(GameServerPeer::frame(GameServerPeer::payload(60502, openFarm(kMe, "Me", {Cell{1}})))));
+    ASSERT_TRUE(
+        peer.send(GameServerPeer::frame(GameServerPeer::payload(60502, openFarm(kMe, "Me", {Cell{1}})))));
     ASSERT_TRUE(testsupport::pollSocketUntil([&] { return window() != nullptr; }));
     UIHerbalGarden* first = window();
     EXPECT_TRUE(first->isVisible());
@@ -350,7 +384,8 @@ TEST_F(GardenWindowTest, AGardenFromTheServerBuildsShowsAndDrawsTheWindowOnce) {
     EXPECT_TRUE(view(0).sow);
     EXPECT_TRUE(view(1).extension);
 
-    ASSERT_TRUE(peer.send(GameServerPeer::frame(GameServerPeer::payload(60502, openFarm(kMe, "Me", {Cell{1}, Cell{1}})))));
+    ASSERT_TRUE(peer.send(
+        GameServerPeer::frame(GameServerPeer::payload(60502, openFarm(kMe, "Me", {Cell{1}, Cell{1}})))));
     ASSERT_TRUE(testsupport::pollSocketUntil([&] { return view(1).sow; }));
     EXPECT_EQ(window(), first);
     testsupport::resetGameNetwork();

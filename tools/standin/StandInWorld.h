@@ -112,6 +112,8 @@ private:
     void installMall();
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
+    // The home garden and the seed market (StandInGarden.cpp).
+    void installGarden();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
     static std::string taskListOf(const Account& account);

@@ -5,7 +5,8 @@
 namespace {
 
 // Reads a list and keeps its count beside the rows, as the garden's records do.
-template <class Count, class Item> bool readList(SocketInputStream& in, Count& count, std::vector<Item>& items) {
+template <class Count, class Item>
+bool readList(SocketInputStream& in, Count& count, std::vector<Item>& items) {
     count = 0;
     items.clear();
     if (!Packets::counted::read<Count>(in, items, herbalgarden::kStructSource))

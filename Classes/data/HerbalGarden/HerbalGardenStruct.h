@@ -95,7 +95,9 @@ struct Seeditemlist {
         int32_t m_nShown = 0;
         uint8_t m_nByte1 = 0;
         uint8_t m_nByte2 = 0;
-        template <class V> void Fields(V& v) { v(m_nRowID, m_nSeedItem, m_nValue, m_nShown, m_nByte1, m_nByte2); }
+        template <class V> void Fields(V& v) {
+            v(m_nRowID, m_nSeedItem, m_nValue, m_nShown, m_nByte1, m_nByte2);
+        }
     };
     uint8_t m_nCount = 0;
     std::vector<Seeditem> m_vecItems;

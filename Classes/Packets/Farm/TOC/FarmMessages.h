@@ -46,7 +46,7 @@ public:
 #define FARM_RESULT(Name, Id)                                                                                \
     class Name : public FarmResult<Name, Id, Name##Handler> {                                                \
     public:                                                                                                  \
-        static constexpr const char* SOURCE_PATH = "Classes/Packets/Farm/TOC/" #Name;                      \
+        static constexpr const char* SOURCE_PATH = "Classes/Packets/Farm/TOC/" #Name;                        \
     };                                                                                                       \
     class Name##Factory : public PacketFactoryT<Name, 1> {}
 
@@ -83,8 +83,8 @@ public:
     int32_t m_nValue5 = 0;
     uint8_t m_nLandState = 0;
     template <class V> void Fields(V& v) {
-        v(m_nIgnored1, m_nValue1, m_nStage, m_nPlot, m_nCell, m_nIgnored2, m_nWeed, m_nPest, m_nValue4, m_nValue5,
-          m_nLandState);
+        v(m_nIgnored1, m_nValue1, m_nStage, m_nPlot, m_nCell, m_nIgnored2, m_nWeed, m_nPest, m_nValue4,
+          m_nValue5, m_nLandState);
     }
 };
 class GCPlantStateChangeFactory : public PacketFactoryT<GCPlantStateChange, 26> {};

@@ -146,7 +146,8 @@ int GCSeedlistHandler::ExecuteHandler(GCSeedlist* packet) {
 }
 
 int GCOpenAlchemyfurnaceHandler::ExecuteHandler(GCOpenAlchemyfurnace* packet) {
-    return handle(packet, [](auto& message) { raiseRefining(message.m_nExp, message.m_nLevel, message.m_strRecipes); });
+    return handle(
+        packet, [](auto& message) { raiseRefining(message.m_nExp, message.m_nLevel, message.m_strRecipes); });
 }
 
 int GCOpenRefiningpharmacistsHandler::ExecuteHandler(GCOpenRefiningpharmacists* packet) {

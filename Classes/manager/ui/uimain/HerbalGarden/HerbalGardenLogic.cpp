@@ -144,8 +144,8 @@ void HerbalGardenLogic::registerEvent() {
          {Events::CE_UI_HERBALGARDEN_OPEN, Events::CE_UI_HERBALGARDEN_UPDATA_FRAM,
           Events::CE_UI_HERBALGARDEN_UPDATA_FRIENDS, Events::CE_UI_HERBALGARDEN_UPDATA_MARKET,
           Events::CE_UI_HERBALGARDEN_UPDATA_REFINING, Events::CE_UI_HERBALGARDEN_UPDATA_AMMOINFO})
-        Events::EventInterface::PushCallbackEvent(id, this,
-                                                  static_cast<Events::EVENT_EXE>(&HerbalGardenLogic::onEvent));
+        Events::EventInterface::PushCallbackEvent(
+            id, this, static_cast<Events::EVENT_EXE>(&HerbalGardenLogic::onEvent));
 }
 
 int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
@@ -164,7 +164,8 @@ int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
             if (const auto* list = param ? static_cast<const FarmFriendList*>(param->pParam[0]) : nullptr) {
                 m_nFriendCount = static_cast<int>(list->m_vecFriends.size());
                 m_vecFriends = list->m_vecFriends;
-                m_nFriendPageCount = static_cast<int>(std::ceil(m_nFriendCount / static_cast<double>(kFriendRows)));
+                m_nFriendPageCount =
+                    static_cast<int>(std::ceil(m_nFriendCount / static_cast<double>(kFriendRows)));
                 m_nFriendPage = 0;
             }
             break;
@@ -172,7 +173,8 @@ int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
             if (const auto* list = param ? static_cast<const Seeditemlist*>(param->pParam[0]) : nullptr) {
                 m_nOfferCount = static_cast<uint8_t>(list->m_vecItems.size());
                 m_vecOffers = list->m_vecItems;
-                m_nMarketPageCount = static_cast<int>(std::ceil(m_nOfferCount / static_cast<double>(kMarketRows)));
+                m_nMarketPageCount =
+                    static_cast<int>(std::ceil(m_nOfferCount / static_cast<double>(kMarketRows)));
                 m_nMarketPage = 0;
                 refreshMarket(0);
             }
@@ -232,14 +234,15 @@ void HerbalGardenLogic::refreshFram() {
     const int opened = record->m_nCellCount;
     for (int plot = 0; plot < kPlots; ++plot) {
         const FarmCellList::FarmCell* cell =
-            plot < opened && plot < static_cast<int>(record->m_vecCells.size()) ? &record->m_vecCells[plot] : nullptr;
+            plot < opened && plot < static_cast<int>(record->m_vecCells.size()) ? &record->m_vecCells[plot]
+                                                                                : nullptr;
         drawPlot(plot, opened, cell, own);
     }
 }
 
 void HerbalGardenLogic::drawPlot(int plot, int opened, const FarmCellList::FarmCell* cell, bool own) {
-    for (const Plots<CCSpriteButton>* buttons : {&m_arrNoUse, &m_arrHarvest, &m_arrFertilise, &m_arrDig,
-                                                  &m_arrSowing, &m_arrWeeding, &m_arrPestBtn})
+    for (const Plots<CCSpriteButton>* buttons :
+         {&m_arrNoUse, &m_arrHarvest, &m_arrFertilise, &m_arrDig, &m_arrSowing, &m_arrWeeding, &m_arrPestBtn})
         show(*buttons, plot, false);
     show(m_arrPlant, plot, false);
     show(m_arrWeed, plot, false);
@@ -357,7 +360,8 @@ void HerbalGardenLogic::onClickButtonCallBack_HBExtension(engine::Ref* sender, e
     send(ask);
 }
 
-void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_shovel(engine::Ref* sender, engine::ControlEvent) {
+void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_shovel(engine::Ref* sender,
+                                                                   engine::ControlEvent) {
     if (!ownGarden())
         return;
     Packets::CGReclamation ask;
@@ -367,13 +371,14 @@ void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_shovel(engine::Ref* 
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_planting(engine::Ref* sender,
-                                                                   engine::ControlEvent event) {
+                                                                     engine::ControlEvent event) {
     onClickButtonCallBack_HBAllSowingBtn(sender, event);
     m_nOneTouchSowing = 0;
     m_nChosenPlot = tagOf(sender);
 }
 
-void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_fertilizer(engine::Ref* sender, engine::ControlEvent) {
+void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_fertilizer(engine::Ref* sender,
+                                                                       engine::ControlEvent) {
     // Without fertiliser the quick-buy offer opens; the request goes all the
     // same and the server decides.
     if (Utils::getTargetItemNum(kFertilizer) <= 0) {
@@ -389,14 +394,16 @@ void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_fertilizer(engine::R
     send(ask);
 }
 
-void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_harvest(engine::Ref* sender, engine::ControlEvent) {
+void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_harvest(engine::Ref* sender,
+                                                                    engine::ControlEvent) {
     Packets::CGReceipt ask;
     ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
     ask.m_nOwnerID = m_nShownOwner;
     send(ask);
 }
 
-void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchao(engine::Ref* sender, engine::ControlEvent) {
+void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchao(engine::Ref* sender,
+                                                                     engine::ControlEvent) {
     Packets::CGWeeding ask;
     ask.m_nOwnerID = m_nShownOwner;
     ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
@@ -408,7 +415,7 @@ void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchao(engine::Ref
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchongzi(engine::Ref* sender,
-                                                                      engine::ControlEvent) {
+                                                                        engine::ControlEvent) {
     Packets::CGPest ask;
     ask.m_nOwnerID = m_nShownOwner;
     ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
@@ -428,7 +435,8 @@ void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchao() {
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchongzi() {
-    onClickButtonCallBack_HBFunctionBtn_killchongzi(m_arrPestBtn[1].get(), engine::kControlEventTouchUpInside);
+    onClickButtonCallBack_HBFunctionBtn_killchongzi(m_arrPestBtn[1].get(),
+                                                    engine::kControlEventTouchUpInside);
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_GUIDE_planting() {
@@ -480,7 +488,8 @@ void HerbalGardenLogic::refreshMarket(int page) {
         if (engine::LabelTTF* price = m_pShop->getPrices()[row].get())
             price->setString(std::to_string(offer.m_nShown));
         if (engine::Sprite* icon = m_pShop->getItems()[row].get())
-            if (engine::Texture2D* picture = Utils::getTexture2DByIconID(db->queryGoodBigIcon(offer.m_nSeedItem)))
+            if (engine::Texture2D* picture =
+                    Utils::getTexture2DByIconID(db->queryGoodBigIcon(offer.m_nSeedItem)))
                 icon->setTexture(picture);
         // The offer by its place in the list, so a later list never leaves a
         // button pointing at an offer that is gone.

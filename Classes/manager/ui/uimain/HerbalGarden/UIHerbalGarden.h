@@ -64,7 +64,8 @@ public:
 
 private:
     template <std::size_t I> static void addPlot(UILayoutMembers<UIHerbalGarden>& rows);
-    template <std::size_t... I> static void addPlots(UILayoutMembers<UIHerbalGarden>& rows, std::index_sequence<I...>);
+    template <std::size_t... I>
+    static void addPlots(UILayoutMembers<UIHerbalGarden>& rows, std::index_sequence<I...>);
 
     engine::RefPtr<CCSpriteButton> m_pHBMainCloseBtn;
     engine::RefPtr<CCSpriteButton> m_pHBAlchemyBtn;

@@ -50,7 +50,8 @@ public:
     CCSpriteButton* getRightArrow() const { return m_pHBShopRightarrow.get(); }
 
 private:
-    template <std::size_t... I> static void addRows(UILayoutMembers<UIHerbalGardenShop>& rows, std::index_sequence<I...>);
+    template <std::size_t... I>
+    static void addRows(UILayoutMembers<UIHerbalGardenShop>& rows, std::index_sequence<I...>);
 
     engine::RefPtr<CCSpriteButton> m_pHBShopCloseBtn;
     Rows<engine::Sprite> m_arrItem;
