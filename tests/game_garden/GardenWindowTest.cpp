@@ -390,3 +390,29 @@ TEST_F(GardenWindowTest, AGardenFromTheServerBuildsShowsAndDrawsTheWindowOnce) {
     EXPECT_EQ(window(), first);
     testsupport::resetGameNetwork();
 }
+
+TEST_F(GardenWindowTest, TheGuidePressesItsFixedPlots) {
+    open(kMe, {Cell{2, 3}, Cell{2, 1, 1, 0}}, 2);
+    connect();
+    logic()->onClickButtonCallBack_GUIDE_harvest();
+    logic()->onClickButtonCallBack_HBFunctionBtn_killchao();
+    EXPECT_EQ(sent(60509), std::vector<std::string>{int8(0) + int32(kMe)});
+    EXPECT_EQ(sent(60511), std::vector<std::string>{int32(kMe) + int8(1)});
+    EXPECT_FALSE(shown(window()->getWeeds()[1].get()));
+}
+
+TEST_F(GardenWindowTest, ThePharmacistBarHoldsOnlyForLevelsOfTheTable) {
+    open(kMe, {});
+    const int levels = static_cast<int>(logic()->getLevels()->count());
+    ASSERT_GT(levels, 0);
+    EXPECT_FALSE(logic()->levelNeed(0).has_value());
+    EXPECT_FALSE(logic()->levelNeed(levels + 1).has_value());
+    EXPECT_TRUE(logic()->levelNeed(1).has_value());
+    EXPECT_TRUE(logic()->levelNeed(levels).has_value());
+    struct Case {
+        int exp, need;
+        float scale;
+    };
+    for (const Case& c : {Case{50, 100, 0.5f}, Case{10, 0, 0.0f}, Case{10, -5, 0.0f}, Case{300, 200, 1.5f}})
+        EXPECT_FLOAT_EQ(HerbalGardenLogic::stripScale(c.exp, c.need), c.scale) << c.exp << "/" << c.need;
+}

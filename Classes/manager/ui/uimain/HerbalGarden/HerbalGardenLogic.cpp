@@ -83,6 +83,27 @@ void showButton(CCSpriteButton* button, int tag, engine::Node* clears = nullptr)
         button->setUserObject(clears);
 }
 
+// A plot request of the own garden: the pressed button's plot and the player.
+template <class Request> Request ownPlotRequest(engine::Ref* sender) {
+    Request ask;
+    ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
+    ask.m_nPlayerID = playerId;
+    return ask;
+}
+
+// Weeding and pest killing: the request for the garden shown, and the button
+// with the picture it clears hidden at once, before any answer.
+template <class Request> void clearAtOnce(engine::Ref* sender, int owner) {
+    Request ask;
+    ask.m_nOwnerID = owner;
+    ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
+    send(ask);
+    if (auto* button = dynamic_cast<engine::Node*>(sender)) {
+        button->setVisible(false);
+        setVisible(dynamic_cast<engine::Node*>(button->getUserObject()), false);
+    }
+}
+
 template <class W> W* loadSideWindow(HerbalGardenLogic* owner, UIHerbalGarden* parent) {
     auto* window = dynamic_cast<W*>(CCBLoader::GetMe()->GetNode(W::kLayoutPath, owner));
     if (!window)
@@ -352,22 +373,14 @@ void HerbalGardenLogic::onClickButtonCallBack_HBLand(engine::Ref* sender, engine
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBExtension(engine::Ref* sender, engine::ControlEvent) {
-    if (!ownGarden())
-        return;
-    Packets::CGExtension ask;
-    ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
-    ask.m_nPlayerID = playerId;
-    send(ask);
+    if (ownGarden())
+        send(ownPlotRequest<Packets::CGExtension>(sender));
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_shovel(engine::Ref* sender,
                                                                    engine::ControlEvent) {
-    if (!ownGarden())
-        return;
-    Packets::CGReclamation ask;
-    ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
-    ask.m_nPlayerID = playerId;
-    send(ask);
+    if (ownGarden())
+        send(ownPlotRequest<Packets::CGReclamation>(sender));
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_planting(engine::Ref* sender,
@@ -404,26 +417,12 @@ void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_harvest(engine::Ref*
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchao(engine::Ref* sender,
                                                                      engine::ControlEvent) {
-    Packets::CGWeeding ask;
-    ask.m_nOwnerID = m_nShownOwner;
-    ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
-    send(ask);
-    if (auto* button = dynamic_cast<engine::Node*>(sender)) {
-        button->setVisible(false);
-        setVisible(dynamic_cast<engine::Node*>(button->getUserObject()), false);
-    }
+    clearAtOnce<Packets::CGWeeding>(sender, m_nShownOwner);
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBFunctionBtn_killchongzi(engine::Ref* sender,
                                                                         engine::ControlEvent) {
-    Packets::CGPest ask;
-    ask.m_nOwnerID = m_nShownOwner;
-    ask.m_nPlot = static_cast<uint8_t>(tagOf(sender));
-    send(ask);
-    if (auto* button = dynamic_cast<engine::Node*>(sender)) {
-        button->setVisible(false);
-        setVisible(dynamic_cast<engine::Node*>(button->getUserObject()), false);
-    }
+    clearAtOnce<Packets::CGPest>(sender, m_nShownOwner);
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_GUIDE_harvest() {
