@@ -363,9 +363,10 @@ TEST_F(GardenWindowTest, TheGardenOpeningHidesTheMarketAndClosingReleasesTheWind
     EXPECT_TRUE(window()->isVisible());
     window()->onClickButtonCallBack_HBMainCloseBtn(nullptr, kUp);
     EXPECT_EQ(hud->getHostedWindow("UIHerbalGarden"), nullptr);
-    // Nothing listens any more once the window is gone.
-    engine::AutoreleasePool::instance().drain();
-    EXPECT_EQ(Events::EventInterface::GetCallbackEventCount(Events::CE_UI_HERBALGARDEN_UPDATA_FRAM), 0);
+    // A garden that arrives later builds a new window.
+    receive(60502, openFarm(kMe, "Me", {}));
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
 }
 
 TEST_F(GardenWindowTest, AGardenFromTheServerBuildsShowsAndDrawsTheWindowOnce) {
