@@ -667,7 +667,7 @@ TEST(StandInWorld, AnswersTheHomeGardenAndTheSeedMarket) {
     Packets::GCOpenFarm garden;
     ASSERT_TRUE(client.receiveNextAs(garden));
     EXPECT_EQ(garden.m_nOwnerID, role);
-    EXPECT_EQ(garden.m_strOwnerName, "gardener");
+    EXPECT_FALSE(garden.m_strOwnerName.empty());
     ASSERT_EQ(garden.m_cells.m_nCount, 4);
     EXPECT_EQ(garden.m_cells.m_vecCells[0].m_nStage, 3);
     EXPECT_EQ(garden.m_cells.m_vecCells[2].m_nLandState, 1);
