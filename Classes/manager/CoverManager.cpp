@@ -29,6 +29,8 @@
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 #include "manager/ui/uimain/Hook/UIHookStart.h"
@@ -222,7 +224,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHorse", isKindOf<UIHorse>},
         {"UITaskLog", isKindOf<UITaskLog>},
         {"UISocialEntrance", isKindOf<UISocialEntrance>},
-        {"UIHerbalGarden", nullptr},
+        {"UIHerbalGarden", isKindOf<UIHerbalGarden>},
         {"UISetting", isKindOf<UISetting>},
         {"UIOtherPlayerAttribute", isKindOf<UIOtherPlayerAttribute>},
         {"UIStoreHouse", isKindOf<UIStoreHouse>},
@@ -260,10 +262,10 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UINPCFunction", isKindOf<UINPCFunction>},
         {"UIMapDeliver", isKindOf<UIMapDeliver>},
         {"UIMapDeliver1", isKindOf<UIMapDeliver1>},
-        {"UIHerbalGardenBuy", nullptr},
+        {"UIHerbalGardenBuy", isKindOf<UIHerbalGardenBuy>},
         {"UIHerbalGardenRefiningpharmacists", nullptr},
         {"UIHerbalGardenAlchemyfurnace", nullptr},
-        {"UIHerbalGardenShop", nullptr},
+        {"UIHerbalGardenShop", isKindOf<UIHerbalGardenShop>},
         {"UISkillDescription", isKindOf<UISkillDescription>},
         {"UIShop", nullptr},
         {"UIBuff", isKindOf<UIBuff>},

@@ -76,6 +76,8 @@
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
@@ -340,6 +342,9 @@ const PackagedLayout kPackagedLayouts[] = {
     // Windows the HUD opens.
     {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
     {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
+    {F "HerbalGarden/UIHerbalGarden.ccbi", unboundOf<UIHerbalGarden>},
+    {F "HerbalGarden/UIHerbalGardenShop.ccbi", unboundOf<UIHerbalGardenShop>},
+    {F "HerbalGarden/UIHerbalGardenBuy.ccbi", unboundOf<UIHerbalGardenBuy>},
     {F "Buying/UIBuyingbusiness.ccbi", unboundOf<UIBuyingbusiness>},
     {F "Buying/UIBuyingChakan.ccbi", unboundOf<UIBuyingChakan>},
     {F "Buying/UIBuyingDingjia.ccbi", unboundOf<UIBuyingDingjia>},

@@ -39,6 +39,8 @@
 #include "Packets/Faction/GCFactionKick.h"
 #include "Packets/Faction/GCFactionOther.h"
 #include "Packets/Faction/GCFactionSelf.h"
+#include "Packets/Farm/TOC/FarmMessages.h"
+#include "Packets/Farm/TOS/FarmRequests.h"
 #include "Packets/GCPlayerBuffPacket.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Information/GCEmailList.h"
@@ -858,4 +860,28 @@ TEST(StandInWeb, AnswersTheUpdateQueryServerListAndCounts) {
     for (const char* type : {"start", "login", "start"})
         ASSERT_TRUE(client.Get(std::string(standin::StandInWeb::kClientLogPath) + "?type=" + type));
     EXPECT_EQ(web.counts(), (std::map<std::string, int>{{"login", 1}, {"start", 2}}));
+}
+
+TEST(StandInWorld, AnswersTheHomeGardenAndTheSeedMarket) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    const int role = enterWithRole(client, "gardener");
+    Packets::CGOpenFarm home;
+    client.send(home);
+    Packets::GCOpenFarm garden;
+    ASSERT_TRUE(client.receiveNextAs(garden));
+    EXPECT_EQ(garden.m_nOwnerID, role);
+    EXPECT_FALSE(garden.m_strOwnerName.empty());
+    ASSERT_EQ(garden.m_cells.m_nCount, 4);
+    EXPECT_EQ(garden.m_cells.m_vecCells[0].m_nStage, 3);
+    EXPECT_EQ(garden.m_cells.m_vecCells[2].m_nLandState, 1);
+
+    Packets::CGSeedlist shop;
+    client.send(shop);
+    Packets::GCSeedlist market;
+    ASSERT_TRUE(client.receiveNextAs(market));
+    ASSERT_EQ(market.m_list.m_nCount, 3);
+    EXPECT_EQ(market.m_list.m_vecItems[2].m_nRowID, 3);
+    EXPECT_EQ(market.m_list.m_vecItems[2].m_nShown, 300);
 }

@@ -552,6 +552,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIItemInfoNEW",
                                                   "UIAchievement",
                                                   "UIAchievementNew",
+                                                  "UIHerbalGarden",
                                                   "UIMail",
                                                   "UIResolve",
                                                   "UIDemonPotResult2",

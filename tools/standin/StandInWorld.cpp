@@ -366,6 +366,7 @@ void StandInWorld::install() {
     installSign();
     installRewards();
     installArena();
+    installGarden();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

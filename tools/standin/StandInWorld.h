@@ -130,6 +130,8 @@ private:
     void installSign();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
+    // The home garden and the seed market (StandInGarden.cpp).
+    void installGarden();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
     // The couple window's data, with an online partner (StandInCouple.cpp).

@@ -158,6 +158,7 @@
 #include "Packets/Faction/GCFactionWarTakeFlag.h"
 #include "Packets/Faction/GCFactionWarTakeFlagResult.h"
 #include "Packets/Faction/GCUIZhuWei.h"
+#include "Packets/Farm/TOC/FarmMessages.h"
 #include "Packets/GCDefaultSkill.h"
 #include "Packets/GCDigTreasureCoordinate.h"
 #include "Packets/GCLearnSkill.h"
@@ -889,22 +890,23 @@ const PacketRow kRows[] = {
     {85398, "GCFactionMijingDamageRanking", "Packets/Faction",
      makeFactory<Packets::GCFactionMijingDamageRankingFactory>},
     // Packets/Farm/TOC
-    {56002, "GCOpenAlchemyfurnace", "Packets/Farm/TOC", nullptr},
-    {56012, "GCAlchemyfurnace", "Packets/Farm/TOC", nullptr},
-    {56014, "GCAmmoInfo", "Packets/Farm/TOC", nullptr},
-    {56102, "GCOpenRefiningpharmacists", "Packets/Farm/TOC", nullptr},
-    {60502, "GCOpenFarm", "Packets/Farm/TOC", nullptr},
-    {60504, "GCReclamation", "Packets/Farm/TOC", nullptr},
-    {60506, "GCSowing", "Packets/Farm/TOC", nullptr},
-    {60508, "GCFertilize", "Packets/Farm/TOC", nullptr},
-    {60510, "GCReceipt", "Packets/Farm/TOC", nullptr},
-    {60512, "GCWeeding", "Packets/Farm/TOC", nullptr},
-    {60514, "GCPest", "Packets/Farm/TOC", nullptr},
-    {60516, "GCFriends", "Packets/Farm/TOC", nullptr},
-    {60518, "GCcheckOtherFarm", "Packets/Farm/TOC", nullptr},
-    {60524, "GCPlantStateChange", "Packets/Farm/TOC", nullptr},
-    {60526, "GCExtension", "Packets/Farm/TOC", nullptr},
-    {60532, "GCSeedlist", "Packets/Farm/TOC", nullptr},
+    {56002, "GCOpenAlchemyfurnace", "Packets/Farm/TOC", makeFactory<Packets::GCOpenAlchemyfurnaceFactory>},
+    {56012, "GCAlchemyfurnace", "Packets/Farm/TOC", makeFactory<Packets::GCAlchemyfurnaceFactory>},
+    {56014, "GCAmmoInfo", "Packets/Farm/TOC", makeFactory<Packets::GCAmmoInfoFactory>},
+    {56102, "GCOpenRefiningpharmacists", "Packets/Farm/TOC",
+     makeFactory<Packets::GCOpenRefiningpharmacistsFactory>},
+    {60502, "GCOpenFarm", "Packets/Farm/TOC", makeFactory<Packets::GCOpenFarmFactory>},
+    {60504, "GCReclamation", "Packets/Farm/TOC", makeFactory<Packets::GCReclamationFactory>},
+    {60506, "GCSowing", "Packets/Farm/TOC", makeFactory<Packets::GCSowingFactory>},
+    {60508, "GCFertilize", "Packets/Farm/TOC", makeFactory<Packets::GCFertilizeFactory>},
+    {60510, "GCReceipt", "Packets/Farm/TOC", makeFactory<Packets::GCReceiptFactory>},
+    {60512, "GCWeeding", "Packets/Farm/TOC", makeFactory<Packets::GCWeedingFactory>},
+    {60514, "GCPest", "Packets/Farm/TOC", makeFactory<Packets::GCPestFactory>},
+    {60516, "GCFriends", "Packets/Farm/TOC", makeFactory<Packets::GCFriendsFactory>},
+    {60518, "GCcheckOtherFarm", "Packets/Farm/TOC", makeFactory<Packets::GCcheckOtherFarmFactory>},
+    {60524, "GCPlantStateChange", "Packets/Farm/TOC", makeFactory<Packets::GCPlantStateChangeFactory>},
+    {60526, "GCExtension", "Packets/Farm/TOC", makeFactory<Packets::GCExtensionFactory>},
+    {60532, "GCSeedlist", "Packets/Farm/TOC", makeFactory<Packets::GCSeedlistFactory>},
     // Packets/gamePlay
     {11174, "GCGamePlayBossInfo", "Packets/gamePlay", makeFactory<Packets::GCGamePlayBossInfoFactory>},
     {20030, "GCHuSong", "Packets/gamePlay", makeFactory<Packets::GCHuSongFactory>},

@@ -72,6 +72,8 @@
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
@@ -688,9 +690,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {440, "UIAchievementPopup", layoutLoaderMaker<UIAchievementPopupLoader>},
         {441, "UIBuyingbusiness", layoutLoaderMaker<UIBuyingbusinessLoader>},
         {442, "UIAchievementNew", layoutLoaderMaker<UIAchievementNewLoader>},
-        {443, "UIHerbalGarden", nullptr},
-        {444, "UIHerbalGardenShop", nullptr},
-        {445, "UIHerbalGardenBuy", nullptr},
+        {443, "UIHerbalGarden", layoutLoaderMaker<UIHerbalGardenLoader>},
+        {444, "UIHerbalGardenShop", layoutLoaderMaker<UIHerbalGardenShopLoader>},
+        {445, "UIHerbalGardenBuy", layoutLoaderMaker<UIHerbalGardenBuyLoader>},
         {446, "UIHerbalGardenFriend", nullptr},
         {447, "UIScrollHerbalGardenLeft1", nullptr},
         {448, "UIScrollHerbalGardenLeft", nullptr},

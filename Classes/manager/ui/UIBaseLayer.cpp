@@ -18,6 +18,7 @@
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -152,7 +153,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", isKindOf<UIMoneyExchange>, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
-        {"UIHerbalGarden", nullptr, &UIMainLogic::releaseUIHerbalGarden},
+        {"UIHerbalGarden", isKindOf<UIHerbalGarden>, &UIMainLogic::releaseUIHerbalGarden},
         {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},
         {"UIGameplay", isKindOf<UIGameplay>, &UIMainLogic::releaseUIGameplay},
         {"UIActivity7Day", isKindOf<UIActivity7Day>, &UIMainLogic::releaseUIActivity7Day},

@@ -16,6 +16,7 @@
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
@@ -163,8 +164,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>, F "Package/UIItemInfoNEW.ccbi", N, false, P::Centre,
          Hidden, 44, nullptr, nullptr, nullptr},
-        {"UIHerbalGarden", nullptr, F "HerbalGarden/UIHerbalGarden.ccbi", R, false, P::Centre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIHerbalGarden", isKindOf<UIHerbalGarden>, F "HerbalGarden/UIHerbalGarden.ccbi", R, false,
+         P::Centre, Hidden, -1, bindOwnLogic<UIHerbalGarden>, nullptr, nullptr},
         {"UIAchievement", isKindOf<UIAchievement>, F "Achievement/UIAchievement.ccbi", D, false, P::Centre,
          Shown, -1, &UIAchievement::bindHosted, nullptr, nullptr},
         {"UIAchievementNew", isKindOf<UIAchievementNew>, F "Achievement/UIAchievementNew.ccbi", D, false,
