@@ -362,6 +362,7 @@ void StandInWorld::install() {
     installGuide();
     installMall();
     installSign();
+    installTeamServerDuel();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -96,6 +96,9 @@ private:
         // The guide progress the server keeps for the role: a new role's first
         // login (step 0, nothing finished) until the client saves its own.
         std::string guideProgress = kNewRoleGuide;
+        // The team duel's challenges left and challenges bought.
+        int duelChallenges = 2;
+        int duelPurchases = 0;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -114,6 +117,8 @@ private:
     void installSign();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
+    // The team duel's state and its purchases (StandInTeamDuel.cpp).
+    void installTeamServerDuel();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

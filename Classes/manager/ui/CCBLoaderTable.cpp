@@ -92,6 +92,7 @@
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamPopup.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -843,12 +844,12 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {611, "UIRecharge2", nullptr},
         {612, "UIRechargeSix", nullptr},
         {613, "UIChangePassword", layoutLoaderMaker<UIChangePasswordLoader>},
-        {614, "UIScrollTeamServerDuelProfile", nullptr},
-        {615, "UITeamServerDuel", nullptr},
-        {616, "UITeamServerDuelAdd", nullptr},
-        {617, "UITeamServerDuelPlayer", nullptr},
-        {618, "UITeamServerDuelProfile", nullptr},
-        {619, "UITeamServerDuelTips", nullptr},
+        {614, "UIScrollTeamServerDuelProfile", layoutLoaderMaker<UIScrollTeamServerDuelProfileLoader>},
+        {615, "UITeamServerDuel", layoutLoaderMaker<UITeamServerDuelLoader>},
+        {616, "UITeamServerDuelAdd", layoutLoaderMaker<UITeamServerDuelAddLoader>},
+        {617, "UITeamServerDuelPlayer", layoutLoaderMaker<UITeamServerDuelPlayerLoader>},
+        {618, "UITeamServerDuelProfile", layoutLoaderMaker<UITeamServerDuelProfileLoader>},
+        {619, "UITeamServerDuelTips", layoutLoaderMaker<UITeamServerDuelTipsLoader>},
         {620, "UIFactionWarResult", nullptr},
         {621, "UIMonthPay", nullptr},
         {622, "UIGRHS", layoutLoaderMaker<UIGRHSLoader>},

@@ -50,6 +50,7 @@
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
+#include "net/NetManager.h"
 
 namespace {
 
@@ -278,6 +279,7 @@ hud.closeAllUI();
 hud.cleanUI();
 hud.resetAllUI();
 DataManager::clearDataManager();
+NetManager::getInstance()->clearTeamServerDuel();
 StaticVariable::OnResetGame();
 hud.setUIButtionShowOrHide(6, false);
 engine::AudioEngine::getInstance()->stopBackgroundMusic();
