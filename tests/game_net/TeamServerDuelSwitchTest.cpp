@@ -13,8 +13,10 @@
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
+#include "engine/base/Array.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/PlatformLogin.h"
+#include "manager/ui/UIMainLogic.h"
 #include "net/NetManager.h"
 #include "net/ServiceSettings.h"
 #include "net/socket/SocketClient.h"
@@ -204,6 +206,7 @@ TEST_F(TeamServerDuelSwitchTest, TheDuelAddressEndsWithTheStayInTheGame) {
     };
     testsupport::writeTipsLayouts(temp);
     runScene(GameScene::create());
+    GameScene::getRunningGameScene()->getUIMainLogic()->registerEvent();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameServerPeer duel;
@@ -218,6 +221,7 @@ TEST_F(TeamServerDuelSwitchTest, TheDuelAddressEndsWithTheStayInTheGame) {
         EXPECT_EQ(state().kuaFuValue2, 0);
         EXPECT_EQ(state().kuaFuText3, "");
         // Choosing a server and entering reaches that server, with the account login.
+        NetManager::getInstance()->getServerList()->removeAllObjects(); // the last case's server
         ASSERT_TRUE(connectAndReceive(chosen, 1));
         EXPECT_EQ(chosen.frames()[0].compare(0, 4, int32(10011)), 0);
         EXPECT_EQ(duel.connections(), 1);

@@ -13,6 +13,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "game_items/ItemFixture.h"
@@ -58,6 +59,14 @@ std::vector<Opponent> opponents(int count) {
     return rows;
 }
 
+std::vector<engine::Node*> childrenOf(engine::Node* node) {
+    std::vector<engine::Node*> out;
+    if (engine::Array* children = node ? node->getChildren() : nullptr)
+        for (engine::Ref* child : children->data())
+            out.push_back(dynamic_cast<engine::Node*>(child));
+    return out;
+}
+
 class TeamServerDuelWindowTest : public ItemTest {
 protected:
     void SetUp() override {
@@ -94,7 +103,7 @@ protected:
     UITeamServerDuelLogic& logic() const { return *window()->getLogic(); }
     std::vector<UITeamServerDuelPlayer*> entries() const {
         std::vector<UITeamServerDuelPlayer*> out;
-        for (engine::Node* child : window()->m_pUITeamServerDuelScrollView->getContainer()->getChildren())
+        for (engine::Node* child : childrenOf(window()->m_pUITeamServerDuelScrollView->getContainer()))
             if (auto* entry = dynamic_cast<UITeamServerDuelPlayer*>(child))
                 out.push_back(entry);
         return out;
@@ -115,12 +124,12 @@ protected:
     // The digits drawn into a rank sprite, left to right, by their x.
     static std::vector<float> digitPlaces(engine::Sprite* rank, float* containerX = nullptr) {
         std::vector<float> xs;
-        if (!rank || rank->getChildren().size() != 1)
+        if (childrenOf(rank).size() != 1)
             return xs;
-        engine::Node* digits = rank->getChildren()[0];
+        engine::Node* digits = childrenOf(rank)[0];
         if (containerX)
             *containerX = digits->getPositionX();
-        for (engine::Node* digit : digits->getChildren())
+        for (engine::Node* digit : childrenOf(digits))
             xs.insert(xs.begin(), digit->getPositionX());
         return xs;
     }
@@ -188,9 +197,9 @@ TEST_F(TeamServerDuelWindowTest, OpeningFromTheHudShowsTheOwnPartAndAsksForTheSt
     EXPECT_FALSE(window()->isVisible()) << "shown when the state comes";
     EXPECT_EQ(window()->m_pTeamServerDuelName0->getString(), "Hero");
     EXPECT_EQ(window()->m_pTeamServerDuelStNum0->getString(), "4321");
-    EXPECT_EQ(window()->m_pTeamServerDuelPlayerMeBady->getChildren().size(), 1u);
+    EXPECT_EQ(childrenOf(window()->m_pTeamServerDuelPlayerMeBady.get()).size(), 1u);
     hud().showUITeamServerDuel();
-    EXPECT_EQ(window()->m_pTeamServerDuelPlayerMeBady->getChildren().size(), 1u) << "one own figure";
+    EXPECT_EQ(childrenOf(window()->m_pTeamServerDuelPlayerMeBady.get()).size(), 1u) << "one own figure";
     EXPECT_EQ(sent(54011), (std::vector<std::string>{"", ""}));
 
     receive(54012, duelState(105, 7, 3, 20, opponents(4)));
@@ -217,7 +226,7 @@ TEST_F(TeamServerDuelWindowTest, FourOpponentsFillTwoPagesOfThree) {
         EXPECT_EQ(shown[i]->m_pTeamServerDuelPlayerBtn1->getTag(), 100 + static_cast<int>(i));
         EXPECT_EQ(shown[i]->m_pTeamServerDuelName1->getString(), "Foe" + std::to_string(i));
         EXPECT_EQ(shown[i]->m_pTeamServerDuelStNum1->getString(), std::to_string(1000 + i));
-        EXPECT_EQ(shown[i]->m_pTeamServerDuelPlayerBtn1Bady->getChildren().size(), 1u) << "the figure";
+        EXPECT_EQ(childrenOf(shown[i]->m_pTeamServerDuelPlayerBtn1Bady.get()).size(), 1u) << "the figure";
         EXPECT_EQ(shown[i]->m_pBadge, nullptr) << "badge 0 adds no picture";
     }
     EXPECT_GE(shown[3]->getPositionX(), 3 * width) << "the fourth is on the second page";
