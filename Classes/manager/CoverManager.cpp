@@ -44,6 +44,7 @@
 #include "manager/ui/uimain/Stall/UIBuyingDingjia.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -215,9 +216,9 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIRechargeSix", nullptr},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
         {"UIDemonPot", isKindOf<UIDemonPot>},
-        {"UITeamServerDuel", nullptr},
-        {"UITeamServerDuelAdd", nullptr},
-        {"UITeamServerDuelProfile", nullptr},
+        {"UITeamServerDuel", isKindOf<UITeamServerDuel>},
+        {"UITeamServerDuelAdd", isKindOf<UITeamServerDuelAdd>},
+        {"UITeamServerDuelProfile", isKindOf<UITeamServerDuelProfile>},
         {"UIPlayerAttribute", isKindOf<UIPlayerAttribute>},
         {"UIPackage", isKindOf<UIPackage>},
         {"UISkill", isKindOf<UISkill>},

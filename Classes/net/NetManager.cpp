@@ -202,6 +202,45 @@ std::string NetManager::getSelectServerName() {
     return item ? item->serverName : std::string();
 }
 
+void NetManager::setSelectServerID(int serverId) {
+    m_nSelectServerID = serverId;
+    clearTeamServerDuel();
+}
+
+void NetManager::clearTeamServerDuel() {
+    m_strTeamServerDuelIP.clear();
+    DataManager* state = DataManager::getInstance();
+    state->kuaFuFlag = 0;
+    state->kuaFuHost.clear();
+    state->kuaFuPort = 0;
+    state->kuaFuText1.clear();
+    state->kuaFuText2.clear();
+    state->kuaFuText3.clear();
+    state->kuaFuText4.clear();
+    state->kuaFuValue1 = 0;
+    state->kuaFuValue2 = 0;
+    state->kuaFuValue3 = 0;
+    state->setTeamServerDuelInto(0);
+}
+
+bool NetManager::acceptsTeamServerDuelAddress(const std::string& host, int port) {
+    if (host.empty() || host.size() > 255 || port < 1 || port > 65535)
+        return false;
+    for (char c : host) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        const bool digit = c >= '0' && c <= '9';
+        if (!letter && !digit && c != '.' && c != '-' && c != '_')
+            return false;
+    }
+    const ServiceSettings& settings = ServiceSettings::get();
+    if (!settings.duelHostsListed)
+        return true;
+    for (const std::string& listed : settings.duelHosts)
+        if (listed == host)
+            return true;
+    return false;
+}
+
 std::string NetManager::getSelectServerIP() {
     if (!m_strTeamServerDuelIP.empty())
         return m_strTeamServerDuelIP;

@@ -46,10 +46,18 @@ public:
     // Non-zero selects the IappPay channel for high channel ids.
     virtual int getRechageType() { return m_nRechageType; }
     virtual void setRechageType(int type) { m_nRechageType = type; }
-    // The cross-server duel address ("host:port"); once set, every later
-    // connection goes there.
+    // The cross-server duel address ("host:port"); while it is set, every
+    // connection goes there. It lasts one stay in the game: the return to the
+    // login screen and a server choice clear it (clearTeamServerDuel).
     virtual std::string getTeamServerDuelIP() { return m_strTeamServerDuelIP; }
     virtual void setTeamServerDuelIP(const std::string& address) { m_strTeamServerDuelIP = address; }
+    // Forgets the duel address, the hand-over's login record and the
+    // cross-server state (back to 0).
+    void clearTeamServerDuel();
+    // Whether a hand-over may send the client to this host and port: a host
+    // of 1 to 255 letters, digits, ".", "-" and "_", a port of 1 to 65535,
+    // and, when the package's services file lists duel hosts, a listed host.
+    static bool acceptsTeamServerDuelAddress(const std::string& host, int port);
 
     // The hosts of the web services: a host name or address, optionally
     // followed by ":" and a port. Requests to a service without a host are
@@ -87,7 +95,8 @@ public:
     bool isServerListRead() const { return m_bServerListRead; }
     int getLastServerID() const { return m_nLastServerID; }
     const std::string& getNickName() const { return m_strNickName; }
-    void setSelectServerID(int serverId) { m_nSelectServerID = serverId; }
+    // A server choice also ends any cross-server stay (clearTeamServerDuel).
+    void setSelectServerID(int serverId);
     int getSelectServerID() const { return m_nSelectServerID; }
     // The first item whose id is the selected one; null when there is none.
     ServerItem* getSelectServerInfo();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
@@ -17,7 +18,33 @@ constexpr const char* kPackagedFile = "assets/config/services.plist";
 std::mutex g_mutex;
 std::unique_ptr<ServiceSettings> g_settings;
 
+void splitHosts(const std::string& list, std::vector<std::string>& out) {
+    std::string host;
+    for (char c : list + " ") {
+        if (c == ',' || c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+            if (!host.empty())
+                out.push_back(host);
+            host.clear();
+        } else {
+            host += c;
+        }
+    }
+}
+
 } // namespace
+
+void ServiceSettings::readDuelHosts(engine::Ref* value) {
+    if (!value)
+        return;
+    duelHostsListed = true;
+    if (const auto* one = dynamic_cast<engine::String*>(value)) {
+        splitHosts(one->getString(), duelHosts);
+    } else if (const auto* many = dynamic_cast<engine::Array*>(value)) {
+        for (engine::Ref* item : many->data())
+            if (const auto* host = dynamic_cast<engine::String*>(item))
+                splitHosts(host->getString(), duelHosts);
+    }
+}
 
 const ServiceSettings& ServiceSettings::get() {
     std::lock_guard<std::mutex> lock(g_mutex);
@@ -52,6 +79,7 @@ void ServiceSettings::load() {
     text("payment", paymentHost);
     text("openId", openId);
     text("openKey", openKey);
+    readDuelHosts(dictionary ? dictionary->objectForKey("duel-hosts") : nullptr);
     std::string hex;
     text("update-public-key", hex);
     if (!hex.empty() && !webquery::decodeHex(hex, 32, &updatePublicKey))

@@ -7,8 +7,15 @@
 //
 // Keys: "update-service", "web-service", "payment" ("host[:port]"),
 // "update-public-key" (the Ed25519 public key, 64 hexadecimal digits),
-// "openId" and "openKey" (the update service's caller identity).
+// "openId" and "openKey" (the update service's caller identity), and the
+// optional "duel-hosts" (the game servers a cross-server hand-over may name:
+// an array of host texts, or one text of hosts separated by commas or spaces).
 #include <string>
+#include <vector>
+
+namespace engine {
+class Ref;
+}
 
 class ServiceSettings {
 public:
@@ -23,7 +30,12 @@ public:
     std::string updatePublicKey;
     std::string openId = "http";
     std::string openKey = "kjwd";
+    // Set when the file has the "duel-hosts" key; only then is a hand-over
+    // held to duelHosts (an empty list then accepts no host).
+    bool duelHostsListed = false;
+    std::vector<std::string> duelHosts;
 
 private:
     void load();
+    void readDuelHosts(engine::Ref* value);
 };

@@ -104,6 +104,7 @@
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamPopup.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -523,6 +524,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Achievement/UIAchievementPopup.ccbi", unboundOf<UIAchievementPopup>},
     {F "Achievement/UIAchievementNew.ccbi", unboundOf<UIAchievementNew>},
     {F "Skill/UIScrollInfoSkill.ccbi", unboundOf<UIScrollInfoSkill>},
+    // The cross-server team duel window, its opponent entry, popups and panels.
+    {F "TeamServerDuel/UITeamServerDuel.ccbi", unboundOf<UITeamServerDuel>},
+    {F "TeamServerDuel/UITeamServerDuelPlayer.ccbi", unboundOf<UITeamServerDuelPlayer>},
+    {F "TeamServerDuel/UITeamServerDuelAdd.ccbi", unboundOf<UITeamServerDuelAdd>},
+    {F "TeamServerDuel/UITeamServerDuelProfile.ccbi", unboundOf<UITeamServerDuelProfile>},
+    {F "TeamServerDuel/UIScrollTeamServerDuelProfile.ccbi", unboundOf<UIScrollTeamServerDuelProfile>},
+    {F "TeamServerDuel/UITeamServerDuelTips.ccbi", unboundOf<UITeamServerDuelTips>},
     // The buff window with its row and description contents, and the supply window.
     {F "buff/UIBuff.ccbi", unboundOf<UIBuff>},
     {F "buff/UIScrollBuff.ccbi", unboundOf<UIScrollBuff>},

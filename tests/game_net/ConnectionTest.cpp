@@ -177,6 +177,9 @@ TEST_F(ConnectionTest, DuelModeLogsTheRoleInInstead) {
         resetGameCore();
         SDK_Tlatform::getTlatform()->m_nChannelId = c.channel;
         setPlatformLogin();
+        // The server is chosen first: a choice ends any cross-server stay.
+        GameServerPeer peer;
+        selectPeerServer(peer);
         DataManager* state = DataManager::getInstance();
         state->setTeamServerDuelInto(c.duel);
         state->zelqAccount = false;
@@ -188,7 +191,6 @@ TEST_F(ConnectionTest, DuelModeLogsTheRoleInInstead) {
         LoginLogic* login = runLoginScene();
         login->onShow_Tip(1, "");
 
-        GameServerPeer peer;
         Frames expected;
         if (c.accountLogin) {
             expected.push_back(accountLogin(std::to_string(c.channel), "ol"));
@@ -199,7 +201,8 @@ TEST_F(ConnectionTest, DuelModeLogsTheRoleInInstead) {
             if (c.antiAddiction)
                 expected.push_back(int32(10073) + int32(2));
         }
-        ASSERT_TRUE(connectAndReceive(peer, expected.size()));
+        net().startConnServerThread();
+        ASSERT_TRUE(pollUntil([&] { return peer.frames().size() >= expected.size(); }));
         EXPECT_EQ(framesAfter(peer, expected.size()), expected);
         EXPECT_EQ(login->getShownTip(), c.accountLogin ? 0 : 1) << "a role login leaves the tips alone";
     }

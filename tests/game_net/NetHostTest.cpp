@@ -88,9 +88,12 @@ TEST_F(NetHostTest, DuelRoleLoginCarriesTheDevice) {
     launch(1005);
     HostStandIn::set("modelName", "Phone 9");
     HostStandIn::set("imei", "35-0001");
-    DataManager::getInstance()->setTeamServerDuelInto(1);
+    // The server is chosen first: a choice ends any cross-server stay.
     testsupport::GameServerPeer peer;
-    ASSERT_TRUE(connectAndReceive(peer, 1));
+    selectPeerServer(peer);
+    DataManager::getInstance()->setTeamServerDuelInto(1);
+    net().startConnServerThread();
+    ASSERT_TRUE(pollUntil([&] { return !peer.frames().empty(); }));
     const std::string frame = peer.frames()[0];
     EXPECT_EQ(frame.substr(frame.size() - (2 + 7 + 2 + 7)),
               nettest::text("Phone 9") + nettest::text("35-0001"));

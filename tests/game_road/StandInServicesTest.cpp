@@ -76,6 +76,7 @@
 #include "Packets/Task/GCTaskList.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
+#include "Packets/TeamServerDuel/TeamServerDuelMessages.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/buy/CGChongZhi.h"
@@ -474,6 +475,34 @@ TEST(StandInWorld, SendsAFewMailsOnceTheSceneHasLoaded) {
     EXPECT_FALSE(mails.m_list.mails[0].goods.goods.empty());
     EXPECT_EQ(mails.m_list.mails[1].isTaken, 1);
     EXPECT_GT(mails.m_list.mails[2].goods.goods.size(), 5u);
+}
+
+TEST(StandInWorld, AnswersTheTeamDuelStateAndItsPurchasesUntilTheyRunOut) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    Packets::CGTeamServerDuel ask;
+    client.send(ask);
+    EXPECT_TRUE(client.receive(200).empty()) << "nothing before a role login";
+    enterWithRole(client, "duellist");
+    client.send(ask);
+    Packets::GCTeamServerDuel state;
+    ASSERT_TRUE(client.receiveNextAs(state));
+    EXPECT_EQ(state.m_opponents.count(), 4) << "two pages";
+    EXPECT_EQ(state.m_nChallenges, 2);
+    EXPECT_EQ(state.m_nPrice, 10);
+    Packets::CGTeamServerDuelAdd buy;
+    std::vector<int> prices;
+    for (int i = 0; i < 8; ++i) {
+        client.send(buy);
+        Packets::GCTeamServerDuelAdd bought;
+        ASSERT_TRUE(client.receiveNextAs(bought));
+        prices.push_back(bought.m_nPrice);
+        EXPECT_EQ(bought.m_nChallenges, 3 + i);
+    }
+    EXPECT_EQ(prices, (std::vector<int>{20, 30, 40, 50, 60, 70, 80, 0})) << "free of charge means no more";
+    client.send(buy);
+    EXPECT_TRUE(client.receive(200).empty()) << "none left to buy";
 }
 
 TEST(StandInWorld, RelaysEachChatLineBackToItsSender) {

@@ -579,6 +579,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIInstanceNew",
                                                   "UINPCFunctionJJC",
                                                   "UIDDDXDescribe",
+                                                  "UITeamServerDuel",
                                                   "UIGRHS",
                                                   "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Packets/Goods/GCDropGood.h"
+#include "Packets/TeamServerDuel/TeamServerDuelMessages.h"
 #include "UiFixture.h"
 #include "data/DigTreasure/DigTreasureData.h"
 #include "data/cimelia/CimeliaData.h"
@@ -589,6 +590,17 @@ TEST_F(HudDisplaysTest, TheSingleRoadDuelCountsDownFromItsRemainingTime) {
     EXPECT_EQ(panelText("DDDXTxt05"), "29:59"); // the tick still counts the value held
     step(1.0f);
     EXPECT_EQ(panelText("DDDXTxt05"), "28:19"); // 1800 - (100 elapsed + 1)
+}
+
+TEST_F(HudDisplaysTest, TheDuelPanelMessageRunsTheClockForTheRestOfItsPeriod) {
+    logic->setIsInstanceUI(12);
+    Packets::GCDaDaoDuXing message;
+    message.m_nValue = 3;
+    message.m_nElapsed = 1790;
+    EXPECT_EQ(Packets::GCDaDaoDuXingHandler::ExecuteHandler(&message), 0);
+    EXPECT_EQ(panelText("DDDXTxt03"), "3");
+    step(1.0f);
+    EXPECT_EQ(panelText("DDDXTxt05"), "00:09"); // 10 s left, one of them gone
 }
 
 TEST_F(HudDisplaysTest, FoldingThePanelTwiceRestoresIt) {

@@ -367,6 +367,7 @@ void StandInWorld::install() {
     installRewards();
     installArena();
     installGarden();
+    installTeamServerDuel();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -108,6 +108,9 @@ private:
         // The monthly card: days left (0 without a card) and today's claim.
         int cardDays = 0;
         bool cardClaimed = false;
+        // The team duel's challenges left and challenges bought.
+        int duelChallenges = 2;
+        int duelPurchases = 0;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -138,6 +141,8 @@ private:
     void installCouple();
     // The arena state, its top ten and the prestige shop's lists (StandInArena.cpp).
     void installArena();
+    // The team duel's state and its purchases (StandInTeamDuel.cpp).
+    void installTeamServerDuel();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -394,6 +394,7 @@
 #include "Packets/Team/TOC/GCkickedPlayer.h"
 #include "Packets/Team/TOC/GCnottifTeamerLeave.h"
 #include "Packets/Team/TOC/GCteamPanelInfo.h"
+#include "Packets/TeamServerDuel/TeamServerDuelMessages.h"
 #include "Packets/Trade/GCAcceptRequestTrade.h"
 #include "Packets/Trade/GCRequestTrade.h"
 #include "Packets/Trade/GCTradeChangeGoods.h"
@@ -1320,13 +1321,15 @@ const PacketRow kRows[] = {
     {10248, "GCTeamPlayerFarAway", "Packets/Team/TOC", makeFactory<Packets::GCTeamPlayerFarAwayFactory>},
     {10250, "GCTeamChange", "Packets/Team/TOC", makeFactory<Packets::GCTeamChangeFactory>},
     // Packets/TeamServerDuel
-    {10116, "GCKuaFu", "Packets/TeamServerDuel", nullptr},
-    {54011, "CGTeamServerDuel", "Packets/TeamServerDuel", nullptr},
-    {54012, "GCTeamServerDuel", "Packets/TeamServerDuel", nullptr},
-    {54013, "CGTeamServerDuelAdd", "Packets/TeamServerDuel", nullptr},
-    {54014, "GCTeamServerDuelAdd", "Packets/TeamServerDuel", nullptr},
-    {54015, "CGKuaFu", "Packets/TeamServerDuel", nullptr},
-    {85358, "GCDaDaoDuXing", "Packets/TeamServerDuel", nullptr},
+    {10116, "GCKuaFu", "Packets/TeamServerDuel", makeFactory<Packets::GCKuaFuFactory>},
+    {54011, "CGTeamServerDuel", "Packets/TeamServerDuel", makeFactory<Packets::CGTeamServerDuelFactory>},
+    {54012, "GCTeamServerDuel", "Packets/TeamServerDuel", makeFactory<Packets::GCTeamServerDuelFactory>},
+    {54013, "CGTeamServerDuelAdd", "Packets/TeamServerDuel",
+     makeFactory<Packets::CGTeamServerDuelAddFactory>},
+    {54014, "GCTeamServerDuelAdd", "Packets/TeamServerDuel",
+     makeFactory<Packets::GCTeamServerDuelAddFactory>},
+    {54015, "CGKuaFu", "Packets/TeamServerDuel", makeFactory<Packets::CGKuaFuFactory>},
+    {85358, "GCDaDaoDuXing", "Packets/TeamServerDuel", makeFactory<Packets::GCDaDaoDuXingFactory>},
     // Packets/Trade
     {10824, "GCRequestTrade", "Packets/Trade", makeFactory<Packets::GCRequestTradeFactory>},
     {10828, "GCAcceptRequestTrade", "Packets/Trade", makeFactory<Packets::GCAcceptRequestTradeFactory>},

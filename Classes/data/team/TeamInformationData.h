@@ -82,8 +82,11 @@ public:
 
     // Shown as a rank picture.
     int32_t m_nRank = 0;
+    // The victory count.
     int32_t m_nDuelValue1 = 0;
+    // The challenges left.
     int32_t m_nDuelValue2 = 0;
+    // The price of one more challenge.
     int32_t m_nDuelState = 0;
     // OtherPlayerData per member.
     engine::RefPtr<engine::Array> m_arrMembers;

@@ -100,6 +100,7 @@
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamPopup.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/Tips/LayoutOnlyTips.h"
 #include "manager/ui/uimain/Tips/UIQuitTips.h"
 #include "manager/ui/uimain/Tips/UITips05.h"
@@ -861,12 +862,12 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {611, "UIRecharge2", layoutLoaderMaker<UIRecharge2Loader>},
         {612, "UIRechargeSix", nullptr},
         {613, "UIChangePassword", layoutLoaderMaker<UIChangePasswordLoader>},
-        {614, "UIScrollTeamServerDuelProfile", nullptr},
-        {615, "UITeamServerDuel", nullptr},
-        {616, "UITeamServerDuelAdd", nullptr},
-        {617, "UITeamServerDuelPlayer", nullptr},
-        {618, "UITeamServerDuelProfile", nullptr},
-        {619, "UITeamServerDuelTips", nullptr},
+        {614, "UIScrollTeamServerDuelProfile", layoutLoaderMaker<UIScrollTeamServerDuelProfileLoader>},
+        {615, "UITeamServerDuel", layoutLoaderMaker<UITeamServerDuelLoader>},
+        {616, "UITeamServerDuelAdd", layoutLoaderMaker<UITeamServerDuelAddLoader>},
+        {617, "UITeamServerDuelPlayer", layoutLoaderMaker<UITeamServerDuelPlayerLoader>},
+        {618, "UITeamServerDuelProfile", layoutLoaderMaker<UITeamServerDuelProfileLoader>},
+        {619, "UITeamServerDuelTips", layoutLoaderMaker<UITeamServerDuelTipsLoader>},
         {620, "UIFactionWarResult", nullptr},
         {621, "UIMonthPay", layoutLoaderMaker<UIMonthPayLoader>},
         {622, "UIGRHS", layoutLoaderMaker<UIGRHSLoader>},

@@ -57,6 +57,7 @@
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
+#include "net/NetManager.h"
 
 namespace {
 
@@ -285,6 +286,7 @@ hud.closeAllUI();
 hud.cleanUI();
 hud.resetAllUI();
 DataManager::clearDataManager();
+NetManager::getInstance()->clearTeamServerDuel();
 StaticVariable::OnResetGame();
 hud.setUIButtionShowOrHide(6, false);
 engine::AudioEngine::getInstance()->stopBackgroundMusic();

@@ -22,6 +22,7 @@
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips3.h"
 #include "manager/ui/uimain/Tips/Wait.h"
@@ -266,8 +267,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Hidden, -1, bindArenaGuide, nullptr, nullptr},
         {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>, F "Gameplay/UIDDDXDescribe.ccbi", D, false, P::Centre,
          Shown, -1, bindOwnLogic<UIDDDXDescribe>, nullptr, nullptr},
-        {"UITeamServerDuel", nullptr, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false, P::Centre, Hidden,
-         -1, nullptr, nullptr, nullptr},
+        {"UITeamServerDuel", isKindOf<UITeamServerDuel>, F "TeamServerDuel/UITeamServerDuel.ccbi", D, false,
+         P::Centre, Hidden, -1, bindOwnLogic<UITeamServerDuel>, nullptr, nullptr},
         {"UIGRHS", isKindOf<UIGRHS>, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1,
          bindOwnLogic<UIGRHS>, nullptr, nullptr},
         {"UIFactionWarResult", nullptr, F "Faction/UIFactionWarResult.ccbi", N, false, P::Centre, Visible, -1,

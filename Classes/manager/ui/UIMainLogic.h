@@ -346,7 +346,11 @@ public:
     void refreshUITeam();
     void chengZhangPrompt(Events::EventInfo& info);
     void showUINPCFunctionJJC();
+    // Without data: opens the duel window (read once, hidden) and asks for
+    // the duel state; with a TeamServerDuelData: fills and shows it.
     void showUITeamServerDuel(void* data = nullptr);
+    // A purchase reply: reaches the duel controller while the window exists.
+    void refreshUITeamServerDuelAdd(int challenges, int price);
     void openLeftLayer();
     void createUIInstance();
     void refreshActivityRewardNum();

@@ -19,6 +19,7 @@
 #include "data/faction/FactionPacket.h"
 #include "data/map/MapTransportData.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "data/team/TeamInformationData.h"
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/LabelTTF.h"
@@ -38,6 +39,8 @@
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
+#include "manager/ui/uimain/TeamServerDuel/UITeamServerDuelLogic.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
@@ -371,8 +374,21 @@ void UIMainLogic::showDDDXDescribe() {
         initHostedWindow("UIDDDXDescribe");
 }
 
-void UIMainLogic::showUITeamServerDuel(void* /*data*/) {
-    initHostedWindow("UITeamServerDuel");
+void UIMainLogic::showUITeamServerDuel(void* data) {
+    auto* window = dynamic_cast<UITeamServerDuel*>(initHostedWindow("UITeamServerDuel"));
+    UITeamServerDuelLogic* logic = window ? window->getLogic() : nullptr;
+    if (!logic)
+        return;
+    if (data)
+        logic->ShowUI(static_cast<TeamServerDuelData*>(data));
+    else
+        logic->sendShowUI();
+}
+
+void UIMainLogic::refreshUITeamServerDuelAdd(int challenges, int price) {
+    auto* window = dynamic_cast<UITeamServerDuel*>(getHostedWindow("UITeamServerDuel"));
+    if (UITeamServerDuelLogic* logic = window ? window->getLogic() : nullptr)
+        logic->refreshUITeamServerDuelAdd(challenges, price);
 }
 
 void UIMainLogic::showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7) {
