@@ -772,6 +772,9 @@ TEST(StandInWorld, AnswersTheShareInviteAndAchievementWindowsRequests) {
 }
 
 TEST(StandInWorld, AnswersTheArenaStateItsTopTenAndEachShopTab) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
     enterWithRole(client, "duellist");
     Packets::CGJJCInfo askState;
     client.send(askState);
