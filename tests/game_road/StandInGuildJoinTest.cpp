@@ -1,0 +1,59 @@
+// The stand-in world's guild player search and invitation, read back through the client's own messages.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Packets/Faction/CGFactionInvite.h"
+#include "Packets/Faction/CGFactionSearchPlayer.h"
+#include "Packets/Faction/GCFactionApplyJoin.h"
+#include "Packets/Faction/GCFactionSearchPlayer.h"
+#include "StandInWire.h"
+#include "tools/standin/StandInWorld.h"
+
+using namespace standintest;
+
+TEST(StandInWorld, TheNameSearchPagesFiveWanderersAndAnInvitedOneAsksToJoin) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "recruiter");
+
+    const struct {
+        const char* name;
+        int page;
+        std::vector<std::string> found;
+    } cases[] = {{"Ro", 1, {"Rowan", "Rosa", "Rook", "Rory", "Roslyn"}},
+                 {"Ro", 2, {"Ronan"}},
+                 {"Ros", 1, {"Rosa", "Roslyn"}},
+                 {"Zed", 1, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.page));
+        Packets::CGFactionSearchPlayer ask;
+        ask.m_strPlayerName = c.name;
+        ask.m_nPage = static_cast<int16_t>(c.page);
+        client.send(ask);
+        Packets::GCFactionSearchPlayer answer;
+        ASSERT_TRUE(client.receiveNextAs(answer));
+        EXPECT_EQ(answer.m_strPlayerName, c.name);
+        EXPECT_EQ(answer.m_nPage, c.page);
+        std::vector<std::string> names;
+        for (const FactionSearchPlayer& player : answer.m_list.m_vecList)
+            names.push_back(player.m_strPlayerName);
+        EXPECT_EQ(names, c.found);
+        EXPECT_EQ(static_cast<std::size_t>(answer.m_list.m_nCount), c.found.size());
+    }
+
+    Packets::CGFactionInvite invite;
+    invite.m_nPlayerID = 9103;
+    client.send(invite);
+    Packets::GCFactionApplyJoin asks;
+    ASSERT_TRUE(client.receiveNextAs(asks));
+    EXPECT_EQ(asks.m_nPlayerID, 9103);
+    EXPECT_EQ(asks.m_strPlayerName, "Rook");
+    EXPECT_EQ(asks.m_nPlayerLv, 21);
+    // Nobody else answers an invitation.
+    invite.m_nPlayerID = 9001;
+    client.send(invite);
+    EXPECT_TRUE(client.receive(200).empty());
+}
