@@ -4,12 +4,16 @@
 // recommended and listed, on one page with the role's own. As master the
 // role may expel its two members and change their posts and titles; the
 // pages then show what it changed. Players outside any guild are found by
-// name, five a page; one invited answers by asking to join.
+// name, five a page; one invited answers by asking to join, and the
+// guild's pending applications follow until the role answers them.
+#include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Packets/Faction/CGFactionApplyValidate.h"
 #include "Packets/Faction/CGFactionChangePost.h"
 #include "Packets/Faction/CGFactionChangeTitle.h"
 #include "Packets/Faction/CGFactionInvite.h"
@@ -20,6 +24,7 @@
 #include "Packets/Faction/CGFactionSearchPlayer.h"
 #include "Packets/Faction/CGFactionSelf.h"
 #include "Packets/Faction/GCFactionApplyJoin.h"
+#include "Packets/Faction/GCFactionApplyJoinList.h"
 #include "Packets/Faction/GCFactionChangePost.h"
 #include "Packets/Faction/GCFactionChangeTitle.h"
 #include "Packets/Faction/GCFactionKick.h"
@@ -51,6 +56,10 @@ struct GuildWriter {
             out << field.m_nCount;
             for (auto& entry : field.m_vecList)
                 entry.Fields(*this);
+        } else if constexpr (std::is_same_v<T, FactionApplyJoinPlayerList>) {
+            out << field.m_nCount;
+            for (int i = 0; i < field.readCount(); ++i)
+                field.m_arrList[i].Fields(*this);
         } else {
             out << field;
         }
@@ -97,6 +106,23 @@ const Wanderer kWanderers[] = {{9101, "Rowan", 1, 14}, {9102, "Rosa", 2, 9},    
                                {9104, "Rory", 1, 6},   {9105, "Roslyn", 2, 17}, {9106, "Ronan", 3, 11},
                                {9107, "Tamsin", 1, 30}};
 constexpr std::size_t kSearchPageSize = 5;
+
+const Wanderer* wandererOf(int id) {
+    for (const Wanderer& w : kWanderers)
+        if (w.id == id)
+            return &w;
+    return nullptr;
+}
+
+// A wanderer as an application to join, in the tip's message or a list entry.
+template <class Applicant> void applicantOf(const Wanderer& w, Applicant& applicant) {
+    applicant.m_nPlayerID = w.id;
+    applicant.m_strPlayerName = w.name;
+    applicant.m_nPlayerLv = static_cast<int16_t>(w.level);
+    applicant.m_nJob = static_cast<uint8_t>(w.job);
+    applicant.m_nHeadID = static_cast<uint8_t>(w.job);
+    applicant.m_nShentong = 100 * w.level;
+}
 
 // The member as the role's changes left it.
 template <class Player> Player memberOf(const Member& m, const StandInWorld::GuildChanges& changes) {
@@ -315,24 +341,37 @@ void StandInWorld::installGuild() {
             return std::vector<std::string>{guildFrame(answer)};
         });
 
-    // An invited wanderer answers by asking to join, which the HUD shows as a tip.
+    // An invited wanderer answers by asking to join, which the HUD shows as a tip; the guild's
+    // pending applications, this one among them, follow as the list to answer.
     m_peer.respond(Packets::CGFactionInvite::PACKET_ID, [this](int connection, const std::string& body) {
         Packets::CGFactionInvite request;
         std::lock_guard<std::mutex> lock(m_mutex);
-        const Account* account = accountOn(connection);
+        Account* account = accountOn(connection);
         if (!account || account->roleId == 0 || !decode(body, request))
             return std::vector<std::string>{};
-        for (const Wanderer& w : kWanderers) {
-            if (w.id != request.m_nPlayerID)
-                continue;
-            Packets::GCFactionApplyJoin ask;
-            ask.m_nPlayerID = w.id;
-            ask.m_strPlayerName = w.name;
-            ask.m_nPlayerLv = static_cast<int16_t>(w.level);
-            ask.m_nJob = static_cast<uint8_t>(w.job);
-            ask.m_nHeadID = static_cast<uint8_t>(w.job);
-            ask.m_nShentong = 100 * w.level;
-            return std::vector<std::string>{frameOf(ask)};
+        const Wanderer* invited = wandererOf(request.m_nPlayerID);
+        if (!invited)
+            return std::vector<std::string>{};
+        std::vector<int>& pending = account->guild.applicants;
+        if (std::find(pending.begin(), pending.end(), invited->id) == pending.end())
+            pending.push_back(invited->id);
+        Packets::GCFactionApplyJoin ask;
+        applicantOf(*invited, ask);
+        auto list = std::make_unique<Packets::GCFactionApplyJoinList>();
+        for (int id : pending)
+            applicantOf(*wandererOf(id), list->m_list.m_arrList[list->m_list.m_nCount++]);
+        return std::vector<std::string>{frameOf(ask), guildFrame(*list)};
+    });
+
+    // An answered application, accepted or refused, is no longer pending.
+    m_peer.respond(Packets::CGFactionApplyValidate::PACKET_ID, [this](int connection,
+                                                                      const std::string& body) {
+        Packets::CGFactionApplyValidate request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (account && account->roleId != 0 && decode(body, request)) {
+            std::vector<int>& pending = account->guild.applicants;
+            pending.erase(std::remove(pending.begin(), pending.end(), request.m_nPlayerID), pending.end());
         }
         return std::vector<std::string>{};
     });
