@@ -42,7 +42,9 @@ protected:
     }
 
     // ---- the application list ----
-    static UIFactionApplyList* listView() { return open<UIFactionApplyList>(UIFactionApplyListLogic::kWindowID); }
+    static UIFactionApplyList* listView() {
+        return open<UIFactionApplyList>(UIFactionApplyListLogic::kWindowID);
+    }
     UIFactionApplyListLogic& applyList() const {
         return logic<UIFactionApplyListLogic>(UIFactionApplyListLogic::UILOGIC_SLOT);
     }
@@ -152,7 +154,8 @@ TEST_F(GuildApplySearchTest, TheContainerIsAtLeastFourRowsHighWithTheFirstApplic
         const std::vector<UIScrollFactionApplyList*> shown = rows();
         ASSERT_EQ(shown.size(), c.ids.size());
         const engine::Size row = shown[0]->getContentSize();
-        EXPECT_EQ(listView()->getScroll()->getContentSize(), engine::Size(row.width, c.rowsHigh * row.height));
+        EXPECT_EQ(listView()->getScroll()->getContentSize(),
+                  engine::Size(row.width, c.rowsHigh * row.height));
         for (std::size_t i = 0; i < shown.size(); ++i) {
             EXPECT_EQ(shown[i]->getPlayerID(), c.ids[i]);
             EXPECT_EQ(shown[i]->getPositionY(), (c.rowsHigh - 1 - static_cast<int>(i)) * row.height) << i;
@@ -191,8 +194,8 @@ TEST_F(GuildApplySearchTest, AnsweringAllAcceptsTheTickedRowsAndRefusesTheOthers
     press(*listView(), "onClickFactionApplyListAgreeBtn:");
     EXPECT_EQ(listView(), nullptr);
     EXPECT_EQ(server.bodies(kApplyValidate),
-              (std::vector<std::string>{answer(11, false), answer(12, true), answer(13, false), answer(14, true),
-                                        answer(15, false)}));
+              (std::vector<std::string>{answer(11, false), answer(12, true), answer(13, false),
+                                        answer(14, true), answer(15, false)}));
 }
 
 TEST_F(GuildApplySearchTest, TheAnswerSkipsARowWithoutAPlayerAndTheDetailsButtonAsksTheApplicant) {
@@ -250,7 +253,8 @@ TEST_F(GuildApplySearchTest, AllowAndRefuseAnswerAndCloseWhileLookingStays) {
     const struct {
         const char* selector;
         bool accept;
-    } cases[] = {{"onClickFactionApplyValidateAllowBtn:", true}, {"onClickFactionApplyValidateRefuseBtn:", false}};
+    } cases[] = {{"onClickFactionApplyValidateAllowBtn:", true},
+                 {"onClickFactionApplyValidateRefuseBtn:", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selector);
         WalkServer server;
@@ -293,7 +297,8 @@ TEST_F(GuildApplySearchTest, AFullPageAddsTheNextWhichIsAskedOnceWhileAwaited) {
     EXPECT_EQ(second->getJobLabel()->getString(), LanguageEx::GetJobName(1));
 
     answerPage("Found", 1, 3);
-    EXPECT_EQ(searcher().numberOfCellsInTableView(searchView()->getTable()), 5u) << "a lower page shrinks the table";
+    EXPECT_EQ(searcher().numberOfCellsInTableView(searchView()->getTable()), 5u)
+        << "a lower page shrinks the table";
 }
 
 TEST_F(GuildApplySearchTest, AShortOrEmptyPageLeavesEmptyRowsThatAskTheirPageAgain) {

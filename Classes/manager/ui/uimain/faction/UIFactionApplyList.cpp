@@ -190,13 +190,13 @@ void UIFactionApplyListLogic::validateAllApply(int type) {
 }
 
 void UIFactionApplyListLogic::onClickButtonCallBack_FactionApplyListCloseBtn(engine::Ref*,
-                                                                           engine::ControlEvent) {
+                                                                             engine::ControlEvent) {
     faction_ui::logPress("FactionApplyListCloseBtn");
     hideUI();
 }
 
 void UIFactionApplyListLogic::onClickButtonCallBack_FactionApplyListAgreeBtn(engine::Ref*,
-                                                                           engine::ControlEvent) {
+                                                                             engine::ControlEvent) {
     faction_ui::logPress("FactionApplyListAgreeBtn");
     reportingCall(kSource, __LINE__, "FactionApplyListAgreeBtn", false, [&] {
         validateAllApply(VALIDATE_BY_SELECT);

@@ -120,13 +120,13 @@ void UIFactionApplyValidateLogic::answer(const char* node, bool accept) {
 }
 
 void UIFactionApplyValidateLogic::onClickButtonCallBack_FactionApplyValidateCloseBtn(engine::Ref*,
-                                                                                   engine::ControlEvent) {
+                                                                                     engine::ControlEvent) {
     faction_ui::logPress("FactionApplyValidateCloseBtn");
     hideUI();
 }
 
-void UIFactionApplyValidateLogic::onClickButtonCallBack_FactionApplyValidateLookInfoBtn(engine::Ref*,
-                                                                                      engine::ControlEvent) {
+void UIFactionApplyValidateLogic::onClickButtonCallBack_FactionApplyValidateLookInfoBtn(
+    engine::Ref*, engine::ControlEvent) {
     faction_ui::logPress("FactionApplyValidateLookInfoBtn");
     reportingCall(kSource, __LINE__, "FactionApplyValidateLookInfoBtn", false, [&] {
         if (m_nPlayerID != kNone)
@@ -136,11 +136,11 @@ void UIFactionApplyValidateLogic::onClickButtonCallBack_FactionApplyValidateLook
 }
 
 void UIFactionApplyValidateLogic::onClickButtonCallBack_FactionApplyValidateAllowBtn(engine::Ref*,
-                                                                                   engine::ControlEvent) {
+                                                                                     engine::ControlEvent) {
     answer("FactionApplyValidateAllowBtn", true);
 }
 
 void UIFactionApplyValidateLogic::onClickButtonCallBack_FactionApplyValidateRefuseBtn(engine::Ref*,
-                                                                                    engine::ControlEvent) {
+                                                                                      engine::ControlEvent) {
     answer("FactionApplyValidateRefuseBtn", false);
 }

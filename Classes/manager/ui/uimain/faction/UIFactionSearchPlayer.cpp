@@ -4,7 +4,7 @@
 #include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionPacket.h"
-#include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/faction/FactionPagedTable.h"
 
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionSearchPlayerLogic";
@@ -37,7 +37,8 @@ const UILayoutButtons<UIScrollFactionSearchPlayer>& UIScrollFactionSearchPlayer:
 }
 
 void UIScrollFactionSearchPlayer::clearAttr() {
-    for (engine::LabelTTF* label : {m_pSFSPPlayerName.get(), m_pSFSPPlayerLevel.get(), m_pSFSPPlayerJob.get()})
+    for (engine::LabelTTF* label :
+         {m_pSFSPPlayerName.get(), m_pSFSPPlayerLevel.get(), m_pSFSPPlayerJob.get()})
         setText(label, "");
     m_bValid = false;
     m_nPlayerID = kNone;
@@ -247,7 +248,8 @@ void UIFactionSearchPlayerLogic::editBoxReturn(const std::string& text) {
     m_strSearchName = text;
 }
 
-void UIFactionSearchPlayerLogic::setPage(int page, const std::string& name, const FactionSearchPlayerList& list) {
+void UIFactionSearchPlayerLogic::setPage(int page, const std::string& name,
+                                         const FactionSearchPlayerList& list) {
     m_nCurrentPage = page;
     // A full page may have a next one: its rows follow, to be asked.
     m_nPageCount = faction_ui::heldCount(list) > kPageSize - 1 ? page + 1 : page;
@@ -266,11 +268,7 @@ void UIFactionSearchPlayerLogic::getPageInfo(int page) {
 }
 
 const FactionSearchPlayer* UIFactionSearchPlayerLogic::playerByCellIndex(unsigned int cell) const {
-    const auto found = m_mapPage.find(static_cast<int>(cell / kPageSize) + 1);
-    if (found == m_mapPage.end())
-        return nullptr;
-    const std::size_t entry = cell % kPageSize;
-    return entry < faction_ui::heldCount(found->second) ? &found->second.m_vecList[entry] : nullptr;
+    return faction_ui::entryOfRow(m_mapPage, cell, kPageSize);
 }
 
 int UIFactionSearchPlayerLogic::selectedPlayerID() const {
@@ -290,26 +288,15 @@ UIScrollFactionSearchPlayer* UIFactionSearchPlayerLogic::rowOf(engine::TableView
     return holder ? holder->getContent() : nullptr;
 }
 
-engine::TableViewCell* UIFactionSearchPlayerLogic::tableCellAtIndex(engine::TableView* table, unsigned int idx) {
+engine::TableViewCell* UIFactionSearchPlayerLogic::tableCellAtIndex(engine::TableView* table,
+                                                                    unsigned int idx) {
     return reportingCall<engine::TableViewCell*>(kSource, __LINE__, "tableCellAtIndex", nullptr, [&] {
-        engine::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-        if (!cell) {
-            auto* row = dynamic_cast<UIScrollFactionSearchPlayer*>(
-                CCBLoader::GetMe()->GetNode(UIScrollFactionSearchPlayer::kLayoutPath, this));
-            cell = UIScrollFactionSearchPlayerTableViewCell::create(row);
-        }
-        UIScrollFactionSearchPlayer* row = rowOf(cell);
-        if (!row)
-            return cell;
-        row->clearAttr();
-        if (const FactionSearchPlayer* player = playerByCellIndex(idx)) {
-            row->setPlayer(*player);
-            return cell;
-        }
-        if (auto* custom = dynamic_cast<CustomTableView*>(table))
-            custom->insertReloadIndex(idx);
-        getPageInfo(static_cast<int>(idx / kPageSize) + 1);
-        return cell;
+        return faction_ui::pagedCell<UIScrollFactionSearchPlayerTableViewCell, UIScrollFactionSearchPlayer>(
+            table, idx, this, playerByCellIndex(idx), kPageSize,
+            [](UIScrollFactionSearchPlayer& row, const FactionSearchPlayer& player) {
+                row.setPlayer(player);
+            },
+            [this](int page) { getPageInfo(page); });
     });
 }
 
@@ -330,7 +317,7 @@ void UIFactionSearchPlayerLogic::tableCellUnhighlight(engine::TableView*, engine
 }
 
 void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerSearchBtn(engine::Ref*,
-                                                                                  engine::ControlEvent) {
+                                                                                    engine::ControlEvent) {
     faction_ui::logPress("FactionSearchPlayerSearchBtn");
     reportingCall(kSource, __LINE__, "FactionSearchPlayerSearchBtn", false, [&] {
         // A name typed without return is searched too.
@@ -345,7 +332,7 @@ void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerSearch
 }
 
 void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerInviteBtn(engine::Ref*,
-                                                                                  engine::ControlEvent) {
+                                                                                    engine::ControlEvent) {
     faction_ui::logPress("FactionSearchPlayerInviteBtn");
     reportingCall(kSource, __LINE__, "FactionSearchPlayerInviteBtn", false, [&] {
         const int playerId = selectedPlayerID();
@@ -355,8 +342,8 @@ void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerInvite
     });
 }
 
-void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerLookPlayerInfoBtn(engine::Ref*,
-                                                                                          engine::ControlEvent) {
+void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerLookPlayerInfoBtn(
+    engine::Ref*, engine::ControlEvent) {
     faction_ui::logPress("FactionSearchPlayerLookPlayerInfoBtn");
     reportingCall(kSource, __LINE__, "FactionSearchPlayerLookPlayerInfoBtn", false, [&] {
         const int playerId = selectedPlayerID();
@@ -367,7 +354,7 @@ void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerLookPl
 }
 
 void UIFactionSearchPlayerLogic::onClickButtonCallBack_FactionSearchPlayerCloseBtn(engine::Ref*,
-                                                                                 engine::ControlEvent) {
+                                                                                   engine::ControlEvent) {
     faction_ui::logPress("FactionSearchPlayerCloseBtn");
     hideUI();
 }
