@@ -70,6 +70,7 @@
 #include "manager/ui/uimain/faction/UIFactionLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
+#include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
 #include "manager/ui/uimain/horse/UIInfoSkill.h"
@@ -190,7 +191,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionMemberLookMenu", isKindOf<UIFactionMemberLookMenu>},
         {"UIFactionChangePost", isKindOf<UIFactionChangePost>},
         {"UIFactionChangeTitle", isKindOf<UIFactionChangeTitle>},
-        {"UIFactionSearchPlayer", nullptr},
+        {"UIFactionSearchPlayer", isKindOf<UIFactionSearchPlayer>},
         {"UIFactionCity", isKindOf<UIFactionCity>},
         {"UIFactionAnimalAltar", nullptr},
         {"UIFactionCallAnimal", nullptr},

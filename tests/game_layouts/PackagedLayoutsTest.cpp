@@ -141,6 +141,8 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionApplyList.h"
+#include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -157,6 +159,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
+#include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -644,6 +647,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionMemberLookMenu.ccbi", unboundOf<UIFactionMemberLookMenu>},
     {F "Faction/UIFactionChangePost.ccbi", unboundOf<UIFactionChangePost>},
     {F "Faction/UIFactionChangeTitle.ccbi", unboundOf<UIFactionChangeTitle>},
+    {F "Faction/UIFactionApplyList.ccbi", unboundOf<UIFactionApplyList>},
+    {F "Faction/UIScrollFactionApplyList.ccbi", unboundOf<UIScrollFactionApplyList>},
+    {F "Faction/UIFactionApplyValidate.ccbi", unboundOf<UIFactionApplyValidate>},
+    {F "Faction/UIFactionSearchPlayer.ccbi", unboundOf<UIFactionSearchPlayer>},
+    {F "Faction/UIScrollFactionSearchPlayer.ccbi", unboundOf<UIScrollFactionSearchPlayer>},
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},

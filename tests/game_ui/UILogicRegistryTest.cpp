@@ -70,9 +70,7 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // The logic classes not built yet; each issue that builds one attaches its
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
-    const std::vector<std::string> expected = {"UIFactionApplyValidateLogic",
-                                               "UIFactionSearchPlayerLogic",
-                                               "UIFactionWarLogic",
+    const std::vector<std::string> expected = {"UIFactionWarLogic",
                                                "UIFactionWarRuleLogic",
                                                "UIFactionWarDailyAwardLogic",
                                                "UIFactionWarGroupLogic",
@@ -82,7 +80,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionMijingDamageRankingLogic",
                                                "UIFactionAnimalAltarLogic",
                                                "UIFactionCallAnimalLogic",
-                                               "UIFactionApplyListLogic",
                                                "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIActivityUpdatecourteousLogic",

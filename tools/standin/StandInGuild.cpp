@@ -3,24 +3,35 @@
 // opens the guild window on it and its member list. Two more guilds are
 // recommended and listed, on one page with the role's own. As master the
 // role may expel its two members and change their posts and titles; the
-// pages then show what it changed.
+// pages then show what it changed. Players outside any guild are found by
+// name, five a page; one invited answers by asking to join, and the
+// guild's pending applications follow until the role answers them.
+#include <algorithm>
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Packets/Faction/CGFactionApplyValidate.h"
 #include "Packets/Faction/CGFactionChangePost.h"
 #include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionInvite.h"
 #include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionList.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionRecommend.h"
+#include "Packets/Faction/CGFactionSearchPlayer.h"
 #include "Packets/Faction/CGFactionSelf.h"
+#include "Packets/Faction/GCFactionApplyJoin.h"
+#include "Packets/Faction/GCFactionApplyJoinList.h"
 #include "Packets/Faction/GCFactionChangePost.h"
 #include "Packets/Faction/GCFactionChangeTitle.h"
 #include "Packets/Faction/GCFactionKick.h"
 #include "Packets/Faction/GCFactionList.h"
 #include "Packets/Faction/GCFactionOther.h"
 #include "Packets/Faction/GCFactionRecommend.h"
+#include "Packets/Faction/GCFactionSearchPlayer.h"
 #include "Packets/Faction/GCFactionSelf.h"
 #include "tools/standin/StandInFrames.h"
 #include "tools/standin/StandInWorld.h"
@@ -40,10 +51,15 @@ struct GuildWriter {
             for (FactionCorePlayer& player : field.m_vecList)
                 FactionCorePlayer_GCFactionOther::Fields(player, *this);
         } else if constexpr (std::is_same_v<T, FactionPlayerList> || std::is_same_v<T, FactionProfileList> ||
-                             std::is_same_v<T, FactionRecommendList>) {
+                             std::is_same_v<T, FactionRecommendList> ||
+                             std::is_same_v<T, FactionSearchPlayerList>) {
             out << field.m_nCount;
             for (auto& entry : field.m_vecList)
                 entry.Fields(*this);
+        } else if constexpr (std::is_same_v<T, FactionApplyJoinPlayerList>) {
+            out << field.m_nCount;
+            for (int i = 0; i < field.readCount(); ++i)
+                field.m_arrList[i].Fields(*this);
         } else {
             out << field;
         }
@@ -78,6 +94,35 @@ struct OtherGuild {
     int standing;
 };
 const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 0, 1}, {8102, "Saltmarsh", 2, 0, 255}};
+
+// The players in no guild, found by the name search: id, name, job, level.
+struct Wanderer {
+    int id;
+    const char* name;
+    int job;
+    int level;
+};
+const Wanderer kWanderers[] = {{9101, "Rowan", 1, 14}, {9102, "Rosa", 2, 9},    {9103, "Rook", 3, 21},
+                               {9104, "Rory", 1, 6},   {9105, "Roslyn", 2, 17}, {9106, "Ronan", 3, 11},
+                               {9107, "Tamsin", 1, 30}};
+constexpr std::size_t kSearchPageSize = 5;
+
+const Wanderer* wandererOf(int id) {
+    for (const Wanderer& w : kWanderers)
+        if (w.id == id)
+            return &w;
+    return nullptr;
+}
+
+// A wanderer as an application to join, in the tip's message or a list entry.
+template <class Applicant> void applicantOf(const Wanderer& w, Applicant& applicant) {
+    applicant.m_nPlayerID = w.id;
+    applicant.m_strPlayerName = w.name;
+    applicant.m_nPlayerLv = static_cast<int16_t>(w.level);
+    applicant.m_nJob = static_cast<uint8_t>(w.job);
+    applicant.m_nHeadID = static_cast<uint8_t>(w.job);
+    applicant.m_nShentong = 100 * w.level;
+}
 
 // The member as the role's changes left it.
 template <class Player> Player memberOf(const Member& m, const StandInWorld::GuildChanges& changes) {
@@ -264,6 +309,71 @@ void StandInWorld::installGuild() {
         page.m_list.m_vecList.push_back(profileOf(kGuildID, kGuildName, account->roleName, 1, 0, 255));
         page.m_list.m_nCount = static_cast<int32_t>(page.m_list.m_vecList.size());
         return std::vector<std::string>{guildFrame(page)};
+    });
+
+    // The wanderers whose names hold the searched text, the asked page of them.
+    m_peer.respond(
+        Packets::CGFactionSearchPlayer::PACKET_ID, [this](int connection, const std::string& body) {
+            Packets::CGFactionSearchPlayer request;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            const Account* account = accountOn(connection);
+            if (!account || account->roleId == 0 || !decode(body, request) || request.m_nPage < 1)
+                return std::vector<std::string>{};
+            Packets::GCFactionSearchPlayer answer;
+            answer.m_strPlayerName = request.m_strPlayerName;
+            answer.m_nPage = request.m_nPage;
+            const std::size_t first = (static_cast<std::size_t>(request.m_nPage) - 1) * kSearchPageSize;
+            std::size_t found = 0;
+            for (const Wanderer& w : kWanderers) {
+                if (std::string(w.name).find(request.m_strPlayerName) == std::string::npos)
+                    continue;
+                if (found >= first && answer.m_list.m_vecList.size() < kSearchPageSize) {
+                    FactionSearchPlayer player;
+                    player.m_nPlayerID = w.id;
+                    player.m_strPlayerName = w.name;
+                    player.m_nJob = static_cast<uint8_t>(w.job);
+                    player.m_nPlayerLv = static_cast<int16_t>(w.level);
+                    answer.m_list.m_vecList.push_back(player);
+                }
+                ++found;
+            }
+            answer.m_list.m_nCount = static_cast<uint8_t>(answer.m_list.m_vecList.size());
+            return std::vector<std::string>{guildFrame(answer)};
+        });
+
+    // An invited wanderer answers by asking to join, which the HUD shows as a tip; the guild's
+    // pending applications, this one among them, follow as the list to answer.
+    m_peer.respond(Packets::CGFactionInvite::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionInvite request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || account->roleId == 0 || !decode(body, request))
+            return std::vector<std::string>{};
+        const Wanderer* invited = wandererOf(request.m_nPlayerID);
+        if (!invited)
+            return std::vector<std::string>{};
+        std::vector<int>& pending = account->guild.applicants;
+        if (std::find(pending.begin(), pending.end(), invited->id) == pending.end())
+            pending.push_back(invited->id);
+        Packets::GCFactionApplyJoin ask;
+        applicantOf(*invited, ask);
+        auto list = std::make_unique<Packets::GCFactionApplyJoinList>();
+        for (int id : pending)
+            applicantOf(*wandererOf(id), list->m_list.m_arrList[list->m_list.m_nCount++]);
+        return std::vector<std::string>{frameOf(ask), guildFrame(*list)};
+    });
+
+    // An answered application, accepted or refused, is no longer pending.
+    m_peer.respond(Packets::CGFactionApplyValidate::PACKET_ID, [this](int connection,
+                                                                      const std::string& body) {
+        Packets::CGFactionApplyValidate request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (account && account->roleId != 0 && decode(body, request)) {
+            std::vector<int>& pending = account->guild.applicants;
+            pending.erase(std::remove(pending.begin(), pending.end(), request.m_nPlayerID), pending.end());
+        }
+        return std::vector<std::string>{};
     });
 }
 

@@ -89,6 +89,8 @@ public:
         std::map<int, int> posts;
         std::map<int, std::string> titles;
         std::set<int> expelled;
+        // The applications to join not answered yet, in the order they came.
+        std::vector<int> applicants;
     };
 
 private:

@@ -137,6 +137,8 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionApplyList.h"
+#include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -153,6 +155,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
+#include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -531,12 +534,12 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {280, "UIFactionDonateItem", layoutLoaderMaker<UIFactionDonateItemLoader>},
         {281, "UIFactionDonateItem2", layoutLoaderMaker<UIFactionDonateItem2Loader>},
         {282, "UIFactionLookMenu", layoutLoaderMaker<UIFactionLookMenuLoader>},
-        {283, "UIFactionApplyValidate", nullptr},
+        {283, "UIFactionApplyValidate", layoutLoaderMaker<UIFactionApplyValidateLoader>},
         {284, "UIFactionMemberLookMenu", layoutLoaderMaker<UIFactionMemberLookMenuLoader>},
         {285, "UIFactionChangePost", layoutLoaderMaker<UIFactionChangePostLoader>},
         {286, "UIFactionChangeTitle", layoutLoaderMaker<UIFactionChangeTitleLoader>},
-        {287, "UIFactionSearchPlayer", nullptr},
-        {288, "UIScrollFactionSearchPlayer", nullptr},
+        {287, "UIFactionSearchPlayer", layoutLoaderMaker<UIFactionSearchPlayerLoader>},
+        {288, "UIScrollFactionSearchPlayer", layoutLoaderMaker<UIScrollFactionSearchPlayerLoader>},
         {289, "UIFactionUpgrade", layoutLoaderMaker<UIFactionUpgradeLoader>},
         {290, "UIFactionWar", nullptr},
         {291, "UIFactionWarRule", nullptr},
@@ -550,8 +553,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {299, "UIFactionMijingDamageRanking", nullptr},
         {300, "UIFactionAnimalAltar", nullptr},
         {301, "UIFactionCallAnimal", nullptr},
-        {302, "UIFactionApplyList", nullptr},
-        {303, "UIScrollFactionApplyList", nullptr},
+        {302, "UIFactionApplyList", layoutLoaderMaker<UIFactionApplyListLoader>},
+        {303, "UIScrollFactionApplyList", layoutLoaderMaker<UIScrollFactionApplyListLoader>},
         {304, "UIFactionRecommend", layoutLoaderMaker<UIFactionRecommendLoader>},
         {305, "UIFactionBanner", nullptr},
         {306, "UIFactionBannerRule", nullptr},

@@ -14,6 +14,8 @@
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionApplyList.h"
+#include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -33,6 +35,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
+#include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
@@ -155,14 +158,16 @@ const std::vector<UILogicRow>& uiLogicRows() {
          UIFactionDonateItem::createLogic, isUILogicClass<UIFactionDonateItemLogic>},
         {15, "UIFactionLookMenu::createLogic", "UIFactionLookMenuLogic", 16, UIFactionLookMenu::createLogic,
          isUILogicClass<UIFactionLookMenuLogic>},
-        {16, "UIFactionApplyValidate::createLogic", "UIFactionApplyValidateLogic", 17},
+        {16, "UIFactionApplyValidate::createLogic", "UIFactionApplyValidateLogic", 17,
+         UIFactionApplyValidate::createLogic, isUILogicClass<UIFactionApplyValidateLogic>},
         {17, "UIFactionMemberLookMenu::createLogic", "UIFactionMemberLookMenuLogic", 18,
          UIFactionMemberLookMenu::createLogic, isUILogicClass<UIFactionMemberLookMenuLogic>},
         {18, "UIFactionChangePost::createLogic", "UIFactionChangePostLogic", 19,
          UIFactionChangePost::createLogic, isUILogicClass<UIFactionChangePostLogic>},
         {19, "UIFactionChangeTitle::createLogic", "UIFactionChangeTitleLogic", 20,
          UIFactionChangeTitle::createLogic, isUILogicClass<UIFactionChangeTitleLogic>},
-        {20, "UIFactionSearchPlayer::createLogic", "UIFactionSearchPlayerLogic", 21},
+        {20, "UIFactionSearchPlayer::createLogic", "UIFactionSearchPlayerLogic", 21,
+         UIFactionSearchPlayer::createLogic, isUILogicClass<UIFactionSearchPlayerLogic>},
         {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22, UIFactionUpgrade::createLogic,
          isUILogicClass<UIFactionUpgradeLogic>},
         {22, "UIFactionWar::createLogic", "UIFactionWarLogic", 23},
@@ -175,7 +180,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {29, "UIFactionMijingDamageRanking::createLogic", "UIFactionMijingDamageRankingLogic", 30},
         {30, "UIFactionAnimalAltar::createLogic", "UIFactionAnimalAltarLogic", 31},
         {31, "UIFactionCallAnimal::createLogic", "UIFactionCallAnimalLogic", 32},
-        {32, "UIFactionApplyList::createLogic", "UIFactionApplyListLogic", 33},
+        {32, "UIFactionApplyList::createLogic", "UIFactionApplyListLogic", 33,
+         UIFactionApplyList::createLogic, isUILogicClass<UIFactionApplyListLogic>},
         {33, "UITaskLog::createLogic", "UITaskLogLogic", 34, UITaskLog::createLogic,
          isUILogicClass<UITaskLogLogic>, resetTaskLogLogic},
         {34, "UITaskWeekLoop01::createLogic", "UITaskWeekLoopNewLogic", 35, UITaskWeekLoop01::createLogic,

@@ -4,7 +4,7 @@
 #include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionPacket.h"
-#include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/faction/FactionPagedTable.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 
 namespace {
@@ -210,11 +210,7 @@ void UIFactionDonateListLogic::getPageInfo(int page) {
 
 const FactionPlayerContribution*
 UIFactionDonateListLogic::getContributionByCellIndex(unsigned int cell) const {
-    const auto found = m_mapPage.find(static_cast<int>(cell / kPageSize) + 1);
-    if (found == m_mapPage.end())
-        return nullptr;
-    const std::size_t entry = cell % kPageSize;
-    return entry < faction_ui::heldCount(found->second) ? &found->second.m_vecList[entry] : nullptr;
+    return faction_ui::entryOfRow(m_mapPage, cell, kPageSize);
 }
 
 engine::Size UIFactionDonateListLogic::cellSizeForTable(engine::TableView*) {
@@ -233,24 +229,12 @@ UIScrollFactionDonateList* UIFactionDonateListLogic::rowOf(engine::TableViewCell
 engine::TableViewCell* UIFactionDonateListLogic::tableCellAtIndex(engine::TableView* table,
                                                                   unsigned int idx) {
     return reportingCall<engine::TableViewCell*>(kSource, __LINE__, "tableCellAtIndex", nullptr, [&] {
-        engine::TableViewCell* cell = table ? table->dequeueCell() : nullptr;
-        if (!cell) {
-            auto* row = dynamic_cast<UIScrollFactionDonateList*>(
-                CCBLoader::GetMe()->GetNode(UIScrollFactionDonateList::kLayoutPath, this));
-            cell = UIScrollFactionDonateListTableViewCell::create(row);
-        }
-        UIScrollFactionDonateList* row = rowOf(cell);
-        if (!row)
-            return cell;
-        row->clearAttr();
-        if (const FactionPlayerContribution* member = getContributionByCellIndex(idx)) {
-            row->setContribution(member);
-            return cell;
-        }
-        if (auto* custom = dynamic_cast<CustomTableView*>(table))
-            custom->insertReloadIndex(idx);
-        getPageInfo(static_cast<int>(idx / kPageSize) + 1);
-        return cell;
+        return faction_ui::pagedCell<UIScrollFactionDonateListTableViewCell, UIScrollFactionDonateList>(
+            table, idx, this, getContributionByCellIndex(idx), kPageSize,
+            [](UIScrollFactionDonateList& row, const FactionPlayerContribution& member) {
+                row.setContribution(&member);
+            },
+            [this](int page) { getPageInfo(page); });
     });
 }
 
