@@ -36,7 +36,7 @@ using herbalgarden::tagOf;
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/uimain/HerbalGarden/HerbalGardenLogic";
+constexpr const char* kSource = herbalgarden::kLogicSource;
 constexpr int kOwnerSuffixText = 5756;
 constexpr int kPlantFolder = 72016;
 constexpr float kPlantY = 90.0f;
@@ -169,8 +169,7 @@ int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
             if (const auto* list = param ? static_cast<const FarmFriendList*>(param->pParam[0]) : nullptr) {
                 m_nFriendCount = static_cast<int>(list->m_vecFriends.size());
                 m_vecFriends = list->m_vecFriends;
-                m_nFriendPageCount =
-                    static_cast<int>(std::ceil(m_nFriendCount / static_cast<double>(kFriendRows)));
+                m_nFriendPageCount = herbalgarden::pagesOf(m_vecFriends.size(), kFriendRows);
                 m_nFriendPage = 0;
                 refreshFriend();
             }
@@ -179,8 +178,7 @@ int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
             if (const auto* list = param ? static_cast<const Seeditemlist*>(param->pParam[0]) : nullptr) {
                 m_nOfferCount = static_cast<uint8_t>(list->m_vecItems.size());
                 m_vecOffers = list->m_vecItems;
-                m_nMarketPageCount =
-                    static_cast<int>(std::ceil(m_nOfferCount / static_cast<double>(kMarketRows)));
+                m_nMarketPageCount = herbalgarden::pagesOf(m_nOfferCount, kMarketRows);
                 m_nMarketPage = 0;
                 refreshMarket(0);
             }

@@ -1,7 +1,6 @@
 // The garden controller's lists: the sowing window with the bag's seeds and
 // the friends list with the visits.
 #include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "Packets/Farm/TOS/FarmRequests.h"
@@ -28,15 +27,8 @@ using herbalgarden::tagOf;
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/uimain/HerbalGarden/HerbalGardenLogic";
-// The unit after the ripening and withering times.
-constexpr int kTimeUnitText = 2418;
 // Shown in place of a friend's level the server hides.
 constexpr int kHiddenLevelText = 2061;
-
-int pagesOf(std::size_t count, int rows) {
-    return static_cast<int>(std::ceil(static_cast<double>(count) / rows));
-}
 
 } // namespace
 
@@ -68,7 +60,7 @@ void HerbalGardenLogic::onClickButtonCallBack_HBAllSowingBtn(engine::Ref*, engin
     GoodsData* store = DataManager::getInstance()->getGoodsData();
     engine::IntDictionary* bag = store ? store->getGoods(GOODS_TYPE_PACKAGE) : nullptr;
     if (!bag) {
-        engine::checkLine(kSource, "onClickButtonCallBack_HBAllSowingBtn", __LINE__);
+        engine::checkLine(herbalgarden::kLogicSource, "onClickButtonCallBack_HBAllSowingBtn", __LINE__);
     } else {
         DBManager* db = DBManager::getInstance();
         for (int cell : bag->allKeys()) {
@@ -78,7 +70,7 @@ void HerbalGardenLogic::onClickButtonCallBack_HBAllSowingBtn(engine::Ref*, engin
                 m_pSeeds->addObject(seed);
         }
     }
-    m_nSeedPageCount = pagesOf(m_pSeeds->count(), kSeedRows);
+    m_nSeedPageCount = herbalgarden::pagesOf(m_pSeeds->count(), kSeedRows);
     m_nOneTouchSowing = 1;
     refreshSeedlist();
     if (m_pSowing)
@@ -89,7 +81,6 @@ void HerbalGardenLogic::refreshSeedlist() {
     if (!m_pSowing || !m_pSeeds)
         return;
     DBManager* db = DBManager::getInstance();
-    const std::string unit = Language::GetText(kTimeUnitText);
     for (int row = 0; row < kSeedRows; ++row) {
         // Compared unsigned: a negative page shows nothing.
         const auto index = static_cast<unsigned>(row + kSeedRows * m_nSeedPage);
@@ -103,10 +94,8 @@ void HerbalGardenLogic::refreshSeedlist() {
         const int id = seed->f_id;
         setText(m_pSowing->getNames()[row].get(), seed->f_name);
         herbalgarden::setIcon(m_pSowing->getIcons()[row].get(), seed->f_ico);
-        setText(m_pSowing->getMatureTimes()[row].get(),
-                std::to_string(db->querySeedmatureTime(id)) + " " + unit);
-        setText(m_pSowing->getWitherTimes()[row].get(),
-                std::to_string(db->querySeedWitherTime(id)) + " " + unit);
+        setText(m_pSowing->getMatureTimes()[row].get(), herbalgarden::timeText(db->querySeedmatureTime(id)));
+        setText(m_pSowing->getWitherTimes()[row].get(), herbalgarden::timeText(db->querySeedWitherTime(id)));
         setVisible(node, true);
         if (CCSpriteButton* button = m_pSowing->getButtons()[row].get())
             button->setTag(id);

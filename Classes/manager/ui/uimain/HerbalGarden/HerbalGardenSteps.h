@@ -1,16 +1,33 @@
 #pragma once
-// Small steps the garden controller's sources share: sending a request,
-// reading a pressed button's tag, showing an optional node, a bag count and
-// loading a side window as a child of the garden window.
+// Small steps the garden's sources share: sending a request, reading a
+// pressed button's tag, showing an optional node, the seed times, the page
+// count of a list and loading a side window as a child of the garden window.
+#include <cmath>
+#include <cstddef>
 #include <string>
 
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Node.h"
 #include "manager/ui/CCBLoader.h"
 
 namespace herbalgarden {
+
+constexpr const char* kLogicSource = "Classes/manager/ui/uimain/HerbalGarden/HerbalGardenLogic";
+// The unit after a seed's ripening and withering times.
+constexpr int kTimeUnitText = 2418;
+
+// A seed's time in hours with its unit.
+inline std::string timeText(int hours) {
+    return std::to_string(hours) + " " + Language::GetText(kTimeUnitText);
+}
+
+// The pages a list of that many rows fills.
+inline int pagesOf(std::size_t count, int rows) {
+    return static_cast<int>(std::ceil(static_cast<double>(count) / rows));
+}
 
 template <class Message> void send(Message message) {
     SocketOutputStream::SendPacket(&message);
