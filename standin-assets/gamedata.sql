@@ -102,3 +102,12 @@ INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage
     (4982, 'Priest'), (3520, 'Member'), (2452, 'Master'), (2226, 'Deputy master'), (5558, 'Elder'),
     (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
     (100271, 'Leave the guild?');
+-- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
+-- first kind making the potion from meadow herbs, and the pharmacist's first
+-- three levels, the first allowing both recipes.
+INSERT INTO t_liandan VALUES (1, 2001, 0, 0, 1, 0, 0, '1001,2;2001,1', '1001,2;2001,1', 0, 'Herb Potion', 0, 0,
+    5, 90),
+    (2, 2001, 0, 0, 1, 0, 0, '1001,5;2001,2', '1001,5;2001,2', 0, 'Strong Herb Potion', 0, 0, 10, 70);
+INSERT INTO t_lianyaoshi VALUES (1, 'Apprentice', 100, 50, 5, 5, 20, 1, 1, 1, 0, 0, 0, '1,2'),
+    (2, 'Journeyman', 300, 100, 10, 10, 40, 2, 2, 2, 0, 0, 0, '1,2'),
+    (3, 'Master', 900, 200, 20, 20, 80, 4, 4, 4, 0, 0, 0, '1,2');

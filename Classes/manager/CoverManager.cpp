@@ -30,6 +30,8 @@
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenAlchemyfurnace.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenRefiningpharmacists.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
@@ -265,8 +267,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIMapDeliver", isKindOf<UIMapDeliver>},
         {"UIMapDeliver1", isKindOf<UIMapDeliver1>},
         {"UIHerbalGardenBuy", isKindOf<UIHerbalGardenBuy>},
-        {"UIHerbalGardenRefiningpharmacists", nullptr},
-        {"UIHerbalGardenAlchemyfurnace", nullptr},
+        {"UIHerbalGardenRefiningpharmacists", isKindOf<UIHerbalGardenRefiningpharmacists>},
+        {"UIHerbalGardenAlchemyfurnace", isKindOf<UIHerbalGardenAlchemyfurnace>},
         {"UIHerbalGardenShop", isKindOf<UIHerbalGardenShop>},
         {"UISkillDescription", isKindOf<UISkillDescription>},
         {"UIShop", nullptr},

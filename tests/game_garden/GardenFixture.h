@@ -81,7 +81,10 @@ class GardenTest : public items_test::ItemTest {
 protected:
     void SetUp() override {
         ItemTest::SetUp();
-        for (const char* name : {"UIHerbalGarden", "UIHerbalGardenShop", "UIHerbalGardenBuy"})
+        for (const char* name :
+             {"UIHerbalGarden", "UIHerbalGardenShop", "UIHerbalGardenBuy", "UIHerbalGardenSowing",
+              "UIHerbalGardenFriend", "UIHerbalGardenAlchemyfurnace", "UIScrollHerbalGardenLeft",
+              "UIHerbalGardenRefiningpharmacists", "UIScrollHerbalGardenLeft1", "UIHerbalGardenLevelUp"})
             testsupport::writeStandinLayout(temp, std::string("HerbalGarden/") + name);
         testsupport::writeHudLayout(temp);
         std::filesystem::create_directories(temp.file("package/images/HerbalGarden/72016"));

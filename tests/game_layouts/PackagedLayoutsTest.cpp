@@ -77,7 +77,11 @@
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenAlchemyfurnace.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenFriend.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenRefiningpharmacists.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenSowing.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
@@ -349,6 +353,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "HerbalGarden/UIHerbalGarden.ccbi", unboundOf<UIHerbalGarden>},
     {F "HerbalGarden/UIHerbalGardenShop.ccbi", unboundOf<UIHerbalGardenShop>},
     {F "HerbalGarden/UIHerbalGardenBuy.ccbi", unboundOf<UIHerbalGardenBuy>},
+    {F "HerbalGarden/UIHerbalGardenSowing.ccbi", unboundOf<UIHerbalGardenSowing>},
+    {F "HerbalGarden/UIHerbalGardenFriend.ccbi", unboundOf<UIHerbalGardenFriend>},
+    {F "HerbalGarden/UIHerbalGardenAlchemyfurnace.ccbi", unboundOf<UIHerbalGardenAlchemyfurnace>},
+    {F "HerbalGarden/UIScrollHerbalGardenLeft.ccbi", unboundOf<UIScrollHerbalGardenLeft>},
+    {F "HerbalGarden/UIHerbalGardenRefiningpharmacists.ccbi", unboundOf<UIHerbalGardenRefiningpharmacists>},
+    {F "HerbalGarden/UIScrollHerbalGardenLeft1.ccbi", unboundOf<UIScrollHerbalGardenLeft1>},
+    {F "HerbalGarden/UIHerbalGardenLevelUp.ccbi", unboundOf<UIHerbalGardenLevelUp>},
     {F "Buying/UIBuyingbusiness.ccbi", unboundOf<UIBuyingbusiness>},
     {F "Buying/UIBuyingChakan.ccbi", unboundOf<UIBuyingChakan>},
     {F "Buying/UIBuyingDingjia.ccbi", unboundOf<UIBuyingDingjia>},

@@ -367,6 +367,7 @@ void StandInWorld::install() {
     installRewards();
     installArena();
     installGarden();
+    installGardenSide();
     installTeamServerDuel();
 }
 

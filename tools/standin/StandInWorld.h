@@ -137,6 +137,8 @@ private:
     void installRewards();
     // The home garden and the seed market (StandInGarden.cpp).
     void installGarden();
+    // The friends list and visits, the furnace and the pharmacist (StandInGardenSide.cpp).
+    void installGardenSide();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
     void installTeam();
     // The couple window's data, with an online partner (StandInCouple.cpp).

@@ -73,7 +73,11 @@
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenAlchemyfurnace.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenFriend.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenRefiningpharmacists.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenSowing.h"
 #include "manager/ui/uimain/Hook/UIHookEnd.h"
 #include "manager/ui/uimain/Hook/UIHookEnd2New.h"
 #include "manager/ui/uimain/Hook/UIHookRecord.h"
@@ -697,13 +701,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {443, "UIHerbalGarden", layoutLoaderMaker<UIHerbalGardenLoader>},
         {444, "UIHerbalGardenShop", layoutLoaderMaker<UIHerbalGardenShopLoader>},
         {445, "UIHerbalGardenBuy", layoutLoaderMaker<UIHerbalGardenBuyLoader>},
-        {446, "UIHerbalGardenFriend", nullptr},
-        {447, "UIScrollHerbalGardenLeft1", nullptr},
-        {448, "UIScrollHerbalGardenLeft", nullptr},
-        {449, "UIHerbalGardenAlchemyfurnace", nullptr},
-        {450, "UIHerbalGardenRefiningpharmacists", nullptr},
-        {451, "UIHerbalGardenSowing", nullptr},
-        {452, "UIHerbalGardenLevelUp", nullptr},
+        {446, "UIHerbalGardenFriend", layoutLoaderMaker<UIHerbalGardenFriendLoader>},
+        {447, "UIScrollHerbalGardenLeft1", layoutLoaderMaker<UIScrollHerbalGardenLeft1Loader>},
+        {448, "UIScrollHerbalGardenLeft", layoutLoaderMaker<UIScrollHerbalGardenLeftLoader>},
+        {449, "UIHerbalGardenAlchemyfurnace", layoutLoaderMaker<UIHerbalGardenAlchemyfurnaceLoader>},
+        {450, "UIHerbalGardenRefiningpharmacists",
+         layoutLoaderMaker<UIHerbalGardenRefiningpharmacistsLoader>},
+        {451, "UIHerbalGardenSowing", layoutLoaderMaker<UIHerbalGardenSowingLoader>},
+        {452, "UIHerbalGardenLevelUp", layoutLoaderMaker<UIHerbalGardenLevelUpLoader>},
         {453, "UIHookStart", layoutLoaderMaker<UIHookStartLoader>},
         {454, "UIHookEnd", layoutLoaderMaker<UIHookEndLoader>},
         {455, "UIHookEnd2New", layoutLoaderMaker<UIHookEnd2NewLoader>},

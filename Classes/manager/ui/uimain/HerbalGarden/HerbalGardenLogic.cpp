@@ -22,12 +22,21 @@
 #include "engine/graphics/TextureCache.h"
 #include "manager/scene/login/LoginDataCenter.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/HerbalGarden/HerbalGardenSteps.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenAlchemyfurnace.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenFriend.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenRefiningpharmacists.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGardenShop.h"
+#include "manager/ui/uimain/HerbalGarden/UIHerbalGardenSowing.h"
+
+using herbalgarden::send;
+using herbalgarden::setVisible;
+using herbalgarden::tagOf;
 
 namespace {
 
-constexpr const char* kSource = "Classes/manager/ui/uimain/HerbalGarden/HerbalGardenLogic";
+constexpr const char* kSource = herbalgarden::kLogicSource;
 constexpr int kOwnerSuffixText = 5756;
 constexpr int kPlantFolder = 72016;
 constexpr float kPlantY = 90.0f;
@@ -41,17 +50,8 @@ template <class Body> void guarded(const char* function, Body body) {
     }
 }
 
-template <class Message> void send(Message message) {
-    SocketOutputStream::SendPacket(&message);
-}
-
 FarmData* farm() {
     return DataManager::getInstance()->m_pFarmData.get();
-}
-
-int tagOf(engine::Ref* sender) {
-    auto* node = dynamic_cast<engine::Node*>(sender);
-    return node ? node->getTag() : 0;
 }
 
 // The picture of a growth stage; a stage without one, or a picture that does
@@ -65,11 +65,6 @@ engine::Texture2D* plantPicture(int stage) {
     engine::TextureCache* cache = engine::TextureCache::getInstance();
     engine::Texture2D* picture = path[0] ? cache->addImage(path) : nullptr;
     return picture ? picture : cache->addImage(engine::TextureCache::kWhiteImageKey);
-}
-
-void setVisible(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
 }
 
 // Shows a plot button with its plot as tag and, for the weed and pest
@@ -102,17 +97,6 @@ template <class Request> void clearAtOnce(engine::Ref* sender, int owner) {
         button->setVisible(false);
         setVisible(dynamic_cast<engine::Node*>(button->getUserObject()), false);
     }
-}
-
-template <class W> W* loadSideWindow(HerbalGardenLogic* owner, UIHerbalGarden* parent) {
-    auto* window = dynamic_cast<W*>(CCBLoader::GetMe()->GetNode(W::kLayoutPath, owner));
-    if (!window)
-        return nullptr;
-    window->setHerbalGardenLogic(owner);
-    if (parent)
-        parent->addChild(window);
-    window->centerToParentWindow();
-    return window;
 }
 
 } // namespace
@@ -185,17 +169,16 @@ int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
             if (const auto* list = param ? static_cast<const FarmFriendList*>(param->pParam[0]) : nullptr) {
                 m_nFriendCount = static_cast<int>(list->m_vecFriends.size());
                 m_vecFriends = list->m_vecFriends;
-                m_nFriendPageCount =
-                    static_cast<int>(std::ceil(m_nFriendCount / static_cast<double>(kFriendRows)));
+                m_nFriendPageCount = herbalgarden::pagesOf(m_vecFriends.size(), kFriendRows);
                 m_nFriendPage = 0;
+                refreshFriend();
             }
             break;
         case Events::CE_UI_HERBALGARDEN_UPDATA_MARKET:
             if (const auto* list = param ? static_cast<const Seeditemlist*>(param->pParam[0]) : nullptr) {
                 m_nOfferCount = static_cast<uint8_t>(list->m_vecItems.size());
                 m_vecOffers = list->m_vecItems;
-                m_nMarketPageCount =
-                    static_cast<int>(std::ceil(m_nOfferCount / static_cast<double>(kMarketRows)));
+                m_nMarketPageCount = herbalgarden::pagesOf(m_nOfferCount, kMarketRows);
                 m_nMarketPage = 0;
                 refreshMarket(0);
             }
@@ -205,18 +188,15 @@ int HerbalGardenLogic::onEvent(Events::EventInfo& info) {
                 refreshRefining(param->nParam1[0], param->nParam1[1],
                                 *static_cast<const std::string*>(param->pParam[2]));
             break;
+        case Events::CE_UI_HERBALGARDEN_UPDATA_AMMOINFO:
+            if (param && param->pParam[0])
+                refreshAmmoInfo(*static_cast<const std::string*>(param->pParam[0]), param->nParam1[1]);
+            break;
         default:
-            // The recipe details go to the furnace window, which this garden does not build.
             break;
         }
     });
     return 1;
-}
-
-void HerbalGardenLogic::refreshRefining(int /*exp*/, int /*level*/, const std::string& recipes) {
-    // Only the recipe book: the furnace, pharmacist and level-up windows that
-    // show the progress are not part of this garden.
-    DBManager::getInstance()->queryDangYaoAssort(recipes, m_pRecipes.get());
 }
 
 std::optional<int> HerbalGardenLogic::levelNeed(int level) const {
@@ -323,6 +303,10 @@ void HerbalGardenLogic::drawPlot(int plot, int opened, const FarmCellList::FarmC
 void HerbalGardenLogic::closeUI() {
     if (m_pShop)
         m_pShop->setIsClickAndVisible(false, true);
+    if (m_pPharmacist)
+        m_pPharmacist->setIsClickAndVisible(false, true);
+    if (m_pFurnace)
+        m_pFurnace->setIsClickAndVisible(false, true);
     if (m_pBuy)
         m_pBuy->setIsClickAndVisible(false, true);
 }
@@ -334,22 +318,6 @@ void HerbalGardenLogic::onClickButtonCallBack_HBMainCloseBtn(engine::Ref*, engin
     UIHerbalGarden* window = m_pWindow;
     window->changeVisibleState();
     window->removeMe();
-}
-
-void HerbalGardenLogic::onClickButtonCallBack_HBAlchemyBtn(engine::Ref*, engine::ControlEvent) {
-    engine::log("onClickButtonCallBack_HBAlchemyBtn");
-}
-
-void HerbalGardenLogic::onClickButtonCallBack_HBFriendBtn(engine::Ref*, engine::ControlEvent) {
-    engine::log("onClickButtonCallBack_HBFriendBtn");
-}
-
-void HerbalGardenLogic::onClickButtonCallBack_HBExplanation(engine::Ref*, engine::ControlEvent) {
-    engine::log("onClickButtonCallBack_HBExplanation");
-}
-
-void HerbalGardenLogic::onClickButtonCallBack_HBAllSowingBtn(engine::Ref*, engine::ControlEvent) {
-    m_nOneTouchSowing = 1;
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBhomeBtn(engine::Ref*, engine::ControlEvent) {
@@ -446,7 +414,7 @@ void HerbalGardenLogic::onClickButtonCallBack_GUIDE_planting() {
 
 void HerbalGardenLogic::onClickButtonCallBack_HBShopBtn(engine::Ref*, engine::ControlEvent) {
     if (!m_pShop) {
-        m_pShop = loadSideWindow<UIHerbalGardenShop>(this, m_pWindow);
+        m_pShop = herbalgarden::loadSideWindow<UIHerbalGardenShop>(this, m_pWindow);
         if (m_pShop) {
             m_pShop->setIsClickAndVisible(false, true);
             initMarket();
@@ -519,7 +487,7 @@ void HerbalGardenLogic::onClickButtonCallBack_HBShopBuyBtn(engine::Ref* sender, 
     if (index < 0 || index >= static_cast<int>(m_vecOffers.size()))
         return;
     if (!m_pBuy) {
-        m_pBuy = loadSideWindow<UIHerbalGardenBuy>(this, m_pWindow);
+        m_pBuy = herbalgarden::loadSideWindow<UIHerbalGardenBuy>(this, m_pWindow);
         if (m_pBuy && m_pBuy->getCountBox())
             m_pBuy->getCountBox()->setDelegate(this);
     }
@@ -585,8 +553,16 @@ void HerbalGardenLogic::editBoxEditingDidEnd(engine::EditBox*) {}
 void HerbalGardenLogic::editBoxTextChanged(engine::EditBox*, const std::string&) {}
 
 void HerbalGardenLogic::editBoxReturn(engine::EditBox* editBox) {
-    if (m_pBuy && editBox && editBox == m_pBuy->getCountBox()) {
+    if (!editBox)
+        return;
+    if (m_pBuy && editBox == m_pBuy->getCountBox()) {
         m_nBuyCount = clampedCount(editBox->getText(), kMaxBuyCount);
         calcMarketBuyCount();
+    } else if (m_pFurnace && editBox == m_pFurnace->getCountBox()) {
+        m_nFurnaceCount = clampedCount(editBox->getText(), kMaxFurnaceCount);
+        calcLdyCount();
+    } else if (m_pLevelUp && editBox == m_pLevelUp->getCountBox()) {
+        m_nLevelUpCount = clampedCount(editBox->getText(), kMaxLevelUpCount);
+        calcUpgrade();
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The herbal garden's controller: shows the garden the client state holds
 // (the player's own or a friend's), turns the plot buttons into requests,
-// redraws on the garden's events and owns the seed market and its buy popup.
+// redraws on the garden's events and owns the side windows: the seed market
+// and its buy popup, the sowing window, the friends list, the alchemy
+// furnace, the refining pharmacist panel and its level-up popup.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -26,6 +28,13 @@ class CCSpriteButton;
 class UIHerbalGarden;
 class UIHerbalGardenShop;
 class UIHerbalGardenBuy;
+class UIHerbalGardenSowing;
+class UIHerbalGardenFriend;
+class UIHerbalGardenAlchemyfurnace;
+class UIScrollHerbalGardenLeft;
+class UIHerbalGardenRefiningpharmacists;
+class UIScrollHerbalGardenLeft1;
+class UIHerbalGardenLevelUp;
 
 class HerbalGardenLogic : public UIBaseLogic, public engine::EditBoxDelegate {
 public:
@@ -34,6 +43,14 @@ public:
     static constexpr int kFriendRows = 5;
     static constexpr int kFertilizer = 71077;
     static constexpr int kMaxBuyCount = 999;
+    static constexpr int kSeedRows = 5;
+    static constexpr int kSeedKind = 46;
+    static constexpr int kGuideSeed = 72006;
+    static constexpr int kRecipeSlots = 5;
+    static constexpr int kMaxFurnaceCount = 99;
+    static constexpr int kPill = 7414;
+    static constexpr int kMaxLevelUpCount = 99;
+    static constexpr int kExpPerPill = 20;
 
     // Auto-released; null when init fails.
     static HerbalGardenLogic* createWithUI(UIHerbalGarden* window);
@@ -87,6 +104,50 @@ public:
     void onClickButtonCallBack_HBBuyRightBtn(engine::Ref* sender, engine::ControlEvent event);
     void onClickButtonCallBack_HBBuydefineBtn(engine::Ref* sender, engine::ControlEvent event);
 
+    // The sowing window: the bag's seeds, one plot or every empty one.
+    void initUIHerbalGardenSowing();
+    void refreshSeedlist();
+    void onClickButtonCallBack_HBSowingBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBSowingBtn_Guide();
+    void onClickButtonCallBack_HBSowingLeftarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBSowingRightarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HerbalGardenSowingCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBSowingGotoShopBtn(engine::Ref* sender, engine::ControlEvent event);
+
+    // The friends list and the visits.
+    void refreshFriend();
+    void onClickButtonCallBack_HBFriendBtn1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBFriendLookUp(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBFriendLeftarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBFriendRightarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_friend1_Guide();
+
+    // The alchemy furnace: kinds, recipes, materials and the count.
+    void onClickButtonCallBack_HBAlchemyfurnaceCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBAlchemyfurnaceLv(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBAlchemyfurnaceItemBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBAlchemyfurnaceItemBtn_Guide();
+    void onClickButtonCallBack_HBmaterialsLeftBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBmaterialsRightBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBRefiningStartBtn(engine::Ref* sender, engine::ControlEvent event);
+    // Bound to no control: a diagnostic line only.
+    void onClickButtonCallBack_HBAlchemyfurnaceLeftarrow(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBAlchemyfurnaceRightarrow(engine::Ref* sender, engine::ControlEvent event);
+    void refreshCanDangYaos();
+    void calcLdyCount();
+
+    // The refining pharmacist panel and its level-up popup.
+    void onClickButtonCallBack_HBRefiningpharmacistsCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBRefiningpharmacistsLv1(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBRefiningpharmacistsBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBRefiningpharmacistsLvUpBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBLUCloseBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBLUBuyBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBLURightBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBLULeftBtn(engine::Ref* sender, engine::ControlEvent event);
+    void onClickButtonCallBack_HBLUConfirmBtn(engine::Ref* sender, engine::ControlEvent event);
+    void calcUpgrade();
+
     // Number entries: only a finished entry counts.
     void editBoxEditingDidBegin(engine::EditBox* editBox) override;
     void editBoxEditingDidEnd(engine::EditBox* editBox) override;
@@ -116,6 +177,18 @@ public:
     engine::Array* getLevels() const { return m_pLevels.get(); }
     UIHerbalGardenShop* getShop() const { return m_pShop.get(); }
     UIHerbalGardenBuy* getBuy() const { return m_pBuy.get(); }
+    UIHerbalGardenSowing* getSowing() const { return m_pSowing.get(); }
+    UIHerbalGardenFriend* getFriendWindow() const { return m_pFriend.get(); }
+    UIHerbalGardenAlchemyfurnace* getFurnace() const { return m_pFurnace.get(); }
+    UIScrollHerbalGardenLeft* getFurnaceKinds() const { return m_pFurnaceKinds; }
+    UIHerbalGardenRefiningpharmacists* getPharmacist() const { return m_pPharmacist.get(); }
+    UIScrollHerbalGardenLeft1* getPharmacistLevels() const { return m_pPharmacistLevels; }
+    UIHerbalGardenLevelUp* getLevelUp() const { return m_pLevelUp.get(); }
+    engine::Array* getSeeds() const { return m_pSeeds.get(); }
+    int getSeedPage() const { return m_nSeedPage; }
+    int getSeedPageCount() const { return m_nSeedPageCount; }
+    int getFurnaceCount() const { return m_nFurnaceCount; }
+    int getLevelUpCount() const { return m_nLevelUpCount; }
 
 private:
     template <class T> using Plots = std::array<engine::RefPtr<T>, kPlots>;
@@ -123,6 +196,15 @@ private:
     bool ownGarden() const;
     void drawPlot(int plot, int opened, const FarmCellList::FarmCell* cell, bool own);
     void refreshRefining(int exp, int level, const std::string& recipes);
+    // Sows the seed on the chosen plot, or on every empty one in one-touch mode.
+    void sow(int seed);
+    void refreshAmmoInfo(const std::string& odds, int proficiency);
+    // Clears the material labels (and the names too when asked).
+    void clearMaterials(bool names);
+    void setCountControls(bool enabled);
+    // Enables the previous selection and disables and keeps the pressed
+    // control, moving the highlight along when asked.
+    static void select(engine::Control*& selected, engine::Ref* pressed, bool highlight);
     // Plants and weeds come from the layout; a missing one is skipped.
     template <class T> static void show(const Plots<T>& nodes, int plot, bool visible);
 
@@ -161,4 +243,26 @@ private:
     int m_nBuyCount = 1;
     Seeditemlist::Seeditem m_buyOffer;
     bool m_bMarketRows = false;
+
+    engine::RefPtr<UIHerbalGardenSowing> m_pSowing;
+    engine::RefPtr<engine::Array> m_pSeeds;
+    int m_nSeedPage = 0;
+    int m_nSeedPageCount = 0;
+
+    engine::RefPtr<UIHerbalGardenFriend> m_pFriend;
+
+    engine::RefPtr<UIHerbalGardenAlchemyfurnace> m_pFurnace;
+    // The content nodes of the furnace's and the panel's scroll views; they
+    // go with their windows.
+    UIScrollHerbalGardenLeft* m_pFurnaceKinds = nullptr;
+    engine::RefPtr<engine::Array> m_pCurrentRecipes;
+    engine::Control* m_pSelectedKind = nullptr;
+    engine::Control* m_pSelectedRecipe = nullptr;
+    int m_nFurnaceCount = 1;
+
+    engine::RefPtr<UIHerbalGardenRefiningpharmacists> m_pPharmacist;
+    UIScrollHerbalGardenLeft1* m_pPharmacistLevels = nullptr;
+    engine::Control* m_pSelectedLevel = nullptr;
+    engine::RefPtr<UIHerbalGardenLevelUp> m_pLevelUp;
+    int m_nLevelUpCount = 1;
 };

@@ -6,6 +6,7 @@
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "db/DBManager.h"
+#include "manager/ui/uimain/HerbalGarden/HerbalGardenSteps.h"
 
 namespace {
 
@@ -20,9 +21,6 @@ const char* const kRowNames[][5] = {
     {"HBShopItem8", "HBShopItemName8", "HBShopItemPrice8", "HBShopBuyBtn8", "HBShopNode8"},
     {"HBShopItem9", "HBShopItemName9", "HBShopItemPrice9", "HBShopBuyBtn9", "HBShopNode9"},
 };
-
-// The unit of the ripening and withering times.
-constexpr int kTimeUnitText = 2418;
 
 } // namespace
 
@@ -120,9 +118,8 @@ void UIHerbalGardenBuy::refreshView(Seeditemlist::Seeditem* offer) {
         m_pHBBuyTxtBox3->setText("1");
     if (m_pHBBuydefineBtn)
         m_pHBBuydefineBtn->setUserData(offer);
-    const std::string unit = Language::GetText(kTimeUnitText);
     if (m_pHBBuyMaturationtime)
-        m_pHBBuyMaturationtime->setString(std::to_string(db->querySeedmatureTime(seed)) + " " + unit);
+        m_pHBBuyMaturationtime->setString(herbalgarden::timeText(db->querySeedmatureTime(seed)));
     if (m_pHBShopWilttime)
-        m_pHBShopWilttime->setString(std::to_string(db->querySeedWitherTime(seed)) + " " + unit);
+        m_pHBShopWilttime->setString(herbalgarden::timeText(db->querySeedWitherTime(seed)));
 }
