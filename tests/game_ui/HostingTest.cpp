@@ -581,6 +581,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDDDXDescribe",
                                                   "UITeamServerDuel",
                                                   "UIGRHS",
+                                                  "UIFactionWarResult",
                                                   "UIFunctionAnimtion"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

@@ -72,11 +72,6 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {"UIFactionApplyValidateLogic",
                                                "UIFactionSearchPlayerLogic",
-                                               "UIFactionWarLogic",
-                                               "UIFactionWarRuleLogic",
-                                               "UIFactionWarDailyAwardLogic",
-                                               "UIFactionWarGroupLogic",
-                                               "UIFactionWarGroup01Logic",
                                                "UIFactionMijingSetTimeLogic",
                                                "UIFactionMijingMyDamageLogic",
                                                "UIFactionMijingDamageRankingLogic",
