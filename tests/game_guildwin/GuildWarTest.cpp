@@ -230,6 +230,11 @@ TEST_F(GuildWarTest, TheRulesShowTheStoredCityMaster) {
     raise(UIFactionWarRuleLogic::kOpenEvent);
     ASSERT_NE(rules(), nullptr);
     EXPECT_EQ(rules()->getWinnerName()->getString(), "Oakhold");
+
+    engine::LogCapture log;
+    state().setFactionWarWinnerName(nullptr);
+    EXPECT_EQ(state().getFactionWarWinnerName(), "");
+    EXPECT_TRUE(log.contains("function:setFactionWarWinnerName"));
 }
 
 TEST_F(GuildWarTest, TheGroupListPlacesNamesAndMarksByHowManyShow) {

@@ -60,6 +60,24 @@ const FactionWarGroup* groupAt(const FactionWarGroupList& list, int index) {
                : nullptr;
 }
 
+// The open event of a draw window (its start time cut to seconds, its kind
+// and its lists to `show`) and its close event; false for any other id and
+// for an open event without a payload.
+template <class Logic, class Show>
+bool drawEvent(Logic& logic, int id, const Events::EVENTPARAM* param, Show&& show) {
+    if (id == Logic::kCloseEvent) {
+        logic.hideUI();
+        return true;
+    }
+    if (id != Logic::kOpenEvent || !param)
+        return false;
+    const auto* time = static_cast<const double*>(param->pParam[0]);
+    show(faction_ui::wholeSeconds(time ? *time : 0), param->nParam1[1],
+         static_cast<const FactionWarGroupList*>(param->pParam[2]),
+         static_cast<const FactionWarGroupList*>(param->pParam[3]));
+    return true;
+}
+
 } // namespace
 
 namespace faction_ui {
@@ -213,19 +231,9 @@ int UIFactionWarGroupLogic::init() {
 
 int UIFactionWarGroupLogic::onEvent(Events::EventInfo& info) {
     return dispatch(kGroupSource, info, [&](int id, const Events::EVENTPARAM* param) {
-        if (id == kOpenEvent) {
-            if (!param)
-                return false;
-            const auto* time = static_cast<const double*>(param->pParam[0]);
-            showUI(faction_ui::wholeSeconds(time ? *time : 0), param->nParam1[1],
-                   static_cast<const FactionWarGroupList*>(param->pParam[2]));
-            return true;
-        }
-        if (id == kCloseEvent) {
-            hideUI();
-            return true;
-        }
-        return false;
+        return drawEvent(*this, id, param,
+                         [&](int64_t time, int kind, const FactionWarGroupList* list,
+                             const FactionWarGroupList*) { showUI(time, kind, list); });
     });
 }
 
@@ -444,20 +452,9 @@ int UIFactionWarGroup01Logic::init() {
 
 int UIFactionWarGroup01Logic::onEvent(Events::EventInfo& info) {
     return dispatch(kBracketSource, info, [&](int id, const Events::EVENTPARAM* param) {
-        if (id == kOpenEvent) {
-            if (!param)
-                return false;
-            const auto* time = static_cast<const double*>(param->pParam[0]);
-            showUI(faction_ui::wholeSeconds(time ? *time : 0), param->nParam1[1],
-                   static_cast<const FactionWarGroupList*>(param->pParam[2]),
-                   static_cast<const FactionWarGroupList*>(param->pParam[3]));
-            return true;
-        }
-        if (id == kCloseEvent) {
-            hideUI();
-            return true;
-        }
-        return false;
+        return drawEvent(*this, id, param,
+                         [&](int64_t time, int kind, const FactionWarGroupList* first,
+                             const FactionWarGroupList* second) { showUI(time, kind, first, second); });
     });
 }
 
