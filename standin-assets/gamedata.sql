@@ -102,6 +102,10 @@ INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage
     (4982, 'Priest'), (3520, 'Member'), (2452, 'Master'), (2226, 'Deputy master'), (5558, 'Elder'),
     (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
     (100271, 'Leave the guild?');
+-- The city war: the vacant guild or member, an open bracket slot, the city posts and the war-start question.
+INSERT INTO t_language_flash (id, f_text) VALUES (100114, 'Vacant'), (3417, 'To be decided'),
+  (2340, 'City lord'), (100121, 'City deputy'), (100122, 'City elder'), (100120, 'City guard'),
+  (100135, 'The city war has begun. Enter the war map?');
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.

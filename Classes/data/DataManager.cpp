@@ -354,3 +354,12 @@ void DataManager::leaveTimeHandler(int seconds) {
     online->setTime(static_cast<int>(std::clamp<int64_t>(left, 0, INT_MAX)));
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_REFRESH_COUNTDOWNREWARD);
 }
+
+void DataManager::setFactionWarWinnerName(const char* name) {
+    if (!name) {
+        engine::checkLine(kSource, "setFactionWarWinnerName", __LINE__);
+        factionWarRuleText.clear();
+        return;
+    }
+    factionWarRuleText = name;
+}

@@ -247,7 +247,11 @@ public:
     float taxRate = 0.0f;
     bool zhaoHunFree = true;
     bool stallPricing = false;
+    // The city master guild's name, written by the city war window and read by its rules window.
     std::string factionWarRuleText;
+    // Keeps the name in factionWarRuleText; a null name logs and keeps it empty.
+    void setFactionWarWinnerName(const char* name);
+    const std::string& getFactionWarWinnerName() const { return factionWarRuleText; }
     bool forceSceneReload = false;
     bool taskTeamPanelShown = true;
     int antiAddiction = 0;

@@ -73,6 +73,7 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
+#include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
 #include "manager/ui/uimain/horse/UIInfoSkill.h"
@@ -204,7 +205,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIItemInfoNEW", isKindOf<UIItemInfoNEW>},
         {"UISign", isKindOf<UISign>},
         {"UISignDesc", isKindOf<UISignDesc>},
-        {"UIFactionWarResult", nullptr},
+        {"UIFactionWarResult", isKindOf<UIFactionWarResult>},
         {"UIActivityLuckWheel", nullptr},
         {"UIInstance", nullptr},
         {"UIInstanceNew", isKindOf<UIInstanceNew>},

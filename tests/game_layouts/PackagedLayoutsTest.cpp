@@ -165,6 +165,9 @@
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
+#include "manager/ui/uimain/faction/UIFactionWar.h"
+#include "manager/ui/uimain/faction/UIFactionWarGroup.h"
+#include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -649,6 +652,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionCity.ccbi", unboundOf<UIFactionCity>},
     {F "Faction/UIScrollFactionCity.ccbi", unboundOf<UIScrollFactionCity>},
     {F "Faction/UIFactionTax.ccbi", unboundOf<UIFactionTax>},
+    {F "Faction/UIFactionWar.ccbi", unboundOf<UIFactionWar>},
+    {F "Faction/UIFactionWarRule.ccbi", unboundOf<UIFactionWarRule>},
+    {F "Faction/UIScrollFactionWarRule.ccbi", rootOf<engine::Node>},
+    {F "Faction/UIFactionWarDailyAward.ccbi", unboundOf<UIFactionWarDailyAward>},
+    {F "Faction/UIFactionWarResult.ccbi", unboundOf<UIFactionWarResult>},
+    {F "Faction/UIFactionWarGroup.ccbi", unboundOf<UIFactionWarGroup>},
+    {F "Faction/UIScrollFactionWarGroup03.ccbi", unboundOf<UIScrollFactionWarGroupDelegate>},
+    {F "Faction/UIFactionWarGroup01.ccbi", unboundOf<UIFactionWarGroup01>},
+    {F "Faction/UIScrollFactionWarGroup01Item.ccbi", unboundOf<UIScrollFactionWarGroup01Item>},
     {F "Faction/UIFactionDonateCopper.ccbi", unboundOf<UIFactionDonateCopper>},
     {F "Faction/UIFactionDonateItem.ccbi", unboundOf<UIFactionDonateItem>},
     {F "Faction/UIFactionDonateItem2.ccbi", unboundOf<UIFactionDonateItem2>},

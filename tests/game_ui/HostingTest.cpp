@@ -546,6 +546,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDuel",
                                                   "UIDuelTips",
                                                   "UIEquipStrengthNew",
+                                                  "UIFactionWarResult",
                                                   "UIFunctionAnimtion",
                                                   "UIGRHS",
                                                   "UIGameplay",

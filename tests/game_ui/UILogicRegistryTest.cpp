@@ -70,12 +70,7 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // The logic classes not built yet; each issue that builds one attaches its
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
-    const std::vector<std::string> expected = {"UIFactionWarLogic",
-                                               "UIFactionWarRuleLogic",
-                                               "UIFactionWarDailyAwardLogic",
-                                               "UIFactionWarGroupLogic",
-                                               "UIFactionWarGroup01Logic",
-                                               "UIFactionMijingSetTimeLogic",
+    const std::vector<std::string> expected = {"UIFactionMijingSetTimeLogic",
                                                "UIFactionMijingMyDamageLogic",
                                                "UIFactionMijingDamageRankingLogic",
                                                "UIFactionAnimalAltarLogic",

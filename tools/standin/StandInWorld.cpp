@@ -369,6 +369,7 @@ void StandInWorld::install() {
     installGarden();
     installGardenSide();
     installTeamServerDuel();
+    installFactionWar();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -147,6 +147,9 @@ private:
     void installArena();
     // The team duel's state and its purchases (StandInTeamDuel.cpp).
     void installTeamServerDuel();
+    // The city war: the role's guild as city master, the daily award, the
+    // draw after applying and the war's end after entering (StandInFactionWar.cpp).
+    void installFactionWar();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -161,6 +161,9 @@
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
+#include "manager/ui/uimain/faction/UIFactionWar.h"
+#include "manager/ui/uimain/faction/UIFactionWarGroup.h"
+#include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/faction/UIScrollFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorsePopups.h"
@@ -545,13 +548,13 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {287, "UIFactionSearchPlayer", layoutLoaderMaker<UIFactionSearchPlayerLoader>},
         {288, "UIScrollFactionSearchPlayer", layoutLoaderMaker<UIScrollFactionSearchPlayerLoader>},
         {289, "UIFactionUpgrade", layoutLoaderMaker<UIFactionUpgradeLoader>},
-        {290, "UIFactionWar", nullptr},
-        {291, "UIFactionWarRule", nullptr},
-        {292, "UIFactionWarDailyAward", nullptr},
-        {293, "UIFactionWarGroup", nullptr},
-        {294, "UIScrollFactionWarGroup03", nullptr},
-        {295, "UIFactionWarGroup01", nullptr},
-        {296, "UIScrollFactionWarGroup01Item", nullptr},
+        {290, "UIFactionWar", layoutLoaderMaker<UIFactionWarLoader>},
+        {291, "UIFactionWarRule", layoutLoaderMaker<UIFactionWarRuleLoader>},
+        {292, "UIFactionWarDailyAward", layoutLoaderMaker<UIFactionWarDailyAwardLoader>},
+        {293, "UIFactionWarGroup", layoutLoaderMaker<UIFactionWarGroupLoader>},
+        {294, "UIScrollFactionWarGroup03", layoutLoaderMaker<UIScrollFactionWarGroup03Loader>},
+        {295, "UIFactionWarGroup01", layoutLoaderMaker<UIFactionWarGroup01Loader>},
+        {296, "UIScrollFactionWarGroup01Item", layoutLoaderMaker<UIScrollFactionWarGroup01ItemLoader>},
         {297, "UIFactionMijingSetTime", nullptr},
         {298, "UIFactionMijingMyDamage", nullptr},
         {299, "UIFactionMijingDamageRanking", nullptr},
@@ -876,7 +879,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {617, "UITeamServerDuelPlayer", layoutLoaderMaker<UITeamServerDuelPlayerLoader>},
         {618, "UITeamServerDuelProfile", layoutLoaderMaker<UITeamServerDuelProfileLoader>},
         {619, "UITeamServerDuelTips", layoutLoaderMaker<UITeamServerDuelTipsLoader>},
-        {620, "UIFactionWarResult", nullptr},
+        {620, "UIFactionWarResult", layoutLoaderMaker<UIFactionWarResultLoader>},
         {621, "UIMonthPay", layoutLoaderMaker<UIMonthPayLoader>},
         {622, "UIGRHS", layoutLoaderMaker<UIGRHSLoader>},
         {623, "UIGRHSDescribe", layoutLoaderMaker<UIGRHSDescribeLoader>},

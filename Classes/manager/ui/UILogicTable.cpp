@@ -37,6 +37,9 @@
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
 #include "manager/ui/uimain/faction/UIFactionUpgrade.h"
+#include "manager/ui/uimain/faction/UIFactionWar.h"
+#include "manager/ui/uimain/faction/UIFactionWarGroup.h"
+#include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -170,11 +173,16 @@ const std::vector<UILogicRow>& uiLogicRows() {
          UIFactionSearchPlayer::createLogic, isUILogicClass<UIFactionSearchPlayerLogic>},
         {21, "UIFactionUpgrade::createLogic", "UIFactionUpgradeLogic", 22, UIFactionUpgrade::createLogic,
          isUILogicClass<UIFactionUpgradeLogic>},
-        {22, "UIFactionWar::createLogic", "UIFactionWarLogic", 23},
-        {23, "UIFactionWarRule::createLogic", "UIFactionWarRuleLogic", 24},
-        {24, "UIFactionWarDailyAward::createLogic", "UIFactionWarDailyAwardLogic", 25},
-        {25, "UIFactionWarGroup::createLogic", "UIFactionWarGroupLogic", 26},
-        {26, "UIFactionWarGroup01::createLogic", "UIFactionWarGroup01Logic", 27},
+        {22, "UIFactionWar::createLogic", "UIFactionWarLogic", 23, UIFactionWar::createLogic,
+         isUILogicClass<UIFactionWarLogic>},
+        {23, "UIFactionWarRule::createLogic", "UIFactionWarRuleLogic", 24, UIFactionWarRule::createLogic,
+         isUILogicClass<UIFactionWarRuleLogic>},
+        {24, "UIFactionWarDailyAward::createLogic", "UIFactionWarDailyAwardLogic", 25,
+         UIFactionWarDailyAward::createLogic, isUILogicClass<UIFactionWarDailyAwardLogic>},
+        {25, "UIFactionWarGroup::createLogic", "UIFactionWarGroupLogic", 26, UIFactionWarGroup::createLogic,
+         isUILogicClass<UIFactionWarGroupLogic>},
+        {26, "UIFactionWarGroup01::createLogic", "UIFactionWarGroup01Logic", 27,
+         UIFactionWarGroup01::createLogic, isUILogicClass<UIFactionWarGroup01Logic>},
         {27, "UIFactionMijingSetTime::createLogic", "UIFactionMijingSetTimeLogic", 28},
         {28, "UIFactionMijingMyDamage::createLogic", "UIFactionMijingMyDamageLogic", 29},
         {29, "UIFactionMijingDamageRanking::createLogic", "UIFactionMijingDamageRankingLogic", 30},

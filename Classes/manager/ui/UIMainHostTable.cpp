@@ -32,6 +32,7 @@
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
@@ -271,8 +272,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Hidden, -1, bindOwnLogic<UITeamServerDuel>, nullptr, nullptr},
         {"UIGRHS", isKindOf<UIGRHS>, F "Gameplay/UIGRHS.ccbi", N, false, P::Centre, Hidden, -1,
          bindOwnLogic<UIGRHS>, nullptr, nullptr},
-        {"UIFactionWarResult", nullptr, F "Faction/UIFactionWarResult.ccbi", N, false, P::Centre, Visible, -1,
-         nullptr, nullptr, nullptr},
+        {"UIFactionWarResult", isKindOf<UIFactionWarResult>, F "Faction/UIFactionWarResult.ccbi", N, false,
+         P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIFunctionAnimtion", isKindOf<UIFunctionAnimtion>, F "NPCFunction/UIFunctionAnimtion.ccbi", D, true,
          P::None, Hidden, -1, bindNarration, nullptr, nullptr},
     });

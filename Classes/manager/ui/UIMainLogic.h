@@ -332,7 +332,10 @@ public:
     bool getIsShowUI() const {
         return m_bHudShown;
     }
+    // The war result popup, made once and placed, filled with the winner, the two numbers and the countdown.
     void showFactionWarEnd(const std::string& text, int result, int rank, int reward);
+    // Removes the result popup and forgets it.
+    void showUIFactionWarResult_null();
     void showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int v7);
     virtual void setUIButtionShowOrHide(int button, bool show);
     void refreshXinshouLiBaoEffect(int itemId, int value, int show);

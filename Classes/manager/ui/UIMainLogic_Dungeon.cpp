@@ -31,6 +31,7 @@
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIInstanceCount.h"
 #include "manager/ui/UIMainAnalogyDialogue.h"
 #include "manager/ui/UIMainLogic.h"
@@ -43,6 +44,7 @@
 #include "manager/ui/uimain/TeamServerDuel/UITeamServerDuelLogic.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 
 namespace {
@@ -399,9 +401,19 @@ void UIMainLogic::showHuSong(int v1, int v2, int v3, int v4, int v5, int v6, int
         window->getLogic()->setContent(v1, v2, v3, v4, v5, v6, v7);
 }
 
-void UIMainLogic::showFactionWarEnd(const std::string& /*text*/, int /*result*/, int /*rank*/,
-                                    int /*reward*/) {
-    initHostedWindow("UIFactionWarResult");
+void UIMainLogic::showFactionWarEnd(const std::string& text, int result, int rank, int reward) {
+    if (auto* popup = dynamic_cast<UIFactionWarResult*>(initHostedWindow("UIFactionWarResult")))
+        popup->showUI(text, result, rank, reward);
+}
+
+void UIMainLogic::showUIFactionWarResult_null() {
+    UIBaseLayer* popup = getHostedWindow("UIFactionWarResult");
+    if (!popup)
+        return;
+    // The popup may be closing from its own press or countdown step.
+    keepUntilFrameEnd({popup});
+    releaseHostedWindow("UIFactionWarResult");
+    popup->removeFromParent();
 }
 
 void UIMainLogic::initUIFunctionAnimtion_NULL() {
