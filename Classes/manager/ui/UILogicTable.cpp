@@ -1,6 +1,8 @@
 #include "manager/ui/UILogicTable.h"
 
 #include "manager/ui/dialog/UIReborn2Logic.h"
+#include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
+#include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIDemonBlackMarketLogic.h"
@@ -204,7 +206,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1,
          UIDemonBlackMarketLogic::createLogic, isUILogicClass<UIDemonBlackMarketLogic>,
          resetDemonBlackMarketLogic},
-        {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1},
+        {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1,
+         UIActivityUpdatecourteousLogic::createLogic, isUILogicClass<UIActivityUpdatecourteousLogic>},
         {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
@@ -234,7 +237,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UISocialLogic>, resetSocialLogic, closeSocialLogic},
         {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1, createHorseLogic, isUILogicClass<UIHorseLogic>,
          cleanHorseLogic, cleanHorseLogic},
-        {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1},
+        {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1,
+         UIUpdateBulletinLogic::createLogic, isUILogicClass<UIUpdateBulletinLogic>},
         {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},
     };
     return rows;
