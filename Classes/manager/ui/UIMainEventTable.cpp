@@ -555,14 +555,14 @@ if (board && board->getLogic())
 return 1;
 }
 }
-, {311, "CE_UI_ACTIVITY_UPDATE", "registry slot 48 shown", "UIActivityUpdatecourteousLogic", CASE{(void)info;
+, {311, "CE_UI_ACTIVITY_UPDATE", "registry slot 48 shown", nullptr, CASE{(void)info;
 if (auto* gift = dynamic_cast<UIActivityUpdatecourteousLogic*>(
         hud.getUILogic(UIActivityUpdatecourteousLogic::UILOGIC_SLOT)))
     gift->onVisible(true);
 return 1;
 }
 }
-, {312, "CE_UI_ACTIVITY_LVUPER_OPEN", "level-race window", "UIActivityLvuper", CASE{(void)info;
+, {312, "CE_UI_ACTIVITY_LVUPER_OPEN", "level-race window", nullptr, CASE{(void)info;
 hud.initActivityLvuperLayer();
 if (auto* race = dynamic_cast<UIActivityLvuper*>(hud.getHostedWindow("UIActivityLvuper"))) {
     race->initView();

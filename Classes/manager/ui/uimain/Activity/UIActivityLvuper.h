@@ -127,6 +127,8 @@ public:
     UI_BUTTON_HANDLER(UIActivityLvuperBtn01)
 
     engine::LabelTTF* getTime(int n) const { return n == 1 ? m_pTime1.get() : m_pTime2.get(); }
+    CCSpriteButton* getRankingBtn() const { return m_pUIActivityLvuperBtn01.get(); }
+    CCSpriteButton* getCloseBtn() const { return m_pUIActivityLvuperCloseBtn.get(); }
     CustomScrollView* getScrollView() const { return m_pUIALvuperScrollViewNode01.get(); }
     UIActivityLvuperList* getRanking() const { return m_pRanking.get(); }
 
