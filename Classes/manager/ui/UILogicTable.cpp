@@ -78,6 +78,10 @@ engine::Ref* createBuffLogic() {
 void resetDemonBlackMarketLogic(engine::Ref* logic) {
     static_cast<UIDemonBlackMarketLogic*>(logic)->OnReset();
 }
+// The HUD's reset closes the update gift's window.
+void resetUpdateGiftLogic(engine::Ref* logic) {
+    static_cast<UIActivityUpdatecourteousLogic*>(logic)->onVisible(false);
+}
 void resetBuffLogic(engine::Ref* logic) {
     static_cast<UIBuffLogic*>(logic)->OnReset();
 }
@@ -207,7 +211,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          UIDemonBlackMarketLogic::createLogic, isUILogicClass<UIDemonBlackMarketLogic>,
          resetDemonBlackMarketLogic},
         {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1,
-         UIActivityUpdatecourteousLogic::createLogic, isUILogicClass<UIActivityUpdatecourteousLogic>},
+         UIActivityUpdatecourteousLogic::createLogic, isUILogicClass<UIActivityUpdatecourteousLogic>,
+         resetUpdateGiftLogic},
         {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled

@@ -1,11 +1,14 @@
 #include "manager/ui/uimain/Activity/UIActivityLvuperLogic.h"
 
+#include <utility>
+
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/MyAssert.h"
 #include "engine/base/Log.h"
 #include "manager/UIManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/uimain/Activity/RewardRows.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 
 namespace {
@@ -13,11 +16,7 @@ namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIActivityLvuperLogic";
 
 template <class Body> void guarded(const char* function, Body&& body) {
-    try {
-        body();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
-    }
+    reward_rows::guarded(kSource, function, std::forward<Body>(body));
 }
 
 } // namespace

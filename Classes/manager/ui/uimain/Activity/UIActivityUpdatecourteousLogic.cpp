@@ -1,6 +1,7 @@
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "Packets/Activity/UpdateGiftMessages.h"
 #include "common/DownloadAssets/DownloadActivityUpdate.h"
@@ -21,6 +22,7 @@
 #include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/Activity/RewardRows.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "net/NetManager.h"
@@ -32,11 +34,7 @@ constexpr int kItemInfoEvent = 198;
 constexpr int kClearGameEvent = 207;
 
 template <class Body> void guarded(const char* function, Body&& body) {
-    try {
-        body();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
-    }
+    reward_rows::guarded(kSource, function, std::forward<Body>(body));
 }
 
 NetActivityUpdate* record() {

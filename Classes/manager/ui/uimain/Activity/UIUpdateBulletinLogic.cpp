@@ -1,6 +1,7 @@
 #include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Packets/Activity/UpdateBulletinMessages.h"
 #include "common/Event/EventInterface.h"
@@ -9,6 +10,7 @@
 #include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/RewardRows.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
 
 namespace {
@@ -16,11 +18,7 @@ namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIUpdateBulletinLogic";
 
 template <class Body> void guarded(const char* function, Body&& body) {
-    try {
-        body();
-    } catch (...) {
-        MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
-    }
+    reward_rows::guarded(kSource, function, std::forward<Body>(body));
 }
 
 // The text into the label of the view's text layer; the content at least
