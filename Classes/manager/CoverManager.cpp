@@ -15,6 +15,8 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -291,8 +293,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIGemMounting", nullptr},
         {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>},
         {"UIActivityLogin", isKindOf<UIActivityLogin>},
-        {"UIActivityUpdatecourteous", nullptr},
-        {"UIActivityLvuper", nullptr},
+        {"UIActivityUpdatecourteous", isKindOf<UIActivityUpdatecourteous>},
+        {"UIActivityLvuper", isKindOf<UIActivityLvuper>},
         {"UIFirstRecharge", nullptr},
         {"UIFirstRechargeNew", nullptr},
         {"UIShareActivity", isKindOf<UIShareActivity>},

@@ -52,12 +52,15 @@
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
+#include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
+#include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
 #include "manager/ui/uimain/Activity/fanpai.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
@@ -591,6 +594,15 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UIActivityLogin.ccbi", unboundOf<UIActivityLogin>},
     {F "Activity/UIActivityTips.ccbi", unboundOf<UIActivityTips>},
     {F "Activity/fanpai.ccbi", unboundOf<fanpai>},
+    {F "Activity/UIActivityLvuper.ccbi", unboundOf<UIActivityLvuper>},
+    {F "Activity/UIActivityLvuper_01.ccbi", unboundOf<UIActivityLvuper_01>},
+    {F "Activity/UIALvuperScrollViewNode01.ccbi", unboundOf<UIALvuperScrollViewNode01>},
+    {F "Activity/UIActivityLvuperList.ccbi", unboundOf<UIActivityLvuperList>},
+    {F "Activity/UIActivityLvuperListItem.ccbi", unboundOf<UIActivityLvuperListItem>},
+    {F "Activity/UIActivityUpdatecourteous.ccbi", unboundOf<UIActivityUpdatecourteous>},
+    {F "Activity/UIUpdateBulletin.ccbi", unboundOf<UIUpdateBulletin>},
+    {F "Activity/UIUpdateBulletinTxt.ccbi", unboundOf<UIUpdateBulletinTxt>},
+    {F "Activity/UIUpdateBulletinTxtNew.ccbi", unboundOf<UIUpdateBulletinTxtNew>},
     {F "Attribute/UIPlayerAttribute06_ani.ccbi", rootOf<engine::Node>},
     {F "Main/TaskTrackEffect.ccbi", rootOf<engine::Node>},
     {F "task/UITaskLog.ccbi", unboundOf<UITaskLog>},
@@ -678,8 +690,8 @@ const PackagedLayout kPackagedLayouts[] = {
     // The guide's popup and small panel.
     {F "Guide/UIGuide.ccbi", unboundOf<UIGuide>},
     {F "Guide/UISkillGuide.ccbi", unboundOf<UISkillGuide>},
-    // Read by the HUD before its window's class is built: a plain layer.
-    {F "Activity/UIUpdateBulletinNew.ccbi", rootOf<engine::Layer>},
+    // The login screen's bulletin.
+    {F "Activity/UIUpdateBulletinNew.ccbi", unboundOf<UIUpdateBulletinNew>},
 };
 #undef F
 

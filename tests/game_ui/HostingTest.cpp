@@ -537,6 +537,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIActivityCDKeyReward",
                                                   "UIActivityInviteFriends",
                                                   "UIActivityLogin",
+                                                  "UIActivityLvuper",
                                                   "UIActivityTips",
                                                   "UIArtifact",
                                                   "UIBuying",
@@ -584,6 +585,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UITeamServerDuel",
                                                   "UITips07",
                                                   "UITips3",
+                                                  "UIUpdateBulletin",
                                                   "Wait"}));
     std::cout << "hosted windows not attached (" << hostedWindowTable().rows().size() - attached.size()
               << "):" << unattached << "\n";

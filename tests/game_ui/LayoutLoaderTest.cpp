@@ -87,12 +87,15 @@ TEST_F(LayoutLoaderTest, GameTableRegistersOnceAndBuildsPanels) {
     }
 
     // Not a row, and a row whose class is not built yet: no loader, nothing built.
-    for (const char* name : {"UIScrollNPCFunctionItem", "UIUpdateBulletinNew"}) {
+    std::string unbuilt;
+    for (const LayoutLoaderRow& row : rows)
+        if (!row.loader && row.name && unbuilt.empty())
+            unbuilt = row.name;
+    ASSERT_FALSE(unbuilt.empty());
+    for (const std::string& name : {std::string("UIScrollNPCFunctionItem"), unbuilt}) {
         SCOPED_TRACE(name);
         capture.clear();
-        EXPECT_EQ(loader().GetNode(put(std::string("missing/") + name + ".ccbi", std::string("node ") + name),
-                                   nullptr),
-                  nullptr);
+        EXPECT_EQ(loader().GetNode(put("missing/" + name + ".ccbi", "node " + name), nullptr), nullptr);
         EXPECT_TRUE(capture.contains(name));
     }
 }

@@ -365,6 +365,7 @@ void StandInWorld::install() {
     installRecharge();
     installSign();
     installRewards();
+    installLevelRace();
     installArena();
     installGarden();
     installGardenSide();

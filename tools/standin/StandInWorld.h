@@ -135,6 +135,8 @@ private:
     void installSign();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
+    // The level race, the update gift's claim and the update bulletin (StandInLevelRace.cpp).
+    void installLevelRace();
     // The home garden and the seed market (StandInGarden.cpp).
     void installGarden();
     // The friends list and visits, the furnace and the pharmacist (StandInGardenSide.cpp).

@@ -16,10 +16,13 @@
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/Activity/InviteMessages.h"
+#include "Packets/Activity/LevelRaceMessages.h"
 #include "Packets/Activity/LoginGiftMessages.h"
 #include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Activity/ShareMessages.h"
 #include "Packets/Activity/TimeActivityMessages.h"
+#include "Packets/Activity/UpdateBulletinMessages.h"
+#include "Packets/Activity/UpdateGiftMessages.h"
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Activity/sign/SignMessages.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
@@ -555,7 +558,7 @@ const PacketRow kRows[] = {
     {51012, "GCOpenDesignation", "Packets/Achieve", makeFactory<Packets::GCOpenDesignationFactory>},
     {51016, "GCAchieveLingQu", "Packets/Achieve", makeFactory<Packets::GCAchieveLingQuFactory>},
     // Packets/Activity
-    {50374, "GCActivityRankLVData", "Packets/Activity", nullptr},
+    {50374, "GCActivityRankLVData", "Packets/Activity", makeFactory<Packets::GCActivityRankLVDataFactory>},
     {50714, "GCActivityLvUper", "Packets/Activity", makeFactory<Packets::GCActivityLvUperFactory>},
     {50716, "GCActivityLvUperEnd", "Packets/Activity", makeFactory<Packets::GCActivityLvUperEndFactory>},
     {50717, "CGActivityTipsGet", "Packets/Activity", makeFactory<Packets::CGActivityTipsGetFactory>},
@@ -570,7 +573,7 @@ const PacketRow kRows[] = {
     {51025, "CGInviteReward", "Packets/Activity", makeFactory<Packets::CGInviteRewardFactory>},
     {51026, "GCInviteReward", "Packets/Activity", makeFactory<Packets::GCInviteRewardFactory>},
     {51027, "CGInvite", "Packets/Activity", makeFactory<Packets::CGInviteFactory>},
-    {51702, "GCActivityContentLV", "Packets/Activity", nullptr},
+    {51702, "GCActivityContentLV", "Packets/Activity", makeFactory<Packets::GCActivityContentLVFactory>},
     {51711, "CGActivityOpenServerUIReq", "Packets/Activity", nullptr},
     {51712, "GCActivityOpenServerResp", "Packets/Activity", nullptr},
     {51713, "CGActivityOpenServerReq", "Packets/Activity", makeFactory<Packets::CGActivityOpenServerFactory>},
@@ -596,24 +599,29 @@ const PacketRow kRows[] = {
     {57006, "GCActivityFirstRecharge", "Packets/Activity", nullptr},
     {57010, "GCLoginGift", "Packets/Activity", makeFactory<Packets::GCLoginGiftFactory>},
     {57062, "GCLoginGiftGet", "Packets/Activity", makeFactory<Packets::GCLoginGiftGetFactory>},
-    {57070, "GCActivityUpdate_57070", "Packets/Activity", nullptr},
+    {57070, "GCActivityUpdate_57070", "Packets/Activity",
+     makeFactory<Packets::GCActivityUpdate_57070Factory>},
     {57071, "CGActivityUpdate_57071", "Packets/Activity",
      makeFactory<Packets::CGActivityUpdate_57071Factory>},
-    {57072, "GCActivityUpdate_57072", "Packets/Activity", nullptr},
-    {57076, "GCActivityUpdate_57076", "Packets/Activity", nullptr},
+    {57072, "GCActivityUpdate_57072", "Packets/Activity",
+     makeFactory<Packets::GCActivityUpdate_57072Factory>},
+    {57076, "GCActivityUpdate_57076", "Packets/Activity",
+     makeFactory<Packets::GCActivityUpdate_57076Factory>},
     {57082, "GCActivitySevenDay", "Packets/Activity", makeFactory<Packets::GCActivitySevenDayFactory>},
     {57084, "GCActivitySevenDayGet", "Packets/Activity", makeFactory<Packets::GCActivitySevenDayGetFactory>},
     {57091, "CGUpdateBulletinList", "Packets/Activity", makeFactory<Packets::CGUpdateBulletinListFactory>},
-    {57092, "GCUpdateBulletinList", "Packets/Activity", nullptr},
-    {57093, "CGUpdateBulletinRecive", "Packets/Activity", nullptr},
-    {57094, "GCUpdateBulletinRecive", "Packets/Activity", nullptr},
+    {57092, "GCUpdateBulletinList", "Packets/Activity", makeFactory<Packets::GCUpdateBulletinListFactory>},
+    {57093, "CGUpdateBulletinRecive", "Packets/Activity",
+     makeFactory<Packets::CGUpdateBulletinReciveFactory>},
+    {57094, "GCUpdateBulletinRecive", "Packets/Activity",
+     makeFactory<Packets::GCUpdateBulletinReciveFactory>},
     {57190, "GCActivityHeavenCountResp", "Packets/Activity", nullptr},
     {57191, "CGActivityHeavenReq", "Packets/Activity", makeFactory<Packets::CGActivityHeavenFactory>},
     {57192, "GCActivityScheduelResp", "Packets/Activity", nullptr},
     {57194, "GCActivityHeavenResp", "Packets/Activity", nullptr},
     {59202, "GCActivityLuckWheelInfo", "Packets/Activity", nullptr},
     {59204, "GCActivityLuckWheelInfoLottery", "Packets/Activity", nullptr},
-    {70034, "GCActivityRankTime", "Packets/Activity", nullptr},
+    {70034, "GCActivityRankTime", "Packets/Activity", makeFactory<Packets::GCActivityRankTimeFactory>},
     // Packets/Activity/blessTree
     {90242, "GCBlessTreeNum", "Packets/Activity/blessTree", nullptr},
     {90244, "GCBlessPackage", "Packets/Activity/blessTree", nullptr},

@@ -47,13 +47,16 @@
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
+#include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
+#include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
 #include "manager/ui/uimain/Activity/fanpai.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
@@ -475,14 +478,14 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {214, "UIScrollSkillRight2", layoutLoaderMaker<UIScrollSkillRight2Loader>},
         {215, "UISkillDescription", layoutLoaderMaker<UISkillDescriptionLoader>},
         {216, "UISkillPreview", layoutLoaderMaker<UISkillPreviewLoader>},
-        {217, "UIActivityUpdatecourteous", nullptr},
-        {218, "UIALvuperScrollViewNode01", nullptr},
+        {217, "UIActivityUpdatecourteous", layoutLoaderMaker<UIActivityUpdatecourteousLoader>},
+        {218, "UIALvuperScrollViewNode01", layoutLoaderMaker<UIALvuperScrollViewNode01Loader>},
         {219, "UIActivityLogin", layoutLoaderMaker<UIActivityLoginLoader>},
-        {220, "UIActivityLvuper", nullptr},
-        {221, "UIActivityLvuper_01", nullptr},
+        {220, "UIActivityLvuper", layoutLoaderMaker<UIActivityLvuperLoader>},
+        {221, "UIActivityLvuper_01", layoutLoaderMaker<UIActivityLvuper_01Loader>},
         {222, "UIActivityTips", layoutLoaderMaker<UIActivityTipsLoader>},
-        {223, "UIActivityLvuperList", nullptr},
-        {224, "UIActivityLvuperListItem", nullptr},
+        {223, "UIActivityLvuperList", layoutLoaderMaker<UIActivityLvuperListLoader>},
+        {224, "UIActivityLvuperListItem", layoutLoaderMaker<UIActivityLvuperListItemLoader>},
         {225, "UIOpenServerLayer1", nullptr},
         {226, "UIOpenServerLayer2", nullptr},
         {227, "UIOpenServerLayer3", nullptr},
@@ -861,10 +864,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {599, "UIFunctionAnimtion", layoutLoaderMaker<UIFunctionAnimtionLoader>},
         {600, "UISupply", layoutLoaderMaker<UISupplyLoader>},
         {601, "UIMail", layoutLoaderMaker<UIMailLoader>},
-        {602, "UIUpdateBulletin", nullptr},
-        {603, "UIUpdateBulletinTxt", nullptr},
-        {604, "UIUpdateBulletinNew", nullptr},
-        {605, "UIUpdateBulletinTxtNew", nullptr},
+        {602, "UIUpdateBulletin", layoutLoaderMaker<UIUpdateBulletinLoader>},
+        {603, "UIUpdateBulletinTxt", layoutLoaderMaker<UIUpdateBulletinTxtLoader>},
+        {604, "UIUpdateBulletinNew", layoutLoaderMaker<UIUpdateBulletinNewLoader>},
+        {605, "UIUpdateBulletinTxtNew", layoutLoaderMaker<UIUpdateBulletinTxtNewLoader>},
         {606, "UIActivityMagicTreeWarehouse", nullptr},
         {607, "UIActivityMagicTree", nullptr},
         {608, "UIActivityMagicTreeLable01", nullptr},

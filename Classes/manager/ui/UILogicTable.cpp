@@ -1,6 +1,8 @@
 #include "manager/ui/UILogicTable.h"
 
 #include "manager/ui/dialog/UIReborn2Logic.h"
+#include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
+#include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIDemonBlackMarketLogic.h"
@@ -81,6 +83,10 @@ engine::Ref* createBuffLogic() {
 }
 void resetDemonBlackMarketLogic(engine::Ref* logic) {
     static_cast<UIDemonBlackMarketLogic*>(logic)->OnReset();
+}
+// The HUD's reset closes the update gift's window.
+void resetUpdateGiftLogic(engine::Ref* logic) {
+    static_cast<UIActivityUpdatecourteousLogic*>(logic)->onVisible(false);
 }
 void resetBuffLogic(engine::Ref* logic) {
     static_cast<UIBuffLogic*>(logic)->OnReset();
@@ -218,7 +224,9 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1,
          UIDemonBlackMarketLogic::createLogic, isUILogicClass<UIDemonBlackMarketLogic>,
          resetDemonBlackMarketLogic},
-        {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1},
+        {48, "UIActivityUpdatecourteousLogic::createLogic", "UIActivityUpdatecourteousLogic", -1,
+         UIActivityUpdatecourteousLogic::createLogic, isUILogicClass<UIActivityUpdatecourteousLogic>,
+         resetUpdateGiftLogic},
         {49, "UISkillLogic::createUISkillLogic", "UISkillLogic", -1, createSkillLogic,
          isUILogicClass<UISkillLogic>, resetSkillLogic, closeSkillLogic},
         {50, nullptr, nullptr, -1}, // never filled
@@ -248,7 +256,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UISocialLogic>, resetSocialLogic, closeSocialLogic},
         {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1, createHorseLogic, isUILogicClass<UIHorseLogic>,
          cleanHorseLogic, cleanHorseLogic},
-        {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1},
+        {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1,
+         UIUpdateBulletinLogic::createLogic, isUILogicClass<UIUpdateBulletinLogic>},
         {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},
     };
     return rows;

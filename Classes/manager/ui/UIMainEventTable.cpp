@@ -43,7 +43,9 @@
 #include "manager/ui/uimain/Activity/UIActivityInviteFriendsLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLoginLogic.h"
+#include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
+#include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
@@ -553,9 +555,19 @@ if (board && board->getLogic())
 return 1;
 }
 }
-, {311, "CE_UI_ACTIVITY_UPDATE", "registry slot 48 shown", "UIActivityUpdatecourteousLogic", nullptr},
-    {312, "CE_UI_ACTIVITY_LVUPER_OPEN", "level-race window", "UIActivityLvuper", CASE{(void)info;
+, {311, "CE_UI_ACTIVITY_UPDATE", "registry slot 48 shown", nullptr, CASE{(void)info;
+if (auto* gift = dynamic_cast<UIActivityUpdatecourteousLogic*>(
+        hud.getUILogic(UIActivityUpdatecourteousLogic::UILOGIC_SLOT)))
+    gift->onVisible(true);
+return 1;
+}
+}
+, {312, "CE_UI_ACTIVITY_LVUPER_OPEN", "level-race window", nullptr, CASE{(void)info;
 hud.initActivityLvuperLayer();
+if (auto* race = dynamic_cast<UIActivityLvuper*>(hud.getHostedWindow("UIActivityLvuper"))) {
+    race->initView();
+    race->setIsClickAndVisible(true, true);
+}
 return 1;
 }
 }

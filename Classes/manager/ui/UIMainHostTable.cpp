@@ -9,9 +9,11 @@
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIDDDXDescribe.h"
 #include "manager/ui/uimain/Gameplay/UIGRHS.h"
@@ -199,8 +201,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         // Activity, mall and recharge.
         {"UIActivityLogin", isKindOf<UIActivityLogin>, F "Activity/UIActivityLogin.ccbi", D, false, P::Centre,
          Hidden, -1, &UIActivityLogin::bindHosted, nullptr, nullptr},
-        {"UIActivityLvuper", nullptr, F "Activity/UIActivityLvuper.ccbi", R, false, P::Centre, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIActivityLvuper", isKindOf<UIActivityLvuper>, F "Activity/UIActivityLvuper.ccbi", R, false,
+         P::Centre, Hidden, -1, &UIActivityLvuper::bindHosted, nullptr, nullptr},
         {"UIActivityTips", isKindOf<UIActivityTips>, F "Activity/UIActivityTips.ccbi", R, false, P::Centre,
          Hidden, -1, nullptr, nullptr, nullptr},
         {"UIShareActivity", isKindOf<UIShareActivity>, F "Activity/UIShareActivity.ccbi", N, false, P::Centre,
@@ -226,8 +228,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIActivityLuckWheel", nullptr, F "Activity/UIActivityLuckWheel.ccbi", D, false, P::Centre, Shown,
          -1, nullptr, nullptr, nullptr},
-        {"UIUpdateBulletin", nullptr, F "Activity/UIUpdateBulletin.ccbi", N, false, P::Centre, Hidden, 64,
-         nullptr, nullptr, nullptr},
+        {"UIUpdateBulletin", isKindOf<UIUpdateBulletin>, F "Activity/UIUpdateBulletin.ccbi", N, false,
+         P::Centre, Hidden, 64, nullptr, nullptr, nullptr},
         {"UIMall", isKindOf<UIMall>, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
          nullptr},
         {"UIMallXJFY", nullptr, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
