@@ -15,6 +15,7 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -313,7 +314,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", isKindOf<UIMonthPay>},
-        {"UILimitedTimeActivity", nullptr},
+        {"UILimitedTimeActivity", isKindOf<UILimitedTimeActivity>},
         {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
         {"UIWealthofHeaven", nullptr},
