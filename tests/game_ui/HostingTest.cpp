@@ -301,7 +301,9 @@ TEST_F(HostingTest, PlacementsFollowTheirRows) {
     host("UIGemMounting", 200, 100);
     host("UIStoreHouse", 350, 250);
     host("UIMoneyExchange");
-    host("UIMainButtonTips", 120, 60);
+    // The tips panel is its own class; an empty panel keeps its layout's size.
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Main/UIMainButtonTips.ccbi",
+                                   "node UIMainButtonTips\n  size contentSize 120 60\n");
 
     logic->initUIPackage();
     UIBaseLayer* bag = logic->getUIPackage();
@@ -550,9 +552,9 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIReborn",
                                                   "UIReborn2",
                                                   "UIItemInfoNEW",
+                                                  "UIHerbalGarden",
                                                   "UIAchievement",
                                                   "UIAchievementNew",
-                                                  "UIHerbalGarden",
                                                   "UIMail",
                                                   "UIResolve",
                                                   "UIDemonPotResult2",
@@ -566,6 +568,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIActivity7Day",
                                                   "UIActivityCDKey",
                                                   "UIActivityCDKeyReward",
+                                                  "UIActivityReward",
+                                                  "UIMainButtonTips",
                                                   "UIMall",
                                                   "UIRecharge",
                                                   "UIRecharge2",

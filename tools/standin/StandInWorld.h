@@ -111,6 +111,8 @@ private:
         // The team duel's challenges left and challenges bought.
         int duelChallenges = 2;
         int duelPurchases = 0;
+        // The limited-time reward slots the role has claimed.
+        std::set<int> claimedActivitySlots;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -133,6 +135,9 @@ private:
     void installSign();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
+    // The activity entries sent at scene entry and the limited-time activities' answers.
+    void installActivities();
+    static std::vector<std::string> activityEntryFrames();
     // The home garden and the seed market (StandInGarden.cpp).
     void installGarden();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
