@@ -10,11 +10,22 @@
 
 using namespace standintest;
 
-TEST(StandInActivities, TheLoadedSceneListsTheEntriesAndTheirFlags) {
+namespace {
+
+// A new account's role in its own world.
+class StandInActivities : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(client.connected());
+        enterWithRole(client, "activities");
+    }
     standin::StandInWorld world;
-    WireClient client(world.peer().port());
-    ASSERT_TRUE(client.connected());
-    enterWithRole(client, "entries");
+    WireClient client{world.peer().port()};
+};
+
+} // namespace
+
+TEST_F(StandInActivities, TheLoadedSceneListsTheEntriesAndTheirFlags) {
     Packets::CGloadSceneSuccess loaded;
     client.send(loaded);
     Packets::GCActivityRewardList list;
@@ -26,11 +37,7 @@ TEST(StandInActivities, TheLoadedSceneListsTheEntriesAndTheirFlags) {
     EXPECT_EQ(info.m_list.m_entries.m_list.size(), list.m_list.m_entries.m_list.size());
 }
 
-TEST(StandInActivities, AnActivitysSlotIsClaimedOnceAndStaysClaimed) {
-    standin::StandInWorld world;
-    WireClient client(world.peer().port());
-    ASSERT_TRUE(client.connected());
-    enterWithRole(client, "timed");
+TEST_F(StandInActivities, AnActivitysSlotIsClaimedOnceAndStaysClaimed) {
     Packets::CGActivityTime ask;
     client.send(ask);
     Packets::GCActivityTime announced;
