@@ -17,6 +17,7 @@
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
+#include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -319,7 +320,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},
         {"UIMonthPay", isKindOf<UIMonthPay>},
-        {"UILimitedTimeActivity", nullptr},
+        {"UILimitedTimeActivity", isKindOf<UILimitedTimeActivity>},
         {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
         {"UIWealthofHeaven", nullptr},

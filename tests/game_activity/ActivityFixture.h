@@ -27,7 +27,11 @@ protected:
             for (const char* layout :
                  {"Activity/UISign", "Activity/UISignBar", "Activity/UISignScroll2", "Activity/UISignDesc",
                   "Activity/UIActivity7Day", "Activity/UIActivityLogin", "Activity/fanpai",
-                  "Action/UIItemActionClick"})
+                  "Action/UIItemActionClick", "Activity/UILimitedTimeActivity",
+                  "Activity/UIScrollLimitedTimeActivity01", "Activity/UILimitedTimeActivityScroll",
+                  "Action/CustomTimeActivity", "Activity/UIActivityReward",
+                  "Activity/UIActivityCustomScrollView2", "Activity/UIActivityButtonLayer",
+                  "Activity/UIActivityButtonLayer02", "Main/UIMainButtonTips", "Main/UIMainButtonTips01"})
                 testsupport::writeStandinLayout(temp, layout, folder);
         }
         packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_name_i18n, f_kind, f_ico, f_big_ico) VALUES "

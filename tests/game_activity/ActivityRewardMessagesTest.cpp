@@ -1,6 +1,7 @@
 // The activity entries' messages as the network delivers them: the reward
 // list and its badge flags, the online reward's countdown, and the
-// limited-time activities' list, details and claims in the schedule store.
+// limited-time activities' list, details and claims in the schedule store
+// and the window they fill.
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 #include "data/activity/ActTimeDataMgr.h"
 #include "data/activity/ActivityOnLineData.h"
 #include "engine/base/Array.h"
+#include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
+#include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 #include "support/RaisedEvents.h"
 
 using namespace activity_test;
@@ -248,6 +252,130 @@ TEST_F(ActivityRewardMessagesTest, AClaimAnswerSetsTheSlotsStateOnlyWhereBothAre
     receive(kTimeClaimed, WireBytes().i16(9).i32(12).u8(5));
     EXPECT_EQ(slot(3, 12)->getRecive(), 1);
     EXPECT_EQ(slots(3), 2);
+}
+
+} // namespace
+
+namespace {
+
+constexpr int kAskDetails = 53055;
+constexpr int kAskClaim = 53057;
+
+// The limited-time window as the answers fill it.
+class TimeActivityWindowTest : public ActivityRewardMessagesTest {
+protected:
+    UITimeActivityLogic* logic() const { return hud()->getUITimeActivityLogic(); }
+    UILimitedTimeActivity* window() const { return logic()->getWindow(); }
+    UILimitedTimeActivityScroll* pane() const {
+        return dynamic_cast<UILimitedTimeActivityScroll*>(window()->getDetail()->getContainer());
+    }
+    CustomTimeActivity* row(int i) const {
+        return dynamic_cast<CustomTimeActivity*>(pane()->getRows()->getChildren()->objectAtIndex(i));
+    }
+    CCSpriteButton* listButton(int k) const {
+        auto* entry = dynamic_cast<UIScrollLimitedTimeActivity01*>(
+            window()->getList()->getContainer()->getChildren()->objectAtIndex(k));
+        return entry ? entry->getButton() : nullptr;
+    }
+    static std::vector<Slot> many(int count) {
+        std::vector<Slot> list;
+        for (int i = 0; i < count; ++i)
+            list.push_back({20 + i, "slot", 1, 1});
+        return list;
+    }
+};
+
+TEST_F(TimeActivityWindowTest, AnEmptyListShowsTheWindowAndAsksForNoDetails) {
+    connect();
+    receive(kTimeList, announced({}));
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    EXPECT_EQ(window()->getList()->getContainer()->getChildrenCount(), 0u);
+    EXPECT_TRUE(sent(kAskDetails).empty());
+
+    receive(kTimeList, announced({{3, "Harvest"}, {4, "Moon"}}));
+    EXPECT_EQ(sent(kAskDetails), std::vector<std::string>{WireBytes().i16(3)}) << "the first is picked";
+    EXPECT_EQ(listButton(1)->getTag(), 4);
+    receive(kTimeList, announced({}));
+    EXPECT_EQ(window()->getList()->getContainer()->getChildrenCount(), 2u) << "the store stays and shows";
+}
+
+TEST_F(TimeActivityWindowTest, SlotRowsShowUpToFourAwardsAndTheirClaimState) {
+    receive(kTimeList, announced({{3, "Harvest"}}));
+    receive(kTimeDetails,
+            details(3, {{11, "none", 0, 0}, {12, "open", 1, 6}, {13, "two", 2, 1}, {14, "five", 5, 1}}));
+    ASSERT_EQ(pane()->getRows()->getChildrenCount(), 4u);
+    EXPECT_EQ(window()->getRemark()->getString(), "remark");
+    EXPECT_EQ(pane()->getTime()->getString(), "all week");
+    struct Case {
+        int row;
+        int awards;
+        bool button;
+        bool enabled;
+    };
+    for (const Case& c : {Case{0, 0, true, false}, Case{1, 4, true, true}, Case{2, 1, false, false},
+                          Case{3, 1, false, false}}) {
+        SCOPED_TRACE(c.row);
+        CustomTimeActivity* slot = row(c.row);
+        int shown = 0;
+        for (int i = 0; i < CustomTimeActivity::kCells; ++i)
+            shown += slot->getCell(i)->isVisible() ? 1 : 0;
+        EXPECT_EQ(shown, c.awards);
+        EXPECT_EQ(slot->getClaimBtn()->isVisible(), c.button);
+        EXPECT_EQ(slot->getClaimedMark()->isVisible(), !c.button);
+        if (c.button) {
+            EXPECT_EQ(slot->getClaimBtn()->isEnabled(), c.enabled);
+        }
+    }
+}
+
+TEST_F(TimeActivityWindowTest, AClaimKeepsThePaneWherePickingAnotherOpensAtTheTop) {
+    connect();
+    receive(kTimeList, announced({{3, "Harvest"}, {4, "Moon"}}));
+    receive(kTimeDetails, details(3, many(12)));
+    const float top = pane()->getPositionY();
+    pane()->setPositionY(top + 200);
+    press(row(0)->getClaimBtn());
+    EXPECT_EQ(sent(kAskClaim), std::vector<std::string>{WireBytes().i32(20)});
+    receive(kTimeClaimed, WireBytes().i16(3).i32(20).u8(2));
+    EXPECT_FLOAT_EQ(pane()->getPositionY(), top + 200);
+    EXPECT_TRUE(row(0)->getClaimedMark()->isVisible());
+
+    press(listButton(1));
+    receive(kTimeDetails, details(4, many(12)));
+    EXPECT_FLOAT_EQ(pane()->getPositionY(), top);
+}
+
+TEST_F(TimeActivityWindowTest, AReplyForAnotherActivityShowsItsPaneAndKeepsTheHighlight) {
+    receive(kTimeList, announced({{3, "Harvest"}, {4, "Moon"}}));
+    ASSERT_EQ(logic()->getSelectedButton(), listButton(0));
+    receive(kTimeDetails, details(4, {{31, "moon slot", 1, 1}}));
+    EXPECT_EQ(logic()->getSelectedType(), 4);
+    EXPECT_EQ(row(0)->getText()->getText(), "moon slot");
+    EXPECT_TRUE(listButton(0)->isHighlighted());
+    EXPECT_FALSE(listButton(1)->isHighlighted());
+}
+
+TEST_F(TimeActivityWindowTest, TheDescriptionCountsAPieceAndEachSixtyBytes) {
+    receive(kTimeList, announced({{3, "Harvest"}}));
+    receive(kTimeDetails, details(3, {}));
+    struct Case {
+        std::string text;
+        int lines;
+    };
+    for (const Case& c : {Case{std::string(130, 'a'), 3}, Case{"one\n\n\ntwo", 2}, Case{"", 0}}) {
+        pane()->setTactivityText(c.text);
+        EXPECT_EQ(pane()->getLineCount(), c.lines) << c.text;
+    }
+}
+
+TEST_F(TimeActivityWindowTest, ClosingDropsTheWindowAndTheRecords) {
+    receive(kTimeList, announced({{3, "Harvest"}}));
+    window()->onClickButtonCallBack_UILimitedTimeActivityBtn(nullptr, 0);
+    EXPECT_EQ(activities(), 0);
+    EXPECT_EQ(logic()->getSelectedType(), -1);
+    EXPECT_NE(window(), nullptr) << "the next use loads it again";
+    EXPECT_FALSE(window()->isVisible());
 }
 
 } // namespace

@@ -48,13 +48,17 @@
 #include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityButtonLayer.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKey.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
+#include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
@@ -101,6 +105,7 @@
 #include "manager/ui/uimain/Revive/UIReviveDDDX.h"
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Stall/UIBuyingChakan.h"
@@ -346,6 +351,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Main/CorvaneTips.ccbi", unboundOf<CorvaneTips>},
     {F "Main/RewardTips.ccbi", unboundOf<RewardTips>},
     {F "Main/RewardTips02.ccbi", unboundOf<RewardTips02>},
+    {F "Main/UIMainButtonTips.ccbi", unboundOf<UIMainButtonTips>},
+    {F "Main/UIMainButtonTips01.ccbi", unboundOf<UIMainButtonTips01>},
     {F "Main/FirstPayTips.ccbi", unboundOf<FirstPayTips>},
     {F "Main/PlayTips.ccbi", unboundOf<PlayTips>},
     {F "Main/TreeTips.ccbi", unboundOf<TreeTips>},
@@ -593,6 +600,14 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UIInviteFriendsScrollView01.ccbi", unboundOf<UIInviteFriendsScrollView01>},
     {F "Activity/UIActivityLogin.ccbi", unboundOf<UIActivityLogin>},
     {F "Activity/UIActivityTips.ccbi", unboundOf<UIActivityTips>},
+    {F "Activity/UIActivityReward.ccbi", unboundOf<UIActivityReward>},
+    {F "Activity/UIActivityCustomScrollView2.ccbi", unboundOf<UIActivityCustomScrollView2>},
+    {F "Activity/UIActivityButtonLayer.ccbi", unboundOf<UIActivityButtonLayer>},
+    {F "Activity/UIActivityButtonLayer02.ccbi", unboundOf<UIActivityButtonLayer02>},
+    {F "Activity/UILimitedTimeActivity.ccbi", unboundOf<UILimitedTimeActivity>},
+    {F "Activity/UIScrollLimitedTimeActivity01.ccbi", unboundOf<UIScrollLimitedTimeActivity01>},
+    {F "Activity/UILimitedTimeActivityScroll.ccbi", unboundOf<UILimitedTimeActivityScroll>},
+    {F "Action/CustomTimeActivity.ccbi", unboundOf<CustomTimeActivity>},
     {F "Activity/fanpai.ccbi", unboundOf<fanpai>},
     {F "Activity/UIActivityLvuper.ccbi", unboundOf<UIActivityLvuper>},
     {F "Activity/UIActivityLvuper_01.ccbi", unboundOf<UIActivityLvuper_01>},

@@ -301,7 +301,9 @@ TEST_F(HostingTest, PlacementsFollowTheirRows) {
     host("UIGemMounting", 200, 100);
     host("UIStoreHouse", 350, 250);
     host("UIMoneyExchange");
-    host("UIMainButtonTips", 120, 60);
+    // The tips panel is its own class; an empty panel keeps its layout's size.
+    testsupport::writeLayoutSource(temp, "package/20130603/Files/Main/UIMainButtonTips.ccbi",
+                                   "node UIMainButtonTips\n  size contentSize 120 60\n");
 
     logic->initUIPackage();
     UIBaseLayer* bag = logic->getUIPackage();
@@ -538,6 +540,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIActivityInviteFriends",
                                                   "UIActivityLogin",
                                                   "UIActivityLvuper",
+                                                  "UIActivityReward",
                                                   "UIActivityTips",
                                                   "UIArtifact",
                                                   "UIBuying",
@@ -558,6 +561,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIInstanceReward",
                                                   "UIItemInfoNEW",
                                                   "UIMail",
+                                                  "UIMainButtonTips",
                                                   "UIMall",
                                                   "UIMap",
                                                   "UIMapDeliver1",

@@ -320,6 +320,8 @@ void StandInWorld::install() {
         basic.m_uFlag = '0';
         book.m_skills.m_list.push_back(basic);
         frames.push_back(frameOf(book));
+        for (std::string& frame : activityEntryFrames())
+            frames.push_back(std::move(frame));
         for (std::string& frame : m_meadow.enter(role))
             frames.push_back(std::move(frame));
         // The task's progress comes again once the map is loaded: the client
@@ -365,6 +367,7 @@ void StandInWorld::install() {
     installRecharge();
     installSign();
     installRewards();
+    installActivities();
     installLevelRace();
     installArena();
     installGarden();

@@ -113,6 +113,8 @@ private:
         // The team duel's challenges left and challenges bought.
         int duelChallenges = 2;
         int duelPurchases = 0;
+        // The limited-time reward slots the role has claimed.
+        std::set<int> claimedActivitySlots;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -135,6 +137,9 @@ private:
     void installSign();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
+    // The activity entries sent at scene entry and the limited-time activities' answers.
+    void installActivities();
+    static std::vector<std::string> activityEntryFrames();
     // The level race, the update gift's claim and the update bulletin (StandInLevelRace.cpp).
     void installLevelRace();
     // The home garden and the seed market (StandInGarden.cpp).

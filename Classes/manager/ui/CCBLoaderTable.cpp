@@ -43,14 +43,18 @@
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivity7DayList.h"
+#include "manager/ui/uimain/Activity/UIActivityButtonLayer.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKey.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
+#include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignBar.h"
@@ -97,6 +101,7 @@
 #include "manager/ui/uimain/Revive/UIReviveDDDX.h"
 #include "manager/ui/uimain/Revive/UIReviveYB.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Stall/UIBuyingChakan.h"
@@ -848,19 +853,19 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {583, "UIGameplayNew01Part04view01", nullptr},
         {584, "UIGameplaySkillList", nullptr},
         {585, "UIGameplaySkillListview01", nullptr},
-        {586, "UILimitedTimeActivity", nullptr},
-        {587, "UIScrollLimitedTimeActivity01", nullptr},
-        {588, "UILimitedTimeActivityScroll", nullptr},
-        {589, "CustomTimeActivity", nullptr},
+        {586, "UILimitedTimeActivity", layoutLoaderMaker<UILimitedTimeActivityLoader>},
+        {587, "UIScrollLimitedTimeActivity01", layoutLoaderMaker<UIScrollLimitedTimeActivity01Loader>},
+        {588, "UILimitedTimeActivityScroll", layoutLoaderMaker<UILimitedTimeActivityScrollLoader>},
+        {589, "CustomTimeActivity", layoutLoaderMaker<CustomTimeActivityLoader>},
         {590, "UIWealthofHeaven", nullptr},
         {591, "UIActivityCDKey", layoutLoaderMaker<UIActivityCDKeyLoader>},
         {592, "UIActivityCDKeyReward", layoutLoaderMaker<UIActivityCDKeyRewardLoader>},
-        {593, "UIActivityReward", nullptr},
-        {594, "UIActivityCustomScrollView2", nullptr},
-        {595, "UIActivityButtonLayer", nullptr},
-        {596, "UIActivityButtonLayer02", nullptr},
-        {597, "UIMainButtonTips", nullptr},
-        {598, "UIMainButtonTips01", nullptr},
+        {593, "UIActivityReward", layoutLoaderMaker<UIActivityRewardLoader>},
+        {594, "UIActivityCustomScrollView2", layoutLoaderMaker<UIActivityCustomScrollView2Loader>},
+        {595, "UIActivityButtonLayer", layoutLoaderMaker<UIActivityButtonLayerLoader>},
+        {596, "UIActivityButtonLayer02", layoutLoaderMaker<UIActivityButtonLayer02Loader>},
+        {597, "UIMainButtonTips", layoutLoaderMaker<UIMainButtonTipsLoader>},
+        {598, "UIMainButtonTips01", layoutLoaderMaker<UIMainButtonTips01Loader>},
         {599, "UIFunctionAnimtion", layoutLoaderMaker<UIFunctionAnimtionLoader>},
         {600, "UISupply", layoutLoaderMaker<UISupplyLoader>},
         {601, "UIMail", layoutLoaderMaker<UIMailLoader>},

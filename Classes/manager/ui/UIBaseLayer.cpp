@@ -20,6 +20,7 @@
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
@@ -163,7 +164,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
         {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},
-        {"UIMainButtonTips", nullptr, &UIMainLogic::releaseUIMainButtonTips},
+        {"UIMainButtonTips", isKindOf<UIMainButtonTips>, &UIMainLogic::releaseUIMainButtonTips},
         {"UIMail", isKindOf<UIMail>, &UIMainLogic::releaseUIMail},
         {"UIFirstRecharge", nullptr, &UIMainLogic::releaseUIFirstRecharge},
         {"UIActivityLuckWheel", nullptr, &UIMainLogic::releaseUIActivityLuckWheel},

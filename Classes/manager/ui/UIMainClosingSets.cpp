@@ -200,7 +200,6 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                   hud.releaseHelperLogics();
               },
               "UIFactionBannerLogic, "
-              "UITimeActivityLogic, "
               "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",

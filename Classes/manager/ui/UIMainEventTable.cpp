@@ -46,10 +46,13 @@
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
+#include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 #include "manager/ui/uimain/Reward/CountdownReward.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
 #include "manager/ui/uimain/Team/TeamLogic.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
@@ -605,13 +608,17 @@ if (skills && skills->getUISkillVisible())
 return addTipIcon(hud, 20100);
 }
 }
-, {326, "CE_UI_REFRESH_COUNTDOWNREWARD", "countdown reward refreshed", "UIMainButtonTipsLogic",
-   CASE{(void)info;
+, {326, "CE_UI_REFRESH_COUNTDOWNREWARD", "countdown reward refreshed", nullptr, CASE{(void)info;
 hud.setUIButtionShowOrHide(6, true);
 if (UIMain_0316* layer = hud.getUIMain(); layer && layer->m_pCountdownReward)
     layer->m_pCountdownReward->refreshView();
 if (auto* tips = dynamic_cast<UIActivityTips*>(hud.getUIActivityTips()); tips && tips->isVisible())
     tips->initView();
+if (auto* panel = dynamic_cast<UIMainButtonTips*>(hud.getHostedWindow("UIMainButtonTips"));
+    panel && panel->getLogic()) {
+    panel->getLogic()->setData();
+    panel->setIsClickAndVisible(true, true);
+}
 hud.refreshActivityRewardNum();
 return 1;
 }
@@ -729,8 +736,14 @@ hud.refreshUIActivitySevenDay();
 return 1;
 }
 }
-, {359, "CE_ACTIVITY_TIME_OPEN", "limited-time activity window", "UITimeActivityLogic", nullptr},
-    {360, "CE_ACTIVITY_HEAVEN_OPEN", "wealth-of-heaven window", "UIWealthofHeavenLogic", nullptr},
+, {359, "CE_ACTIVITY_TIME_OPEN", "limited-time activity window; sends CGActivityTime", nullptr,
+   CASE{(void)info;
+if (UITimeActivityLogic* activities = hud.getUITimeActivityLogic())
+    activities->OpenUITimeActivity();
+return 1;
+}
+}
+, {360, "CE_ACTIVITY_HEAVEN_OPEN", "wealth-of-heaven window", "UIWealthofHeavenLogic", nullptr},
     {361, "CE_ACTIVITY_OPENSERVER_OPEN", "open-server boss window", "UIOSNLogic", nullptr},
     {362, "", "assistant default page; sends CGHelperProfitReq", nullptr, CASE{PAYLOAD(p);
 if (UIAssistantLogic* assistant = hud.getUIAssistantLogic())
@@ -928,17 +941,25 @@ hud.createUINPCShopBuying();
 return 1;
 }
 }
-, {449, "", "no rewards notice, else the main-button tips window", "UIMainButtonTips", CASE{UNUSED_CASE_ARGS;
+, {449, "", "no rewards notice, else the main-button tips window", nullptr, CASE{(void)info;
 if (DataManager::getInstance()->getRewardNum() == 0) {
     UIShowMsg msg(100275);
     msg.m_nShowType = 5;
     msg << UIShowMsg::SHOWMSG;
+    return 1;
 }
+hud.createMainButtonTips();
 return 1;
 }
 }
-, {450, "", "main-button tips window hidden and removed", "UIMainButtonTips", nullptr},
-    {451, "", "mail window: made when missing, then shown", nullptr, CASE{(void)info;
+, {450, "", "main-button tips window hidden and removed", nullptr, CASE{(void)info;
+if (UIBaseLayer* tips = hud.getHostedWindow("UIMainButtonTips"))
+    tips->setIsClickAndVisible(false, true);
+hud.releaseUIMainButtonTips();
+return 1;
+}
+}
+, {451, "", "mail window: made when missing, then shown", nullptr, CASE{(void)info;
 hud.createUIMail();
 if (UIBaseLayer* mail = hud.getHostedWindow("UIMail"))
     mail->setIsClickAndVisible(true, true);

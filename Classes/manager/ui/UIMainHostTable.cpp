@@ -10,6 +10,7 @@
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
@@ -23,6 +24,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UIFunctionAnimtion.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionJJC.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/Tips/UITips07.h"
@@ -218,10 +220,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Shown, -1, nullptr, nullptr, nullptr},
         {"UIActivityCDKeyReward", isKindOf<UIActivityCDKeyReward>, F "Activity/UIActivityCDKeyReward.ccbi", D,
          false, P::Centre, Visible, -1, nullptr, nullptr, nullptr},
-        {"UIActivityReward", nullptr, F "Activity/UIActivityReward.ccbi", D, false, P::Centre, Visible, -1,
-         nullptr, nullptr, nullptr},
-        {"UIMainButtonTips", nullptr, F "Main/UIMainButtonTips.ccbi", D, false, P::RewardTips, Visible, -1,
-         nullptr, nullptr, nullptr},
+        {"UIActivityReward", isKindOf<UIActivityReward>, F "Activity/UIActivityReward.ccbi", D, false,
+         P::Centre, Visible, -1, &UIActivityReward::bindHosted, nullptr, nullptr},
+        {"UIMainButtonTips", isKindOf<UIMainButtonTips>, F "Main/UIMainButtonTips.ccbi", D, false,
+         P::RewardTips, Visible, -1, &UIMainButtonTips::bindHosted, nullptr, nullptr},
         {"UIFirstRecharge", nullptr, F "Activity/UIFirstRecharge.ccbi", D, false, P::Centre, Shown, -1,
          nullptr, nullptr, nullptr},
         {"UIFirstRechargeNew", nullptr, F "Activity/UIFirstRechargeNew.ccbi", D, false, P::Centre, Shown, -1,

@@ -63,6 +63,7 @@ class UIDropLogic;
 class UIArtifactLogic;
 class UIAssistantLogic;
 class UIRiseOrderLogic;
+class UITimeActivityLogic;
 class UIFactionRecommendLogic;
 class TeamItem;
 class TeamLogic;
@@ -822,6 +823,8 @@ public:
     // for the controller's life; init runs on every call.
     UIRiseOrderLogic* getUIRiseOrderLogic();
     UIAssistantLogic* getUIAssistantLogic();
+    // Made on first use with its window loaded hidden; kept until the HUD goes.
+    UITimeActivityLogic* getUITimeActivityLogic();
     // Both logics, when made, release their windows.
     void releaseHelperLogics();
     // Dungeon count panel and timer.
@@ -877,6 +880,7 @@ private:
     engine::RefPtr<UIBaseLogic> m_pUIArtifactLogic;
     engine::RefPtr<UIBaseLogic> m_pUIRiseOrderLogic;
     engine::RefPtr<UIBaseLogic> m_pUIAssistantLogic;
+    engine::RefPtr<UIBaseLogic> m_pUITimeActivityLogic;
     int m_nDropCalls = 0;
     int m_nAchieveCalls = 0;
     int m_nInstanceElapsed = 0;

@@ -1,5 +1,6 @@
-// The HUD controller's rise-order and assistant logics.
+// The HUD controller's rise-order, assistant and limited-time activity logics.
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
 
@@ -25,7 +26,18 @@ UIAssistantLogic* UIMainLogic::getUIAssistantLogic() {
     return heldLogic(m_pUIAssistantLogic, &UIAssistantLogic::createUIAssistantLogic);
 }
 
+UITimeActivityLogic* UIMainLogic::getUITimeActivityLogic() {
+    // Made auto-released: the slot takes its own reference.
+    if (!m_pUITimeActivityLogic)
+        m_pUITimeActivityLogic = UITimeActivityLogic::createUITimeActivityLogic();
+    auto* logic = static_cast<UITimeActivityLogic*>(m_pUITimeActivityLogic.get());
+    logic->init();
+    return logic;
+}
+
 void UIMainLogic::releaseHelperLogics() {
+    if (m_pUITimeActivityLogic)
+        static_cast<UITimeActivityLogic*>(m_pUITimeActivityLogic.get())->releaseUI();
     if (m_pUIRiseOrderLogic)
         static_cast<UIRiseOrderLogic*>(m_pUIRiseOrderLogic.get())->releaseUI();
     if (m_pUIAssistantLogic)

@@ -11,6 +11,7 @@
 #include "data/activity/ActivityOnLineData.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 
 namespace Packets {
 
@@ -47,6 +48,12 @@ void storeOnlineReward(const COnlineGoodsList& goods, int seconds, bool ended) {
     online->setIsActivityEnd(ended);
     online->setIsHaveActivity(true);
     Events::EventInterface::ExecuteCallbackEvent(kCountdownChanged);
+}
+
+// The limited-time controller of the running HUD, made with its hidden window on first use.
+UITimeActivityLogic* timeActivities() {
+    UIMainLogic* hud = runningHud();
+    return hud ? hud->getUITimeActivityLogic() : nullptr;
 }
 
 } // namespace
@@ -104,6 +111,8 @@ int GCActivityTimeHandler::ExecuteHandler(GCActivityTime* packet) {
             announced->setActivityTimeName(entry.m_strName);
             state->addActivityData(announced);
         }
+        if (UITimeActivityLogic* window = timeActivities())
+            window->InitUITimeActivity();
     });
 }
 
@@ -128,6 +137,8 @@ int GCActivityTimeTypeHandler::ExecuteHandler(GCActivityTimeType* packet) {
                 slot->addAward(awards[i].m_nPropID, awards[i].m_nCount);
             record->addActivityItem(slot);
         }
+        if (UITimeActivityLogic* window = timeActivities())
+            window->InitUITimeActivityItem(packet->m_nType);
     });
 }
 
@@ -137,8 +148,11 @@ int GCActivityTimeReceiveHandler::ExecuteHandler(GCActivityTimeReceive* packet) 
     return guardedHandler(packet, [packet] {
         ActivityTimeData* record = DataManager::getInstance()->getActivityTimeData(packet->m_nType);
         ActivityTimeItem* slot = record ? record->getActivityTimeItem(packet->m_nActID) : nullptr;
-        if (slot)
-            slot->setRecive(packet->m_nRecive);
+        if (!slot)
+            return;
+        slot->setRecive(packet->m_nRecive);
+        if (UITimeActivityLogic* window = timeActivities())
+            window->InitUITimeActivityItem(packet->m_nType);
     });
 }
 
