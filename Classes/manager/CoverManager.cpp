@@ -13,8 +13,13 @@
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIFirstRecharge.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
+#include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -213,7 +218,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionEncourage", nullptr},
         {"UIFactionEncourageList", nullptr},
         {"UIRecharge2", isKindOf<UIRecharge2>},
-        {"UIRechargeSix", nullptr},
+        {"UIRechargeSix", isKindOf<UIRechargeSix>},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
         {"UIDemonPot", isKindOf<UIDemonPot>},
         {"UITeamServerDuel", isKindOf<UITeamServerDuel>},
@@ -289,8 +294,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityLogin", isKindOf<UIActivityLogin>},
         {"UIActivityUpdatecourteous", nullptr},
         {"UIActivityLvuper", nullptr},
-        {"UIFirstRecharge", nullptr},
-        {"UIFirstRechargeNew", nullptr},
+        {"UIFirstRecharge", isKindOf<UIFirstRecharge>},
+        {"UIFirstRechargeNew", isKindOf<UIFirstRechargeNew>},
         {"UIShareActivity", isKindOf<UIShareActivity>},
         {"UIActivityShareTips", isKindOf<UIActivityShareTips>},
         {"UICoinMall", isKindOf<UICoinMall>},
@@ -307,8 +312,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICouplesPropose", isKindOf<UICouplesPropose>},
         {"UICouplesJadeShop", nullptr},
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
-        {"UIActivityCorvane", nullptr},
-        {"UIActivityCorvane01", nullptr},
+        {"UIActivityCorvane", isKindOf<UIActivityCorvane>},
+        {"UIActivityCorvane01", isKindOf<UIActivityCorvane01>},
         {"UIDemonPotResult", isKindOf<UIDemonPotResult>},
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},

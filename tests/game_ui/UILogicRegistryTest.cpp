@@ -83,7 +83,6 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIFactionAnimalAltarLogic",
                                                "UIFactionCallAnimalLogic",
                                                "UIFactionApplyListLogic",
-                                               "UIActivityCorvaneLogic",
                                                "UIDivineLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIGemMountingLogic",
