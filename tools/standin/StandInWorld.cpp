@@ -365,6 +365,7 @@ void StandInWorld::install() {
     installRecharge();
     installSign();
     installRewards();
+    installCorvane();
     installArena();
     installGarden();
     installTeamServerDuel();

@@ -133,6 +133,8 @@ private:
     void installSign();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
+    // The membership gift packages and their claims (StandInCorvane.cpp).
+    void installCorvane();
     // The home garden and the seed market (StandInGarden.cpp).
     void installGarden();
     // The team panel and a one-member team on creation (StandInTeam.cpp).
