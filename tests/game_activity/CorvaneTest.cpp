@@ -88,8 +88,7 @@ protected:
         return dynamic_cast<UIActivityCorvaneLogic*>(hud()->getUILogic(45));
     }
     UIActivityCorvane* open() {
-        hud()->initUIActivityCorvane();
-        Events::EventInterface::ExecuteCallbackEvent(393);
+        hud()->onClickButtonCallBack_CorvaneIcon(nullptr, 0);
         return logic() ? logic()->getUIActivityCorvane() : nullptr;
     }
     static bool shown(UIItemActionClick* cell) { return cell->getIcon() && cell->getIcon()->isVisible(); }
