@@ -13,11 +13,16 @@
 #include "manager/ui/dialog/UIReborn2.h"
 #include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
+#include "manager/ui/uimain/Activity/UIFirstRecharge.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -220,7 +225,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionEncourage", nullptr},
         {"UIFactionEncourageList", nullptr},
         {"UIRecharge2", isKindOf<UIRecharge2>},
-        {"UIRechargeSix", nullptr},
+        {"UIRechargeSix", isKindOf<UIRechargeSix>},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
         {"UIDemonPot", isKindOf<UIDemonPot>},
         {"UITeamServerDuel", isKindOf<UITeamServerDuel>},
@@ -296,8 +301,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityLogin", isKindOf<UIActivityLogin>},
         {"UIActivityUpdatecourteous", isKindOf<UIActivityUpdatecourteous>},
         {"UIActivityLvuper", isKindOf<UIActivityLvuper>},
-        {"UIFirstRecharge", nullptr},
-        {"UIFirstRechargeNew", nullptr},
+        {"UIFirstRecharge", isKindOf<UIFirstRecharge>},
+        {"UIFirstRechargeNew", isKindOf<UIFirstRechargeNew>},
         {"UIShareActivity", isKindOf<UIShareActivity>},
         {"UIActivityShareTips", isKindOf<UIActivityShareTips>},
         {"UICoinMall", isKindOf<UICoinMall>},
@@ -314,8 +319,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICouplesPropose", isKindOf<UICouplesPropose>},
         {"UICouplesJadeShop", nullptr},
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
-        {"UIActivityCorvane", nullptr},
-        {"UIActivityCorvane01", nullptr},
+        {"UIActivityCorvane", isKindOf<UIActivityCorvane>},
+        {"UIActivityCorvane01", isKindOf<UIActivityCorvane01>},
         {"UIDemonPotResult", isKindOf<UIDemonPotResult>},
         {"UIReviveYB", isKindOf<UIReviveYB>},
         {"UIInformationMail", isKindOf<UIInformationMail>},

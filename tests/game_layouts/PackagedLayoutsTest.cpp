@@ -51,13 +51,20 @@
 #include "manager/ui/uimain/Activity/UIActivityButtonLayer.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKey.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane01ListItem.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvaneItem01.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
+#include "manager/ui/uimain/Activity/UIFirstRecharge.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
@@ -589,6 +596,13 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UISignScroll2.ccbi", unboundOf<UISignScroll2>},
     {F "Activity/UISignDesc.ccbi", unboundOf<UISignDesc>},
     {F "Activity/UIActivity7Day.ccbi", unboundOf<UIActivity7Day>},
+    {F "Activity/UIActivityCorvane.ccbi", unboundOf<UIActivityCorvane>},
+    {F "Activity/UIActivityCorvane01.ccbi", unboundOf<UIActivityCorvane01>},
+    {F "Activity/UIActivityCorvane01ListItem.ccbi", unboundOf<UIActivityCorvane01ListItem>},
+    {F "Activity/UIActivityCorvaneItem01.ccbi", unboundOf<UIActivityCorvaneItem01>},
+    {F "Activity/UIFirstRecharge.ccbi", unboundOf<UIFirstRecharge>},
+    {F "Activity/UIFirstRechargeNew.ccbi", unboundOf<UIFirstRechargeNew>},
+    {F "Activity/UIRechargeSix.ccbi", unboundOf<UIRechargeSix>},
     {F "Activity/UIActivityCDKey.ccbi", unboundOf<UIActivityCDKey>},
     {F "Activity/UIActivityCDKeyReward.ccbi", unboundOf<UIActivityCDKeyReward>},
     {F "Activity/UIShareActivity.ccbi", unboundOf<UIShareActivity>},

@@ -97,8 +97,9 @@ protected:
             // The bag and the warehouse stay the tests' windows: what is placed beside them is
             // what they check; so do the mall, the recharge window, the tests' detached window, and the
             // windows placed against them.
-            const std::set<std::string> testsWindows = {"UIPackage",       "UIStoreHouse", "UIMoneyExchange",
-                                                        "UIPackageActive", "UIMall",       "UIRecharge"};
+            const std::set<std::string> testsWindows = {
+                "UIPackage", "UIStoreHouse", "UIMoneyExchange",   "UIPackageActive",
+                "UIMall",    "UIRecharge",   "UIFirstRechargeNew"};
             const bool testsWindow = testsWindows.count(row.name) > 0;
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
                 if (row.test && std::string(game.name) == row.name && !testsWindow)
@@ -537,6 +538,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIActivity7Day",
                                                   "UIActivityCDKey",
                                                   "UIActivityCDKeyReward",
+                                                  "UIActivityCorvane",
                                                   "UIActivityInviteFriends",
                                                   "UIActivityLogin",
                                                   "UIActivityLvuper",
@@ -551,6 +553,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDuelTips",
                                                   "UIEquipStrengthNew",
                                                   "UIFactionWarResult",
+                                                  "UIFirstRecharge",
+                                                  "UIFirstRechargeNew",
                                                   "UIFunctionAnimtion",
                                                   "UIGRHS",
                                                   "UIGameplay",
@@ -579,6 +583,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIReborn2",
                                                   "UIRecharge",
                                                   "UIRecharge2",
+                                                  "UIRechargeSix",
                                                   "UIResolve",
                                                   "UISetting",
                                                   "UIShareActivity",

@@ -369,6 +369,7 @@ void StandInWorld::install() {
     installRewards();
     installActivities();
     installLevelRace();
+    installCorvane();
     installArena();
     installGarden();
     installGardenSide();

@@ -142,6 +142,8 @@ private:
     static std::vector<std::string> activityEntryFrames();
     // The level race, the update gift's claim and the update bulletin (StandInLevelRace.cpp).
     void installLevelRace();
+    // The membership gift packages and their claims (StandInCorvane.cpp).
+    void installCorvane();
     // The home garden and the seed market (StandInGarden.cpp).
     void installGarden();
     // The friends list and visits, the furnace and the pharmacist (StandInGardenSide.cpp).

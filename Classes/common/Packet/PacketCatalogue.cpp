@@ -15,6 +15,7 @@
 #include "Packets/Activity/CGUIOSN.h"
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
+#include "Packets/Activity/FirstRechargeMessages.h"
 #include "Packets/Activity/InviteMessages.h"
 #include "Packets/Activity/LevelRaceMessages.h"
 #include "Packets/Activity/LoginGiftMessages.h"
@@ -65,6 +66,7 @@
 #include "Packets/Cimelia/GCCimeliaUpgradeResp.h"
 #include "Packets/Collect/GCColletDelayed.h"
 #include "Packets/Collect/GCColletResult.h"
+#include "Packets/Corvane/CorvaneMessages.h"
 #include "Packets/DemonBlackMarket/DemonBlackMarketPackets.h"
 #include "Packets/Faction/CGFactionApplyJoin.h"
 #include "Packets/Faction/CGFactionApplyJoin2.h"
@@ -596,7 +598,8 @@ const PacketRow kRows[] = {
     {53102, "GCActivityCDKey", "Packets/Activity", makeFactory<Packets::GCActivityCDKeyFactory>},
     {57000, "GCActivityRewardList", "Packets/Activity", makeFactory<Packets::GCActivityRewardListFactory>},
     {57002, "GCActivityListInfo", "Packets/Activity", makeFactory<Packets::GCActivityListInfoFactory>},
-    {57006, "GCActivityFirstRecharge", "Packets/Activity", nullptr},
+    {57006, "GCActivityFirstRecharge", "Packets/Activity",
+     makeFactory<Packets::GCActivityFirstRechargeFactory>},
     {57010, "GCLoginGift", "Packets/Activity", makeFactory<Packets::GCLoginGiftFactory>},
     {57062, "GCLoginGiftGet", "Packets/Activity", makeFactory<Packets::GCLoginGiftGetFactory>},
     {57070, "GCActivityUpdate_57070", "Packets/Activity",
@@ -727,16 +730,18 @@ const PacketRow kRows[] = {
     {50044, "GCColletDelayed", "Packets/Collect", makeFactory<Packets::GCColletDelayedFactory>},
     {50046, "GCColletResult", "Packets/Collect", makeFactory<Packets::GCColletResultFactory>},
     // Packets/Corvane
-    {57005, "CGCorvaneReceive", "Packets/Corvane", nullptr},
-    {57016, "GCCorvaneNewHandPackage", "Packets/Corvane", nullptr},
-    {57018, "GCCorvaneDayPackage", "Packets/Corvane", nullptr},
-    {57024, "GCCorvaneReceiveSuccess", "Packets/Corvane", nullptr},
-    {70025, "CGCorvaneUpdatePackage", "Packets/Corvane", nullptr},
-    {70026, "GCCorvaneUpdatePackage", "Packets/Corvane", nullptr},
-    {70027, "CGCorvaneDayReceive", "Packets/Corvane", nullptr},
-    {70029, "CGCorvaneLight", "Packets/Corvane", nullptr},
-    {70037, "CGCorvaneLevelPackage", "Packets/Corvane", nullptr},
-    {70038, "GCCorvaneLevelPackage", "Packets/Corvane", nullptr},
+    {57005, "CGCorvaneReceive", "Packets/Corvane", makeFactory<Packets::CGCorvaneReceiveFactory>},
+    {57016, "GCCorvaneNewHandPackage", "Packets/Corvane",
+     makeFactory<Packets::GCCorvaneNewHandPackageFactory>},
+    {57018, "GCCorvaneDayPackage", "Packets/Corvane", makeFactory<Packets::GCCorvaneDayPackageFactory>},
+    {57024, "GCCorvaneReceiveSuccess", "Packets/Corvane",
+     makeFactory<Packets::GCCorvaneReceiveSuccessFactory>},
+    {70025, "CGCorvaneUpdatePackage", "Packets/Corvane", makeFactory<Packets::CGCorvaneUpdatePackageFactory>},
+    {70026, "GCCorvaneUpdatePackage", "Packets/Corvane", makeFactory<Packets::GCCorvaneUpdatePackageFactory>},
+    {70027, "CGCorvaneDayReceive", "Packets/Corvane", makeFactory<Packets::CGCorvaneDayReceiveFactory>},
+    {70029, "CGCorvaneLight", "Packets/Corvane", makeFactory<Packets::CGCorvaneLightFactory>},
+    {70037, "CGCorvaneLevelPackage", "Packets/Corvane", makeFactory<Packets::CGCorvaneLevelPackageFactory>},
+    {70038, "GCCorvaneLevelPackage", "Packets/Corvane", makeFactory<Packets::GCCorvaneLevelPackageFactory>},
     // Packets/deal
     {59101, "CGDeal", "Packets/deal", makeFactory<Packets::CGDealFactory>},
     {59102, "GCDeal", "Packets/deal", makeFactory<Packets::GCDealFactory>},

@@ -46,13 +46,20 @@
 #include "manager/ui/uimain/Activity/UIActivityButtonLayer.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKey.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane01ListItem.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvaneItem01.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
+#include "manager/ui/uimain/Activity/UIFirstRecharge.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
@@ -788,8 +795,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {518, "UIActivity7Day", layoutLoaderMaker<UIActivity7DayLoader>},
         {519, "UIScrollActivity7Day", layoutLoaderMaker<UIScrollActivity7DayLoader>},
         {520, "UIActivity7DayList", layoutLoaderMaker<UIActivity7DayListLoader>},
-        {521, "UIFirstRecharge", nullptr},
-        {522, "UIFirstRechargeNew", nullptr},
+        {521, "UIFirstRecharge", layoutLoaderMaker<UIFirstRechargeLoader>},
+        {522, "UIFirstRechargeNew", layoutLoaderMaker<UIFirstRechargeNewLoader>},
         {523, "UIActivityLuckWheel", nullptr},
         {524, "UIActivityInviteFriends", layoutLoaderMaker<UIActivityInviteFriendsLoader>},
         {525, "UIInviteFriendsList", layoutLoaderMaker<UIInviteFriendsListLoader>},
@@ -808,10 +815,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {538, "UIBuyingList", layoutLoaderMaker<UIBuyingListLoader>},
         {539, "UIBuyingList01", layoutLoaderMaker<UIBuyingList01Loader>},
         {540, "UIBuyingDingjia", layoutLoaderMaker<UIBuyingDingjiaLoader>},
-        {541, "UIActivityCorvane", nullptr},
-        {542, "UIActivityCorvane01", nullptr},
-        {543, "UIActivityCorvane01ListItem", nullptr},
-        {544, "UIActivityCorvaneItem01", nullptr},
+        {541, "UIActivityCorvane", layoutLoaderMaker<UIActivityCorvaneLoader>},
+        {542, "UIActivityCorvane01", layoutLoaderMaker<UIActivityCorvane01Loader>},
+        {543, "UIActivityCorvane01ListItem", layoutLoaderMaker<UIActivityCorvane01ListItemLoader>},
+        {544, "UIActivityCorvaneItem01", layoutLoaderMaker<UIActivityCorvaneItem01Loader>},
         {545, "UIAssistantScrollView", layoutLoaderMaker<UIAssistantScrollViewLoader>},
         {546, "UIAssistantContentList01", layoutLoaderMaker<UIAssistantContentList01Loader>},
         {547, "UIAssistantContentList", layoutLoaderMaker<UIAssistantContentListLoader>},
@@ -879,7 +886,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {609, "fanpai", layoutLoaderMaker<fanpaiLoader>},
         {610, "UIRecharge", layoutLoaderMaker<UIRechargeLoader>},
         {611, "UIRecharge2", layoutLoaderMaker<UIRecharge2Loader>},
-        {612, "UIRechargeSix", nullptr},
+        {612, "UIRechargeSix", layoutLoaderMaker<UIRechargeSixLoader>},
         {613, "UIChangePassword", layoutLoaderMaker<UIChangePasswordLoader>},
         {614, "UIScrollTeamServerDuelProfile", layoutLoaderMaker<UIScrollTeamServerDuelProfileLoader>},
         {615, "UITeamServerDuel", layoutLoaderMaker<UITeamServerDuelLoader>},

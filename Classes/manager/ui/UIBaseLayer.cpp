@@ -15,7 +15,9 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
@@ -155,7 +157,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIMoneyExchange", isKindOf<UIMoneyExchange>, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
         {"UIHerbalGarden", isKindOf<UIHerbalGarden>, &UIMainLogic::releaseUIHerbalGarden},
-        {"UIActivityCorvane", nullptr, &UIMainLogic::releaseUIActivityCorvane},
+        {"UIActivityCorvane", isKindOf<UIActivityCorvane>, &UIMainLogic::releaseUIActivityCorvane},
         {"UIGameplay", isKindOf<UIGameplay>, &UIMainLogic::releaseUIGameplay},
         {"UIActivity7Day", isKindOf<UIActivity7Day>, &UIMainLogic::releaseUIActivity7Day},
         {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
@@ -166,7 +168,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},
         {"UIMainButtonTips", isKindOf<UIMainButtonTips>, &UIMainLogic::releaseUIMainButtonTips},
         {"UIMail", isKindOf<UIMail>, &UIMainLogic::releaseUIMail},
-        {"UIFirstRecharge", nullptr, &UIMainLogic::releaseUIFirstRecharge},
+        {"UIFirstRecharge", isKindOf<UIFirstRecharge>, &UIMainLogic::releaseUIFirstRecharge},
         {"UIActivityLuckWheel", nullptr, &UIMainLogic::releaseUIActivityLuckWheel},
     });
     return table;

@@ -1,6 +1,8 @@
 #include "manager/ui/UILogicTable.h"
 
 #include "manager/ui/dialog/UIReborn2Logic.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvaneLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
@@ -219,7 +221,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {43, nullptr, nullptr, -1}, // never filled
         {44, "UIItemInfoNEW::createLogic", "UIItemInfoNEWLogic", -1, UIItemInfoNEW::createLogic,
          isUILogicClass<UIItemInfoNEWLogic>},
-        {45, "UIActivityCorvane::createLogic", "UIActivityCorvaneLogic", -1},
+        {45, "UIActivityCorvane::createLogic", "UIActivityCorvaneLogic", -1, UIActivityCorvane::createLogic,
+         isUILogicClass<UIActivityCorvaneLogic>},
         {46, "UIDivineLogic::createLogic", "UIDivineLogic", -1},
         {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1,
          UIDemonBlackMarketLogic::createLogic, isUILogicClass<UIDemonBlackMarketLogic>,

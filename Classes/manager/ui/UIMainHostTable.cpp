@@ -7,11 +7,15 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKey.h"
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
+#include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
+#include "manager/ui/uimain/Activity/UIFirstRecharge.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
+#include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
@@ -214,8 +218,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          bindOwnLogic<UIActivityInviteFriends>, nullptr, nullptr},
         {"UIActivity7Day", isKindOf<UIActivity7Day>, F "Activity/UIActivity7Day.ccbi", R, false, P::Centre,
          Shown, -1, &UIActivity7Day::bindHosted, nullptr, nullptr},
-        {"UIActivityCorvane", nullptr, F "Activity/UIActivityCorvane.ccbi", R, false, P::ScreenCentre, Hidden,
-         45, nullptr, nullptr, nullptr},
+        {"UIActivityCorvane", isKindOf<UIActivityCorvane>, F "Activity/UIActivityCorvane.ccbi", R, false,
+         P::ScreenCentre, Hidden, 45, nullptr, nullptr, nullptr},
         {"UIActivityCDKey", isKindOf<UIActivityCDKey>, F "Activity/UIActivityCDKey.ccbi", D, false, P::Centre,
          Shown, -1, nullptr, nullptr, nullptr},
         {"UIActivityCDKeyReward", isKindOf<UIActivityCDKeyReward>, F "Activity/UIActivityCDKeyReward.ccbi", D,
@@ -224,10 +228,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Visible, -1, &UIActivityReward::bindHosted, nullptr, nullptr},
         {"UIMainButtonTips", isKindOf<UIMainButtonTips>, F "Main/UIMainButtonTips.ccbi", D, false,
          P::RewardTips, Visible, -1, &UIMainButtonTips::bindHosted, nullptr, nullptr},
-        {"UIFirstRecharge", nullptr, F "Activity/UIFirstRecharge.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
-        {"UIFirstRechargeNew", nullptr, F "Activity/UIFirstRechargeNew.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
+        {"UIFirstRecharge", isKindOf<UIFirstRecharge>, F "Activity/UIFirstRecharge.ccbi", D, false, P::Centre,
+         Shown, -1, &UIFirstRecharge::bindHosted, nullptr, nullptr},
+        {"UIFirstRechargeNew", isKindOf<UIFirstRechargeNew>, F "Activity/UIFirstRechargeNew.ccbi", D, false,
+         P::Centre, Shown, -1, &UIFirstRechargeNew::bindHosted, nullptr, nullptr},
         {"UIActivityLuckWheel", nullptr, F "Activity/UIActivityLuckWheel.ccbi", D, false, P::Centre, Shown,
          -1, nullptr, nullptr, nullptr},
         {"UIUpdateBulletin", isKindOf<UIUpdateBulletin>, F "Activity/UIUpdateBulletin.ccbi", N, false,
@@ -244,8 +248,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIMonthPay", isKindOf<UIMonthPay>, F "Mall/UIMonthPay.ccbi", D, false, P::Centre, Hidden, -1,
          nullptr, nullptr, nullptr},
-        {"UIRechargeSix", nullptr, F "Activity/UIRechargeSix.ccbi", D, false, P::Centre, Shown, -1, nullptr,
-         nullptr, nullptr},
+        {"UIRechargeSix", isKindOf<UIRechargeSix>, F "Activity/UIRechargeSix.ccbi", D, false, P::Centre,
+         Shown, -1, nullptr, nullptr, nullptr},
         {"UISign", isKindOf<UISign>, F "Activity/UISign.ccbi", D, false, P::Centre, Shown, -1,
          &UISign::bindHosted, nullptr, nullptr},
         // The chat window makes its logic when it loads.

@@ -15,6 +15,7 @@
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
 #include "data/GoodsItem.h"
+#include "data/activity/RechargeFristData.h"
 #include "data/activity/VipGiftData.h"
 #include "db/DBManager.h"
 #include "engine/base/Dictionary.h"
@@ -34,6 +35,8 @@
 #include "manager/ui/dialog/UIRebornLogic.h"
 #include "manager/ui/uimain/Achievement/UIAchievement.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
+#include "manager/ui/uimain/Activity/UIFirstRechargeNewLogic.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignLogic.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
@@ -494,7 +497,9 @@ void UIMainLogic::showUIRechargeFrist(void* data) {
         releaseHostedWindow("UIFirstRechargeNew");
         return;
     }
-    initHostedWindow("UIFirstRechargeNew");
+    auto* tiers = dynamic_cast<UIFirstRechargeNew*>(initHostedWindow("UIFirstRechargeNew"));
+    if (tiers && tiers->getLogic())
+        tiers->getLogic()->show(static_cast<const RechargeFristData*>(data));
 }
 
 void UIMainLogic::showSignList(void* message) {
