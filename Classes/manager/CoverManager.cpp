@@ -95,6 +95,8 @@
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
@@ -268,7 +270,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHerbalGardenAlchemyfurnace", nullptr},
         {"UIHerbalGardenShop", isKindOf<UIHerbalGardenShop>},
         {"UISkillDescription", isKindOf<UISkillDescription>},
-        {"UIShop", nullptr},
+        {"UIShop", isKindOf<UIShop>},
         {"UIBuff", isKindOf<UIBuff>},
         {"UITeamSearchPlayer", isKindOf<UITeamSearchPlayer>},
         {"UIGRHS", isKindOf<UIGRHS>},
@@ -332,7 +334,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICalculators", isKindOf<UICalculators>},
         {"UIBuyingChakan", isKindOf<UIBuyingChakan>},
         {"UIBuyingDingjia", isKindOf<UIBuyingDingjia>},
-        {"UINPCShopBuying", nullptr},
+        {"UINPCShopBuying", isKindOf<UINPCShopBuying>},
     });
     return table;
 }

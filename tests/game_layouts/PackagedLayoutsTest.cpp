@@ -203,6 +203,10 @@
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopSelling.h"
+#include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -448,6 +452,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
+    {F "shop/UIShop.ccbi", unboundOf<UIShop>},
+    {F "shop/UIScrollNPCShop01.ccbi", unboundOf<UIScrollNPCShop01>},
+    {F "shop/UIScrollNPCShop01Item.ccbi", unboundOf<UIScrollNPCShop01Item>},
+    {F "shop/UINPCShopBuying.ccbi", unboundOf<UINPCShopBuying>},
+    {F "shop/UINPCShopSelling.ccbi", unboundOf<UINPCShopSelling>},
     {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
     {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
     {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},

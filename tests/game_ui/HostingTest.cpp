@@ -539,6 +539,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIHorse",
                                                   "UIMap",
                                                   "UIMapDeliver1",
+                                                  "UIShop",
+                                                  "UINPCShopBuying",
                                                   "UISetting",
                                                   "UIGameplay",
                                                   "UITips3",

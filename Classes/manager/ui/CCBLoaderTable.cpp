@@ -199,6 +199,10 @@
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopSelling.h"
+#include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -434,11 +438,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {183, "UIMoneyExchange", layoutLoaderMaker<UIMoneyExchangeLoader>},
         {184, "UIScrollStoreHouse", layoutLoaderMaker<UIScrollStoreHouseLoader>},
         {185, "UIStoreHouse", layoutLoaderMaker<UIStoreHouseLoader>},
-        {186, "UIShop", nullptr},
-        {187, "UIScrollNPCShop01", nullptr},
-        {188, "UIScrollNPCShop01Item", nullptr},
-        {189, "UINPCShopBuying", nullptr},
-        {190, "UINPCShopSelling", nullptr},
+        {186, "UIShop", layoutLoaderMaker<UIShopLoader>},
+        {187, "UIScrollNPCShop01", layoutLoaderMaker<UIScrollNPCShop01Loader>},
+        {188, "UIScrollNPCShop01Item", layoutLoaderMaker<UIScrollNPCShop01ItemLoader>},
+        {189, "UINPCShopBuying", layoutLoaderMaker<UINPCShopBuyingLoader>},
+        {190, "UINPCShopSelling", layoutLoaderMaker<UINPCShopSellingLoader>},
         {191, "UIMap", layoutLoaderMaker<UIMapLoader>},
         {192, "UIWorldMap", layoutLoaderMaker<UIWorldMapLoader>},
         {193, "UICurrentlyMap", layoutLoaderMaker<UICurrentlyMapLoader>},

@@ -24,6 +24,8 @@
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
@@ -160,8 +162,8 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
         {"UIChat", isKindOf<UIChat>, &UIMainLogic::releaseUIChat},
         {"UIActivityLogin", isKindOf<UIActivityLogin>, &UIMainLogic::releaseUIActivityLogin},
-        {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
-        {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
+        {"UIShop", isKindOf<UIShop>, &UIMainLogic::releaseUIShop},
+        {"UINPCShopBuying", isKindOf<UINPCShopBuying>, &UIMainLogic::releaseUINPCShopBuying},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},
         {"UIMainButtonTips", nullptr, &UIMainLogic::releaseUIMainButtonTips},
         {"UIMail", isKindOf<UIMail>, &UIMainLogic::releaseUIMail},

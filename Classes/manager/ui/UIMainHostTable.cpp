@@ -47,6 +47,8 @@
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
@@ -105,6 +107,11 @@ void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
     static_cast<UITips07&>(window).setUIMainLogic(&hud);
 }
 
+// The NPC shop loads its own layout with the controller as owner.
+UIBaseLayer* makeShop(UIMainLogic& hud) {
+    return UIShop::createShop(&hud);
+}
+
 } // namespace
 
 ClassTable<HostedWindowRow>& hostedWindowTable() {
@@ -138,9 +145,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          &UIMap::bindHosted, nullptr, nullptr},
         {"UIMapDeliver1", isKindOf<UIMapDeliver1>, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre,
          Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIShop", nullptr, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr, nullptr},
-        {"UINPCShopBuying", nullptr, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre, Visible, -1, nullptr,
-         nullptr, nullptr},
+        {"UIShop", isKindOf<UIShop>, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr,
+         makeShop},
+        {"UINPCShopBuying", isKindOf<UINPCShopBuying>, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre,
+         Visible, -1, nullptr, nullptr, nullptr},
         {"UISetting", isKindOf<UISetting>, F "Setting/UISetting.ccbi", R, false, P::Centre, Visible, -1,
          &UISetting::bindHosted, nullptr, nullptr},
         {"UIGameplay", isKindOf<UIGameplay>, F "Gameplay/UIGameplay.ccbi", R, false, P::Centre, Shown, -1,
