@@ -80,6 +80,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
@@ -283,7 +284,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIDuelExchange", isKindOf<UIDuelExchange>},
         {"UIDuelTips", isKindOf<UIDuelTips>},
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
-        {"UIMallXJFY", nullptr},
+        {"UIMallXJFY", isKindOf<UIMallXJFY>},
         {"UISkillExchange", isKindOf<UISkillExchange>},
         {"UIGemSynthesisBoth", nullptr},
         {"UIGemMounting", nullptr},

@@ -178,6 +178,9 @@
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
+#include "manager/ui/uimain/mall/UIMallXJFYNode.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
@@ -459,6 +462,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "shop/UINPCShopSelling.ccbi", unboundOf<UINPCShopSelling>},
     {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
     {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
+    {F "Mall/UIMallXJFY.ccbi", unboundOf<UIMallXJFY>},
+    {F "Mall/UIMallXJFYNode.ccbi", unboundOf<UIMallXJFYNode>},
+    {F "Mall/UIMallXJFYScroll.ccbi", unboundOf<UIMallXJFYScroll>},
+    {F "Mall/UIMallXJFYTips.ccbi", unboundOf<UIMallXJFYTips>},
     {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},
     {F "Mall/UIRecharge.ccbi", unboundOf<UIRecharge>},
     {F "Mall/UIRecharge2.ccbi", unboundOf<UIRecharge2>},

@@ -569,6 +569,8 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIActivityCDKey",
                                                   "UIActivityCDKeyReward",
                                                   "UIMall",
+                                                  "UIMallXJFY",
+                                                  "UIMallXJFYTips",
                                                   "UIRecharge",
                                                   "UIRecharge2",
                                                   "UIMonthPay",

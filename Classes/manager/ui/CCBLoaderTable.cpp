@@ -174,6 +174,8 @@
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
@@ -680,10 +682,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {425, "UIMall", layoutLoaderMaker<UIMallLoader>},
         {426, "UIScrollMall", layoutLoaderMaker<UIScrollMallLoader>},
         {427, "UIMallBar", layoutLoaderMaker<UIMallBarLoader>},
-        {428, "UIMallXJFY", nullptr},
-        {429, "UIMallXJFYNode", nullptr},
-        {430, "UIMallXJFYTips", nullptr},
-        {431, "UIMallXJFYScroll", nullptr},
+        {428, "UIMallXJFY", layoutLoaderMaker<UIMallXJFYLoader>},
+        {429, "UIMallXJFYNode", layoutLoaderMaker<UIMallXJFYNodeLoader>},
+        {430, "UIMallXJFYTips", layoutLoaderMaker<UIMallXJFYTipsLoader>},
+        {431, "UIMallXJFYScroll", layoutLoaderMaker<UIMallXJFYScrollLoader>},
         {432, "UICalculators", layoutLoaderMaker<UICalculatorsLoader>},
         {433, "UIAchievement", layoutLoaderMaker<UIAchievementLoader>},
         {434, "UIAchievementBar", layoutLoaderMaker<UIAchievementBarLoader>},

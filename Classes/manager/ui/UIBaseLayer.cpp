@@ -23,6 +23,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
 #include "manager/ui/uimain/shopBuy/UIShop.h"
@@ -152,7 +153,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
         {"UIArtifact", isKindOf<UIArtifact>, &UIMainLogic::releaseUIArtifact},
         {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},
-        {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
+        {"UIMallXJFY", isKindOf<UIMallXJFY>, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", isKindOf<UIMoneyExchange>, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
         {"UIHerbalGarden", isKindOf<UIHerbalGarden>, &UIMainLogic::releaseUIHerbalGarden},

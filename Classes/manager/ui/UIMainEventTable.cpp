@@ -23,6 +23,7 @@
 #include "common/utils/PlistHandler.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
+#include "data/activity/ActivityGoodsList.h"
 #include "data/faction/FactionPacket.h"
 #include "data/task/TaskAI.h"
 #include "data/tip/BaseTipItem.h"
@@ -55,6 +56,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
 #include "manager/ui/uimain/shopBuy/UIShop.h"
@@ -534,8 +536,13 @@ SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
-, {306, "CE_UI_XJFY_GIFT_PROMPT", "VIP gift mall tips filled and shown", "UIMallXJFYTips", CASE{(void)info;
+, {306, "CE_UI_XJFY_GIFT_PROMPT", "VIP gift mall tips filled and shown", nullptr, CASE{PAYLOAD(p);
 hud.initUIMallXJFYTips();
+auto* tips = dynamic_cast<UIMallXJFYTips*>(hud.getHostedWindow("UIMallXJFYTips"));
+if (tips && p->pParam[2]) {
+    tips->initView(*static_cast<const CXJFYEGoodsList*>(p->pParam[2]), p->nParam1[1]);
+    tips->setIsClickAndVisible(true, true);
+}
 return 1;
 }
 }

@@ -38,6 +38,8 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
@@ -237,10 +239,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIMall", isKindOf<UIMall>, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
          nullptr},
-        {"UIMallXJFY", nullptr, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
-         nullptr},
-        {"UIMallXJFYTips", nullptr, F "Mall/UIMallXJFYTips.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIMallXJFY", isKindOf<UIMallXJFY>, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1,
+         bindOwnLogic<UIMallXJFY>, nullptr, nullptr},
+        {"UIMallXJFYTips", isKindOf<UIMallXJFYTips>, F "Mall/UIMallXJFYTips.ccbi", R, false, P::Centre,
+         Hidden, -1, nullptr, nullptr, nullptr},
         {"UIRecharge", isKindOf<UIRecharge>, F "Mall/UIRecharge.ccbi", N, false, P::Centre, Hidden, -1,
          &UIRecharge::bindHosted, nullptr, nullptr},
         {"UIRecharge2", isKindOf<UIRecharge2>, F "Mall/UIRecharge2.ccbi", D, false, P::Centre, Shown, -1,
