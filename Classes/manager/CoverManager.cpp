@@ -85,6 +85,7 @@
 #include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
+#include "manager/ui/uimain/marriage/UICouplesJadeShop.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
@@ -308,7 +309,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICouplesChangeJade", isKindOf<UICouplesChangeJade>},
         {"UICouplesMarry", isKindOf<UICouplesMarry>},
         {"UICouplesPropose", isKindOf<UICouplesPropose>},
-        {"UICouplesJadeShop", nullptr},
+        {"UICouplesJadeShop", isKindOf<UICouplesJadeShop>},
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
         {"UIActivityCorvane", nullptr},
         {"UIActivityCorvane01", nullptr},

@@ -191,6 +191,7 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
 #include "manager/ui/uimain/marriage/UICouplesDivorce.h"
 #include "manager/ui/uimain/marriage/UICouplesFlower.h"
+#include "manager/ui/uimain/marriage/UICouplesJadeShop.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
@@ -463,6 +464,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
     {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
     {F "Mall/UIMallXJFY.ccbi", unboundOf<UIMallXJFY>},
+    {F "Couples/UICouplesJadeShop.ccbi", unboundOf<UICouplesJadeShop>},
+    {F "Couples/UICouplesJade01.ccbi", unboundOf<UICouplesJade01>},
     {F "Mall/UIMallXJFYNode.ccbi", unboundOf<UIMallXJFYNode>},
     {F "Mall/UIMallXJFYScroll.ccbi", unboundOf<UIMallXJFYScroll>},
     {F "Mall/UIMallXJFYTips.ccbi", unboundOf<UIMallXJFYTips>},

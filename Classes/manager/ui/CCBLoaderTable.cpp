@@ -186,6 +186,7 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
 #include "manager/ui/uimain/marriage/UICouplesDivorce.h"
 #include "manager/ui/uimain/marriage/UICouplesFlower.h"
+#include "manager/ui/uimain/marriage/UICouplesJadeShop.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
@@ -607,8 +608,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {350, "UICouplesDivorce", layoutLoaderMaker<UICouplesDivorceLoader>},
         {351, "UICouplesMarry", layoutLoaderMaker<UICouplesMarryLoader>},
         {352, "UICouplesPropose", layoutLoaderMaker<UICouplesProposeLoader>},
-        {353, "UICouplesJade01", nullptr},
-        {354, "UICouplesJadeShop", nullptr},
+        {353, "UICouplesJade01", layoutLoaderMaker<UICouplesJade01Loader>},
+        {354, "UICouplesJadeShop", layoutLoaderMaker<UICouplesJadeShopLoader>},
         {355, "UICouplesChangeJadeItem", layoutLoaderMaker<UICouplesChangeJadeItemLoader>},
         {356, "UICouplesChangeJadeTips", layoutLoaderMaker<UICouplesChangeJadeTipsLoader>},
         {357, "UIRealm", layoutLoaderMaker<UIRealmLoader>},
