@@ -98,7 +98,8 @@ protected:
             // what they check; so do the mall, the recharge window, the tests' detached window, and the
             // windows placed against them.
             const std::set<std::string> testsWindows = {"UIPackage",       "UIStoreHouse", "UIMoneyExchange",
-                                                        "UIPackageActive", "UIMall",       "UIRecharge"};
+                                                        "UIPackageActive", "UIMall",       "UIRecharge",
+                                                        "UIMallXJFYTips"};
             const bool testsWindow = testsWindows.count(row.name) > 0;
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
                 if (row.test && std::string(game.name) == row.name && !testsWindow)

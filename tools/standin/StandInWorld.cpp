@@ -368,6 +368,7 @@ void StandInWorld::install() {
     installArena();
     installGarden();
     installTeamServerDuel();
+    installShops();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

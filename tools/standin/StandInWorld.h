@@ -143,6 +143,8 @@ private:
     void installArena();
     // The team duel's state and its purchases (StandInTeamDuel.cpp).
     void installTeamServerDuel();
+    // The VIP gift mall's information and pages, the couples jade shop (StandInShops.cpp).
+    void installShops();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -423,10 +423,9 @@ void UIMainLogic::showMallXJFYTips() {
     if (!gift || !gift->getIsHaveVipGift())
         return;
     initUIMallXJFYTips();
-    if (auto* tips = dynamic_cast<UIMallXJFYTips*>(getHostedWindow("UIMallXJFYTips"))) {
+    if (auto* tips = dynamic_cast<UIMallXJFYTips*>(getHostedWindow("UIMallXJFYTips")))
         tips->initView(gift->getXJFYEGoodsList(), gift->getGrade());
-        tips->setIsClickAndVisible(true, true);
-    }
+    showHostedWindow("UIMallXJFYTips");
 }
 
 void UIMainLogic::releaseUIHerbalGarden() {

@@ -8,6 +8,7 @@
 #include "data/StaticVariable.h"
 #include "data/activity/ActivityGoodsList.h"
 #include "engine/base/Log.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/mall/UIMallXJFY.h"
 
 namespace {
@@ -16,16 +17,6 @@ constexpr int kLevelText = 100051;
 constexpr int kMissingText = 100052;
 constexpr int kReachedText = 100075;
 constexpr int kTopLevel = 12;
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setEnabled(engine::Control* control, bool enabled) {
-    if (control)
-        control->setEnabled(enabled);
-}
 
 const CXJFYEGoodsList* listAt(const Events::EVENTPARAM* param, int slot) {
     return param ? static_cast<const CXJFYEGoodsList*>(param->pParam[slot]) : nullptr;
@@ -59,7 +50,7 @@ int UIMallXJFYLogin::percentOf(int current, int needed) {
 }
 
 void UIMallXJFYLogin::enableRecharge() {
-    setEnabled(m_pWindow->getRechargeBtn(), StaticVariable::s_bChongZhi);
+    uiset::enabled(m_pWindow->getRechargeBtn(), StaticVariable::s_bChongZhi);
 }
 
 int UIMallXJFYLogin::onInformation(Events::EventInfo& info) {
@@ -75,13 +66,13 @@ int UIMallXJFYLogin::onInformation(Events::EventInfo& info) {
     m_pWindow->setIsClickAndVisible(true, true);
     if (CustomProgressBar* bar = m_pWindow->getBar())
         bar->setPercentage(static_cast<float>(percentOf(current, needed)));
-    setText(m_pWindow->getNumText(), std::to_string(current) + "/" + std::to_string(needed));
-    setText(m_pWindow->getLevelText(), Language::GetText(kLevelText, "%d", level));
+    uiset::text(m_pWindow->getNumText(), std::to_string(current) + "/" + std::to_string(needed));
+    uiset::text(m_pWindow->getLevelText(), Language::GetText(kLevelText, "%d", level));
     if (needed - current < 1)
-        setText(m_pWindow->getMissingText(), Language::GetText(kReachedText, "%d", level));
+        uiset::text(m_pWindow->getMissingText(), Language::GetText(kReachedText, "%d", level));
     else
-        setText(m_pWindow->getMissingText(),
-                Language::GetText(kMissingText, "%d,%d", needed - current, level + 1));
+        uiset::text(m_pWindow->getMissingText(),
+                    Language::GetText(kMissingText, "%d,%d", needed - current, level + 1));
 
     int left = level;
     if (level <= 0) {
@@ -96,12 +87,12 @@ int UIMallXJFYLogin::onInformation(Events::EventInfo& info) {
     if (UIMallXJFYNode* panel = m_pWindow->getRightPanel())
         panel->initView(left + 1, listAt(param, 4));
 
-    setEnabled(m_pWindow->getLeftArrow(), true);
-    setEnabled(m_pWindow->getRightArrow(), true);
+    uiset::enabled(m_pWindow->getLeftArrow(), true);
+    uiset::enabled(m_pWindow->getRightArrow(), true);
     if (level <= 1)
-        setEnabled(m_pWindow->getLeftArrow(), false);
+        uiset::enabled(m_pWindow->getLeftArrow(), false);
     if (level >= kLastPage)
-        setEnabled(m_pWindow->getRightArrow(), false);
+        uiset::enabled(m_pWindow->getRightArrow(), false);
     return 1;
 }
 
@@ -126,10 +117,10 @@ void UIMallXJFYLogin::onClickButtonCallBack_UIMallXJFYLeftarrow(engine::Ref*, en
     if (m_nPage > 0) {
         --m_nPage;
         sendPage();
-        setEnabled(m_pWindow->getRightArrow(), true);
+        uiset::enabled(m_pWindow->getRightArrow(), true);
     }
     if (m_nPage == kFirstPage)
-        setEnabled(m_pWindow->getLeftArrow(), false);
+        uiset::enabled(m_pWindow->getLeftArrow(), false);
 }
 
 void UIMallXJFYLogin::onClickButtonCallBack_UIMallXJFYRightarrow(engine::Ref*, engine::ControlEvent) {
@@ -137,10 +128,10 @@ void UIMallXJFYLogin::onClickButtonCallBack_UIMallXJFYRightarrow(engine::Ref*, e
     if (m_nPage < kLastPage) {
         ++m_nPage;
         sendPage();
-        setEnabled(m_pWindow->getLeftArrow(), true);
+        uiset::enabled(m_pWindow->getLeftArrow(), true);
     }
     if (m_nPage == kLastPage)
-        setEnabled(m_pWindow->getRightArrow(), false);
+        uiset::enabled(m_pWindow->getRightArrow(), false);
 }
 
 void UIMallXJFYLogin::onClickButtonCallBack_UIMallXJFYBtn01(engine::Ref*, engine::ControlEvent) {

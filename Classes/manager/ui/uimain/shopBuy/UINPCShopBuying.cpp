@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "db/DBManager.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/shopBuy/NPCShopCount.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr int kButtonPriority = -128;
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 
 std::string pricePlusTax(int64_t price, int64_t tax) {
     return std::to_string(price) + "+" + std::to_string(tax);
@@ -84,8 +80,9 @@ void UINPCShopBuying::refreshNumAndAmountCost() {
     const int price = m_pGoods ? m_pGoods->f_buy_price : 0;
     const int64_t tax = unitTax(price);
     // In 64 bits: 2000 of a dear goods item passes 32 bits.
-    setText(m_pNPCShopBuyingItemCost.get(), pricePlusTax(price, tax));
-    setText(m_pNPCShopBuyingItemAmountCost.get(), pricePlusTax(int64_t{m_nCount} * price, m_nCount * tax));
+    uiset::text(m_pNPCShopBuyingItemCost.get(), pricePlusTax(price, tax));
+    uiset::text(m_pNPCShopBuyingItemAmountCost.get(),
+                pricePlusTax(int64_t{m_nCount} * price, m_nCount * tax));
     if (m_pNPCShopBuyingItemNumBack) {
         const std::string count = std::to_string(m_nCount);
         m_pNPCShopBuyingItemNumBack->setText(count);

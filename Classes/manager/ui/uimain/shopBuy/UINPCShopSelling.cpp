@@ -5,14 +5,10 @@
 #include "data/equip/EquipDynamicInfo.h"
 #include "db/DBManager.h"
 #include "engine/base/Value.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/shopBuy/NPCShopCount.h"
 
 namespace {
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 
 const engine::Colour3B kCountColour(152, 249, 217);
 
@@ -76,8 +72,8 @@ void UINPCShopSelling::refreshNumAndAmountCost() {
         m_nCount = m_nMaxCount;
     const int price = m_pGoods ? m_pGoods->f_sale_price : 0;
     const int unit = m_bBound ? price / 2 : price;
-    setText(m_pNPCShopSellingItemCost.get(), std::to_string(unit));
-    setText(m_pNPCShopSellingItemAmountCost.get(), std::to_string(int64_t{unit} * m_nCount));
+    uiset::text(m_pNPCShopSellingItemCost.get(), std::to_string(unit));
+    uiset::text(m_pNPCShopSellingItemAmountCost.get(), std::to_string(int64_t{unit} * m_nCount));
     if (m_pNPCShopSellingItemNumEditBox)
         m_pNPCShopSellingItemNumEditBox->setText(std::to_string(m_nCount));
 }

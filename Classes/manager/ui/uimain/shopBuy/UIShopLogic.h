@@ -3,6 +3,7 @@
 // presses with the buy dialog (event 448) and, while the shop is shown, bag
 // picks (event 211) with the sell panel, and sends the sale.
 #include "common/Event/EventDefine.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 #include "manager/ui/UIBaseLogic.h"
 
