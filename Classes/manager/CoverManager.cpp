@@ -92,10 +92,12 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/marriage/UICouples.h"
 #include "manager/ui/uimain/marriage/UICouplesChangeJade.h"
+#include "manager/ui/uimain/marriage/UICouplesJadeShop.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
@@ -107,6 +109,8 @@
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/skill0327/UISkillDescription.h"
@@ -280,7 +284,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIHerbalGardenAlchemyfurnace", isKindOf<UIHerbalGardenAlchemyfurnace>},
         {"UIHerbalGardenShop", isKindOf<UIHerbalGardenShop>},
         {"UISkillDescription", isKindOf<UISkillDescription>},
-        {"UIShop", nullptr},
+        {"UIShop", isKindOf<UIShop>},
         {"UIBuff", isKindOf<UIBuff>},
         {"UITeamSearchPlayer", isKindOf<UITeamSearchPlayer>},
         {"UIGRHS", isKindOf<UIGRHS>},
@@ -293,7 +297,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIDuelExchange", isKindOf<UIDuelExchange>},
         {"UIDuelTips", isKindOf<UIDuelTips>},
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
-        {"UIMallXJFY", nullptr},
+        {"UIMallXJFY", isKindOf<UIMallXJFY>},
         {"UISkillExchange", isKindOf<UISkillExchange>},
         {"UIGemSynthesisBoth", nullptr},
         {"UIGemMounting", nullptr},
@@ -317,7 +321,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICouplesChangeJade", isKindOf<UICouplesChangeJade>},
         {"UICouplesMarry", isKindOf<UICouplesMarry>},
         {"UICouplesPropose", isKindOf<UICouplesPropose>},
-        {"UICouplesJadeShop", nullptr},
+        {"UICouplesJadeShop", isKindOf<UICouplesJadeShop>},
         {"UITaskWeekLoop01", isKindOf<UITaskWeekLoop01>},
         {"UIActivityCorvane", isKindOf<UIActivityCorvane>},
         {"UIActivityCorvane01", isKindOf<UIActivityCorvane01>},
@@ -344,7 +348,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UICalculators", isKindOf<UICalculators>},
         {"UIBuyingChakan", isKindOf<UIBuyingChakan>},
         {"UIBuyingDingjia", isKindOf<UIBuyingDingjia>},
-        {"UINPCShopBuying", nullptr},
+        {"UINPCShopBuying", isKindOf<UINPCShopBuying>},
     });
     return table;
 }

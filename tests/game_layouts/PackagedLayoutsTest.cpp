@@ -203,6 +203,9 @@
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
+#include "manager/ui/uimain/mall/UIMallXJFYNode.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
@@ -213,6 +216,7 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
 #include "manager/ui/uimain/marriage/UICouplesDivorce.h"
 #include "manager/ui/uimain/marriage/UICouplesFlower.h"
+#include "manager/ui/uimain/marriage/UICouplesJadeShop.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
@@ -228,6 +232,10 @@
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopSelling.h"
+#include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -482,8 +490,19 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
+    {F "shop/UIShop.ccbi", unboundOf<UIShop>},
+    {F "shop/UIScrollNPCShop01.ccbi", unboundOf<UIScrollNPCShop01>},
+    {F "shop/UIScrollNPCShop01Item.ccbi", unboundOf<UIScrollNPCShop01Item>},
+    {F "shop/UINPCShopBuying.ccbi", unboundOf<UINPCShopBuying>},
+    {F "shop/UINPCShopSelling.ccbi", unboundOf<UINPCShopSelling>},
     {F "Mall/UIMall.ccbi", unboundOf<UIMall>},
     {F "Mall/UIScrollMall.ccbi", unboundOf<UIScrollMall>},
+    {F "Mall/UIMallXJFY.ccbi", unboundOf<UIMallXJFY>},
+    {F "Couples/UICouplesJadeShop.ccbi", unboundOf<UICouplesJadeShop>},
+    {F "Couples/UICouplesJade01.ccbi", unboundOf<UICouplesJade01>},
+    {F "Mall/UIMallXJFYNode.ccbi", unboundOf<UIMallXJFYNode>},
+    {F "Mall/UIMallXJFYScroll.ccbi", unboundOf<UIMallXJFYScroll>},
+    {F "Mall/UIMallXJFYTips.ccbi", unboundOf<UIMallXJFYTips>},
     {F "Mall/UIMallBar.ccbi", unboundOf<UIMallBar>},
     {F "Mall/UIRecharge.ccbi", unboundOf<UIRecharge>},
     {F "Mall/UIRecharge2.ccbi", unboundOf<UIRecharge2>},

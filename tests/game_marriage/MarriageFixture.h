@@ -62,7 +62,7 @@ protected:
             "INSERT INTO t_language_flash (id, f_text) VALUES (100148, 'Gave %d for %d'), "
             "(100149, '%s gave %d for %d'), (100150, '%s is taken'), (100151, '%s said no'), "
             "(100152, 'Divorced'), (100153, 'Not divorced'), (100154, 'Partner asks to part'), "
-            "(100164, 'Part alone?');"
+            "(100164, 'Part alone?'), (100165, 'Pay %d yuanbao for %s?'), (100166, 'Pay %d lijin for %s?');"
             "INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1200, 'Weed', 9), (1201, 'Rose', 9), "
             "(1202, 'Lily', 9), (1203, 'Paper rose', 5), (1206, 'Orchid', 9), (1207, 'Moss', 9), "
             "(3001, 'Green jade', 12);"

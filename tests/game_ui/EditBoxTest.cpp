@@ -184,6 +184,47 @@ TEST_F(EditBoxTest, AKeypadLetGoByItsParentIsBuiltAgain) {
     EXPECT_EQ(box->getCalculators()->getNumberLabel()->getString(), "100");
 }
 
+TEST_F(EditBoxTest, KeypadKeysFollowTheLimitAndDeleteWholeCharacters) {
+    runGameScene();
+    engine::Node* host = engine::Layer::create();
+    engine::Director::getInstance()->getRunningScene()->addChild(host);
+    CustomEditBox* box = loadBox(host);
+    ASSERT_NE(box, nullptr);
+    // Keys: a digit, or 'x' for delete.
+    struct Case {
+        const char* start;
+        int maxLength;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"1234", 4, "5", "1234"},   {"", 0, "12", ""},
+        {"", 9, "0", ""},           {"", 9, "10", "10"},
+        {"", 9, "x", ""},           {"25", 9, "3", "253"},
+        {"1\xC3\xA9", 9, "x", "1"}, {"1\xE4\xB8\xAD", 9, "x", "1"},
+    };
+    for (const Case& c : cases) {
+        box->setMaxLength(c.maxLength);
+        box->setText(c.start);
+        tap(box);
+        UICalculators* keypad = box->getCalculators();
+        ASSERT_NE(keypad, nullptr);
+        for (const char* key = c.keys; *key; ++key) {
+            if (*key == 'x')
+                keypad->onClickButtonCallBack_UICalculatorsNumBtn11(nullptr,
+                                                                    engine::kControlEventTouchUpInside);
+            else if (*key == '0')
+                keypad->onClickButtonCallBack_UICalculatorsNumBtn10(nullptr,
+                                                                    engine::kControlEventTouchUpInside);
+            else
+                keypad->getLogic()->addString(std::string(1, *key));
+        }
+        EXPECT_EQ(keypad->getNumberLabel()->getString(), c.shown) << c.start << " + " << c.keys;
+        keypad->onClickButtonCallBack_UICalculatorsCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+        EXPECT_EQ(box->getText(), c.start) << "close leaves the box as it was";
+    }
+}
+
 TEST_F(EditBoxTest, ABoxWithoutAParentOpensNothing) {
     runLoginScene();
     CustomEditBox* box = CustomEditBox::create();

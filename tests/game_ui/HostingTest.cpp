@@ -98,8 +98,8 @@ protected:
             // what they check; so do the mall, the recharge window, the tests' detached window, and the
             // windows placed against them.
             const std::set<std::string> testsWindows = {
-                "UIPackage", "UIStoreHouse", "UIMoneyExchange",   "UIPackageActive",
-                "UIMall",    "UIRecharge",   "UIFirstRechargeNew"};
+                "UIPackage", "UIStoreHouse", "UIMoneyExchange", "UIPackageActive",
+                "UIMall",    "UIRecharge",   "UIMallXJFYTips",  "UIFirstRechargeNew"};
             const bool testsWindow = testsWindows.count(row.name) > 0;
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
                 if (row.test && std::string(game.name) == row.name && !testsWindow)
@@ -567,12 +567,15 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIMail",
                                                   "UIMainButtonTips",
                                                   "UIMall",
+                                                  "UIMallXJFY",
+                                                  "UIMallXJFYTips",
                                                   "UIMap",
                                                   "UIMapDeliver1",
                                                   "UIMapTransport",
                                                   "UIMoneyExchange",
                                                   "UIMonthPay",
                                                   "UINPCFunctionJJC",
+                                                  "UINPCShopBuying",
                                                   "UIOtherPlayerAttribute",
                                                   "UIPackage",
                                                   "UIPackageActive",
@@ -587,6 +590,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIResolve",
                                                   "UISetting",
                                                   "UIShareActivity",
+                                                  "UIShop",
                                                   "UISign",
                                                   "UISkillExchange",
                                                   "UIStoreHouse",

@@ -375,6 +375,7 @@ void StandInWorld::install() {
     installGardenSide();
     installTeamServerDuel();
     installFactionWar();
+    installShops();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -156,6 +156,8 @@ private:
     void installArena();
     // The team duel's state and its purchases (StandInTeamDuel.cpp).
     void installTeamServerDuel();
+    // The VIP gift mall's information and pages, the couples jade shop (StandInShops.cpp).
+    void installShops();
     // The city war: the role's guild as city master, the daily award, the
     // draw after applying and the war's end after entering (StandInFactionWar.cpp).
     void installFactionWar();

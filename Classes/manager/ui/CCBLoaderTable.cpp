@@ -199,6 +199,8 @@
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
@@ -209,6 +211,7 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeTips.h"
 #include "manager/ui/uimain/marriage/UICouplesDivorce.h"
 #include "manager/ui/uimain/marriage/UICouplesFlower.h"
+#include "manager/ui/uimain/marriage/UICouplesJadeShop.h"
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
@@ -224,6 +227,10 @@
 #include "manager/ui/uimain/set/UIChangePassword.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopSelling.h"
+#include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -459,11 +466,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {183, "UIMoneyExchange", layoutLoaderMaker<UIMoneyExchangeLoader>},
         {184, "UIScrollStoreHouse", layoutLoaderMaker<UIScrollStoreHouseLoader>},
         {185, "UIStoreHouse", layoutLoaderMaker<UIStoreHouseLoader>},
-        {186, "UIShop", nullptr},
-        {187, "UIScrollNPCShop01", nullptr},
-        {188, "UIScrollNPCShop01Item", nullptr},
-        {189, "UINPCShopBuying", nullptr},
-        {190, "UINPCShopSelling", nullptr},
+        {186, "UIShop", layoutLoaderMaker<UIShopLoader>},
+        {187, "UIScrollNPCShop01", layoutLoaderMaker<UIScrollNPCShop01Loader>},
+        {188, "UIScrollNPCShop01Item", layoutLoaderMaker<UIScrollNPCShop01ItemLoader>},
+        {189, "UINPCShopBuying", layoutLoaderMaker<UINPCShopBuyingLoader>},
+        {190, "UINPCShopSelling", layoutLoaderMaker<UINPCShopSellingLoader>},
         {191, "UIMap", layoutLoaderMaker<UIMapLoader>},
         {192, "UIWorldMap", layoutLoaderMaker<UIWorldMapLoader>},
         {193, "UICurrentlyMap", layoutLoaderMaker<UICurrentlyMapLoader>},
@@ -626,8 +633,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {350, "UICouplesDivorce", layoutLoaderMaker<UICouplesDivorceLoader>},
         {351, "UICouplesMarry", layoutLoaderMaker<UICouplesMarryLoader>},
         {352, "UICouplesPropose", layoutLoaderMaker<UICouplesProposeLoader>},
-        {353, "UICouplesJade01", nullptr},
-        {354, "UICouplesJadeShop", nullptr},
+        {353, "UICouplesJade01", layoutLoaderMaker<UICouplesJade01Loader>},
+        {354, "UICouplesJadeShop", layoutLoaderMaker<UICouplesJadeShopLoader>},
         {355, "UICouplesChangeJadeItem", layoutLoaderMaker<UICouplesChangeJadeItemLoader>},
         {356, "UICouplesChangeJadeTips", layoutLoaderMaker<UICouplesChangeJadeTipsLoader>},
         {357, "UIRealm", layoutLoaderMaker<UIRealmLoader>},
@@ -701,10 +708,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {425, "UIMall", layoutLoaderMaker<UIMallLoader>},
         {426, "UIScrollMall", layoutLoaderMaker<UIScrollMallLoader>},
         {427, "UIMallBar", layoutLoaderMaker<UIMallBarLoader>},
-        {428, "UIMallXJFY", nullptr},
-        {429, "UIMallXJFYNode", nullptr},
-        {430, "UIMallXJFYTips", nullptr},
-        {431, "UIMallXJFYScroll", nullptr},
+        {428, "UIMallXJFY", layoutLoaderMaker<UIMallXJFYLoader>},
+        {429, "UIMallXJFYNode", layoutLoaderMaker<UIMallXJFYNodeLoader>},
+        {430, "UIMallXJFYTips", layoutLoaderMaker<UIMallXJFYTipsLoader>},
+        {431, "UIMallXJFYScroll", layoutLoaderMaker<UIMallXJFYScrollLoader>},
         {432, "UICalculators", layoutLoaderMaker<UICalculatorsLoader>},
         {433, "UIAchievement", layoutLoaderMaker<UIAchievementLoader>},
         {434, "UIAchievementBar", layoutLoaderMaker<UIAchievementBarLoader>},

@@ -26,7 +26,10 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 
@@ -153,7 +156,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UISetting", isKindOf<UISetting>, &UIMainLogic::releaseUISetting},
         {"UIArtifact", isKindOf<UIArtifact>, &UIMainLogic::releaseUIArtifact},
         {"UIMall", isKindOf<UIMall>, &UIMainLogic::releaseUIMall},
-        {"UIMallXJFY", nullptr, &UIMainLogic::releaseUIMallXJFY},
+        {"UIMallXJFY", isKindOf<UIMallXJFY>, &UIMainLogic::releaseUIMallXJFY},
         {"UIMoneyExchange", isKindOf<UIMoneyExchange>, &UIMainLogic::releaseUIMoneyExchange},
         {"UIHorse", isKindOf<UIHorse>, &UIMainLogic::releaseUIHorse},
         {"UIHerbalGarden", isKindOf<UIHerbalGarden>, &UIMainLogic::releaseUIHerbalGarden},
@@ -163,8 +166,8 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
         {"UIChat", isKindOf<UIChat>, &UIMainLogic::releaseUIChat},
         {"UIActivityLogin", isKindOf<UIActivityLogin>, &UIMainLogic::releaseUIActivityLogin},
-        {"UIShop", nullptr, &UIMainLogic::releaseUIShop},
-        {"UINPCShopBuying", nullptr, &UIMainLogic::releaseUINPCShopBuying},
+        {"UIShop", isKindOf<UIShop>, &UIMainLogic::releaseUIShop},
+        {"UINPCShopBuying", isKindOf<UINPCShopBuying>, &UIMainLogic::releaseUINPCShopBuying},
         {"UIBuyingbusiness", isKindOf<UIBuyingbusiness>, &UIMainLogic::releaseUIBuyingbusiness},
         {"UIMainButtonTips", isKindOf<UIMainButtonTips>, &UIMainLogic::releaseUIMainButtonTips},
         {"UIMail", isKindOf<UIMail>, &UIMainLogic::releaseUIMail},

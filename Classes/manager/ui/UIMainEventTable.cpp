@@ -23,6 +23,7 @@
 #include "common/utils/PlistHandler.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
+#include "data/activity/ActivityGoodsList.h"
 #include "data/faction/FactionPacket.h"
 #include "data/task/TaskAI.h"
 #include "data/tip/BaseTipItem.h"
@@ -60,7 +61,10 @@
 #include "manager/ui/uimain/instance/UIInstanceNewLogic.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 #include "net/NetManager.h"
 
@@ -537,8 +541,13 @@ SocketOutputStream::SendPacket(&message);
 return 1;
 }
 }
-, {306, "CE_UI_XJFY_GIFT_PROMPT", "VIP gift mall tips filled and shown", "UIMallXJFYTips", CASE{(void)info;
+, {306, "CE_UI_XJFY_GIFT_PROMPT", "VIP gift mall tips filled and shown", nullptr, CASE{PAYLOAD(p);
 hud.initUIMallXJFYTips();
+auto* tips = dynamic_cast<UIMallXJFYTips*>(hud.getHostedWindow("UIMallXJFYTips"));
+if (tips && p->pParam[2]) {
+    tips->initView(*static_cast<const CXJFYEGoodsList*>(p->pParam[2]), p->nParam1[1]);
+    tips->setIsClickAndVisible(true, true);
+}
 return 1;
 }
 }
@@ -879,8 +888,13 @@ hud.refreshRewardLayer(false);
 return 1;
 }
 }
-, {419, "", "the NPC shop window gets its shop", "UIShop", nullptr},
-    {420, "", "asks for the guild banner page", nullptr, CASE{UNUSED_CASE_ARGS;
+, {419, "", "the NPC shop window gets its shop", nullptr, CASE{PAYLOAD(p);
+if (auto* shop = dynamic_cast<UIShop*>(hud.getUIShop()))
+    shop->setNpcDate(static_cast<NpcShop*>(p->pParam[1]));
+return 1;
+}
+}
+, {420, "", "asks for the guild banner page", nullptr, CASE{UNUSED_CASE_ARGS;
 FactionPacket::requestFactionFlagUI();
 return 1;
 }
@@ -936,8 +950,17 @@ if (p->nParam1[1] > 0) {
 return 1;
 }
 }
-, {448, "", "NPC shop buy popup", "UINPCShopBuying", CASE{(void)info;
+, {448, "", "NPC shop buy popup", nullptr, CASE{PAYLOAD(p);
 hud.createUINPCShopBuying();
+auto* buying = dynamic_cast<UINPCShopBuying*>(hud.getHostedWindow("UINPCShopBuying"));
+if (!buying)
+    return 1;
+buying->initDate(p->nParam1[1], p->nParam1[2]);
+if (p->nParam1[3] == 0 && p->nParam1[4] == 0)
+    buying->leftToParentWindow(false);
+else
+    buying->setPosition(engine::Point(static_cast<float>(p->nParam1[3]), static_cast<float>(p->nParam1[4])));
+buying->setIsClickAndVisible(true, true);
 return 1;
 }
 }

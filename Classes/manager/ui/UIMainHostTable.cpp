@@ -47,6 +47,8 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallXJFY.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
@@ -56,6 +58,8 @@
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/sit/UIRealmSearchPlayer.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/storehouse/UIMoneyExchange.h"
@@ -114,6 +118,11 @@ void bindTips07(UIMainLogic& hud, UIBaseLayer& window) {
     static_cast<UITips07&>(window).setUIMainLogic(&hud);
 }
 
+// The NPC shop loads its own layout with the controller as owner.
+UIBaseLayer* makeShop(UIMainLogic& hud) {
+    return UIShop::createShop(&hud);
+}
+
 } // namespace
 
 ClassTable<HostedWindowRow>& hostedWindowTable() {
@@ -147,9 +156,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          &UIMap::bindHosted, nullptr, nullptr},
         {"UIMapDeliver1", isKindOf<UIMapDeliver1>, F "Map/UIMapDeliver1.ccbi", N, false, P::ContentCentre,
          Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIShop", nullptr, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr, nullptr},
-        {"UINPCShopBuying", nullptr, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre, Visible, -1, nullptr,
-         nullptr, nullptr},
+        {"UIShop", isKindOf<UIShop>, nullptr, D, false, P::RightEdgeAfterBag, Visible, -1, nullptr, nullptr,
+         makeShop},
+        {"UINPCShopBuying", isKindOf<UINPCShopBuying>, F "shop/UINPCShopBuying.ccbi", D, true, P::Centre,
+         Visible, -1, nullptr, nullptr, nullptr},
         {"UISetting", isKindOf<UISetting>, F "Setting/UISetting.ccbi", R, false, P::Centre, Visible, -1,
          &UISetting::bindHosted, nullptr, nullptr},
         {"UIGameplay", isKindOf<UIGameplay>, F "Gameplay/UIGameplay.ccbi", R, false, P::Centre, Shown, -1,
@@ -238,10 +248,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::Centre, Hidden, 64, nullptr, nullptr, nullptr},
         {"UIMall", isKindOf<UIMall>, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,
          nullptr},
-        {"UIMallXJFY", nullptr, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
-         nullptr},
-        {"UIMallXJFYTips", nullptr, F "Mall/UIMallXJFYTips.ccbi", R, false, P::Centre, Hidden, -1, nullptr,
-         nullptr, nullptr},
+        {"UIMallXJFY", isKindOf<UIMallXJFY>, F "Mall/UIMallXJFY.ccbi", R, false, P::Centre, Hidden, -1,
+         bindOwnLogic<UIMallXJFY>, nullptr, nullptr},
+        {"UIMallXJFYTips", isKindOf<UIMallXJFYTips>, F "Mall/UIMallXJFYTips.ccbi", R, false, P::Centre,
+         Hidden, -1, nullptr, nullptr, nullptr},
         {"UIRecharge", isKindOf<UIRecharge>, F "Mall/UIRecharge.ccbi", N, false, P::Centre, Hidden, -1,
          &UIRecharge::bindHosted, nullptr, nullptr},
         {"UIRecharge2", isKindOf<UIRecharge2>, F "Mall/UIRecharge2.ccbi", D, false, P::Centre, Shown, -1,

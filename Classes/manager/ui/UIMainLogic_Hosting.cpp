@@ -48,6 +48,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Logic.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
+#include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
@@ -424,7 +425,9 @@ void UIMainLogic::showMallXJFYTips() {
     const VipGiftData* gift = DataManager::getInstance()->getVipGiftData();
     if (!gift || !gift->getIsHaveVipGift())
         return;
-    // The tips window fills itself from the gift's goods list and grade.
+    initUIMallXJFYTips();
+    if (auto* tips = dynamic_cast<UIMallXJFYTips*>(getHostedWindow("UIMallXJFYTips")))
+        tips->initView(gift->getXJFYEGoodsList(), gift->getGrade());
     showHostedWindow("UIMallXJFYTips");
 }
 

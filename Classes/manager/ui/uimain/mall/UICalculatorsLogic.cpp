@@ -40,14 +40,14 @@ void UICalculatorsLogic::addString(const std::string& text) {
 }
 
 void UICalculatorsLogic::cutString() {
-    // A lead byte 0xE0 to 0xEF starts a character of three bytes; any other byte is one.
-    std::size_t last = 0;
-    for (std::size_t i = 0; i < m_strText.size();) {
-        last = i;
-        const auto lead = static_cast<unsigned char>(m_strText[i]);
-        i += (lead >= 0xE0 && lead <= 0xEF) ? 3 : 1;
-    }
-    m_strText.erase(last);
+    // Remove one whole UTF-8 character: its continuation bytes (10xxxxxx) and
+    // the lead byte before them, so the text handed back never breaks a character.
+    std::size_t end = m_strText.size();
+    while (end > 0 && (static_cast<unsigned char>(m_strText[end - 1]) & 0xC0) == 0x80)
+        --end;
+    if (end > 0)
+        --end;
+    m_strText.erase(end);
     show();
 }
 

@@ -17,6 +17,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 
 namespace {
 
@@ -325,10 +326,10 @@ void UIPackage::onClickButtonCallBack_packagebtn81(engine::Ref* /*sender*/, engi
 }
 
 void UIPackage::onClickButtonCallBack_Shop(engine::Ref* /*sender*/, engine::ControlEvent /*event*/) {
-    // The shop window is made here; its carried-goods page comes with its class.
+    // The carried shop: the goods of the fixed NPC, without walking to it.
     if (UIMainLogic* hud = hudLogic())
-        if (UIBaseLayer* shop = hud->getUIShop())
-            shop->setIsClickAndVisible(true, true);
+        if (auto* shop = dynamic_cast<UIShop*>(hud->getUIShop()))
+            shop->showCarryShop();
     raise(Events::CE_UI_STORAGE_CLOSE);
 }
 
