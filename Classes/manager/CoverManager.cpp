@@ -15,6 +15,7 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
@@ -328,7 +329,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISupply", isKindOf<UISupply>},
         {"UIGameplay", isKindOf<UIGameplay>},
         {"UIMail", isKindOf<UIMail>},
-        {"UIActivityMagicTreeWarehouse", nullptr},
+        {"UIActivityMagicTreeWarehouse", isKindOf<UIActivityMagicTreeWarehouse>},
         {"UICalculators", isKindOf<UICalculators>},
         {"UIBuyingChakan", isKindOf<UIBuyingChakan>},
         {"UIBuyingDingjia", isKindOf<UIBuyingDingjia>},

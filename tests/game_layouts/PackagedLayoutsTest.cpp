@@ -52,6 +52,7 @@
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
@@ -562,6 +563,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UISignScroll2.ccbi", unboundOf<UISignScroll2>},
     {F "Activity/UISignDesc.ccbi", unboundOf<UISignDesc>},
     {F "Activity/UIActivity7Day.ccbi", unboundOf<UIActivity7Day>},
+    {F "Activity/UIActivityMagicTree.ccbi", unboundOf<UIActivityMagicTree>},
+    {F "Activity/UIActivityMagicTreeLable01.ccbi", unboundOf<UIActivityMagicTreeLable01>},
+    {F "Activity/UIActivityMagicTreeWarehouse.ccbi", unboundOf<UIActivityMagicTreeWarehouse>},
     {F "Activity/UIActivityCDKey.ccbi", unboundOf<UIActivityCDKey>},
     {F "Activity/UIActivityCDKeyReward.ccbi", unboundOf<UIActivityCDKeyReward>},
     {F "Activity/UIShareActivity.ccbi", unboundOf<UIShareActivity>},

@@ -87,8 +87,7 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
                                                "UIDivineLogic",
                                                "UIActivityUpdatecourteousLogic",
                                                "UIGemMountingLogic",
-                                               "UIUpdateBulletinLogic",
-                                               "UIActivityMagicTreeLogic"};
+                                               "UIUpdateBulletinLogic"};
     std::vector<std::string> missing;
     for (const UILogicRow& row : uiLogicRows())
         if (row.logicClass && !row.attached())

@@ -47,6 +47,7 @@
 #include "manager/ui/uimain/Activity/UIActivityCDKeyReward.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
@@ -854,9 +855,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {603, "UIUpdateBulletinTxt", nullptr},
         {604, "UIUpdateBulletinNew", nullptr},
         {605, "UIUpdateBulletinTxtNew", nullptr},
-        {606, "UIActivityMagicTreeWarehouse", nullptr},
-        {607, "UIActivityMagicTree", nullptr},
-        {608, "UIActivityMagicTreeLable01", nullptr},
+        {606, "UIActivityMagicTreeWarehouse", layoutLoaderMaker<UIActivityMagicTreeWarehouseLoader>},
+        {607, "UIActivityMagicTree", layoutLoaderMaker<UIActivityMagicTreeLoader>},
+        {608, "UIActivityMagicTreeLable01", layoutLoaderMaker<UIActivityMagicTreeLable01Loader>},
         {609, "fanpai", layoutLoaderMaker<fanpaiLoader>},
         {610, "UIRecharge", layoutLoaderMaker<UIRechargeLoader>},
         {611, "UIRecharge2", layoutLoaderMaker<UIRecharge2Loader>},

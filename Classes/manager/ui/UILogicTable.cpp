@@ -1,6 +1,7 @@
 #include "manager/ui/UILogicTable.h"
 
 #include "manager/ui/dialog/UIReborn2Logic.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTreeLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/DemonBlackMarket/UIDemonBlackMarketLogic.h"
@@ -49,6 +50,12 @@
 #include "manager/ui/uimain/task/UITaskWeekLoopSubmitEquip.h"
 
 namespace {
+engine::Ref* createMagicTreeLogic() {
+    return UIActivityMagicTreeLogic::createMagicTreeLogic();
+}
+void closeMagicTreeLogic(engine::Ref* logic) {
+    static_cast<UIActivityMagicTreeLogic*>(logic)->closeUI();
+}
 engine::Ref* createSkillLogic() {
     return UISkillLogic::createUISkillLogic();
 }
@@ -235,7 +242,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
         {63, "UIHorseLogic::createLogic", "UIHorseLogic", -1, createHorseLogic, isUILogicClass<UIHorseLogic>,
          cleanHorseLogic, cleanHorseLogic},
         {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1},
-        {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},
+        {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1,
+         createMagicTreeLogic, isUILogicClass<UIActivityMagicTreeLogic>, nullptr, closeMagicTreeLogic},
     };
     return rows;
 }
