@@ -446,6 +446,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Team/UITeamPopup.ccbi", unboundOf<UITeamPopup>},
     {F "Team/UITeamSearchPlayer.ccbi", unboundOf<UITeamSearchPlayer>},
     {F "Team/UIScrollTeamSearchPlayer.ccbi", unboundOf<UIScrollTeamSearchPlayer>},
+    {F "Action/UIItemAction.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
