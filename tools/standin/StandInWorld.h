@@ -111,6 +111,10 @@ private:
         // The team duel's challenges left and challenges bought.
         int duelChallenges = 2;
         int duelPurchases = 0;
+        // The blessing tree: shakes so far, drops newest first, and the store's goods by cell.
+        int treeShakes = 0;
+        std::vector<std::pair<int, int>> treeDrops;
+        std::map<int, int> treeStore;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -143,6 +147,9 @@ private:
     void installArena();
     // The team duel's state and its purchases (StandInTeamDuel.cpp).
     void installTeamServerDuel();
+    // The blessing tree's answers, its store and sort (StandInBlessTree.cpp).
+    void installBlessTree();
+    static std::string blessTreeBadgeFrame(const Account& account);
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).
