@@ -25,6 +25,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/TableViewCellLoader.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Action/StoredGoodsCell.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
@@ -693,17 +694,7 @@ engine::TableViewCell* UIActivityMagicTreeLogic::tableCellAtIndex(engine::TableV
     if (!slot || row < 0)
         return cell;
     PackageGoods* goods = goodsAt(kFirstCell + shownIndexOf(row, static_cast<int>(idx)));
-    if (goods) {
-        slot->setItemIconByItemID(goods->getId());
-        slot->setItemNum(goods->getCount());
-        slot->setEffectEquipColor(goods->getQuality());
-        slot->setBangdingVisible(goods->getBinding() != 0);
-    } else {
-        slot->setBangdingVisible(false);
-    }
-    slot->setItemIconVisible(goods != nullptr);
-    slot->setItemNumVisible(goods != nullptr);
-    slot->setItemEquipColorVisible(goods != nullptr);
+    showStoredGoods(*slot, goods);
     return cell;
 }
 
