@@ -18,6 +18,7 @@
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
@@ -344,7 +345,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISupply", isKindOf<UISupply>},
         {"UIGameplay", isKindOf<UIGameplay>},
         {"UIMail", isKindOf<UIMail>},
-        {"UIActivityMagicTreeWarehouse", nullptr},
+        {"UIActivityMagicTreeWarehouse", isKindOf<UIActivityMagicTreeWarehouse>},
         {"UICalculators", isKindOf<UICalculators>},
         {"UIBuyingChakan", isKindOf<UIBuyingChakan>},
         {"UIBuyingDingjia", isKindOf<UIBuyingDingjia>},

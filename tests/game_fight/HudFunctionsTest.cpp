@@ -76,6 +76,8 @@ TEST_F(HudFunctionsTest, TheTreeBadgeHidesAtEveryRelayoutAndShowsItsCount) {
     tree->setVisible(true);
     hud->setUIButtionShowOrHide(9, true);
     EXPECT_FALSE(tree->isVisible()) << "until the next tree count";
+    hud->refreshTreeNum(2);
+    EXPECT_TRUE(tree->isVisible());
 }
 
 TEST_F(HudFunctionsTest, RewardCountsShowOnlyOnTheActivityBadge) {

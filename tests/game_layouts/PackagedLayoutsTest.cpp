@@ -58,6 +58,7 @@
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
@@ -487,6 +488,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Team/UITeamPopup.ccbi", unboundOf<UITeamPopup>},
     {F "Team/UITeamSearchPlayer.ccbi", unboundOf<UITeamSearchPlayer>},
     {F "Team/UIScrollTeamSearchPlayer.ccbi", unboundOf<UIScrollTeamSearchPlayer>},
+    {F "Action/UIItemAction.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemAction1.ccbi", unboundOf<UIItemAction>},
     {F "Action/UIItemActionClick.ccbi", rootOf<UIItemActionClick>},
     {F "Buying/UIBuying.ccbi", unboundOf<UIBuying>},
@@ -622,6 +624,9 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UIFirstRecharge.ccbi", unboundOf<UIFirstRecharge>},
     {F "Activity/UIFirstRechargeNew.ccbi", unboundOf<UIFirstRechargeNew>},
     {F "Activity/UIRechargeSix.ccbi", unboundOf<UIRechargeSix>},
+    {F "Activity/UIActivityMagicTree.ccbi", unboundOf<UIActivityMagicTree>},
+    {F "Activity/UIActivityMagicTreeLable01.ccbi", unboundOf<UIActivityMagicTreeLable01>},
+    {F "Activity/UIActivityMagicTreeWarehouse.ccbi", unboundOf<UIActivityMagicTreeWarehouse>},
     {F "Activity/UIActivityCDKey.ccbi", unboundOf<UIActivityCDKey>},
     {F "Activity/UIActivityCDKeyReward.ccbi", unboundOf<UIActivityCDKeyReward>},
     {F "Activity/UIShareActivity.ccbi", unboundOf<UIShareActivity>},

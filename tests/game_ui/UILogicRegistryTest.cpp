@@ -73,8 +73,7 @@ TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
     const std::vector<std::string> expected = {
         "UIFactionMijingSetTimeLogic",    "UIFactionMijingMyDamageLogic", "UIFactionMijingDamageRankingLogic",
         "UIFactionAnimalAltarLogic",      "UIFactionCallAnimalLogic",     "UIDivineLogic",
-        "UIActivityUpdatecourteousLogic", "UIGemMountingLogic",           "UIUpdateBulletinLogic",
-        "UIActivityMagicTreeLogic"};
+        "UIActivityUpdatecourteousLogic", "UIGemMountingLogic",           "UIUpdateBulletinLogic"};
     std::vector<std::string> missing;
     for (const UILogicRow& row : uiLogicRows())
         if (row.logicClass && !row.attached())

@@ -324,6 +324,7 @@ void StandInWorld::install() {
             frames.push_back(std::move(frame));
         for (std::string& frame : m_meadow.enter(role))
             frames.push_back(std::move(frame));
+        frames.push_back(blessTreeBadgeFrame(*account));
         // The task's progress comes again once the map is loaded: the client
         // then walks the player to the task's next target.
         if (account->taskAccepted)
@@ -366,6 +367,7 @@ void StandInWorld::install() {
     installMall();
     installRecharge();
     installSign();
+    installBlessTree();
     installRewards();
     installActivities();
     installLevelRace();

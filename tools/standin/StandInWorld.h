@@ -113,6 +113,10 @@ private:
         // The team duel's challenges left and challenges bought.
         int duelChallenges = 2;
         int duelPurchases = 0;
+        // The blessing tree: shakes so far, drops newest first, and the store's goods by cell.
+        int treeShakes = 0;
+        std::vector<std::pair<int, int>> treeDrops;
+        std::map<int, int> treeStore;
         // The limited-time reward slots the role has claimed.
         std::set<int> claimedActivitySlots;
     };
@@ -161,6 +165,9 @@ private:
     // The city war: the role's guild as city master, the daily award, the
     // draw after applying and the war's end after entering (StandInFactionWar.cpp).
     void installFactionWar();
+    // The blessing tree's answers, its store and sort (StandInBlessTree.cpp).
+    void installBlessTree();
+    static std::string blessTreeBadgeFrame(const Account& account);
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -24,6 +24,7 @@
 #include "Packets/Activity/TimeActivityMessages.h"
 #include "Packets/Activity/UpdateBulletinMessages.h"
 #include "Packets/Activity/UpdateGiftMessages.h"
+#include "Packets/Activity/blessTree/BlessTreeMessages.h"
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Activity/sign/SignMessages.h"
 #include "Packets/ActivityScene/CGZhenmotaEnter.h"
@@ -626,9 +627,9 @@ const PacketRow kRows[] = {
     {59204, "GCActivityLuckWheelInfoLottery", "Packets/Activity", nullptr},
     {70034, "GCActivityRankTime", "Packets/Activity", makeFactory<Packets::GCActivityRankTimeFactory>},
     // Packets/Activity/blessTree
-    {90242, "GCBlessTreeNum", "Packets/Activity/blessTree", nullptr},
-    {90244, "GCBlessPackage", "Packets/Activity/blessTree", nullptr},
-    {90246, "GCBlessTreeUI", "Packets/Activity/blessTree", nullptr},
+    {90242, "GCBlessTreeNum", "Packets/Activity/blessTree", makeFactory<Packets::GCBlessTreeNumFactory>},
+    {90244, "GCBlessPackage", "Packets/Activity/blessTree", makeFactory<Packets::GCBlessPackageFactory>},
+    {90246, "GCBlessTreeUI", "Packets/Activity/blessTree", makeFactory<Packets::GCBlessTreeUIFactory>},
     // Packets/Activity/sign
     {54301, "CGSignList", "Packets/Activity/sign", makeFactory<Packets::CGSignListFactory>},
     {54302, "GCSignList", "Packets/Activity/sign", makeFactory<Packets::GCSignListFactory>},

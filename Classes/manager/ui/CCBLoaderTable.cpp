@@ -53,6 +53,7 @@
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
@@ -887,9 +888,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {603, "UIUpdateBulletinTxt", layoutLoaderMaker<UIUpdateBulletinTxtLoader>},
         {604, "UIUpdateBulletinNew", layoutLoaderMaker<UIUpdateBulletinNewLoader>},
         {605, "UIUpdateBulletinTxtNew", layoutLoaderMaker<UIUpdateBulletinTxtNewLoader>},
-        {606, "UIActivityMagicTreeWarehouse", nullptr},
-        {607, "UIActivityMagicTree", nullptr},
-        {608, "UIActivityMagicTreeLable01", nullptr},
+        {606, "UIActivityMagicTreeWarehouse", layoutLoaderMaker<UIActivityMagicTreeWarehouseLoader>},
+        {607, "UIActivityMagicTree", layoutLoaderMaker<UIActivityMagicTreeLoader>},
+        {608, "UIActivityMagicTreeLable01", layoutLoaderMaker<UIActivityMagicTreeLable01Loader>},
         {609, "fanpai", layoutLoaderMaker<fanpaiLoader>},
         {610, "UIRecharge", layoutLoaderMaker<UIRechargeLoader>},
         {611, "UIRecharge2", layoutLoaderMaker<UIRecharge2Loader>},

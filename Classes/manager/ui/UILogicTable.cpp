@@ -3,6 +3,7 @@
 #include "manager/ui/dialog/UIReborn2Logic.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvaneLogic.h"
+#include "manager/ui/uimain/Activity/UIActivityMagicTreeLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
@@ -59,6 +60,12 @@
 #include "manager/ui/uimain/task/UITaskWeekLoopSubmitEquip.h"
 
 namespace {
+engine::Ref* createMagicTreeLogic() {
+    return UIActivityMagicTreeLogic::createMagicTreeLogic();
+}
+void closeMagicTreeLogic(engine::Ref* logic) {
+    static_cast<UIActivityMagicTreeLogic*>(logic)->closeUI();
+}
 engine::Ref* createSkillLogic() {
     return UISkillLogic::createUISkillLogic();
 }
@@ -261,7 +268,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          cleanHorseLogic, cleanHorseLogic},
         {64, "UIUpdateBulletinLogic::createLogic", "UIUpdateBulletinLogic", -1,
          UIUpdateBulletinLogic::createLogic, isUILogicClass<UIUpdateBulletinLogic>},
-        {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1},
+        {65, "UIActivityMagicTreeLogic::createMagicTreeLogic", "UIActivityMagicTreeLogic", -1,
+         createMagicTreeLogic, isUILogicClass<UIActivityMagicTreeLogic>, nullptr, closeMagicTreeLogic},
     };
     return rows;
 }

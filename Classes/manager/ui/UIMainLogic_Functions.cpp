@@ -298,6 +298,8 @@ void UIMainLogic::refreshTreeNum(int count) {
     if (!tree)
         return;
     if (count > 0) {
+        // A re-layout hid the badge until this count.
+        tree->setVisible(true);
         if (tree->getNum()) {
             tree->getNum()->setString(std::to_string(count));
             tree->getNum()->setVisible(true);

@@ -16,6 +16,7 @@
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "manager/ui/TableViewCellLoader.h"
+#include "manager/ui/uimain/Action/StoredGoodsCell.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
@@ -201,17 +202,7 @@ engine::TableViewCell* UITempPackageLogic::tableCellAtIndex(engine::TableView* t
     if (!slot || row < 0)
         return cell;
     PackageGoods* record = recordAt(cellOf(row, idx));
-    if (record) {
-        slot->setItemIconByItemID(record->getId());
-        slot->setItemNum(record->getCount());
-        slot->setEffectEquipColor(record->getQuality());
-        slot->setBangdingVisible(record->getBinding() != 0);
-    } else {
-        slot->setBangdingVisible(false);
-    }
-    slot->setItemIconVisible(record != nullptr);
-    slot->setItemNumVisible(record != nullptr);
-    slot->setItemEquipColorVisible(record != nullptr);
+    showStoredGoods(*slot, record);
     return cell;
 }
 
