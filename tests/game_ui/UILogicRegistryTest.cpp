@@ -70,22 +70,11 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // The logic classes not built yet; each issue that builds one attaches its
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
-    const std::vector<std::string> expected = {"UIFactionWarLogic",
-                                               "UIFactionWarRuleLogic",
-                                               "UIFactionWarDailyAwardLogic",
-                                               "UIFactionWarGroupLogic",
-                                               "UIFactionWarGroup01Logic",
-                                               "UIFactionMijingSetTimeLogic",
-                                               "UIFactionMijingMyDamageLogic",
-                                               "UIFactionMijingDamageRankingLogic",
-                                               "UIFactionAnimalAltarLogic",
-                                               "UIFactionCallAnimalLogic",
-                                               "UIActivityCorvaneLogic",
-                                               "UIDivineLogic",
-                                               "UIActivityUpdatecourteousLogic",
-                                               "UIGemMountingLogic",
-                                               "UIUpdateBulletinLogic",
-                                               "UIActivityMagicTreeLogic"};
+    const std::vector<std::string> expected = {
+        "UIFactionWarLogic",      "UIFactionWarRuleLogic",          "UIFactionWarDailyAwardLogic",
+        "UIFactionWarGroupLogic", "UIFactionWarGroup01Logic",       "UIActivityCorvaneLogic",
+        "UIDivineLogic",          "UIActivityUpdatecourteousLogic", "UIGemMountingLogic",
+        "UIUpdateBulletinLogic",  "UIActivityMagicTreeLogic"};
     std::vector<std::string> missing;
     for (const UILogicRow& row : uiLogicRows())
         if (row.logicClass && !row.attached())

@@ -357,6 +357,7 @@ void StandInWorld::install() {
     installItems();
     installChat();
     installGuild();
+    installGuildBeast();
     installSocial();
     installTeam();
     installCouple();
