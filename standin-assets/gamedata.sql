@@ -104,6 +104,12 @@ INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage
     (4982, 'Priest'), (3520, 'Member'), (2452, 'Master'), (2226, 'Deputy master'), (5558, 'Elder'),
     (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
     (100271, 'Leave the guild?');
+
+-- The guild's guardian beasts of the stand-in world (tools/standin/StandInGuildBeast.cpp):
+-- a worship costs one Meadow Herb; the free list and the paid list of rewards.
+INSERT INTO t_faction_shen_shou (f_id, f_name, f_animation_id, f_level, f_item_id, f_item_count, f_reward1, f_reward0)
+    VALUES (1, 'Tortoise', 0, 1, 1001, 1, '2001*3;3001*1', '2001*1'),
+           (2, 'Crane', 0, 2, 1001, 2, '2001*4', '2001*2;1001*1');
 -- The city war: the vacant guild or member, an open bracket slot, the city posts and the war-start question.
 INSERT INTO t_language_flash (id, f_text) VALUES (100114, 'Vacant'), (3417, 'To be decided'),
   (2340, 'City lord'), (100121, 'City deputy'), (100122, 'City elder'), (100120, 'City guard'),

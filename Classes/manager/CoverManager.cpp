@@ -73,6 +73,8 @@
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
+#include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -209,8 +211,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIFactionChangeTitle", isKindOf<UIFactionChangeTitle>},
         {"UIFactionSearchPlayer", isKindOf<UIFactionSearchPlayer>},
         {"UIFactionCity", isKindOf<UIFactionCity>},
-        {"UIFactionAnimalAltar", nullptr},
-        {"UIFactionCallAnimal", nullptr},
+        {"UIFactionAnimalAltar", isKindOf<UIFactionAnimalAltar>},
+        {"UIFactionCallAnimal", isKindOf<UIFactionCallAnimal>},
         {"UIFactionListNewTips01", isKindOf<UIFactionListNewTips01>},
         {"UIFactionListNewTips02", isKindOf<UIFactionListNewTips02>},
         {"UIFactionListNewTips04", isKindOf<UIFactionListNewTips04>},

@@ -161,8 +161,10 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
 #include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
+#include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -177,6 +179,9 @@
 #include "manager/ui/uimain/faction/UIFactionLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
+#include "manager/ui/uimain/faction/UIFactionMijingDamageRanking.h"
+#include "manager/ui/uimain/faction/UIFactionMijingMyDamage.h"
+#include "manager/ui/uimain/faction/UIFactionMijingSetTime.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
@@ -712,6 +717,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionListNewTips02.ccbi", unboundOf<UIFactionListNewTips02>},
     {F "Faction/UIFactionListNewTips04.ccbi", unboundOf<UIFactionListNewTips04>},
     {F "Faction/UIFactionUpgrade.ccbi", unboundOf<UIFactionUpgrade>},
+    {F "Faction/UIFactionAnimalAltar.ccbi", unboundOf<UIFactionAnimalAltar>},
+    {F "Faction/UIFactionCallAnimal.ccbi", unboundOf<UIFactionCallAnimal>},
+    {F "Faction/UIFactionMijingDamageRanking.ccbi", unboundOf<UIFactionMijingDamageRanking>},
+    {F "Faction/UIFactionMijingMyDamage.ccbi", unboundOf<UIFactionMijingMyDamage>},
+    {F "Faction/UIFactionMijingSetTime.ccbi", unboundOf<UIFactionMijingSetTime>},
     {F "Faction/UIFactionRecruitCondition.ccbi", unboundOf<UIFactionRecruitCondition>},
     {F "Faction/UIFactionCreate.ccbi", unboundOf<UIFactionCreate>},
     {F "Faction/UIFactionCity.ccbi", unboundOf<UIFactionCity>},

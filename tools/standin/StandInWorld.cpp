@@ -360,6 +360,7 @@ void StandInWorld::install() {
     installItems();
     installChat();
     installGuild();
+    installGuildBeast();
     installSocial();
     installTeam();
     installCouple();

@@ -94,6 +94,13 @@ public:
     };
 
 private:
+    // The guild's guardian beast: its id, worships done, free ones left, gone home.
+    struct GuildBeast {
+        int id = 1;
+        int done = 0;
+        int freeLeft = 2;
+        int home = 0;
+    };
     struct Account {
         int userId = 0;
         int roleId = 0;
@@ -119,6 +126,9 @@ private:
         std::map<int, int> treeStore;
         // The limited-time reward slots the role has claimed.
         std::set<int> claimedActivitySlots;
+        GuildBeast beast;
+        // The secret realm's opening time, 0 to 2.
+        int realmTime = 1;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -130,6 +140,9 @@ private:
     // The profile and member page of the guild every role leads, and the
     // expulsions, posts and titles its master gives (StandInGuild.cpp).
     void installGuild();
+    // The guardian beast's worship, homing and summon, and the secret realm's
+    // opening time (StandInGuildBeast.cpp).
+    void installGuildBeast();
     // Each contact-list request is answered with a small list (StandInSocial.cpp).
     void installSocial();
     // Every mall tab's goods list (StandInMall.cpp).

@@ -346,6 +346,11 @@ public:
     void vibration(int strength, float seconds);
     // The eight moves of vibration (strength), horizontal at a fifth of the size.
     void vibrationNew(int strength);
+    // A shake with a status the caller names; every status shakes as
+    // vibration (strength). A distinct type, so that a call never binds the
+    // seconds form.
+    enum VIBRATION_STAUTS { VIBRATION_STAUTS_NORMAL = 0 };
+    void vibration(int strength, VIBRATION_STAUTS status);
     // The strength of the last vibration (strength) asked, shaken or not.
     int getLastVibration() const { return m_nLastVibration; }
     // ---- end of screen shake ----

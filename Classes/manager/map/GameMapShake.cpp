@@ -61,6 +61,10 @@ void GameMap::vibration(int strength) {
     runMoves(this, shakeMoves(heightUnit() / strength, false));
 }
 
+void GameMap::vibration(int strength, VIBRATION_STAUTS /*status*/) {
+    vibration(strength);
+}
+
 void GameMap::vibrationNew(int strength) {
     if (strength <= 0)
         return;

@@ -157,8 +157,10 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
 #include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
+#include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -173,6 +175,9 @@
 #include "manager/ui/uimain/faction/UIFactionLookMenu.h"
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
+#include "manager/ui/uimain/faction/UIFactionMijingDamageRanking.h"
+#include "manager/ui/uimain/faction/UIFactionMijingMyDamage.h"
+#include "manager/ui/uimain/faction/UIFactionMijingSetTime.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
@@ -578,11 +583,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {294, "UIScrollFactionWarGroup03", layoutLoaderMaker<UIScrollFactionWarGroup03Loader>},
         {295, "UIFactionWarGroup01", layoutLoaderMaker<UIFactionWarGroup01Loader>},
         {296, "UIScrollFactionWarGroup01Item", layoutLoaderMaker<UIScrollFactionWarGroup01ItemLoader>},
-        {297, "UIFactionMijingSetTime", nullptr},
-        {298, "UIFactionMijingMyDamage", nullptr},
-        {299, "UIFactionMijingDamageRanking", nullptr},
-        {300, "UIFactionAnimalAltar", nullptr},
-        {301, "UIFactionCallAnimal", nullptr},
+        {297, "UIFactionMijingSetTime", layoutLoaderMaker<UIFactionMijingSetTimeLoader>},
+        {298, "UIFactionMijingMyDamage", layoutLoaderMaker<UIFactionMijingMyDamageLoader>},
+        {299, "UIFactionMijingDamageRanking", layoutLoaderMaker<UIFactionMijingDamageRankingLoader>},
+        {300, "UIFactionAnimalAltar", layoutLoaderMaker<UIFactionAnimalAltarLoader>},
+        {301, "UIFactionCallAnimal", layoutLoaderMaker<UIFactionCallAnimalLoader>},
         {302, "UIFactionApplyList", layoutLoaderMaker<UIFactionApplyListLoader>},
         {303, "UIScrollFactionApplyList", layoutLoaderMaker<UIScrollFactionApplyListLoader>},
         {304, "UIFactionRecommend", layoutLoaderMaker<UIFactionRecommendLoader>},

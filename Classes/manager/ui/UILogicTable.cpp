@@ -19,8 +19,10 @@
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
 #include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
+#include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
@@ -38,6 +40,9 @@
 #include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 #include "manager/ui/uimain/faction/UIFactionMemberLookMenu.h"
+#include "manager/ui/uimain/faction/UIFactionMijingDamageRanking.h"
+#include "manager/ui/uimain/faction/UIFactionMijingMyDamage.h"
+#include "manager/ui/uimain/faction/UIFactionMijingSetTime.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 #include "manager/ui/uimain/faction/UIFactionSearchPlayer.h"
@@ -198,11 +203,16 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIFactionWarGroupLogic>},
         {26, "UIFactionWarGroup01::createLogic", "UIFactionWarGroup01Logic", 27,
          UIFactionWarGroup01::createLogic, isUILogicClass<UIFactionWarGroup01Logic>},
-        {27, "UIFactionMijingSetTime::createLogic", "UIFactionMijingSetTimeLogic", 28},
-        {28, "UIFactionMijingMyDamage::createLogic", "UIFactionMijingMyDamageLogic", 29},
-        {29, "UIFactionMijingDamageRanking::createLogic", "UIFactionMijingDamageRankingLogic", 30},
-        {30, "UIFactionAnimalAltar::createLogic", "UIFactionAnimalAltarLogic", 31},
-        {31, "UIFactionCallAnimal::createLogic", "UIFactionCallAnimalLogic", 32},
+        {27, "UIFactionMijingSetTime::createLogic", "UIFactionMijingSetTimeLogic", 28,
+         UIFactionMijingSetTime::createLogic, isUILogicClass<UIFactionMijingSetTimeLogic>},
+        {28, "UIFactionMijingMyDamage::createLogic", "UIFactionMijingMyDamageLogic", 29,
+         UIFactionMijingMyDamage::createLogic, isUILogicClass<UIFactionMijingMyDamageLogic>},
+        {29, "UIFactionMijingDamageRanking::createLogic", "UIFactionMijingDamageRankingLogic", 30,
+         UIFactionMijingDamageRanking::createLogic, isUILogicClass<UIFactionMijingDamageRankingLogic>},
+        {30, "UIFactionAnimalAltar::createLogic", "UIFactionAnimalAltarLogic", 31,
+         UIFactionAnimalAltar::createLogic, isUILogicClass<UIFactionAnimalAltarLogic>},
+        {31, "UIFactionCallAnimal::createLogic", "UIFactionCallAnimalLogic", 32,
+         UIFactionCallAnimal::createLogic, isUILogicClass<UIFactionCallAnimalLogic>},
         {32, "UIFactionApplyList::createLogic", "UIFactionApplyListLogic", 33,
          UIFactionApplyList::createLogic, isUILogicClass<UIFactionApplyListLogic>},
         {33, "UITaskLog::createLogic", "UITaskLogLogic", 34, UITaskLog::createLogic,

@@ -13,6 +13,7 @@
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
+#include "manager/ui/uimain/faction/FactionRewardTips.h"
 #include "manager/ui/uimain/faction/FactionTipsLogic.h"
 
 class GoodsItem;
@@ -101,39 +102,24 @@ private:
 };
 UI_LAYOUT_LOADER(UIFactionListNewTips02, engine::LayerLoader)
 
-class UIFactionListNewTips02Logic : public FactionTipsLogic<UIFactionListNewTips02> {
+class UIFactionListNewTips02Logic : public FactionRewardTips<FactionTipsLogic<UIFactionListNewTips02>> {
 public:
     static constexpr int UILOGIC_SLOT = 3;
     static constexpr int kWindowID = 3;
     static UIFactionListNewTips02Logic* create();
-    ~UIFactionListNewTips02Logic() override;
+    UIFactionListNewTips02Logic();
     // The free list, then the paid list, of the beast.
     void updateUI(int beastId) override;
     // Fills the slots and names with the beast's rewards of the kind (0 free,
     // 1 paid); nothing without a beast row or when the lists differ in length.
     void setGuardianAnimalReward(int beastId, int kind, const UIFactionListNewTips02::Slots& slots,
                                  const UIFactionListNewTips02::Names& names);
-    // A reward slot's press; the user object holds the item id.
-    void onClickItemCallback(engine::Ref* userObject);
-    // Sends the shop's details request for the item and waits for event 30.
-    void requestEquipDynamicInfo(int itemId, int equipPoint);
-    // For equipment: asks the own worn counterpart's missing details and
-    // waits for event 31.
-    void requestMyEquipDynamicInfo(const GoodsItem& goods);
-    // The two answer listeners (events 31 and 30).
-    int onLookUpEvent(Events::EventInfo& info);
     void onClickButtonCallBack_FactionListNewTips02CloseBtn(engine::Ref*, engine::ControlEvent) { hideUI(); }
-    int getLastClickedItemID() const { return m_nLastClickedItemID; }
 
 protected:
     int openEvent() const override { return 57; }
     int closeEvent() const override { return 58; }
     const char* source() const override;
-
-private:
-    // Drops this logic's pending look-up listeners.
-    void dropLookUp();
-    int m_nLastClickedItemID = 0;
 };
 
 // Window 4: the secret-realm reward tips.

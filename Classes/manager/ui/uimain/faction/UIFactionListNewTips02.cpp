@@ -1,12 +1,7 @@
-#include "common/Event/EventInterface.h"
-#include "common/utils/MyAssert.h"
-#include "data/GoodsItem.h"
 #include "data/faction/FactionTool.h"
 #include "db/DBManager.h"
 #include "engine/base/Value.h"
-#include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
-#include "manager/ui/uimain/itemInfo/GoodsLookUpRequest.h"
 
 namespace {
 
@@ -85,9 +80,7 @@ UIFactionListNewTips02Logic* UIFactionListNewTips02Logic::create() {
     return logic;
 }
 
-UIFactionListNewTips02Logic::~UIFactionListNewTips02Logic() {
-    dropLookUp();
-}
+UIFactionListNewTips02Logic::UIFactionListNewTips02Logic() : FactionRewardTips(kLogicSource) {}
 
 const char* UIFactionListNewTips02Logic::source() const {
     return kLogicSource;
@@ -121,75 +114,4 @@ void UIFactionListNewTips02Logic::setGuardianAnimalReward(int beastId, int kind,
         if (reward.first > 0)
             names[i]->setString(DBManager::getInstance()->queryGoodName(reward.first));
     }
-}
-
-void UIFactionListNewTips02Logic::onClickItemCallback(engine::Ref* userObject) {
-    reportingCall(kLogicSource, __LINE__, "onClickItemCallback", false, [&] {
-        const auto* item = dynamic_cast<const engine::Integer*>(userObject);
-        // An empty slot has no tip to show.
-        if (!item || item->getValue() < 1)
-            return false;
-        m_nLastClickedItemID = item->getValue();
-        const engine::RefPtr<GoodsItem> goods(GoodsItem::createGoods());
-        DBManager::getInstance()->queryGood(m_nLastClickedItemID, goods.get());
-        // One pending tip at a time: the answers carry no request number.
-        dropLookUp();
-        requestMyEquipDynamicInfo(*goods);
-        requestEquipDynamicInfo(m_nLastClickedItemID, goods->f_position);
-        return true;
-    });
-}
-
-void UIFactionListNewTips02Logic::requestMyEquipDynamicInfo(const GoodsItem& goods) {
-    if (!goods_lookup::requestMyWornDetails(goods))
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[0] = goods.f_position;
-    Events::EventInterface::PushCallbackEvent(
-        goods_lookup::kEquipLookMyEvent, this,
-        static_cast<Events::EVENT_EXE>(&UIFactionListNewTips02Logic::onLookUpEvent), &param);
-}
-
-void UIFactionListNewTips02Logic::requestEquipDynamicInfo(int itemId, int equipPoint) {
-    goods_lookup::requestShopDetails(itemId);
-    Events::EVENTPARAM param;
-    param.nParam1[0] = equipPoint;
-    Events::EventInterface::PushCallbackEvent(
-        goods_lookup::kEquipLookEvent, this,
-        static_cast<Events::EVENT_EXE>(&UIFactionListNewTips02Logic::onLookUpEvent), &param);
-}
-
-int UIFactionListNewTips02Logic::onLookUpEvent(Events::EventInfo& info) {
-    constexpr int kKept = 3;
-    int result = kKept;
-    reportingCall(kLogicSource, __LINE__, "onLookUpEvent", false, [&] {
-        if (static_cast<int>(info.eventID) == goods_lookup::kEquipLookMyEvent) {
-            result = goods_lookup::myWornAnswerResult(info);
-            return true;
-        }
-        if (static_cast<int>(info.eventID) != goods_lookup::kEquipLookEvent) {
-            MyAssert(kLogicSource, __LINE__, "onLookUpEvent", "false", "");
-            return false;
-        }
-        void* answer = info.executeParam ? info.executeParam->pParam[0] : nullptr;
-        if (!answer) {
-            // A failed look-up shows nothing and ends the pair.
-            dropLookUp();
-            result = 0;
-            return true;
-        }
-        if (m_nLastClickedItemID < 1)
-            return true;
-        UIMainLogic::showGoodsLookUp(m_nLastClickedItemID, answer);
-        dropLookUp();
-        result = 0;
-        return true;
-    });
-    return result;
-}
-
-void UIFactionListNewTips02Logic::dropLookUp() {
-    const auto handler = static_cast<Events::EVENT_EXE>(&UIFactionListNewTips02Logic::onLookUpEvent);
-    Events::EventInterface::DelCallbackEventByMemberFunc(goods_lookup::kEquipLookMyEvent, this, handler);
-    Events::EventInterface::DelCallbackEventByMemberFunc(goods_lookup::kEquipLookEvent, this, handler);
 }
