@@ -70,8 +70,7 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
 // The logic classes not built yet; each issue that builds one attaches its
 // row and takes the name off this list.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
-    const std::vector<std::string> expected = {"UIDivineLogic", "UIActivityUpdatecourteousLogic",
-                                               "UIGemMountingLogic", "UIUpdateBulletinLogic"};
+    const std::vector<std::string> expected = {"UIDivineLogic", "UIGemMountingLogic"};
     std::vector<std::string> missing;
     for (const UILogicRow& row : uiLogicRows())
         if (row.logicClass && !row.attached())
