@@ -546,6 +546,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDuel",
                                                   "UIDuelTips",
                                                   "UIEquipStrengthNew",
+                                                  "UIFactionEncourage",
                                                   "UIFunctionAnimtion",
                                                   "UIGRHS",
                                                   "UIGameplay",

@@ -32,6 +32,7 @@
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
@@ -179,8 +180,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          &UIMail::bindHosted, nullptr, nullptr},
         {"UIResolve", isKindOf<UIResolve>, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
-        {"UIFactionEncourage", nullptr, F "Faction/UIFactionEncourage.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
+        {"UIFactionEncourage", isKindOf<UIFactionEncourage>, F "Faction/UIFactionEncourage.ccbi", D, false,
+         P::Centre, Shown, -1, &UIFactionEncourage::bindHosted, nullptr, nullptr},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>, F "demonpot/UIDemonPotResult2.ccbi", D, false,
          P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIItemInfo", nullptr, F "Package/UIItemInfo.ccbi", D, false, P::None, Visible, -1, nullptr, nullptr,
