@@ -322,6 +322,7 @@ void StandInWorld::install() {
         frames.push_back(frameOf(book));
         for (std::string& frame : m_meadow.enter(role))
             frames.push_back(std::move(frame));
+        frames.push_back(cheeringSwitchFrame());
         // The task's progress comes again once the map is loaded: the client
         // then walks the player to the task's next target.
         if (account->taskAccepted)
@@ -364,6 +365,7 @@ void StandInWorld::install() {
     installMall();
     installRecharge();
     installSign();
+    installBanner();
     installRewards();
     installArena();
     installGarden();

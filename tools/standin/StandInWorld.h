@@ -133,6 +133,9 @@ private:
     static std::string monthCardFrame(const Account& account);
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
+    // The guild banner page and the cheering page; the cheering switch of the scene entry.
+    void installBanner();
+    static std::string cheeringSwitchFrame();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
     // The home garden and the seed market (StandInGarden.cpp).
