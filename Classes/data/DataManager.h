@@ -363,6 +363,8 @@ public:
     // Every add appends, even of a banner already held. Keyed by scene id.
     void addBHFlagData(BHFlagItem* item);
     BHFlagItem* getBHFlagData(int sceneID) const;
+    // The banners in order (the banner window's rows).
+    engine::Array* getBHFlagDataList() const { return m_pBHFlagData.get(); }
     // False when there was nothing to empty.
     bool removeAllBHFlagData();
     void addOpenServerData(OpenServerItemDB* item);

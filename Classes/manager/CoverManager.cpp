@@ -74,10 +74,12 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
 #include "manager/ui/uimain/faction/UIFactionCity.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNewTips.h"
 #include "manager/ui/uimain/faction/UIFactionLookMenu.h"
@@ -229,8 +231,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIEquipStrength", nullptr},
         {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>},
         {"UIResolve", isKindOf<UIResolve>},
-        {"UIFactionEncourage", nullptr},
-        {"UIFactionEncourageList", nullptr},
+        {"UIFactionEncourage", isKindOf<UIFactionEncourage>},
+        {"UIFactionEncourageList", isKindOf<UIFactionEncourageList>},
         {"UIRecharge2", isKindOf<UIRecharge2>},
         {"UIRechargeSix", isKindOf<UIRechargeSix>},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>},
@@ -340,8 +342,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIActivityFortunetelling", nullptr},
         {"UIActivityFortunetelling01", nullptr},
         {"UIInstanceReward", isKindOf<UIInstanceReward>},
-        {"UIFactionBanner", nullptr},
-        {"UIFactionBannerRule", nullptr},
+        {"UIFactionBanner", isKindOf<UIFactionBanner>},
+        {"UIFactionBannerRule", isKindOf<UIFactionBannerRule>},
         {"UISkillPreview", isKindOf<UISkillPreview>},
         {"UIGameplayBossTips", isKindOf<UIGameplayBossTips>},
         {"UISupply", isKindOf<UISupply>},

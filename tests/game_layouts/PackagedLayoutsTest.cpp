@@ -164,6 +164,7 @@
 #include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
 #include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
@@ -171,6 +172,7 @@
 #include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionDonateList.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -740,6 +742,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Faction/UIFactionDonateItem.ccbi", unboundOf<UIFactionDonateItem>},
     {F "Faction/UIFactionDonateItem2.ccbi", unboundOf<UIFactionDonateItem2>},
     {F "Faction/UIFactionDonateList.ccbi", unboundOf<UIFactionDonateList>},
+    {F "Faction/UIFactionBanner.ccbi", unboundOf<UIFactionBanner>},
+    {F "Faction/UIFactionBannerRule.ccbi", unboundOf<UIFactionBannerRule>},
+    {F "Faction/UIScrollBannerList.ccbi", unboundOf<UIScrollBannerList>},
+    {F "Faction/UIFactionEncourage.ccbi", unboundOf<UIFactionEncourage>},
+    {F "Faction/UIFactionEncourageList.ccbi", unboundOf<UIFactionEncourageList>},
+    {F "Faction/UIScrollFactionEncourageList.ccbi", unboundOf<UIScrollFactionEncourageList>},
     {F "Faction/UIScrollFactionDonateList.ccbi", unboundOf<UIScrollFactionDonateList>},
     {F "Faction/UIFactionLookMenu.ccbi", unboundOf<UIFactionLookMenu>},
     {F "Faction/UIFactionMemberLookMenu.ccbi", unboundOf<UIFactionMemberLookMenu>},

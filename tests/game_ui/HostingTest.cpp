@@ -552,6 +552,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDuel",
                                                   "UIDuelTips",
                                                   "UIEquipStrengthNew",
+                                                  "UIFactionEncourage",
                                                   "UIFactionWarResult",
                                                   "UIFirstRecharge",
                                                   "UIFirstRechargeNew",

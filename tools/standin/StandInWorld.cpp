@@ -325,6 +325,7 @@ void StandInWorld::install() {
         for (std::string& frame : m_meadow.enter(role))
             frames.push_back(std::move(frame));
         frames.push_back(blessTreeBadgeFrame(*account));
+        frames.push_back(cheeringSwitchFrame());
         // The task's progress comes again once the map is loaded: the client
         // then walks the player to the task's next target.
         if (account->taskAccepted)
@@ -368,6 +369,7 @@ void StandInWorld::install() {
     installMall();
     installRecharge();
     installSign();
+    installBanner();
     installBlessTree();
     installRewards();
     installActivities();

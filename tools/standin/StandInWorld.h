@@ -152,6 +152,9 @@ private:
     static std::string monthCardFrame(const Account& account);
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
+    // The guild banner page and the cheering page; the cheering switch of the scene entry.
+    void installBanner();
+    static std::string cheeringSwitchFrame();
     // The share, invite and achievement lists (StandInRewards.cpp).
     void installRewards();
     // The activity entries sent at scene entry and the limited-time activities' answers.

@@ -160,6 +160,7 @@
 #include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
 #include "manager/ui/uimain/faction/UIFactionApplyValidate.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/faction/UIFactionCallAnimal.h"
 #include "manager/ui/uimain/faction/UIFactionChangePost.h"
 #include "manager/ui/uimain/faction/UIFactionChangeTitle.h"
@@ -167,6 +168,7 @@
 #include "manager/ui/uimain/faction/UIFactionCreate.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 #include "manager/ui/uimain/faction/UIFactionDonateList.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/faction/UIFactionInformation.h"
 #include "manager/ui/uimain/faction/UIFactionList.h"
 #include "manager/ui/uimain/faction/UIFactionListNew.h"
@@ -591,9 +593,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {302, "UIFactionApplyList", layoutLoaderMaker<UIFactionApplyListLoader>},
         {303, "UIScrollFactionApplyList", layoutLoaderMaker<UIScrollFactionApplyListLoader>},
         {304, "UIFactionRecommend", layoutLoaderMaker<UIFactionRecommendLoader>},
-        {305, "UIFactionBanner", nullptr},
-        {306, "UIFactionBannerRule", nullptr},
-        {307, "UIScrollBannerList", nullptr},
+        {305, "UIFactionBanner", layoutLoaderMaker<UIFactionBannerLoader>},
+        {306, "UIFactionBannerRule", layoutLoaderMaker<UIFactionBannerRuleLoader>},
+        {307, "UIScrollBannerList", layoutLoaderMaker<UIScrollBannerListLoader>},
         {308, "UIReviveYB", layoutLoaderMaker<UIReviveYBLoader>},
         {309, "UIReviveDDDX", layoutLoaderMaker<UIReviveDDDXLoader>},
         {310, "UIDDDXDescribe", layoutLoaderMaker<UIDDDXDescribeLoader>},
@@ -625,9 +627,9 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {336, "UIOtherPlayerAttribute02", layoutLoaderMaker<UIOtherPlayerAttribute02Loader>},
         {337, "UIOtherScrollPlayerAttributeLeft", layoutLoaderMaker<UIOtherScrollPlayerAttributeLeftLoader>},
         {338, "UIPlayerAttribute07", layoutLoaderMaker<UIPlayerAttribute07Loader>},
-        {339, "UIFactionEncourageList", nullptr},
-        {340, "UIFactionEncourage", nullptr},
-        {341, "UIScrollFactionEncourageList", nullptr},
+        {339, "UIFactionEncourageList", layoutLoaderMaker<UIFactionEncourageListLoader>},
+        {340, "UIFactionEncourage", layoutLoaderMaker<UIFactionEncourageLoader>},
+        {341, "UIScrollFactionEncourageList", layoutLoaderMaker<UIScrollFactionEncourageListLoader>},
         {342, "UIPlayerAttribute08", layoutLoaderMaker<UIPlayerAttribute08Loader>},
         {343, "UIArtifact", layoutLoaderMaker<UIArtifactLoader>},
         {344, "UIArtifactCK", layoutLoaderMaker<UIArtifactCKLoader>},

@@ -18,6 +18,7 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
@@ -79,6 +80,8 @@ void releaseHeldLogicWindows(UIMainLogic& hud) {
         marriage->releaseUI();
     if (UIJadeShopLogic* shop = hud.getExistingUIJadeShopLogic())
         shop->releaseUI();
+    if (UIFactionBannerLogic* banner = hud.getExistingUIFactionBannerLogic())
+        banner->releaseUI();
 }
 
 void forgetForgeAndDungeonList(UIMainLogic& hud) {
@@ -199,7 +202,6 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                   releaseHeldLogicWindows(hud);
                   hud.releaseHelperLogics();
               },
-              "UIFactionBannerLogic, "
               "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",

@@ -40,6 +40,7 @@
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
@@ -198,8 +199,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          &UIMail::bindHosted, nullptr, nullptr},
         {"UIResolve", isKindOf<UIResolve>, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1,
          nullptr, nullptr, nullptr},
-        {"UIFactionEncourage", nullptr, F "Faction/UIFactionEncourage.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
+        {"UIFactionEncourage", isKindOf<UIFactionEncourage>, F "Faction/UIFactionEncourage.ccbi", D, false,
+         P::Centre, Shown, -1, &UIFactionEncourage::bindHosted, nullptr, nullptr},
         {"UIDemonPotResult2", isKindOf<UIDemonPotResult2>, F "demonpot/UIDemonPotResult2.ccbi", D, false,
          P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIItemInfo", nullptr, F "Package/UIItemInfo.ccbi", D, false, P::None, Visible, -1, nullptr, nullptr,

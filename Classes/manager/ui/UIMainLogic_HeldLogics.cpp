@@ -1,6 +1,7 @@
 // The feature controllers the HUD makes on first request and keeps.
 #include "engine/base/Log.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
@@ -35,11 +36,23 @@ UIJadeShopLogic* UIMainLogic::getExistingUIJadeShopLogic() const {
     return dynamic_cast<UIJadeShopLogic*>(m_pUIJadeShopLogic.get());
 }
 
+UIFactionBannerLogic* UIMainLogic::getUIFactionBannerLogic() {
+    return held<UIFactionBannerLogic>(m_pUIFactionBannerLogic,
+                                      &UIFactionBannerLogic::createUIFactionBannerLogic, "banner logic");
+}
+
+UIFactionBannerLogic* UIMainLogic::getExistingUIFactionBannerLogic() const {
+    return dynamic_cast<UIFactionBannerLogic*>(m_pUIFactionBannerLogic.get());
+}
+
 void UIMainLogic::releaseHeldLogics() {
     if (UIMarriageLogic* marriage = getExistingUIMarriageLogic())
         marriage->releaseUI();
     if (UIJadeShopLogic* shop = getExistingUIJadeShopLogic())
         shop->releaseUI();
+    if (UIFactionBannerLogic* banner = getExistingUIFactionBannerLogic())
+        banner->releaseUI();
     m_pUIMarriageLogic.reset();
     m_pUIJadeShopLogic.reset();
+    m_pUIFactionBannerLogic.reset();
 }

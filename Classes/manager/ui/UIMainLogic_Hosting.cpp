@@ -47,6 +47,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Logic.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
@@ -333,10 +334,11 @@ UIMAIN_HOSTED_GETTERS(UIMAIN_DEFINE_GETTER)
 #undef UIMAIN_DEFINE_LAZY_GETTER
 #undef UIMAIN_DEFINE_GETTER
 
-void UIMainLogic::showFactionUIZhuWei(int, engine::Array*, engine::Array*, engine::Array*, int, int, int) {
-    // The cheering window takes the numbers itself once its class is built;
-    // until then the row makes nothing.
-    initHostedWindow("UIFactionEncourage");
+void UIMainLogic::showFactionUIZhuWei(int value1, engine::Array* factionIds, engine::Array* factionNames,
+                                      engine::Array* values, int value2, int value3, int value4) {
+    auto* window = dynamic_cast<UIFactionEncourage*>(initHostedWindow("UIFactionEncourage"));
+    if (window && window->isVisible() && window->getLogic())
+        window->getLogic()->refreshUI(value1, factionIds, factionNames, values, value2, value3, value4);
 }
 
 // The windows the lazy window loader makes on their first event.
