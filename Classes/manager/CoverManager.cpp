@@ -72,6 +72,7 @@
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionBanner.h"
@@ -228,7 +229,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInstanceNew", isKindOf<UIInstanceNew>},
         {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
         {"UIPackagechengjiu", nullptr},
-        {"UIEquipStrength", nullptr},
+        {"UIEquipStrength", isKindOf<UIEquipStrength>},
         {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>},
         {"UIResolve", isKindOf<UIResolve>},
         {"UIFactionEncourage", isKindOf<UIFactionEncourage>},

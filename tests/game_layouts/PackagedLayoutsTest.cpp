@@ -160,6 +160,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
+#include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
@@ -528,6 +529,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "EquipStrength/UIEquipStrengthLayer5New.ccbi", unboundOf<UIEquipStrengthLayer5New>},
     {F "EquipStrength/UIEquipStrengthLayer6New.ccbi", unboundOf<UIEquipStrengthLayer6New>},
     {F "EquipStrength/UIEquipStrengthLayer5NewScroll.ccbi", unboundOf<UIEquipStrengthLayer5NewScroll>},
+    {F "EquipStrength/UIEquipStrength.ccbi", unboundOf<UIEquipStrength>},
+    {F "EquipStrength/UIEquipStrengthLayer1.ccbi", unboundOf<UIEquipStrengthLayer1>},
+    {F "EquipStrength/UIEquipStrengthLayer2.ccbi", unboundOf<UIEquipStrengthLayer2>},
+    {F "EquipStrength/UIEquipStrengthLayer3.ccbi", unboundOf<UIEquipStrengthLayer3>},
+    {F "EquipStrength/UIEquipStrengthLayer4.ccbi", unboundOf<UIEquipStrengthLayer4>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

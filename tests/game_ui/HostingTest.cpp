@@ -551,6 +551,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIDemonPotResult2",
                                                   "UIDuel",
                                                   "UIDuelTips",
+                                                  "UIEquipStrength",
                                                   "UIEquipStrengthNew",
                                                   "UIFactionEncourage",
                                                   "UIFactionWarResult",

@@ -156,6 +156,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
+#include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionAnimalAltar.h"
 #include "manager/ui/uimain/faction/UIFactionApplyList.h"
@@ -527,11 +528,11 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {236, "UIScrollOSN", nullptr},
         {237, "UIScrollOSNLayer01", nullptr},
         {238, "UIScrollOSNLayer02", nullptr},
-        {239, "UIEquipStrength", nullptr},
-        {240, "UIEquipStrengthLayer1", nullptr},
-        {241, "UIEquipStrengthLayer2", nullptr},
-        {242, "UIEquipStrengthLayer3", nullptr},
-        {243, "UIEquipStrengthLayer4", nullptr},
+        {239, "UIEquipStrength", layoutLoaderMaker<UIEquipStrengthLoader>},
+        {240, "UIEquipStrengthLayer1", layoutLoaderMaker<UIEquipStrengthLayer1Loader>},
+        {241, "UIEquipStrengthLayer2", layoutLoaderMaker<UIEquipStrengthLayer2Loader>},
+        {242, "UIEquipStrengthLayer3", layoutLoaderMaker<UIEquipStrengthLayer3Loader>},
+        {243, "UIEquipStrengthLayer4", layoutLoaderMaker<UIEquipStrengthLayer4Loader>},
         {244, "UIEquipStrengthPopup1", layoutLoaderMaker<UIEquipStrengthPopup1Loader>},
         {245, "UITaskLog", layoutLoaderMaker<UITaskLogLoader>},
         {246, "UITaskTypeList", layoutLoaderMaker<UITaskTypeListLoader>},

@@ -24,6 +24,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallXJFY.h"
@@ -163,7 +164,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIActivityCorvane", isKindOf<UIActivityCorvane>, &UIMainLogic::releaseUIActivityCorvane},
         {"UIGameplay", isKindOf<UIGameplay>, &UIMainLogic::releaseUIGameplay},
         {"UIActivity7Day", isKindOf<UIActivity7Day>, &UIMainLogic::releaseUIActivity7Day},
-        {"UIEquipStrength", nullptr, &UIMainLogic::releaseUIEquipStrength},
+        {"UIEquipStrength", isKindOf<UIEquipStrength>, &UIMainLogic::releaseUIEquipStrength},
         {"UIChat", isKindOf<UIChat>, &UIMainLogic::releaseUIChat},
         {"UIActivityLogin", isKindOf<UIActivityLogin>, &UIMainLogic::releaseUIActivityLogin},
         {"UIShop", isKindOf<UIShop>, &UIMainLogic::releaseUIShop},

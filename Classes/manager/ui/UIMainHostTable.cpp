@@ -40,6 +40,7 @@
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
@@ -139,7 +140,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr, nullptr},
         {"UIGemSynthesisBoth", nullptr, F "EquipStrength/UIGemSynthesisBoth.ccbi", N, false, P::Centre,
          Hidden, 56, nullptr, nullptr, nullptr},
-        {"UIEquipStrength", nullptr, nullptr, D, false, P::Centre, Hidden, -1, nullptr, nullptr, nullptr},
+        {"UIEquipStrength", isKindOf<UIEquipStrength>, nullptr, D, false, P::Centre, Hidden, -1, nullptr,
+         nullptr, UIEquipStrength::createHosted},
         {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>, F "EquipStrength/UIEquipStrengthNew.ccbi", D,
          false, P::Centre, Hidden, -1, bindOwnLogic<UIEquipStrengthNew>, nullptr, nullptr},
         {"UISkillExchange", isKindOf<UISkillExchange>, F "Skill/UISkillExchange.ccbi", R, false, P::Centre,

@@ -28,6 +28,7 @@
     X(initUIMallXJFYTips, "UIMallXJFYTips")                                                                  \
     X(createUIMall, "UIMall")                                                                                \
     X(createUINPCShopBuying, "UINPCShopBuying")                                                              \
+    X(initEquipStength, "UIEquipStrength")                                                                   \
     X(createUIMail, "UIMail")                                                                                \
     X(createUIActivityCDKey, "UIActivityCDKey")                                                              \
     X(createUIActivityCDKeyReward, "UIActivityCDKeyReward")                                                  \
