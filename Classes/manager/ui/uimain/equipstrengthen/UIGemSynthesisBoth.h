@@ -62,6 +62,10 @@ public:
     UI_BUTTON_HANDLER(GemSynthesisInputBtn)
     UI_BUTTON_HANDLER(GemSynthesisStartBtn)
     UIGemSynthesisPopup* getPopup() const { return m_pGemSynthesisPopup.get(); }
+    engine::LabelTTF* getOddsLabel() const { return m_pGemSynthesisConsuming2.get(); }
+    engine::LabelTTF* getChosenCount() const { return m_pGemSynthesisElementaryNum.get(); }
+    engine::LabelTTF* getSuccessCount() const { return m_pGemSynthesisSuccessNum.get(); }
+    CCSpriteButton* getStartButton() const { return m_pGemSynthesisStartBtn.get(); }
 
 private:
     friend class UIGemSynthesisLogic;

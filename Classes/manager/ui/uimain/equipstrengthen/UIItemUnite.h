@@ -24,6 +24,9 @@ public:
     UI_BUTTON_HANDLER(ItemUniteInputBtn)
     UI_BUTTON_HANDLER(ItemUniteBatchBtn)
     UI_BUTTON_HANDLER(ItemUniteStartBtn)
+    CustomEditBox* getInputBox() const { return m_pItemUniteInputBox.get(); }
+    engine::LabelTTF* getRateLabel() const { return m_pItemUniteConsuming2.get(); }
+    CCSpriteButton* getStartButton() const { return m_pItemUniteStartBtn.get(); }
 
 private:
     friend class UIItemUniteLogic;
