@@ -378,6 +378,7 @@ void StandInWorld::install() {
     installTeamServerDuel();
     installFactionWar();
     installShops();
+    installItemUnite();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {
