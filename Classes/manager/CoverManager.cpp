@@ -71,6 +71,7 @@
 #include "manager/ui/uimain/duel/UIDuelExchange.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBoth.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
@@ -107,6 +108,7 @@
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
+#include "manager/ui/uimain/package/UIGemMounting.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -305,8 +307,8 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UINPCFunctionJJC", isKindOf<UINPCFunctionJJC>},
         {"UIMallXJFY", isKindOf<UIMallXJFY>},
         {"UISkillExchange", isKindOf<UISkillExchange>},
-        {"UIGemSynthesisBoth", nullptr},
-        {"UIGemMounting", nullptr},
+        {"UIGemSynthesisBoth", isKindOf<UIGemSynthesisBoth>},
+        {"UIGemMounting", isKindOf<UIGemMounting>},
         {"UIDDDXDescribe", isKindOf<UIDDDXDescribe>},
         {"UIActivityLogin", isKindOf<UIActivityLogin>},
         {"UIActivityUpdatecourteous", isKindOf<UIActivityUpdatecourteous>},

@@ -157,6 +157,7 @@
 #include "manager/ui/uimain/duel/UIDuelExchange.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBoth.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
@@ -229,6 +230,7 @@
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
+#include "manager/ui/uimain/package/UIGemMounting.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -534,6 +536,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "EquipStrength/UIEquipStrengthLayer2.ccbi", unboundOf<UIEquipStrengthLayer2>},
     {F "EquipStrength/UIEquipStrengthLayer3.ccbi", unboundOf<UIEquipStrengthLayer3>},
     {F "EquipStrength/UIEquipStrengthLayer4.ccbi", unboundOf<UIEquipStrengthLayer4>},
+    {F "EquipStrength/UIGemSynthesisBoth.ccbi", unboundOf<UIGemSynthesisBoth>},
+    {F "EquipStrength/UIGemSynthesis.ccbi", unboundOf<UIGemSynthesis>},
+    {F "EquipStrength/UIGemSynthesisPopup.ccbi", unboundOf<UIGemSynthesisPopup>},
+    {F "EquipStrength/UIItemUnite.ccbi", unboundOf<UIItemUnite>},
+    {F "Package/UIGemMounting.ccbi", unboundOf<UIGemMounting>},
     {F "Instance/UIInstanceNew.ccbi", unboundOf<UIInstanceNew>},
     {F "Instance/UIInstanceNewBar.ccbi", unboundOf<UIInstanceNewBar>},
     {F "Instance/UIInstanceNewScroll.ccbi", unboundOf<UIInstanceNewScroll>},

@@ -98,8 +98,8 @@ protected:
             // what they check; so do the mall, the recharge window, the tests' detached window, and the
             // windows placed against them.
             const std::set<std::string> testsWindows = {
-                "UIPackage", "UIStoreHouse", "UIMoneyExchange", "UIPackageActive",
-                "UIMall",    "UIRecharge",   "UIMallXJFYTips",  "UIFirstRechargeNew"};
+                "UIPackage",  "UIStoreHouse",   "UIMoneyExchange",    "UIPackageActive", "UIMall",
+                "UIRecharge", "UIMallXJFYTips", "UIFirstRechargeNew", "UIGemMounting"};
             const bool testsWindow = testsWindows.count(row.name) > 0;
             for (const LayoutLoaderRow& game : CCBLoader::layoutLoaderRows())
                 if (row.test && std::string(game.name) == row.name && !testsWindow)
@@ -560,12 +560,16 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIFunctionAnimtion",
                                                   "UIGRHS",
                                                   "UIGameplay",
+                                                  "UIGemMounting",
+                                                  "UIGemSynthesis",
+                                                  "UIGemSynthesisBoth",
                                                   "UIHerbalGarden",
                                                   "UIHookEnd",
                                                   "UIHorse",
                                                   "UIInstanceNew",
                                                   "UIInstanceReward",
                                                   "UIItemInfoNEW",
+                                                  "UIItemUnite",
                                                   "UIMail",
                                                   "UIMainButtonTips",
                                                   "UIMall",

@@ -381,6 +381,7 @@ void StandInWorld::install() {
     installTeamServerDuel();
     installFactionWar();
     installShops();
+    installItemUnite();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

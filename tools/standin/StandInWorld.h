@@ -178,6 +178,8 @@ private:
     void installTeamServerDuel();
     // The VIP gift mall's information and pages, the couples jade shop (StandInShops.cpp).
     void installShops();
+    // Item unite requests answered as successes (StandInItemUnite.cpp).
+    void installItemUnite();
     // The city war: the role's guild as city master, the daily award, the
     // draw after applying and the war's end after entering (StandInFactionWar.cpp).
     void installFactionWar();

@@ -445,6 +445,7 @@
 #include "Packets/equipstrengthen/CGEquipPropertyReset.h"
 #include "Packets/equipstrengthen/CGEquipStrengThen.h"
 #include "Packets/equipstrengthen/CGEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/CGItemUnite.h"
 #include "Packets/equipstrengthen/CGSyntheticGems.h"
 #include "Packets/equipstrengthen/GCEquipDegreePromote.h"
 #include "Packets/equipstrengthen/GCEquipProperty.h"
@@ -453,6 +454,7 @@
 #include "Packets/equipstrengthen/GCEquipStrengThen.h"
 #include "Packets/equipstrengthen/GCEquipStrengThenError.h"
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/GCItemUnite.h"
 #include "Packets/equipstrengthen/GCSyntheticGems.h"
 #include "Packets/gamePlay/GCGamePlayBiZuo.h"
 #include "Packets/gamePlay/GCGamePlayBoss.h"
@@ -768,8 +770,8 @@ const PacketRow kRows[] = {
      makeFactory<Packets::CGEquipDegreePromoteFactory>},
     {50118, "GCEquipDegreePromote", "Packets/equipstrengthen",
      makeFactory<Packets::GCEquipDegreePromoteFactory>},
-    {50119, "CGItemUnite", "Packets/equipstrengthen", nullptr},
-    {50120, "GCItemUnite", "Packets/equipstrengthen", nullptr},
+    {50119, "CGItemUnite", "Packets/equipstrengthen", makeFactory<Packets::CGItemUniteFactory>},
+    {50120, "GCItemUnite", "Packets/equipstrengthen", makeFactory<Packets::GCItemUniteFactory>},
     {50125, "CGEquipStrengthQuery", "Packets/equipstrengthen",
      makeFactory<Packets::CGEquipStrengthQueryFactory>},
     {50126, "GCEquipStrengthQuery", "Packets/equipstrengthen",

@@ -153,6 +153,7 @@
 #include "manager/ui/uimain/duel/UIDuelExchange.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBoth.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
@@ -224,6 +225,7 @@
 #include "manager/ui/uimain/marriage/UICouplesMarry.h"
 #include "manager/ui/uimain/marriage/UICouplesPropose.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
+#include "manager/ui/uimain/package/UIGemMounting.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
@@ -470,7 +472,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {178, "UITempPackage", layoutLoaderMaker<UITempPackageLoader>},
         {179, "UIPackageDestroy", layoutLoaderMaker<UIPackageDestroyLoader>},
         {180, "UIPackageSplit", layoutLoaderMaker<UIPackageSplitLoader>},
-        {181, "UIGemMounting", nullptr},
+        {181, "UIGemMounting", layoutLoaderMaker<UIGemMountingLoader>},
         {182, "UIResolve", layoutLoaderMaker<UIResolveLoader>},
         {183, "UIMoneyExchange", layoutLoaderMaker<UIMoneyExchangeLoader>},
         {184, "UIScrollStoreHouse", layoutLoaderMaker<UIScrollStoreHouseLoader>},
@@ -754,10 +756,10 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {461, "UIScrollBuff", layoutLoaderMaker<UIScrollBuffLoader>},
         {462, "UIScrollBuffContent", layoutLoaderMaker<UIScrollBuffContentLoader>},
         {463, "UIInstanceTeamTrans", layoutLoaderMaker<UIInstanceTeamTransLoader>},
-        {464, "UIGemSynthesis", nullptr},
-        {465, "UIGemSynthesisPopup", nullptr},
-        {466, "UIItemUnite", nullptr},
-        {467, "UIGemSynthesisBoth", nullptr},
+        {464, "UIGemSynthesis", layoutLoaderMaker<UIGemSynthesisLoader>},
+        {465, "UIGemSynthesisPopup", layoutLoaderMaker<UIGemSynthesisPopupLoader>},
+        {466, "UIItemUnite", layoutLoaderMaker<UIItemUniteLoader>},
+        {467, "UIGemSynthesisBoth", layoutLoaderMaker<UIGemSynthesisBothLoader>},
         {468, "CheckScene", layoutLoaderMaker<CheckSceneLoader>},
         {469, "LoadingGameScene", layoutLoaderMaker<LoadingGameSceneLoader>},
         {470, "PKStateNode", layoutLoaderMaker<PKStateNodeLoader>},

@@ -52,6 +52,7 @@
 #include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/package/UIGemMountingLogic.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
@@ -263,7 +264,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIDuelLogic>},
         {56, "UIGemSynthesisBothLogic::createLogic", "UIGemSynthesisBothLogic", -1,
          UIGemSynthesisBothLogic::createLogic, isUILogicClass<UIGemSynthesisBothLogic>},
-        {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1},
+        {57, "UIGemMountingLogic::createLogic", "UIGemMountingLogic", -1, UIGemMountingLogic::createLogic,
+         isUILogicClass<UIGemMountingLogic>},
         {58, "UIPlayerAttributeLogic::createLogic", "UIPlayerAttributeLogic", -1,
          UIPlayerAttributeLogic::createLogic, isUILogicClass<UIPlayerAttributeLogic>},
         {59, "UIBuffLogic::createBuffLogic", "UIBuffLogic", -1, createBuffLogic, isUILogicClass<UIBuffLogic>,

@@ -39,6 +39,8 @@
 #include "manager/ui/uimain/duel/UIDuel.h"
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
+#include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBoth.h"
+#include "manager/ui/uimain/equipstrengthen/UIItemUnite.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
@@ -55,6 +57,7 @@
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/mall/UIRecharge2.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
+#include "manager/ui/uimain/package/UIGemMounting.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIResolve.h"
@@ -136,10 +139,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Hidden, -1, nullptr, UIStoreHouse::resetHosted, nullptr},
         {"UIMoneyExchange", isKindOf<UIMoneyExchange>, F "StoreHouse/UIMoneyExchange.ccbi", R, false,
          P::AtWarehouse, Hidden, -1, nullptr, nullptr, nullptr},
-        {"UIGemMounting", nullptr, F "Package/UIGemMounting.ccbi", N, false, P::BesideBag, Hidden, 57,
-         nullptr, nullptr, nullptr},
-        {"UIGemSynthesisBoth", nullptr, F "EquipStrength/UIGemSynthesisBoth.ccbi", N, false, P::Centre,
-         Hidden, 56, nullptr, nullptr, nullptr},
+        {"UIGemMounting", isKindOf<UIGemMounting>, F "Package/UIGemMounting.ccbi", N, false, P::BesideBag,
+         Hidden, 57, nullptr, nullptr, nullptr},
+        {"UIGemSynthesisBoth", isKindOf<UIGemSynthesisBoth>, F "EquipStrength/UIGemSynthesisBoth.ccbi", N,
+         false, P::Centre, Hidden, 56, nullptr, nullptr, nullptr},
         {"UIEquipStrength", isKindOf<UIEquipStrength>, nullptr, D, false, P::Centre, Hidden, -1, nullptr,
          nullptr, UIEquipStrength::createHosted},
         {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>, F "EquipStrength/UIEquipStrengthNew.ccbi", D,
@@ -211,10 +214,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          P::None, Visible, -1, nullptr, nullptr, nullptr},
         {"UIMapTransport", isKindOf<UIMapTransport>, F "Map/UIMapTransport.ccbi", D, false, P::None, Visible,
          -1, nullptr, nullptr, nullptr},
-        {"UIGemSynthesis", nullptr, F "EquipStrength/UIGemSynthesis.ccbi", D, false, P::None, Visible, -1,
-         nullptr, nullptr, nullptr},
-        {"UIItemUnite", nullptr, F "EquipStrength/UIItemUnite.ccbi", D, false, P::None, Visible, -1, nullptr,
-         nullptr, nullptr},
+        {"UIGemSynthesis", isKindOf<UIGemSynthesis>, F "EquipStrength/UIGemSynthesis.ccbi", D, false, P::None,
+         Visible, -1, bindOwnLogic<UIGemSynthesis>, nullptr, nullptr},
+        {"UIItemUnite", isKindOf<UIItemUnite>, F "EquipStrength/UIItemUnite.ccbi", D, false, P::None, Visible,
+         -1, bindOwnLogic<UIItemUnite>, nullptr, nullptr},
         {"UIRealmSearchPlayer", isKindOf<UIRealmSearchPlayer>, F "Realm/UIRealmSearchPlayer.ccbi", D, false,
          P::None, Visible, -1, nullptr, nullptr, nullptr},
         // Activity, mall and recharge.

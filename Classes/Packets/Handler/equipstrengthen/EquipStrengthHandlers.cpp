@@ -12,6 +12,7 @@
 #include "Packets/equipstrengthen/GCEquipStrengThen.h"
 #include "Packets/equipstrengthen/GCEquipStrengThenError.h"
 #include "Packets/equipstrengthen/GCEquipStrengthQuery.h"
+#include "Packets/equipstrengthen/GCItemUnite.h"
 #include "Packets/equipstrengthen/GCSyntheticGems.h"
 #include "common/UIShowMsg/UIShowMsg.h"
 #include "common/utils/MyAssert.h"
@@ -42,6 +43,16 @@ template <class Call> int withForge(const char* source, Call call) {
         return 1;
     }
     return 0;
+}
+
+// The gem synthesis shell's controller, the shell made first when missing;
+// null while the game scene or its HUD is missing.
+UIGemSynthesisBothLogic* runningGemSynthesisShell() {
+    UIMainLogic* hud = items::runningHud();
+    if (!hud)
+        return nullptr;
+    hud->getUIGemSynthesis();
+    return dynamic_cast<UIGemSynthesisBothLogic*>(hud->getUILogic(UIGemSynthesisBothLogic::kSlot));
 }
 
 } // namespace
@@ -82,14 +93,9 @@ int GCEquipStrengthQueryHandler::ExecuteHandler(GCEquipStrengthQuery* packet) {
         if (!packet->hasPayload())
             return 0;
         Message record = packet->m_record;
-        if (packet->m_nKind == EQUIP_QUERY_UNITE) {
-            if (UIMainLogic* hud = items::runningHud()) {
-                hud->getUIGemSynthesis();
-                if (auto* unite = dynamic_cast<UIGemSynthesisBothLogic*>(
-                        hud->getUILogic(UIGemSynthesisBothLogic::kSlot)))
-                    unite->showUIItemUnite(&record);
-            }
-        }
+        if (packet->m_nKind == EQUIP_QUERY_UNITE)
+            if (UIGemSynthesisBothLogic* shell = runningGemSynthesisShell())
+                shell->showUIItemUnite(&record);
         if (UIEquipStrengthNewLogic* logic = runningForgeLogic())
             logic->refreshView(packet->m_nKind, &record);
     } catch (...) {
@@ -146,6 +152,17 @@ int GCSyntheticGemsHandler_50194::ExecuteHandler(GCSyntheticGems* packet) {
         logic.gemSynthesis(packet->m_nResult, out[0].m_nGoodsID, out[0].m_nCount, out[1].m_nGoodsID,
                            out[1].m_nCount, out[2].m_nGoodsID, out[2].m_nCount, packet->m_nIndex);
     });
+}
+
+int GCItemUniteHandler::ExecuteHandler(GCItemUnite* packet) {
+    try {
+        if (UIGemSynthesisBothLogic* shell = runningGemSynthesisShell())
+            shell->heChengResult(packet->m_nResult, packet->m_nValue);
+    } catch (...) {
+        MyAssert(GCItemUnite::SOURCE_PATH, __LINE__, "ExecuteHandler", "FALSE", "%s", "");
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace Packets

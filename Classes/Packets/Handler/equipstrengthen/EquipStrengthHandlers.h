@@ -18,6 +18,8 @@ PACKET_HANDLER(GCEquipPropertyChange);
 PACKET_HANDLER(GCInlayGem);
 PACKET_HANDLER(GCPopGem);
 PACKET_HANDLER_NAMED(GCSyntheticGems, GCSyntheticGemsHandler_50194);
+// Reaches the item unite page through the HUD's gem synthesis shell.
+PACKET_HANDLER(GCItemUnite);
 
 // The forge controller while the game scene runs with its HUD and the forge
 // window exists; null otherwise.
