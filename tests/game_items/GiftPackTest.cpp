@@ -285,3 +285,45 @@ TEST_F(NovicePackTest, AGoodsPressLooksTheGoodsUpAsTheOwnPlayers) {
     ASSERT_EQ(heard.raises.size(), 1u);
     EXPECT_EQ(heard.raises[0], (Raise{Events::CE_UI_LOOKEQUIP, 77, 5000, 0}));
 }
+
+namespace {
+// The main screen's answer to the gift-pack prompt: pointed (1) or not.
+class PromptAnswer : public engine::Ref {
+public:
+    explicit PromptAnswer(int answer) : m_answer(answer) {
+        Events::EventInterface::PushCallbackEvent(Events::CE_UI_CHENGZHANGPROMPT, this,
+                                                  static_cast<Events::EVENT_EXE>(&PromptAnswer::onEvent));
+    }
+    ~PromptAnswer() override { Events::EventInterface::DelCallbackEventByObject(this); }
+    int onEvent(Events::EventInfo& info) {
+        asked.push_back(info.executeParam ? info.executeParam->nParam1[0] : -1);
+        if (info.executeParam)
+            info.executeParam->nParam1[1] = m_answer;
+        return 1;
+    }
+    std::vector<int> asked;
+
+private:
+    int m_answer;
+};
+} // namespace
+
+TEST_F(NovicePackTest, TheWatchEndsOnceTheMainScreenPointedToTheGiftPack) {
+    receive(50702, packList(10, 1));
+    UIPackageXinshou* window = pack();
+    ASSERT_NE(window, nullptr);
+    window->onClickButtonCallBack_UIPackageXinshouopen(nullptr, engine::kControlEventTouchUpInside);
+    Events::EVENTPARAM changed;
+    changed.nParam1[0] = 5000;
+    {
+        PromptAnswer notYet(0);
+        Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, &changed);
+        tick();
+        EXPECT_EQ(notYet.asked, std::vector<int>{5000});
+        EXPECT_EQ(watches(window), 1);
+    }
+    PromptAnswer pointed(1);
+    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_PACKAGE_UPDATEITEMNUMBYID, &changed);
+    tick();
+    EXPECT_EQ(watches(window), 0);
+}
