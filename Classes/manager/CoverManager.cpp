@@ -113,6 +113,7 @@
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -230,7 +231,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIInstance", nullptr},
         {"UIInstanceNew", isKindOf<UIInstanceNew>},
         {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
-        {"UIPackagechengjiu", nullptr},
+        {"UIPackagechengjiu", isKindOf<UIPackagechengjiu>},
         {"UIEquipStrength", isKindOf<UIEquipStrength>},
         {"UIEquipStrengthNew", isKindOf<UIEquipStrengthNew>},
         {"UIResolve", isKindOf<UIResolve>},

@@ -209,6 +209,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
@@ -235,6 +236,8 @@
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UIPackageXinshou.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
@@ -433,6 +436,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Package/UIPackage.ccbi", unboundOf<UIPackage>},
     {F "Package/UIScrollPackage.ccbi", unboundOf<UIScrollPackage>},
     {F "Package/UIPackageActive.ccbi", unboundOf<UIPackageActive>},
+    {F "Package/UIPackageXinshou.ccbi", unboundOf<UIPackageXinshou>},
+    {"20130323/Files/Items/UIInfoItems01.ccbi", unboundOf<UIInfoItems01>},
+    {"20130323/Files/Items/UIScrollInfoItems01.ccbi", unboundOf<UIScrollInfoItems01>},
+    {F "Layer/UILayerGray.ccbi", unboundOf<UILayerGray>},
+    {F "Package/UIPackagechengjiu.ccbi", unboundOf<UIPackagechengjiu>},
     {F "StoreHouse/UIStoreHouse.ccbi", unboundOf<UIStoreHouse>},
     {F "StoreHouse/UIScrollStoreHouse.ccbi", unboundOf<UIScrollStoreHouse>},
     {F "StoreHouse/UIMoneyExchange.ccbi", unboundOf<UIMoneyExchange>},

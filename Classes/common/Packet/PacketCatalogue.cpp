@@ -240,6 +240,7 @@
 #include "Packets/Item/GCStorageItemList.h"
 #include "Packets/Item/GCTempPackageItemList.h"
 #include "Packets/Item/GCUpdatePackGameMoney.h"
+#include "Packets/Item/GiftPackMessages.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
 #include "Packets/Login/TOC/GCDeleteRole.h"
 #include "Packets/Login/TOC/GCLogin.h"
@@ -1039,11 +1040,11 @@ const PacketRow kRows[] = {
     {50196, "GCInlayGem", "Packets/Item", makeFactory<Packets::GCInlayGemFactory>},
     {50197, "CGPopGem", "Packets/Item", makeFactory<Packets::CGPopGemFactory>},
     {50198, "GCPopGem", "Packets/Item", makeFactory<Packets::GCPopGemFactory>},
-    {50702, "GCPackageUpGradeList", "Packets/Item", nullptr},
-    {50704, "GCPackageUpGradeListGet", "Packets/Item", nullptr},
-    {60102, "GCAchieveGiftList", "Packets/Item", nullptr},
-    {60104, "GCAchieveGiftLotto", "Packets/Item", nullptr},
-    {60108, "GCAchieveGiftPrize", "Packets/Item", nullptr},
+    {50702, "GCPackageUpGradeList", "Packets/Item", makeFactory<Packets::GCPackageUpGradeListFactory>},
+    {50704, "GCPackageUpGradeListGet", "Packets/Item", makeFactory<Packets::GCPackageUpGradeListGetFactory>},
+    {60102, "GCAchieveGiftList", "Packets/Item", makeFactory<Packets::GCAchieveGiftListFactory>},
+    {60104, "GCAchieveGiftLotto", "Packets/Item", makeFactory<Packets::GCAchieveGiftLottoFactory>},
+    {60108, "GCAchieveGiftPrize", "Packets/Item", makeFactory<Packets::GCAchieveGiftPrizeFactory>},
     // Packets/Login/TOC
     {10010, "GCRandomName", "Packets/Login/TOC", makeFactory<Packets::GCRandomNameFactory>},
     {10012, "GCLogin", "Packets/Login/TOC", makeFactory<Packets::GCLoginFactory>},

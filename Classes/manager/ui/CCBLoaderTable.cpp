@@ -205,6 +205,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
@@ -230,6 +231,8 @@
 #include "manager/ui/uimain/package/UIPackageActive.h"
 #include "manager/ui/uimain/package/UIPackageDestroy.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
+#include "manager/ui/uimain/package/UIPackageXinshou.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/package/UITempPackage.h"
@@ -547,7 +550,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {253, "UITaskWeekLoopItem", layoutLoaderMaker<UITaskWeekLoopItemLoader>},
         {254, "UIScrollTaskWeekLoopItem", layoutLoaderMaker<UIScrollTaskWeekLoopItemLoader>},
         {255, "UITaskWeekLoopSubmitEquip", layoutLoaderMaker<UITaskWeekLoopSubmitEquipLoader>},
-        {256, "UILayerGray", nullptr},
+        {256, "UILayerGray", layoutLoaderMaker<UILayerGrayLoader>},
         {257, "UIFactionList", layoutLoaderMaker<UIFactionListLoader>},
         {258, "UIFactionList01", layoutLoaderMaker<UIFactionList01Loader>},
         {259, "UIFactionListNew", layoutLoaderMaker<UIFactionListNewLoader>},
@@ -651,8 +654,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {357, "UIRealm", layoutLoaderMaker<UIRealmLoader>},
         {358, "UIScrollInfoEquips01", nullptr},
         {359, "UIInfoEquips01", nullptr},
-        {360, "UIScrollInfoItems01", nullptr},
-        {361, "UIInfoItems01", nullptr},
+        {360, "UIScrollInfoItems01", layoutLoaderMaker<UIScrollInfoItems01Loader>},
+        {361, "UIInfoItems01", layoutLoaderMaker<UIInfoItems01Loader>},
         {362, "UIItemInfoNEW", layoutLoaderMaker<UIItemInfoNEWLoader>},
         {363, "UIScrollItemInfo01", layoutLoaderMaker<UIScrollItemInfo01Loader>},
         {364, "UIScrollItemInfo02", layoutLoaderMaker<UIScrollItemInfo02Loader>},
@@ -714,8 +717,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {420, "UIInformationMail", layoutLoaderMaker<UIInformationMailLoader>},
         {421, "UIScrollInfo04", layoutLoaderMaker<UIScrollInfo04Loader>},
         {422, "UIScrollInformationMail", layoutLoaderMaker<UIScrollInformationMailLoader>},
-        {423, "UIPackageXinshou", nullptr},
-        {424, "UIPackagechengjiu", nullptr},
+        {423, "UIPackageXinshou", layoutLoaderMaker<UIPackageXinshouLoader>},
+        {424, "UIPackagechengjiu", layoutLoaderMaker<UIPackagechengjiuLoader>},
         {425, "UIMall", layoutLoaderMaker<UIMallLoader>},
         {426, "UIScrollMall", layoutLoaderMaker<UIScrollMallLoader>},
         {427, "UIMallBar", layoutLoaderMaker<UIMallBarLoader>},

@@ -21,6 +21,7 @@
 #include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 
 namespace {
 
@@ -97,6 +98,12 @@ void stopActivityLayer(UIMainLogic& hud) {
         CoverManager::setCoverVisible(activity, false);
         activity->setIsClickAndVisible(false, true);
     }
+}
+
+void stopTurntable(UIMainLogic& hud) {
+    auto* gift = dynamic_cast<UIPackagechengjiu*>(hud.getHostedWindow("UIPackagechengjiu"));
+    if (gift && gift->isVisible())
+        gift->actionStopFix();
 }
 
 void stopChatStrip(UIMainLogic& hud) {
@@ -250,7 +257,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"activity layer and its cover", {}, stopActivityLayer, nullptr},
              {"chat strip", {}, stopChatStrip, nullptr},
              {"system notices", {}, endSystemNotices, nullptr},
-             {"achievement-gift turntable", {}, nullptr, "UIPackagechengjiu::actionStopFix"},
+             {"achievement-gift turntable", {}, stopTurntable, nullptr},
              {"chat emotes restart", {}, restartEmotes, nullptr},
              {"restore buttons with the supply totals", {}, restoreSupplyIndicators, nullptr},
          }},

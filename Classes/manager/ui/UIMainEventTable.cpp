@@ -63,6 +63,8 @@
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 #include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/map/UIMapLogic.h"
+#include "manager/ui/uimain/package/UIPackageXinshou.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 #include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
 #include "manager/ui/uimain/shopBuy/UIShop.h"
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
@@ -290,7 +292,9 @@ hud.closeAllUI();
 return 1;
 }
 }
-, {207, "CE_CLEAR_GAMEDATA", "clears the game for a return to login", "UIPackageXinshou", CASE{(void)info;
+, {207, "CE_CLEAR_GAMEDATA", "clears the game for a return to login", nullptr, CASE{(void)info;
+if (auto* pack = dynamic_cast<UIPackageXinshou*>(hud.getHostedWindow("UIPackageXinshou")))
+    pack->unRegisterCallBack();
 hud.closeAllUI();
 hud.cleanUI();
 hud.resetAllUI();
@@ -304,6 +308,9 @@ return 1;
 }
 }
 , {208, "CE_ENTERSCENE", "scene entered: the enter-scene rule", nullptr, CASE{PAYLOAD(p);
+if (auto* gift = dynamic_cast<UIPackagechengjiu*>(hud.getHostedWindow("UIPackagechengjiu")))
+    if (gift->isVisible())
+        gift->actionStopFix();
 hud.onEnterScene(*p);
 return 1;
 }
@@ -385,11 +392,23 @@ return 1;
 return 1;
 }
 }
-,
-    {234, "CE_UI_SHOW_ACHIEVEGIFT_USE", "the achievement gift spins its turntable", "UIPackagechengjiu",
-     nullptr},
-    {235, "CE_UI_SHOW_ACHIEVEGIFT_USE_UP", "the achievement gift is used up", "UIPackagechengjiu", nullptr},
-    {237, "", "showUIRechargeFrist with obj0", nullptr, CASE{PAYLOAD(p);
+, {234, "CE_UI_SHOW_ACHIEVEGIFT_USE", "the achievement gift spins its turntable", nullptr, CASE{(void)info;
+if (auto* gift = dynamic_cast<UIPackagechengjiu*>(hud.getHostedWindow("UIPackagechengjiu"))) {
+    gift->spinTurntable();
+    gift->setIsClickAndVisible(true, true);
+}
+return 1;
+}
+}
+, {235, "CE_UI_SHOW_ACHIEVEGIFT_USE_UP", "the achievement gift is used up", nullptr, CASE{(void)info;
+if (auto* gift = dynamic_cast<UIPackagechengjiu*>(hud.getHostedWindow("UIPackagechengjiu"))) {
+    gift->chengjiUseUp();
+    gift->setIsClickAndVisible(true, true);
+}
+return 1;
+}
+}
+, {237, "", "showUIRechargeFrist with obj0", nullptr, CASE{PAYLOAD(p);
 hud.showUIRechargeFrist(p->pParam[0]);
 return 1;
 }

@@ -50,6 +50,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallXJFY.h"
 #include "manager/ui/uimain/mall/UIMallXJFYTips.h"
@@ -60,6 +61,8 @@
 #include "manager/ui/uimain/package/UIGemMounting.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
+#include "manager/ui/uimain/package/UIPackageXinshou.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
@@ -196,10 +199,10 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Shown, -1, &UIAchievement::bindHosted, nullptr, nullptr},
         {"UIAchievementNew", isKindOf<UIAchievementNew>, F "Achievement/UIAchievementNew.ccbi", D, false,
          P::Centre, Shown, -1, nullptr, nullptr, nullptr},
-        {"UIPackageXinshou", nullptr, F "Package/UIPackageXinshou.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
-        {"UIPackagechengjiu", nullptr, F "Package/UIPackagechengjiu.ccbi", D, false, P::Centre, Shown, -1,
-         nullptr, nullptr, nullptr},
+        {"UIPackageXinshou", isKindOf<UIPackageXinshou>, F "Package/UIPackageXinshou.ccbi", D, false,
+         P::Centre, Shown, -1, nullptr, nullptr, nullptr},
+        {"UIPackagechengjiu", isKindOf<UIPackagechengjiu>, F "Package/UIPackagechengjiu.ccbi", D, false,
+         P::Centre, Shown, -1, nullptr, nullptr, nullptr},
         {"UIMail", isKindOf<UIMail>, F "Infomation/UIMail.ccbi", D, true, P::Centre, Visible, -1,
          &UIMail::bindHosted, nullptr, nullptr},
         {"UIResolve", isKindOf<UIResolve>, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1,
@@ -272,8 +275,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIChat", isKindOf<UIChat>, F "Chat/UIChat.ccbi", R, false, P::Centre, Hidden, -1, nullptr, nullptr,
          nullptr},
         // Item look-up.
-        {"UIInfoItems01", nullptr, "20130323/Files/Items/UIInfoItems01.ccbi", K, false, P::Centre, Visible,
-         -1, nullptr, nullptr, nullptr},
+        {"UIInfoItems01", isKindOf<UIInfoItems01>, "20130323/Files/Items/UIInfoItems01.ccbi", K, false,
+         P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIInfoEquips01", nullptr, "20130323/Files/Items/UIInfoEquips01.ccbi", K, false, P::None, Hidden, -1,
          nullptr, nullptr, nullptr},
         {"UIBuying", isKindOf<UIBuying>, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr,

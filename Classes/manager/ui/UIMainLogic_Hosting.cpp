@@ -51,6 +51,8 @@
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/package/UIPackageXinshou.h"
+#include "manager/ui/uimain/package/UIPackagechengjiu.h"
 #include "manager/ui/uimain/package/UIResolve.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 
@@ -409,12 +411,22 @@ void UIMainLogic::showHorseStrengthen() {
     Events::EventInterface::ExecuteCallbackEvent(kHorseStrengthenOpenEvent);
 }
 
-void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& /*info*/) {
-    showHostedWindow("UIPackageXinshou");
+void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& info) {
+    auto* pack = dynamic_cast<UIPackageXinshou*>(initHostedWindow("UIPackageXinshou"));
+    if (!pack)
+        return;
+    if (info.executeParam)
+        pack->initView(*info.executeParam);
+    pack->setIsClickAndVisible(true, true);
 }
 
-void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& /*info*/) {
-    showHostedWindow("UIPackagechengjiu");
+void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& info) {
+    auto* gift = dynamic_cast<UIPackagechengjiu*>(initHostedWindow("UIPackagechengjiu"));
+    if (!gift)
+        return;
+    if (info.executeParam)
+        gift->initView(*info.executeParam);
+    gift->setIsClickAndVisible(true, true);
 }
 
 void UIMainLogic::openUIAchievementNew(Events::EventInfo& info) {

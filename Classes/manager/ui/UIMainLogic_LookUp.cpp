@@ -20,6 +20,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 
 namespace {
@@ -56,11 +57,14 @@ Player* ownPlayer() {
 } // namespace
 
 void UIMainLogic::showItem(GoodsItem* goods) {
+    m_pShownItem = goods;
     if (UIBaseLayer* window = initHostedWindow("UIInfoItems01")) {
         window->centerToParentWindow();
-        window->setIsClickAndVisible(true, true);
+        if (auto* info = dynamic_cast<UIInfoItems01*>(window))
+            info->showItem(goods);
+        else
+            window->setIsClickAndVisible(true, true);
     }
-    m_pShownItem = goods;
 }
 
 void UIMainLogic::showItems(int ownerId, int goodsId, int cell, int mountId) {

@@ -1,0 +1,121 @@
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
+
+#include <string>
+
+#include "common/utils/Language.h"
+#include "common/utils/MyAssert.h"
+#include "common/utils/Utils.h"
+#include "data/GoodsItem.h"
+
+namespace {
+constexpr const char* kSource = "Classes/manager/ui/uimain/iteminfo/UIInfoItems01";
+
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label)
+        label->setString(text);
+}
+
+void show(engine::Node* node, bool visible) {
+    if (node)
+        node->setVisible(visible);
+}
+} // namespace
+
+const UILayoutMembers<UIScrollInfoItems01>& UIScrollInfoItems01::layoutMembers() {
+    static const UILayoutMembers<UIScrollInfoItems01> rows = {
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemName>("UIInfoItemName"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemIcon>("UIInfoItemIcon"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemMenpaiflag>("UIInfoItemMenpaiflag"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemMenpai>("UIInfoItemMenpai"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemLevel>("UIInfoItemLevel"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemDescribe>("UIInfoItemDescribe"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemTaskflag>("UIInfoItemTaskflag"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemEffect1>("UIInfoItemEffect1"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemBinding>("UIInfoItemBinding"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemTimeflag>("UIInfoItemTimeflag"),
+        uiMember<&UIScrollInfoItems01::m_pUIInfoItemTime>("UIInfoItemTime"),
+    };
+    return rows;
+}
+
+const UILayoutButtons<UIScrollInfoItems01>& UIScrollInfoItems01::layoutButtons() {
+    static const UILayoutButtons<UIScrollInfoItems01> rows;
+    return rows;
+}
+
+void UIScrollInfoItems01::resetPosition() {
+    engine::Node* parent = getParent();
+    if (!parent)
+        return;
+    setPosition(engine::Point(getPosition().x, parent->getPosition().y + parent->getContentSize().height / 2 -
+                                                   getContentSize().height));
+}
+
+void UIScrollInfoItems01::setItem(GoodsItem* item) {
+    resetPosition();
+    if (!item) {
+        MyAssert(kSource, __LINE__, "setItem", "item", "");
+        return;
+    }
+    setText(m_pUIInfoItemName.get(), item->f_name_i18n);
+    if (m_pUIInfoItemIcon)
+        Utils::setTexture2DByIconID(m_pUIInfoItemIcon.get(), item->f_big_ico);
+    setText(m_pUIInfoItemMenpai.get(), Utils::getFactionName(item->f_popsinger));
+    setText(m_pUIInfoItemLevel.get(), std::to_string(item->f_limit_grade));
+    setText(m_pUIInfoItemDescribe.get(), item->f_desc_i18n);
+    show(m_pUIInfoItemTaskflag.get(), item->f_task == kTaskGoods);
+    const bool usable = !item->f_use_desc_i18n.empty();
+    show(m_pUIInfoItemEffect1.get(), usable);
+    if (usable)
+        setText(m_pUIInfoItemEffect1.get(), item->f_use_desc_i18n);
+    const bool bound = item->f_binding != 1;
+    show(m_pUIInfoItemBinding.get(), bound);
+    if (bound)
+        setText(m_pUIInfoItemBinding.get(), "[" + Language::GetText(kBindingText) + "]");
+    const bool ends = !item->f_end_date.empty();
+    show(m_pUIInfoItemTimeflag.get(), ends);
+    show(m_pUIInfoItemTime.get(), ends);
+    if (ends)
+        setText(m_pUIInfoItemTime.get(), item->f_end_date);
+}
+
+const UILayoutMembers<UIInfoItems01>& UIInfoItems01::layoutMembers() {
+    static const UILayoutMembers<UIInfoItems01> rows = {
+        uiMember<&UIInfoItems01::m_pScrollInfoItems>("ScrollInfoItems"),
+        uiMember<&UIInfoItems01::m_pItemsInfoSlideFlag>("ItemsInfoSlideFlag"),
+        uiMember<&UIInfoItems01::m_pItemsInfoCloseBtn>("ItemsInfoCloseBtn"),
+    };
+    return rows;
+}
+
+const UILayoutButtons<UIInfoItems01>& UIInfoItems01::layoutButtons() {
+    static const UILayoutButtons<UIInfoItems01> rows = {UI_BUTTON(UIInfoItems01, ItemsInfoCloseBtn)};
+    return rows;
+}
+
+UIScrollInfoItems01* UIInfoItems01::getContent() const {
+    return m_pScrollInfoItems ? dynamic_cast<UIScrollInfoItems01*>(m_pScrollInfoItems->getContainer())
+                              : nullptr;
+}
+
+void UIInfoItems01::showItem(GoodsItem* item) {
+    if (!item)
+        MyAssert(kSource, __LINE__, "showItem", "item", "");
+    setIsClickAndVisible(true, true);
+    if (UIScrollInfoItems01* content = getContent())
+        content->setItem(item);
+}
+
+void UIInfoItems01::onClickButtonCallBack_ItemsInfoCloseBtn(engine::Ref*, engine::ControlEvent) {
+    setIsClickAndVisible(false, true);
+}
+
+const UILayoutMembers<UILayerGray>& UILayerGray::layoutMembers() {
+    static const UILayoutMembers<UILayerGray> rows;
+    return rows;
+}
+
+const UILayoutButtons<UILayerGray>& UILayerGray::layoutButtons() {
+    static const UILayoutButtons<UILayerGray> rows;
+    return rows;
+}
