@@ -13,6 +13,7 @@
 #include "data/Helper/HelperData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "data/task/TaskAI.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "manager/UIManager.h"
 #include "manager/ui/Guide/UIGuideGrayLayer.h"
@@ -233,6 +234,7 @@ TEST_F(GuideScriptsTest, EveryTableScriptWalksFromItsStartToItsEnding) {
          "Task914MBtn",
          true},
     };
+    engine::LogCapture capture;
     for (const Walk& walk : walks) {
         SCOPED_TRACE(walk.name);
         UIGuideTaskLayer* layer = overlay(walk.key);
@@ -267,6 +269,8 @@ TEST_F(GuideScriptsTest, EveryTableScriptWalksFromItsStartToItsEnding) {
         EXPECT_EQ(guide->getGrayLayer()->getParent(), nullptr);
         EXPECT_EQ(events.counts[169], walk.runs ? 1 : 0);
     }
+    for (const engine::LogLine& line : capture.lines())
+        EXPECT_EQ(line.text.find("no guide action"), std::string::npos) << line.text;
 }
 
 TEST_F(GuideScriptsTest, MountStrengtheningShowsLayerEOnlyAfterAnAdvancement) {
