@@ -170,7 +170,8 @@ TEST_F(GuidePopupsTest, WhatLandsWithTheIconOfEachKind) {
              EXPECT_EQ(t.top(), t.overlay(140));
              EXPECT_TRUE(t.state().strengthenOpened);
              EXPECT_EQ(t.guide->getStep(), 10);
-             EXPECT_EQ(r.counts[170], 1);
+             // The landing pauses the walking, and so does the guide's first step.
+             EXPECT_EQ(r.counts[170], 2);
          }},
         {"dungeons", [](UIGuideLogic& g) { g.openGameSystem_Fuben(); },
          [](GuidePopupsTest& t, Raised&) {
@@ -266,7 +267,8 @@ TEST_F(GuidePopupsTest, TheAcceptedTaskOpensItsSystemOnce) {
     guide->init(5);
     guide->task_OpenGameSystem();
     EXPECT_EQ(guide->getStep(), 21);
-    EXPECT_EQ(events.counts[170], 1);
+    // The hook pauses the walking, and so does the arena guide's first step.
+    EXPECT_EQ(events.counts[170], 2);
     EXPECT_EQ(top(), overlay(177));
 }
 

@@ -70,8 +70,6 @@ constexpr int kShopKey = 139;
 constexpr int kArrowIgnoredNpc = 1883;
 constexpr int kArrowMaxLevel = 19;
 constexpr int kDemonPotTask = 120;
-constexpr int kDemonPotKey = 120;
-constexpr int kDemonPotFull = 100;
 constexpr int kGray115Key = 115;
 constexpr int kGray117Key = 117;
 constexpr int kTask911Key = 911;
@@ -94,7 +92,6 @@ constexpr int kRealmKey = 902;
 constexpr int kMountKey = 900;
 constexpr int kStrengthenKey = 140;
 constexpr int kDailyGameplayKey = 131;
-constexpr int kWingKey = 686;
 constexpr int kTask909Key = 909;
 constexpr int kTask910Key = 910;
 constexpr int kArenaKey = 177;
@@ -136,7 +133,6 @@ constexpr int kStopTaskAI = 170;
 constexpr int kRunTaskAI = 169;
 constexpr int kHideRewardLayer = 418;
 constexpr int kShowRewardLayer = 417;
-constexpr int kTask911Event = 268;
 
 template <class T> void setShown(T* node, bool visible) {
     if (node)
@@ -1181,98 +1177,4 @@ void UIGuideLogic::saveStudyFristSkillProgress(int32_t item) {
                                                        UIGuideLogic::getInstance()->openSystemCallBack(
                                                            landed);
                                                    })));
-}
-
-// ---- The per-task overlay steps ----
-
-// The step operations put the key's overlay on the HUD and the endings take it
-// off; the steps of each task's script build on these.
-#define UIGUIDE_DEFINE_STEP(Name)                                                                            \
-    void UIGuideLogic::Name(int step, int key) {                                                             \
-        if (!guideOff())                                                                                     \
-            addGray(step, key);                                                                              \
-    }
-#define UIGUIDE_DEFINE_ENDING(Name, Key)                                                                     \
-    void UIGuideLogic::Name() {                                                                              \
-        if (!guideOff())                                                                                     \
-            removeGray(Key);                                                                                 \
-    }
-UIGUIDE_STEP_OPERATIONS(UIGUIDE_DEFINE_STEP)
-UIGUIDE_ENDINGS(UIGUIDE_DEFINE_ENDING)
-#undef UIGUIDE_DEFINE_STEP
-#undef UIGUIDE_DEFINE_ENDING
-
-void UIGuideLogic::setTask_wing(int step) {
-    if (!guideOff())
-        addGray(step, kWingKey);
-}
-
-void UIGuideLogic::setGray115(int /*step*/) {
-    if (guideOff() || skill115Used)
-        return;
-}
-
-void UIGuideLogic::setGray117(int /*step*/) {
-    if (guideOff())
-        return;
-}
-
-void UIGuideLogic::setGray915(int /*step*/) {
-    if (guideOff())
-        return;
-}
-
-void UIGuideLogic::setLianYaohu120(int step, int /*key*/) {
-    if (guideOff() || demonPotGuideDone)
-        return;
-    DataManager* state = DataManager::getInstance();
-    const PlayerBaseAttribute* own = state->getPlayerBaseAttribute();
-    if (TaskAI::getInstance()->getCurrentTaskID() != kDemonPotTask || !state->demonPotOpened || !own ||
-        own->m_nDemonPotProgress != kDemonPotFull)
-        return;
-    if (UIMainLogic* logic = hud())
-        logic->setDialogTo2000();
-    addGray(step, kDemonPotKey);
-}
-
-bool UIGuideLogic::setTask132(int /*step*/, int /*task*/) {
-    return false;
-}
-
-void UIGuideLogic::setTask138(int step, int key) {
-    if (!guideOff())
-        addGray(step, key);
-}
-
-void UIGuideLogic::setTask902_5() {
-    if (guideOff())
-        return;
-}
-
-bool UIGuideLogic::setTask908WithNetCallBack() {
-    if (guideOff() || !arenaStepPending)
-        return false;
-    arenaStepPending = false;
-    return true;
-}
-
-void UIGuideLogic::setTask911(int step, int /*key*/) {
-    if (guideOff())
-        return;
-    addGray(step, kTask911Key);
-}
-
-void UIGuideLogic::useTask911() {
-    if (guideOff())
-        return;
-    if (GameScene* scene = GameScene::getRunningGameScene())
-        scene->reSartAnalogyAnimation();
-    removeGray(kTask911Key);
-    Events::EventInterface::ExecuteCallbackEvent(kTask911Event);
-    Events::EventInterface::ExecuteCallbackEvent(kRunTaskAI);
-}
-
-void UIGuideLogic::callback_shengjie() {
-    if (guideOff() || mountAdvanceShown)
-        return;
 }

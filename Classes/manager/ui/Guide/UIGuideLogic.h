@@ -173,6 +173,7 @@ public:
     void setLianYaohu120(int step, int key);
     bool setTask132(int step, int task);
     void setTask138(int step, int key);
+    void setTask524(int step, int key);
     void setTask902_5();
     bool setTask908WithNetCallBack();
     void setTask910View() {}
@@ -224,8 +225,18 @@ public:
 #undef UIGUIDE_DECLARE_STEP
 #undef UIGUIDE_DECLARE_ENDING
 
+    // The task 914 step layers shown for a step (2 to 14); others hide all 13.
+    void hideTask914(engine::Node* overlay, int step);
+    bool getMountAdvanceShown() const {
+        return mountAdvanceShown;
+    }
+    bool getArenaStepPending() const {
+        return arenaStepPending;
+    }
+
 private:
     template <class Record> friend Record* createRecord();
+    friend struct GuideScripts;
     UIGuideLogic() = default;
     // Under the target's parent through the UI stack, for a player below level 20.
     void moveArrowTo(engine::Node* parent);
