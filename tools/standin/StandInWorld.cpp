@@ -368,6 +368,7 @@ void StandInWorld::install() {
     installRecharge();
     installSign();
     installBlessTree();
+    installLuckWheel();
     installRewards();
     installActivities();
     installLevelRace();

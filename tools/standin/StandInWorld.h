@@ -115,6 +115,9 @@ private:
         int duelPurchases = 0;
         // The blessing tree: shakes so far, drops newest first, and the store's goods by cell.
         int treeShakes = 0;
+        // The lucky wheel's spins and the cell whose prize waits (14: none).
+        int wheelSpins = 0;
+        int wheelPending = 14;
         std::vector<std::pair<int, int>> treeDrops;
         std::map<int, int> treeStore;
         // The limited-time reward slots the role has claimed.
@@ -168,6 +171,8 @@ private:
     // The blessing tree's answers, its store and sort (StandInBlessTree.cpp).
     void installBlessTree();
     static std::string blessTreeBadgeFrame(const Account& account);
+    // The lucky wheel and the wealth-of-heaven count (StandInLuckWheel.cpp).
+    void installLuckWheel();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -11,6 +11,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeavenLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
@@ -79,6 +80,8 @@ void releaseHeldLogicWindows(UIMainLogic& hud) {
         marriage->releaseUI();
     if (UIJadeShopLogic* shop = hud.getExistingUIJadeShopLogic())
         shop->releaseUI();
+    if (UIWealthofHeavenLogic* heaven = hud.getExistingUIWealthofHeavenLogic())
+        heaven->releaseUI();
 }
 
 void forgetForgeAndDungeonList(UIMainLogic& hud) {
@@ -200,7 +203,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                   hud.releaseHelperLogics();
               },
               "UIFactionBannerLogic, "
-              "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
+              "UIOpenServerActivityLogic"},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",
               {"UIEquipStrengthNew", "UIInstanceNew"},

@@ -55,6 +55,7 @@ class NetHorseJJData;
 class UIRankLogic;
 class UIMarriageLogic;
 class UIJadeShopLogic;
+class UIWealthofHeavenLogic;
 class NetHorseTSData;
 class OtherNetData;
 class GoodsItem;
@@ -388,6 +389,9 @@ public:
     UIMarriageLogic* getExistingUIMarriageLogic() const;
     UIJadeShopLogic* getUIJadeShopLogic();
     UIJadeShopLogic* getExistingUIJadeShopLogic() const;
+    // The wealth-of-heaven controller, made on first use; init runs on every use.
+    UIWealthofHeavenLogic* getUIWealthofHeavenLogic();
+    UIWealthofHeavenLogic* getExistingUIWealthofHeavenLogic() const;
     // Both let go, their windows released first.
     void releaseHeldLogics();
     void guideAttackOthergPlayer();
@@ -528,6 +532,7 @@ private:
     engine::RefPtr<engine::Ref> m_pRankLogic;
     engine::RefPtr<engine::Ref> m_pUIMarriageLogic;
     engine::RefPtr<engine::Ref> m_pUIJadeShopLogic;
+    engine::RefPtr<engine::Ref> m_pUIWealthofHeavenLogic;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
     engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
