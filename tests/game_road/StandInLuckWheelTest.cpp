@@ -1,10 +1,11 @@
 // The stand-in world's lucky wheel (the list, a spin, the pending prize and
-// its collection) and the wealth-of-heaven period.
+// its collection), the wealth-of-heaven period and the divination draws.
 #include <gtest/gtest.h>
 
 #include "Packets/Activity/CGActivityLuckWheelInfo.h"
 #include "Packets/Activity/HeavenMessages.h"
 #include "Packets/Activity/LuckWheelMessages.h"
+#include "Packets/Divine/DivineMessages.h"
 #include "StandInWire.h"
 
 using namespace standintest;
@@ -49,4 +50,37 @@ TEST(StandInLuckWheel, TheHeavenWindowGetsAPeriod) {
     ASSERT_TRUE(client.receiveNextAs(count));
     EXPECT_EQ(count.m_nCount, 3);
     EXPECT_EQ(count.m_nSeconds, 10);
+}
+
+TEST(StandInLuckWheel, DivinationDrawsKeepTheResultUntilCollected) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "lots");
+    Packets::CGDivineUI ask;
+    client.send(ask);
+    Packets::GCDivineUI state;
+    ASSERT_TRUE(client.receiveNextAs(state));
+    EXPECT_EQ(state.m_nDrawsLeft, 3);
+    EXPECT_EQ(state.m_nResultPending, 0);
+
+    Packets::CGRequestDivine draw;
+    client.send(draw);
+    Packets::GCDivineResult result;
+    ASSERT_TRUE(client.receiveAs(result));
+    EXPECT_EQ(result.m_body.m_nGoodLots, 2);
+    draw.m_nKind = 0;
+    client.send(draw);
+    ASSERT_TRUE(client.receiveAs(result));
+    EXPECT_EQ(result.m_body.m_nGoodLots, 3);
+    client.send(ask);
+    ASSERT_TRUE(client.receiveAs(state));
+    EXPECT_EQ(state.m_nResultPending, 1);
+
+    Packets::CGDivineCollectAward collect;
+    client.send(collect);
+    client.send(ask);
+    ASSERT_TRUE(client.receiveAs(state));
+    EXPECT_EQ(state.m_nDrawsLeft, 2);
+    EXPECT_EQ(state.m_nResultPending, 0);
 }

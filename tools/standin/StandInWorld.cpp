@@ -369,6 +369,7 @@ void StandInWorld::install() {
     installSign();
     installBlessTree();
     installLuckWheel();
+    installDivine();
     installRewards();
     installActivities();
     installLevelRace();

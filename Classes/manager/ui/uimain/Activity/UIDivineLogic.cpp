@@ -101,7 +101,14 @@ engine::Ref* UIDivineLogic::createLogic() {
 }
 
 UIDivineLogic::~UIDivineLogic() {
-    Utils::shakeUnregister();
+    engine::Director::getInstance()->getScheduler()->unscheduleAllForTarget(this);
+    // The windows forward their buttons to this controller: they go with it.
+    if (m_pTube) {
+        Utils::shakeUnregister();
+        m_pTube->removeFromParent();
+    }
+    if (m_pResult)
+        m_pResult->removeFromParent();
 }
 
 bool UIDivineLogic::init() {
