@@ -30,6 +30,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/ItemTipEvent.h"
 #include "manager/ui/uimain/Activity/UIActivityFortunetelling.h"
 
 namespace {
@@ -39,7 +40,6 @@ constexpr const char* kLotSheet = "images/UISuanmingIcon.plist";
 constexpr int kAskState = 400;
 constexpr int kState = 401;
 constexpr int kResult = 402;
-constexpr int kItemTip = 198;
 constexpr int kTubeAnimationTag = 1;
 
 template <class Body> void guarded(const char* function, Body&& body) {
@@ -425,18 +425,8 @@ void UIDivineLogic::updateDivineResult() {
 }
 
 void UIDivineLogic::onclickItem(engine::Ref* goods) {
-    auto* id = dynamic_cast<engine::Integer*>(goods);
-    if (!id)
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[0] = 1;
-    param.nParam1[1] = id->getValue();
-    param.nParam1[2] = 0;
-    param.nParam1[4] = 0;
-    param.nParam1[5] = -1;
-    param.pParam[3] = nullptr;
-    param.pParam[6] = nullptr;
-    Events::EventInterface::ExecuteCallbackEvent(static_cast<Events::CallbackEventID>(kItemTip), &param);
+    if (auto* id = dynamic_cast<engine::Integer*>(goods))
+        raiseItemTip(id->getValue());
 }
 
 void UIDivineLogic::onClickButtonCallBack_UIActivityFortunetellingCloseBtn(engine::Ref*,
