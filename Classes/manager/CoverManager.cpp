@@ -15,8 +15,10 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
+#include "manager/ui/uimain/Activity/UIActivityFortunetelling.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteous.h"
@@ -27,6 +29,7 @@
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeaven.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLH.h"
@@ -227,7 +230,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UISign", isKindOf<UISign>},
         {"UISignDesc", isKindOf<UISignDesc>},
         {"UIFactionWarResult", isKindOf<UIFactionWarResult>},
-        {"UIActivityLuckWheel", nullptr},
+        {"UIActivityLuckWheel", isKindOf<UIActivityLuckWheel>},
         {"UIInstance", nullptr},
         {"UIInstanceNew", isKindOf<UIInstanceNew>},
         {"UIInstanceReward3", isKindOf<UIInstanceReward3>},
@@ -341,10 +344,10 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UILimitedTimeActivity", isKindOf<UILimitedTimeActivity>},
         {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
-        {"UIWealthofHeaven", nullptr},
+        {"UIWealthofHeaven", isKindOf<UIWealthofHeaven>},
         {"UIOpenServerActivity", nullptr},
-        {"UIActivityFortunetelling", nullptr},
-        {"UIActivityFortunetelling01", nullptr},
+        {"UIActivityFortunetelling", isKindOf<UIActivityFortunetelling>},
+        {"UIActivityFortunetelling01", isKindOf<UIActivityFortunetelling01>},
         {"UIInstanceReward", isKindOf<UIInstanceReward>},
         {"UIFactionBanner", isKindOf<UIFactionBanner>},
         {"UIFactionBannerRule", isKindOf<UIFactionBannerRule>},

@@ -55,8 +55,10 @@
 #include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane01ListItem.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvaneItem01.h"
+#include "manager/ui/uimain/Activity/UIActivityFortunetelling.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
@@ -73,6 +75,7 @@
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeaven.h"
 #include "manager/ui/uimain/Activity/fanpai.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
@@ -650,6 +653,10 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UIActivityCorvane01ListItem.ccbi", unboundOf<UIActivityCorvane01ListItem>},
     {F "Activity/UIActivityCorvaneItem01.ccbi", unboundOf<UIActivityCorvaneItem01>},
     {F "Activity/UIFirstRecharge.ccbi", unboundOf<UIFirstRecharge>},
+    {F "Activity/UIActivityLuckWheel.ccbi", unboundOf<UIActivityLuckWheel>},
+    {F "Activity/UIWealthofHeaven.ccbi", unboundOf<UIWealthofHeaven>},
+    {F "Activity/UIActivityFortunetelling.ccbi", unboundOf<UIActivityFortunetelling>},
+    {F "Activity/UIActivityFortunetelling01.ccbi", unboundOf<UIActivityFortunetelling01>},
     {F "Activity/UIFirstRechargeNew.ccbi", unboundOf<UIFirstRechargeNew>},
     {F "Activity/UIRechargeSix.ccbi", unboundOf<UIRechargeSix>},
     {F "Activity/UIActivityMagicTree.ccbi", unboundOf<UIActivityMagicTree>},

@@ -541,6 +541,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIActivityCorvane",
                                                   "UIActivityInviteFriends",
                                                   "UIActivityLogin",
+                                                  "UIActivityLuckWheel",
                                                   "UIActivityLvuper",
                                                   "UIActivityReward",
                                                   "UIActivityTips",

@@ -371,6 +371,8 @@ void StandInWorld::install() {
     installSign();
     installBanner();
     installBlessTree();
+    installLuckWheel();
+    installDivine();
     installRewards();
     installActivities();
     installLevelRace();

@@ -122,6 +122,12 @@ private:
         int duelPurchases = 0;
         // The blessing tree: shakes so far, drops newest first, and the store's goods by cell.
         int treeShakes = 0;
+        // The lucky wheel's spins and the cell whose prize waits (14: none).
+        int wheelSpins = 0;
+        int wheelPending = 14;
+        // Divinations left today and the good lots of the result waiting (-1: none).
+        int divinesLeft = 3;
+        int divineGoodLots = -1;
         std::vector<std::pair<int, int>> treeDrops;
         std::map<int, int> treeStore;
         // The limited-time reward slots the role has claimed.
@@ -186,6 +192,10 @@ private:
     // The blessing tree's answers, its store and sort (StandInBlessTree.cpp).
     void installBlessTree();
     static std::string blessTreeBadgeFrame(const Account& account);
+    // The lucky wheel and the wealth-of-heaven count (StandInLuckWheel.cpp).
+    void installLuckWheel();
+    // Divination: the state, the draws and the collect (StandInDivine.cpp).
+    void installDivine();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -16,9 +16,11 @@
 #include "Packets/Activity/CGUIOSNBoss.h"
 #include "Packets/Activity/CGUpdateBulletinList.h"
 #include "Packets/Activity/FirstRechargeMessages.h"
+#include "Packets/Activity/HeavenMessages.h"
 #include "Packets/Activity/InviteMessages.h"
 #include "Packets/Activity/LevelRaceMessages.h"
 #include "Packets/Activity/LoginGiftMessages.h"
+#include "Packets/Activity/LuckWheelMessages.h"
 #include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Activity/ShareMessages.h"
 #include "Packets/Activity/TimeActivityMessages.h"
@@ -69,6 +71,7 @@
 #include "Packets/Collect/GCColletResult.h"
 #include "Packets/Corvane/CorvaneMessages.h"
 #include "Packets/DemonBlackMarket/DemonBlackMarketPackets.h"
+#include "Packets/Divine/DivineMessages.h"
 #include "Packets/Faction/CGFactionApplyJoin.h"
 #include "Packets/Faction/CGFactionApplyJoin2.h"
 #include "Packets/Faction/CGFactionApplyValidate.h"
@@ -622,12 +625,15 @@ const PacketRow kRows[] = {
      makeFactory<Packets::CGUpdateBulletinReciveFactory>},
     {57094, "GCUpdateBulletinRecive", "Packets/Activity",
      makeFactory<Packets::GCUpdateBulletinReciveFactory>},
-    {57190, "GCActivityHeavenCountResp", "Packets/Activity", nullptr},
+    {57190, "GCActivityHeavenCountResp", "Packets/Activity",
+     makeFactory<Packets::GCActivityHeavenCountFactory>},
     {57191, "CGActivityHeavenReq", "Packets/Activity", makeFactory<Packets::CGActivityHeavenFactory>},
-    {57192, "GCActivityScheduelResp", "Packets/Activity", nullptr},
-    {57194, "GCActivityHeavenResp", "Packets/Activity", nullptr},
-    {59202, "GCActivityLuckWheelInfo", "Packets/Activity", nullptr},
-    {59204, "GCActivityLuckWheelInfoLottery", "Packets/Activity", nullptr},
+    {57192, "GCActivityScheduelResp", "Packets/Activity", makeFactory<Packets::GCActivityScheduelFactory>},
+    {57194, "GCActivityHeavenResp", "Packets/Activity", makeFactory<Packets::GCActivityHeavenFactory>},
+    {59202, "GCActivityLuckWheelInfo", "Packets/Activity",
+     makeFactory<Packets::GCActivityLuckWheelInfoFactory>},
+    {59204, "GCActivityLuckWheelInfoLottery", "Packets/Activity",
+     makeFactory<Packets::GCActivityLuckWheelInfoLotteryFactory>},
     {70034, "GCActivityRankTime", "Packets/Activity", makeFactory<Packets::GCActivityRankTimeFactory>},
     // Packets/Activity/blessTree
     {90242, "GCBlessTreeNum", "Packets/Activity/blessTree", makeFactory<Packets::GCBlessTreeNumFactory>},
@@ -758,8 +764,8 @@ const PacketRow kRows[] = {
     {20075, "CGPlayerDeath", "Packets/dialog", makeFactory<Packets::CGPlayerDeathFactory>},
     {20078, "GCReliveCountDown", "Packets/dialog", makeFactory<Packets::GCReliveCountDownFactory>},
     // Packets/Divine
-    {53928, "GCDivineUI", "Packets/Divine", nullptr},
-    {53930, "GCDivineResult", "Packets/Divine", nullptr},
+    {53928, "GCDivineUI", "Packets/Divine", makeFactory<Packets::GCDivineUIFactory>},
+    {53930, "GCDivineResult", "Packets/Divine", makeFactory<Packets::GCDivineResultFactory>},
     // Packets/equipstrengthen
     {50103, "CGEquipStrengThen", "Packets/equipstrengthen", makeFactory<Packets::CGEquipStrengThenFactory>},
     {50104, "GCEquipStrengThen", "Packets/equipstrengthen", makeFactory<Packets::GCEquipStrengThenFactory>},

@@ -50,8 +50,10 @@
 #include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane01ListItem.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvaneItem01.h"
+#include "manager/ui/uimain/Activity/UIActivityFortunetelling.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
@@ -69,6 +71,7 @@
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletin.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeaven.h"
 #include "manager/ui/uimain/Activity/fanpai.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Artifact/UIArtifactCK.h"
@@ -818,7 +821,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {520, "UIActivity7DayList", layoutLoaderMaker<UIActivity7DayListLoader>},
         {521, "UIFirstRecharge", layoutLoaderMaker<UIFirstRechargeLoader>},
         {522, "UIFirstRechargeNew", layoutLoaderMaker<UIFirstRechargeNewLoader>},
-        {523, "UIActivityLuckWheel", nullptr},
+        {523, "UIActivityLuckWheel", layoutLoaderMaker<UIActivityLuckWheelLoader>},
         {524, "UIActivityInviteFriends", layoutLoaderMaker<UIActivityInviteFriendsLoader>},
         {525, "UIInviteFriendsList", layoutLoaderMaker<UIInviteFriendsListLoader>},
         {526, "UIInviteFriendsScrollView01", layoutLoaderMaker<UIInviteFriendsScrollView01Loader>},
@@ -848,8 +851,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {550, "UIRiseOrderMain", layoutLoaderMaker<UIRiseOrderMainLoader>},
         {551, "UIRiseOrderTips", layoutLoaderMaker<UIRiseOrderTipsLoader>},
         {552, "UIRiseOrder", layoutLoaderMaker<UIRiseOrderLoader>},
-        {553, "UIActivityFortunetelling", nullptr},
-        {554, "UIActivityFortunetelling01", nullptr},
+        {553, "UIActivityFortunetelling", layoutLoaderMaker<UIActivityFortunetellingLoader>},
+        {554, "UIActivityFortunetelling01", layoutLoaderMaker<UIActivityFortunetelling01Loader>},
         {555, "DivorceTips", layoutLoaderMaker<DivorceTipsLoader>},
         {556, "TreeTips", layoutLoaderMaker<TreeTipsLoader>},
         {557, "CorvaneTips", layoutLoaderMaker<CorvaneTipsLoader>},
@@ -885,7 +888,7 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {587, "UIScrollLimitedTimeActivity01", layoutLoaderMaker<UIScrollLimitedTimeActivity01Loader>},
         {588, "UILimitedTimeActivityScroll", layoutLoaderMaker<UILimitedTimeActivityScrollLoader>},
         {589, "CustomTimeActivity", layoutLoaderMaker<CustomTimeActivityLoader>},
-        {590, "UIWealthofHeaven", nullptr},
+        {590, "UIWealthofHeaven", layoutLoaderMaker<UIWealthofHeavenLoader>},
         {591, "UIActivityCDKey", layoutLoaderMaker<UIActivityCDKeyLoader>},
         {592, "UIActivityCDKeyReward", layoutLoaderMaker<UIActivityCDKeyRewardLoader>},
         {593, "UIActivityReward", layoutLoaderMaker<UIActivityRewardLoader>},

@@ -17,6 +17,7 @@
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Artifact/UIArtifact.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
@@ -173,7 +174,7 @@ ClassTable<UIBaseLayer::HudReleaseRow>& UIBaseLayer::hudReleaseTable() {
         {"UIMainButtonTips", isKindOf<UIMainButtonTips>, &UIMainLogic::releaseUIMainButtonTips},
         {"UIMail", isKindOf<UIMail>, &UIMainLogic::releaseUIMail},
         {"UIFirstRecharge", isKindOf<UIFirstRecharge>, &UIMainLogic::releaseUIFirstRecharge},
-        {"UIActivityLuckWheel", nullptr, &UIMainLogic::releaseUIActivityLuckWheel},
+        {"UIActivityLuckWheel", isKindOf<UIActivityLuckWheel>, &UIMainLogic::releaseUIActivityLuckWheel},
     });
     return table;
 }

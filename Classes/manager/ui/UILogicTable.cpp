@@ -5,6 +5,7 @@
 #include "manager/ui/uimain/Activity/UIActivityCorvaneLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityMagicTreeLogic.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
+#include "manager/ui/uimain/Activity/UIDivineLogic.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
@@ -241,7 +242,8 @@ const std::vector<UILogicRow>& uiLogicRows() {
          isUILogicClass<UIItemInfoNEWLogic>},
         {45, "UIActivityCorvane::createLogic", "UIActivityCorvaneLogic", -1, UIActivityCorvane::createLogic,
          isUILogicClass<UIActivityCorvaneLogic>},
-        {46, "UIDivineLogic::createLogic", "UIDivineLogic", -1},
+        {46, "UIDivineLogic::createLogic", "UIDivineLogic", -1, UIDivineLogic::createLogic,
+         isUILogicClass<UIDivineLogic>},
         {47, "UIDemonBlackMarketLogic::createLogic", "UIDemonBlackMarketLogic", -1,
          UIDemonBlackMarketLogic::createLogic, isUILogicClass<UIDemonBlackMarketLogic>,
          resetDemonBlackMarketLogic},

@@ -11,6 +11,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeavenLogic.h"
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 #include "manager/ui/uimain/Reward/XinshoulibaoEffect.h"
@@ -83,6 +84,8 @@ void releaseHeldLogicWindows(UIMainLogic& hud) {
         shop->releaseUI();
     if (UIFactionBannerLogic* banner = hud.getExistingUIFactionBannerLogic())
         banner->releaseUI();
+    if (UIWealthofHeavenLogic* heaven = hud.getExistingUIWealthofHeavenLogic())
+        heaven->releaseUI();
 }
 
 void forgetForgeAndDungeonList(UIMainLogic& hud) {
@@ -209,7 +212,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                   releaseHeldLogicWindows(hud);
                   hud.releaseHelperLogics();
               },
-              "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
+              "UIOpenServerActivityLogic"},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",
               {"UIEquipStrengthNew", "UIInstanceNew"},

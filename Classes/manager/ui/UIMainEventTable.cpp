@@ -48,6 +48,7 @@
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
 #include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeavenLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
@@ -771,8 +772,14 @@ if (UITimeActivityLogic* activities = hud.getUITimeActivityLogic())
 return 1;
 }
 }
-, {360, "CE_ACTIVITY_HEAVEN_OPEN", "wealth-of-heaven window", "UIWealthofHeavenLogic", nullptr},
-    {361, "CE_ACTIVITY_OPENSERVER_OPEN", "open-server boss window", "UIOSNLogic", nullptr},
+, {360, "CE_ACTIVITY_HEAVEN_OPEN", "wealth-of-heaven window; sends CGActivityHeavenUIReq", nullptr,
+   CASE{(void)info;
+if (UIWealthofHeavenLogic* heaven = hud.getUIWealthofHeavenLogic())
+    heaven->OpenUIWealthHeaven();
+return 1;
+}
+}
+, {361, "CE_ACTIVITY_OPENSERVER_OPEN", "open-server boss window", "UIOSNLogic", nullptr},
     {362, "", "assistant default page; sends CGHelperProfitReq", nullptr, CASE{PAYLOAD(p);
 if (UIAssistantLogic* assistant = hud.getUIAssistantLogic())
     assistant->SetUIDefPage(p->nParam1[0]);

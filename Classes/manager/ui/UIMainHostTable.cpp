@@ -10,6 +10,7 @@
 #include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityInviteFriends.h"
 #include "manager/ui/uimain/Activity/UIActivityLogin.h"
+#include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
@@ -251,8 +252,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          Shown, -1, &UIFirstRecharge::bindHosted, nullptr, nullptr},
         {"UIFirstRechargeNew", isKindOf<UIFirstRechargeNew>, F "Activity/UIFirstRechargeNew.ccbi", D, false,
          P::Centre, Shown, -1, &UIFirstRechargeNew::bindHosted, nullptr, nullptr},
-        {"UIActivityLuckWheel", nullptr, F "Activity/UIActivityLuckWheel.ccbi", D, false, P::Centre, Shown,
-         -1, nullptr, nullptr, nullptr},
+        {"UIActivityLuckWheel", isKindOf<UIActivityLuckWheel>, F "Activity/UIActivityLuckWheel.ccbi", D,
+         false, P::Centre, Shown, -1, &UIActivityLuckWheel::bindHosted, nullptr, nullptr},
         {"UIUpdateBulletin", isKindOf<UIUpdateBulletin>, F "Activity/UIUpdateBulletin.ccbi", N, false,
          P::Centre, Hidden, 64, nullptr, nullptr, nullptr},
         {"UIMall", isKindOf<UIMall>, F "Mall/UIMall.ccbi", D, false, P::Centre, Visible, -1, nullptr, nullptr,

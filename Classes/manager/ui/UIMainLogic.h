@@ -56,6 +56,7 @@ class UIRankLogic;
 class UIMarriageLogic;
 class UIJadeShopLogic;
 class UIFactionBannerLogic;
+class UIWealthofHeavenLogic;
 class NetHorseTSData;
 class OtherNetData;
 class GoodsItem;
@@ -392,6 +393,9 @@ public:
     // The guild banner controller, the same way.
     UIFactionBannerLogic* getUIFactionBannerLogic();
     UIFactionBannerLogic* getExistingUIFactionBannerLogic() const;
+    // The wealth-of-heaven controller, made on first use; init runs on every use.
+    UIWealthofHeavenLogic* getUIWealthofHeavenLogic();
+    UIWealthofHeavenLogic* getExistingUIWealthofHeavenLogic() const;
     // Both let go, their windows released first.
     void releaseHeldLogics();
     void guideAttackOthergPlayer();
@@ -533,6 +537,7 @@ private:
     engine::RefPtr<engine::Ref> m_pUIMarriageLogic;
     engine::RefPtr<engine::Ref> m_pUIJadeShopLogic;
     engine::RefPtr<engine::Ref> m_pUIFactionBannerLogic;
+    engine::RefPtr<engine::Ref> m_pUIWealthofHeavenLogic;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
     engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];

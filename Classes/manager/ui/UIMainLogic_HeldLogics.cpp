@@ -1,6 +1,7 @@
 // The feature controllers the HUD makes on first request and keeps.
 #include "engine/base/Log.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Activity/UIWealthofHeavenLogic.h"
 #include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
@@ -45,6 +46,19 @@ UIFactionBannerLogic* UIMainLogic::getExistingUIFactionBannerLogic() const {
     return dynamic_cast<UIFactionBannerLogic*>(m_pUIFactionBannerLogic.get());
 }
 
+UIWealthofHeavenLogic* UIMainLogic::getUIWealthofHeavenLogic() {
+    UIWealthofHeavenLogic* heaven = held<UIWealthofHeavenLogic>(
+        m_pUIWealthofHeavenLogic, &UIWealthofHeavenLogic::createUIWealthofHeavenLogic,
+        "wealth-of-heaven logic");
+    if (heaven)
+        heaven->init();
+    return heaven;
+}
+
+UIWealthofHeavenLogic* UIMainLogic::getExistingUIWealthofHeavenLogic() const {
+    return dynamic_cast<UIWealthofHeavenLogic*>(m_pUIWealthofHeavenLogic.get());
+}
+
 void UIMainLogic::releaseHeldLogics() {
     if (UIMarriageLogic* marriage = getExistingUIMarriageLogic())
         marriage->releaseUI();
@@ -52,7 +66,10 @@ void UIMainLogic::releaseHeldLogics() {
         shop->releaseUI();
     if (UIFactionBannerLogic* banner = getExistingUIFactionBannerLogic())
         banner->releaseUI();
+    if (UIWealthofHeavenLogic* heaven = getExistingUIWealthofHeavenLogic())
+        heaven->releaseUI();
     m_pUIMarriageLogic.reset();
+    m_pUIWealthofHeavenLogic.reset();
     m_pUIJadeShopLogic.reset();
     m_pUIFactionBannerLogic.reset();
 }
