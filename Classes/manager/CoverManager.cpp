@@ -23,6 +23,7 @@
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIOpenServerActivity.h"
 #include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
@@ -334,7 +335,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
         {"UIWealthofHeaven", nullptr},
-        {"UIOpenServerActivity", nullptr},
+        {"UIOpenServerActivity", isKindOf<UIOpenServerActivity>},
         {"UIActivityFortunetelling", nullptr},
         {"UIActivityFortunetelling01", nullptr},
         {"UIInstanceReward", isKindOf<UIInstanceReward>},

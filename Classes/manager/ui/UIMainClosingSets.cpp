@@ -200,7 +200,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                   hud.releaseHelperLogics();
               },
               "UIFactionBannerLogic, "
-              "UIWealthofHeavenLogic, UIOpenServerActivityLogic"},
+              "UIWealthofHeavenLogic"},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",
               {"UIEquipStrengthNew", "UIInstanceNew"},
