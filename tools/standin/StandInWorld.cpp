@@ -371,6 +371,7 @@ void StandInWorld::install() {
     installRewards();
     installActivities();
     installLevelRace();
+    installOpenServer();
     installCorvane();
     installArena();
     installGarden();
