@@ -20,7 +20,7 @@ public:
     static constexpr const char* SOURCE_PATH = "Classes/Packets/Activity/CGActivityOpenServerUIReq";
     template <class V> void Fields(V&) {}
 };
-class CGActivityOpenServerUIReqFactory : public PacketFactoryT<CGActivityOpenServerUIReq, 0> {};
+class CGActivityOpenServerUIFactory : public PacketFactoryT<CGActivityOpenServerUIReq, 0> {};
 
 class GCActivityOpenServerResp
     : public ServerPacket<GCActivityOpenServerResp, 51712, GCActivityOpenServerRespHandler> {
@@ -29,7 +29,7 @@ public:
     CountedRecordList<OpenServerItemDB, uint8_t> m_items;
     template <class V> void Fields(V& v) { v(m_items); }
 };
-class GCActivityOpenServerRespFactory : public PacketFactoryT<GCActivityOpenServerResp, 1555> {};
+class GCActivityOpenServerFactory : public PacketFactoryT<GCActivityOpenServerResp, 1555> {};
 
 class GCActivityOpenServerType1Resp
     : public ServerPacket<GCActivityOpenServerType1Resp, 51714, GCActivityOpenServerType1RespHandler> {
@@ -43,7 +43,7 @@ public:
     CountedRecordList<PlayerRankDB, uint8_t> m_rows;
     template <class V> void Fields(V& v) { v(m_nPage, m_nOwnRank, m_nOwnValue, m_dEndTime, m_rows); }
 };
-class GCActivityOpenServerType1RespFactory : public PacketFactoryT<GCActivityOpenServerType1Resp, 2685> {};
+class GCActivityOpenServerType1Factory : public PacketFactoryT<GCActivityOpenServerType1Resp, 2685> {};
 
 // The main goal, the goal rows and the time that follow a ranking with goals.
 struct COpenServerGoals {
@@ -68,7 +68,7 @@ public:
     COpenServerGoals m_goals;
     template <class V> void Fields(V& v) { v(m_nType, m_rows, m_goals); }
 };
-class GCActivityOpenServerType2RespFactory : public PacketFactoryT<GCActivityOpenServerType2Resp, 2661> {};
+class GCActivityOpenServerType2Factory : public PacketFactoryT<GCActivityOpenServerType2Resp, 2661> {};
 
 class GCActivityOpenServerType3Resp
     : public ServerPacket<GCActivityOpenServerType3Resp, 51718, GCActivityOpenServerType3RespHandler> {
@@ -79,7 +79,7 @@ public:
     COpenServerGoals m_goals;
     template <class V> void Fields(V& v) { v(m_nType, m_rows, m_goals); }
 };
-class GCActivityOpenServerType3RespFactory : public PacketFactoryT<GCActivityOpenServerType3Resp, 2400> {};
+class GCActivityOpenServerType3Factory : public PacketFactoryT<GCActivityOpenServerType3Resp, 2400> {};
 
 class GCActivityOpenServerAwardResp
     : public ServerPacket<GCActivityOpenServerAwardResp, 51720, GCActivityOpenServerAwardRespHandler> {
@@ -92,7 +92,7 @@ public:
     uint8_t m_nIndex = 0;
     template <class V> void Fields(V& v) { v(m_nResult, m_nType, m_nIndex); }
 };
-class GCActivityOpenServerAwardRespFactory : public PacketFactoryT<GCActivityOpenServerAwardResp, 6> {};
+class GCActivityOpenServerAwardFactory : public PacketFactoryT<GCActivityOpenServerAwardResp, 6> {};
 
 // One notice entry as it travels: the pairs interleaved (reward text, line text).
 struct CST_CUIOSNWire {
