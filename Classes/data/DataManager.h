@@ -370,6 +370,8 @@ public:
     void addOpenServerData(OpenServerItemDB* item);
     OpenServerItemDB* getOpenServerData(int activityID) const;
     void removeOpenServerData();
+    // The activities in order of first arrival.
+    engine::Array* getOpenServerDataArray() const { return m_pOpenServerItemData.get(); }
     // Kept by (type, index), in the record class of the type.
     void addOpenServerContentData(OpenServerDB* content);
     OpenServerDB* getOpenServerContentData(int type, int index) const;

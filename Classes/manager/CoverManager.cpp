@@ -25,6 +25,7 @@
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIOpenServerActivity.h"
 #include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
 #include "manager/ui/uimain/Activity/UISign.h"
@@ -345,7 +346,7 @@ ClassTable<CoverManager::CoverRow>& CoverManager::coverClassTable() {
         {"UIAssistant", isKindOf<UIAssistant>},
         {"UIRiseOrderMain", isKindOf<UIRiseOrderMain>},
         {"UIWealthofHeaven", isKindOf<UIWealthofHeaven>},
-        {"UIOpenServerActivity", nullptr},
+        {"UIOpenServerActivity", isKindOf<UIOpenServerActivity>},
         {"UIActivityFortunetelling", isKindOf<UIActivityFortunetelling>},
         {"UIActivityFortunetelling01", isKindOf<UIActivityFortunetelling01>},
         {"UIInstanceReward", isKindOf<UIInstanceReward>},

@@ -67,6 +67,8 @@
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIOSN.h"
+#include "manager/ui/uimain/Activity/UIOpenServerActivity.h"
 #include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
 #include "manager/ui/uimain/Activity/UIShareActivity.h"
@@ -680,6 +682,20 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Activity/UILimitedTimeActivity.ccbi", unboundOf<UILimitedTimeActivity>},
     {F "Activity/UIScrollLimitedTimeActivity01.ccbi", unboundOf<UIScrollLimitedTimeActivity01>},
     {F "Activity/UILimitedTimeActivityScroll.ccbi", unboundOf<UILimitedTimeActivityScroll>},
+    {F "Activity/UIOpenServerActivity.ccbi", unboundOf<UIOpenServerActivity>},
+    {F "Activity/UIOpenServerLayer1.ccbi", unboundOf<UIOpenServerLayer1>},
+    {F "Activity/UIOpenServerLayer2.ccbi", unboundOf<UIOpenServerLayer2>},
+    {F "Activity/UIOpenServerLayer3.ccbi", unboundOf<UIOpenServerLayer3>},
+    {F "Activity/UIScrollOpenServerLayer1.ccbi", unboundOf<UIScrollOpenServerLayer1>},
+    {F "Activity/UIScrollOpenServerLayer2.ccbi", unboundOf<UIScrollOpenServerLayer2>},
+    {F "Activity/UIScrollOpenServerLayer3.ccbi", unboundOf<UIScrollOpenServerLayer3>},
+    {F "Activity/UIScrollOpenServerBar.ccbi", unboundOf<UIScrollOpenServerBar>},
+    {F "Activity/UIOSN.ccbi", unboundOf<UIOSN>},
+    {F "Activity/UIOSNLayer01.ccbi", unboundOf<UIOSNLayer01>},
+    {F "Activity/UIOSNLayer02.ccbi", unboundOf<UIOSNLayer02>},
+    {F "Activity/UIScrollOSN.ccbi", unboundOf<UIScrollOSN>},
+    {F "Activity/UIScrollOSNLayer01.ccbi", unboundOf<UIScrollOSNLayer01>},
+    {F "Activity/UIScrollOSNLayer02.ccbi", unboundOf<UIScrollOSNLayer02>},
     {F "Action/CustomTimeActivity.ccbi", unboundOf<CustomTimeActivity>},
     {F "Activity/fanpai.ccbi", unboundOf<fanpai>},
     {F "Activity/UIActivityLvuper.ccbi", unboundOf<UIActivityLvuper>},

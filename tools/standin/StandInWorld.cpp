@@ -376,6 +376,7 @@ void StandInWorld::install() {
     installRewards();
     installActivities();
     installLevelRace();
+    installOpenServer();
     installCorvane();
     installArena();
     installGarden();

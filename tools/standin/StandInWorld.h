@@ -168,6 +168,8 @@ private:
     static std::vector<std::string> activityEntryFrames();
     // The level race, the update gift's claim and the update bulletin (StandInLevelRace.cpp).
     void installLevelRace();
+    // The open-server activity and notice (StandInOpenServer.cpp).
+    void installOpenServer();
     // The membership gift packages and their claims (StandInCorvane.cpp).
     void installCorvane();
     // The home garden and the seed market (StandInGarden.cpp).

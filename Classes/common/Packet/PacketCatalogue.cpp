@@ -21,6 +21,7 @@
 #include "Packets/Activity/LevelRaceMessages.h"
 #include "Packets/Activity/LoginGiftMessages.h"
 #include "Packets/Activity/LuckWheelMessages.h"
+#include "Packets/Activity/OpenServerMessages.h"
 #include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Activity/ShareMessages.h"
 #include "Packets/Activity/TimeActivityMessages.h"
@@ -583,19 +584,25 @@ const PacketRow kRows[] = {
     {51026, "GCInviteReward", "Packets/Activity", makeFactory<Packets::GCInviteRewardFactory>},
     {51027, "CGInvite", "Packets/Activity", makeFactory<Packets::CGInviteFactory>},
     {51702, "GCActivityContentLV", "Packets/Activity", makeFactory<Packets::GCActivityContentLVFactory>},
-    {51711, "CGActivityOpenServerUIReq", "Packets/Activity", nullptr},
-    {51712, "GCActivityOpenServerResp", "Packets/Activity", nullptr},
+    {51711, "CGActivityOpenServerUIReq", "Packets/Activity",
+     makeFactory<Packets::CGActivityOpenServerUIFactory>},
+    {51712, "GCActivityOpenServerResp", "Packets/Activity",
+     makeFactory<Packets::GCActivityOpenServerFactory>},
     {51713, "CGActivityOpenServerReq", "Packets/Activity", makeFactory<Packets::CGActivityOpenServerFactory>},
-    {51714, "GCActivityOpenServerType1Resp", "Packets/Activity", nullptr},
-    {51716, "GCActivityOpenServerType2Resp", "Packets/Activity", nullptr},
-    {51718, "GCActivityOpenServerType3Resp", "Packets/Activity", nullptr},
+    {51714, "GCActivityOpenServerType1Resp", "Packets/Activity",
+     makeFactory<Packets::GCActivityOpenServerType1Factory>},
+    {51716, "GCActivityOpenServerType2Resp", "Packets/Activity",
+     makeFactory<Packets::GCActivityOpenServerType2Factory>},
+    {51718, "GCActivityOpenServerType3Resp", "Packets/Activity",
+     makeFactory<Packets::GCActivityOpenServerType3Factory>},
     {51719, "CGActivityOpenServerAwardReq", "Packets/Activity",
      makeFactory<Packets::CGActivityOpenServerAwardFactory>},
-    {51720, "GCActivityOpenServerAwardResp", "Packets/Activity", nullptr},
+    {51720, "GCActivityOpenServerAwardResp", "Packets/Activity",
+     makeFactory<Packets::GCActivityOpenServerAwardFactory>},
     {51721, "CGUIOSN", "Packets/Activity", makeFactory<Packets::CGUIOSNFactory>},
-    {51722, "GCUIOSN", "Packets/Activity", nullptr},
+    {51722, "GCUIOSN", "Packets/Activity", makeFactory<Packets::GCUIOSNFactory>},
     {51723, "CGUIOSNBoss", "Packets/Activity", makeFactory<Packets::CGUIOSNBossFactory>},
-    {51724, "GCUIOSNBoss", "Packets/Activity", nullptr},
+    {51724, "GCUIOSNBoss", "Packets/Activity", makeFactory<Packets::GCUIOSNBossFactory>},
     {53053, "CGActivityTime", "Packets/Activity", makeFactory<Packets::CGActivityTimeFactory>},
     {53054, "GCActivityTime", "Packets/Activity", makeFactory<Packets::GCActivityTimeFactory>},
     {53055, "CGActivityTimeType", "Packets/Activity", makeFactory<Packets::CGActivityTimeTypeFactory>},

@@ -62,6 +62,8 @@
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 #include "manager/ui/uimain/Activity/UIFirstRechargeNew.h"
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
+#include "manager/ui/uimain/Activity/UIOSN.h"
+#include "manager/ui/uimain/Activity/UIOpenServerActivity.h"
 #include "manager/ui/uimain/Activity/UIRechargeSix.h"
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
 #include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
@@ -522,20 +524,20 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {222, "UIActivityTips", layoutLoaderMaker<UIActivityTipsLoader>},
         {223, "UIActivityLvuperList", layoutLoaderMaker<UIActivityLvuperListLoader>},
         {224, "UIActivityLvuperListItem", layoutLoaderMaker<UIActivityLvuperListItemLoader>},
-        {225, "UIOpenServerLayer1", nullptr},
-        {226, "UIOpenServerLayer2", nullptr},
-        {227, "UIOpenServerLayer3", nullptr},
-        {228, "UIScrollOpenServerLayer1", nullptr},
-        {229, "UIScrollOpenServerLayer2", nullptr},
-        {230, "UIScrollOpenServerLayer3", nullptr},
-        {231, "UIScrollOpenServerBar", nullptr},
-        {232, "UIOpenServerActivity", nullptr},
-        {233, "UIOSN", nullptr},
-        {234, "UIOSNLayer01", nullptr},
-        {235, "UIOSNLayer02", nullptr},
-        {236, "UIScrollOSN", nullptr},
-        {237, "UIScrollOSNLayer01", nullptr},
-        {238, "UIScrollOSNLayer02", nullptr},
+        {225, "UIOpenServerLayer1", layoutLoaderMaker<UIOpenServerLayer1Loader>},
+        {226, "UIOpenServerLayer2", layoutLoaderMaker<UIOpenServerLayer2Loader>},
+        {227, "UIOpenServerLayer3", layoutLoaderMaker<UIOpenServerLayer3Loader>},
+        {228, "UIScrollOpenServerLayer1", layoutLoaderMaker<UIScrollOpenServerLayer1Loader>},
+        {229, "UIScrollOpenServerLayer2", layoutLoaderMaker<UIScrollOpenServerLayer2Loader>},
+        {230, "UIScrollOpenServerLayer3", layoutLoaderMaker<UIScrollOpenServerLayer3Loader>},
+        {231, "UIScrollOpenServerBar", layoutLoaderMaker<UIScrollOpenServerBarLoader>},
+        {232, "UIOpenServerActivity", layoutLoaderMaker<UIOpenServerActivityLoader>},
+        {233, "UIOSN", layoutLoaderMaker<UIOSNLoader>},
+        {234, "UIOSNLayer01", layoutLoaderMaker<UIOSNLayer01Loader>},
+        {235, "UIOSNLayer02", layoutLoaderMaker<UIOSNLayer02Loader>},
+        {236, "UIScrollOSN", layoutLoaderMaker<UIScrollOSNLoader>},
+        {237, "UIScrollOSNLayer01", layoutLoaderMaker<UIScrollOSNLayer01Loader>},
+        {238, "UIScrollOSNLayer02", layoutLoaderMaker<UIScrollOSNLayer02Loader>},
         {239, "UIEquipStrength", layoutLoaderMaker<UIEquipStrengthLoader>},
         {240, "UIEquipStrengthLayer1", layoutLoaderMaker<UIEquipStrengthLayer1Loader>},
         {241, "UIEquipStrengthLayer2", layoutLoaderMaker<UIEquipStrengthLayer2Loader>},

@@ -212,7 +212,7 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
                   releaseHeldLogicWindows(hud);
                   hud.releaseHelperLogics();
               },
-              "UIOpenServerActivityLogic"},
+              nullptr},
              {"sit window", {}, hideSit, nullptr},
              {"forge window forgotten, dungeon list",
               {"UIEquipStrengthNew", "UIInstanceNew"},

@@ -47,6 +47,7 @@
 #include "manager/ui/uimain/Activity/UIActivityLvuper.h"
 #include "manager/ui/uimain/Activity/UIActivityTips.h"
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
+#include "manager/ui/uimain/Activity/UIOSNLogic.h"
 #include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 #include "manager/ui/uimain/Activity/UIWealthofHeavenLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
@@ -779,8 +780,13 @@ if (UIWealthofHeavenLogic* heaven = hud.getUIWealthofHeavenLogic())
 return 1;
 }
 }
-, {361, "CE_ACTIVITY_OPENSERVER_OPEN", "open-server boss window", "UIOSNLogic", nullptr},
-    {362, "", "assistant default page; sends CGHelperProfitReq", nullptr, CASE{PAYLOAD(p);
+, {361, "CE_ACTIVITY_OPENSERVER_OPEN", "open-server boss window; sends CGUIOSN", nullptr, CASE{(void)info;
+if (UIOSNLogic* notice = hud.getUIOSNLogic())
+    notice->OpenUIOSN();
+return 1;
+}
+}
+, {362, "", "assistant default page; sends CGHelperProfitReq", nullptr, CASE{PAYLOAD(p);
 if (UIAssistantLogic* assistant = hud.getUIAssistantLogic())
     assistant->SetUIDefPage(p->nParam1[0]);
 sendEmpty<Packets::CGHelperProfitReq>();

@@ -66,6 +66,8 @@ class UIArtifactLogic;
 class UIAssistantLogic;
 class UIRiseOrderLogic;
 class UITimeActivityLogic;
+class UIOpenServerActivityLogic;
+class UIOSNLogic;
 class UIFactionRecommendLogic;
 class TeamItem;
 class TeamLogic;
@@ -835,6 +837,10 @@ public:
     UIAssistantLogic* getUIAssistantLogic();
     // Made on first use with its window loaded hidden; kept until the HUD goes.
     UITimeActivityLogic* getUITimeActivityLogic();
+    // The open-server activity and the open-server notice: made on first use
+    // with their windows loaded hidden; kept until the HUD goes.
+    UIOpenServerActivityLogic* getUIOpenServerActivityLogic();
+    UIOSNLogic* getUIOSNLogic();
     // Both logics, when made, release their windows.
     void releaseHelperLogics();
     // Dungeon count panel and timer.
@@ -891,6 +897,8 @@ private:
     engine::RefPtr<UIBaseLogic> m_pUIRiseOrderLogic;
     engine::RefPtr<UIBaseLogic> m_pUIAssistantLogic;
     engine::RefPtr<UIBaseLogic> m_pUITimeActivityLogic;
+    engine::RefPtr<UIBaseLogic> m_pUIOpenServerActivityLogic;
+    engine::RefPtr<UIBaseLogic> m_pUIOSNLogic;
     int m_nDropCalls = 0;
     int m_nAchieveCalls = 0;
     int m_nInstanceElapsed = 0;

@@ -1,5 +1,7 @@
-// The HUD controller's rise-order, assistant and limited-time activity logics.
+// The HUD controller's rise-order, assistant, limited-time and open-server logics.
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Activity/UIOSNLogic.h"
+#include "manager/ui/uimain/Activity/UIOpenServerActivityLogic.h"
 #include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
@@ -35,7 +37,30 @@ UITimeActivityLogic* UIMainLogic::getUITimeActivityLogic() {
     return logic;
 }
 
+namespace {
+// The logic in the slot, made auto-released on first use (the slot takes its
+// own reference); init runs every time.
+template <class Logic> Logic* sharedLogic(engine::RefPtr<UIBaseLogic>& slot, Logic* (*create)()) {
+    if (!slot)
+        slot = create();
+    auto* logic = static_cast<Logic*>(slot.get());
+    logic->init();
+    return logic;
+}
+} // namespace
+
+UIOpenServerActivityLogic* UIMainLogic::getUIOpenServerActivityLogic() {
+    return sharedLogic(m_pUIOpenServerActivityLogic,
+                       &UIOpenServerActivityLogic::createUIOpenServerActivityLogic);
+}
+
+UIOSNLogic* UIMainLogic::getUIOSNLogic() {
+    return sharedLogic(m_pUIOSNLogic, &UIOSNLogic::createUIOSNLogic);
+}
+
 void UIMainLogic::releaseHelperLogics() {
+    if (m_pUIOpenServerActivityLogic)
+        static_cast<UIOpenServerActivityLogic*>(m_pUIOpenServerActivityLogic.get())->releaseUI();
     if (m_pUITimeActivityLogic)
         static_cast<UITimeActivityLogic*>(m_pUITimeActivityLogic.get())->releaseUI();
     if (m_pUIRiseOrderLogic)
