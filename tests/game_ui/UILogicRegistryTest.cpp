@@ -67,10 +67,9 @@ TEST(UILogicTable, RowsAreInSlotOrderWithTheTwoSlotsNeverFilled) {
     EXPECT_EQ(rows[42].windowId, 43);
 }
 
-// The logic classes not built yet; each issue that builds one attaches its
-// row and takes the name off this list.
+// Every logic class of the table is built now, so no row may wait for one.
 TEST(UILogicTable, ListsTheRowsWhoseLogicClassIsNotBuilt) {
-    const std::vector<std::string> expected = {"UIDivineLogic", "UIGemMountingLogic"};
+    const std::vector<std::string> expected;
     std::vector<std::string> missing;
     for (const UILogicRow& row : uiLogicRows())
         if (row.logicClass && !row.attached())
