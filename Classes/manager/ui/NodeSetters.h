@@ -19,6 +19,14 @@ inline void text(engine::LabelTTF* label, const std::string& value) {
         label->setString(value);
 }
 
+// Sets the label's text and shows it.
+inline void showText(engine::LabelTTF* label, const std::string& value) {
+    if (!label)
+        return;
+    label->setString(value);
+    label->setVisible(true);
+}
+
 inline void enabled(engine::Control* control, bool on) {
     if (control)
         control->setEnabled(on);

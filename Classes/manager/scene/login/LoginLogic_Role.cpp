@@ -23,6 +23,7 @@
 #include "manager/scene/login/LoginLogic.h"
 #include "manager/scene/login/LoginRoad.h"
 #include "manager/scene/login/UILogin.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "net/NetManager.h"
 
@@ -62,11 +63,6 @@ std::string jobNode(const char* prefix, int job, const char* suffix = "") {
 
 std::string slotNode(int slot, const char* suffix) {
     return "LoginChooseRoleNode" + std::to_string(slot) + suffix;
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 void removeEffect(engine::RefPtr<engine::Node>& effect) {
@@ -152,15 +148,15 @@ void LoginLogic::init_CreatePlayer() {
 }
 
 void LoginLogic::showCreateRoleJobNodes(int job, bool shown) {
-    setShown(getLoginWindowNode(jobNode("LoginCreateRoleIcon", job)), !shown);
+    uiset::shown(getLoginWindowNode(jobNode("LoginCreateRoleIcon", job)), !shown);
     if (engine::Node* second = getLoginWindowNode(jobNode("LoginCreateRoleIcon", job, "2"))) {
         second->setVisible(shown);
         if (!shown)
             second->stopAllActions();
     }
-    setShown(getLoginWindowNode(jobNode("LoginCreateRoleAvatar", job)), shown);
+    uiset::shown(getLoginWindowNode(jobNode("LoginCreateRoleAvatar", job)), shown);
     engine::Node* word = getLoginWindowNode(jobNode("LoginCreateRoleWord", job));
-    setShown(word, shown);
+    uiset::shown(word, shown);
     if (word && shown)
         word->runAction(engine::FadeIn::create(2));
 }
@@ -176,7 +172,7 @@ void LoginLogic::convert_CreateRoleModeShow(int job) {
 
     // One figure node shows every job's figure.
     for (int other : {1, 2, 3})
-        setShown(getLoginWindowNode(jobNode("LoginCreateRoleAvatar", other)), false);
+        uiset::shown(getLoginWindowNode(jobNode("LoginCreateRoleAvatar", other)), false);
     if (engine::Node* figure = getLoginWindowNode("LoginCreateRoleAvatarY"))
         loopFigure(figure, m_pFigureAnimations.get(), job);
     replaceCreateRoleEffects();
@@ -285,13 +281,13 @@ void LoginLogic::updataUI_SelectPlayer(Packets::GCResRoles* roles) {
         return;
     m_roleList = roles->m_roles;
     for (int slot = 1; slot <= kRoleSlots; ++slot)
-        setShown(getLoginWindowNode(slotNode(slot, "Btn2")), true);
+        uiset::shown(getLoginWindowNode(slotNode(slot, "Btn2")), true);
     for (int slot = 1; slot <= kRoleSlots && static_cast<std::size_t>(slot) <= m_roleList.size(); ++slot) {
         const Packets::CCharacterInfo& role = m_roleList[slot - 1];
         for (int job = 1; job <= kJobCount; ++job) {
             const std::string letter(1, jobLetter(job));
-            setShown(getLoginWindowNode(slotNode(slot, ("Label" + letter).c_str())), job == role.m_nJob);
-            setShown(getLoginWindowNode(slotNode(slot, ("Head" + letter).c_str())), job == role.m_nJob);
+            uiset::shown(getLoginWindowNode(slotNode(slot, ("Label" + letter).c_str())), job == role.m_nJob);
+            uiset::shown(getLoginWindowNode(slotNode(slot, ("Head" + letter).c_str())), job == role.m_nJob);
         }
         if (auto* name = dynamic_cast<engine::LabelTTF*>(getLoginWindowNode(slotNode(slot, "Name"))))
             name->setString(role.m_strName);
@@ -313,7 +309,7 @@ void LoginLogic::setChooseRoleEffect() {
 }
 
 void LoginLogic::convert_ChooseRoleModeShow(int job) {
-    setShown(m_pChooseRoleFigure.get(), false);
+    uiset::shown(m_pChooseRoleFigure.get(), false);
     if (job == 0)
         return;
     m_pChooseRoleFigure = getLoginWindowNode(jobNode("LoginChooseRoleAvatar", job));

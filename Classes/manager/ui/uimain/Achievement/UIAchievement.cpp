@@ -13,6 +13,7 @@
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Achievement/UIAchievementLogic.h"
 
 namespace {
@@ -24,11 +25,6 @@ constexpr const char* kRowLayout = "20130603/Files/Achievement/UIAchievementBar.
 void show(engine::Node* node, bool shown) {
     if (node)
         node->setVisible(shown);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 // Moves a node to the top of its parent's drawing order.
@@ -426,10 +422,10 @@ void UIAchievementBar::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void UIAchievementBar::intView(const Packets::CAchieveItem& item) {
     m_item = item;
     const AchievementLook look = AchievementLook::of(item);
-    setText(m_pAchievementBarName.get(), look.name);
-    setText(m_pAchievementBarTitle.get(), look.title);
-    setText(m_pAchievementBarNum.get(), std::to_string(look.points));
-    setText(m_pAchievementBarCount.get(), look.count);
+    uiset::text(m_pAchievementBarName.get(), look.name);
+    uiset::text(m_pAchievementBarTitle.get(), look.title);
+    uiset::text(m_pAchievementBarNum.get(), std::to_string(look.points));
+    uiset::text(m_pAchievementBarCount.get(), look.count);
     if (m_pAchievementBarIcon)
         m_pAchievementBarIcon->setTexture(Utils::getTexture2DByIconID(kAchievementIcon));
     if (m_bar.bar)
@@ -476,12 +472,12 @@ void UIAchievementPopup::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 void UIAchievementPopup::intView(const Packets::CAchieveItem& item) {
     m_item = item;
     const AchievementLook look = AchievementLook::of(item);
-    setText(m_pAchievementPopupName.get(), look.name);
-    setText(m_pAchievementPopupTitle.get(), look.title);
-    setText(m_pAchievementPopupNum.get(), std::to_string(look.points));
-    setText(m_pAchievementPopupCount.get(), look.count);
-    setText(m_pAchievementPopupTarget.get(), look.targetText);
-    setText(m_pAchievementPopupReward.get(), look.count);
+    uiset::text(m_pAchievementPopupName.get(), look.name);
+    uiset::text(m_pAchievementPopupTitle.get(), look.title);
+    uiset::text(m_pAchievementPopupNum.get(), std::to_string(look.points));
+    uiset::text(m_pAchievementPopupCount.get(), look.count);
+    uiset::text(m_pAchievementPopupTarget.get(), look.targetText);
+    uiset::text(m_pAchievementPopupReward.get(), look.count);
     if (m_pAchievementPopupIcon2)
         m_pAchievementPopupIcon2->setTexture(Utils::getTexture2DByIconID(kAchievementIcon));
     if (m_bar.bar)
@@ -526,8 +522,8 @@ void UIAchievementNew::initView(int achieveId) {
     Packets::CAchieveItem item;
     item.m_nAchieveID = achieveId;
     const AchievementLook look = AchievementLook::of(item);
-    setText(m_pnewAchievementName.get(), look.name);
-    setText(m_pAchievementTitle.get(), look.title);
+    uiset::text(m_pnewAchievementName.get(), look.name);
+    uiset::text(m_pAchievementTitle.get(), look.title);
     if (m_pAchievementNewIcon)
         m_pAchievementNewIcon->setTexture(Utils::getTexture2DByIconID(kAchievementIcon));
     if (m_pAchievementNewUseBtn) {

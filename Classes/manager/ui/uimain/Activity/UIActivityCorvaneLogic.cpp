@@ -22,6 +22,7 @@
 #include "engine/scene/Director.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Activity/ItemTipEvent.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane.h"
 #include "manager/ui/uimain/Activity/UIActivityCorvane01.h"
@@ -101,11 +102,6 @@ int tagOf(engine::Ref* object) {
 void setEnabled(CCSpriteButton* button, bool enabled) {
     if (button)
         button->setEnabled(enabled);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 // The y of a marker on its track for a container's y: moved from `base` by
@@ -305,7 +301,7 @@ void UIActivityCorvaneLogic::showNewHand() {
             const int count = intAt(record->m_arrCount.get(), k);
             fillItem(cell, id, count, &UIActivityCorvaneLogic::onClickItemNewHandCallback, k);
             const std::string name = db ? db->queryGoodName(id) : std::string();
-            setText(text, formatText("%s*%d", {name, count}, 256));
+            uiset::text(text, formatText("%s*%d", {name, count}, 256));
             if (text)
                 text->setVisible(true);
         } else {
@@ -322,7 +318,7 @@ void UIActivityCorvaneLogic::showOther() {
     if (!m_pWindow)
         return;
     for (int n = 1; n <= kOtherTextCount; ++n)
-        setText(m_pWindow->getOtherText(n), Language::GetText(kFirstOtherText + n - 1));
+        uiset::text(m_pWindow->getOtherText(n), Language::GetText(kFirstOtherText + n - 1));
 }
 
 void UIActivityCorvaneLogic::showDay() {
@@ -358,7 +354,7 @@ void UIActivityCorvaneLogic::showDay() {
     }
     for (int n = 1; n <= UIActivityCorvane::kDayTexts; ++n)
         if (kDayTextIds[n - 1] != 0)
-            setText(m_pWindow->getDayText(n), Language::GetText(kDayTextIds[n - 1]));
+            uiset::text(m_pWindow->getDayText(n), Language::GetText(kDayTextIds[n - 1]));
 }
 
 void UIActivityCorvaneLogic::initUpGradepackage() {
@@ -410,7 +406,7 @@ void UIActivityCorvaneLogic::showUpGrade() {
             claim->setEnabled(member && characterLevel >= key);
             claim->setVisible(!received || received->getValue() == 0);
         }
-        setText(cell->getLevelText(), formatText("LV %d", {key}, 64));
+        uiset::text(cell->getLevelText(), formatText("LV %d", {key}, 64));
         auto* ids = grade->m_dicGradeGoods->objectForKeyAs<engine::Array>(key);
         auto* counts =
             grade->m_dicGradeCount ? grade->m_dicGradeCount->objectForKeyAs<engine::Array>(key) : nullptr;

@@ -23,6 +23,7 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/TableViewCellLoader.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Action/StoredGoodsCell.h"
@@ -80,16 +81,6 @@ int colourOf(int itemId) {
 std::string nameOf(int itemId) {
     DBManager* db = DBManager::getInstance();
     return db ? db->queryGoodName(itemId) : std::string();
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 engine::LayoutAnimationManager* animationManagerOf(engine::Node* animation) {
@@ -264,7 +255,7 @@ void UIActivityMagicTreeLogic::shakeTreeInterface(engine::Ref* control) {
             return;
         }
         for (UIItemActionClick* icon : m_vecHanging)
-            setShown(icon, false);
+            uiset::shown(icon, false);
         runShakeBoneAni();
         if (m_nSeriesDone == 0) {
             if (m_pTree && m_pTree->getBtn01())
@@ -286,7 +277,7 @@ void UIActivityMagicTreeLogic::sendShake() {
 void UIActivityMagicTreeLogic::runShakeBoneAni() {
     if (!m_pTree)
         return;
-    setShown(m_pTree->getPic(), false);
+    uiset::shown(m_pTree->getPic(), false);
     engine::Node* animation = CBoneAnimatManager::getInstance()->getBoneAnimat(kShakeAnimation, true);
     engine::LayoutAnimationManager* manager = animationManagerOf(animation);
     engine::Sprite* parent = m_pTree->getAni();
@@ -367,7 +358,7 @@ void UIActivityMagicTreeLogic::fillRewards(const Events::EVENTPARAM& param) {
             slot->setEquipColor(colourOf(id) + 1);
             slot->setItemNumVisible(true);
         }
-        setText(m_pTree->getRewardFigure(k), Language::GetText(kRewardFigureText, "%d", figure));
+        uiset::text(m_pTree->getRewardFigure(k), Language::GetText(kRewardFigureText, "%d", figure));
     }
 }
 
@@ -377,7 +368,7 @@ void UIActivityMagicTreeLogic::updateTreeUI(int kind) {
             return;
         if (kind == 1 && m_bShakeWaiting) {
             if (m_pTree)
-                setShown(m_pTree->getPic(), true);
+                uiset::shown(m_pTree->getPic(), true);
             updateBtnStatus(true);
             return;
         }
@@ -385,10 +376,10 @@ void UIActivityMagicTreeLogic::updateTreeUI(int kind) {
             onVisibleChange(true);
         if (!m_pTree)
             return;
-        setShown(m_pTree->getPic(), true);
-        setText(m_pTree->getItemText(),
-                nameOf(kShakeItem) + ":" + std::to_string(Utils::getTargetItemNum(kShakeItem)));
-        setText(m_pTree->getCountText(), std::to_string(m_nShownCount));
+        uiset::shown(m_pTree->getPic(), true);
+        uiset::text(m_pTree->getItemText(),
+                    nameOf(kShakeItem) + ":" + std::to_string(Utils::getTargetItemNum(kShakeItem)));
+        uiset::text(m_pTree->getCountText(), std::to_string(m_nShownCount));
         for (UIItemAction* icon : m_vecFlying)
             if (icon)
                 icon->removeFromParent();
@@ -430,9 +421,9 @@ void UIActivityMagicTreeLogic::updateTreeUI(int kind) {
                 continue;
             m_pDropRegion->addChild(row);
             m_fRowHeight = row->getContentSize().height;
-            setText(row->getName(), nameOf(entry.m_nItemId));
+            uiset::text(row->getName(), nameOf(entry.m_nItemId));
             m_vecResultRows.push_back(row);
-            setText(row->getNum(), std::to_string(entry.m_nItemCount));
+            uiset::text(row->getNum(), std::to_string(entry.m_nItemCount));
             const float y = n < kKeptRows || d == 0 ? m_fRowHeight * static_cast<float>(i - n) + top
                                                     : m_fRowHeight * static_cast<float>(d - 1 - i) + top;
             row->setPosition(engine::Point(0, y));
@@ -471,7 +462,7 @@ void UIActivityMagicTreeLogic::dropItemActionCallbak() {
             icon->removeFromParent();
     m_vecFlying.clear();
     for (UIItemActionClick* icon : m_vecHanging)
-        setShown(icon, true);
+        uiset::shown(icon, true);
     if (!m_pTree)
         return;
     if (m_nSeriesTarget == 1)

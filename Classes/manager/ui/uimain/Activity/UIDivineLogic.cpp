@@ -29,6 +29,7 @@
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Activity/ItemTipEvent.h"
 #include "manager/ui/uimain/Activity/UIActivityFortunetelling.h"
@@ -48,11 +49,6 @@ template <class Body> void guarded(const char* function, Body&& body) {
     } catch (...) {
         MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
     }
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 void setEnabled(CCSpriteButton* button, bool enabled) {
@@ -217,9 +213,9 @@ void UIDivineLogic::onBagCount(const Events::EVENTPARAM* param) {
                        static_cast<UIItemActionClick::SelCallFuncO>(&UIDivineLogic::onclickItem),
                        engine::Integer::create(kDivineItem), 0);
     if (count >= m_pResultData->m_nCost)
-        setShown(m_pResult->getAgainBtn(), true);
+        uiset::shown(m_pResult->getAgainBtn(), true);
     if (m_pResultData->m_nGoodLots >= kLots)
-        setShown(m_pResult->getAgainBtn(), false);
+        uiset::shown(m_pResult->getAgainBtn(), false);
 }
 
 void UIDivineLogic::onVisible(bool visible) {
@@ -266,7 +262,7 @@ void UIDivineLogic::shake() {
     if (m_bShaking || !m_pTube)
         return;
     for (int i = 0; i < UIActivityFortunetelling::kTubePictures; ++i)
-        setShown(m_pTube->getTubePicture(i), false);
+        uiset::shown(m_pTube->getTubePicture(i), false);
     engine::log("onClickButtonCallBack_onClickButtonCallBack_UIActivityFortunetellingBtn02shake");
     m_bShaking = true;
     if (m_bResultPending) {
@@ -314,8 +310,8 @@ void UIDivineLogic::onVisibleResult(bool visible) {
         panel->setUIDivineLogic(this);
         if (UIMain_0316* hud = UIMain_0316::getExistingInstance())
             hud->addChild(panel);
-        setShown(panel->getReward(0), false);
-        setShown(panel->getReward(1), false);
+        uiset::shown(panel->getReward(0), false);
+        uiset::shown(panel->getReward(1), false);
         setEnabled(panel->getCollectBtn(), false);
         panel->setIsClickAndVisible(true, true);
         panel->centerToParentWindow();
@@ -347,8 +343,8 @@ void UIDivineLogic::onVisibleResult(bool visible) {
 void UIDivineLogic::doTigerMachine() {
     if (!m_pResult)
         return;
-    setShown(m_pResult->getBuyBtn(), false);
-    setShown(m_pResult->getAgainBtn(), false);
+    uiset::shown(m_pResult->getBuyBtn(), false);
+    uiset::shown(m_pResult->getAgainBtn(), false);
     setEnabled(m_pResult->getCollectBtn(), false);
     for (int i = 0; i < static_cast<int>(m_vecLots.size()); ++i) {
         engine::Sprite* lot = m_vecLots[static_cast<std::size_t>(i)];
@@ -390,14 +386,14 @@ void UIDivineLogic::updateDivineResult() {
     const auto press = static_cast<UIItemActionClick::SelCallFuncO>(&UIDivineLogic::onclickItem);
     if (UIItemActionClick* item = panel->getUseItem())
         item->initView(kDivineItem, count, this, press, engine::Integer::create(kDivineItem), 0);
-    setShown(panel->getAgainBtn(), count >= result->m_nCost && result->m_nGoodLots <= kLots - 1);
+    uiset::shown(panel->getAgainBtn(), count >= result->m_nCost && result->m_nGoodLots <= kLots - 1);
     if (engine::LabelTTF* value = panel->getValueLabel())
         value->setString(number(result->m_nShowValue));
     if (engine::LabelTTF* cost = panel->getCostLabel())
         cost->setString(number(result->m_nCost));
 
-    setShown(panel->getReward(0), false);
-    setShown(panel->getReward(1), false);
+    uiset::shown(panel->getReward(0), false);
+    uiset::shown(panel->getReward(1), false);
     int index = 0;
     for (int key : result->m_dicRewards->allKeys()) {
         UIItemActionClick* slot = panel->getReward(index == 0 ? 0 : 1);
@@ -420,7 +416,7 @@ void UIDivineLogic::updateDivineResult() {
         showLot(lot, lotPicture(i < result->m_nGoodLots));
     }
     m_nKeptLots = result->m_nGoodLots;
-    setShown(panel->getBuyBtn(), true);
+    uiset::shown(panel->getBuyBtn(), true);
     setEnabled(panel->getCollectBtn(), true);
 }
 

@@ -17,6 +17,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Activity/UIOSN.h"
 
@@ -37,27 +38,17 @@ int boundedInt(const std::string& text) {
     return static_cast<int>(std::max<long>(-2147483647L, std::min<long>(2147483647L, value)));
 }
 
-void setText(engine::LabelTTF* label, const std::string& value) {
-    if (label)
-        label->setString(value);
-}
-
 std::string goodName(int id) {
     DBManager* db = DBManager::getInstance();
     return db ? db->queryGoodName(id) : std::string();
 }
 
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
 // The page's name, time text, description and duration.
 template <class Page> void fillTexts(Page* page, const CST_CUIOSN& entry, const OSData& notice) {
-    setText(page->getText(0), entry.m_strName);
-    setText(page->getText(1), notice.m_strNotice);
-    setText(page->getText(2), entry.m_strDescribe);
-    setText(page->getText(3), Utils::getTimeStr_date(notice.m_dNoticeValue));
+    uiset::text(page->getText(0), entry.m_strName);
+    uiset::text(page->getText(1), notice.m_strNotice);
+    uiset::text(page->getText(2), entry.m_strDescribe);
+    uiset::text(page->getText(3), Utils::getTimeStr_date(notice.m_dNoticeValue));
 }
 } // namespace
 
@@ -235,15 +226,15 @@ void UIOSNLogic::selectOSNItem(engine::Ref* sender) {
         showBosses(entry);
         return;
     }
-    setShown(page1, true);
-    setShown(page2, false);
+    uiset::shown(page1, true);
+    uiset::shown(page2, false);
     if (!page1)
         return;
     fillTexts(page1, entry, *notice);
     for (int which = 1; which <= 3; ++which)
-        setShown(page1->getNode(which), (which == 1 && kind == kThreeRewards) ||
-                                            (which == 2 && kind == kTwoRewards) ||
-                                            (which == 3 && kind == kRewardRows));
+        uiset::shown(page1->getNode(which), (which == 1 && kind == kThreeRewards) ||
+                                                (which == 2 && kind == kTwoRewards) ||
+                                                (which == 3 && kind == kRewardRows));
     if (kind == kRewardRows) {
         showRewardRows(entry);
         return;
@@ -256,8 +247,8 @@ void UIOSNLogic::selectOSNItem(engine::Ref* sender) {
     for (int k = 0; k < slots; ++k) {
         UIItemActionClick* icon = three ? page1->getThreeIcon(k) : page1->getTwoIcon(k);
         engine::LabelTTF* label = three ? page1->getThreeLabel(k) : page1->getTwoLabel(k);
-        setShown(icon, false);
-        setShown(label, false);
+        uiset::shown(icon, false);
+        uiset::shown(label, false);
         if (static_cast<std::size_t>(k) >= items.size() || !items[static_cast<std::size_t>(k)].first)
             continue;
         const Reward& reward = items[static_cast<std::size_t>(k)].second;
@@ -265,9 +256,9 @@ void UIOSNLogic::selectOSNItem(engine::Ref* sender) {
             icon->initView(reward.id, reward.count, this, tip, engine::Integer::create(reward.id), 0);
             icon->setItemNumVisible(true);
         }
-        setText(label, goodName(reward.id));
-        setShown(icon, true);
-        setShown(label, true);
+        uiset::text(label, goodName(reward.id));
+        uiset::shown(icon, true);
+        uiset::shown(label, true);
     }
 }
 
@@ -287,11 +278,11 @@ void UIOSNLogic::showRewardRows(const CST_CUIOSN& entry) {
             continue;
         scroll->getContainer()->addChild(row);
         total += static_cast<int>(row->getContentSize().height);
-        setText(row->getLabel(), entry.m_arrLineTexts[i]);
+        uiset::text(row->getLabel(), entry.m_arrLineTexts[i]);
         const auto items = parseRewards(entry.m_arrRewardTexts[i]);
         for (int k = 0; k < UIScrollOSNLayer01::kIcons; ++k) {
             UIItemActionClick* icon = row->getIcon(k);
-            setShown(icon, false);
+            uiset::shown(icon, false);
             if (!icon || static_cast<std::size_t>(k) >= items.size() ||
                 !items[static_cast<std::size_t>(k)].first)
                 continue;
@@ -312,8 +303,8 @@ void UIOSNLogic::showBosses(const CST_CUIOSN& entry) {
     OpenServerPacket::requestOpenServerUIBoss();
     UIOSNLayer01* page1 = m_pWindow->getPage1();
     UIOSNLayer02* page2 = m_pWindow->getPage2();
-    setShown(page1, false);
-    setShown(page2, true);
+    uiset::shown(page1, false);
+    uiset::shown(page2, true);
     OSData* notice = DataManager::getInstance()->getOSData();
     if (!page2 || !notice)
         return;
@@ -336,9 +327,9 @@ void UIOSNLogic::showBosses(const CST_CUIOSN& entry) {
         scroll->getContainer()->addChild(row);
         const auto items = parseRewards(entry.m_arrRewardTexts[j]);
         const Reward reward = !items.empty() && items.front().first ? items.front().second : Reward{};
-        setText(row->getName(), entry.m_arrLineTexts[j]);
-        setShown(row->getFlag(), false);
-        setText(row->getReward(), goodName(reward.id) + "*" + std::to_string(reward.count));
+        uiset::text(row->getName(), entry.m_arrLineTexts[j]);
+        uiset::shown(row->getFlag(), false);
+        uiset::text(row->getReward(), goodName(reward.id) + "*" + std::to_string(reward.count));
         if (engine::Sprite* avatar = row->getAvatar()) {
             char file[64];
             std::snprintf(file, sizeof file, "images/gameplay/icon_act_%03d.png", picture);
@@ -361,7 +352,7 @@ void UIOSNLogic::refrshBoss(engine::Array* states) {
     for (std::size_t i = 0; rows && i < rows->count() && i < n; ++i) {
         auto* row = dynamic_cast<UIScrollOSNLayer02*>(rows->objectAtIndex(i));
         if (row)
-            setShown(row->getFlag(), intOf(states->objectAtIndex(n - 1 - i)) != 0);
+            uiset::shown(row->getFlag(), intOf(states->objectAtIndex(n - 1 - i)) != 0);
     }
 }
 

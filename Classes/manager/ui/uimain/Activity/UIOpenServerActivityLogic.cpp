@@ -22,6 +22,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Activity/UIOpenServerActivity.h"
 #include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
@@ -42,11 +43,6 @@ int intOf(engine::Ref* object) {
 std::string text(int id) {
     DBManager* db = DBManager::getInstance();
     return db ? db->queryLanguage(id) : std::string();
-}
-
-void setText(engine::LabelTTF* label, const std::string& value) {
-    if (label)
-        label->setString(value);
 }
 
 // The value a top-four row shows for its ranking; empty below 1.
@@ -251,7 +247,7 @@ void UIOpenServerActivityLogic::InitUILayer1(int type, int page) {
         if (!slot)
             continue;
         const PlayerRankDB& row = record->m_vecRanking[i];
-        setText(slot->getName(), row.m_strName);
+        uiset::text(slot->getName(), row.m_strName);
         const int rank = row.m_nJob >= 1 && row.m_nJob <= kRankPictures ? row.m_nJob : kRankPictures;
         char frame[32];
         std::snprintf(frame, sizeof frame, "UI_n_FengceHD_Num_%02d.png", rank);
@@ -259,9 +255,9 @@ void UIOpenServerActivityLogic::InitUILayer1(int type, int page) {
             if (engine::SpriteFrame* picture =
                     engine::SpriteFrameCache::getInstance()->spriteFrameByName(frame))
                 flag->setDisplayFrame(picture);
-        setText(slot->getCaption(), second ? text(425) + ":" : text(6120));
-        setText(slot->getFirst(), std::to_string(row.m_nRankValue));
-        setText(slot->getSecond(), std::to_string(row.m_nRoleID) + text(6004));
+        uiset::text(slot->getCaption(), second ? text(425) + ":" : text(6120));
+        uiset::text(slot->getFirst(), std::to_string(row.m_nRankValue));
+        uiset::text(slot->getSecond(), std::to_string(row.m_nRoleID) + text(6004));
     }
     layer->InitServerLayer(record->m_nOwnRank, record->m_nOwnValue, record->m_dEndTime, second);
     m_pWindow->setUIOpenServerLayer(0);
@@ -276,7 +272,7 @@ void fillGoals(UIOpenServerActivityLogic* logic, Layer* layer, const Record& rec
     const auto claim = static_cast<openserver::ClaimCallback>(&L::onClickCallBack_LingQuAward);
     const auto tip = static_cast<UIItemActionClick::SelCallFuncO>(&L::onClickCallBack_UIItemActionClick);
     content->initView(logic, claim, engine::Integer::create(type), engine::Integer::create(0));
-    setText(content->getGoalLabel(), record.m_strRewardText);
+    uiset::text(content->getGoalLabel(), record.m_strRewardText);
     if (UIItemActionClick* cell = content->getGoalItem())
         cell->initView(record.m_nRewardItem, record.m_nRewardCount, logic, tip,
                        engine::Integer::create(record.m_nRewardItem), 0);
@@ -289,7 +285,7 @@ void fillGoals(UIOpenServerActivityLogic* logic, Layer* layer, const Record& rec
         bar->setTag(row.m_nAwardIndex);
         bar->initView(logic, claim, engine::Integer::create(type),
                       engine::Integer::create(row.m_nAwardIndex));
-        setText(bar->getLabel(), row.m_strAwardText);
+        uiset::text(bar->getLabel(), row.m_strAwardText);
         if (UIItemActionClick* cell = bar->getItem())
             cell->initView(row.m_nAwardValue, row.m_nAwardState, logic, tip,
                            engine::Integer::create(row.m_nAwardValue), 0);
@@ -309,8 +305,8 @@ void UIOpenServerActivityLogic::InitUILayer2(int type, int page) {
     const std::size_t shown = std::min(record->m_vecRanking.size(), UIOpenServerLayer2::kSlots);
     for (std::size_t i = 0; i < shown; ++i) {
         const MenPaiDB& row = record->m_vecRanking[i];
-        setText(layer->getName(i), row.m_strName);
-        setText(layer->getValue(i), measureText(type, row.m_nRankValue));
+        uiset::text(layer->getName(i), row.m_strName);
+        uiset::text(layer->getValue(i), measureText(type, row.m_nRankValue));
         if (CustomControlButton* button = layer->getButton(i))
             button->setTag(row.m_nRoleID);
         engine::Sprite* holder = layer->getAvatar(i);
@@ -341,11 +337,11 @@ void UIOpenServerActivityLogic::InitUILayer3(int type, int page) {
     const std::size_t shown = std::min(record->m_vecRanking.size(), UIOpenServerLayer3::kSlots);
     for (std::size_t i = 0; i < shown; ++i) {
         const BPRankDB& row = record->m_vecRanking[i];
-        setText(layer->getName(i), row.m_strFactionName);
-        setText(layer->getValue(i), "LV:" + std::to_string(row.m_nFactionLevel));
+        uiset::text(layer->getName(i), row.m_strFactionName);
+        uiset::text(layer->getValue(i), "LV:" + std::to_string(row.m_nFactionLevel));
         if (CustomControlButton* button = layer->getButton(i))
             button->setTag(row.m_nBPBanner);
-        setText(layer->getSecondValue(i), text(6120) + std::to_string(row.m_nBPValue));
+        uiset::text(layer->getSecondValue(i), text(6120) + std::to_string(row.m_nBPValue));
         if (engine::Sprite* holder = layer->getAvatar(i)) {
             FactionTool::runFactionGuardianAnimalAnimation(holder, row.m_nGuardian, 0, nullptr, nullptr);
             holder->setVisible(true);

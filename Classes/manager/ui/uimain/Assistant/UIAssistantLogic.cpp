@@ -15,6 +15,7 @@
 #include "data/Helper/HelperPacket.h"
 #include "data/faction/FactionPacket.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Assistant/HelperData.h"
 #include "manager/ui/uimain/Assistant/UIAssistant.h"
@@ -72,11 +73,6 @@ template <std::size_t N> bool openFeature(const FeatureRow (&rows)[N], int value
     return true;
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
 std::string progressText(int current, int total) {
     return std::to_string(current) + " / " + std::to_string(total);
 }
@@ -100,15 +96,15 @@ void fillBlockRow(UIAssistantContentList& row, engine::Ref* record, UIAssistantL
     if (auto* a = dynamic_cast<HelperProA_DB*>(record)) {
         row.initDate(logic, helperRowCallback(&UIAssistantLogic::onClickBack_HelperA),
                      HelperData::create(page, a->m_nID));
-        setText(row.getName(), a->m_strName);
-        setText(row.getProgress(), progressText(a->m_nDoneCount, a->m_nTotalCount));
+        uiset::text(row.getName(), a->m_strName);
+        uiset::text(row.getProgress(), progressText(a->m_nDoneCount, a->m_nTotalCount));
         row.setLogicData(a->m_nActionKind, a->m_nActionTarget);
     } else if (auto* b = dynamic_cast<HelperProB_DB*>(record)) {
-        setText(row.getName(), b->m_strName);
-        setText(row.getProgress(), progressText(b->m_nDoneCount, b->m_nTotalCount));
+        uiset::text(row.getName(), b->m_strName);
+        uiset::text(row.getProgress(), progressText(b->m_nDoneCount, b->m_nTotalCount));
     } else if (auto* c = dynamic_cast<HelperProC_DB*>(record)) {
-        setText(row.getName(), c->m_strName);
-        setText(row.getAmount(), std::to_string(c->m_nValue));
+        uiset::text(row.getName(), c->m_strName);
+        uiset::text(row.getAmount(), std::to_string(c->m_nValue));
     }
 }
 
@@ -224,7 +220,7 @@ UIAssistantContent* UIAssistantLogic::createHelperPro(int type, int pageIndex) {
     }
     engine::Array* rows = blockRows(type);
     if (rows)
-        setText(block->getTitle(), Language::GetText(kBlockTitleText + type));
+        uiset::text(block->getTitle(), Language::GetText(kBlockTitleText + type));
     int count = 0;
     if (rows)
         for (engine::Ref* record : rows->data()) {
@@ -258,8 +254,8 @@ void UIAssistantLogic::createHelperNeed(CustomScrollView* list, int pageKind, in
         }
         row->initDate(this, helperRowCallback(&UIAssistantLogic::onClickBack_HelperNeed),
                       HelperData::create(pageIndex + 1, need->m_nID));
-        setText(row->getTitle(), need->m_strTitle);
-        setText(row->getText(), need->m_strDesc);
+        uiset::text(row->getTitle(), need->m_strTitle);
+        uiset::text(row->getText(), need->m_strDesc);
         // The row's button value is its star rating.
         row->setLogicData(need->m_nActionKind, need->m_nActionTarget, need->m_nButtonValue, need->m_nDone);
         if (engine::Sprite* icon = row->getIcon())

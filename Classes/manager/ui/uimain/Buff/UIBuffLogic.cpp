@@ -21,6 +21,7 @@
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 
@@ -55,11 +56,6 @@ BuffTexts buffTexts(int buffId) {
     if (DBManager* db = DBManager::getInstance())
         db->queryBuffIcon(buffId, texts.iconId, texts.name, texts.desc);
     return texts;
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 } // namespace
@@ -110,7 +106,7 @@ void UIBuffLogic::init() {
     }
     if (m_pTemplateRow) {
         m_pTemplateRow->setUIBuffLogic(this);
-        setShown(m_pTemplateRow->getBuffIconBtn(), false);
+        uiset::shown(m_pTemplateRow->getBuffIconBtn(), false);
         for (engine::LabelTTF* label :
              {m_pTemplateRow->getBuffNameLabel(), m_pTemplateRow->getBuffTimeLabel()})
             if (label)
@@ -146,7 +142,7 @@ void UIBuffLogic::OnReset() {
     if (UIMain_0316* hud = UIMain_0316::getInstance()) {
         if (hud->m_pbuffbtn)
             hud->m_pbuffbtn->setEnabled(false);
-        setShown(hud->m_pPlayerBuff.get(), false);
+        uiset::shown(hud->m_pPlayerBuff.get(), false);
     }
 }
 
@@ -188,7 +184,7 @@ void UIBuffLogic::updateUIMainBuff() {
             button->setEnabled(false);
             button->setVisible(false);
         }
-        setShown(hud->m_pPlayerBuff.get(), false);
+        uiset::shown(hud->m_pPlayerBuff.get(), false);
         return;
     }
     if (button) {
@@ -233,10 +229,10 @@ void UIBuffLogic::addAllBuff() {
     engine::IntDictionary* buffs = ownBuffs();
     if (!buffs || buffs->count() == 0) {
         showDescription("");
-        setShown(m_pUIBuff->getBuffTips(), true);
+        uiset::shown(m_pUIBuff->getBuffTips(), true);
         return;
     }
-    setShown(m_pUIBuff->getBuffTips(), false);
+    uiset::shown(m_pUIBuff->getBuffTips(), false);
     for (const int buffId : buffs->allKeys())
         addBuff(buffId);
 }

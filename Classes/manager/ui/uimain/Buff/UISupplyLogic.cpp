@@ -19,6 +19,7 @@
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/CSoul.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
@@ -60,16 +61,6 @@ std::string format(const char* pattern, int value) {
     char text[32];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 UIMainLogic* hudLogic() {
@@ -240,8 +231,8 @@ void UISupplyLogic::updateButtons(int slot, int count) {
         return;
     CustomSpriteButton* use = m_pUISupply->getUseBtn(slot);
     const bool owned = count > 0;
-    setShown(use, owned);
-    setShown(m_pUISupply->getBuyBtn(slot), !owned);
+    uiset::shown(use, owned);
+    uiset::shown(m_pUISupply->getBuyBtn(slot), !owned);
     if (owned && use && slot == 0)
         use->setTitleTTFSizeForState(kTitleFontSize, engine::kControlStateNormal);
 }
@@ -252,7 +243,7 @@ void UISupplyLogic::showDrug(int slot, int itemId) {
         item->initView(itemId, count, this,
                        static_cast<UIItemActionClick::SelCallFuncO>(&UISupplyLogic::onclickItem),
                        engine::Integer::create(itemId), 0);
-    setText(m_pUISupply->getCount(slot), format("%d", count));
+    uiset::text(m_pUISupply->getCount(slot), format("%d", count));
     updateButtons(slot, count);
 }
 
@@ -269,11 +260,11 @@ void UISupplyLogic::updateSupplyUIWithType(int type) {
         std::string name;
         if (db)
             db->queryGood(drugs[slot], icon, name);
-        setText(m_pUISupply->getName(slot), name);
+        uiset::text(m_pUISupply->getName(slot), name);
         const T_SKILL_EFFECT* effect = db ? db->querySkillEffect(buffs[slot]) : nullptr;
-        setText(m_pUISupply->getAmount(slot), format("+%d", effect ? effect->f_hurt_value : 0));
-        setShown(m_pUISupply->getHpCaption(slot), type == kTypeHp);
-        setShown(m_pUISupply->getMpCaption(slot), type != kTypeHp);
+        uiset::text(m_pUISupply->getAmount(slot), format("+%d", effect ? effect->f_hurt_value : 0));
+        uiset::shown(m_pUISupply->getHpCaption(slot), type == kTypeHp);
+        uiset::shown(m_pUISupply->getMpCaption(slot), type != kTypeHp);
     }
     updateTotalSuplly();
 }
@@ -282,7 +273,7 @@ void UISupplyLogic::updateTotalSuplly() {
     if (!m_pUISupply)
         return;
     m_nTotal = countTotalSupply(m_nType);
-    setText(m_pUISupply->getTotal(), format("%d", m_nTotal));
+    uiset::text(m_pUISupply->getTotal(), format("%d", m_nTotal));
 }
 
 void UISupplyLogic::useItem(int special) {

@@ -15,6 +15,7 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/TextureCache.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 
 namespace {
@@ -22,16 +23,6 @@ namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Gameplay/UIGameplayPart";
 // The NPC that action code 13 walks to.
 constexpr int kWalkNpc = 1073;
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
 
 void setEnabled(engine::ControlButton* button, bool enabled) {
     if (button)
@@ -180,15 +171,15 @@ const UILayoutButtons<UIGameplayPart01>& UIGameplayPart01::layoutButtons() {
 
 void UIGameplayPart01::initData(const Packets::GamePlayBiZuoRecord& record) {
     const std::vector<std::string> pieces = nonEmptyPieces(record.m_strPairText, ",");
-    setText(getText(1), record.m_strName);
+    uiset::text(getText(1), record.m_strName);
     if (pieces.empty())
-        setShown(getText(2), false);
+        uiset::shown(getText(2), false);
     else
-        setText(getText(2), pieces[0]);
-    setText(getText(3), record.m_strText2);
-    setText(getText(4), record.m_strText3);
-    setText(getText(5), pieces.size() >= 2 ? pieces[1] : std::string());
-    setShown(getText(5), pieces.size() >= 2);
+        uiset::text(getText(2), pieces[0]);
+    uiset::text(getText(3), record.m_strText2);
+    uiset::text(getText(4), record.m_strText3);
+    uiset::text(getText(5), pieces.size() >= 2 ? pieces[1] : std::string());
+    uiset::shown(getText(5), pieces.size() >= 2);
     if (m_pUIGP01Btn01) {
         m_pUIGP01Btn01->setTag(record.m_nActivityCode);
         m_pUIGP01Btn01->setEnabled(record.m_nState == 1);
@@ -220,10 +211,10 @@ void UIGameplayPart02::initData(const Packets::GamePlayFBRecord& record) {
     if (DBManager* db = DBManager::getInstance())
         db->queryInstance(record.m_nInstanceModelID, dungeon);
     const std::vector<std::string> pieces = nonEmptyPieces(dungeon, "|");
-    setText(getText(1), pieces.empty() ? std::string() : pieces[0]);
-    setText(getText(2), record.m_strText1);
-    setText(getText(3), std::to_string(record.m_nCount));
-    setText(getText(4), record.m_strText2);
+    uiset::text(getText(1), pieces.empty() ? std::string() : pieces[0]);
+    uiset::text(getText(2), record.m_strText1);
+    uiset::text(getText(3), std::to_string(record.m_nCount));
+    uiset::text(getText(4), record.m_strText2);
     setEnabled(m_pUIGP02Btn01.get(), record.m_nCount > 0);
     UIGameplayLogic::setIcon(getIcon(), record.m_nIconID);
 }
@@ -263,14 +254,14 @@ const UILayoutButtons<UIGameplayPart03>& UIGameplayPart03::layoutButtons() {
 
 void UIGameplayPart03::initData(const Packets::GamePlayBossRecord& record) {
     DBManager* db = DBManager::getInstance();
-    setText(getText(1), db ? db->queryMonsterName(record.m_nMonsterID) : std::string());
-    setText(getText(2), record.m_strText1);
-    setText(getText(3), db ? db->queryMapName(record.m_nMapID) : std::string());
-    setText(getText(4), record.m_strText2);
-    setText(getText(5), record.m_strText3);
+    uiset::text(getText(1), db ? db->queryMonsterName(record.m_nMonsterID) : std::string());
+    uiset::text(getText(2), record.m_strText1);
+    uiset::text(getText(3), db ? db->queryMapName(record.m_nMapID) : std::string());
+    uiset::text(getText(4), record.m_strText2);
+    uiset::text(getText(5), record.m_strText3);
     const bool alive = record.m_nAlive != 0;
     setEnabled(m_pUIGP03Btn01.get(), alive);
-    setShown(getFlag(), !alive);
+    uiset::shown(getFlag(), !alive);
     if (getIcon())
         Utils::graylightWithCCSprite(getIcon(), alive);
     initData(record.m_nMonsterID, record.m_nMapID, record.m_nX, record.m_nY);

@@ -14,6 +14,7 @@
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "manager/scene/login/LoginDataCenter.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/HerbalGarden/HerbalGardenLogic.h"
 #include "manager/ui/uimain/HerbalGarden/HerbalGardenSteps.h"
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGarden.h"
@@ -27,11 +28,6 @@ using herbalgarden::setVisible;
 using herbalgarden::tagOf;
 
 namespace {
-
-void setEnabled(engine::Control* control, bool enabled) {
-    if (control)
-        control->setEnabled(enabled);
-}
 
 // The progress of a level on a bar and its label.
 void showProgress(engine::LabelTTF* label, engine::Sprite* strip, int exp, int need) {
@@ -71,10 +67,10 @@ void HerbalGardenLogic::refreshRefining(int exp, int level, const std::string& r
         setText(m_pFurnace->getLevelName(), db->querylyslevel(level));
         m_pSelectedRecipe = nullptr;
         for (const auto& button : m_pFurnace->getItemBtns())
-            setEnabled(button.get(), true);
+            uiset::enabled(button.get(), true);
         if (m_pFurnaceKinds)
             for (const auto& kind : m_pFurnaceKinds->getKinds())
-                setEnabled(kind.get(), true);
+                uiset::enabled(kind.get(), true);
         if (CustomScrollView* scroll = m_pFurnace->getKindScroll())
             scroll->topContent();
         if (m_pFurnaceKinds && m_pFurnaceKinds->getKinds()[0])
@@ -86,7 +82,7 @@ void HerbalGardenLogic::refreshRefining(int exp, int level, const std::string& r
         m_pSelectedLevel = nullptr;
         if (m_pPharmacistLevels) {
             for (const auto& button : m_pPharmacistLevels->getLevels())
-                setEnabled(button.get(), true);
+                uiset::enabled(button.get(), true);
             onClickButtonCallBack_HBRefiningpharmacistsLv1(m_pPharmacistLevels->getLevels()[0].get(),
                                                            engine::kControlEventTouchUpInside);
         }
@@ -151,9 +147,9 @@ void HerbalGardenLogic::clearMaterials(bool names) {
 void HerbalGardenLogic::setCountControls(bool enabled) {
     if (!m_pFurnace)
         return;
-    setEnabled(m_pFurnace->getLeftBtn(), enabled);
-    setEnabled(m_pFurnace->getRightBtn(), enabled);
-    setEnabled(m_pFurnace->getCountBox(), enabled);
+    uiset::enabled(m_pFurnace->getLeftBtn(), enabled);
+    uiset::enabled(m_pFurnace->getRightBtn(), enabled);
+    uiset::enabled(m_pFurnace->getCountBox(), enabled);
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBAlchemyfurnaceLv(engine::Ref* sender, engine::ControlEvent) {
@@ -170,8 +166,8 @@ void HerbalGardenLogic::onClickButtonCallBack_HBAlchemyfurnaceLv(engine::Ref* se
     }
     select(m_pSelectedKind, sender, false);
     setCountControls(false);
-    setEnabled(m_pFurnace->getItemBtns()[1].get(), true);
-    setEnabled(m_pFurnace->getItemBtns()[2].get(), true);
+    uiset::enabled(m_pFurnace->getItemBtns()[1].get(), true);
+    uiset::enabled(m_pFurnace->getItemBtns()[2].get(), true);
     clearMaterials(true);
     onClickButtonCallBack_HBAlchemyfurnaceItemBtn(m_pFurnace->getItemBtns()[0].get(),
                                                   engine::kControlEventTouchUpInside);
@@ -182,9 +178,9 @@ void HerbalGardenLogic::refreshCanDangYaos() {
         return;
     m_pSelectedRecipe = nullptr;
     for (const auto& button : m_pFurnace->getItemBtns())
-        setEnabled(button.get(), true);
+        uiset::enabled(button.get(), true);
     clearMaterials(false);
-    setEnabled(m_pFurnace->getStartBtn(), false);
+    uiset::enabled(m_pFurnace->getStartBtn(), false);
     const std::size_t count = m_pCurrentRecipes ? m_pCurrentRecipes->count() : 0;
     for (int slot = 0; slot < kRecipeSlots; ++slot) {
         engine::Sprite* icon = m_pFurnace->getItems()[slot].get();
@@ -279,7 +275,7 @@ void HerbalGardenLogic::calcLdyCount() {
         if (engine::LabelTTF* label = m_pFurnace->getHeld(m))
             held[m] = label->getTag();
     }
-    setEnabled(m_pFurnace->getStartBtn(), held[1] >= need[1] && held[0] >= need[0]);
+    uiset::enabled(m_pFurnace->getStartBtn(), held[1] >= need[1] && held[0] >= need[0]);
 }
 
 void HerbalGardenLogic::onClickButtonCallBack_HBmaterialsLeftBtn(engine::Ref*, engine::ControlEvent) {

@@ -4,6 +4,7 @@
 
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Hook/HookTexts.h"
 
 namespace {
@@ -12,10 +13,6 @@ constexpr int kToday = 100267;
 constexpr int kYesterday = 100268;
 constexpr int kEarlier = 100269;
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 } // namespace
 
 const UILayoutMembers<UIHookRecordScrollViewList>& UIHookRecordScrollViewList::layoutMembers() {
@@ -58,23 +55,23 @@ void UIHookRecordScrollViewList::setTime(int startTime, int endTime) {
     Utils::timeToLocalHMS(endTime, nullptr, &endMinute, &endHour);
     char text[64];
     std::snprintf(text, sizeof text, "%02d:%02d - %02d:%02d", startHour, startMinute, endHour, endMinute);
-    setText(m_pHookRecordScrollViewListTimeTxt.get(), text);
+    uiset::text(m_pHookRecordScrollViewListTimeTxt.get(), text);
 }
 
 void UIHookRecordScrollViewList::setTimePrefix(const std::string& text) {
-    setText(m_pHookRecordScrollViewListTimePrefixTxt.get(), text);
+    uiset::text(m_pHookRecordScrollViewListTimePrefixTxt.get(), text);
 }
 
 void UIHookRecordScrollViewList::setContinueTime(const std::string& text) {
-    setText(m_pHookRecordScrollViewListContinueTimeTxt.get(), text);
+    uiset::text(m_pHookRecordScrollViewListContinueTimeTxt.get(), text);
 }
 
 void UIHookRecordScrollViewList::setZhenqi(int zhenqi) {
-    setText(m_pHookRecordScrollViewListZhenqiTxt.get(), std::to_string(zhenqi));
+    uiset::text(m_pHookRecordScrollViewListZhenqiTxt.get(), std::to_string(zhenqi));
 }
 
 void UIHookRecordScrollViewList::setExp(int exp) {
-    setText(m_pHookRecordScrollViewListExpTxt.get(), std::to_string(exp));
+    uiset::text(m_pHookRecordScrollViewListExpTxt.get(), std::to_string(exp));
 }
 
 void UIHookRecordScrollViewList::setReceiveState(bool received) {
@@ -133,5 +130,5 @@ void UIHookRecord::addHookRecord(UIHookRecordScrollViewList* row, int index) {
 }
 
 void UIHookRecord::setItemNum(int count) {
-    setText(m_pHookRecordNumber01.get(), std::to_string(count));
+    uiset::text(m_pHookRecordNumber01.get(), std::to_string(count));
 }

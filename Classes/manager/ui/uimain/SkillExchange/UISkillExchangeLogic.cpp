@@ -17,6 +17,7 @@
 #include "data/player/NetPlayerData.h"
 #include "db/DBManager.h"
 #include "engine/base/RefPtr.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchange.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Tips/UITips4.h"
@@ -29,16 +30,6 @@ constexpr Events::CallbackEventID kViewEvents[] = {Events::CE_UI_OPENSKILLEXCHAN
 // Event results: keep the registration, or drop it.
 constexpr int kKeep = 1;
 constexpr int kDrop = 0;
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-void setEnabled(engine::Control* button, bool enabled) {
-    if (button)
-        button->setEnabled(enabled);
-}
 
 template <class M> void send() {
     M message;
@@ -87,7 +78,8 @@ void UISkillExchangeLogic::openView(engine::Ref*) {
         const bool answered =
             Events::EventInterface::ExecuteCallbackEvent(Events::CE_TASK_TASKNUMOFTYPELIST, &query) > 0;
         const auto type = counts.find(kTaskType);
-        setEnabled(m_pWindow->getSkillExchangeBtn3(), answered && type != counts.end() && type->second > 0);
+        uiset::enabled(m_pWindow->getSkillExchangeBtn3(),
+                       answered && type != counts.end() && type->second > 0);
         const auto handler = static_cast<Events::EVENT_EXE>(&UISkillExchangeLogic::onEvent);
         for (const Events::CallbackEventID id : kViewEvents)
             if (Events::EventInterface::GetCallbackEventCountByMemberFunc(id, this, handler) == 0)
@@ -157,7 +149,7 @@ void UISkillExchangeLogic::showSkillItem(int itemId) {
     if (itemId == 0) {
         if (slot)
             slot->setItemIconVisible(false);
-        setShown(name, false);
+        uiset::shown(name, false);
         return;
     }
     if (slot) {
@@ -194,9 +186,9 @@ void UISkillExchangeLogic::onOpened(int skillItemId) {
     const int learning = Utils::getTargetItemNum(kLearnMaterial);
     if (UIItemActionClick* slot = m_pWindow->getSkillExchangeItem2())
         slot->setItemNumVisible(false);
-    setEnabled(m_pWindow->getSkillExchangeBtn2(), learning >= kLearnNeed && skillItemId != 0);
+    uiset::enabled(m_pWindow->getSkillExchangeBtn2(), learning >= kLearnNeed && skillItemId != 0);
     showMaterialCount(material);
-    setEnabled(m_pWindow->getSkillExchangeBtn1(), material >= kExtractNeed);
+    uiset::enabled(m_pWindow->getSkillExchangeBtn1(), material >= kExtractNeed);
 }
 
 void UISkillExchangeLogic::onExtracted(int result, int itemId, int materialCount) {
@@ -209,15 +201,15 @@ void UISkillExchangeLogic::onExtracted(int result, int itemId, int materialCount
     if (UIItemActionClick* slot = m_pWindow->getSkillExchangeItem1())
         slot->setItemNum(materialCount);
     if (materialCount < kExtractNeed)
-        setEnabled(m_pWindow->getSkillExchangeBtn1(), false);
+        uiset::enabled(m_pWindow->getSkillExchangeBtn1(), false);
     if (m_nSkillItemID != 0 && Utils::getTargetItemNum(kLearnMaterial) >= kLearnNeed)
-        setEnabled(m_pWindow->getSkillExchangeBtn2(), true);
+        uiset::enabled(m_pWindow->getSkillExchangeBtn2(), true);
 }
 
 void UISkillExchangeLogic::onLearned(int result) {
     if (!m_pWindow || result != Packets::GCGetSkill::kLearned)
         return;
-    setEnabled(m_pWindow->getSkillExchangeBtn2(), false);
+    uiset::enabled(m_pWindow->getSkillExchangeBtn2(), false);
     showSkillItem(0);
     m_nSkillItemID = 0;
 }

@@ -26,6 +26,7 @@
 #include "manager/effect/EffectEquipColor.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Stall/StallEvents.h"
@@ -57,11 +58,6 @@ template <class M> void send(M& message) {
 void setNumber(engine::LabelTTF* label, int value) {
     if (label)
         label->setString(std::to_string(value));
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 void show(engine::Node* node, bool visible) {
@@ -346,7 +342,7 @@ void UIStallLogic::refreshOtherStall() {
     if (!m_pViewedEntry)
         return;
     if (m_pUIBuyingChakan->isVisible() && !m_pViewedEntry->m_strName.empty())
-        setText(m_pUIBuyingChakan->getOwnerName(), m_pViewedEntry->m_strName);
+        uiset::text(m_pUIBuyingChakan->getOwnerName(), m_pViewedEntry->m_strName);
     m_pShownGoods = m_pViewedEntry->m_dicGoods;
     layoutGoods();
 }
@@ -404,7 +400,7 @@ void UIStallLogic::layoutGoods() {
             setNumber(cell->getCountLabel(), goods->getCount());
             if (icon)
                 Utils::setTexture2DByIconID(icon, db->queryGoodBigIcon(goods->getId()));
-            setText(cell->getNameLabel(), db->queryGoodName(goods->getId()));
+            uiset::text(cell->getNameLabel(), db->queryGoodName(goods->getId()));
             if (cell->getSelectButton())
                 cell->getSelectButton()->setTag(key);
             if (cell->getLookButton())
@@ -472,7 +468,7 @@ void UIStallLogic::openPricePopup() {
         setNumber(popup->getItemCount(), goods->getCount());
         if (popup->getItemIcon())
             Utils::setTexture2DByIconID(popup->getItemIcon(), db->queryGoodBigIcon(goods->getId()));
-        setText(popup->getItemName(), db->queryGoodName(goods->getId()));
+        uiset::text(popup->getItemName(), db->queryGoodName(goods->getId()));
     }
     setUpBox(popup->getCashBox(), this, kPriceLength, engine::kEditBoxInputModeNumeric);
     setUpBox(popup->getGoldBox(), this, kPriceLength, engine::kEditBoxInputModeNumeric);
@@ -552,7 +548,7 @@ void UIStallLogic::refreshList() {
                                      engine::CallFunc::create(this, &UIStallLogic::enableRightPage)));
     char page[32];
     std::snprintf(page, sizeof page, "%d/%d", list->m_nPage, list->m_nPageCount);
-    setText(window->getPageLabel(), page);
+    uiset::text(window->getPageLabel(), page);
     if (list->m_dicStall)
         for (const auto& entry : list->m_dicStall->entries()) {
             auto* item = dynamic_cast<OtherPlayStallListItem*>(entry.second);
@@ -567,8 +563,8 @@ void UIStallLogic::refreshList() {
             holder->addChild(row);
             if (row->getOpenButton())
                 row->getOpenButton()->setTag(item->m_nRoleID);
-            setText(row->getOwnerName(), item->m_strName);
-            setText(row->getStallName(), item->m_strStallName);
+            uiset::text(row->getOwnerName(), item->m_strName);
+            uiset::text(row->getStallName(), item->m_strStallName);
             setNumber(row->getNumber(), item->m_nStallShowValue);
         }
     window->setIsClickAndVisible(holder, true, true);

@@ -34,6 +34,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginDataCenter.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Team/UITeam.h"
@@ -60,16 +61,6 @@ std::string cutText(const std::string& text, std::size_t limit) {
     while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
         --end;
     return text.substr(0, end);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 TeamInformationData* teamStore() {
@@ -139,9 +130,9 @@ bool TeamLogic::init() {
                 Utils::setButtonLabelChangeVertical(tab);
         initMyTeam(false, false);
         for (int page = kTeamSubMyTeam; page <= kTeamSubOtherPlayer; ++page)
-            setShown(window->getPage(page), false);
+            uiset::shown(window->getPage(page), false);
         for (std::size_t i = 0; i < UITeam::kSlots; ++i)
-            setShown(window->getSlot(i).captainMark, false);
+            uiset::shown(window->getSlot(i).captainMark, false);
         replaceSubLayer(kTeamSubMyTeam);
         if (auto* popup =
                 dynamic_cast<UITeamPopup*>(CCBLoader::GetMe()->GetNode(UITeamPopup::kLayoutPath, this))) {
@@ -199,28 +190,28 @@ void TeamLogic::refreshMyTeam() {
             const UITeamSlot slot = m_pUITeam->getSlot(i);
             TeamItem* member = i < count ? dynamic_cast<TeamItem*>(members->objectAtIndex(i)) : nullptr;
             if (!member) {
-                setText(slot.name, "");
-                setText(slot.level, "");
-                setText(slot.sect, "");
-                setText(slot.position, "");
-                setShown(slot.button, false);
-                setShown(slot.captainMark, false);
-                setShown(slot.avatar, false);
+                uiset::text(slot.name, "");
+                uiset::text(slot.level, "");
+                uiset::text(slot.sect, "");
+                uiset::text(slot.position, "");
+                uiset::shown(slot.button, false);
+                uiset::shown(slot.captainMark, false);
+                uiset::shown(slot.avatar, false);
                 continue;
             }
             if (member->m_bCaptain && member->m_nRoleID == playerId)
                 isCaptain = true;
-            setText(slot.name, member->m_strName);
-            setText(slot.level, std::to_string(member->m_nLevel));
-            setText(slot.sect, Utils::getFactionName(member->m_nJob));
+            uiset::text(slot.name, member->m_strName);
+            uiset::text(slot.level, std::to_string(member->m_nLevel));
+            uiset::text(slot.sect, Utils::getFactionName(member->m_nJob));
             if (slot.button) {
                 slot.button->setTag(member->m_nRoleID);
                 slot.button->setVisible(true);
                 slot.button->setEnabled(true);
             }
-            setShown(slot.captainMark, member->m_bCaptain);
-            setText(slot.position, member->m_strMapText + " " + std::to_string(member->m_nPosX) + "," +
-                                       std::to_string(member->m_nPosY));
+            uiset::shown(slot.captainMark, member->m_bCaptain);
+            uiset::text(slot.position, member->m_strMapText + " " + std::to_string(member->m_nPosX) + "," +
+                                           std::to_string(member->m_nPosY));
             if (slot.avatar) {
                 slot.avatar->setVisible(true);
                 Utils::setTexture2DByPlayerHeadID(slot.avatar, member->m_nHeadID);
@@ -251,7 +242,7 @@ void TeamLogic::initMyTeam(bool inTeam, bool isCaptain) {
         {w.getChangeTextButton(), nullptr, isCaptain, true},
     };
     for (const Rule& rule : rules) {
-        setShown(rule.node, rule.visible);
+        uiset::shown(rule.node, rule.visible);
         if (rule.control)
             rule.control->setEnabled(rule.enabled);
     }
@@ -259,11 +250,11 @@ void TeamLogic::initMyTeam(bool inTeam, bool isCaptain) {
         return;
     for (std::size_t i = 0; i < UITeam::kSlots; ++i) {
         const UITeamSlot slot = w.getSlot(i);
-        setText(slot.name, "");
-        setText(slot.level, "");
-        setText(slot.sect, "");
-        setText(slot.position, "");
-        setShown(slot.button, false);
+        uiset::text(slot.name, "");
+        uiset::text(slot.level, "");
+        uiset::text(slot.sect, "");
+        uiset::text(slot.position, "");
+        uiset::shown(slot.button, false);
     }
 }
 
@@ -283,7 +274,7 @@ void TeamLogic::replaceSubLayer(KTeamSubLayer page) {
             return;
         UITeam& w = *m_pUITeam;
         if (m_eSubLayer != kTeamSubNone) {
-            setShown(w.getPage(m_eSubLayer), false);
+            uiset::shown(w.getPage(m_eSubLayer), false);
             if (CCSpriteButton* tab = w.getPageButton(m_eSubLayer))
                 tab->setEnabled(true);
             if (m_eSubLayer == kTeamSubOtherTeam)
@@ -294,7 +285,7 @@ void TeamLogic::replaceSubLayer(KTeamSubLayer page) {
         m_eSubLayer = page;
         if (page == kTeamSubOtherPlayer)
             sendOtherPlayer();
-        setShown(w.getPage(page), true);
+        uiset::shown(w.getPage(page), true);
         if (CCSpriteButton* tab = w.getPageButton(page))
             tab->setEnabled(false);
         if (page == kTeamSubMyTeam)
@@ -400,10 +391,10 @@ void TeamLogic::CreateOtherTeamButtonData(int index, const Packets::OtherTeamlis
         return;
     if (CustomControlButton* button = row->getButton())
         button->setTag(team.m_nTeamID);
-    setText(row->getColumn(0), cutText(team.m_strSecondText, kColumnBytes));
-    setText(row->getColumn(1), cutText(team.m_strFirstText, kColumnBytes));
-    setText(row->getColumn(2), std::to_string(team.m_nCount));
-    setText(row->getColumn(3), std::to_string(team.m_nNumber));
+    uiset::text(row->getColumn(0), cutText(team.m_strSecondText, kColumnBytes));
+    uiset::text(row->getColumn(1), cutText(team.m_strFirstText, kColumnBytes));
+    uiset::text(row->getColumn(2), std::to_string(team.m_nCount));
+    uiset::text(row->getColumn(3), std::to_string(team.m_nNumber));
 }
 
 void TeamLogic::CreateOtherPlayersButtonData(int index,
@@ -418,14 +409,14 @@ void TeamLogic::CreateOtherPlayersButtonData(int index,
     }
     NetPlayerData* own = DataManager::getInstance()->m_pNetPlayerData.get();
     if (auto* playerRow = dynamic_cast<UITeamOther02*>(row))
-        setShown(playerRow->getHeart(), own && own->m_nSpouseID == player.m_nRoleID);
-    setText(row->getColumn(0), player.m_strName);
-    setText(row->getColumn(1), std::to_string(player.m_nLevel));
-    setText(row->getColumn(2), Utils::getFactionName(player.m_nSect));
-    setText(row->getColumn(3), player.m_strText);
-    setText(row->getColumn(4),
-            cutText(player.m_nTeamFlag == 1 ? player.m_strTeamText : Language::GetText(kNoTeamText),
-                    kColumnBytes));
+        uiset::shown(playerRow->getHeart(), own && own->m_nSpouseID == player.m_nRoleID);
+    uiset::text(row->getColumn(0), player.m_strName);
+    uiset::text(row->getColumn(1), std::to_string(player.m_nLevel));
+    uiset::text(row->getColumn(2), Utils::getFactionName(player.m_nSect));
+    uiset::text(row->getColumn(3), player.m_strText);
+    uiset::text(row->getColumn(4),
+                cutText(player.m_nTeamFlag == 1 ? player.m_strTeamText : Language::GetText(kNoTeamText),
+                        kColumnBytes));
 }
 
 void TeamLogic::selectRow(engine::RefPtr<engine::ControlButton>& selected, engine::Ref* sender, int& id) {

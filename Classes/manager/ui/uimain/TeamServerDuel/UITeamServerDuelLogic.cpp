@@ -23,6 +23,7 @@
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 
@@ -45,11 +46,6 @@ template <class Body> void guarded(const char* function, Body&& body) {
 void setNumber(engine::LabelTTF* label, int value) {
     if (label)
         label->setString(std::to_string(value));
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 void send(Packets::Packet& message) {
@@ -114,7 +110,7 @@ void UITeamServerDuelLogic::initUI() {
             m_pOwnFigure->setScale(1.0f);
         }
         if (record)
-            setText(m_pWindow->m_pTeamServerDuelName0.get(), record->m_strPlayerName);
+            uiset::text(m_pWindow->m_pTeamServerDuelName0.get(), record->m_strPlayerName);
         if (attributes)
             setNumber(m_pWindow->m_pTeamServerDuelStNum0.get(), attributes->m_nShenTong);
     });
@@ -170,7 +166,7 @@ void UITeamServerDuelLogic::fillOpponents(TeamServerDuelData* data) {
                 entry->m_pTeamServerDuelPlayerBtn1Bady->addChild(player, 1, kFigureTag);
         }
         setRanking(entry->m_pTeamServerDuelRank1.get(), figure->m_nDuelValue2);
-        setText(entry->m_pTeamServerDuelName1.get(), figure->m_strName);
+        uiset::text(entry->m_pTeamServerDuelName1.get(), figure->m_strName);
         setNumber(entry->m_pTeamServerDuelStNum1.get(), figure->m_nDuelValue1);
         const auto* badge = badges && i < static_cast<int>(badges->count())
                                 ? dynamic_cast<engine::Integer*>(badges->data()[i])

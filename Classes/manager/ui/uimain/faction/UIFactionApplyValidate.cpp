@@ -3,15 +3,12 @@
 #include "common/utils/LanguageEx.h"
 #include "common/utils/Utils.h"
 #include "data/faction/FactionPacket.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionApplyValidateLogic";
 constexpr int kNone = -1;
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 } // namespace
 
 // ---- the window ----
@@ -54,10 +51,10 @@ UI_FORWARD_BUTTON(UIFactionApplyValidate, FactionApplyValidateRefuseBtn)
 
 void UIFactionApplyValidate::showApplicant(const std::string& name, int level, int job, int headId,
                                            int shentong) {
-    setText(m_pFactionApplyValidateName.get(), name);
-    setText(m_pFactionApplyValidateLevel.get(), std::to_string(level));
-    setText(m_pFactionApplyValidateJob.get(), LanguageEx::GetJobName(job));
-    setText(m_pFactionApplyValidateShentong.get(), std::to_string(shentong));
+    uiset::text(m_pFactionApplyValidateName.get(), name);
+    uiset::text(m_pFactionApplyValidateLevel.get(), std::to_string(level));
+    uiset::text(m_pFactionApplyValidateJob.get(), LanguageEx::GetJobName(job));
+    uiset::text(m_pFactionApplyValidateShentong.get(), std::to_string(shentong));
     if (m_pFactionApplyValidateHeadIcon)
         Utils::setTexture2DByPlayerHeadID(m_pFactionApplyValidateHeadIcon.get(), headId);
 }

@@ -13,17 +13,13 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/TableViewCellLoader.h"
 #include "manager/ui/UIMain_0316.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionBannerLogic";
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 
 std::string percent(int value, bool sign) {
     return (sign ? "+" : "") + std::to_string(value) + "%";
@@ -81,7 +77,7 @@ engine::LabelTTF* UIScrollBannerList::getLabel(int label) const {
 }
 
 void UIScrollBannerList::showTime() {
-    setText(m_labels[Time].get(), Utils::getTimeStr(m_nSeconds));
+    uiset::text(m_labels[Time].get(), Utils::getTimeStr(m_nSeconds));
 }
 
 void UIScrollBannerList::beginDownTime(int seconds) {
@@ -223,12 +219,12 @@ void UIFactionBannerLogic::InitUIFactionBanner(const Packets::GCFactionFlagUI* m
     if (!message || !m_pBanner)
         return;
     const BHFlagDB flag = message->m_flagDB;
-    setText(m_pBanner->getLabel(UIFactionBanner::Name), flag.m_strFlagName);
-    setText(m_pBanner->getLabel(UIFactionBanner::Level), std::to_string(flag.m_nFlagValue));
+    uiset::text(m_pBanner->getLabel(UIFactionBanner::Name), flag.m_strFlagName);
+    uiset::text(m_pBanner->getLabel(UIFactionBanner::Level), std::to_string(flag.m_nFlagValue));
     const int bonuses[] = {flag.m_nBonus1, flag.m_nBonus2, flag.m_nBonus3,
                            flag.m_nBonus4, flag.m_nBonus5, flag.m_nBonus6};
     for (int i = 0; i < 6; ++i)
-        setText(m_pBanner->getLabel(UIFactionBanner::Attack + i), percent(bonuses[i], true));
+        uiset::text(m_pBanner->getLabel(UIFactionBanner::Attack + i), percent(bonuses[i], true));
     if (CustomTableView* table = m_pBanner->getTable())
         table->updateViewContent(true);
     m_pBanner->setIsClickAndVisible(true, true);
@@ -272,11 +268,11 @@ engine::TableViewCell* UIFactionBannerLogic::tableCellAtIndex(engine::TableView*
         row->setSceneID(banner->m_nSceneID);
         if (engine::ControlButton* button = row->getButton())
             button->setVisible(false);
-        setText(row->getLabel(UIScrollBannerList::Map),
-                DBManager::getInstance()->queryMapName(banner->m_nSceneID));
-        setText(row->getLabel(UIScrollBannerList::Name), banner->m_strName);
-        setText(row->getLabel(UIScrollBannerList::Value), std::to_string(banner->m_nValue2));
-        setText(row->getLabel(UIScrollBannerList::Percent), percent(banner->m_nPercent, false));
+        uiset::text(row->getLabel(UIScrollBannerList::Map),
+                    DBManager::getInstance()->queryMapName(banner->m_nSceneID));
+        uiset::text(row->getLabel(UIScrollBannerList::Name), banner->m_strName);
+        uiset::text(row->getLabel(UIScrollBannerList::Value), std::to_string(banner->m_nValue2));
+        uiset::text(row->getLabel(UIScrollBannerList::Percent), percent(banner->m_nPercent, false));
         row->beginDownTime(banner->m_nLeftTime);
         return cell;
     });

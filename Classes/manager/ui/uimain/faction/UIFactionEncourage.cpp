@@ -13,15 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
 namespace {
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 
 template <class T> T* entry(engine::Array* list, std::size_t i) {
     return list && i < list->count() ? dynamic_cast<T*>(list->objectAtIndex(i)) : nullptr;
@@ -155,7 +151,7 @@ void UIFactionEncourageLogic::showBuff() {
     if (!m_pWindow)
         return;
     for (int i = 0; i < UIFactionEncourage::kCount; ++i) {
-        setText(m_pWindow->getCaption(i), Language::GetText(kCaptions[i]));
+        uiset::text(m_pWindow->getCaption(i), Language::GetText(kCaptions[i]));
         if (engine::Sprite* buff = m_pWindow->getBuff(i))
             buff->initWithFile(buffPicture(kBuffIcons[i]));
     }
@@ -170,11 +166,11 @@ void UIFactionEncourageLogic::refreshUI(int myNumber, engine::Array* ids, engine
     m_options = {option1, option2, option3};
     if (!m_pWindow)
         return;
-    setText(m_pWindow->getMyNum(), std::to_string(myNumber));
+    uiset::text(m_pWindow->getMyNum(), std::to_string(myNumber));
     for (int i = 0; i < UIFactionEncourage::kCount; ++i) {
-        setText(m_pWindow->getNumber(i), std::to_string(m_options[i]));
+        uiset::text(m_pWindow->getNumber(i), std::to_string(m_options[i]));
         if (names)
-            setText(m_pWindow->getGuildName(i), textAt(names, i));
+            uiset::text(m_pWindow->getGuildName(i), textAt(names, i));
     }
 }
 
@@ -215,10 +211,10 @@ void UIFactionEncourageLogic::showFactionEncourageRank() {
         const float height = row->getContentSize().height;
         top = std::max(top, static_cast<float>(count) * height);
         row->setVisible(true);
-        setText(row->getLabel(UIScrollFactionEncourageList::Rank), std::to_string(r));
-        setText(row->getLabel(UIScrollFactionEncourageList::Name), textAt(m_pNames.get(), r - 1));
-        setText(row->getLabel(UIScrollFactionEncourageList::Number),
-                std::to_string(intAt(m_pNumbers.get(), r - 1)));
+        uiset::text(row->getLabel(UIScrollFactionEncourageList::Rank), std::to_string(r));
+        uiset::text(row->getLabel(UIScrollFactionEncourageList::Name), textAt(m_pNames.get(), r - 1));
+        uiset::text(row->getLabel(UIScrollFactionEncourageList::Number),
+                    std::to_string(intAt(m_pNumbers.get(), r - 1)));
         row->setPositionY(top - static_cast<float>(r) * height);
         last = row;
     }
@@ -231,7 +227,7 @@ void UIFactionEncourageLogic::showFactionEncourageRank() {
             scroll->setContentSize(engine::Size(last->getContentSize().width, top));
         scroll->topContent();
     }
-    setText(m_pList->getOwnRank(), ownRank > 0 ? std::to_string(ownRank) : Language::GetText(kNoRank));
+    uiset::text(m_pList->getOwnRank(), ownRank > 0 ? std::to_string(ownRank) : Language::GetText(kNoRank));
     m_pList->setIsClickAndVisible(true, true);
 }
 

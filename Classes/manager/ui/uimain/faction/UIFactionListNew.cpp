@@ -6,6 +6,7 @@
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionTool.h"
 #include "db/DBManager.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
 
@@ -19,11 +20,6 @@ template <class... Args> std::string formatted(const char* format, Args... args)
     char text[64];
     std::snprintf(text, sizeof text, format, args...);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 } // namespace
@@ -113,27 +109,27 @@ void UIFactionListNew::onNodeLoaded(engine::Node*, engine::NodeLoader*) {
 }
 
 void UIFactionListNew::setLv(int level) {
-    setText(m_pFactionListNewLevelTxt.get(), formatted("%d", level));
+    uiset::text(m_pFactionListNewLevelTxt.get(), formatted("%d", level));
 }
 
 void UIFactionListNew::setMasterName(const std::string& name) {
-    setText(m_pFactionListNewMasterNameTxt.get(), name);
+    uiset::text(m_pFactionListNewMasterNameTxt.get(), name);
 }
 
 void UIFactionListNew::setPlayerCount(int count, int maximum) {
-    setText(m_pFactionListNewMemberNumTxt.get(), formatted("%d/%d", count, maximum));
+    uiset::text(m_pFactionListNewMemberNumTxt.get(), formatted("%d/%d", count, maximum));
 }
 
 void UIFactionListNew::setGameMoney(double money) {
-    setText(m_pFactionListNewCopperTxt.get(), formatted("%.0f", money));
+    uiset::text(m_pFactionListNewCopperTxt.get(), formatted("%.0f", money));
 }
 
 void UIFactionListNew::setProsperous(double prosperity) {
-    setText(m_pFactionListNewBoomTxt.get(), formatted("%.0f", prosperity));
+    uiset::text(m_pFactionListNewBoomTxt.get(), formatted("%.0f", prosperity));
 }
 
 void UIFactionListNew::setRanking(int ranking) {
-    setText(m_pFactionListNewRankingTxt.get(), formatted("%d", ranking));
+    uiset::text(m_pFactionListNewRankingTxt.get(), formatted("%d", ranking));
 }
 
 void UIFactionListNew::setGuardianAnimalID(int beastId) {
@@ -147,7 +143,7 @@ void UIFactionListNew::clearGuardianAnimal() {
 }
 
 void UIFactionListNew::setBox(int box, const std::string& text, int picture) {
-    setText(m_arrAttrTxt[box].get(), text);
+    uiset::text(m_arrAttrTxt[box].get(), text);
     FactionTool::setFactionAttributeBoxImage(m_arrAttrIcon[box].get(), picture);
 }
 

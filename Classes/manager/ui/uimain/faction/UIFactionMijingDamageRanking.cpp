@@ -5,6 +5,7 @@
 #include "Packets/ActivityScene/ZhenmotaLists.h"
 #include "data/faction/FactionDB.h"
 #include "data/faction/FactionPacket.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ std::string wholeNumber(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 template <class Rows> std::vector<FactionDamageRankEntry> entriesOf(const Rows& rows) {
@@ -82,24 +78,24 @@ void UIFactionMijingDamageRanking::onNodeLoaded(engine::Node*, engine::NodeLoade
 
 void UIFactionMijingDamageRanking::clearAttr() {
     for (std::size_t i = 0; i < m_vecName.size(); ++i) {
-        setText(m_vecName[i], "");
-        setText(m_vecDamage[i], "");
+        uiset::text(m_vecName[i], "");
+        uiset::text(m_vecDamage[i], "");
     }
-    setText(m_pFMDRMyRank.get(), "");
-    setText(m_pFMDRMyDamage.get(), "");
+    uiset::text(m_pFMDRMyRank.get(), "");
+    uiset::text(m_pFMDRMyDamage.get(), "");
 }
 
 void UIFactionMijingDamageRanking::setContent(int myRank, double myDamage,
                                               const std::vector<FactionDamageRankEntry>& entries) {
     clearAttr();
-    setText(m_pFMDRMyRank.get(), std::to_string(myRank));
-    setText(m_pFMDRMyDamage.get(), wholeNumber(myDamage));
+    uiset::text(m_pFMDRMyRank.get(), std::to_string(myRank));
+    uiset::text(m_pFMDRMyDamage.get(), wholeNumber(myDamage));
     for (const FactionDamageRankEntry& entry : entries) {
         // Only ranks 1 to 10 have a row.
         if (entry.rank < 1 || entry.rank > static_cast<int>(m_vecName.size()))
             continue;
-        setText(m_vecName[entry.rank - 1], entry.name);
-        setText(m_vecDamage[entry.rank - 1], wholeNumber(entry.damage));
+        uiset::text(m_vecName[entry.rank - 1], entry.name);
+        uiset::text(m_vecDamage[entry.rank - 1], wholeNumber(entry.damage));
     }
 }
 

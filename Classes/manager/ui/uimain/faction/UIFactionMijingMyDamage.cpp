@@ -6,6 +6,7 @@
 #include "Packets/ActivityScene/ZhenmotaLists.h"
 #include "common/utils/Language.h"
 #include "db/DBManager.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ std::string wholeNumber(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 std::pair<int, int> levelReward(int level) {
@@ -85,12 +81,12 @@ void UIFactionMijingMyDamage::setContent(double damage, const Packets::ZhenmotaI
 
 void UIFactionMijingMyDamage::fill(double damage, std::pair<int, int> reward, double nextDamage,
                                    std::pair<int, int> nextReward) {
-    setText(m_pFactionMijingMyDamageCurrentDamage.get(), wholeNumber(damage));
-    setText(m_pFactionMijingMyDamageCurrentReward.get(), getRewardContent(reward.first, reward.second));
-    setText(m_pFactionMijingMyDamageNextLvDamage.get(),
-            std::trunc(nextDamage) == 0 ? Language::GetText(kHighestLevelText) : wholeNumber(nextDamage));
-    setText(m_pFactionMijingMyDamageNextLvReward.get(),
-            getRewardContent(nextReward.first, nextReward.second));
+    uiset::text(m_pFactionMijingMyDamageCurrentDamage.get(), wholeNumber(damage));
+    uiset::text(m_pFactionMijingMyDamageCurrentReward.get(), getRewardContent(reward.first, reward.second));
+    uiset::text(m_pFactionMijingMyDamageNextLvDamage.get(),
+                std::trunc(nextDamage) == 0 ? Language::GetText(kHighestLevelText) : wholeNumber(nextDamage));
+    uiset::text(m_pFactionMijingMyDamageNextLvReward.get(),
+                getRewardContent(nextReward.first, nextReward.second));
 }
 
 std::string UIFactionMijingMyDamage::getRewardContent(int itemId, int count) {
@@ -110,7 +106,7 @@ void UIFactionMijingMyDamage::clearData() {
     for (engine::LabelTTF* label :
          {m_pFactionMijingMyDamageCurrentDamage.get(), m_pFactionMijingMyDamageCurrentReward.get(),
           m_pFactionMijingMyDamageNextLvDamage.get(), m_pFactionMijingMyDamageNextLvReward.get()})
-        setText(label, "");
+        uiset::text(label, "");
 }
 
 bool UIFactionMijingMyDamage::getShowFunc() const {

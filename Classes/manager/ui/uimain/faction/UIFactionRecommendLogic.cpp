@@ -14,6 +14,7 @@
 #include "engine/graphics/TextureCache.h"
 #include "manager/UIManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 #include "manager/ui/uimain/faction/UIFactionRecommend.h"
@@ -28,11 +29,6 @@ std::string decimal(int value) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 } // namespace
@@ -162,9 +158,9 @@ void UIFactionRecommendLogic::showRecommend(const FactionRecommendList& list) {
 void UIFactionRecommendLogic::updateRecommend(const FactionRecommendListItem& item, int row) {
     if (row < 0 || row >= UIFactionRecommend::kRows)
         return;
-    setText(m_vecName[row], item.m_strFactionName);
-    setText(m_vecLevel[row], decimal(item.m_nFactionLv));
-    setText(m_vecPower[row], decimal(item.m_nPower));
+    uiset::text(m_vecName[row], item.m_strFactionName);
+    uiset::text(m_vecLevel[row], decimal(item.m_nFactionLv));
+    uiset::text(m_vecPower[row], decimal(item.m_nPower));
     faction_ui::showNode(m_vecNode[row], true);
 }
 
@@ -193,16 +189,16 @@ void UIFactionRecommendLogic::showDetails(const FactionRecommendListItem& item) 
     setAnimalID(item.m_nGuardianAnimalID);
     UIFactionRecommend& view = *m_pView;
     FactionTool::setFactionAttributeBoxImage(view.getDetailIcon(0), item.m_nFactionLv);
-    setText(view.getDetailText(0), faction_ui::levelAttributeText(item.m_nFactionLv));
+    uiset::text(view.getDetailText(0), faction_ui::levelAttributeText(item.m_nFactionLv));
     if (item.m_nGuardianAnimalRewardLv != 0)
         FactionTool::setFactionAttributeBoxImage(view.getDetailIcon(1), item.m_nGuardianAnimalRewardLv);
-    setText(view.getDetailText(1), faction_ui::beastRewardText(item.m_nGuardianAnimalRewardLv));
+    uiset::text(view.getDetailText(1), faction_ui::beastRewardText(item.m_nGuardianAnimalRewardLv));
     // The standing is a signed byte on the wire: 255 stands for -1.
     const faction_ui::WarStanding standing = faction_ui::warStanding(static_cast<int8_t>(item.m_nWarRanking));
     FactionTool::setFactionAttributeBoxImage(view.getDetailIcon(2), standing.picture);
-    setText(view.getDetailText(2), standing.text);
+    uiset::text(view.getDetailText(2), standing.text);
     FactionTool::setFactionAttributeBoxImage(view.getDetailIcon(3), item.m_nFactionLv);
-    setText(view.getDetailText(3), faction_ui::mijingText(item.m_nFactionLv));
+    uiset::text(view.getDetailText(3), faction_ui::mijingText(item.m_nFactionLv));
 }
 
 void UIFactionRecommendLogic::setAnimalID(int beastId) {

@@ -4,6 +4,7 @@
 #include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionPacket.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/faction/FactionPagedTable.h"
 
 namespace {
@@ -12,10 +13,6 @@ constexpr float kCellWidth = 360;
 constexpr float kCellHeight = 45;
 constexpr int kNone = -1;
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 } // namespace
 
 // ---- the row ----
@@ -39,16 +36,16 @@ const UILayoutButtons<UIScrollFactionSearchPlayer>& UIScrollFactionSearchPlayer:
 void UIScrollFactionSearchPlayer::clearAttr() {
     for (engine::LabelTTF* label :
          {m_pSFSPPlayerName.get(), m_pSFSPPlayerLevel.get(), m_pSFSPPlayerJob.get()})
-        setText(label, "");
+        uiset::text(label, "");
     m_bValid = false;
     m_nPlayerID = kNone;
     setHighlight(false);
 }
 
 void UIScrollFactionSearchPlayer::setPlayer(const FactionSearchPlayer& player) {
-    setText(m_pSFSPPlayerName.get(), player.m_strPlayerName);
-    setText(m_pSFSPPlayerLevel.get(), std::to_string(player.m_nPlayerLv));
-    setText(m_pSFSPPlayerJob.get(), LanguageEx::GetJobName(player.m_nJob));
+    uiset::text(m_pSFSPPlayerName.get(), player.m_strPlayerName);
+    uiset::text(m_pSFSPPlayerLevel.get(), std::to_string(player.m_nPlayerLv));
+    uiset::text(m_pSFSPPlayerJob.get(), LanguageEx::GetJobName(player.m_nJob));
     m_nPlayerID = player.m_nPlayerID;
     m_bValid = true;
 }

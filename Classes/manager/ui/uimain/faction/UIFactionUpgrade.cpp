@@ -8,6 +8,7 @@
 #include "data/faction/FactionPacket.h"
 #include "data/faction/FactionTool.h"
 #include "db/DBManager.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 
@@ -21,11 +22,6 @@ std::string formatted(const char* format, double value) {
 
 std::string integer(int value) {
     return std::to_string(value);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 } // namespace
@@ -70,15 +66,15 @@ UI_FORWARD_BUTTON(UIFactionUpgrade, FactionUpgradeCloseBtn)
 
 void UIFactionUpgrade::setContent(const FactionUpgradeInfo& info) {
     const FactionUpgradeMaterial& cost = info.m_material2;
-    setText(m_pFactionUpgradeCostMoney.get(), formatted("%.0f", cost.m_dGameMoney));
-    setText(m_pFactionUpgradeCostProsperous.get(), formatted("%.0f", cost.m_dProsperous));
+    uiset::text(m_pFactionUpgradeCostMoney.get(), formatted("%.0f", cost.m_dGameMoney));
+    uiset::text(m_pFactionUpgradeCostProsperous.get(), formatted("%.0f", cost.m_dProsperous));
     const bool hasItem = !cost.m_vecItemID.empty() && !cost.m_vecItemNum.empty();
     const int itemId = hasItem ? cost.m_vecItemID[0] : 0;
     const int itemCount = hasItem ? cost.m_vecItemNum[0] : 0;
     faction_ui::showNode(m_pFactionUpgradeCostItemName.get(), itemId != 0);
     if (itemId != 0)
-        setText(m_pFactionUpgradeCostItemName.get(),
-                DBManager::getInstance()->queryGoodName(itemId) + "*" + integer(itemCount));
+        uiset::text(m_pFactionUpgradeCostItemName.get(),
+                    DBManager::getInstance()->queryGoodName(itemId) + "*" + integer(itemCount));
     faction_ui::showNode(m_pFactionUpgradeCostItem.get(), itemId != 0);
     if (itemId != 0 && m_pFactionUpgradeCostItem) {
         m_pFactionUpgradeCostItem->setItemIconByItemID(itemId);
@@ -86,7 +82,7 @@ void UIFactionUpgrade::setContent(const FactionUpgradeInfo& info) {
     }
     const int gains[] = {info.m_nPlayerCount, info.m_nAttack, info.m_nDefence, info.m_nHP};
     for (std::size_t i = 0; i < m_arrGain.size(); ++i)
-        setText(m_arrGain[i].get(), integer(gains[i]));
+        uiset::text(m_arrGain[i].get(), integer(gains[i]));
 }
 
 UIFactionUpgradeLogic* UIFactionUpgradeLogic::create() {

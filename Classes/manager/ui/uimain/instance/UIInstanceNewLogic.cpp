@@ -28,6 +28,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/sprite/player/Player.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
@@ -71,16 +72,6 @@ int intAt(engine::Array* list, int index) {
     return value ? value->getValue() : 0;
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
 // A dungeon's name up to its first "|".
 std::string instanceName(int instanceModelID) {
     std::string name;
@@ -119,9 +110,9 @@ engine::Scheduler* scheduler() {
 // The member's level and camp as a row shows them.
 void fillMember(const TeamItem& member, engine::LabelTTF* name, engine::LabelTTF* level,
                 engine::LabelTTF* camp) {
-    setText(name, member.m_strName);
-    setText(level, std::to_string(member.m_nLevel));
-    setText(camp, Utils::getFactionName(member.m_nJob));
+    uiset::text(name, member.m_strName);
+    uiset::text(level, std::to_string(member.m_nLevel));
+    uiset::text(camp, Utils::getFactionName(member.m_nJob));
 }
 
 } // namespace
@@ -227,7 +218,7 @@ void UIInstanceNewLogic::refreshHand() {
         if (buttons[i])
             buttons[i]->setEnabled(i != m_nDifficulty);
     if (m_nDifficulty >= 0 && m_nDifficulty < 3)
-        setText(panel->getDifficulty(), Language::GetText(kDifficultyTexts[m_nDifficulty]));
+        uiset::text(panel->getDifficulty(), Language::GetText(kDifficultyTexts[m_nDifficulty]));
 }
 
 void UIInstanceNewLogic::refreshLeft() {
@@ -259,20 +250,20 @@ void UIInstanceNewLogic::refreshLeft() {
             bar->setPosition(
                 engine::Point(0, static_cast<float>(static_cast<int>(height - (i + 1) * rowHeight))));
             bar->setVisible(true);
-            setShown(bar->getSelect(), false);
+            uiset::shown(bar->getSelect(), false);
 
             const int model = intAt(data->m_arrInstanceIDs.get(), i);
-            setText(bar->getLevel(), std::to_string(instanceLevel(model)));
-            setText(bar->getName(), instanceName(model));
+            uiset::text(bar->getLevel(), std::to_string(instanceLevel(model)));
+            uiset::text(bar->getName(), instanceName(model));
             if (engine::Sprite* icon = bar->getIcon())
                 if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(
                         kIconFormat + std::to_string(model) + ".png"))
                     icon->setTexture(texture);
-            setText(bar->getNum(), std::to_string(difficultyCount(i)) + "/" +
-                                       std::to_string(intAt(data->m_arrLimits.get(), i)));
+            uiset::text(bar->getNum(), std::to_string(difficultyCount(i)) + "/" +
+                                           std::to_string(intAt(data->m_arrLimits.get(), i)));
         }
         for (int i = count; i < getBarCount(); ++i)
-            setShown(getBar(i), false);
+            uiset::shown(getBar(i), false);
         view->setContentSize(engine::Size(view->getContentSize().width, static_cast<float>(height)));
         view->setHideEvent(true);
         view->reSetButtonEvent();
@@ -287,9 +278,9 @@ void UIInstanceNewLogic::selectLeft(int index) {
         if (!bar || !data)
             return;
         if (UIInstanceNewBar* previous = getBar(m_nSelectIndex))
-            setShown(previous->getSelect(), false);
+            uiset::shown(previous->getSelect(), false);
         m_nSelectIndex = index;
-        setShown(bar->getSelect(), true);
+        uiset::shown(bar->getSelect(), true);
 
         UIInstanceNewScroll* panel = m_pUIInstanceNewScroll;
         if (!panel)
@@ -299,16 +290,16 @@ void UIInstanceNewLogic::selectLeft(int index) {
         instanceLevel(model, &desc);
         if (CustomScrollView* descView = panel->getDesc()) {
             if (auto* text = dynamic_cast<UIInstanceNewScrollText*>(descView->getContainer()))
-                setText(text->getLabel(), desc);
+                uiset::text(text->getLabel(), desc);
             descView->topContent();
         }
-        setText(panel->getName(), instanceName(model));
+        uiset::text(panel->getName(), instanceName(model));
 
         int times = 0;
         if (DBManager* db = DBManager::getInstance())
             db->queryInstanceTimes(model, times);
         const int entries = std::max(0, difficultyCount(index) - times + 1);
-        setText(panel->getItem(), goodName(kEntryItem) + " x " + std::to_string(entries));
+        uiset::text(panel->getItem(), goodName(kEntryItem) + " x " + std::to_string(entries));
 
         std::string reward;
         if (DBManager* db = DBManager::getInstance())
@@ -466,14 +457,14 @@ void UIInstanceNewLogic::showInstanceSweep(Packets::GCInstanceSweep* sweep) {
             }
         }
         if (UIInstanceReward3* result = m_pUIInstanceReward3) {
-            setText(result->getCopperLabel(), std::to_string(sweep->m_nCopper));
-            setText(result->getExpLabel(), std::to_string(sweep->m_nExp));
+            uiset::text(result->getCopperLabel(), std::to_string(sweep->m_nCopper));
+            uiset::text(result->getExpLabel(), std::to_string(sweep->m_nExp));
             const int shown = std::min<int>(sweep->m_rewards.m_nCount, UIInstanceReward3::kItems);
             for (int k = 0; k < UIInstanceReward3::kItems; ++k) {
                 UIItemActionClick* slot = result->getItem(k);
                 engine::LabelTTF* label = result->getItemLabel(k);
-                setShown(slot, k < shown);
-                setShown(label, k < shown);
+                uiset::shown(slot, k < shown);
+                uiset::shown(label, k < shown);
                 if (k >= shown)
                     continue;
                 const int itemId = sweep->m_rewards.m_arrItemIDs[k];
@@ -481,7 +472,7 @@ void UIInstanceNewLogic::showInstanceSweep(Packets::GCInstanceSweep* sweep) {
                     slot->setItemIconByItemID(itemId);
                     slot->setItemNum(sweep->m_rewards.m_arrItemCounts[k]);
                 }
-                setText(label, goodName(itemId));
+                uiset::text(label, goodName(itemId));
             }
             result->setIsClickAndVisible(true, true);
         }
@@ -546,20 +537,20 @@ void UIInstanceNewLogic::updateTeam(int instanceModelID, int /*mapID*/, int diff
     if (!team || !members || members->count() < 2)
         return;
     for (int row = 0; row < kMemberRows; ++row)
-        setShown(team->getMemberNode(row), false);
+        uiset::shown(team->getMemberNode(row), false);
 
     if (TeamItem* captain = data->getTeamItem(data->m_nCaptainID))
         fillMember(*captain, team->getCaptainName(), team->getCaptainLevel(), team->getCaptainGroup());
     const int difficultyText =
         difficulty >= 1 && difficulty <= 3 ? kDifficultyTexts[difficulty - 1] : difficulty;
-    setText(team->getInstanceName(), instanceName(instanceModelID) + Language::GetText(difficultyText));
-    setText(team->getInstanceLevel(), std::to_string(instanceLevel(instanceModelID)));
+    uiset::text(team->getInstanceName(), instanceName(instanceModelID) + Language::GetText(difficultyText));
+    uiset::text(team->getInstanceLevel(), std::to_string(instanceLevel(instanceModelID)));
 
     Player* own = FightManager::getInstance()->getCurrentPlayer();
     if (!own)
         return;
-    setShown(team->getTips1(), data->m_nCaptainID == own->getID());
-    setShown(team->getTips2(), data->m_nCaptainID != own->getID());
+    uiset::shown(team->getTips1(), data->m_nCaptainID == own->getID());
+    uiset::shown(team->getTips2(), data->m_nCaptainID != own->getID());
 
     // Rows beyond the three the window has stay unfilled; an empty row
     // holds no member.
@@ -575,10 +566,10 @@ void UIInstanceNewLogic::updateTeam(int instanceModelID, int /*mapID*/, int diff
         }
         if (row >= kMemberRows)
             continue;
-        setShown(team->getMemberNode(row), true);
+        uiset::shown(team->getMemberNode(row), true);
         m_arrMemberIDs[row] = member->m_nRoleID;
         fillMember(*member, team->getMemberName(row), team->getMemberLevel(row), team->getMemberGroup(row));
-        setText(team->getMemberCondition(row), Language::GetText(kWaitingText));
+        uiset::text(team->getMemberCondition(row), Language::GetText(kWaitingText));
         ++row;
     }
 
@@ -593,8 +584,8 @@ void UIInstanceNewLogic::updateTeam(int instanceModelID, int /*mapID*/, int diff
 void UIInstanceNewLogic::setWaitCountDown(float) {
     guard("setWaitCountDown", [&] {
         if (m_pUIInstanceTeamTrans)
-            setText(m_pUIInstanceTeamTrans->getInstanceTime(),
-                    Language::GetText(kWaitPrefixText) + std::to_string(m_nWaitCountDown));
+            uiset::text(m_pUIInstanceTeamTrans->getInstanceTime(),
+                        Language::GetText(kWaitPrefixText) + std::to_string(m_nWaitCountDown));
         --m_nWaitCountDown;
         if (m_nWaitCountDown < 0)
             scheduler()->unscheduleAllForTarget(this);
@@ -622,7 +613,7 @@ void UIInstanceNewLogic::refreshTeamState(int roleID, int state) {
             return;
         for (int row = 0; row < kMemberRows; ++row) {
             if (m_arrMemberIDs[row] == roleID) {
-                setText(team->getMemberCondition(row), Language::GetText(text));
+                uiset::text(team->getMemberCondition(row), Language::GetText(text));
                 return;
             }
         }

@@ -20,6 +20,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/sprite/items/PackageItem.h"
 #include "manager/sprite/player/Player.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -64,11 +65,6 @@ void showNode(engine::Node* node, bool visible) {
         return;
     node->setVisible(visible);
     node->setScale(visible ? 1.0f : 0.0f);
-}
-
-void setShown(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
 }
 
 void raise(int event, std::initializer_list<int> ints = {}) {
@@ -255,8 +251,8 @@ void UIItemInfoNEWLogic::showItem(int layer, int goodsId, EquipDynamicInfo* info
                 icon->setEffectEquipColor(record->f_born_color_grade + 1);
         }
     }
-    setShown(m_pView->getButton(UIInfoLayer04N1Btn01), record->f_kind != kOwnUseKind);
-    setShown(m_pView->getButton(UIInfoLayer04N1Btn05), record->f_kind == kOwnUseKind);
+    uiset::shown(m_pView->getButton(UIInfoLayer04N1Btn01), record->f_kind != kOwnUseKind);
+    uiset::shown(m_pView->getButton(UIInfoLayer04N1Btn05), record->f_kind == kOwnUseKind);
     m_pView->setIsClickAndVisible(true, true);
 }
 
@@ -354,8 +350,8 @@ void UIItemInfoNEWLogic::showSkill(int skillId, int rate) {
         std::snprintf(text, sizeof text, "%.1f%s", rate / 100.0, "%");
         m_pSkillContent->getRate()->setString(text);
     }
-    setShown(m_pSkillContent->getRateCaption(), rated);
-    setShown(m_pSkillContent->getRate(), rated);
+    uiset::shown(m_pSkillContent->getRateCaption(), rated);
+    uiset::shown(m_pSkillContent->getRate(), rated);
     if (engine::LabelTTF* label = m_pSkillContent->getDescription())
         label->setString(description);
     if (engine::Sprite* icon = m_pSkillContent->getIcon()) {
@@ -370,8 +366,8 @@ void UIItemInfoNEWLogic::showSkill(int skillId, int rate) {
 void UIItemInfoNEWLogic::setShowButton(int state) {
     if (!m_pView)
         return;
-    setShown(m_pView->getButton(UIInfoLayer02Btn01), state == 2);
-    setShown(m_pView->getButton(UIInfoLayer02Btn02), state == 1);
+    uiset::shown(m_pView->getButton(UIInfoLayer02Btn01), state == 2);
+    uiset::shown(m_pView->getButton(UIInfoLayer02Btn02), state == 1);
 }
 
 void UIItemInfoNEWLogic::InitFunctionUI(int mode) {
@@ -380,7 +376,7 @@ void UIItemInfoNEWLogic::InitFunctionUI(int mode) {
     auto button = [this](Button which) { return m_pView->getButton(which); };
     auto hide = [&](std::initializer_list<Button> list, bool visible) {
         for (Button which : list)
-            setShown(button(which), visible);
+            uiset::shown(button(which), visible);
     };
     auto enable = [&](std::initializer_list<Button> list, bool enabled) {
         for (Button which : list)

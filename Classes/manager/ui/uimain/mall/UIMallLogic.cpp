@@ -14,6 +14,7 @@
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIScrollMall.h"
@@ -21,11 +22,6 @@
 namespace {
 
 constexpr const char* kSource = "manager/ui/uimain/mall/UIMall";
-
-void setShown(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
-}
 
 void setNumber(engine::LabelTTF* label, long long value) {
     if (label)
@@ -63,10 +59,10 @@ void UIMallLogic::requestMallList(MALLTYPE type) {
     if (!m_pUIMall)
         return;
     const bool lijin = type == MALLTYPE_LJ;
-    setShown(m_pUIMall->getYBFlag(), !lijin);
-    setShown(m_pUIMall->getYYFlag(), !lijin);
-    setShown(m_pUIMall->getYYNum(), !lijin);
-    setShown(m_pUIMall->getYBFlag1(), lijin);
+    uiset::shown(m_pUIMall->getYBFlag(), !lijin);
+    uiset::shown(m_pUIMall->getYYFlag(), !lijin);
+    uiset::shown(m_pUIMall->getYYNum(), !lijin);
+    uiset::shown(m_pUIMall->getYBFlag1(), lijin);
 
     const MallTab* tab = mallTabOfType(type);
     CustomScrollView* view = tab ? m_pUIMall->getItemShow(tab->view) : nullptr;
@@ -174,7 +170,7 @@ void UIMallLogic::refreshAmounts() {
         return;
     }
     setNumber(m_pUIMall->getYYNum(), own->m_nYuanYu);
-    setShown(m_pUIMall->getYYNum(), true);
+    uiset::shown(m_pUIMall->getYYNum(), true);
     setNumber(m_pUIMall->getYBNum(), own->m_nYuanBao);
 }
 

@@ -34,6 +34,7 @@
 #include "manager/sprite/BaseSprite.h"
 #include "manager/sprite/player/Player.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/uimap0415/UICurrentMapClick.h"
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
@@ -76,11 +77,6 @@ constexpr int kPartnerTransportRequest = 52315;
 void show(engine::Node* node, bool shown) {
     if (node)
         node->setVisible(shown);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 // Centres a popup on a point of its parent.
@@ -258,14 +254,14 @@ void UIMapLogic::updateMarriagePosition(const Packets::GCMarriageParPointResp* r
         return;
     engine::LabelTTF* off = m_pWorldMap->getOffLineLabel();
     if (reply->m_nState <= 0) {
-        setText(off, Language::GetText(reply->m_nState < 0 ? kPartnerAwayText : kPartnerOffText));
+        uiset::text(off, Language::GetText(reply->m_nState < 0 ? kPartnerAwayText : kPartnerOffText));
         show(off, true);
         show(m_pWorldMap->getOnLineNode(), false);
         return;
     }
-    setText(m_pWorldMap->getDirection(), reply->m_strMapName);
-    setText(m_pWorldMap->getCoordinate(),
-            "X: " + std::to_string(reply->m_nX) + "  " + "Y: " + std::to_string(reply->m_nY));
+    uiset::text(m_pWorldMap->getDirection(), reply->m_strMapName);
+    uiset::text(m_pWorldMap->getCoordinate(),
+                "X: " + std::to_string(reply->m_nX) + "  " + "Y: " + std::to_string(reply->m_nY));
     show(m_pWorldMap->getOnLineNode(), true);
     show(off, false);
 }
@@ -595,7 +591,7 @@ void UIMapLogic::refreshMapTransportUI() {
             m_pTransport->setIsClickAndVisible(!m_pTransport->isVisible(), true);
             applyVipCheck(m_pTransport->getLabel("MapTransportCost"), m_pTransport->getPayButton());
             for (const auto& text : m_mapTransportTexts)
-                setText(m_pTransport->getLabel(text.first), text.second);
+                uiset::text(m_pTransport->getLabel(text.first), text.second);
         }
         m_bJump = true;
     } catch (...) {

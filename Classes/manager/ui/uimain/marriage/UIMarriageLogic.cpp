@@ -34,6 +34,7 @@
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Tips/TipsCallback.h"
@@ -111,13 +112,8 @@ template <class M> void send(M& message) {
     SocketOutputStream::SendPacket(&message);
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
 void setNumber(engine::LabelTTF* label, int value) {
-    setText(label, std::to_string(value));
+    uiset::text(label, std::to_string(value));
 }
 
 void show(engine::Node* node, bool visible) {
@@ -402,10 +398,10 @@ void UIMarriageLogic::openFlower_UI(const Packets::GCTargetInfoResp* message) {
         changeFlowerCount(0);
         m_nTargetID = message->m_nPlayerID;
         setHead(window->getUICouplesFlowerPlayerPic01(), message->m_nHeadID);
-        setText(window->getUICouplesFlowerTxt03(), message->m_strName);
+        uiset::text(window->getUICouplesFlowerTxt03(), message->m_strName);
         setNumber(window->getUICouplesFlowerTxt04(), message->m_nLevel);
-        setText(window->getUICouplesFlowerTxt05(), Utils::getFactionName(message->m_nSchool));
-        setText(window->getUICouplesFlowerTxt06(), message->m_strGuildName);
+        uiset::text(window->getUICouplesFlowerTxt05(), Utils::getFactionName(message->m_nSchool));
+        uiset::text(window->getUICouplesFlowerTxt06(), message->m_strGuildName);
         for (std::size_t i = 0; i < UICouplesFlower::kFlowerCells; ++i)
             if (UIItemActionClick* cell = window->getFlowerCells(i))
                 cell->clear();
@@ -462,10 +458,10 @@ void UIMarriageLogic::openPropose_UI(const Packets::GCTargetInfoResp* message) {
             return;
         m_nTargetID = message->m_nPlayerID;
         setHead(window->getUICouplesProposeL1Playericon01(), message->m_nHeadID);
-        setText(window->getUICouplesProposeL1Txt01(), message->m_strName);
+        uiset::text(window->getUICouplesProposeL1Txt01(), message->m_strName);
         setNumber(window->getUICouplesProposeL1Txt02(), message->m_nLevel);
-        setText(window->getUICouplesProposeL1Txt03(), Utils::getFactionName(message->m_nSchool));
-        setText(window->getUICouplesProposeL1Txt04(), message->m_strGuildName);
+        uiset::text(window->getUICouplesProposeL1Txt03(), Utils::getFactionName(message->m_nSchool));
+        uiset::text(window->getUICouplesProposeL1Txt04(), message->m_strGuildName);
         show(window->getUICouplesProposeL1Itemicon01(), false);
         show(window->getUICouplesProposeL1Txt05(), false);
         window->centerToParentWindow();
@@ -492,13 +488,13 @@ void UIMarriageLogic::openPropose_UI(const MarriageTipItem* item) {
         engine::RefPtr<GoodsItem> model(GoodsItem::createGoods());
         DBManager* db = DBManager::getInstance();
         const bool known = db && db->queryGood(m_nJadeID, model.get());
-        setText(window->getUICouplesProposeL2Txt05(), known ? model->f_name : std::string());
+        uiset::text(window->getUICouplesProposeL2Txt05(), known ? model->f_name : std::string());
         m_nTargetID = item->getPlayerID();
         setHead(window->getUICouplesProposeL2Playericon01(), item->getIcon());
-        setText(window->getUICouplesProposeL2Txt01(), item->getPlayerName());
+        uiset::text(window->getUICouplesProposeL2Txt01(), item->getPlayerName());
         setNumber(window->getUICouplesProposeL2Txt02(), item->getLevel());
-        setText(window->getUICouplesProposeL2Txt03(), Utils::getFactionName(item->getMenPai()));
-        setText(window->getUICouplesProposeL2Txt04(), item->getBHName());
+        uiset::text(window->getUICouplesProposeL2Txt03(), Utils::getFactionName(item->getMenPai()));
+        uiset::text(window->getUICouplesProposeL2Txt04(), item->getBHName());
         window->centerToParentWindow();
         window->setIsClickAndVisible(true, true);
         show(window->getUICouplesProposeLayer01(), false);
@@ -575,10 +571,10 @@ void UIMarriageLogic::openMarry_UI(const Packets::GCMarriageAskResp* message) {
         if (!own)
             return;
         setHead(window->getUICMPlayericon01(), own->m_nHeadID);
-        setText(window->getUICMPlayerName01(), own->m_strPlayerName);
+        uiset::text(window->getUICMPlayerName01(), own->m_strPlayerName);
         setHead(window->getUICMPlayericon02(), message->m_nHeadID);
-        setText(window->getUICMPlayerName02(), message->m_strName);
-        setText(window->getUICMPlayerName03(), message->m_strName);
+        uiset::text(window->getUICMPlayerName02(), message->m_strName);
+        uiset::text(window->getUICMPlayerName03(), message->m_strName);
         window->setIsClickAndVisible(true, true);
     });
 }
@@ -635,7 +631,7 @@ GoodsItem* goodsModel(int goodsId) {
 // first two, every later one on the third, so the last one stays there.
 void showAttributes(const std::string& list, const std::array<engine::LabelTTF*, 3>& labels) {
     for (engine::LabelTTF* label : labels)
-        setText(label, std::string());
+        uiset::text(label, std::string());
     std::size_t shown = 0;
     std::size_t begin = 0;
     while (begin <= list.size()) {
@@ -653,7 +649,7 @@ void showAttributes(const std::string& list, const std::array<engine::LabelTTF*,
         char line[256];
         std::snprintf(line, sizeof line, "%s +%s", LanguageEx::GetItemAttributeName(type).c_str(),
                       value.c_str());
-        setText(labels[std::min<std::size_t>(shown, 2)], line);
+        uiset::text(labels[std::min<std::size_t>(shown, 2)], line);
         ++shown;
     }
 }
@@ -667,8 +663,8 @@ void UIMarriageLogic::openCouples_UI(const Packets::GCMarriageUIResp* message) {
             return;
         m_nTargetID = message->m_nPartnerID;
         m_nJadeID = message->m_nJadeID;
-        setText(window->getUICouplesPlayerID01(), message->m_strOwnName);
-        setText(window->getUICouplesPlayerID02(), message->m_strPartnerName);
+        uiset::text(window->getUICouplesPlayerID01(), message->m_strOwnName);
+        uiset::text(window->getUICouplesPlayerID02(), message->m_strPartnerName);
         DataManager* state = DataManager::getInstance();
         NetPlayerData* own = state->m_pNetPlayerData.get();
         if (!own)
@@ -964,7 +960,7 @@ void UIMarriageLogic::openChJadeTips_UI() {
                 jade->initView(stack->getId(), stack->getCount(), this,
                                cellCallback(&UIMarriageLogic::onClickCallBack_UIItemAction_CH_JadeTips),
                                engine::Integer::create(stack->getId()), kGoodsCell);
-            setText(cell->getUICouplesChangeJadeItemName01(), goods->f_name);
+            uiset::text(cell->getUICouplesChangeJadeItemName01(), goods->f_name);
             show(cell->getUICouplesChangeJadeItemName01(), true);
         }
     });
@@ -992,7 +988,7 @@ void UIMarriageLogic::setSelectedJade(int goodsId) {
             Utils::setTexture2DByIconID(picture, goods->f_ico);
             picture->setVisible(true);
         }
-        setText(window->getUICouplesProposeL1Txt05(), goods->f_name);
+        uiset::text(window->getUICouplesProposeL1Txt05(), goods->f_name);
         show(window->getUICouplesProposeL1Txt05(), true);
     });
 }

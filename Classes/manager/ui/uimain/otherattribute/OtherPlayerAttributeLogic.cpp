@@ -25,6 +25,7 @@
 #include "manager/UIManager.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -69,16 +70,6 @@ template <class Body> void guarded(const char* function, Body body) {
     } catch (...) {
         MyAssert(kSource, __LINE__, function, "FALSE", "%s", "");
     }
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
 }
 
 std::string number(int value) {
@@ -145,8 +136,8 @@ bool OtherPlayerAttributeLogic::init(UIOtherPlayerAttribute* window) {
     m_pPage.reset(page);
     UIManager::getInstance()->addUI(window, page);
     page->setOtherPlayerAttributeLogic(this);
-    setShown(page->m_pUIAttribute_lianti_5.get(), false);
-    setShown(page->m_pUIAttribute_lianti_CH.get(), false);
+    uiset::shown(page->m_pUIAttribute_lianti_5.get(), false);
+    uiset::shown(page->m_pUIAttribute_lianti_CH.get(), false);
 
     if (CustomScrollView* list = window->m_pUIScrollPlayerAttributeLeft.get()) {
         m_pTabCell.reset(dynamic_cast<UIOtherScrollPlayerAttributeLeft*>(list->getContainer()));
@@ -195,8 +186,8 @@ bool OtherPlayerAttributeLogic::init(UIOtherPlayerAttribute* window) {
         mark->setVisible(false);
         m_bindMarks[slot.point].reset(mark);
     }
-    setShown(page->m_pUIAttributeMiddle_5.get(), false);
-    setShown(page->m_pUIAttributeMiddle_6.get(), false);
+    uiset::shown(page->m_pUIAttributeMiddle_5.get(), false);
+    uiset::shown(page->m_pUIAttributeMiddle_6.get(), false);
     Events::EventInterface::PushCallbackEvent(
         kShownEvent, this, static_cast<Events::EVENT_EXE>(&OtherPlayerAttributeLogic::onEvent));
     return true;
@@ -254,7 +245,7 @@ void OtherPlayerAttributeLogic::fillLabels(const OtherNetData& r) {
         {&P::m_pUIAttributeMiddle_jbxx_yidongsudu, number(r.m_nAttr[kMoveSpeed])},
     };
     for (const auto& row : rows)
-        setText((m_pPage.get()->*row.label).get(), row.text);
+        uiset::text((m_pPage.get()->*row.label).get(), row.text);
     setBar(m_pPage->m_pUIPA01Strip01.get(), r.m_nAttr[kHp], r.m_nAttr[kMaxHp]);
     setBar(m_pPage->m_pUIPA01Strip02.get(), r.m_nAttr[kLingli], r.m_nAttr[kMaxLingli]);
     setBar(m_pPage->m_pUIPA01Strip03.get(), r.m_nAttr[kTili], r.m_nAttr[kMaxTili]);
@@ -365,8 +356,8 @@ void OtherPlayerAttributeLogic::showAttribute() {
         return;
     engine::Node* content = m_pPage->m_pPlayerAttributeContentLayer.get();
     engine::Node* equip = m_pPage->m_pPlayerAttributeEquipLayer.get();
-    setShown(content, true);
-    setShown(equip, false);
+    uiset::shown(content, true);
+    uiset::shown(equip, false);
     if (content && equip)
         content->setPosition(equip->getPosition());
 }
@@ -374,8 +365,8 @@ void OtherPlayerAttributeLogic::showAttribute() {
 void OtherPlayerAttributeLogic::showEquip() {
     if (!m_pPage)
         return;
-    setShown(m_pPage->m_pPlayerAttributeContentLayer.get(), false);
-    setShown(m_pPage->m_pPlayerAttributeEquipLayer.get(), true);
+    uiset::shown(m_pPage->m_pPlayerAttributeContentLayer.get(), false);
+    uiset::shown(m_pPage->m_pPlayerAttributeEquipLayer.get(), true);
 }
 
 void OtherPlayerAttributeLogic::askEquipLook(int ownerId, int point) {

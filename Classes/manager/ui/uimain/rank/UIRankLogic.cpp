@@ -27,6 +27,7 @@
 #include "manager/effect/EffectEquipColor.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -53,11 +54,6 @@ constexpr std::array<int, UIRankLogic::kTabs> kValueHeaders = {5405, 425,  5402,
                                                                413,  6354, 5405, 100308};
 // The board each tab asks for.
 constexpr std::array<int, UIRankLogic::kTabs> kTabBoards = {0, 1, 2, 3, 5, 7, 8, 9};
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 
 void show(engine::Node* node, bool visible) {
     if (node)
@@ -194,17 +190,17 @@ UIScrollRankingList* UIRankLogic::createUIScrollItem() {
 void UIRankLogic::initItem(UIScrollRankingList* row) {
     if (!row)
         return;
-    setText(row->m_pUISRLtxt01.get(), "");
-    setText(row->m_pUISRLtxt02.get(), "");
-    setText(row->m_pUISRLtxt03.get(), "");
+    uiset::text(row->m_pUISRLtxt01.get(), "");
+    uiset::text(row->m_pUISRLtxt02.get(), "");
+    uiset::text(row->m_pUISRLtxt03.get(), "");
 }
 
 void UIRankLogic::initRankInfo() {
     if (!m_pUIRanking)
         return;
-    setText(m_pUIRanking->m_pUIRankingLLTxt01.get(), Language::GetText(kTextRankTitle));
-    setText(m_pUIRanking->m_pUIRankingLLTxt02.get(), Language::GetText(kTextNameTitle));
-    setText(m_pUIRanking->m_pUIRankingNum01.get(), "0");
+    uiset::text(m_pUIRanking->m_pUIRankingLLTxt01.get(), Language::GetText(kTextRankTitle));
+    uiset::text(m_pUIRanking->m_pUIRankingLLTxt02.get(), Language::GetText(kTextNameTitle));
+    uiset::text(m_pUIRanking->m_pUIRankingNum01.get(), "0");
 }
 
 void UIRankLogic::sendMsg(int type, int page) {
@@ -273,17 +269,17 @@ void UIRankLogic::showBoard(const Packets::CRankBoardList<Row>& list, int tab, b
             engine::log("invalid Indxe :%d", tab);
             return;
         }
-        setText(m_pUIRanking->m_pUIRankingLLTxt03.get(), m_valueHeaders[tab < kTabs ? tab : kTabs - 1]);
+        uiset::text(m_pUIRanking->m_pUIRankingLLTxt03.get(), m_valueHeaders[tab < kTabs ? tab : kTabs - 1]);
         initLeftButtonEventFuns(tab);
         const int own = list.m_nOwnRank;
-        setText(m_pUIRanking->m_pUIRankingNum01.get(),
-                own >= 1 && own <= kRows ? std::to_string(own) : Language::GetText(kTextNoPosition));
+        uiset::text(m_pUIRanking->m_pUIRankingNum01.get(),
+                    own >= 1 && own <= kRows ? std::to_string(own) : Language::GetText(kTextNoPosition));
         const int count = list.count();
         for (int i = 0; i < count && i < kRows; ++i) {
             const Row& row = list.rows()[i];
             value(row, i);
         }
-        setText(m_pUIRanking->m_pRankingTipsLabel.get(), guild ? m_strGuildTips : m_strTips);
+        uiset::text(m_pUIRanking->m_pRankingTipsLabel.get(), guild ? m_strGuildTips : m_strTips);
         if (CustomScrollView* view = m_pUIRanking->m_pUIScrollViewRankingValue.get())
             view->setContentOffset(engine::Point(0, view->getViewSize().height - m_fContentHeight), false);
         m_nValidPages = count / kRowsPerPage + 1;
@@ -336,12 +332,12 @@ void UIRankLogic::setItemValue(int id, int row, int rank, const std::string& nam
         item->m_ponClickRankItem->setTag(id);
     const bool medal = rank >= 1 && rank <= 3;
     if (!medal)
-        setText(item->m_pUISRLtxt01.get(), std::to_string(rank));
+        uiset::text(item->m_pUISRLtxt01.get(), std::to_string(rank));
     show(item->m_pUISRLtxt01.get(), !medal);
     for (int i = 0; i < 3; ++i)
         show(item->m_pMedals[i].get(), medal && rank == i + 1);
-    setText(item->m_pUISRLtxt02.get(), name);
-    setText(item->m_pUISRLtxt03.get(), value);
+    uiset::text(item->m_pUISRLtxt02.get(), name);
+    uiset::text(item->m_pUISRLtxt03.get(), value);
 }
 
 void UIRankLogic::initLeftButtonEventFuns(int tab) {
@@ -604,7 +600,7 @@ void UIRankLogic::setNewDate(Packets::CRankInfo info, OtherPlayerData* figure) {
     }
     if (!m_pInfoPanel)
         return;
-    setText(m_pInfoPanel->m_pUIRankingTipsName.get(), info.m_strName);
+    uiset::text(m_pInfoPanel->m_pUIRankingTipsName.get(), info.m_strName);
     if (player && m_pInfoPanel->m_pUIRkMiddle_renwu) {
         m_pInfoPanel->m_pUIRkMiddle_renwu->addChild(player, 1, kFigureTag);
         player->setPosition(engine::Point(0, -0.82f * player->getContentSize().height));

@@ -15,6 +15,7 @@
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/SpriteFrameCache.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 
@@ -30,16 +31,6 @@ constexpr Currency kLiJin = {2921, "UI_n_Common_Icon_Coin_2.png"};
 constexpr int kOwnMoneyCaption = 100014;
 constexpr int kTotalCaption = 4919;
 constexpr int kWarning = 100015;
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setEnabled(engine::Control* control, bool enabled) {
-    if (control)
-        control->setEnabled(enabled);
-}
 
 } // namespace
 
@@ -112,28 +103,28 @@ void UIBuying::showBuying(int shopItemID, int goodsID, int price, int maxCount, 
     m_nGoodsID = goodsID;
 
     DBManager* db = DBManager::getInstance();
-    setText(m_pBuyingItemName.get(), db->queryGoodName(goodsID));
+    uiset::text(m_pBuyingItemName.get(), db->queryGoodName(goodsID));
     if (m_pBuyingIcon)
         Utils::setTexture2DByIconID(m_pBuyingIcon.get(), db->queryGoodBigIcon(goodsID));
 
     const Currency& currency = m_bYuanbao ? kYuanbao : kLiJin;
     const std::string name = Language::GetText(currency.nameText);
-    setText(m_pTypeLabel.get(), name);
+    uiset::text(m_pTypeLabel.get(), name);
     if (m_pIcon)
         if (engine::SpriteFrame* frame =
                 engine::SpriteFrameCache::getInstance()->spriteFrameByName(currency.iconFrame))
             m_pIcon->setDisplayFrame(frame);
-    setText(m_pUserMoney.get(), Language::GetText(kOwnMoneyCaption, "%s", name));
-    setText(m_pTotalMoney.get(), Language::GetText(kTotalCaption) + name + ":");
-    setText(m_pBuyingItemFlag.get(), Language::GetText(kWarning, "%s", name));
+    uiset::text(m_pUserMoney.get(), Language::GetText(kOwnMoneyCaption, "%s", name));
+    uiset::text(m_pTotalMoney.get(), Language::GetText(kTotalCaption) + name + ":");
+    uiset::text(m_pBuyingItemFlag.get(), Language::GetText(kWarning, "%s", name));
     updateBuying();
 }
 
 void UIBuying::updateBuying() {
-    setEnabled(m_pBuyingItemRechargeBtn.get(), StaticVariable::s_bChongZhi);
+    uiset::enabled(m_pBuyingItemRechargeBtn.get(), StaticVariable::s_bChongZhi);
     const int64_t money = m_bYuanbao ? getPlayerYuanbaoAndYuanyu() : getPlayerLiJin();
     const std::string count = std::to_string(m_nCount);
-    setText(m_pBuyingItemRate.get(), std::to_string(m_nPrice));
+    uiset::text(m_pBuyingItemRate.get(), std::to_string(m_nPrice));
     if (m_pBuyingItemTextboxBtn) {
         m_pBuyingItemTextboxBtn->setText(count);
         m_pBuyingItemTextboxBtn->setPlaceHolder(count);
@@ -141,10 +132,10 @@ void UIBuying::updateBuying() {
     // In 64 bits: a large count at a large price must neither wrap nor pass
     // the money test.
     const int64_t total = getTotal();
-    setText(m_pBuyingItemAmountRate.get(), std::to_string(total));
-    setText(m_pBuyingItemOwnMoney.get(), std::to_string(money));
+    uiset::text(m_pBuyingItemAmountRate.get(), std::to_string(total));
+    uiset::text(m_pBuyingItemOwnMoney.get(), std::to_string(money));
     const bool payable = m_nCount >= 1 && money >= total;
-    setEnabled(m_pBuyingItemConfirmBtn.get(), payable);
+    uiset::enabled(m_pBuyingItemConfirmBtn.get(), payable);
     if (m_pBuyingItemFlag)
         m_pBuyingItemFlag->setVisible(!payable);
 }

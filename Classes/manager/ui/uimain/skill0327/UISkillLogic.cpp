@@ -36,6 +36,7 @@
 #include "manager/sprite/SkillPlayManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
@@ -117,16 +118,6 @@ std::string format(const char* pattern, int value) {
     char text[64];
     std::snprintf(text, sizeof text, pattern, value);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 void setPageShown(UIBaseLayer* page, bool shown) {
@@ -308,7 +299,7 @@ void UISkillLogic::onVisibleChange(bool visible) {
     setPageShown(getPage2(), false);
     setPageShown(getPage3(), false);
     m_pUISkill->setIsClickAndVisible(false, true);
-    setShown(m_pUISkill->getUIScrollSkillMid(), false);
+    uiset::shown(m_pUISkill->getUIScrollSkillMid(), false);
     closeNeedLvupAniUI();
     m_bAssistFirst = false;
     m_nPendingSkillID = 0;
@@ -478,7 +469,7 @@ void UISkillLogic::setSkillLevel(int skillId) {
         return;
     const int level = record->getLevel();
     const int shown = bonusSum() != 0 && level > 0 ? level + bonusSum() : level;
-    setText(label->second.get(), format("%d", shown));
+    uiset::text(label->second.get(), format("%d", shown));
 }
 
 void UISkillLogic::clearSkillIcon() {
@@ -520,15 +511,15 @@ void UISkillLogic::doClickZhuDongOrFuZhuLeftBt(CCSpriteButton* button, int tab) 
     setHeighLight(button);
     CustomScrollView* view = m_pUISkill->getUIScrollSkillMid();
     const bool first = tab == 0;
-    setShown(view, first);
+    uiset::shown(view, first);
     if (first && view) {
         view->setContentOffset(engine::Point(0, view->getContentOffset().y));
         view->reSetButtonEvent();
     }
     setPageShown(getPage2(), tab == 1);
     setPageShown(getPage3(), tab == 2);
-    setShown(m_pUISkill->getUISkillLeftarrowBtn(), first);
-    setShown(m_pUISkill->getUISkillRightarrowBtn(), first);
+    uiset::shown(m_pUISkill->getUISkillLeftarrowBtn(), first);
+    uiset::shown(m_pUISkill->getUISkillRightarrowBtn(), first);
     if (tab == 2)
         doClickDemonPotSkill(0);
 }
@@ -570,7 +561,7 @@ void UISkillLogic::descVisible(bool visible) {
                                detail->getBeiwei()};
         }
         m_pUISkillDescription->setIsClickAndVisible(true, true);
-        setShown(m_pUIScrollSkillRight2, true);
+        uiset::shown(m_pUIScrollSkillRight2, true);
         updateLevelUpBtnStatus();
         if (CustomScrollView* view = m_pUISkillDescription->getPUIScrollSkillRight())
             if (view->getContainer())
@@ -583,7 +574,7 @@ void UISkillLogic::descVisible(bool visible) {
     removeLevelUpParticle();
     if (engine::Node* anchor = m_pUISkillDescription->getUISkillDescription_ani())
         anchor->stopAllActions();
-    setShown(m_pUIScrollSkillRight2, false);
+    uiset::shown(m_pUIScrollSkillRight2, false);
     m_pUISkillDescription->setIsClickAndVisible(false, true);
     if (m_pUIScrollSkillRight2) {
         moveUp(m_pUIScrollSkillRight2->getLabel("layer1label11"), -m_fActiveDescShift);
@@ -622,7 +613,7 @@ void UISkillLogic::setSkillInfo(int skillId) {
     int iconId = 0;
     if (DBManager* db = DBManager::getInstance(); db && skillId)
         db->querySkillUI(skillId, name, iconId);
-    setText(panel.getSkillUpName(), name);
+    uiset::text(panel.getSkillUpName(), name);
     if (iconId)
         Utils::setTexture2DByIconID(panel.getSkillUpIcon(), iconId);
     // A skill without a record shows its table entry only: no level, needs
@@ -631,9 +622,9 @@ void UISkillLogic::setSkillInfo(int skillId) {
         m_nNeedExp = m_nNeedStones = m_nNeedLevel = 0;
         for (engine::LabelTTF* label : {panel.getSkillUpLevel(), panel.getSkillUpNeedLevel(),
                                         panel.getSkillUpNeedCopper(), panel.getSkillUpNeedMp()})
-            setText(label, "");
+            uiset::text(label, "");
         for (engine::Node* layer : m_vecLayers)
-            setShown(layer, false);
+            uiset::shown(layer, false);
         updateLevelUpBtnStatus();
         return;
     }
@@ -648,13 +639,13 @@ void UISkillLogic::setSkillInfo(int skillId) {
         std::snprintf(levelText, sizeof levelText, "%d+%d", level, bonusSum());
     else
         std::snprintf(levelText, sizeof levelText, "%d", level);
-    setText(panel.getSkillUpLevel(), levelText);
+    uiset::text(panel.getSkillUpLevel(), levelText);
     m_nNeedExp = m_pShowWugong->getNextLevelExp() - m_pShowWugong->getExp();
     m_nNeedStones = m_pShowWugong->getNextLevelStones();
     m_nNeedLevel = m_pShowWugong->getRequiredLevel();
-    setText(panel.getSkillUpNeedLevel(), format("%d", m_nNeedLevel));
-    setText(panel.getSkillUpNeedCopper(), format("%d", m_nNeedStones));
-    setText(panel.getSkillUpNeedMp(), format("%d", m_nNeedExp));
+    uiset::text(panel.getSkillUpNeedLevel(), format("%d", m_nNeedLevel));
+    uiset::text(panel.getSkillUpNeedCopper(), format("%d", m_nNeedStones));
+    uiset::text(panel.getSkillUpNeedMp(), format("%d", m_nNeedExp));
     DBManager* db = DBManager::getInstance();
     if (db && db->querySkillUseWay(skillId) == 2)
         setHaveBeiDongSkill(skillId);
@@ -671,7 +662,7 @@ void UISkillLogic::setXiuweiAgainArange() {
     for (std::vector<engine::LabelTTF*>* rows : {&m_vecRows1, &m_vecRows2})
         for (std::size_t i = 0; i < rows->size(); ++i) {
             if (i < 2)
-                setShown((*rows)[i], show);
+                uiset::shown((*rows)[i], show);
             else if (!show)
                 moveUp((*rows)[i], kRowShift);
         }
@@ -684,7 +675,7 @@ void UISkillLogic::setXianjiaAgainArange() {
     for (std::vector<engine::LabelTTF*>* rows : {&m_vecRows1, &m_vecRows2})
         for (std::size_t i = 2; i < rows->size(); ++i) {
             if (i < 4)
-                setShown((*rows)[i], show);
+                uiset::shown((*rows)[i], show);
             else if (!show)
                 moveUp((*rows)[i], kRowShift);
         }
@@ -692,7 +683,7 @@ void UISkillLogic::setXianjiaAgainArange() {
 
 void UISkillLogic::setRightLayerVisible(int layer) {
     for (std::size_t i = 0; i < m_vecLayers.size(); ++i)
-        setShown(m_vecLayers[i], static_cast<int>(i) == layer);
+        uiset::shown(m_vecLayers[i], static_cast<int>(i) == layer);
 }
 
 void UISkillLogic::setHaveZhuDongSkill(int skillId) {
@@ -710,13 +701,13 @@ void UISkillLogic::setHaveZhuDongSkill(int skillId) {
     std::string desc;
     if (DBManager* db = DBManager::getInstance())
         db->querySkillUI(skillId, linLi, reach, kindText, value12, text38, name, desc, coolTime);
-    setText(detail->getLabel("layer1label3"), format("%d", m_nCultivationBonus));
-    setText(detail->getLabel("layer1label4"), format("%d", m_nVipSkillBonus));
-    setText(detail->getLabel("layer1label5"), Language::GetText(kTextActiveKind));
+    uiset::text(detail->getLabel("layer1label3"), format("%d", m_nCultivationBonus));
+    uiset::text(detail->getLabel("layer1label4"), format("%d", m_nVipSkillBonus));
+    uiset::text(detail->getLabel("layer1label5"), Language::GetText(kTextActiveKind));
     char text[128];
     std::snprintf(text, sizeof text, "%d/%d", m_pShowWugong->getExp(), m_pShowWugong->getNextLevelExp());
-    setText(detail->getLabel("layer1label6"), text);
-    setText(detail->getLabel("layer1label7"), Language::GetText(kindText));
+    uiset::text(detail->getLabel("layer1label6"), text);
+    uiset::text(detail->getLabel("layer1label7"), Language::GetText(kindText));
     const int ms = DataManager::getInstance()->getCoolingTime(coolTime);
     const double seconds = ms / 1000.0;
     const std::string unit = Language::GetText(kTextMillisecondsOrSeconds);
@@ -724,11 +715,11 @@ void UISkillLogic::setHaveZhuDongSkill(int skillId) {
         std::snprintf(text, sizeof text, "%.01f%s", seconds, unit.c_str());
     else
         std::snprintf(text, sizeof text, "%d%s", ms, unit.c_str());
-    setText(detail->getLabel("layer1label9"), text);
-    setText(detail->getLabel("layer1label10"),
-            format("%d", static_cast<int>(reach * m_pShowWugong->getLevel() * 0.1) + 10));
+    uiset::text(detail->getLabel("layer1label9"), text);
+    uiset::text(detail->getLabel("layer1label10"),
+                format("%d", static_cast<int>(reach * m_pShowWugong->getLevel() * 0.1) + 10));
     engine::LabelTTF* description = detail->getLabel("layer1label11");
-    setText(description, desc);
+    uiset::text(description, desc);
     moveUp(description, -m_fActiveDescShift);
     m_fActiveDescShift = placeBelow(description, detail->getLabel("layer1cap8"));
 }
@@ -738,13 +729,13 @@ void UISkillLogic::setHaveBeiDongSkill(int skillId) {
     UIScrollSkillRight2* detail = m_pUIScrollSkillRight2;
     if (!detail || !m_pShowWugong)
         return;
-    setText(detail->getLabel("layer2label3"), format("%d", m_nCultivationBonus));
-    setText(detail->getLabel("layer2label4"), format("%d", m_nVipSkillBonus));
+    uiset::text(detail->getLabel("layer2label3"), format("%d", m_nCultivationBonus));
+    uiset::text(detail->getLabel("layer2label4"), format("%d", m_nVipSkillBonus));
     char text[64];
     std::snprintf(text, sizeof text, "%d/%d", m_pShowWugong->getExp(), m_pShowWugong->getNextLevelExp());
-    setText(detail->getLabel("layer2label6"), text);
+    uiset::text(detail->getLabel("layer2label6"), text);
     engine::LabelTTF* description = detail->getLabel("layer2label7");
-    setText(description, skillDescription(skillId));
+    uiset::text(description, skillDescription(skillId));
     moveUp(description, -m_fPassiveDescShift);
     m_fPassiveDescShift = placeBelow(description, detail->getLabel("layer2cap4"));
 }
@@ -913,7 +904,7 @@ void UISkillLogic::changeDemonPotSkill(int index) {
     const WugongData* record = learned(id);
     addSkillPicture(m_vecRefineryPics[index], id, record && record->getLevel() >= 1, kFallbackRefineryIcon);
     if (static_cast<std::size_t>(index) < m_vecRefineryNames.size())
-        setText(m_vecRefineryNames[index], skillName(id));
+        uiset::text(m_vecRefineryNames[index], skillName(id));
 }
 
 void UISkillLogic::updateDemonPotSkill(int skillId) {
@@ -934,7 +925,7 @@ void UISkillLogic::updateMonpotSkillMid3() {
 
 void UISkillLogic::setPlayBtnVisible(bool visible) {
     if (UIScrollSkillMid3* page = getPage3())
-        setShown(page->getUIScrollSkillMid3PlayBtn(), visible);
+        uiset::shown(page->getUIScrollSkillMid3PlayBtn(), visible);
 }
 
 void UISkillLogic::doClickDemonPotSkill(int index) {
@@ -950,19 +941,19 @@ void UISkillLogic::doClickDemonPotSkill(int index) {
             static_cast<std::size_t>(m_nSelectedRefinery) < m_vecRefineryButtons.size())
             if (CCSpriteButton* old = m_vecRefineryButtons[m_nSelectedRefinery])
                 old->setHighlighted(false);
-        setText(page->getUISSMMSTxt(), skillDescription(m_vecRefinery[index]));
+        uiset::text(page->getUISSMMSTxt(), skillDescription(m_vecRefinery[index]));
     }
     m_nSelectedRefinery = index;
     setPlayBtnVisible(true);
     if (index == 0 || index >= kFirstRefineryWithoutConditions) {
-        setShown(page->getUIScrollSkillMid3Node02(), false);
-        setShown(page->getUIScrollSkillMid3RefineryBtn(), false);
-        setShown(page->getUIScrollSkillMid3RefineryBtn2(), false);
+        uiset::shown(page->getUIScrollSkillMid3Node02(), false);
+        uiset::shown(page->getUIScrollSkillMid3RefineryBtn(), false);
+        uiset::shown(page->getUIScrollSkillMid3RefineryBtn2(), false);
         if (index >= kFirstRefineryWithoutConditions)
             setPlayBtnVisible(false);
         return;
     }
-    setShown(page->getUIScrollSkillMid3Node02(), true);
+    uiset::shown(page->getUIScrollSkillMid3Node02(), true);
     DBManager* db = DBManager::getInstance();
     engine::IntDictionary* pots = DataManager::getInstance()->getLianYaoDict();
     int met = 0;
@@ -973,10 +964,10 @@ void UISkillLogic::doClickDemonPotSkill(int index) {
         int number = 0;
         if (db)
             db->querygoodDc(key, number, name);
-        setText(m_vecConditions[2 * row], name);
+        uiset::text(m_vecConditions[2 * row], name);
         const auto* pot = pots ? pots->objectForKeyAs<NetDemonPotData>(key) : nullptr;
         const bool done = pot && (pot->m_nPotState == kStateCollected || pot->m_nPotState == kStateRefined);
-        setShown(m_vecConditions[2 * row + 1], done);
+        uiset::shown(m_vecConditions[2 * row + 1], done);
         if (done)
             ++met;
     }
@@ -985,13 +976,13 @@ void UISkillLogic::doClickDemonPotSkill(int index) {
         int realmLevel = 0;
         if (db)
             db->queryLianYaoAndJingJie(m_vecRefinery[index], realmName, realmLevel);
-        setText(m_vecConditions[2 * kMaterialRows], realmName);
+        uiset::text(m_vecConditions[2 * kMaterialRows], realmName);
         const NetPlayerData* player = DataManager::getInstance()->m_pNetPlayerData.get();
-        setShown(m_vecConditions[2 * kMaterialRows + 1], player && player->m_nRealmID > realmLevel);
+        uiset::shown(m_vecConditions[2 * kMaterialRows + 1], player && player->m_nRealmID > realmLevel);
     }
     const bool allMet = met == kMaterialRows;
-    setShown(page->getUIScrollSkillMid3RefineryBtn(), !allMet);
-    setShown(page->getUIScrollSkillMid3RefineryBtn2(), allMet);
+    uiset::shown(page->getUIScrollSkillMid3RefineryBtn(), !allMet);
+    uiset::shown(page->getUIScrollSkillMid3RefineryBtn2(), allMet);
 }
 
 // ---- buttons ----
@@ -1241,8 +1232,8 @@ void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
             }
             content->runAction(engine::Sequence::create(steps));
         }
-        setText(m_pUISkillPreview->getUISkillPreviewSkillName(), skillName(skillId));
-        setText(m_pUISkillPreview->getUISkillPreviewDescription(), skillDescription(skillId));
+        uiset::text(m_pUISkillPreview->getUISkillPreviewSkillName(), skillName(skillId));
+        uiset::text(m_pUISkillPreview->getUISkillPreviewDescription(), skillDescription(skillId));
         engine::Node* region = m_pUISkillPreview->getUISkillPreviewChooseregion();
         const engine::Size regionSize = region ? region->getContentSize() : engine::Size();
         const engine::Point centre(regionSize.width / 2, regionSize.height / 2);
@@ -1262,7 +1253,7 @@ void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
         }
         int shownPercent = percent;
         if (kind == SKILL_PREVIEW_REFINERY) {
-            setShown(m_pUISkillPreview->getUISkillPreviewSkillbg02(), true);
+            uiset::shown(m_pUISkillPreview->getUISkillPreviewSkillbg02(), true);
             addSkillPicture(m_pUISkillPreview->getUISkillPreviewSkillIcon(), skillId, true, skillId);
             shownPercent = m_nSelectedRefinery >= kLowChanceFirstIndex ? kLowChance : kHighChance;
             if (played)
@@ -1272,7 +1263,7 @@ void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
             std::string name;
             db->querySkillUI(skillId, name, iconId);
             Utils::setTexture2DByIconID(m_pUISkillPreview->getUISkillPreviewSkillIcon(), iconId);
-            setShown(m_pUISkillPreview->getUISkillPreviewSkillbg02(), false);
+            uiset::shown(m_pUISkillPreview->getUISkillPreviewSkillbg02(), false);
             if (played && m_pPreviewCimelia) {
                 CMagicWeapon* weapon = CMagicWeapon::createMagicWeapon();
                 const NetPlayerData* own = DataManager::getInstance()->m_pNetPlayerData.get();
@@ -1287,7 +1278,7 @@ void UISkillLogic::updatePreviewSkill(int kind, int skillId, int percent) {
         char trigger[128];
         std::snprintf(trigger, sizeof trigger, "%s%d%%", Language::GetText(kTextTrigger).c_str(),
                       shownPercent);
-        setText(m_pUISkillPreview->getUISkillPreviewChancetotrigger(), trigger);
+        uiset::text(m_pUISkillPreview->getUISkillPreviewChancetotrigger(), trigger);
     } catch (...) {
         MyAssert(kSource, __LINE__, "updatePreviewSkill", "FALSE", "");
     }

@@ -8,15 +8,12 @@
 #include "common/utils/Utils.h"
 #include "engine/base/Array.h"
 #include "manager/UIManager.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 constexpr int kLevelText = 2965;
 const engine::Colour3B kPickedColour(0, 255, 0);
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
 } // namespace
 
 SearchPlayerRows::SearchPlayerRows() : m_pLabels(engine::IntDictionary::create()) {}
@@ -70,9 +67,9 @@ CustomControlButton* SearchPlayerRows::fill(CustomScrollView* scroll, engine::No
             if (!first)
                 first = button;
         }
-        setText(row->getNameLabel(), player.m_strName);
-        setText(row->getLevelLabel(), std::to_string(player.m_nLevel) + Language::GetText(kLevelText));
-        setText(row->getOccupationLabel(), Utils::getFactionName(player.m_nSect));
+        uiset::text(row->getNameLabel(), player.m_strName);
+        uiset::text(row->getLevelLabel(), std::to_string(player.m_nLevel) + Language::GetText(kLevelText));
+        uiset::text(row->getOccupationLabel(), Utils::getFactionName(player.m_nSect));
         if (engine::LabelTTF* level = row->getLevelLabel())
             m_defaultColour = level->getColor();
         engine::Array* labels = engine::Array::create();

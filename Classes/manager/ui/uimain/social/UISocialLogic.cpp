@@ -32,6 +32,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/TableViewCellLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -76,16 +77,6 @@ bool guideRunning() {
 
 std::string levelText(int level) {
     return std::to_string(level) + Language::GetText(kLevelText);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
 }
 
 void setColour(engine::LabelTTF* label, const engine::Colour3B& colour) {
@@ -173,9 +164,9 @@ int UISocialLogic::onEvent(Events::EventInfo& info) {
                 if (engine::Texture2D* texture = Utils::getTexture2DByIconID(job + kJobIconBase))
                     icon->setTexture(texture);
             if (auto* name = static_cast<const engine::String*>(param->pParam[2]))
-                setText(notice->getName(), name->getString());
-            setText(notice->getLevel(), levelText(param->nParam1[3]));
-            setText(notice->getJob(), LanguageEx::GetJobName(job));
+                uiset::text(notice->getName(), name->getString());
+            uiset::text(notice->getLevel(), levelText(param->nParam1[3]));
+            uiset::text(notice->getJob(), LanguageEx::GetJobName(job));
             notice->setIsClickAndVisible(true, true);
             return 1;
         }
@@ -255,7 +246,7 @@ void UISocialLogic::init() {
         m_popups[i] = window->getPopup(i);
     m_nCurrentTab = 0;
     for (int tab = 0; tab < kTabCount; ++tab)
-        setShown(m_layers[tab], tab == 0);
+        uiset::shown(m_layers[tab], tab == 0);
     closeAllUISocialPopupNode();
     for (const char* marry : {"SFP1MarryBtn", "SLP1MarryBtn"})
         if (CCSpriteButton* button = window->getPopupButton(marry))
@@ -278,12 +269,12 @@ void UISocialLogic::setCurrentLayer(int tab) {
     closeAllUISocialPopupNode();
     if (tab != m_nCurrentTab) {
         if (m_nCurrentTab >= 0 && m_nCurrentTab < kTabCount)
-            setShown(m_layers[m_nCurrentTab], false);
+            uiset::shown(m_layers[m_nCurrentTab], false);
         m_nCurrentTab = tab;
         if (engine::IntDictionary* list = listOf(typeOfTab(tab)))
             list->removeAllObjects();
         if (tab >= 0 && tab < kTabCount)
-            setShown(m_layers[tab], true);
+            uiset::shown(m_layers[tab], true);
     }
     askList(tab);
 }
@@ -295,7 +286,7 @@ void UISocialLogic::initUISocialLayerShowBy(int tab) {
 void UISocialLogic::showOnlyUISocialLayer(int tab) {
     m_nCurrentTab = tab;
     for (int i = 0; i < kTabCount; ++i)
-        setShown(m_layers[i], i == tab);
+        uiset::shown(m_layers[i], i == tab);
 }
 
 void UISocialLogic::askList(int tab) {
@@ -420,8 +411,8 @@ SocialBaseData* UISocialLogic::beginRow(engine::Node* row, unsigned int index, i
         m_bDefaultRowColour = true;
     }
     paintRow(row, m_defaultRowColour);
-    setText(parts->getLabel(0), entry->getViewName());
-    setText(parts->getLabel(1), levelText(entry->getLevel()));
+    uiset::text(parts->getLabel(0), entry->getViewName());
+    uiset::text(parts->getLabel(1), levelText(entry->getLevel()));
     return entry;
 }
 
@@ -480,18 +471,18 @@ void UISocialLogic::fillRow(engine::Node* row, unsigned int index, int type, int
     if (!entry || !parts)
         return;
     const RowColumns& columns = kRowColumns[tab];
-    setText(parts->getLabel(columns.sectLabel), "");
-    setText(parts->getLabel(columns.valueLabel), "");
-    setText(parts->getLabel(columns.sectLabel), Utils::getFactionName(entry->getPopSinger()));
+    uiset::text(parts->getLabel(columns.sectLabel), "");
+    uiset::text(parts->getLabel(columns.valueLabel), "");
+    uiset::text(parts->getLabel(columns.sectLabel), Utils::getFactionName(entry->getPopSinger()));
     if (columns.realmLabel >= 0)
-        setText(parts->getLabel(columns.realmLabel), realmName(entry->getRealmId()));
-    setText(parts->getLabel(columns.valueLabel), columns.value(*entry));
+        uiset::text(parts->getLabel(columns.realmLabel), realmName(entry->getRealmId()));
+    uiset::text(parts->getLabel(columns.valueLabel), columns.value(*entry));
     if (columns.heart)
-        setShown(parts->getHeart(), entry->getIsMarriage() != 0);
+        uiset::shown(parts->getHeart(), entry->getIsMarriage() != 0);
     const bool online = entry->getIsOnLine() != 0;
-    setShown(parts->getLabel(columns.valueLabel), online);
+    uiset::shown(parts->getLabel(columns.valueLabel), online);
     if (columns.sectLabel != columns.timeLabel())
-        setShown(parts->getLabel(columns.sectLabel), online);
+        uiset::shown(parts->getLabel(columns.sectLabel), online);
     engine::LabelTTF* timeLabel = parts->getLabel(columns.timeLabel());
     if (online) {
         setOfflineTime(0, timeLabel, row);
@@ -499,7 +490,7 @@ void UISocialLogic::fillRow(engine::Node* row, unsigned int index, int type, int
     }
     setColour(parts->getLabel(0), kOfflineColour);
     setColour(parts->getLabel(1), kOfflineColour);
-    setText(parts->getLabel(1), Language::GetText(kOfflineText));
+    uiset::text(parts->getLabel(1), Language::GetText(kOfflineText));
     setOfflineTime(offlineSeconds(*entry), timeLabel, row);
 }
 
@@ -576,7 +567,7 @@ void UISocialLogic::showOnlyUISocialPopupNode(int index, const engine::Point&) {
 
 void UISocialLogic::closeAllUISocialPopupNode() {
     for (engine::Node* popup : m_popups)
-        setShown(popup, false);
+        uiset::shown(popup, false);
 }
 
 namespace {

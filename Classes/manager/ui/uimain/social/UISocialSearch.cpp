@@ -18,6 +18,7 @@
 #include "manager/UIManager.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/social/PlayerActions.h"
 #include "manager/ui/uimain/social/UIInquirePlayer.h"
@@ -43,16 +44,6 @@ bool guideRunning() {
 void enable(engine::Control* button, bool enabled) {
     if (button)
         button->setEnabled(enabled);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 Events::EVENT_EXE eventHandler() {
@@ -87,7 +78,7 @@ void UISocialLogic::loadSearchWindow() {
     window->setIsClickAndVisible(true, true);
     SearchPlayerRows::setUpInputBox(window->getInputBox(), true);
     enable(window->getAddBtn(), false);
-    setShown(window->getAddBtn2(), false);
+    uiset::shown(window->getAddBtn2(), false);
     enable(window->getCheckBtn(), false);
     enable(window->getUpBtn(), false);
     enable(window->getDownBtn(), false);
@@ -177,7 +168,7 @@ void UISocialLogic::updateSearchPlayerList(const Packets::SearchPlayerList& list
         const bool blacklist = m_nCurrentPopup != kSearchFriends;
         enable(window->getAddBtn(), !blacklist);
         enable(window->getAddBtn2(), blacklist);
-        setShown(window->getAddBtn2(), blacklist);
+        uiset::shown(window->getAddBtn2(), blacklist);
         enable(window->getCheckBtn(), true);
         if (scroll) {
             scroll->setHideEvent(true);
@@ -268,13 +259,13 @@ void UISocialLogic::changeSocialInquireVisible(bool visible) {
                 showScoutItemCount();
                 if (UIMain_0316* hud = UIMain_0316::getInstance())
                     hud->addChild(popup);
-                setShown(popup->getRefusalTips(), false);
-                setText(popup->getMapLabel(), "");
-                setText(popup->getPositionLabel(), "");
+                uiset::shown(popup->getRefusalTips(), false);
+                uiset::text(popup->getMapLabel(), "");
+                uiset::text(popup->getPositionLabel(), "");
                 popup->centerToParentWindow();
                 popup->setIsClickAndVisible(true, true);
             }
-            setText(m_pUIInquirePlayer->getNameLabel(), m_strSelectedName);
+            uiset::text(m_pUIInquirePlayer->getNameLabel(), m_strSelectedName);
             return;
         }
         if (!m_pUIInquirePlayer)
@@ -311,19 +302,19 @@ void UISocialLogic::showInquireFound(const std::string& mapName, int x, int y) {
     UIInquirePlayer* popup = m_pUIInquirePlayer.get();
     if (!popup)
         return;
-    setShown(popup->getFoundTips(), true);
-    setShown(popup->getRefusalTips(), false);
-    setText(popup->getMapLabel(), mapName);
+    uiset::shown(popup->getFoundTips(), true);
+    uiset::shown(popup->getRefusalTips(), false);
+    uiset::text(popup->getMapLabel(), mapName);
     char position[64];
     std::snprintf(position, sizeof position, "x= %d  y= %d", x, y);
-    setText(popup->getPositionLabel(), position);
+    uiset::text(popup->getPositionLabel(), position);
 }
 
 void UISocialLogic::showInquireRefused(const std::string& text) {
     UIInquirePlayer* popup = m_pUIInquirePlayer.get();
     if (!popup)
         return;
-    setShown(popup->getFoundTips(), false);
-    setShown(popup->getRefusalTips(), true);
-    setText(popup->getRefusalTips(), text);
+    uiset::shown(popup->getFoundTips(), false);
+    uiset::shown(popup->getRefusalTips(), true);
+    uiset::text(popup->getRefusalTips(), text);
 }

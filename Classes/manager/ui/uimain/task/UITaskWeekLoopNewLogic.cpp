@@ -24,6 +24,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "manager/UIManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/task/UITaskWeekLoop01.h"
 
@@ -50,21 +51,6 @@ std::string number(int value) {
     char text[32];
     std::snprintf(text, sizeof text, "%d", value);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-void setEnabled(engine::Control* button, bool enabled) {
-    if (button)
-        button->setEnabled(enabled);
 }
 
 std::vector<std::string> split(const std::string& text) {
@@ -263,19 +249,19 @@ void UITaskWeekLoopNewLogic::updateUI() {
     const int star = m_reward.m_nStar;
     setStarLv(star);
     if (m_pUITaskWeekLoop01) {
-        setText(m_pUITaskWeekLoop01->getTarget(), task->getAcceptTrack());
+        uiset::text(m_pUITaskWeekLoop01->getTarget(), task->getAcceptTrack());
         setRewardAttribute(m_reward.m_nCopper, m_reward.m_nExperience, m_reward.m_nZhenqi);
         setRewardGoods(m_reward.m_strItem);
         char loop[48];
         std::snprintf(loop, sizeof loop, "%d / %d", m_nFirst, task->getLoopMaxCount());
-        setText(m_pUITaskWeekLoop01->getLoopNum(), loop);
-        setText(m_pUITaskWeekLoop01->getDoneNum(), number(m_nSecond));
+        uiset::text(m_pUITaskWeekLoop01->getLoopNum(), loop);
+        uiset::text(m_pUITaskWeekLoop01->getDoneNum(), number(m_nSecond));
     }
     setStarLv02(star);
     setRefreshStarItemID(getRefreshStarItemID());
     updateHaveItemNum();
     if (m_pUITaskWeekLoop02)
-        setText(m_pUITaskWeekLoop02->getItemNum(), number(star < kMaxStar ? 1 : 0));
+        uiset::text(m_pUITaskWeekLoop02->getItemNum(), number(star < kMaxStar ? 1 : 0));
     setStarLvExp(m_strStarTexts);
     updateTaskItem();
 }
@@ -285,8 +271,8 @@ void UITaskWeekLoopNewLogic::setStarLv(int level) {
     if (!window || !window->getStar(0) || !window->getStar(0)->getParent())
         return;
     for (int i = 0; i < kStarsPerWindow; ++i)
-        setShown(window->getStar(i), i < level);
-    setEnabled(window->getRefreshStarBtn(), level < kMaxStar);
+        uiset::shown(window->getStar(i), i < level);
+    uiset::enabled(window->getRefreshStarBtn(), level < kMaxStar);
 }
 
 void UITaskWeekLoopNewLogic::setRewardAttribute(int copper, int experience, int zhenqi) {
@@ -300,7 +286,7 @@ void UITaskWeekLoopNewLogic::setRewardAttribute(int copper, int experience, int 
             text += "\n";
         text += Language::GetText(line.first) + ":" + number(line.second);
     }
-    setText(m_pUITaskWeekLoop01->getRewardAttribute(), text);
+    uiset::text(m_pUITaskWeekLoop01->getRewardAttribute(), text);
 }
 
 void UITaskWeekLoopNewLogic::setRewardGoods(const std::string& text) {
@@ -336,7 +322,7 @@ void UITaskWeekLoopNewLogic::setStarLv02(int level) {
             star->setDisplayFrame(frame);
         star->setVisible(i < level);
     }
-    setEnabled(window->getRefreshStarBtn(), level < kMaxStar);
+    uiset::enabled(window->getRefreshStarBtn(), level < kMaxStar);
 }
 
 void UITaskWeekLoopNewLogic::setRefreshStarItemID(int itemId) {
@@ -345,12 +331,12 @@ void UITaskWeekLoopNewLogic::setRefreshStarItemID(int itemId) {
     DBManager* db = DBManager::getInstance();
     if (engine::Sprite* icon = m_pUITaskWeekLoop02->getItemIcon())
         Utils::setTexture2DByIconID(icon, db->queryGoodBigIcon(itemId));
-    setText(m_pUITaskWeekLoop02->getItemName(), db->queryGoodName(itemId));
+    uiset::text(m_pUITaskWeekLoop02->getItemName(), db->queryGoodName(itemId));
 }
 
 void UITaskWeekLoopNewLogic::updateHaveItemNum() {
     if (m_pUITaskWeekLoop02)
-        setText(m_pUITaskWeekLoop02->getHaveNum(), number(getHaveItemNum(getRefreshStarItemID())));
+        uiset::text(m_pUITaskWeekLoop02->getHaveNum(), number(getHaveItemNum(getRefreshStarItemID())));
 }
 
 int UITaskWeekLoopNewLogic::getHaveItemNum(int itemId) const {
@@ -371,7 +357,8 @@ void UITaskWeekLoopNewLogic::setStarLvExp(const std::string& texts) {
         return;
     const std::vector<std::string> pieces = split(texts);
     for (int i = 0; i < kStarsPerWindow; ++i)
-        setText(m_pUITaskWeekLoop02->getStarText(i), i < static_cast<int>(pieces.size()) ? pieces[i] : "");
+        uiset::text(m_pUITaskWeekLoop02->getStarText(i),
+                    i < static_cast<int>(pieces.size()) ? pieces[i] : "");
 }
 
 void UITaskWeekLoopNewLogic::updateTaskItem() {
@@ -398,7 +385,7 @@ void UITaskWeekLoopNewLogic::updateTaskItem() {
                 engine::Integer::create(items[k].itemId), 0);
             slot->setVisible(true);
         }
-        setText(cell->getNum(), number(second));
+        uiset::text(cell->getNum(), number(second));
         cell->setVisible(true);
     }
 }

@@ -6,6 +6,7 @@
 #include "common/utils/Utils.h"
 #include "engine/base/Value.h"
 #include "engine/scene/Layer.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/uichat/UIChatWhisperLogic.h"
 
 namespace {
@@ -16,11 +17,6 @@ std::string levelText(int level) {
     char text[16];
     std::snprintf(text, sizeof text, "%d", level);
     return text;
-}
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
 }
 
 } // namespace
@@ -105,9 +101,9 @@ const UILayoutButtons<UIChatWhisperLeftBtn>& UIChatWhisperLeftBtn::layoutButtons
 void UIChatWhisperLeftBtn::initData(int roleId, const std::string& name, int level, int school) {
     m_nPlayerID = roleId;
     m_strPlayerName = name;
-    setText(m_pNameLabel.get(), name);
-    setText(m_pLevelLabel.get(), levelText(level));
-    setText(m_pSchoolLabel.get(), Utils::getFactionName(school));
+    uiset::text(m_pNameLabel.get(), name);
+    uiset::text(m_pLevelLabel.get(), levelText(level));
+    uiset::text(m_pSchoolLabel.get(), Utils::getFactionName(school));
 }
 
 void UIChatWhisperLeftBtn::setSelected(bool selected) {
@@ -193,9 +189,9 @@ void UIChatSelectfriendsList::initData(const ChatFriendList::ChatFriendData& per
     m_strPlayerName = person.m_strName;
     m_nLevel = person.m_nLevel;
     m_nSchool = person.m_nSchool;
-    setText(m_pNameLabel.get(), m_strPlayerName);
-    setText(m_pLevelLabel.get(), levelText(m_nLevel));
-    setText(m_pSchoolLabel.get(), Utils::getFactionName(m_nSchool));
+    uiset::text(m_pNameLabel.get(), m_strPlayerName);
+    uiset::text(m_pLevelLabel.get(), levelText(m_nLevel));
+    uiset::text(m_pSchoolLabel.get(), Utils::getFactionName(m_nSchool));
 }
 
 void UIChatSelectfriendsList::onClickButtonCallBack_UIChatSelectfriendsListBtn(engine::Ref* sender,

@@ -33,6 +33,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
@@ -644,23 +645,6 @@ std::string number(long long value) {
     return std::to_string(value);
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void showText(engine::LabelTTF* label, const std::string& text) {
-    if (!label)
-        return;
-    label->setString(text);
-    label->setVisible(true);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
 int bagCount(int goodsId) {
     GoodsData* store = goodsStore();
     return store ? store->getPackageItemNum(goodsId) : 0;
@@ -746,13 +730,13 @@ void UIEquipStrengthNewLogic::SelectZhuangBeiShengXing(Packets::Message* record)
         m_state.starOdds = answer.m_nOdds;
         m_state.canStarUp = answer.m_nStar < kMaxStar;
         if (auto* page = pageLayer<UIEquipStrengthLayer1New>(UIEQUIPSTRENGTHNEW_TYPE_SHENGXING)) {
-            setText(page->m_pESL1ShenTong.get(), number(answer.m_nShenTong));
-            setText(page->m_pESL1ShenTongUp.get(), number(answer.m_nShenTongUp));
-            setText(page->m_pESL1Level.get(),
-                    Language::GetText(kStarLevelText, "%d", static_cast<int>(answer.m_nStar)));
-            setText(page->m_pESL1MaxLevel.get(), Language::GetText(kStarLevelText, "%d", kMaxStar));
-            setText(page->m_pESL1Copper.get(), number(answer.m_nCopper));
-            setText(page->m_pESL1Item1Num.get(), number(answer.m_nNeed1001));
+            uiset::text(page->m_pESL1ShenTong.get(), number(answer.m_nShenTong));
+            uiset::text(page->m_pESL1ShenTongUp.get(), number(answer.m_nShenTongUp));
+            uiset::text(page->m_pESL1Level.get(),
+                        Language::GetText(kStarLevelText, "%d", static_cast<int>(answer.m_nStar)));
+            uiset::text(page->m_pESL1MaxLevel.get(), Language::GetText(kStarLevelText, "%d", kMaxStar));
+            uiset::text(page->m_pESL1Copper.get(), number(answer.m_nCopper));
+            uiset::text(page->m_pESL1Item1Num.get(), number(answer.m_nNeed1001));
             showEquipment(page->m_pESL1Icon1.get(), getBaseGoods(-1));
         }
         refreshZhuangBeiShengXingSelect();
@@ -772,8 +756,8 @@ void UIEquipStrengthNewLogic::refreshZhuangBeiShengXingSelect() {
         setCheckImages(page->m_pESL1Btn2.get(), m_state.buy1001);
         setCheckImages(page->m_pESL1Btn4.get(), m_state.buy1011);
         setCheckImages(page->m_pESL1Btn3.get(), m_state.use1011);
-        setText(page->m_pESL1Odds.get(),
-                Utils::getPercentageName(m_state.starOdds + (m_state.use1011 ? kCharmOdds : 0)));
+        uiset::text(page->m_pESL1Odds.get(),
+                    Utils::getPercentageName(m_state.starOdds + (m_state.use1011 ? kCharmOdds : 0)));
     });
 }
 
@@ -829,9 +813,9 @@ void UIEquipStrengthNewLogic::SelectShenJie(Packets::Message* record) {
         m_state.need1004 = answer.m_nNeed1004;
         auto* page = pageLayer<UIEquipStrengthLayer4New>(UIEQUIPSTRENGTHNEW_TYPE_SHENJIE);
         if (page) {
-            setText(page->m_pESL4Label1.get(), number(answer.m_nNeed1004));
-            setText(page->m_pESL4Label2.get(), number(answer.m_nValue));
-            setText(page->m_pESL4Label3.get(), Utils::getPercentageName(answer.m_nOdds));
+            uiset::text(page->m_pESL4Label1.get(), number(answer.m_nNeed1004));
+            uiset::text(page->m_pESL4Label2.get(), number(answer.m_nValue));
+            uiset::text(page->m_pESL4Label3.get(), Utils::getPercentageName(answer.m_nOdds));
         }
         // A raised grade changes the goods id: the page and the list row
         // are drawn from the record as it is now.
@@ -846,7 +830,7 @@ void UIEquipStrengthNewLogic::SelectShenJie(Packets::Message* record) {
             if (page) {
                 showEquipment(page->m_pESL4Icon1.get(), goods);
                 if (model && DBManager::getInstance()->queryGood(goods->getId(), model))
-                    setText(page->m_pESL4Level.get(), number(model->f_grade));
+                    uiset::text(page->m_pESL4Level.get(), number(model->f_grade));
             }
         }
         refreshZhuangBeiShengJieSelect();
@@ -907,12 +891,12 @@ void UIEquipStrengthNewLogic::setLayerPropery(const std::string& property, const
         if (m_nType == UIEQUIPSTRENGTHNEW_TYPE_SHUXING) {
             if (auto* page = pageLayer<UIEquipStrengthLayer2New>(UIEQUIPSTRENGTHNEW_TYPE_SHUXING)) {
                 for (auto& label : page->m_arrAttributeLabels)
-                    setShown(label.get(), false);
+                    uiset::shown(label.get(), false);
                 for (std::size_t k = 0; k < lines.size(); ++k) {
                     if (lines[k].empty())
                         continue;
-                    showText(page->m_arrAttributeLabels[2 * k].get(), attributeName(lines[k][0]));
-                    showText(page->m_arrAttributeLabels[2 * k + 1].get(), number(lines[k][1]));
+                    uiset::showText(page->m_arrAttributeLabels[2 * k].get(), attributeName(lines[k][0]));
+                    uiset::showText(page->m_arrAttributeLabels[2 * k + 1].get(), number(lines[k][1]));
                 }
                 showEquipment(page->m_pESL2Icon1.get(), getBaseGoods(-1));
             }
@@ -925,18 +909,18 @@ void UIEquipStrengthNewLogic::setLayerPropery(const std::string& property, const
                     for (engine::Node* node : std::initializer_list<engine::Node*>{
                              page->m_arrLocks[k].get(), page->m_arrNames[k].get(), page->m_arrValues[k].get(),
                              page->m_arrCompanions[k].get(), page->m_arrThirds[k].get()})
-                        setShown(node, false);
+                        uiset::shown(node, false);
             for (std::size_t k = 0; k < lines.size(); ++k) {
                 if (lines[k].empty())
                     continue;
                 m_arrLocks[k] = 0;
                 if (!page)
                     continue;
-                showText(page->m_arrNames[k].get(), attributeName(lines[k][0]));
-                showText(page->m_arrValues[k].get(), number(lines[k][1]));
-                setShown(page->m_arrLocks[k].get(), true);
-                setShown(page->m_arrCompanions[k].get(), true);
-                showText(page->m_arrThirds[k].get(), number(lines[k][2]));
+                uiset::showText(page->m_arrNames[k].get(), attributeName(lines[k][0]));
+                uiset::showText(page->m_arrValues[k].get(), number(lines[k][1]));
+                uiset::shown(page->m_arrLocks[k].get(), true);
+                uiset::shown(page->m_arrCompanions[k].get(), true);
+                uiset::showText(page->m_arrThirds[k].get(), number(lines[k][2]));
             }
             if (page)
                 showEquipment(page->m_pESL3Icon1.get(), getBaseGoods(-1));
@@ -952,9 +936,9 @@ void UIEquipStrengthNewLogic::SelectShuXing(Packets::Message* record) {
             return;
         m_state.need1003ShuXing = record->m_cost.m_nNeed1003;
         if (auto* page = pageLayer<UIEquipStrengthLayer2New>(UIEQUIPSTRENGTHNEW_TYPE_SHUXING)) {
-            setText(page->m_pESL2Label1.get(), number(record->m_cost.m_nNeed1003));
-            setText(page->m_pESL2Label2.get(), number(record->m_cost.m_nValue));
-            setText(page->m_pESL2Label3.get(), Utils::getPercentageName(record->m_cost.m_nOdds));
+            uiset::text(page->m_pESL2Label1.get(), number(record->m_cost.m_nNeed1003));
+            uiset::text(page->m_pESL2Label2.get(), number(record->m_cost.m_nValue));
+            uiset::text(page->m_pESL2Label3.get(), Utils::getPercentageName(record->m_cost.m_nOdds));
         }
     });
 }
@@ -966,9 +950,9 @@ void UIEquipStrengthNewLogic::SelectShuZhi(Packets::Message* record) {
         m_state.resetBase = record->m_cost.m_nNeed1003;
         if (auto* page = pageLayer<UIEquipStrengthLayer3New>(UIEQUIPSTRENGTHNEW_TYPE_SHUZHI)) {
             // The cost with the locks as they stand (the base while none is locked).
-            setText(page->m_pESL3Label1.get(), number(shuZhiCost()));
-            setText(page->m_pESL3Label2.get(), number(record->m_cost.m_nValue));
-            setText(page->m_pESL3Label3.get(), Utils::getPercentageName(record->m_cost.m_nOdds));
+            uiset::text(page->m_pESL3Label1.get(), number(shuZhiCost()));
+            uiset::text(page->m_pESL3Label2.get(), number(record->m_cost.m_nValue));
+            uiset::text(page->m_pESL3Label3.get(), Utils::getPercentageName(record->m_cost.m_nOdds));
         }
     });
 }
@@ -991,7 +975,7 @@ void UIEquipStrengthNewLogic::refreshShuZhiChongZhiSelect() {
         setCheckImages(page->m_pESL3Btn2.get(), m_state.buy1003ShuZhi);
         for (int k = 0; k < UIEquipStrengthLayer3New::kLines; ++k)
             setCheckImages(page->m_arrLocks[k].get(), m_arrLocks[k] == 1);
-        setText(page->m_pESL3Label1.get(), number(shuZhiCost()));
+        uiset::text(page->m_pESL3Label1.get(), number(shuZhiCost()));
     });
 }
 
@@ -1091,7 +1075,7 @@ void UIEquipStrengthNewLogic::changeShuXin(const std::string& before, const std:
             for (int k = 0; k < UIEquipStrengthPopup1::kEntries; ++k)
                 if (const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(side, k))
                     for (const char* suffix : {at->name, at->value, at->companion, at->third})
-                        setShown(popup->getLabel(suffix), false);
+                        uiset::shown(popup->getLabel(suffix), false);
         for (bool side : {false, true}) {
             const auto entries = attributeEntries(side ? after : before, kAttributeEntries);
             for (std::size_t k = 0; k < entries.size(); ++k) {
@@ -1099,13 +1083,13 @@ void UIEquipStrengthNewLogic::changeShuXin(const std::string& before, const std:
                 const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(side, k);
                 if (entry.size() < 2 || !at)
                     continue;
-                showText(popup->getLabel(at->name), attributeName(entry[0]));
-                showText(popup->getLabel(at->value), number(entry[1]));
+                uiset::showText(popup->getLabel(at->name), attributeName(entry[0]));
+                uiset::showText(popup->getLabel(at->value), number(entry[1]));
                 // Two numbers end the lines; there is no third to show.
                 if (entry.size() == 2)
                     break;
-                setShown(popup->getLabel(at->companion), true);
-                showText(popup->getLabel(at->third), number(entry[2]));
+                uiset::shown(popup->getLabel(at->companion), true);
+                uiset::showText(popup->getLabel(at->third), number(entry[2]));
             }
         }
     });
@@ -1129,11 +1113,11 @@ void UIEquipStrengthNewLogic::initBaoShiXiangQian() {
     m_state.gems = {};
     auto* page = pageLayer<UIEquipStrengthLayer5New>(UIEQUIPSTRENGTHNEW_TYPE_XIANGQIAN);
     for (int i = 0; page && i < UIEquipStrengthLayer5New::kSlots; ++i) {
-        setShown(page->m_arrGemIcons[i].get(), false);
-        setShown(page->m_arrGemNames[i].get(), false);
-        setShown(page->m_arrGemAttributes[i].get(), false);
-        setShown(page->m_arrGemValues[i].get(), false);
-        setShown(page->m_arrGemFlags[i].get(), true);
+        uiset::shown(page->m_arrGemIcons[i].get(), false);
+        uiset::shown(page->m_arrGemNames[i].get(), false);
+        uiset::shown(page->m_arrGemAttributes[i].get(), false);
+        uiset::shown(page->m_arrGemValues[i].get(), false);
+        uiset::shown(page->m_arrGemFlags[i].get(), true);
     }
 }
 
@@ -1154,10 +1138,10 @@ void UIEquipStrengthNewLogic::SelectBaoShiXiangQian(Packets::Message* record) {
                 icon->setVisible(true);
             }
             const GemTexts texts = gemTexts(gem);
-            showText(page->m_arrGemNames[i].get(), texts.name);
-            showText(page->m_arrGemAttributes[i].get(), texts.attribute);
-            showText(page->m_arrGemValues[i].get(), texts.value);
-            setShown(page->m_arrGemFlags[i].get(), false);
+            uiset::showText(page->m_arrGemNames[i].get(), texts.name);
+            uiset::showText(page->m_arrGemAttributes[i].get(), texts.attribute);
+            uiset::showText(page->m_arrGemValues[i].get(), texts.value);
+            uiset::shown(page->m_arrGemFlags[i].get(), false);
         }
         bagBaoshi();
     });
@@ -1180,7 +1164,7 @@ void UIEquipStrengthNewLogic::buildGemList(engine::Array* rows, CustomScrollView
     for (int i = 0; i < static_cast<int>(rows->count()); ++i)
         if (auto* row = dynamic_cast<UIEquipStrengthLayer5NewScroll*>(rows->objectAtIndex(i))) {
             row->setVisible(false);
-            setShown(row->m_pSelect.get(), false);
+            uiset::shown(row->m_pSelect.get(), false);
         }
     if (!scroll || !scroll->getContainer())
         return;
@@ -1198,7 +1182,7 @@ void UIEquipStrengthNewLogic::buildGemList(engine::Array* rows, CustomScrollView
             rows->addObject(row);
             row->setUIEquipStrengthNewLogic(this);
         }
-        setShown(row->m_pSelect.get(), markSelected && i == m_nSelectIndex);
+        uiset::shown(row->m_pSelect.get(), markSelected && i == m_nSelectIndex);
         const float rowHeight = row->getContentSize().height;
         height = std::max(static_cast<int>(count * rowHeight), height);
         row->setVisible(true);
@@ -1212,9 +1196,9 @@ void UIEquipStrengthNewLogic::buildGemList(engine::Array* rows, CustomScrollView
             icon->setItemNum(gem->getCount());
         }
         const GemTexts texts = gemTexts(gem->getId());
-        setText(row->m_pESL5ScrollGemName.get(), texts.name);
-        setText(row->m_pESL5ScrollGemAttribute.get(), texts.attribute);
-        setText(row->m_pESL5ScrollGemAttributeNum.get(), texts.value);
+        uiset::text(row->m_pESL5ScrollGemName.get(), texts.name);
+        uiset::text(row->m_pESL5ScrollGemAttribute.get(), texts.attribute);
+        uiset::text(row->m_pESL5ScrollGemAttributeNum.get(), texts.value);
         if (engine::ControlButton* button = row->m_pESL5ScrollGemBtn.get())
             button->setTag(i);
     }
@@ -1307,13 +1291,13 @@ void UIEquipStrengthNewLogic::initBaoshiHeCheng() {
     auto* page = pageLayer<UIEquipStrengthLayer6New>(UIEQUIPSTRENGTHNEW_TYPE_HECHENG);
     if (!page)
         return;
-    setShown(page->m_pESL6Icon1.get(), false);
-    setShown(page->m_pESL6Icon2.get(), false);
+    uiset::shown(page->m_pESL6Icon1.get(), false);
+    uiset::shown(page->m_pESL6Icon2.get(), false);
     for (auto& result : page->m_arrResults)
-        setShown(result.get(), false);
-    setText(page->m_pESL6GemName1.get(), "");
-    setText(page->m_pESL6GemName2.get(), "");
-    setText(page->m_pESL6Label1.get(), "0%");
+        uiset::shown(result.get(), false);
+    uiset::text(page->m_pESL6GemName1.get(), "");
+    uiset::text(page->m_pESL6GemName2.get(), "");
+    uiset::text(page->m_pESL6Label1.get(), "0%");
 }
 
 void UIEquipStrengthNewLogic::baoShiHeChengLeft() {
@@ -1346,9 +1330,9 @@ void UIEquipStrengthNewLogic::SelectBaoShiHeCheng(Packets::Message* record) {
                 shown[i].first->setItemIconByItemID(gems[i]);
                 shown[i].first->setVisible(true);
             }
-            setText(shown[i].second, db ? db->queryGoodName(gems[i]) : std::string());
+            uiset::text(shown[i].second, db ? db->queryGoodName(gems[i]) : std::string());
         }
-        setText(page->m_pESL6Label1.get(), Utils::getPercentageName(answer.m_nOdds));
+        uiset::text(page->m_pESL6Label1.get(), Utils::getPercentageName(answer.m_nOdds));
     });
 }
 

@@ -29,6 +29,7 @@
 #include "manager/UIManager.h"
 #include "manager/effect/ParticleManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
 #include "manager/ui/uimain/equipstrengthen/old/UIEquipStrength.h"
 
@@ -89,28 +90,6 @@ std::string neededLine(LanguageID head, int count) {
     return Language::GetText(head) + number(count) + Language::GetText(kNeededTail);
 }
 
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void showText(engine::LabelTTF* label, const std::string& text) {
-    if (!label)
-        return;
-    label->setString(text);
-    label->setVisible(true);
-}
-
-void setShown(engine::Node* node, bool shown) {
-    if (node)
-        node->setVisible(shown);
-}
-
-void setEnabled(engine::Control* control, bool enabled) {
-    if (control)
-        control->setEnabled(enabled);
-}
-
 void setTitle(CCSpriteButton* button, LanguageID text) {
     if (button)
         button->setTitleForState(engine::String::create(Language::GetText(text)),
@@ -162,7 +141,7 @@ void hideTaggedChildren(engine::Node* page, int lastTag) {
     if (!page)
         return;
     for (int tag = 1; tag <= lastTag; ++tag)
-        setShown(page->getChildByTag(tag), false);
+        uiset::shown(page->getChildByTag(tag), false);
 }
 
 // The numbers of each non-empty ";" entry of an attribute text.
@@ -353,7 +332,7 @@ void UIEquipStrengLogic::initEquipStreng(int cell, UI_EQUIP_STRENG kind) {
         }
         if (UIEquipStrengthLayer3* page = m_pWindow ? m_pWindow->getLayer3() : nullptr) {
             for (const auto& lock : page->m_arrLocks)
-                setShown(lock.get(), false);
+                uiset::shown(lock.get(), false);
             hideTaggedChildren(page, 16);
         }
         rquestPropery();
@@ -531,8 +510,8 @@ void UIEquipStrengLogic::refUseMaterial() {
     for (const auto& lock : page->m_arrLocks)
         if (isSelected(lock.get()))
             cost *= 2;
-    setText(page->m_pESL3Label1.get(), neededLine(kAttributeStonesNeeded, static_cast<int>(cost)));
-    setEnabled(page->m_pESL3Btn3.get(), bagCount(kAttributeStone) >= cost);
+    uiset::text(page->m_pESL3Label1.get(), neededLine(kAttributeStonesNeeded, static_cast<int>(cost)));
+    uiset::enabled(page->m_pESL3Btn3.get(), bagCount(kAttributeStone) >= cost);
 }
 
 void UIEquipStrengLogic::onClickButtonCallBack_ESL4Btn5(engine::Ref*, engine::ControlEvent) {
@@ -567,11 +546,11 @@ void UIEquipStrengLogic::onClickButtonCallBack_ESL4Btn7(engine::Ref*, engine::Co
 int UIEquipStrengLogic::refreshLayer1MaterialNum(Events::EventInfo&) {
     if (UIEquipStrengthLayer1* page = m_pWindow ? m_pWindow->getLayer1() : nullptr) {
         const int stones = bagCount(kStone);
-        setText(page->m_pESL1NumLabel1.get(), number(stones));
+        uiset::text(page->m_pESL1NumLabel1.get(), number(stones));
         if (stones >= page->m_nStonesNeeded)
-            setEnabled(page->m_pESL1Btn4.get(), true);
+            uiset::enabled(page->m_pESL1Btn4.get(), true);
         const int charms = bagCount(kCharm);
-        setText(page->m_pESL1NumLabel2.get(), number(charms));
+        uiset::text(page->m_pESL1NumLabel2.get(), number(charms));
         enableWhenHeld(page->m_pLuckCheck.get(), charms);
     }
     return 0;
@@ -580,16 +559,16 @@ int UIEquipStrengLogic::refreshLayer1MaterialNum(Events::EventInfo&) {
 int UIEquipStrengLogic::refreshLayer2MaterialNum(Events::EventInfo&) {
     if (UIEquipStrengthLayer2* page = m_pWindow ? m_pWindow->getLayer2() : nullptr) {
         const int count = bagCount(kAttributeStone);
-        setText(page->m_pESL2NumLabel1.get(), number(count));
+        uiset::text(page->m_pESL2NumLabel1.get(), number(count));
         if (count >= page->m_nGoodsNeeded)
-            setEnabled(page->m_pESL2Btn3.get(), true);
+            uiset::enabled(page->m_pESL2Btn3.get(), true);
     }
     return 0;
 }
 
 int UIEquipStrengLogic::refreshLayer3MaterialNum(Events::EventInfo&) {
     if (UIEquipStrengthLayer3* page = m_pWindow ? m_pWindow->getLayer3() : nullptr) {
-        setText(page->m_pESL3NumLabel1.get(), number(bagCount(kAttributeStone)));
+        uiset::text(page->m_pESL3NumLabel1.get(), number(bagCount(kAttributeStone)));
         refUseMaterial();
     }
     return 0;
@@ -598,13 +577,13 @@ int UIEquipStrengLogic::refreshLayer3MaterialNum(Events::EventInfo&) {
 int UIEquipStrengLogic::refreshLayer4MaterialNum(Events::EventInfo&) {
     if (UIEquipStrengthLayer4* page = m_pWindow ? m_pWindow->getLayer4() : nullptr) {
         const int stones = bagCount(kDegreeStone);
-        setText(page->m_arrNumLabels[0].get(), number(stones));
+        uiset::text(page->m_arrNumLabels[0].get(), number(stones));
         if (stones >= page->m_nGoodsNeeded)
-            setEnabled(page->m_pESL4Btn5.get(), true);
+            uiset::enabled(page->m_pESL4Btn5.get(), true);
         const int extra1 = bagCount(kDegreeExtra1);
         const int extra2 = bagCount(kDegreeExtra2);
-        setText(page->m_arrNumLabels[1].get(), number(extra1));
-        setText(page->m_arrNumLabels[2].get(), number(extra2));
+        uiset::text(page->m_arrNumLabels[1].get(), number(extra1));
+        uiset::text(page->m_arrNumLabels[2].get(), number(extra2));
         enableWhenHeld(page->m_pCheck1.get(), extra1);
         enableWhenHeld(page->m_pCheck2.get(), extra2);
     }
@@ -638,20 +617,20 @@ void UIEquipStrengLogic::resetLayer1() {
     if (!page)
         return;
     emptyIcon(page->m_pESL1Icon1.get());
-    setShown(page->getQualityFrame(), false);
-    setText(page->m_pESL1Label1.get(), Language::GetText(kEmptyHint));
-    setText(page->m_pESL1Label5.get(), "0%");
-    setText(page->m_pESL1Label4.get(), "0");
+    uiset::shown(page->getQualityFrame(), false);
+    uiset::text(page->m_pESL1Label1.get(), Language::GetText(kEmptyHint));
+    uiset::text(page->m_pESL1Label5.get(), "0%");
+    uiset::text(page->m_pESL1Label4.get(), "0");
     setTitle(page->m_pESL1Btn1.get(), kPutInTitle);
-    setText(page->m_pESL1Label2.get(), "0/0");
+    uiset::text(page->m_pESL1Label2.get(), "0/0");
     if (page->m_pCountdown)
         page->m_pCountdown->setTime(0);
     showGoods(page->m_pESL1Icon2.get(), kStone, false);
     showGoods(page->m_pESL1Icon3.get(), kCharm, false);
     resetCheck(page->m_pLuckCheck.get());
-    setShown(page->m_pESL1NumLabel1.get(), false);
-    setShown(page->m_pESL1NumLabel2.get(), false);
-    setEnabled(page->m_pESL1Btn4.get(), false);
+    uiset::shown(page->m_pESL1NumLabel1.get(), false);
+    uiset::shown(page->m_pESL1NumLabel2.get(), false);
+    uiset::enabled(page->m_pESL1Btn4.get(), false);
 }
 
 void UIEquipStrengLogic::resetLayer2() {
@@ -660,14 +639,14 @@ void UIEquipStrengLogic::resetLayer2() {
     if (!page)
         return;
     emptyIcon(page->m_pESL2Icon1.get());
-    setShown(page->getQualityFrame(), false);
-    setText(page->m_pESL2Label1.get(), Language::GetText(kEmptyHint));
-    setText(page->m_pESL2Label3.get(), "0%");
-    setText(page->m_pESL2Label2.get(), "0");
+    uiset::shown(page->getQualityFrame(), false);
+    uiset::text(page->m_pESL2Label1.get(), Language::GetText(kEmptyHint));
+    uiset::text(page->m_pESL2Label3.get(), "0%");
+    uiset::text(page->m_pESL2Label2.get(), "0");
     setTitle(page->m_pESL2Btn1.get(), kPutInTitle);
     showGoods(page->m_pESL2Icon2.get(), kAttributeStone, false);
-    setShown(page->m_pESL2NumLabel1.get(), false);
-    setEnabled(page->m_pESL2Btn3.get(), false);
+    uiset::shown(page->m_pESL2NumLabel1.get(), false);
+    uiset::enabled(page->m_pESL2Btn3.get(), false);
     hideTaggedChildren(page, 8);
 }
 
@@ -677,16 +656,16 @@ void UIEquipStrengLogic::resetLayer3() {
     if (!page)
         return;
     emptyIcon(page->m_pESL3Icon1.get());
-    setShown(page->getQualityFrame(), false);
-    setText(page->m_pESL3Label1.get(), Language::GetText(kEmptyHint));
-    setText(page->m_pESL3Label3.get(), "0%");
-    setText(page->m_pESL3Label2.get(), "0");
+    uiset::shown(page->getQualityFrame(), false);
+    uiset::text(page->m_pESL3Label1.get(), Language::GetText(kEmptyHint));
+    uiset::text(page->m_pESL3Label3.get(), "0%");
+    uiset::text(page->m_pESL3Label2.get(), "0");
     setTitle(page->m_pESL3Btn1.get(), kPutInTitle);
     showGoods(page->m_pESL3Icon2.get(), kAttributeStone, false);
-    setShown(page->m_pESL3NumLabel1.get(), false);
+    uiset::shown(page->m_pESL3NumLabel1.get(), false);
     for (const auto& lock : page->m_arrLocks)
-        setShown(lock.get(), false);
-    setEnabled(page->m_pESL3Btn3.get(), false);
+        uiset::shown(lock.get(), false);
+    uiset::enabled(page->m_pESL3Btn3.get(), false);
     hideTaggedChildren(page, 16);
 }
 
@@ -696,19 +675,19 @@ void UIEquipStrengLogic::resetLayer4() {
     if (!page)
         return;
     emptyIcon(page->m_pESL4Icon1.get());
-    setShown(page->getQualityFrame(), false);
-    setText(page->m_pESL4Label1.get(), Language::GetText(kEmptyHint));
-    setText(page->m_pESL4Label3.get(), "0%");
-    setText(page->m_pESL4Label2.get(), "0");
+    uiset::shown(page->getQualityFrame(), false);
+    uiset::text(page->m_pESL4Label1.get(), Language::GetText(kEmptyHint));
+    uiset::text(page->m_pESL4Label3.get(), "0%");
+    uiset::text(page->m_pESL4Label2.get(), "0");
     setTitle(page->m_pESL4Btn1.get(), kPutInTitle);
     showGoods(page->m_pESL4Icon2.get(), kDegreeStone, false);
     showGoods(page->m_pESL4Icon3.get(), kDegreeExtra1, false);
     showGoods(page->m_pESL4Icon4.get(), kDegreeExtra2, false);
     for (const auto& label : page->m_arrNumLabels)
-        setShown(label.get(), false);
+        uiset::shown(label.get(), false);
     resetCheck(page->m_pCheck1.get());
     resetCheck(page->m_pCheck2.get());
-    setEnabled(page->m_pESL4Btn5.get(), false);
+    uiset::enabled(page->m_pESL4Btn5.get(), false);
 }
 
 // --- the server's figures ---
@@ -740,11 +719,11 @@ void UIEquipStrengLogic::setHaveUIEquipStrengthLayer1(const Packets::Message::St
     if (page->m_pCountdown)
         page->m_pCountdown->setTime(figures.m_dUnused / 1000);
     showQuality(page->getQualityFrame(), m_pSelected.get());
-    setText(page->m_pESL1Label2.get(), number(figures.m_nShenTong) + "/" + number(figures.m_nShenTongUp));
+    uiset::text(page->m_pESL1Label2.get(), number(figures.m_nShenTong) + "/" + number(figures.m_nShenTongUp));
     showGoods(page->m_pESL1Icon1.get(), m_pSelected->getId(), true);
     const int stones = bagCount(kStone);
-    setEnabled(page->m_pESL1Btn4.get(), stones >= page->m_nStonesNeeded);
-    showText(page->m_pESL1NumLabel1.get(), number(stones));
+    uiset::enabled(page->m_pESL1Btn4.get(), stones >= page->m_nStonesNeeded);
+    uiset::showText(page->m_pESL1NumLabel1.get(), number(stones));
     const int charms = bagCount(kCharm);
     CheckButton* luck = page->m_pLuckCheck.get();
     if (luck && charms < 1) {
@@ -753,18 +732,18 @@ void UIEquipStrengLogic::setHaveUIEquipStrengthLayer1(const Packets::Message::St
     } else {
         enableWhenHeld(luck, charms);
     }
-    showText(page->m_pESL1NumLabel2.get(), number(charms));
+    uiset::showText(page->m_pESL1NumLabel2.get(), number(charms));
     const int odds = figures.m_nOdds / 100 + (isSelected(luck) ? UIEquipStrengthLayer1::kLuckBonus : 0);
-    setText(page->m_pESL1Label5.get(), percent(std::min(odds, 100)));
-    setText(page->m_pESL1Label1.get(), neededLine(kStonesNeeded, page->m_nStonesNeeded));
-    setText(page->m_pESL1Label4.get(), number(figures.m_nCopper));
+    uiset::text(page->m_pESL1Label5.get(), percent(std::min(odds, 100)));
+    uiset::text(page->m_pESL1Label1.get(), neededLine(kStonesNeeded, page->m_nStonesNeeded));
+    uiset::text(page->m_pESL1Label4.get(), number(figures.m_nCopper));
     setTitle(page->m_pESL1Btn1.get(), kTakeOutTitle);
-    setText(page->m_pESL1Label6.get(),
-            Language::GetText(kStarLevel, "%d", static_cast<int>(figures.m_nStar)));
+    uiset::text(page->m_pESL1Label6.get(),
+                Language::GetText(kStarLevel, "%d", static_cast<int>(figures.m_nStar)));
     showGoods(page->m_pESL1Icon2.get(), kStone, true);
     showGoods(page->m_pESL1Icon3.get(), kCharm, true);
-    setShown(page->m_pESL1Icon2.get(), true);
-    setShown(page->m_pESL1Icon3.get(), true);
+    uiset::shown(page->m_pESL1Icon2.get(), true);
+    uiset::shown(page->m_pESL1Icon3.get(), true);
 }
 
 void UIEquipStrengLogic::setHaveUIEquipStrengthLayer2(const Packets::Message::PropertyCost& figures) {
@@ -774,14 +753,14 @@ void UIEquipStrengLogic::setHaveUIEquipStrengthLayer2(const Packets::Message::Pr
     page->m_nGoodsNeeded = figures.m_nNeed1003;
     showQuality(page->getQualityFrame(), m_pSelected.get());
     showGoods(page->m_pESL2Icon1.get(), m_pSelected->getId(), true);
-    setText(page->m_pESL2Label1.get(), neededLine(kAttributeStonesNeeded, page->m_nGoodsNeeded));
-    setText(page->m_pESL2Label3.get(), percent(figures.m_nOdds / 100));
-    setText(page->m_pESL2Label2.get(), number(figures.m_nValue));
+    uiset::text(page->m_pESL2Label1.get(), neededLine(kAttributeStonesNeeded, page->m_nGoodsNeeded));
+    uiset::text(page->m_pESL2Label3.get(), percent(figures.m_nOdds / 100));
+    uiset::text(page->m_pESL2Label2.get(), number(figures.m_nValue));
     setTitle(page->m_pESL2Btn1.get(), kTakeOutTitle);
     showGoods(page->m_pESL2Icon2.get(), kAttributeStone, true);
     const int count = bagCount(kAttributeStone);
-    showText(page->m_pESL2NumLabel1.get(), number(count));
-    setEnabled(page->m_pESL2Btn3.get(), count >= page->m_nGoodsNeeded);
+    uiset::showText(page->m_pESL2NumLabel1.get(), number(count));
+    uiset::enabled(page->m_pESL2Btn3.get(), count >= page->m_nGoodsNeeded);
 }
 
 void UIEquipStrengLogic::setHaveUIEquipStrengthLayer3(const Packets::Message::PropertyCost& figures) {
@@ -792,11 +771,11 @@ void UIEquipStrengLogic::setHaveUIEquipStrengthLayer3(const Packets::Message::Pr
     showQuality(page->getQualityFrame(), m_pSelected.get());
     showGoods(page->m_pESL3Icon1.get(), m_pSelected->getId(), true);
     refUseMaterial();
-    setText(page->m_pESL3Label3.get(), percent(figures.m_nOdds / 100));
-    setText(page->m_pESL3Label2.get(), number(figures.m_nValue));
+    uiset::text(page->m_pESL3Label3.get(), percent(figures.m_nOdds / 100));
+    uiset::text(page->m_pESL3Label2.get(), number(figures.m_nValue));
     setTitle(page->m_pESL3Btn1.get(), kTakeOutTitle);
     showGoods(page->m_pESL3Icon2.get(), kAttributeStone, true);
-    showText(page->m_pESL3NumLabel1.get(), number(bagCount(kAttributeStone)));
+    uiset::showText(page->m_pESL3NumLabel1.get(), number(bagCount(kAttributeStone)));
 }
 
 void UIEquipStrengLogic::setHaveUIEquipStrengthLayer4(const Packets::Message::GradeUp& figures) {
@@ -806,9 +785,9 @@ void UIEquipStrengLogic::setHaveUIEquipStrengthLayer4(const Packets::Message::Gr
     page->m_nGoodsNeeded = figures.m_nNeed1004;
     showQuality(page->getQualityFrame(), m_pSelected.get());
     showGoods(page->m_pESL4Icon1.get(), m_pSelected->getId(), true);
-    setText(page->m_pESL4Label1.get(), neededLine(kDegreeStonesNeeded, page->m_nGoodsNeeded));
-    setText(page->m_pESL4Label3.get(), percent(figures.m_nOdds / 100));
-    setText(page->m_pESL4Label2.get(), number(figures.m_nValue));
+    uiset::text(page->m_pESL4Label1.get(), neededLine(kDegreeStonesNeeded, page->m_nGoodsNeeded));
+    uiset::text(page->m_pESL4Label3.get(), percent(figures.m_nOdds / 100));
+    uiset::text(page->m_pESL4Label2.get(), number(figures.m_nValue));
     setTitle(page->m_pESL4Btn1.get(), kTakeOutTitle);
     showGoods(page->m_pESL4Icon2.get(), kDegreeStone, true);
     showGoods(page->m_pESL4Icon3.get(), kDegreeExtra1, true);
@@ -816,10 +795,10 @@ void UIEquipStrengLogic::setHaveUIEquipStrengthLayer4(const Packets::Message::Gr
     const std::array<int, 3> counts = {bagCount(kDegreeStone), bagCount(kDegreeExtra1),
                                        bagCount(kDegreeExtra2)};
     for (std::size_t k = 0; k < counts.size(); ++k)
-        showText(page->m_arrNumLabels[k].get(), number(counts[k]));
-    setEnabled(page->m_pESL4Btn5.get(), counts[0] >= page->m_nGoodsNeeded);
-    setEnabled(page->m_pCheck1.get(), counts[1] >= 1);
-    setEnabled(page->m_pCheck2.get(), counts[2] >= 1);
+        uiset::showText(page->m_arrNumLabels[k].get(), number(counts[k]));
+    uiset::enabled(page->m_pESL4Btn5.get(), counts[0] >= page->m_nGoodsNeeded);
+    uiset::enabled(page->m_pCheck1.get(), counts[1] >= 1);
+    uiset::enabled(page->m_pCheck2.get(), counts[2] >= 1);
 }
 
 void UIEquipStrengLogic::setLayerPropery(const std::string& property, const std::string& other) {
@@ -832,26 +811,26 @@ void UIEquipStrengLogic::setLayerPropery(const std::string& property, const std:
         if (!page)
             return;
         for (int k = 0; k < UIEquipStrengthLayer2::kLines; ++k) {
-            setShown(page->m_arrNames[k].get(), false);
-            setShown(page->m_arrValues[k].get(), false);
+            uiset::shown(page->m_arrNames[k].get(), false);
+            uiset::shown(page->m_arrValues[k].get(), false);
         }
         page->m_nLines = static_cast<int>(entries.size());
         for (std::size_t k = 0; k < std::min(entries.size(), kShownEntries); ++k) {
             if (entries[k].size() < 4)
                 continue;
-            showText(page->m_arrNames[k].get(), LanguageEx::GetItemAttributeName(entries[k][0]));
-            showText(page->m_arrValues[k].get(), number(entries[k][1]));
+            uiset::showText(page->m_arrNames[k].get(), LanguageEx::GetItemAttributeName(entries[k][0]));
+            uiset::showText(page->m_arrValues[k].get(), number(entries[k][1]));
         }
     } else if (UIEquipStrengthLayer3* page = m_pWindow->getLayer3()) {
         page->m_nLines = static_cast<int>(entries.size());
         for (std::size_t k = 0; k < std::min(entries.size(), kShownEntries); ++k) {
             if (entries[k].size() < 4)
                 continue;
-            showText(page->m_arrNames[k].get(), LanguageEx::GetItemAttributeName(entries[k][0]));
-            showText(page->m_arrValues[k].get(), number(entries[k][1]));
-            setShown(page->m_arrLocks[k].get(), true);
-            setShown(page->m_arrCompanions[k].get(), true);
-            showText(page->m_arrThirds[k].get(), number(entries[k][2]));
+            uiset::showText(page->m_arrNames[k].get(), LanguageEx::GetItemAttributeName(entries[k][0]));
+            uiset::showText(page->m_arrValues[k].get(), number(entries[k][1]));
+            uiset::shown(page->m_arrLocks[k].get(), true);
+            uiset::shown(page->m_arrCompanions[k].get(), true);
+            uiset::showText(page->m_arrThirds[k].get(), number(entries[k][2]));
         }
     }
     getStrengthInfo(Packets::EQUIP_QUERY_PROPERTY_COST);
@@ -889,7 +868,7 @@ void UIEquipStrengLogic::setEquipStrengthPopup(Events::EventInfo& info) {
         for (int k = 0; k < UIEquipStrengthPopup1::kEntries; ++k)
             if (const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(after, k))
                 for (const char* suffix : {at->name, at->value, at->companion, at->third})
-                    setShown(popup->getLabel(suffix), false);
+                    uiset::shown(popup->getLabel(suffix), false);
     const Events::EVENTPARAM* payload = info.executeParam;
     for (bool after : {false, true}) {
         auto* text = payload ? static_cast<engine::String*>(payload->pParam[after ? 3 : 2]) : nullptr;
@@ -902,11 +881,11 @@ void UIEquipStrengLogic::setEquipStrengthPopup(Events::EventInfo& info) {
                 UIEquipStrengthPopup1::placement(after, static_cast<int>(k));
             if (entry.size() < 2 || !at)
                 continue;
-            showText(popup->getLabel(at->name), LanguageEx::GetItemAttributeName(entry[0]));
-            showText(popup->getLabel(at->value), number(entry[1]));
-            setShown(popup->getLabel(at->companion), true);
+            uiset::showText(popup->getLabel(at->name), LanguageEx::GetItemAttributeName(entry[0]));
+            uiset::showText(popup->getLabel(at->value), number(entry[1]));
+            uiset::shown(popup->getLabel(at->companion), true);
             if (entry.size() >= 3)
-                showText(popup->getLabel(at->third), number(entry[2]));
+                uiset::showText(popup->getLabel(at->third), number(entry[2]));
         }
     }
 }
