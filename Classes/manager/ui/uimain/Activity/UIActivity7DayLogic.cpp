@@ -10,6 +10,7 @@
 #include "common/utils/MyAssert.h"
 #include "engine/base/Value.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
+#include "manager/ui/uimain/Activity/ActivityGoodsLook.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 
 namespace {
@@ -17,7 +18,6 @@ namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIActivity7DayLogic";
 constexpr int kListEvent = 357;
 constexpr int kClaimedEvent = 358;
-constexpr int kLookEquipEvent = 256;
 constexpr int kDaysText = 2374;
 constexpr float kRingTurn = 0.05f;
 constexpr int kLocked = 0;
@@ -154,15 +154,7 @@ void UIActivity7DayLogic::rewardClickCallBack(engine::Ref* /*ring*/, void* index
 
 void UIActivity7DayLogic::lookGood(engine::Ref* userObject) {
     guarded("lookGood", [this, userObject] {
-        auto* goods = dynamic_cast<engine::Integer*>(userObject);
-        if (!goods)
-            return;
-        Events::EVENTPARAM param;
-        param.nParam1[0] = goods->getValue();
-        param.nParam1[1] = goods->getValue();
-        param.nParam1[2] = 0;
-        param.pParam[4] = m_pWindow ? m_pWindow->getParent() : nullptr;
-        Events::EventInterface::ExecuteCallbackEvent(kLookEquipEvent, &param);
+        activitywindows::lookGoods(userObject, m_pWindow ? m_pWindow->getParent() : nullptr);
     });
 }
 

@@ -14,6 +14,7 @@
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
+#include "manager/ui/uimain/Activity/ActivityGoodsLook.h"
 #include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
@@ -22,7 +23,6 @@ namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIActivityLuckWheelLogic";
 constexpr int kShowList = 461;
 constexpr int kPrizeDrawn = 462;
-constexpr int kLookEquipEvent = 256;
 constexpr int kGiftItemId = 1;
 constexpr int kGiftItemCount = 1;
 
@@ -221,15 +221,7 @@ void UIActivityLuckWheelLogic::sendLuckWheelInfoLottery(engine::Ref*) {
 
 void UIActivityLuckWheelLogic::lookGood(engine::Ref* goods) {
     guarded("lookGood", [this, goods] {
-        auto* id = dynamic_cast<engine::Integer*>(goods);
-        if (!id)
-            return;
-        Events::EVENTPARAM param;
-        param.nParam1[0] = id->getValue();
-        param.nParam1[1] = id->getValue();
-        param.nParam1[2] = 0;
-        param.pParam[4] = m_pWindow ? m_pWindow->getParent() : nullptr;
-        Events::EventInterface::ExecuteCallbackEvent(kLookEquipEvent, &param);
+        activitywindows::lookGoods(goods, m_pWindow ? m_pWindow->getParent() : nullptr);
     });
 }
 

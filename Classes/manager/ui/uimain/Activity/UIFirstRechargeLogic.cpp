@@ -18,13 +18,13 @@
 #include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Activity/ActivityGoodsLook.h"
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIFirstRechargeLogic";
 constexpr int kClaimedEvent = 455;
-constexpr int kLookEquipEvent = 256;
 constexpr int kRechargeEvent = 338;
 constexpr int kTimeActivityEvent = 359;
 constexpr int kRechargeText = 100277;
@@ -173,15 +173,7 @@ void UIFirstRechargeLogic::clearItemAnimation(float /*elapsed*/) {
 
 void UIFirstRechargeLogic::lookGood(engine::Ref* goods) {
     guarded("lookGood", [this, goods] {
-        auto* id = dynamic_cast<engine::Integer*>(goods);
-        if (!id)
-            return;
-        Events::EVENTPARAM param;
-        param.nParam1[0] = id->getValue();
-        param.nParam1[1] = id->getValue();
-        param.nParam1[2] = 0;
-        param.pParam[4] = m_pWindow ? m_pWindow->getParent() : nullptr;
-        Events::EventInterface::ExecuteCallbackEvent(kLookEquipEvent, &param);
+        activitywindows::lookGoods(goods, m_pWindow ? m_pWindow->getParent() : nullptr);
     });
 }
 

@@ -123,6 +123,11 @@ bool isSelected(const CheckButton* check) {
     return check && check->isSelected();
 }
 
+void toggle(CheckButton* check) {
+    if (check)
+        check->setSelected(!check->isSelected());
+}
+
 void resetCheck(CheckButton* check) {
     if (!check)
         return;
@@ -453,8 +458,7 @@ void UIEquipStrengLogic::onClickButtonCallBack_ESL1Btn4(engine::Ref*, engine::Co
 void UIEquipStrengLogic::onClickButtonCallBack_ESL1Btn5(engine::Ref*, engine::ControlEvent) {
     logPress("ESL1Btn5");
     if (UIEquipStrengthLayer1* page = m_pWindow ? m_pWindow->getLayer1() : nullptr)
-        if (CheckButton* luck = page->m_pLuckCheck.get())
-            luck->setSelected(!luck->isSelected());
+        toggle(page->m_pLuckCheck.get());
 }
 
 void UIEquipStrengLogic::onClickButtonCallBack_ESL2Btn3(engine::Ref*, engine::ControlEvent) {
@@ -530,15 +534,13 @@ void UIEquipStrengLogic::onClickButtonCallBack_ESL4Btn5(engine::Ref*, engine::Co
 void UIEquipStrengLogic::onClickButtonCallBack_ESL4Btn6(engine::Ref*, engine::ControlEvent) {
     logPress("ESL4Btn6");
     if (UIEquipStrengthLayer4* page = m_pWindow ? m_pWindow->getLayer4() : nullptr)
-        if (CheckButton* check = page->m_pCheck1.get())
-            check->setSelected(!check->isSelected());
+        toggle(page->m_pCheck1.get());
 }
 
 void UIEquipStrengLogic::onClickButtonCallBack_ESL4Btn7(engine::Ref*, engine::ControlEvent) {
     logPress("ESL4Btn7");
     if (UIEquipStrengthLayer4* page = m_pWindow ? m_pWindow->getLayer4() : nullptr)
-        if (CheckButton* check = page->m_pCheck2.get())
-            check->setSelected(!check->isSelected());
+        toggle(page->m_pCheck2.get());
 }
 
 // --- purchase refreshes (each runs once) ---
