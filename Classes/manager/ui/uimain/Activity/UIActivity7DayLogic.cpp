@@ -9,8 +9,8 @@
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "engine/base/Value.h"
+#include "manager/ui/GoodsLookUp.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
-#include "manager/ui/uimain/Activity/ActivityGoodsLook.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 
 namespace {
@@ -154,7 +154,7 @@ void UIActivity7DayLogic::rewardClickCallBack(engine::Ref* /*ring*/, void* index
 
 void UIActivity7DayLogic::lookGood(engine::Ref* userObject) {
     guarded("lookGood", [this, userObject] {
-        activitywindows::lookGoods(userObject, m_pWindow ? m_pWindow->getParent() : nullptr);
+        goodslookup::raise(userObject, m_pWindow ? m_pWindow->getParent() : nullptr);
     });
 }
 

@@ -13,8 +13,8 @@
 #include "engine/base/Value.h"
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
+#include "manager/ui/GoodsLookUp.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
-#include "manager/ui/uimain/Activity/ActivityGoodsLook.h"
 #include "manager/ui/uimain/Activity/UIActivityLuckWheel.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
@@ -220,9 +220,8 @@ void UIActivityLuckWheelLogic::sendLuckWheelInfoLottery(engine::Ref*) {
 }
 
 void UIActivityLuckWheelLogic::lookGood(engine::Ref* goods) {
-    guarded("lookGood", [this, goods] {
-        activitywindows::lookGoods(goods, m_pWindow ? m_pWindow->getParent() : nullptr);
-    });
+    guarded("lookGood",
+            [this, goods] { goodslookup::raise(goods, m_pWindow ? m_pWindow->getParent() : nullptr); });
 }
 
 void UIActivityLuckWheelLogic::onClickButtonCallBack_UIActivityLuckWheelBtn01(engine::Ref*,

@@ -23,6 +23,7 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/ui/CCBLoader.h"
+#include "manager/ui/GoodsLookUp.h"
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/TableViewCellLoader.h"
 #include "manager/ui/UIMain_0316.h"
@@ -508,16 +509,7 @@ void UIActivityMagicTreeLogic::changeDropRegionStatusAniOver() {
 }
 
 void UIActivityMagicTreeLogic::onclickItem(engine::Ref* slot) {
-    auto* id = dynamic_cast<engine::Integer*>(slot);
-    if (!id)
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[0] = id->getValue();
-    param.nParam1[1] = id->getValue();
-    param.nParam1[2] = 0;
-    param.pParam[4] = m_pTree;
-    Events::EventInterface::ExecuteCallbackEvent(static_cast<Events::CallbackEventID>(kLookEquipEvent),
-                                                 &param);
+    goodslookup::raise(slot, m_pTree);
 }
 
 void UIActivityMagicTreeLogic::onClickButtonCallBack_UIActivityMagicTreeBtn01(

@@ -15,10 +15,10 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "manager/effect/CNodeStroke.h"
+#include "manager/ui/GoodsLookUp.h"
 #include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
-#include "manager/ui/uimain/Activity/ActivityGoodsLook.h"
 #include "manager/ui/uimain/Activity/UIFirstRecharge.h"
 
 namespace {
@@ -172,9 +172,8 @@ void UIFirstRechargeLogic::clearItemAnimation(float /*elapsed*/) {
 }
 
 void UIFirstRechargeLogic::lookGood(engine::Ref* goods) {
-    guarded("lookGood", [this, goods] {
-        activitywindows::lookGoods(goods, m_pWindow ? m_pWindow->getParent() : nullptr);
-    });
+    guarded("lookGood",
+            [this, goods] { goodslookup::raise(goods, m_pWindow ? m_pWindow->getParent() : nullptr); });
 }
 
 void UIFirstRechargeLogic::closeUIFirstRechargeView() {

@@ -8,6 +8,7 @@
 #include "data/activity/ActivityGoodsList.h"
 #include "db/DBManager.h"
 #include "engine/base/Value.h"
+#include "manager/ui/GoodsLookUp.h"
 
 const UILayoutMembers<UIMallXJFYScroll>& UIMallXJFYScroll::layoutMembers() {
     static const UILayoutMembers<UIMallXJFYScroll> rows = {
@@ -77,13 +78,5 @@ void UIMallXJFYNode::initView(int level, const CXJFYEGoodsList* gifts) {
 }
 
 void UIMallXJFYNode::lookGood(engine::Ref* goodsID) {
-    auto* id = dynamic_cast<engine::Integer*>(goodsID);
-    if (!id)
-        return;
-    Events::EVENTPARAM param;
-    param.nParam1[0] = id->getValue();
-    param.nParam1[1] = id->getValue();
-    param.nParam1[2] = 0;
-    param.pParam[4] = getParent();
-    Events::EventInterface::ExecuteCallbackEvent(Events::CE_UI_LOOKEQUIP, &param);
+    goodslookup::raise(goodsID, getParent());
 }
