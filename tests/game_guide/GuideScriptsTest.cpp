@@ -247,6 +247,18 @@ TEST_F(GuideScriptsTest, EveryTableScriptWalksFromItsStartToItsEnding) {
             EXPECT_TRUE(forge()->getPageLayer(kind)->isVisible()) << kind;
         };
     };
+    // A side window of the garden, opened by the furnace or explanation press and hidden by its close press.
+    using Side = engine::Node* (*)(HerbalGardenLogic&);
+    const Side furnace = [](HerbalGardenLogic& g) -> engine::Node* { return g.getFurnace(); };
+    const Side pharmacist = [](HerbalGardenLogic& g) -> engine::Node* { return g.getPharmacist(); };
+    const auto gardenSide = [this](Side side, bool shown) -> Received {
+        return [this, side, shown](const engine::LogCapture&) {
+            ASSERT_NE(garden(), nullptr);
+            engine::Node* window = side(*garden());
+            ASSERT_NE(window, nullptr);
+            EXPECT_EQ(window->isVisible(), shown);
+        };
+    };
     const std::vector<Walk> walks = {
         {"138",
          139,
@@ -344,27 +356,12 @@ TEST_F(GuideScriptsTest, EveryTableScriptWalksFromItsStartToItsEnding) {
           {"Task907BBtn", "Task907C", false, "Task907CBtn"},
           {"Task907CBtn", "Task907D", false, "Task907NextBtn", false},
           {"Task907NextBtn", "Task907E", false, "Task907EBtn"},
-          {"Task907EBtn", "Task907F", false, "Task907FBtn", true,
-           [this](const engine::LogCapture&) {
-               ASSERT_NE(garden(), nullptr);
-               ASSERT_NE(garden()->getFurnace(), nullptr) << "the garden window's furnace button";
-               EXPECT_TRUE(garden()->getFurnace()->isVisible());
-           }},
+          {"Task907EBtn", "Task907F", false, "Task907FBtn", true, gardenSide(furnace, true)},
           {"Task907FBtn", "Task907G", false, "Task907GBtn"},
           {"Task907GBtn", "Task907H", false, "Task907HBtn"},
-          {"Task907HBtn", "Task907I", false, "Task907IBtn", true,
-           [this](const engine::LogCapture&) {
-               EXPECT_FALSE(garden()->getFurnace()->isVisible()) << "the furnace's close button";
-           }},
-          {"Task907IBtn", "Task907J", false, "Task907JBtn", true,
-           [this](const engine::LogCapture&) {
-               ASSERT_NE(garden()->getPharmacist(), nullptr) << "the explanation button";
-               EXPECT_TRUE(garden()->getPharmacist()->isVisible());
-           }},
-          {"Task907JBtn", "Task907K", false, "Task907KBtn", true,
-           [this](const engine::LogCapture&) {
-               EXPECT_FALSE(garden()->getPharmacist()->isVisible()) << "the pharmacist's close button";
-           }},
+          {"Task907HBtn", "Task907I", false, "Task907IBtn", true, gardenSide(furnace, false)},
+          {"Task907IBtn", "Task907J", false, "Task907JBtn", true, gardenSide(pharmacist, true)},
+          {"Task907JBtn", "Task907K", false, "Task907KBtn", true, gardenSide(pharmacist, false)},
           {"Task907KBtn", "Task907L", false, "Task907LBtn", true,
            [this](const engine::LogCapture&) {
                EXPECT_NE(garden()->getFriendWindow(), nullptr) << "the garden window's friend button";
@@ -549,17 +546,21 @@ TEST_F(GuideScriptsTest, RealmGuideReturnsToLayerEUntilItsEndingRan) {
     press(902, "Task902BBtn");
     EXPECT_EQ(visibleLayer(layer), "Task902E");
 
-    guide->setTask902_5();
-    EXPECT_EQ(visibleLayer(layer), "Task902E") << "only for the current task 902";
+    // The character window's show operation, which quick button 1 opened.
+    auto* character =
+        dynamic_cast<UIPlayerAttributeLogic*>(hudLogic()->getUILogic(charwin_test::kCharacterSlot));
+    ASSERT_NE(character, nullptr);
+    ASSERT_NE(character->getView(), nullptr);
     layer->getMember("Task902E")->setVisible(false);
-    guide->setTask902_5();
-    EXPECT_EQ(visibleLayer(layer), "");
+    character->showUIPlayerAttribute();
+    EXPECT_EQ(visibleLayer(layer), "") << "only for the current task 902";
     TaskAI::getInstance()->setCurrentTaskID(902);
-    guide->setTask902_5();
+    character->showUIPlayerAttribute();
     EXPECT_EQ(visibleLayer(layer), "Task902E");
 
     press(902, "Task902EBtn");
     EXPECT_NE(top(), layer);
+    character->showUIPlayerAttribute();
     guide->setTask902_5();
     guide->setTask902(1, 902);
     EXPECT_NE(top(), layer) << "a finished realm guide does nothing";
