@@ -834,6 +834,8 @@ public:
     // The rise-order and the assistant logics: made on first use and kept
     // for the controller's life; init runs on every call.
     UIRiseOrderLogic* getUIRiseOrderLogic();
+    // The rise-order logic when it was made; null otherwise (makes nothing).
+    UIRiseOrderLogic* getExistingUIRiseOrderLogic() const;
     UIAssistantLogic* getUIAssistantLogic();
     // Made on first use with its window loaded hidden; kept until the HUD goes.
     UITimeActivityLogic* getUITimeActivityLogic();

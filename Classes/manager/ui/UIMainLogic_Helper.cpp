@@ -24,6 +24,10 @@ UIRiseOrderLogic* UIMainLogic::getUIRiseOrderLogic() {
     return heldLogic(m_pUIRiseOrderLogic, &UIRiseOrderLogic::createUIRiseOrderLogic);
 }
 
+UIRiseOrderLogic* UIMainLogic::getExistingUIRiseOrderLogic() const {
+    return static_cast<UIRiseOrderLogic*>(m_pUIRiseOrderLogic.get());
+}
+
 UIAssistantLogic* UIMainLogic::getUIAssistantLogic() {
     return heldLogic(m_pUIAssistantLogic, &UIAssistantLogic::createUIAssistantLogic);
 }

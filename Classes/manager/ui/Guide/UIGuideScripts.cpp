@@ -134,7 +134,7 @@ struct GuideScripts {
     }
     static void closeRiseOrder(UIGuideLogic& guide) {
         if (UIMainLogic* logic = guide.hud())
-            if (UIRiseOrderLogic* rise = logic->getUIRiseOrderLogic())
+            if (UIRiseOrderLogic* rise = logic->getExistingUIRiseOrderLogic())
                 rise->releaseUI();
     }
 };
