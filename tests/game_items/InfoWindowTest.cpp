@@ -146,7 +146,7 @@ protected:
         useTimeZone("UTC0");
         packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_born_color_grade) VALUES "
                   "(3001, 'Sword_of_dawn', 2, 3, 2), (501, 'Ruby', 5, 0, 0);"
-                  "INSERT INTO t_language (id, f_text) VALUES (27, '%d/%d/%d %d:'), (1335, '%d:%d');");
+                  "INSERT INTO t_language_flash (id, f_text) VALUES (27, '%d/%d/%d %d:'), (1335, '%d:%d');");
         testsupport::writeLayoutSource(temp, "package/20130323/Files/Items/UIInfoEquips01.ccbi",
                                        kEquipWindowSource);
         testsupport::writeLayoutSource(temp, "package/20130323/Files/Items/UIScrollInfoEquips01.ccbi",

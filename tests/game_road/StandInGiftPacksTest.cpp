@@ -1,10 +1,10 @@
 // The stand-in world's reward packs: the novice pack and the achievement
-// gift announced on the first scene entry, then the draw, the receipt and
-// the opening, each agreed once.
+// gift announced on the first achievement claim, then the draw, the receipt
+// and the opening, each agreed once.
 #include <gtest/gtest.h>
 
+#include "Packets/Achieve/AchieveMessages.h"
 #include "Packets/Item/GiftPackMessages.h"
-#include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "StandInWire.h"
 #include "tools/standin/StandInWorld.h"
 
@@ -18,9 +18,11 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(client.connected());
         enterWithRole(client, "gifts");
-        Packets::CGloadSceneSuccess loaded;
-        client.send(loaded);
-        ASSERT_TRUE(client.receiveNextAs(pack));
+        client.send(claim);
+        Packets::GCAchieveLingQu claimed;
+        ASSERT_TRUE(client.receiveNextAs(claimed));
+        ASSERT_EQ(claimed.m_nResult, 1);
+        ASSERT_TRUE(client.receiveAs(pack));
         ASSERT_TRUE(client.receiveNextAs(gift));
     }
     template <class Answer, class Ask> int answerTo(Ask& ask) {
@@ -31,13 +33,14 @@ protected:
     }
     StandInWorld world;
     WireClient client{world.peer().port()};
+    Packets::CGAchieveLingQu claim;
     Packets::GCPackageUpGradeList pack;
     Packets::GCAchieveGiftList gift;
 };
 
 } // namespace
 
-TEST_F(StandInGiftPacks, TheFirstEntryAnnouncesBothPacksAndTheDrawnPrizeIsListed) {
+TEST_F(StandInGiftPacks, TheFirstClaimAnnouncesBothPacksAndTheDrawnPrizeIsListed) {
     EXPECT_EQ(pack.m_nLevel, 1);
     EXPECT_FALSE(pack.m_goods.m_list.empty());
     EXPECT_EQ(gift.m_nState, 0);
@@ -48,11 +51,12 @@ TEST_F(StandInGiftPacks, TheFirstEntryAnnouncesBothPacksAndTheDrawnPrizeIsListed
                  (prize.m_nGoodsId == gift.m_drawn.m_nGoodsId && prize.m_nCount == gift.m_drawn.m_nCount);
     EXPECT_TRUE(listed) << "the turntable offers its start only for a listed prize";
 
-    // A second scene entry does not announce them again.
-    Packets::CGloadSceneSuccess again;
-    client.send(again);
-    Packets::GCAchieveGiftList repeated;
-    EXPECT_FALSE(client.receiveNextAs(repeated, 12));
+    // A second claim is agreed without announcing them again.
+    client.send(claim);
+    Packets::GCAchieveLingQu claimed;
+    ASSERT_TRUE(client.receiveAs(claimed));
+    EXPECT_EQ(claimed.m_nResult, 1);
+    EXPECT_TRUE(client.receive(300).empty());
 }
 
 TEST_F(StandInGiftPacks, TheGiftIsDrawnAndReceivedOnceAndThePackOpensOnceWithItsKeys) {

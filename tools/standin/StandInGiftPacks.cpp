@@ -1,11 +1,12 @@
-// The stand-in world's reward packs of the bag: a new role is announced a
-// novice upgrade pack and an achievement gift on its first scene entry. The
-// gift's turntable lists sixteen prizes, the drawn one in slot 5; a draw is
-// agreed once and the prize received once; the pack opens once with its keys.
+// The stand-in world's reward packs of the bag: a role's first achievement
+// claim is agreed and brings it a novice upgrade pack and an achievement gift.
+// The gift's turntable lists sixteen prizes, the drawn one in slot 5; a draw
+// is agreed once and the prize received once; the pack opens once with its keys.
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "Packets/Achieve/AchieveMessages.h"
 #include "Packets/Item/GiftPackMessages.h"
 #include "tools/standin/StandInFrames.h"
 #include "tools/standin/StandInWorld.h"
@@ -28,34 +29,49 @@ Packets::CAchieveGiftItem prizeAt(int slot) {
     return prize;
 }
 
-} // namespace
-
-std::vector<std::string> StandInWorld::giftPackFrames(Account& account) {
-    if (account.giftPacksSent)
-        return {};
-    account.giftPacksSent = true;
+// The two announcements.
+std::vector<std::string> packFrames(int giftState) {
     Packets::GCPackageUpGradeList pack;
-    pack.m_nKey1 = kGiftPackKey1;
-    pack.m_nKey2 = kGiftPackKey2;
+    pack.m_nKey1 = StandInWorld::kGiftPackKey1;
+    pack.m_nKey2 = StandInWorld::kGiftPackKey2;
     pack.m_nLevel = kPackLevel;
     pack.m_nAmount1 = kPackFirstAmount;
     pack.m_nAmount2 = kPackSecondAmount;
-    for (int goods : {kHerb, kPotion, kSword, kHerb, kPotion}) {
+    for (int goods : {StandInWorld::kHerb, StandInWorld::kPotion, StandInWorld::kSword, StandInWorld::kHerb,
+                      StandInWorld::kPotion}) {
         Packets::CGiftItem item;
         item.m_nGoodsId = goods;
         item.m_nCount = 2;
         pack.m_goods.m_list.push_back(item);
     }
     Packets::GCAchieveGiftList gift;
-    gift.m_nState = static_cast<uint8_t>(account.achieveGiftState);
+    gift.m_nState = static_cast<uint8_t>(giftState);
     for (int slot = 0; slot < kPrizes; ++slot)
         gift.m_prizes.m_list.push_back(prizeAt(slot));
     gift.m_drawn = prizeAt(kDrawnSlot);
-    gift.m_nGiftId = kAchieveGiftId;
+    gift.m_nGiftId = StandInWorld::kAchieveGiftId;
     return {frameOf(pack), frameOf(gift)};
 }
 
+} // namespace
+
 void StandInWorld::installGiftPacks() {
+    m_peer.respond(Packets::CGAchieveLingQu::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGAchieveLingQu ask;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || !decode(body, ask))
+            return std::vector<std::string>{};
+        Packets::GCAchieveLingQu claimed;
+        claimed.m_nResult = 1;
+        std::vector<std::string> frames{frameOf(claimed)};
+        if (!account->giftPacksSent) {
+            account->giftPacksSent = true;
+            for (std::string& frame : packFrames(account->achieveGiftState))
+                frames.push_back(std::move(frame));
+        }
+        return frames;
+    });
     m_peer.respond(Packets::CGAchieveGiftLotto::PACKET_ID, [this](int connection, const std::string& body) {
         Packets::CGAchieveGiftLotto ask;
         std::lock_guard<std::mutex> lock(m_mutex);

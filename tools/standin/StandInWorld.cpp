@@ -326,8 +326,6 @@ void StandInWorld::install() {
             frames.push_back(std::move(frame));
         frames.push_back(blessTreeBadgeFrame(*account));
         frames.push_back(cheeringSwitchFrame());
-        for (std::string& frame : giftPackFrames(*account))
-            frames.push_back(std::move(frame));
         // The task's progress comes again once the map is loaded: the client
         // then walks the player to the task's next target.
         if (account->taskAccepted)

@@ -210,9 +210,8 @@ private:
     // Divination: the state, the draws and the collect (StandInDivine.cpp).
     void installDivine();
     // The novice upgrade pack and the achievement gift (StandInGiftPacks.cpp):
-    // announced on the first scene entry, then the draw, receipt and opening.
+    // announced on the first achievement claim, then the draw, receipt and opening.
     void installGiftPacks();
-    std::vector<std::string> giftPackFrames(Account& account);
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).
