@@ -196,6 +196,19 @@ TEST_F(GiftPackTest, StartIsOfferedOnlyForADrawnPrizeOnTheListAndStateTwoOpensOn
     }
 }
 
+TEST_F(GiftPackTest, TheTurntableIsTheTopWindowUntilClosed) {
+    const std::vector<int> goods = prizes(4);
+    UIPackagechengjiu* gift = listed(0, goods, goods[1]);
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(UIManager::getInstance()->getTopUI(), gift);
+    EXPECT_TRUE(gift->isVisible());
+    gift->onClickButtonCallBack_UIPackagechengjiuCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(gift->isVisible());
+    EXPECT_EQ(UIManager::getInstance()->getTopUI(), nullptr);
+    EXPECT_EQ(listed(0, goods, goods[1]), gift) << "made once";
+    EXPECT_EQ(UIManager::getInstance()->getTopUI(), gift);
+}
+
 TEST_F(GiftPackTest, ALongPrizeListIsReadWholeAndShowsSixteen) {
     const std::vector<int> goods = prizes(20);
     UIPackagechengjiu* gift = listed(0, goods, goods[3]);

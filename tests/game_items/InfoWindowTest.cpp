@@ -1,9 +1,13 @@
-// The older item information window shown by the HUD for a non-equipment item.
+// The older item and equipment information windows the HUD shows for item
+// and equipment links.
+#include <cmath>
 #include <string>
 
 #include "ItemFixture.h"
 #include "common/utils/Language.h"
 #include "data/GoodsItem.h"
+#include "data/equip/EquipDynamicInfo.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "support/LayoutSource.h"
 
@@ -84,4 +88,163 @@ TEST_F(InfoWindowTest, BindingOneHidesTheBindingLineAndNoEndDateHidesBothTimeLab
         EXPECT_TRUE(page->getTime()->isVisible());
         EXPECT_EQ(page->getTime()->getString(), "2015-01-31");
     }
+}
+
+namespace {
+
+const char* const kEquipWindowSource = R"(
+node UIInfoEquips01
+  node CCScrollView root ScrollInfoEquips
+    position position 20 30
+    size contentSize 360 400
+    file container "20130323/Files/Items/UIScrollInfoEquips01.ccbi"
+  node CCSprite root EquipsInfoSlideFlag
+    size contentSize 10 40
+  node CCSpriteButton root EquipsInfoCloseBtn
+)";
+
+// Every node of the equipment page as a label (a label is also a sprite and a
+// node); the base attribute's extra line at y 500.
+std::string equipPageSource() {
+    std::string source = "node UIScrollInfoEquips01\n  size contentSize 360 720\n";
+    const auto node = [&source](const std::string& name) {
+        source += "  node CCLabelTTF root " + name + "\n";
+        if (name == "UIInfoEquipEffect2")
+            source += "    position position 20 500\n";
+    };
+    for (const char* name :
+         {"UIInfoEquipName", "UIInfoEquipIcon", "UIInfoEquipLabel1", "UIInfoEquipLabel2", "UIInfoEquipLabel3",
+          "UIInfoEquipLabel4", "UIInfoEquipDescribe", "UIInfoEquipAddeffectflag", "UIInfoEquipGems",
+          "UIInfoEquipBinding", "UIInfoEquipTimeflag", "UIInfoEquipTime", "UIInfoEquipDurable",
+          "UIInfoEquipStrengthenlevel", "UIInfoEquipStrengthenStar", "UIInfoEquipEffect1",
+          "UIInfoEquipEffect1Num1", "UIInfoEquipEffect2", "UIInfoEquipEffect2Num2"})
+        node(name);
+    for (int k = 1; k <= 4; ++k) {
+        const std::string n = std::to_string(k);
+        for (const std::string& name :
+             {"UIInfoEquipAddeffect" + n, "UIInfoEquipAddeffect" + n + "Num" + n,
+              "UIInfoEquipAddeffect" + n + "Max" + n, "UIInfoEquipAddeffect" + n + "Max" + n + "Num" + n})
+            node(name);
+    }
+    for (int k = 1; k <= 6; ++k) {
+        const std::string n = std::to_string(k);
+        for (const std::string& name : {"UIInfoEquipGemsName" + n, "UIInfoEquipGemsIcon" + n,
+                                        "UIInfoEquipGemsEffect" + n, "UIInfoEquipGemsEffect" + n + "Num" + n})
+            node(name);
+    }
+    for (int k = 1; k <= 10; ++k)
+        node("UIInfoEquipStar" + std::to_string(k));
+    return source;
+}
+
+constexpr int kSword = 3001;
+
+class EquipWindowTest : public ItemTest {
+protected:
+    void SetUp() override {
+        ItemTest::SetUp();
+        useTimeZone("UTC0");
+        packageDb("INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_position, f_born_color_grade) VALUES "
+                  "(3001, 'Sword_of_dawn', 2, 3, 2), (501, 'Ruby', 5, 0, 0);"
+                  "INSERT INTO t_language_flash (id, f_text) VALUES (27, '%d/%d/%d %d:'), (1335, '%d:%d');");
+        testsupport::writeLayoutSource(temp, "package/20130323/Files/Items/UIInfoEquips01.ccbi",
+                                       kEquipWindowSource);
+        testsupport::writeLayoutSource(temp, "package/20130323/Files/Items/UIScrollInfoEquips01.ccbi",
+                                       equipPageSource());
+        runGameScene();
+        hud = RecordingHud::install();
+        info = EquipDynamicInfo::create();
+        info->itemId = kSword;
+    }
+    UIScrollInfoEquips01* lookAt() {
+        hud->lookUpEquip(info.get());
+        UIInfoEquips01* window = hud->getUIInfoEquip();
+        EXPECT_NE(window, nullptr);
+        if (!window)
+            return nullptr;
+        EXPECT_TRUE(window->isVisible());
+        return window->getContent();
+    }
+    static int visibleGems(const UIScrollInfoEquips01& page) {
+        int shown = 0;
+        for (int r = 0; r < UIScrollInfoEquips01::kGems; ++r)
+            shown += page.getGemName(r)->isVisible() ? 1 : 0;
+        return shown;
+    }
+    RecordingHud* hud = nullptr;
+    engine::RefPtr<EquipDynamicInfo> info;
+};
+
+} // namespace
+
+TEST_F(EquipWindowTest, ThreeGemsThenFiveShowFiveRowsPackedBelowTheHeader) {
+    info->inlayText = "501,1,10;501,2,20;501,3,30";
+    UIScrollInfoEquips01* page = lookAt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(visibleGems(*page), 3);
+    EXPECT_EQ(page->getGemName(0)->getString(), "Ruby");
+
+    info->inlayText = "501,1,10;501,2,20;501,3,30;501,4,40;501,5,50";
+    page = lookAt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(visibleGems(*page), 5);
+    EXPECT_FALSE(page->getGemName(5)->isVisible());
+    // No appended entry: the gem header 25 below the extra line, rows 29 and then 27 apart.
+    EXPECT_FALSE(page->getAppendedHeader()->isVisible());
+    EXPECT_TRUE(page->getGemsHeader()->isVisible());
+    EXPECT_FLOAT_EQ(page->getGemsHeader()->getPosition().y, 475);
+    for (int r = 0; r < 5; ++r)
+        EXPECT_FLOAT_EQ(page->getGemName(r)->getPosition().y, 446 - 27 * r) << r;
+    EXPECT_FLOAT_EQ(page->getBinding()->getPosition().y, 446 - 27 * 5);
+
+    // A short first entry hides the header and takes no room.
+    info->inlayText = "501;501,2,20";
+    page = lookAt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->getGemsHeader()->isVisible());
+    EXPECT_FALSE(page->getGemName(0)->isVisible());
+    EXPECT_FLOAT_EQ(page->getGemName(1)->getPosition().y, 446);
+}
+
+TEST_F(EquipWindowTest, NameStarsAndExpiryOfTheLookedAtAndTheOwnPiece) {
+    info->strengthenText = "0,0,1,0,5,1,0";
+    info->endTime = 1421749815.0 * 1000; // 2015-01-20 10:30:15 UTC
+    info->value4 = 80;
+    info->value5 = 100;
+    UIScrollInfoEquips01* page = lookAt();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getName()->getString(), "Sword");
+    EXPECT_EQ(page->getStrengthenLevel()->getString(), "7");
+    for (int k = 0; k < UIScrollInfoEquips01::kStars; ++k)
+        EXPECT_EQ(page->getStar(k)->isVisible(), k < 7) << k + 1;
+    EXPECT_EQ(page->getDurable()->getString(), "80/100");
+    EXPECT_TRUE(page->getTimeCaption()->isVisible());
+    EXPECT_EQ(page->getTime()->getString(), "2015/1/20 10:30:15");
+
+    info->endTime = 0;
+    hud->lookUpMyEquip(info.get());
+    UIInfoEquips01* mine = hud->findMyUIInfoEquip();
+    ASSERT_NE(mine, nullptr);
+    ASSERT_NE(mine, hud->getUIInfoEquip());
+    EXPECT_TRUE(mine->isVisible());
+    EXPECT_EQ(mine->getContent()->getName()->getString(), "Sword[SELF]");
+    EXPECT_FALSE(mine->getContent()->getTime()->isVisible());
+    EXPECT_FLOAT_EQ(mine->getPosition().x,
+                    hud->getQuickLayerHeightPoint().x + hud->getUIInfoEquip()->getContentSize().width);
+}
+
+TEST_F(EquipWindowTest, TheIndicatorStaysAtTheTopWhileThePageIsNotTallerThanTheView) {
+    ASSERT_NE(lookAt(), nullptr);
+    UIInfoEquips01* window = hud->getUIInfoEquip();
+    UIScrollInfoEquips01* page = window->getContent();
+    const float view = window->getScrollView()->getViewSize().height;
+    const float flag = window->getIndicator()->getContentSize().height;
+    const float top = window->getScrollView()->getPosition().y + view / 2 - flag / 2 + (view - flag) - flag;
+    // A taller page opens at its top, where the indicator starts.
+    EXPECT_FLOAT_EQ(window->getIndicator()->getPosition().y, top);
+
+    page->setContentSize(engine::Size(360, view));
+    window->refreshUI(nullptr);
+    EXPECT_TRUE(std::isfinite(window->getIndicator()->getPosition().y));
+    EXPECT_FLOAT_EQ(window->getIndicator()->getPosition().y, top);
 }

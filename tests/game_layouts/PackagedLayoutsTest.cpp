@@ -214,6 +214,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
@@ -444,6 +445,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Package/UIPackageXinshou.ccbi", unboundOf<UIPackageXinshou>},
     {"20130323/Files/Items/UIInfoItems01.ccbi", unboundOf<UIInfoItems01>},
     {"20130323/Files/Items/UIScrollInfoItems01.ccbi", unboundOf<UIScrollInfoItems01>},
+    {"20130323/Files/Items/UIInfoEquips01.ccbi", unboundOf<UIInfoEquips01>},
+    {"20130323/Files/Items/UIScrollInfoEquips01.ccbi", unboundOf<UIScrollInfoEquips01>},
     {F "Layer/UILayerGray.ccbi", unboundOf<UILayerGray>},
     {F "Package/UIPackagechengjiu.ccbi", unboundOf<UIPackagechengjiu>},
     {F "StoreHouse/UIStoreHouse.ccbi", unboundOf<UIStoreHouse>},

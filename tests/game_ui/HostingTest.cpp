@@ -567,6 +567,7 @@ TEST(HostedWindowTable, RowsWhoseClassIsNotBuiltYet) {
                                                   "UIHerbalGarden",
                                                   "UIHookEnd",
                                                   "UIHorse",
+                                                  "UIInfoEquips01",
                                                   "UIInfoItems01",
                                                   "UIInstanceNew",
                                                   "UIInstanceReward",

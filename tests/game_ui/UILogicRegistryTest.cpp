@@ -167,7 +167,7 @@ TEST_F(UILogicRegistryTest, InitWithoutLayoutOrTwiceWritesItsCheckLineAndKeepsTh
     UIMain_0316* hud = UIMain_0316::getInstance();
     ASSERT_NE(hud, nullptr);
     UIMainLogic* controller = hud->getUIMainLogic();
-    engine::ColourLayer* gray = controller->getUILayerGray();
+    engine::Node* gray = controller->getUILayerGray();
     capture.clear();
     EXPECT_TRUE(controller->init(hud));
     EXPECT_TRUE(capture.contains("function:init line:"));

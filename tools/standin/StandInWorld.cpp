@@ -385,6 +385,7 @@ void StandInWorld::install() {
     installFactionWar();
     installShops();
     installItemUnite();
+    installGiftPacks();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -52,6 +52,12 @@ public:
     static constexpr int kHerb = 1001;
     static constexpr int kPotion = 2001;
     static constexpr int kSword = 3001;
+    // The reward packs' keys and the achievement gift's states.
+    static constexpr int kGiftPackKey1 = 7001;
+    static constexpr int kGiftPackKey2 = 1;
+    static constexpr int kAchieveGiftId = 9001;
+    static constexpr int kGiftDrawn = 2;
+    static constexpr int kGiftReceived = 3;
     static constexpr int kRobe = 3002;
     // The item uses received, goods id and cell, oldest first.
     std::vector<std::pair<int, int>> itemUses() const {
@@ -135,6 +141,11 @@ private:
         GuildBeast beast;
         // The secret realm's opening time, 0 to 2.
         int realmTime = 1;
+        // The reward packs: announced once; the achievement gift's state
+        // (0 offered, 2 drawn, 3 received) and whether the novice pack opened.
+        bool giftPacksSent = false;
+        int achieveGiftState = 0;
+        bool giftPackOpened = false;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -198,6 +209,9 @@ private:
     void installLuckWheel();
     // Divination: the state, the draws and the collect (StandInDivine.cpp).
     void installDivine();
+    // The novice upgrade pack and the achievement gift (StandInGiftPacks.cpp):
+    // announced on the first achievement claim, then the draw, receipt and opening.
+    void installGiftPacks();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -210,6 +210,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo02.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
@@ -657,8 +658,8 @@ const std::vector<LayoutLoaderRow>& CCBLoader::layoutLoaderRows() {
         {355, "UICouplesChangeJadeItem", layoutLoaderMaker<UICouplesChangeJadeItemLoader>},
         {356, "UICouplesChangeJadeTips", layoutLoaderMaker<UICouplesChangeJadeTipsLoader>},
         {357, "UIRealm", layoutLoaderMaker<UIRealmLoader>},
-        {358, "UIScrollInfoEquips01", nullptr},
-        {359, "UIInfoEquips01", nullptr},
+        {358, "UIScrollInfoEquips01", layoutLoaderMaker<UIScrollInfoEquips01Loader>},
+        {359, "UIInfoEquips01", layoutLoaderMaker<UIInfoEquips01Loader>},
         {360, "UIScrollInfoItems01", layoutLoaderMaker<UIScrollInfoItems01Loader>},
         {361, "UIInfoItems01", layoutLoaderMaker<UIInfoItems01Loader>},
         {362, "UIItemInfoNEW", layoutLoaderMaker<UIItemInfoNEWLoader>},

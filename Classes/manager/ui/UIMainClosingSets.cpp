@@ -20,6 +20,7 @@
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/faction/UIFactionBanner.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 #include "manager/ui/uimain/package/UIPackagechengjiu.h"
@@ -179,8 +180,9 @@ const std::vector<UIMainClosingSet>& uiMainClosingSets() {
              {"bag, stable, equipment tips, revival, chat",
               {"UIPackage", "UIPackageActive", "UIStoreHouseHorse", "UIInfoEquips01", "UIReborn", "UIReborn2",
                "UIChat"},
-              [](UIMainLogic&) {
+              [](UIMainLogic& hud) {
                   hideRegistry({34, 35, 36});
+                  hide(hud.findMyUIInfoEquip());
               },
               nullptr},
              {"gray cover", {}, [](UIMainLogic& hud) { hide(hud.getUILayerGray()); }, nullptr},

@@ -51,6 +51,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallXJFY.h"
@@ -203,7 +204,7 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         {"UIPackageXinshou", isKindOf<UIPackageXinshou>, F "Package/UIPackageXinshou.ccbi", D, false,
          P::Centre, Shown, -1, nullptr, nullptr, nullptr},
         {"UIPackagechengjiu", isKindOf<UIPackagechengjiu>, F "Package/UIPackagechengjiu.ccbi", D, false,
-         P::Centre, Shown, -1, nullptr, nullptr, nullptr},
+         P::Centre, Visible, -1, nullptr, nullptr, nullptr},
         {"UIMail", isKindOf<UIMail>, F "Infomation/UIMail.ccbi", D, true, P::Centre, Visible, -1,
          &UIMail::bindHosted, nullptr, nullptr},
         {"UIResolve", isKindOf<UIResolve>, F "Package/UIResolve.ccbi", K, false, P::Centre, Visible, -1,
@@ -278,8 +279,8 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
         // Item look-up.
         {"UIInfoItems01", isKindOf<UIInfoItems01>, "20130323/Files/Items/UIInfoItems01.ccbi", K, false,
          P::Centre, Visible, -1, nullptr, nullptr, nullptr},
-        {"UIInfoEquips01", nullptr, "20130323/Files/Items/UIInfoEquips01.ccbi", K, false, P::None, Hidden, -1,
-         nullptr, nullptr, nullptr},
+        {"UIInfoEquips01", isKindOf<UIInfoEquips01>, "20130323/Files/Items/UIInfoEquips01.ccbi", K, false,
+         P::None, Hidden, -1, &UIInfoEquips01::bindHosted, nullptr, nullptr},
         {"UIBuying", isKindOf<UIBuying>, F "Buying/UIBuying.ccbi", K, false, P::Centre, Visible, -1, nullptr,
          nullptr, nullptr},
         {"UIPackageActive", isKindOf<UIPackageActive>, F "Package/UIPackageActive.ccbi", K, false, P::Centre,

@@ -36,6 +36,8 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/otherattribute/OtherPlayerAttributeLogic.h"
 
 void closeHostedWindows(UIMainLogic& hud);
@@ -82,6 +84,11 @@ UIMainLogic::~UIMainLogic() {
         if (m_pUILayerGray->getParent() && m_pUILayerGray->getParent() != m_pUIMain)
             m_pUILayerGray->removeFromParentAndCleanup(true);
         m_pUILayerGray.reset();
+    }
+    if (m_pMyUIInfoEquip) {
+        if (m_pMyUIInfoEquip->getParent() && m_pMyUIInfoEquip->getParent() != m_pUIMain)
+            m_pMyUIInfoEquip->removeFromParentAndCleanup(true);
+        m_pMyUIInfoEquip.reset();
     }
     m_pUIGuideLayer.reset();
     m_pPendingIds.reset();
@@ -148,13 +155,25 @@ void UIMainLogic::initMainLayer() {
     setShown(m_pUIMain->m_pFarawayIcon03, false);
 }
 
+engine::Node* UIMainLogic::getUILayerGray() const {
+    return m_pUILayerGray.get();
+}
+
 void UIMainLogic::initUILayerGray() {
     if (m_pUILayerGray)
         return;
-    const engine::Size screen = engine::Director::getInstance()->getWinSize();
-    m_pUILayerGray = engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height);
-    if (!m_pUILayerGray)
-        return;
+    m_pUILayerGray = dynamic_cast<UILayerGray*>(CCBLoader::GetMe()->GetNode(UILayerGray::kLayoutPath, this));
+    if (!m_pUILayerGray) {
+        // Without its layout the backdrop is built in code with the same look:
+        // covering windows rely on it.
+        const engine::Size screen = engine::Director::getInstance()->getWinSize();
+        m_pUILayerGray = UILayerGray::create();
+        if (!m_pUILayerGray)
+            return;
+        m_pUILayerGray->setContentSize(screen);
+        m_pUILayerGray->addChild(
+            engine::ColourLayer::create(engine::Colour4B(0, 0, 0, 153), screen.width, screen.height));
+    }
     m_pUILayerGray->setVisible(false);
     if (m_pUIMain)
         m_pUIMain->addChild(m_pUILayerGray.get());

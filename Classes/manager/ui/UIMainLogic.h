@@ -61,6 +61,8 @@ class NetHorseTSData;
 class OtherNetData;
 class GoodsItem;
 class EquipDynamicInfo;
+class UIInfoEquips01;
+class UILayerGray;
 class UIDropLogic;
 class UIArtifactLogic;
 class UIAssistantLogic;
@@ -152,10 +154,9 @@ public:
         return m_pUIMain;
     }
     // The gray full-screen cover that covering windows put beneath themselves;
-    // a hidden child of the HUD layer while no covering window is open.
-    engine::ColourLayer* getUILayerGray() const {
-        return m_pUILayerGray.get();
-    }
+    // a hidden child of the HUD layer while no covering window is open (null
+    // before initUILayerGray).
+    engine::Node* getUILayerGray() const;
 
     // Builds the trade window when there is none: on the HUD layer, hidden.
     void createUITrade();
@@ -501,6 +502,8 @@ private:
     engine::RefPtr<GoodsItem> m_pShownItem;
     engine::RefPtr<EquipDynamicInfo> m_pLookedUpEquip;
     engine::RefPtr<EquipDynamicInfo> m_pLookedUpMyEquip;
+    // The equipment window of the own worn piece (the looked-at one is the hosted row).
+    engine::RefPtr<UIInfoEquips01> m_pMyUIInfoEquip;
     // The enter-scene, ranking and payment rules of the dispatch.
     void onEnterScene(const Events::EVENTPARAM& param);
     void onPaymentOrder(const Events::EVENTPARAM& param);
@@ -541,7 +544,7 @@ private:
     engine::RefPtr<engine::Ref> m_pUIFactionBannerLogic;
     engine::RefPtr<engine::Ref> m_pUIWealthofHeavenLogic;
     engine::RefPtr<UIBaseLayer> m_pUIActivity;
-    engine::RefPtr<engine::ColourLayer> m_pUILayerGray;
+    engine::RefPtr<UILayerGray> m_pUILayerGray;
     engine::RefPtr<engine::Ref> m_arrUILogic[kUILogicCount];
     // The rows initUILogic filled the slots from, for the hooks.
     std::vector<UILogicRow> m_vecUILogicRows;

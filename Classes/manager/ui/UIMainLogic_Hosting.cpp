@@ -24,6 +24,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "manager/UIManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIBaseLayer.h"
@@ -48,6 +49,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Logic.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/RechargePriceButtons.h"
 #include "manager/ui/uimain/mall/UIMallXJFYTips.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
@@ -421,11 +423,17 @@ void UIMainLogic::refreshUIPackageXinshou(Events::EventInfo& info) {
 }
 
 void UIMainLogic::refreshUIPackagechengjiu(Events::EventInfo& info) {
+    const bool made = !getHostedWindow("UIPackagechengjiu");
     auto* gift = dynamic_cast<UIPackagechengjiu*>(initHostedWindow("UIPackagechengjiu"));
     if (!gift)
         return;
+    // The turntable stays the top window of the stack while it is open.
+    UIManager* stack = UIManager::getInstance();
+    if (made)
+        stack->addUITop(gift->getParent(), gift, true);
     if (info.executeParam)
         gift->initView(*info.executeParam);
+    stack->addUITop(gift->getParent(), gift, true);
     gift->setIsClickAndVisible(true, true);
 }
 

@@ -19,7 +19,9 @@
 #include "manager/sprite/player/Player.h"
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/package/UIPackageActive.h"
 
@@ -124,10 +126,16 @@ void UIMainLogic::lookUpEquip(EquipDynamicInfo* info) {
 
 void UIMainLogic::showLookedUpEquip(EquipDynamicInfo* info) {
     m_pLookedUpEquip = info;
-    if (UIBaseLayer* window = initHostedWindow("UIInfoEquips01")) {
+    auto* window = getUIInfoEquip();
+    if (!window)
+        return;
+    UIInfoEquips01* mine = m_pMyUIInfoEquip.get();
+    if (mine && mine->isVisible())
+        window->setPosition(getQuickLayerHeightPoint());
+    else
         window->centerToParentWindow();
-        window->setIsClickAndVisible(true, true);
-    }
+    const EquipCmpParam param{info, false};
+    window->refreshUI(&param);
 }
 
 void UIMainLogic::lookUpMyEquip(EquipDynamicInfo* info) {
@@ -136,6 +144,39 @@ void UIMainLogic::lookUpMyEquip(EquipDynamicInfo* info) {
         return;
     }
     m_pLookedUpMyEquip = info;
+    UIInfoEquips01* looked = getUIInfoEquip();
+    UIInfoEquips01* mine = getMyUIInfoEquip();
+    if (!mine)
+        return;
+    engine::Point at = getQuickLayerHeightPoint();
+    at.x += looked ? looked->getContentSize().width : 0;
+    mine->setPosition(at);
+    const EquipCmpParam param{info, true};
+    mine->refreshUI(&param);
+}
+
+UIInfoEquips01* UIMainLogic::createUIInfoEquips() {
+    auto* window = dynamic_cast<UIInfoEquips01*>(createHostedWindow("UIInfoEquips01"));
+    if (window)
+        window->initUI();
+    return window;
+}
+
+UIInfoEquips01* UIMainLogic::getUIInfoEquip() {
+    return dynamic_cast<UIInfoEquips01*>(initHostedWindow("UIInfoEquips01"));
+}
+
+UIInfoEquips01* UIMainLogic::getMyUIInfoEquip() {
+    if (m_pMyUIInfoEquip)
+        return m_pMyUIInfoEquip.get();
+    m_pMyUIInfoEquip = createUIInfoEquips();
+    if (!m_pMyUIInfoEquip)
+        return nullptr;
+    m_pMyUIInfoEquip->setIsClickAndVisible(false, true);
+    if (m_pUIMain)
+        m_pUIMain->addChild(m_pMyUIInfoEquip.get());
+    m_pMyUIInfoEquip->setIsClickAndVisible(false, true);
+    return m_pMyUIInfoEquip.get();
 }
 
 int UIMainLogic::onLookUpEquip(Events::EventInfo& info) {
