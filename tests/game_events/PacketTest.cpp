@@ -176,6 +176,17 @@ TEST_F(PacketTest, OneFieldListGivesWritesReadsAndSize) {
         SocketInputStream shortIn(body.data(), static_cast<int>(n));
         EXPECT_FALSE(cut.Reads(shortIn)) << n << " bytes";
     }
+
+    // A text whose count has the top bit set is refused with its report, and
+    // the field is left empty.
+    std::string negative = body;
+    negative[16] = '\x80';
+    GCTestAll refused;
+    refused.m_strName = "old";
+    SocketInputStream negativeIn(negative.data(), static_cast<int>(negative.size()));
+    EXPECT_FALSE(refused.Reads(negativeIn));
+    EXPECT_EQ(refused.m_strName, "");
+    EXPECT_TRUE(capture.contains("NetData..text count out of range!"));
 }
 
 TEST_F(PacketTest, EachDirectionOnlyDoesItsOwnHalf) {

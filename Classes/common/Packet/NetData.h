@@ -107,6 +107,11 @@ public:
     int32_t getLong() { return getFixed<int32_t>(); }
     double getDouble() { return getFixed<double>(); }
     std::string getString();
+    // The same text as getString, read into `out` where it stands: a text
+    // field reuses its string instead of taking a new one and moving it in.
+    // Inline for a text that is there whole; any other case goes through
+    // getString, with its reports.
+    inline void readString(std::string& out);
     std::string getChars(int count);
 
     int getDataLength() const;
@@ -204,6 +209,19 @@ inline bool NetData::borrow(const char* data, int length) {
     m_bFailed = false;
     return true;
 #endif
+}
+
+inline void NetData::readString(std::string& out) {
+    if (__builtin_expect(!m_bFailed && m_pBuffer && m_nReadRemaining >= 2, 1)) {
+        const auto count = netbytes::load<int16_t>(m_pCursor, m_bIsHtoN != netbytes::HOST_IS_BIG_ENDIAN);
+        if (__builtin_expect(count >= 0 && count <= m_nReadRemaining - 2, 1)) {
+            out.assign(m_pCursor + 2, static_cast<std::size_t>(count));
+            m_pCursor += 2 + count;
+            m_nReadRemaining -= 2 + count;
+            return;
+        }
+    }
+    out = getString();
 }
 
 template <class T> inline __attribute__((always_inline)) T NetData::getFixed() {

@@ -134,12 +134,6 @@ CNetIO& CNetIO::operator>>(float&) {
     return *this;
 }
 
-CNetIO& CNetIO::operator>>(std::string& value) {
-    if (m_pNetData)
-        value = m_pNetData->getString();
-    return *this;
-}
-
 CNetIO& CNetIO::operator>>(InterUTF& value) {
     if (!m_pNetData)
         return *this;

@@ -58,7 +58,11 @@ public:
     CNetIO& operator>>(uint32_t& value) { return readAs<int32_t>(value); }
     CNetIO& operator>>(double& value) { return readAs<double>(value); }
     CNetIO& operator>>(float& value);
-    CNetIO& operator>>(std::string& value);
+    CNetIO& operator>>(std::string& value) {
+        if (m_pNetData)
+            m_pNetData->readString(value);
+        return *this;
+    }
     CNetIO& operator>>(InterUTF& value);
 
     // Null when the buffer could not be allocated.

@@ -102,6 +102,20 @@ private:
                 return;
             }
         }
+        if constexpr (std::is_same_v<T, std::string>) {
+            // A text that is there whole is read from the cursor too, into
+            // the field's own string; anything else goes to the stream, which
+            // reports it.
+            if (cursor.taken && cursor.left >= 2) {
+                const auto count = netbytes::load<int16_t>(cursor.at, cursor.swap);
+                if (count >= 0 && count <= cursor.left - 2) {
+                    field.assign(cursor.at + 2, static_cast<std::size_t>(count));
+                    cursor.at += 2 + count;
+                    cursor.left -= 2 + count;
+                    return;
+                }
+            }
+        }
         cursor.putBack(m_in);
         if constexpr (HasFields<T>::value)
             field.Fields(*this);
