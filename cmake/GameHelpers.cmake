@@ -1,3 +1,14 @@
+# The tests' and the build's own programs' code in the optimised builds
+# (tests/ and tools/ add these options): the engine's and the game's libraries
+# keep the build type's optimisation and debug information, as faults that
+# show only when optimised must fail there, while the test sources, whose
+# compile at -O2 -g took about twice as long, and the stand-in services build
+# at -O1 with line tables only. They follow the build type's flags, so they
+# win; Debug builds keep their own. -O1 keeps the precompiled headers usable
+# (a header built with optimisation serves only optimised sources).
+set(GAME_TEST_CODE_OPTIONS $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>
+                           $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-g1>)
+
 # engine_add_area(<area> [DEPS <targets>...])
 # Builds every .cpp under engine/<area>/ into the library engine_<area> (static,
 # or shared with GAME_SHARED_LIBS).
