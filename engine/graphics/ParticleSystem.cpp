@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Create.h"
 #include "engine/base/Log.h"
@@ -119,7 +120,7 @@ Texture2D* textureFromEmbeddedData(const std::string& data, const std::string& s
         return nullptr;
     }
     return createRefWith<Texture2D>([&](Texture2D* texture) {
-        return texture->initWithImage(image, Texture2D::defaultAlphaPixelFormat());
+        return texture->initWithImage(std::move(image), Texture2D::defaultAlphaPixelFormat());
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/graphics/GpuRelease.h"
@@ -110,13 +111,32 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
 }
 
 bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
+    if (!initShapeOf(image, format))
+        return false;
+    if (keepsPixelsOf(image))
+        m_pixels = image.pixels;
+    return true;
+}
+
+bool Texture2D::initWithImage(Image&& image, PixelFormat format) {
+    if (!initShapeOf(image, format))
+        return false;
+    if (keepsPixelsOf(image))
+        m_pixels = std::move(image.pixels);
+    image.pixels = std::vector<uint8_t>();
+    return true;
+}
+
+bool Texture2D::initShapeOf(const Image& image, PixelFormat format) {
     if (!initWithData(nullptr, format, image.width, image.height,
                       Size(float(image.width), float(image.height))))
         return false;
-    if (g_keepPixels && image.pixels.size() == std::size_t(image.width) * std::size_t(image.height) * 4)
-        m_pixels = image.pixels;
     m_premultipliedAlpha = image.premultiplied;
     return true;
+}
+
+bool Texture2D::keepsPixelsOf(const Image& image) {
+    return g_keepPixels && image.pixels.size() == std::size_t(image.width) * std::size_t(image.height) * 4;
 }
 
 void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {

@@ -39,6 +39,9 @@ public:
                       const Size& contentSize);
     // A decoded picture in the given format.
     bool initWithImage(const Image& image, PixelFormat format);
+    // The same, taking the picture's pixels over instead of copying them (a
+    // picture is several megabytes; the caller's is left empty).
+    bool initWithImage(Image&& image, PixelFormat format);
 
     int getPixelsWide() const { return m_pixelsWide; }
     int getPixelsHigh() const { return m_pixelsHigh; }
@@ -80,6 +83,11 @@ public:
     static unsigned int bitsPerPixelForFormat(PixelFormat format);
 
 private:
+    // initWithData's state for a picture of that size, and its alpha kind.
+    bool initShapeOf(const Image& image, PixelFormat format);
+    // Whether the picture's pixels are to be kept (while pixels are kept, and when they are whole).
+    static bool keepsPixelsOf(const Image& image);
+
     int m_pixelsWide = 0;
     int m_pixelsHigh = 0;
     Size m_contentSize;

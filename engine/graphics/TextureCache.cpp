@@ -1,6 +1,7 @@
 #include "engine/graphics/TextureCache.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
@@ -92,7 +93,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D());
-    if (!texture->initWithImage(image, Texture2D::defaultAlphaPixelFormat())) {
+    if (!texture->initWithImage(std::move(image), Texture2D::defaultAlphaPixelFormat())) {
         errorLog("TextureCache: cannot make a texture of \"%s\"", path.c_str());
         return nullptr;
     }
@@ -220,7 +221,7 @@ void TextureCache::deliverReady() {
             // Cached in the meantime (or before): the decoded copy is not needed.
         } else if (request->ok) {
             RefPtr<Texture2D> made = RefPtr<Texture2D>::adopt(new Texture2D());
-            if (made->initWithImage(request->image, request->format)) {
+            if (made->initWithImage(std::move(request->image), request->format)) {
                 made->setFromFile(true);
                 texture = insertTexture(request->key, std::move(made));
             }

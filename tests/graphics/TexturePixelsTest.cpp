@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "GraphicsFixture.h"
@@ -111,4 +112,23 @@ TEST_F(TexturePixels, RenderTextureWithoutPixelsRefusesToSave) {
     ASSERT_NE(target, nullptr);
     EXPECT_FALSE(target->saveToFile("x.png", ImageFormat::PNG));
     EXPECT_TRUE(errorLogged("no pixels to save"));
+}
+
+TEST_F(TexturePixels, APictureHandedOverKeepsTheSamePixelsWithoutASecondCopy) {
+    Image picture;
+    picture.width = 2;
+    picture.height = 1;
+    picture.premultiplied = true;
+    picture.pixels = {1, 2, 3, 4, 5, 6, 7, 8};
+    RefPtr<Texture2D> copied(new Texture2D()), taken(new Texture2D());
+    copied->release();
+    taken->release();
+    ASSERT_TRUE(copied->initWithImage(picture, PixelFormat::RGBA8888));
+    const uint8_t* buffer = picture.pixels.data();
+    ASSERT_TRUE(taken->initWithImage(std::move(picture), PixelFormat::RGBA8888));
+    EXPECT_EQ(taken->getPixels(), copied->getPixels());
+    EXPECT_EQ(taken->getPixels().data(), buffer); // the picture's own buffer, not a copy of it
+    EXPECT_TRUE(picture.pixels.empty());
+    EXPECT_TRUE(taken->hasPremultipliedAlpha());
+    EXPECT_EQ(taken->getPixelsWide(), 2);
 }

@@ -26,7 +26,8 @@ public:
     virtual bool isWindow() const = 0;
     // Shows the frame just drawn: a window swaps; offscreen the frame's GL
     // work is flushed, so that a software rasteriser draws each frame in its
-    // own time rather than piling frames up into one late burst.
+    // own time rather than piling frames up into one late burst, and the
+    // frame before it is waited for, so that no more than one frame is queued.
     void present() {
         ++m_nPresented;
         show();
