@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace engine {
 
@@ -34,30 +33,19 @@ std::string eglError(const char* step) {
     return text;
 }
 
-bool hasExtension(const char* list, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (const char* at = list ? std::strstr(list, name) : nullptr; at; at = std::strstr(at + 1, name))
-        if ((at == list || at[-1] == ' ') && (at[length] == ' ' || at[length] == '\0'))
-            return true;
-    return false;
-}
-
 // A pbuffer on the surfaceless platform: a colour and stencil buffer in
 // memory, drawn by Mesa's software rasteriser when there is no GPU.
 //
 // Nothing on this surface waits for the rasteriser's threads, so without a
 // limit the GL thread runs ahead of them and every frame it flushes queues a
 // scene of its own (tens of them under load, each holding its binned vertices
-// and commands: hundreds of megabytes). Each present therefore waits until the
-// frame before it is drawn: one frame is drawn while the next is built, as on
-// a window whose swap waits for the frame it shows.
+// and commands: hundreds of megabytes). Each present therefore finishes its
+// frame, as a window's swap waits for the frame it shows.
 class OffscreenSurface : public GLSurface {
 public:
     ~OffscreenSurface() override {
         if (m_display == EGL_NO_DISPLAY)
             return;
-        if (m_lastFrame != EGL_NO_SYNC_KHR)
-            m_destroySync(m_display, m_lastFrame);
         eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
         if (m_context != EGL_NO_CONTEXT)
             eglDestroyContext(m_display, m_context);
@@ -120,13 +108,6 @@ public:
             *error = eglError("making the context current");
             return false;
         }
-        if (hasExtension(eglQueryString(m_display, EGL_EXTENSIONS), "EGL_KHR_fence_sync")) {
-            m_createSync = reinterpret_cast<PFNEGLCREATESYNCKHRPROC>(eglGetProcAddress("eglCreateSyncKHR"));
-            m_waitSync =
-                reinterpret_cast<PFNEGLCLIENTWAITSYNCKHRPROC>(eglGetProcAddress("eglClientWaitSyncKHR"));
-            m_destroySync =
-                reinterpret_cast<PFNEGLDESTROYSYNCKHRPROC>(eglGetProcAddress("eglDestroySyncKHR"));
-        }
         m_width = width;
         m_height = height;
         return true;
@@ -137,29 +118,9 @@ public:
     bool isWindow() const override { return false; }
 
 protected:
-    void show() override {
-        EGLSyncKHR frame = EGL_NO_SYNC_KHR;
-        if (m_createSync && m_waitSync && m_destroySync)
-            frame = m_createSync(m_display, EGL_SYNC_FENCE_KHR, nullptr);
-        glFlush();
-        if (frame == EGL_NO_SYNC_KHR) {
-            // No fences: the frame is drawn before the next one starts.
-            glFinish();
-            return;
-        }
-        if (m_lastFrame != EGL_NO_SYNC_KHR) {
-            m_waitSync(m_display, m_lastFrame, 0, EGL_FOREVER_KHR);
-            m_destroySync(m_display, m_lastFrame);
-        }
-        m_lastFrame = frame;
-    }
+    void show() override { glFinish(); }
 
 private:
-    PFNEGLCREATESYNCKHRPROC m_createSync = nullptr;
-    PFNEGLCLIENTWAITSYNCKHRPROC m_waitSync = nullptr;
-    PFNEGLDESTROYSYNCKHRPROC m_destroySync = nullptr;
-    // The fence behind the last frame presented, until the next present has waited for it.
-    EGLSyncKHR m_lastFrame = EGL_NO_SYNC_KHR;
     EGLDisplay m_display = EGL_NO_DISPLAY;
     EGLContext m_context = EGL_NO_CONTEXT;
     EGLSurface m_surface = EGL_NO_SURFACE;

@@ -24,10 +24,9 @@ public:
     virtual int width() const = 0;
     virtual int height() const = 0;
     virtual bool isWindow() const = 0;
-    // Shows the frame just drawn: a window swaps; offscreen the frame's GL
-    // work is flushed, so that a software rasteriser draws each frame in its
-    // own time rather than piling frames up into one late burst, and the
-    // frame before it is waited for, so that no more than one frame is queued.
+    // Shows the frame just drawn: a window swaps; offscreen the frame is
+    // finished, so that a software rasteriser draws each frame in its own
+    // time and no frames pile up queued behind it.
     void present() {
         ++m_nPresented;
         show();
