@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "engine/base/Log.h"
+#include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNewLogic.h"
 
 namespace {
@@ -85,6 +87,24 @@ engine::LabelTTF* UIEquipStrengthPopup1::getLabel(const std::string& suffix) con
         if (suffix == kSuffixes[i])
             return m_arrLabels[i].get();
     return nullptr;
+}
+
+UIEquipStrengthPopup1* UIEquipStrengthPopup1::openOver(engine::Node* parent, int zOrder) {
+    auto* popup = dynamic_cast<UIEquipStrengthPopup1*>(CCBLoader::GetMe()->GetNode(kLayoutFile, parent));
+    if (!popup) {
+        engine::log("%s did not load", kLayoutFile);
+        return nullptr;
+    }
+    parent->addChild(popup, zOrder);
+    popup->setIsClickAndVisible(true, true);
+    popup->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    return popup;
+}
+
+void UIEquipStrengthPopup1::hideLines() {
+    for (const auto& label : m_arrLabels)
+        if (label)
+            label->setVisible(false);
 }
 
 void UIEquipStrengthPopup1::close() {

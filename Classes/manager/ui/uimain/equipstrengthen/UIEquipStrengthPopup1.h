@@ -42,6 +42,13 @@ public:
     UI_BUTTON_HANDLER(EquipStrengthPopupBtn1)
     UI_BUTTON_HANDLER(EquipStrengthPopupBtn2)
 
+    // Loads the popup into `parent` at `zOrder`, shown, taking touches and
+    // anchored at its centre (the caller places it); null, logged, when its
+    // layout does not load.
+    static UIEquipStrengthPopup1* openOver(engine::Node* parent, int zOrder);
+    // Hides every attribute line of both sides.
+    void hideLines();
+
     engine::LabelTTF* getName() const { return m_pEquipStrengthPopupName.get(); }
     // The label EquipStrengthPopupLabel + suffix; null for an unknown suffix.
     engine::LabelTTF* getLabel(const std::string& suffix) const;

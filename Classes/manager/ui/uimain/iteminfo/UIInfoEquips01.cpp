@@ -12,6 +12,7 @@
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
 #include "db/DBManager.h"
+#include "manager/ui/NodeSetters.h"
 
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/iteminfo/UIInfoEquips01";
@@ -47,16 +48,6 @@ const char* const kGemValues[] = {"UIInfoEquipGemsEffect1Num1", "UIInfoEquipGems
 const char* const kStarNames[] = {
     "UIInfoEquipStar1", "UIInfoEquipStar2", "UIInfoEquipStar3", "UIInfoEquipStar4", "UIInfoEquipStar5",
     "UIInfoEquipStar6", "UIInfoEquipStar7", "UIInfoEquipStar8", "UIInfoEquipStar9", "UIInfoEquipStar10"};
-
-void setText(engine::LabelTTF* label, const std::string& text) {
-    if (label)
-        label->setString(text);
-}
-
-void show(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
-}
 
 void setY(engine::Node* node, int y) {
     if (node)
@@ -171,7 +162,7 @@ void UIScrollInfoEquips01::refreshUI(const EquipCmpParam* param) {
         db->queryGood(info.itemId, goods.get());
     const EquipQuality& quality = equipQualityOf(goods->f_born_color_grade);
 
-    setText(m_pUIInfoEquipName.get(), Utils::substr(goods->f_name, "_") + (param->mine ? kSelfMark : ""));
+    uiset::text(m_pUIInfoEquipName.get(), Utils::substr(goods->f_name, "_") + (param->mine ? kSelfMark : ""));
     if (engine::Sprite* icon = m_pUIInfoEquipIcon.get()) {
         Utils::setTexture2DByIconID(icon, goods->f_big_ico);
         icon->removeChildByTag(kFrameTag, true);
@@ -183,37 +174,38 @@ void UIScrollInfoEquips01::refreshUI(const EquipCmpParam* param) {
             icon->addChild(frame, 1, kFrameTag);
         }
     }
-    setText(m_pUIInfoEquipLabel1.get(), LanguageEx::GetEquipPointName(goods->f_position));
-    setText(m_pUIInfoEquipLabel2.get(), std::to_string(goods->f_grade) + Language::GetText(kGradeText));
-    setText(m_pUIInfoEquipLabel3.get(), std::to_string(goods->f_limit_grade) + Language::GetText(kLevelText));
-    setText(m_pUIInfoEquipLabel4.get(), Utils::getFactionName(goods->f_popsinger));
-    setText(m_pUIInfoEquipDescribe.get(), goods->f_desc);
-    setText(m_pUIInfoEquipDurable.get(), std::to_string(info.value4) + "/" + std::to_string(info.value5));
+    uiset::text(m_pUIInfoEquipLabel1.get(), LanguageEx::GetEquipPointName(goods->f_position));
+    uiset::text(m_pUIInfoEquipLabel2.get(), std::to_string(goods->f_grade) + Language::GetText(kGradeText));
+    uiset::text(m_pUIInfoEquipLabel3.get(),
+                std::to_string(goods->f_limit_grade) + Language::GetText(kLevelText));
+    uiset::text(m_pUIInfoEquipLabel4.get(), Utils::getFactionName(goods->f_popsinger));
+    uiset::text(m_pUIInfoEquipDescribe.get(), goods->f_desc);
+    uiset::text(m_pUIInfoEquipDurable.get(), std::to_string(info.value4) + "/" + std::to_string(info.value5));
 
     // Every entry is a star, whatever it holds.
     const int strengthen = static_cast<int>(pieces(info.strengthenText, ",").size());
-    setText(m_pUIInfoEquipStrengthenlevel.get(), std::to_string(strengthen));
+    uiset::text(m_pUIInfoEquipStrengthenlevel.get(), std::to_string(strengthen));
     for (int k = 0; k < kStars; ++k)
-        show(m_stars[k].get(), strengthen >= k + 1);
+        uiset::shown(m_stars[k].get(), strengthen >= k + 1);
 
     // Only the first base entry: type, value, bonus, extra. A short one
     // leaves no line of the previous piece behind.
     const std::vector<std::string> base = pieces(info.attributeText, ";");
     const std::vector<int> first = base.empty() ? std::vector<int>{} : numbers(base.front());
     const bool hasBase = first.size() >= 4;
-    setText(m_pUIInfoEquipEffect1.get(), hasBase ? Utils::getEquipName(first[0]) : "");
-    setText(m_pUIInfoEquipEffect1Num1.get(), hasBase ? std::to_string(first[1] + first[2]) : "");
+    uiset::text(m_pUIInfoEquipEffect1.get(), hasBase ? Utils::getEquipName(first[0]) : "");
+    uiset::text(m_pUIInfoEquipEffect1Num1.get(), hasBase ? std::to_string(first[1] + first[2]) : "");
     const bool extra = hasBase && first[3] >= 1;
-    show(m_pUIInfoEquipEffect2.get(), extra);
-    show(m_pUIInfoEquipEffect2Num2.get(), extra);
+    uiset::shown(m_pUIInfoEquipEffect2.get(), extra);
+    uiset::shown(m_pUIInfoEquipEffect2Num2.get(), extra);
     if (extra)
-        setText(m_pUIInfoEquipEffect2Num2.get(), std::to_string(first[3]));
+        uiset::text(m_pUIInfoEquipEffect2Num2.get(), std::to_string(first[3]));
 
     const int y0 = m_pUIInfoEquipEffect2 ? static_cast<int>(m_pUIInfoEquipEffect2->getPosition().y) : 0;
     int y = placeAppended(info, quality.colour, y0);
     y = placeGems(info, quality.colour, y);
     setY(m_pUIInfoEquipBinding.get(), y);
-    show(m_pUIInfoEquipBinding.get(), true);
+    uiset::shown(m_pUIInfoEquipBinding.get(), true);
     writeExpiry(info.endTime, y - kExpiryGap);
 }
 
@@ -222,19 +214,19 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
     const std::vector<std::string> entries = pieces(info.appendText, ";");
     engine::Node* header = m_pUIInfoEquipAddeffectflag.get();
     const auto hideRow = [this](int r) {
-        show(m_addNames[r].get(), false);
-        show(m_addValues[r].get(), false);
-        show(m_addLimitCaptions[r].get(), false);
-        show(m_addLimits[r].get(), false);
+        uiset::shown(m_addNames[r].get(), false);
+        uiset::shown(m_addValues[r].get(), false);
+        uiset::shown(m_addLimitCaptions[r].get(), false);
+        uiset::shown(m_addLimits[r].get(), false);
     };
     if (entries.empty()) {
-        show(header, false);
+        uiset::shown(header, false);
         for (int r = 0; r < kAppended; ++r)
             hideRow(r);
         return y0 - kAppendedHeaderGap;
     }
     setY(header, y0 - kAppendedHeaderGap);
-    show(header, true);
+    uiset::shown(header, true);
     int y = y0 - kAppendedFirstRowGap;
     for (int r = 0; r < kAppended; ++r) {
         const std::vector<int> entry =
@@ -242,21 +234,21 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
         if (entry.size() < 4) {
             hideRow(r);
             if (r == 0)
-                show(header, false);
+                uiset::shown(header, false);
             continue;
         }
-        setText(m_addNames[r].get(), Utils::getEquipName(entry[0]));
-        setText(m_addValues[r].get(), std::to_string(entry[1]));
+        uiset::text(m_addNames[r].get(), Utils::getEquipName(entry[0]));
+        uiset::text(m_addValues[r].get(), std::to_string(entry[1]));
         place(m_addNames[r].get(), y, colour);
         place(m_addValues[r].get(), y, colour);
         if (entry[2] >= 1) {
-            setText(m_addLimits[r].get(), std::to_string(entry[2]));
+            uiset::text(m_addLimits[r].get(), std::to_string(entry[2]));
             place(m_addLimitCaptions[r].get(), y - kRowStep, colour);
             place(m_addLimits[r].get(), y - kRowStep, colour);
             y -= 2 * kRowStep;
         } else {
-            show(m_addLimitCaptions[r].get(), false);
-            show(m_addLimits[r].get(), false);
+            uiset::shown(m_addLimitCaptions[r].get(), false);
+            uiset::shown(m_addLimits[r].get(), false);
             y -= kRowStep;
         }
     }
@@ -267,19 +259,19 @@ int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::
     const std::vector<std::string> entries = pieces(info.inlayText, ";");
     engine::Node* header = m_pUIInfoEquipGems.get();
     const auto hideRow = [this](int r) {
-        show(m_gemNames[r].get(), false);
-        show(m_gemIcons[r].get(), false);
-        show(m_gemEffects[r].get(), false);
-        show(m_gemValues[r].get(), false);
+        uiset::shown(m_gemNames[r].get(), false);
+        uiset::shown(m_gemIcons[r].get(), false);
+        uiset::shown(m_gemEffects[r].get(), false);
+        uiset::shown(m_gemValues[r].get(), false);
     };
     if (entries.empty()) {
-        show(header, false);
+        uiset::shown(header, false);
         for (int r = 0; r < kGems; ++r)
             hideRow(r);
         return y;
     }
     setY(header, y);
-    show(header, true);
+    uiset::shown(header, true);
     int free = y - kGemFirstRowGap;
     DBManager* db = DBManager::getInstance();
     for (int r = 0; r < kGems; ++r) {
@@ -288,7 +280,7 @@ int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::
         if (entry.size() < 3) {
             hideRow(r);
             if (r == 0)
-                show(header, false);
+                uiset::shown(header, false);
             continue;
         }
         engine::RefPtr<GoodsItem> gem(GoodsItem::createGoods());
@@ -296,9 +288,9 @@ int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::
             db->queryGood(entry[0], gem.get());
         if (m_gemIcons[r])
             Utils::setTexture2DByIconID(m_gemIcons[r].get(), gem->f_ico);
-        setText(m_gemNames[r].get(), gem->f_name);
-        setText(m_gemEffects[r].get(), Utils::getEquipName(entry[1]));
-        setText(m_gemValues[r].get(), std::to_string(entry[2]));
+        uiset::text(m_gemNames[r].get(), gem->f_name);
+        uiset::text(m_gemEffects[r].get(), Utils::getEquipName(entry[1]));
+        uiset::text(m_gemValues[r].get(), std::to_string(entry[2]));
         place(m_gemIcons[r].get(), free, colour);
         place(m_gemNames[r].get(), free, colour);
         place(m_gemEffects[r].get(), free, colour);
@@ -310,8 +302,8 @@ int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::
 
 void UIScrollInfoEquips01::writeExpiry(double expireMs, int y) {
     const bool expires = expireMs > 0;
-    show(m_pUIInfoEquipTimeflag.get(), expires);
-    show(m_pUIInfoEquipTime.get(), expires);
+    uiset::shown(m_pUIInfoEquipTimeflag.get(), expires);
+    uiset::shown(m_pUIInfoEquipTime.get(), expires);
     if (!expires)
         return;
     setY(m_pUIInfoEquipTimeflag.get(), y);
@@ -319,9 +311,10 @@ void UIScrollInfoEquips01::writeExpiry(double expireMs, int y) {
     const std::time_t seconds = static_cast<std::time_t>(expireMs / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    setText(m_pUIInfoEquipTime.get(), Language::GetText(kDateText, "%d%d%d%d", local.tm_year + 1900,
-                                                        local.tm_mon + 1, local.tm_mday, local.tm_hour) +
-                                          Language::GetText(kClockText, "%d%d", local.tm_min, local.tm_sec));
+    uiset::text(m_pUIInfoEquipTime.get(),
+                Language::GetText(kDateText, "%d%d%d%d", local.tm_year + 1900, local.tm_mon + 1,
+                                  local.tm_mday, local.tm_hour) +
+                    Language::GetText(kClockText, "%d%d", local.tm_min, local.tm_sec));
 }
 
 const UILayoutMembers<UIInfoEquips01>& UIInfoEquips01::layoutMembers() {

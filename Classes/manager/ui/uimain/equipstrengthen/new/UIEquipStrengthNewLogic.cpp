@@ -1059,23 +1059,13 @@ void UIEquipStrengthNewLogic::changeShuXin(const std::string& before, const std:
     guard("changeShuXin", [&] {
         if (!m_pUIEquipStrengthNew)
             return;
-        auto* popup = dynamic_cast<UIEquipStrengthPopup1*>(
-            CCBLoader::GetMe()->GetNode(UIEquipStrengthPopup1::kLayoutFile, m_pUIEquipStrengthNew));
-        if (!popup) {
-            engine::log("%s did not load", UIEquipStrengthPopup1::kLayoutFile);
+        UIEquipStrengthPopup1* popup = UIEquipStrengthPopup1::openOver(m_pUIEquipStrengthNew, kPopupZOrder);
+        if (!popup)
             return;
-        }
-        m_pUIEquipStrengthNew->addChild(popup, kPopupZOrder);
-        popup->setIsClickAndVisible(true, true);
-        popup->setAnchorPoint(engine::Point(0.5f, 0.5f));
         const engine::Size& area = m_pUIEquipStrengthNew->getContentSize();
         popup->setPosition(engine::Point(area.width / 2, area.height / 2));
         popup->setUIEquipStrengLogic(this);
-        for (bool side : {false, true})
-            for (int k = 0; k < UIEquipStrengthPopup1::kEntries; ++k)
-                if (const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(side, k))
-                    for (const char* suffix : {at->name, at->value, at->companion, at->third})
-                        uiset::shown(popup->getLabel(suffix), false);
+        popup->hideLines();
         for (bool side : {false, true}) {
             const auto entries = attributeEntries(side ? after : before, kAttributeEntries);
             for (std::size_t k = 0; k < entries.size(); ++k) {

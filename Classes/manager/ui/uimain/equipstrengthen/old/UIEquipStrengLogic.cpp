@@ -856,21 +856,11 @@ void UIEquipStrengLogic::setEquipStrengthPopup(Events::EventInfo& info) {
                                (m_pWindow->getLayer3() && m_pWindow->getLayer3()->isVisible());
     if (!attributePage)
         return;
-    auto* popup = dynamic_cast<UIEquipStrengthPopup1*>(
-        CCBLoader::GetMe()->GetNode(UIEquipStrengthPopup1::kLayoutFile, m_pWindow));
-    if (!popup) {
-        engine::log("%s did not load", UIEquipStrengthPopup1::kLayoutFile);
+    UIEquipStrengthPopup1* popup = UIEquipStrengthPopup1::openOver(m_pWindow, kOverlayZOrder);
+    if (!popup)
         return;
-    }
-    m_pWindow->addChild(popup, kOverlayZOrder);
-    popup->setIsClickAndVisible(true, true);
-    popup->setAnchorPoint(engine::Point(0.5f, 0.5f));
     popup->centerToParentWindow();
-    for (bool after : {false, true})
-        for (int k = 0; k < UIEquipStrengthPopup1::kEntries; ++k)
-            if (const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(after, k))
-                for (const char* suffix : {at->name, at->value, at->companion, at->third})
-                    uiset::shown(popup->getLabel(suffix), false);
+    popup->hideLines();
     const Events::EVENTPARAM* payload = info.executeParam;
     for (bool after : {false, true}) {
         auto* text = payload ? static_cast<engine::String*>(payload->pParam[after ? 3 : 2]) : nullptr;
