@@ -173,10 +173,7 @@ Package::Package(const char* filename, bool readonly, bool readFilename,
     if (!readFilename)
         m_filenames.assign(m_fileEntries.size(), std::string());
     m_packageEnd = m_header.tablesEnd();
-    if (!m_readonly) {
-        m_chunkData.resize(m_header.chunkBytes);
-        m_compressBuffer.resize(m_header.chunkBytes);
-    }
+    // The chunk buffers of a writable pack are sized by the first write.
 }
 
 Package::~Package() {

@@ -16,12 +16,13 @@ namespace {
 constexpr std::size_t kMaxTextPixels = std::size_t(4096) * 4096;
 
 // White text whose alpha is the glyphs' coverage, so the label's colour and
-// opacity tint it through the quad's corner colours.
+// opacity tint it through the quad's corner colours: grey and alpha bytes
+// (AI88), the grey always white.
 std::vector<uint8_t> renderLines(const std::vector<LabelLine>& lines, const std::string& fontName,
                                  float fontSize, int width, int height, LabelFontProvider& provider) {
-    std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height) * 4, 0);
-    for (std::size_t i = 0; i < pixels.size(); i += 4)
-        pixels[i] = pixels[i + 1] = pixels[i + 2] = 255;
+    std::vector<uint8_t> pixels(std::size_t(width) * std::size_t(height) * 2, 0);
+    for (std::size_t i = 0; i < pixels.size(); i += 2)
+        pixels[i] = 255;
     const float ascender = provider.ascender(fontName, fontSize);
     GlyphBitmap glyph;
     for (const LabelLine& line : lines) {
@@ -39,7 +40,7 @@ std::vector<uint8_t> renderLines(const std::vector<LabelLine>& lines, const std:
                         const int x = left + gx;
                         if (x < 0 || x >= width)
                             continue;
-                        uint8_t& a = pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 4 + 3];
+                        uint8_t& a = pixels[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 2 + 1];
                         a = std::max(
                             a, glyph.coverage[std::size_t(gy) * std::size_t(glyph.width) + std::size_t(gx)]);
                     }
@@ -186,13 +187,21 @@ bool LabelTTF::updateTexture() {
     if (width > 0 && height > 0) {
         texture = RefPtr<Texture2D>::adopt(new Texture2D());
         const int pixelsWide = int(std::ceil(width)), pixelsHigh = int(std::ceil(height));
-        std::vector<uint8_t> pixels;
-        // A label far beyond any screen is measured but not drawn, rather than taking gigabytes.
+        // The text is drawn into pixels only when a back end uploads it, and
+        // again should it need them again: a label that is never shown costs
+        // none. A label far beyond any screen is measured but not drawn,
+        // rather than taking gigabytes.
+        bool made = false;
         if (Texture2D::keepsPixels() && std::size_t(pixelsWide) * std::size_t(pixelsHigh) <= kMaxTextPixels)
-            pixels = renderLines(m_lines, m_fontName, m_fontSize, pixelsWide, pixelsHigh,
-                                 LabelFontSystem::getInstance().provider());
-        if (!texture->initWithData(pixels.empty() ? nullptr : pixels.data(), PixelFormat::RGBA8888,
-                                   pixelsWide, pixelsHigh, Size(width, height)))
+            made = texture->initWithPixelSource(
+                PixelFormat::AI88, pixelsWide, pixelsHigh, Size(width, height),
+                [lines = m_lines, font = m_fontName, size = m_fontSize, pixelsWide, pixelsHigh] {
+                    return renderLines(lines, font, size, pixelsWide, pixelsHigh,
+                                       LabelFontSystem::getInstance().provider());
+                });
+        else
+            made = texture->initWithData(nullptr, PixelFormat::RGBA8888, pixelsWide, pixelsHigh, Size(width, height));
+        if (!made)
             texture.reset();
     }
     setTexture(texture.get());

@@ -75,6 +75,18 @@ std::vector<uint8_t> toRgba(const uint8_t* in, PixelFormat format, std::size_t c
     return out;
 }
 
+bool isOpaque(const Image& image) {
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4)
+        if (image.pixels[i] != 255)
+            return false;
+    return true;
+}
+
+unsigned narrow(unsigned value, unsigned bits) {
+    const unsigned max = (1u << bits) - 1;
+    return (value * max + 127) / 255;
+}
+
 } // namespace
 
 Texture2D::Texture2D() : m_name(g_nextName++) {}
@@ -99,9 +111,17 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
     }
     ++m_version;
     m_pixels.clear();
-    if (data && g_keepPixels)
-        m_pixels = toRgba(static_cast<const uint8_t*>(data), format,
-                          std::size_t(pixelsWide) * std::size_t(pixelsHigh));
+    m_pixelSource = nullptr;
+    // A texture made without pixels is a render target or a stand-in; it stays RGBA.
+    m_storedFormat = data ? storedFormatFor(format) : PixelFormat::RGBA8888;
+    if (data && g_keepPixels) {
+        const std::size_t count = std::size_t(pixelsWide) * std::size_t(pixelsHigh);
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        if (m_storedFormat == format && format != PixelFormat::RGBA8888)
+            m_pixels.assign(bytes, bytes + count * 2);
+        else
+            m_pixels = toRgba(bytes, format, count);
+    }
     m_pixelsWide = pixelsWide;
     m_pixelsHigh = pixelsHigh;
     m_contentSize = contentSize;
@@ -110,11 +130,20 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
     return true;
 }
 
+bool Texture2D::initWithPixelSource(PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize,
+                                    PixelSource source) {
+    if (!initWithData(nullptr, format, pixelsWide, pixelsHigh, contentSize))
+        return false;
+    m_storedFormat = storedFormatFor(format);
+    m_pixelSource = std::move(source);
+    return true;
+}
+
 bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
     if (!initShapeOf(image, format))
         return false;
     if (keepsPixelsOf(image))
-        m_pixels = image.pixels;
+        m_pixels = m_storedFormat == PixelFormat::RGBA8888 ? image.pixels : packPixels(image.pixels, m_storedFormat);
     return true;
 }
 
@@ -122,7 +151,8 @@ bool Texture2D::initWithImage(Image&& image, PixelFormat format) {
     if (!initShapeOf(image, format))
         return false;
     if (keepsPixelsOf(image))
-        m_pixels = std::move(image.pixels);
+        m_pixels = m_storedFormat == PixelFormat::RGBA8888 ? std::move(image.pixels)
+                                                           : packPixels(image.pixels, m_storedFormat);
     image.pixels = std::vector<uint8_t>();
     return true;
 }
@@ -131,6 +161,11 @@ bool Texture2D::initShapeOf(const Image& image, PixelFormat format) {
     if (!initWithData(nullptr, format, image.width, image.height,
                       Size(float(image.width), float(image.height))))
         return false;
+    // A picture is kept as RGBA or in one of the 16-bit colour formats.
+    m_storedFormat = format == PixelFormat::AI88 ? PixelFormat::RGBA8888 : storedFormatFor(format);
+    // RGB565 has no alpha: a picture with see-through pixels keeps them.
+    if (m_storedFormat == PixelFormat::RGB565 && !isOpaque(image))
+        m_storedFormat = PixelFormat::RGBA8888;
     m_premultipliedAlpha = image.premultiplied;
     return true;
 }
@@ -145,6 +180,46 @@ void Texture2D::setDefaultAlphaPixelFormat(PixelFormat format) {
 
 PixelFormat Texture2D::defaultAlphaPixelFormat() {
     return g_defaultPixelFormat;
+}
+
+std::vector<uint8_t> Texture2D::storedPixels() const {
+    if (m_pixels.empty() && m_pixelSource)
+        return m_pixelSource();
+    return m_pixels;
+}
+
+std::vector<uint8_t> Texture2D::rgbaPixels() const {
+    std::vector<uint8_t> stored = storedPixels();
+    if (m_storedFormat == PixelFormat::RGBA8888)
+        return stored;
+    return toRgba(stored.data(), m_storedFormat, stored.size() / 2);
+}
+
+PixelFormat Texture2D::storedFormatFor(PixelFormat format) {
+    switch (format) {
+    case PixelFormat::RGB565:
+    case PixelFormat::RGBA4444:
+    case PixelFormat::AI88:
+        return format;
+    default:
+        return PixelFormat::RGBA8888;
+    }
+}
+
+std::vector<uint8_t> Texture2D::packPixels(const std::vector<uint8_t>& rgba, PixelFormat stored) {
+    if (stored != PixelFormat::RGB565 && stored != PixelFormat::RGBA4444)
+        return rgba;
+    const std::size_t count = rgba.size() / 4;
+    std::vector<uint8_t> out(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint8_t* p = &rgba[i * 4];
+        const uint16_t word =
+            stored == PixelFormat::RGB565
+                ? uint16_t(narrow(p[0], 5) << 11 | narrow(p[1], 6) << 5 | narrow(p[2], 5))
+                : uint16_t(narrow(p[0], 4) << 12 | narrow(p[1], 4) << 8 | narrow(p[2], 4) << 4 | narrow(p[3], 4));
+        std::memcpy(&out[i * 2], &word, 2);
+    }
+    return out;
 }
 
 unsigned int Texture2D::bitsPerPixelForFormat(PixelFormat format) {

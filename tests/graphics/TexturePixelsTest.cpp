@@ -60,7 +60,13 @@ TEST_F(TexturePixels, RawBytesOfEveryFormatBecomeRgba) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.format));
-        EXPECT_EQ(make(c.bytes.data(), c.format, 1, 1)->getPixels(), c.rgba);
+        RefPtr<Texture2D> texture = make(c.bytes.data(), c.format, 1, 1);
+        EXPECT_EQ(texture->rgbaPixels(), c.rgba);
+        // The 16-bit formats the game loads pictures in, and grey with alpha, are kept as they are.
+        const bool packed =
+            c.format == PixelFormat::RGB565 || c.format == PixelFormat::RGBA4444 || c.format == PixelFormat::AI88;
+        EXPECT_EQ(texture->getStoredFormat(), packed ? c.format : PixelFormat::RGBA8888);
+        EXPECT_EQ(texture->getPixels(), packed ? c.bytes : c.rgba);
     }
 }
 
@@ -131,4 +137,59 @@ TEST_F(TexturePixels, APictureHandedOverKeepsTheSamePixelsWithoutASecondCopy) {
     EXPECT_TRUE(picture.pixels.empty());
     EXPECT_TRUE(taken->hasPremultipliedAlpha());
     EXPECT_EQ(taken->getPixelsWide(), 2);
+}
+
+TEST_F(TexturePixels, PicturesAskedInSixteenBitsAreKeptInThemAndRoundToTheNearestValue) {
+    Image picture;
+    picture.width = 2;
+    picture.height = 1;
+    picture.pixels = {255, 0, 136, 255, 8, 9, 250, 255}; // opaque
+    struct Case {
+        PixelFormat asked, stored;
+        std::vector<uint8_t> rgba; // what the kept pixels read back as
+    };
+    const Case cases[] = {
+        {PixelFormat::RGBA4444, PixelFormat::RGBA4444, {255, 0, 136, 255, 0, 17, 255, 255}},
+        {PixelFormat::RGB565, PixelFormat::RGB565, {255, 0, 140, 255, 8, 8, 247, 255}},
+        {PixelFormat::RGBA8888, PixelFormat::RGBA8888, picture.pixels},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.asked));
+        Image copy = picture;
+        RefPtr<Texture2D> texture(new Texture2D());
+        texture->release();
+        ASSERT_TRUE(texture->initWithImage(std::move(copy), c.asked));
+        EXPECT_EQ(texture->getStoredFormat(), c.stored);
+        EXPECT_EQ(texture->getPixels().size(), c.stored == PixelFormat::RGBA8888 ? 8u : 4u);
+        EXPECT_EQ(texture->rgbaPixels(), c.rgba);
+        EXPECT_EQ(texture->getPixelFormat(), c.asked);
+    }
+    // A picture with see-through pixels keeps them when asked for in RGB565.
+    picture.pixels[7] = 0;
+    RefPtr<Texture2D> clear(new Texture2D());
+    clear->release();
+    ASSERT_TRUE(clear->initWithImage(picture, PixelFormat::RGB565));
+    EXPECT_EQ(clear->getStoredFormat(), PixelFormat::RGBA8888);
+    EXPECT_EQ(clear->rgbaPixels(), picture.pixels);
+}
+
+TEST_F(TexturePixels, APixelSourceIsAskedOnlyWhenThePixelsAreWanted) {
+    int asked = 0;
+    RefPtr<Texture2D> text(new Texture2D());
+    text->release();
+    ASSERT_TRUE(text->initWithPixelSource(PixelFormat::AI88, 1, 1, Size(1, 1), [&asked] {
+        ++asked;
+        return std::vector<uint8_t>{255, 90};
+    }));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(text->hasPixels());
+    EXPECT_EQ(text->getStoredFormat(), PixelFormat::AI88);
+    EXPECT_EQ(text->rgbaPixels(), (std::vector<uint8_t>{255, 255, 255, 90}));
+    EXPECT_EQ(asked, 1);
+    // Made again from other bytes, it no longer asks the source.
+    const uint8_t bytes[4] = {1, 2, 3, 4};
+    ASSERT_TRUE(text->initWithData(bytes, PixelFormat::RGBA8888, 1, 1, Size(1, 1)));
+    EXPECT_FALSE(text->hasPixelSource());
+    EXPECT_EQ(text->rgbaPixels(), (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(asked, 1);
 }

@@ -334,10 +334,11 @@ TEST_F(PixelTest, SurfaceMadeAgainDrawsTheSameFrame) {
     label->setPosition(Point(40, 44));
     scene->addChild(label);
     const Image before = frame();
-    // Once uploaded, a picture read from a file is not held twice; a text has
-    // no file to be read again from, so it keeps its pixels.
+    // Once uploaded, a picture read from a file is not held twice; a text is
+    // drawn into pixels again from its lines.
     EXPECT_FALSE(picture->getTexture()->hasPixels());
-    EXPECT_TRUE(label->getTexture()->hasPixels());
+    EXPECT_FALSE(label->getTexture()->hasPixels());
+    EXPECT_TRUE(label->getTexture()->hasPixelSource());
 
     openSurface(); // the old context is gone with everything uploaded into it
     ASSERT_TRUE(surface());

@@ -260,14 +260,22 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
                      texture->getKey().c_str(), e.width, e.height, m_maxTextureSize);
         return &e;
     }
+    const PixelFormat stored = texture->getStoredFormat();
     const std::vector<uint8_t>* pixels = &texture->getPixels();
-    Image decoded;
-    if (pixels->empty() && !texture->getKey().empty()) {
+    std::vector<uint8_t> reread;
+    if (pixels->empty() && texture->hasPixelSource()) {
+        reread = texture->storedPixels();
+        pixels = &reread;
+    } else if (pixels->empty() && !texture->getKey().empty()) {
         // Loaded before a pixel back end existed: read the picture again.
         std::vector<unsigned char> data = FileUtils::getInstance().getDataFromFile(texture->getKey());
+        Image decoded;
         if (decodeImage(data.data(), data.size(), &decoded, nullptr) && decoded.width == e.width &&
-            decoded.height == e.height)
-            pixels = &decoded.pixels;
+            decoded.height == e.height) {
+            reread = stored == PixelFormat::RGBA8888 ? std::move(decoded.pixels)
+                                                     : Texture2D::packPixels(decoded.pixels, stored);
+            pixels = &reread;
+        }
     }
     glGenTextures(1, &e.name);
     glBindTexture(GL_TEXTURE_2D, e.name);
@@ -276,10 +284,15 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const GLenum format = stored == PixelFormat::RGB565 ? GL_RGB : stored == PixelFormat::AI88 ? GL_LUMINANCE_ALPHA
+                                                                                            : GL_RGBA;
+    const GLenum type = stored == PixelFormat::RGB565     ? GL_UNSIGNED_SHORT_5_6_5
+                        : stored == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4
+                                                          : GL_UNSIGNED_BYTE;
     std::vector<uint8_t> blank;
     if (pixels->empty())
-        blank.assign(std::size_t(e.width) * std::size_t(e.height) * 4, 0);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+        blank.assign(std::size_t(e.width) * std::size_t(e.height) * (Texture2D::bitsPerPixelForFormat(stored) / 8), 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), e.width, e.height, 0, format, type,
                  pixels->empty() ? blank.data() : pixels->data());
     if (glGetError() == GL_OUT_OF_MEMORY) {
         errorLog("GLRenderer: no GL memory for texture '%s'; it is not drawn", texture->getKey().c_str());
@@ -569,11 +582,11 @@ bool GLRenderer::readRenderTarget(RenderTexture* target, Image* out) {
         return false;
     if (!entry->framebuffer) {
         // Never drawn into: what it holds is what was uploaded.
-        const std::vector<uint8_t>& pixels = target->getTexture()->getPixels();
+        std::vector<uint8_t> pixels = target->getTexture()->rgbaPixels();
         out->width = entry->width;
         out->height = entry->height;
         out->pixels =
-            pixels.empty() ? std::vector<uint8_t>(std::size_t(entry->width) * entry->height * 4, 0) : pixels;
+            pixels.empty() ? std::vector<uint8_t>(std::size_t(entry->width) * entry->height * 4, 0) : std::move(pixels);
         return true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, entry->framebuffer);
