@@ -200,7 +200,8 @@ bool LabelTTF::updateTexture() {
                                        LabelFontSystem::getInstance().provider());
                 });
         else
-            made = texture->initWithData(nullptr, PixelFormat::RGBA8888, pixelsWide, pixelsHigh, Size(width, height));
+            made = texture->initWithData(nullptr, PixelFormat::RGBA8888, pixelsWide, pixelsHigh,
+                                         Size(width, height));
         if (!made)
             texture.reset();
     }

@@ -130,8 +130,8 @@ bool Texture2D::initWithData(const void* data, PixelFormat format, int pixelsWid
     return true;
 }
 
-bool Texture2D::initWithPixelSource(PixelFormat format, int pixelsWide, int pixelsHigh, const Size& contentSize,
-                                    PixelSource source) {
+bool Texture2D::initWithPixelSource(PixelFormat format, int pixelsWide, int pixelsHigh,
+                                    const Size& contentSize, PixelSource source) {
     if (!initWithData(nullptr, format, pixelsWide, pixelsHigh, contentSize))
         return false;
     m_storedFormat = storedFormatFor(format);
@@ -143,7 +143,8 @@ bool Texture2D::initWithImage(const Image& image, PixelFormat format) {
     if (!initShapeOf(image, format))
         return false;
     if (keepsPixelsOf(image))
-        m_pixels = m_storedFormat == PixelFormat::RGBA8888 ? image.pixels : packPixels(image.pixels, m_storedFormat);
+        m_pixels =
+            m_storedFormat == PixelFormat::RGBA8888 ? image.pixels : packPixels(image.pixels, m_storedFormat);
     return true;
 }
 
@@ -213,10 +214,10 @@ std::vector<uint8_t> Texture2D::packPixels(const std::vector<uint8_t>& rgba, Pix
     std::vector<uint8_t> out(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         const uint8_t* p = &rgba[i * 4];
-        const uint16_t word =
-            stored == PixelFormat::RGB565
-                ? uint16_t(narrow(p[0], 5) << 11 | narrow(p[1], 6) << 5 | narrow(p[2], 5))
-                : uint16_t(narrow(p[0], 4) << 12 | narrow(p[1], 4) << 8 | narrow(p[2], 4) << 4 | narrow(p[3], 4));
+        const uint16_t word = stored == PixelFormat::RGB565
+                                  ? uint16_t(narrow(p[0], 5) << 11 | narrow(p[1], 6) << 5 | narrow(p[2], 5))
+                                  : uint16_t(narrow(p[0], 4) << 12 | narrow(p[1], 4) << 8 |
+                                             narrow(p[2], 4) << 4 | narrow(p[3], 4));
         std::memcpy(&out[i * 2], &word, 2);
     }
     return out;

@@ -63,8 +63,8 @@ TEST_F(TexturePixels, RawBytesOfEveryFormatBecomeRgba) {
         RefPtr<Texture2D> texture = make(c.bytes.data(), c.format, 1, 1);
         EXPECT_EQ(texture->rgbaPixels(), c.rgba);
         // The 16-bit formats the game loads pictures in, and grey with alpha, are kept as they are.
-        const bool packed =
-            c.format == PixelFormat::RGB565 || c.format == PixelFormat::RGBA4444 || c.format == PixelFormat::AI88;
+        const bool packed = c.format == PixelFormat::RGB565 || c.format == PixelFormat::RGBA4444 ||
+                            c.format == PixelFormat::AI88;
         EXPECT_EQ(texture->getStoredFormat(), packed ? c.format : PixelFormat::RGBA8888);
         EXPECT_EQ(texture->getPixels(), packed ? c.bytes : c.rgba);
     }

@@ -284,14 +284,16 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    const GLenum format = stored == PixelFormat::RGB565 ? GL_RGB : stored == PixelFormat::AI88 ? GL_LUMINANCE_ALPHA
-                                                                                            : GL_RGBA;
+    const GLenum format = stored == PixelFormat::RGB565 ? GL_RGB
+                          : stored == PixelFormat::AI88 ? GL_LUMINANCE_ALPHA
+                                                        : GL_RGBA;
     const GLenum type = stored == PixelFormat::RGB565     ? GL_UNSIGNED_SHORT_5_6_5
                         : stored == PixelFormat::RGBA4444 ? GL_UNSIGNED_SHORT_4_4_4_4
                                                           : GL_UNSIGNED_BYTE;
     std::vector<uint8_t> blank;
     if (pixels->empty())
-        blank.assign(std::size_t(e.width) * std::size_t(e.height) * (Texture2D::bitsPerPixelForFormat(stored) / 8), 0);
+        blank.assign(
+            std::size_t(e.width) * std::size_t(e.height) * (Texture2D::bitsPerPixelForFormat(stored) / 8), 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), e.width, e.height, 0, format, type,
                  pixels->empty() ? blank.data() : pixels->data());
     if (glGetError() == GL_OUT_OF_MEMORY) {
@@ -585,8 +587,8 @@ bool GLRenderer::readRenderTarget(RenderTexture* target, Image* out) {
         std::vector<uint8_t> pixels = target->getTexture()->rgbaPixels();
         out->width = entry->width;
         out->height = entry->height;
-        out->pixels =
-            pixels.empty() ? std::vector<uint8_t>(std::size_t(entry->width) * entry->height * 4, 0) : std::move(pixels);
+        out->pixels = pixels.empty() ? std::vector<uint8_t>(std::size_t(entry->width) * entry->height * 4, 0)
+                                     : std::move(pixels);
         return true;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, entry->framebuffer);
