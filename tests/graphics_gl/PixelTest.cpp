@@ -327,6 +327,27 @@ TEST_F(PixelTest, TextureFromRawBytesDrawsThem) {
     EXPECT_TRUE(near(at(image, 38, 26), 255, 255, 255)) << at(image, 38, 26);
 }
 
+TEST_F(PixelTest, SixteenBitPicturesAndTextSourcesDrawTheirPixels) {
+    const uint16_t words[4] = {0xF00F, 0x0F0F, 0x00FF, 0xFFFF}; // RGBA4444: red, green, blue, white
+    RefPtr<Texture2D> packed(new Texture2D());
+    packed->release();
+    ASSERT_TRUE(packed->initWithData(words, PixelFormat::RGBA4444, 2, 2, Size(2, 2)));
+    scene->addChild(placed(Sprite::createWithTexture(packed.get()), 32, 32, 8)); // 16 x 16: 24..40
+    // A source that makes too few bytes gives a blank texture rather than a read past them.
+    RefPtr<Texture2D> shortSource(new Texture2D());
+    shortSource->release();
+    ASSERT_TRUE(shortSource->initWithPixelSource(PixelFormat::RGBA8888, 2, 2, Size(2, 2), [] {
+        return std::vector<uint8_t>{255, 255, 255, 255};
+    }));
+    scene->addChild(placed(Sprite::createWithTexture(shortSource.get()), 56, 32, 8)); // 48..64
+    const Image image = frame();
+    EXPECT_TRUE(near(at(image, 26, 38), 255, 0, 0)) << at(image, 26, 38);
+    EXPECT_TRUE(near(at(image, 38, 38), 0, 255, 0)) << at(image, 38, 38);
+    EXPECT_TRUE(near(at(image, 26, 26), 0, 0, 255)) << at(image, 26, 26);
+    EXPECT_TRUE(near(at(image, 38, 26), 255, 255, 255)) << at(image, 38, 26);
+    EXPECT_TRUE(near(at(image, 56, 32), 0, 0, 0)) << at(image, 56, 32);
+}
+
 TEST_F(PixelTest, SurfaceMadeAgainDrawsTheSameFrame) {
     Sprite* picture = Sprite::create(put("q.png", testsupport::makePng(4, 4, quadrants())));
     scene->addChild(placed(picture, 20, 20, 4));

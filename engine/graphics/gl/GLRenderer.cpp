@@ -263,8 +263,13 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
     const PixelFormat stored = texture->getStoredFormat();
     const std::vector<uint8_t>* pixels = &texture->getPixels();
     std::vector<uint8_t> reread;
+    const std::size_t bytes =
+        std::size_t(e.width) * std::size_t(e.height) * (Texture2D::bitsPerPixelForFormat(stored) / 8);
     if (pixels->empty() && texture->hasPixelSource()) {
+        // A source that makes the wrong number of bytes gives a blank texture, never a read past them.
         reread = texture->storedPixels();
+        if (reread.size() != bytes)
+            reread.clear();
         pixels = &reread;
     } else if (pixels->empty() && !texture->getKey().empty()) {
         // Loaded before a pixel back end existed: read the picture again.
@@ -292,8 +297,7 @@ GLRenderer::TextureEntry* GLRenderer::textureFor(Texture2D* texture) {
                                                           : GL_UNSIGNED_BYTE;
     std::vector<uint8_t> blank;
     if (pixels->empty())
-        blank.assign(
-            std::size_t(e.width) * std::size_t(e.height) * (Texture2D::bitsPerPixelForFormat(stored) / 8), 0);
+        blank.assign(bytes, 0);
     glTexImage2D(GL_TEXTURE_2D, 0, GLint(format), e.width, e.height, 0, format, type,
                  pixels->empty() ? blank.data() : pixels->data());
     if (glGetError() == GL_OUT_OF_MEMORY) {
