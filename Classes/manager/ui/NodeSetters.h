@@ -27,6 +27,12 @@ inline void showText(engine::LabelTTF* label, const std::string& value) {
     label->setVisible(true);
 }
 
+// Moves the node to the height, its x kept.
+inline void setY(engine::Node* node, float y) {
+    if (node)
+        node->setPosition(engine::Point(node->getPosition().x, y));
+}
+
 inline void enabled(engine::Control* control, bool on) {
     if (control)
         control->setEnabled(on);

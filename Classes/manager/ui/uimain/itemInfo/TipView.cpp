@@ -11,6 +11,7 @@
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
 #include "engine/ui/ScrollView.h"
+#include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 
 namespace {
@@ -33,8 +34,7 @@ int TipView::yOf(engine::Node* node) {
 }
 
 void TipView::setY(engine::Node* node, int y) {
-    if (node)
-        node->setPosition(engine::Point(node->getPosition().x, static_cast<float>(y)));
+    uiset::setY(node, static_cast<float>(y));
 }
 
 void TipView::setText(engine::LabelTTF* label, const std::string& text) {

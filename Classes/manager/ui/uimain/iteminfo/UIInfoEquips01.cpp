@@ -50,8 +50,12 @@ const char* const kStarNames[] = {
     "UIInfoEquipStar6", "UIInfoEquipStar7", "UIInfoEquipStar8", "UIInfoEquipStar9", "UIInfoEquipStar10"};
 
 void setY(engine::Node* node, int y) {
-    if (node)
-        node->setPosition(engine::Point(node->getPosition().x, static_cast<float>(y)));
+    uiset::setY(node, static_cast<float>(y));
+}
+
+// Hides row r of every one of the rows' arrays.
+template <class... Rows> void hideRow(int r, const Rows&... rows) {
+    (uiset::shown(rows[r].get(), false), ...);
 }
 
 // Shown at y in the colour.
@@ -213,16 +217,11 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
                                         int y0) {
     const std::vector<std::string> entries = pieces(info.appendText, ";");
     engine::Node* header = m_pUIInfoEquipAddeffectflag.get();
-    const auto hideRow = [this](int r) {
-        uiset::shown(m_addNames[r].get(), false);
-        uiset::shown(m_addValues[r].get(), false);
-        uiset::shown(m_addLimitCaptions[r].get(), false);
-        uiset::shown(m_addLimits[r].get(), false);
-    };
+    const auto hide = [this](int r) { hideRow(r, m_addNames, m_addValues, m_addLimitCaptions, m_addLimits); };
     if (entries.empty()) {
         uiset::shown(header, false);
         for (int r = 0; r < kAppended; ++r)
-            hideRow(r);
+            hide(r);
         return y0 - kAppendedHeaderGap;
     }
     setY(header, y0 - kAppendedHeaderGap);
@@ -232,7 +231,7 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
         const std::vector<int> entry =
             r < static_cast<int>(entries.size()) ? numbers(entries[r]) : std::vector<int>{};
         if (entry.size() < 4) {
-            hideRow(r);
+            hide(r);
             if (r == 0)
                 uiset::shown(header, false);
             continue;
@@ -258,16 +257,11 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
 int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::Colour3B& colour, int y) {
     const std::vector<std::string> entries = pieces(info.inlayText, ";");
     engine::Node* header = m_pUIInfoEquipGems.get();
-    const auto hideRow = [this](int r) {
-        uiset::shown(m_gemNames[r].get(), false);
-        uiset::shown(m_gemIcons[r].get(), false);
-        uiset::shown(m_gemEffects[r].get(), false);
-        uiset::shown(m_gemValues[r].get(), false);
-    };
+    const auto hide = [this](int r) { hideRow(r, m_gemNames, m_gemIcons, m_gemEffects, m_gemValues); };
     if (entries.empty()) {
         uiset::shown(header, false);
         for (int r = 0; r < kGems; ++r)
-            hideRow(r);
+            hide(r);
         return y;
     }
     setY(header, y);
@@ -278,7 +272,7 @@ int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::
         const std::vector<int> entry =
             r < static_cast<int>(entries.size()) ? numbers(entries[r]) : std::vector<int>{};
         if (entry.size() < 3) {
-            hideRow(r);
+            hide(r);
             if (r == 0)
                 uiset::shown(header, false);
             continue;
