@@ -1,5 +1,7 @@
 #include "engine/graphics/gl/GLSurface.h"
 
+#include "engine/graphics/gl/DriverCode.h"
+
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
@@ -9,6 +11,12 @@
 #include <cstdlib>
 
 namespace engine {
+
+void GLSurface::present() {
+    ++m_nPresented;
+    show();
+    DriverCode::getInstance().frameShown();
+}
 
 std::string GLSurface::describe() const {
     const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -241,7 +249,10 @@ private:
 
 std::unique_ptr<GLSurface> createOffscreenSurface(int width, int height, std::string* error) {
     auto surface = std::make_unique<OffscreenSurface>();
-    if (!surface->open(width, height, error))
+    DriverCode::getInstance().noteBefore();
+    bool opened = surface->open(width, height, error);
+    DriverCode::getInstance().noteAfter();
+    if (!opened)
         return nullptr;
     return surface;
 }
@@ -249,7 +260,10 @@ std::unique_ptr<GLSurface> createOffscreenSurface(int width, int height, std::st
 std::unique_ptr<GLSurface> createWindowSurface(int width, int height, const std::string& title,
                                                std::string* error) {
     auto surface = std::make_unique<WindowSurface>();
-    if (!surface->open(width, height, title, error))
+    DriverCode::getInstance().noteBefore();
+    bool opened = surface->open(width, height, title, error);
+    DriverCode::getInstance().noteAfter();
+    if (!opened)
         return nullptr;
     return surface;
 }
