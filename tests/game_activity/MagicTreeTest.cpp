@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kShake = 90239;
 constexpr int kSort = 90241;
-constexpr int kBadge = 90242;
 constexpr int kStore = 90244;
 constexpr int kTreeAsk = 90245;
 constexpr int kTree = 90246;

@@ -33,7 +33,7 @@ constexpr auto kUp = engine::kControlEventTouchUpInside;
 constexpr int kCharm = UIHookLogic::kCharm;
 constexpr int kTicket = 1015;
 // 2023-11-14 22:13:20 UTC, the time the stand-in server's login gives too.
-constexpr int kNow = 1700000000;
+[[maybe_unused]] constexpr int kNow = 1700000000; // read only in lambdas, which clang misses
 constexpr int kMidnight = 1699920000;
 constexpr int kHour = 3600;
 

@@ -152,7 +152,8 @@ TEST_F(CatalogueTest, InitRegistersTheFactoryOfEveryBuiltRowAndNothingElse) {
         SCOPED_TRACE(row.className);
         std::unique_ptr<Packets::PacketFactory> factory(row.makeFactory());
         EXPECT_EQ(factory->GetPacketID(), row.id);
-        EXPECT_EQ(typeName(typeid(*factory)), "Packets::" + Packets::factoryClassName(row.className));
+        const Packets::PacketFactory& made = *factory;
+        EXPECT_EQ(typeName(typeid(made)), "Packets::" + Packets::factoryClassName(row.className));
         if (declared.count(row.id)) {
             EXPECT_EQ(factory->GetPacketMaxSize(), declared[row.id]);
         }
@@ -162,8 +163,9 @@ TEST_F(CatalogueTest, InitRegistersTheFactoryOfEveryBuiltRowAndNothingElse) {
         ASSERT_TRUE(first && second);
         EXPECT_NE(first.get(), second.get());
         EXPECT_EQ(first->GetPacketID(), row.id);
-        EXPECT_EQ(typeName(typeid(*first)), std::string("Packets::") + row.className);
-        EXPECT_EQ(typeName(typeid(*second)), std::string("Packets::") + row.className);
+        const Packets::Packet &firstMade = *first, &secondMade = *second;
+        EXPECT_EQ(typeName(typeid(firstMade)), std::string("Packets::") + row.className);
+        EXPECT_EQ(typeName(typeid(secondMade)), std::string("Packets::") + row.className);
         if (isClient(row)) {
             EXPECT_EQ(first->Execute(), 0) << "client messages are only sent";
         }

@@ -223,6 +223,7 @@ TEST_F(LoginServerMessagesTest, ARoleMarkedForDeletionIsReportedAndKeptAndAFaile
 TEST_F(LoginServerMessagesTest, TheSharedIdMakesTheGameSceneRequestAndTheUnsentClassesHaveNoFactory) {
     std::unique_ptr<Packets::Packet> shared(g_pPacketFactoryManager->CreatePacket(10019));
     ASSERT_TRUE(shared);
-    EXPECT_EQ(typeid(*shared), typeid(Packets::CGReqGameScene));
+    const Packets::Packet& made = *shared;
+    EXPECT_EQ(typeid(made), typeid(Packets::CGReqGameScene));
     EXPECT_EQ(g_pPacketFactoryManager->GetPacketFactory(20021), nullptr);
 }

@@ -28,7 +28,6 @@ using items_test::int32;
 using testsupport::GameServerPeer;
 
 constexpr int kNpc = 500;
-constexpr const char* kFolder = "package/20130603/Files/";
 
 // Quests by id: 12 main (type 1), 40 branch (2), 41 weekly ring (5), all given here;
 // 60 asks for three herbs; 70 is handed in here and asks nothing.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr const char* kFolder = "package/20130603/Files/";
-
 constexpr const char kTexts[] = R"sql(
 INSERT INTO t_language_flash (id, f_text) VALUES (100064, 'step 0'), (100065, 'step 1'), (100069, 'step 5'),
   (100070, 'Fight'), (100071, 'Done'), (100072, 'Next'), (100073, 'Arena master'),

@@ -120,7 +120,8 @@ TEST_F(LayoutLoaderTest, FamilyMakesExactlyItsClassThroughItsOwnInit) {
     const std::string path = put("family.ccbi", "node FamilyWindow\n  node FamilyWindow\n");
     engine::RefPtr<engine::Node> root = loader().GetNode(path, nullptr);
     ASSERT_NE(root.get(), nullptr);
-    EXPECT_EQ(typeid(*root), typeid(FamilyWindow));
+    const engine::Node& made = *root;
+    EXPECT_EQ(typeid(made), typeid(FamilyWindow));
     ASSERT_EQ(root->getChildrenCount(), 1u);
     engine::Node* child = static_cast<engine::Node*>(root->getChildren()->objectAtIndex(0));
     EXPECT_EQ(typeid(*child), typeid(FamilyWindow));

@@ -29,7 +29,6 @@ using testsupport::touchMoved;
 namespace {
 
 using Strings = std::vector<std::string>;
-constexpr float kFrame = 1.0f / 60;
 
 class PageProbe : public engine::Ref {
 public:

@@ -17,8 +17,6 @@ using testsupport::touchMoved;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 // Rows of 100 x `rowHeight`, each cell holding a plain node; records the rows asked for.
 class Rows : public engine::TableViewDataSource, public engine::TableViewDelegate {
 public:

@@ -72,7 +72,7 @@ int messageId(const std::string& payload) {
 
 } // namespace
 
-GameServerPeer::GameServerPeer(Mode mode, int receiveBuffer) : m_mode(mode) {
+GameServerPeer::GameServerPeer(Mode mode, int receiveBuffer) {
     m_nListen = boundSocket(m_nPort, receiveBuffer);
     if (mode == Mode::Refuse) {
         // The port was free a moment ago and nothing listens on it now.

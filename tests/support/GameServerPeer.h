@@ -111,7 +111,6 @@ private:
     // Writes the held answers on the current connection, in the order they were made.
     void releaseHeld();
 
-    Mode m_mode;
     int m_nListen = -1;
     int m_nFiller = -1;
     int m_nPort = 0;

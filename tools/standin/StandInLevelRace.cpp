@@ -17,8 +17,9 @@ namespace standin {
 namespace {
 
 // Goods models of standin-assets/gamedata.sql.
-constexpr int kPotion = 2001;
-constexpr int kSword = 3001;
+// Read only in lambdas, which clang misses.
+[[maybe_unused]] constexpr int kPotion = 2001;
+[[maybe_unused]] constexpr int kSword = 3001;
 
 Packets::CActivityRankLvDataList::CActivityRankLvData tier(const char* levels, uint8_t kind, int16_t gold) {
     Packets::CActivityRankLvDataList::CActivityRankLvData entry;

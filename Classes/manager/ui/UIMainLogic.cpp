@@ -50,7 +50,6 @@ namespace {
 constexpr const char* kSourceFile = "Classes/manager/ui/UIMainLogic.cpp";
 // The particle batch node's capacity and its z-order under its badge.
 constexpr unsigned int kParticleCapacity = 500;
-constexpr int kParticleZ = -100;
 constexpr int kTipLabelZ = -2;
 constexpr float kTipLabelSize = 24;
 constexpr float kSceneNameSize = 30;

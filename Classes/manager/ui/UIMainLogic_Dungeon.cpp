@@ -57,7 +57,6 @@ constexpr float kDuelTipsDelay = 2.0f;
 // The arena guide runs up to this level.
 constexpr int kArenaGuideLevel = 39;
 constexpr int kArenaGuideEvent = 276;
-constexpr int kArenaScene = 20323;
 constexpr int kZhenmotaScene = 20321;
 constexpr int kFactionWarScene = 20244;
 

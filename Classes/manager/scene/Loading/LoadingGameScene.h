@@ -102,8 +102,6 @@ private:
     int m_nMountLoadsDone = 0;
     double m_dEndWait = 0;
     int m_nUiStep = 0;
-    // Queued names loaded by the frame step so far.
-    int m_nPreloaded = 0;
     bool m_bEnded = false;
 };
 

@@ -40,7 +40,6 @@ constexpr int kFairyModel = 71099;
 constexpr const char* kAssistantIconFrame = "UI_n_xiaozhushou0.png";
 constexpr int kAssistantIconZ = 1000;
 constexpr int kAssistantOpenEvent = 412;
-constexpr int kGuideStep911 = 911;
 constexpr int kKind3Monster = -30;
 constexpr int kCompanionFigure = 778247;
 

@@ -37,7 +37,6 @@ constexpr int kEffectRoleSelect = 3;
 constexpr int kLevelText = 2965;
 constexpr int kNoJobText = 8004;
 constexpr float kFigureFrameSeconds = 0.5f;
-constexpr int kRoleNameMaxLength = 64;
 constexpr const char* kRoleNameBox = "LoginCreateRoleInputbox";
 constexpr const char* kCreateRoleError = "CreateRoleErrorTip";
 

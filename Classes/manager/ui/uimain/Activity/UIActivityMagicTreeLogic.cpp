@@ -43,7 +43,6 @@ constexpr float kFlightTime = 1.5f;
 constexpr float kFlightScale = 0.05f;
 constexpr float kScrollTime = 1.0f;
 constexpr float kScrollEndDelay = 1.5f;
-constexpr int kCellsPerPage = 20;
 // Taken out, an item goes to the bag, which picks the cell.
 constexpr int kToBag = 2;
 

@@ -32,7 +32,6 @@ constexpr const char* kSource = "Classes/manager/ui/uimain/Activity/UIOpenServer
 constexpr int kRanking = 1;
 constexpr int kGuilds = 7;
 constexpr int kAssistantPageNumber = 6;
-constexpr int kClaimed = 2;
 constexpr int kRankPictures = 10;
 
 int intOf(engine::Ref* object) {

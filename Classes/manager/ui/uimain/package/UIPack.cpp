@@ -27,7 +27,6 @@
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/package/UIPack";
-constexpr int kRows = 4;
 constexpr float kCellSide = 70;
 // The labels use the project's default font.
 constexpr const char* kLabelFont = "";
