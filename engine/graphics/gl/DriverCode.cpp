@@ -16,46 +16,43 @@ namespace {
 struct Mapping {
     unsigned long start = 0, end = 0;
     std::string path;
+    bool code = false; // "r-xp", mapped from a file
 };
 
-// The executable mappings of files ("r-xp", a path), in /proc/<pid>/maps form.
+// A mapping's line of /proc/self/maps or /proc/self/smaps; false for any other line.
+bool readMapping(const std::string& line, Mapping* mapping) {
+    char perms[8] = {};
+    int pathAt = 0;
+    if (line.find(':') < line.find(' ') || std::sscanf(line.c_str(), "%lx-%lx %7s %*s %*s %*s %n",
+                                                       &mapping->start, &mapping->end, perms, &pathAt) < 3)
+        return false;
+    bool named = pathAt > 0 && std::size_t(pathAt) < line.size();
+    mapping->path = named ? line.substr(std::size_t(pathAt)) : std::string();
+    mapping->code = std::strcmp(perms, "r-xp") == 0 && named && mapping->path[0] == '/';
+    return true;
+}
+
 template <class Each> void eachCodeMapping(Each&& each) {
     std::ifstream maps("/proc/self/maps");
     std::string line;
-    while (std::getline(maps, line)) {
-        Mapping mapping;
-        char perms[8] = {};
-        int pathAt = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx %7s %*s %*s %*s %n", &mapping.start, &mapping.end, perms,
-                        &pathAt) < 3 ||
-            std::strcmp(perms, "r-xp") != 0 || pathAt <= 0 || std::size_t(pathAt) >= line.size() ||
-            line[std::size_t(pathAt)] != '/')
-            continue;
-        mapping.path = line.substr(std::size_t(pathAt));
-        each(mapping);
-    }
+    Mapping mapping;
+    while (std::getline(maps, line))
+        if (readMapping(line, &mapping) && mapping.code)
+            each(mapping);
 }
 
 // Paths whose code mappings hold pages that are no longer the file's bytes.
 std::set<std::string> changedCode(const std::set<std::string>& paths) {
     std::set<std::string> changed;
     std::ifstream smaps("/proc/self/smaps");
-    std::string line, current;
-    bool code = false;
+    std::string line;
+    Mapping current;
     while (std::getline(smaps, line)) {
-        unsigned long start = 0, end = 0;
-        char perms[8] = {};
-        int pathAt = 0;
-        if (std::sscanf(line.c_str(), "%lx-%lx %7s %*s %*s %*s %n", &start, &end, perms, &pathAt) >= 3 &&
-            line.find(':') > line.find(' ')) {
-            code = std::strcmp(perms, "r-xp") == 0 && pathAt > 0 && std::size_t(pathAt) < line.size();
-            current = code ? line.substr(std::size_t(pathAt)) : std::string();
+        if (readMapping(line, &current))
             continue;
-        }
-        if (!code || !paths.count(current) || line.compare(0, 10, "Anonymous:") != 0)
-            continue;
-        if (std::strtoul(line.c_str() + 10, nullptr, 10) != 0)
-            changed.insert(current);
+        if (current.code && paths.count(current.path) && line.compare(0, 10, "Anonymous:") == 0 &&
+            std::strtoul(line.c_str() + 10, nullptr, 10) != 0)
+            changed.insert(current.path);
     }
     return changed;
 }
