@@ -54,18 +54,32 @@ Code codeOf(const std::string& path) {
     return code;
 }
 
+// A fixture library loaded after the driver's first note, as a driver loads while its surface is made.
+struct Loaded {
+    std::string path;
+    void* library = nullptr;
+    Sum sum = nullptr;
+};
+
+Loaded loadAfterNote(const char* name) {
+    Loaded loaded;
+    loaded.path = fixture(name);
+    engine::DriverCode::getInstance().noteBefore();
+    loaded.library = dlopen(loaded.path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (loaded.library)
+        loaded.sum = reinterpret_cast<Sum>(dlsym(loaded.library, "driver_code_fixture_sum"));
+    return loaded;
+}
+
 } // namespace
 
 TEST(DriverCode, CodeLoadedWithTheDriverIsLetGoAndMapsBackWhenRunAgain) {
     engine::DriverCode& driver = engine::DriverCode::getInstance();
-    const std::string path = fixture("driver_code_fixture_a.so");
-    driver.noteBefore();
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto [path, library, sum] = loadAfterNote("driver_code_fixture_a.so");
     ASSERT_NE(library, nullptr) << dlerror();
     driver.noteAfter();
     EXPECT_EQ(driver.libraries().count(path), 1u);
 
-    auto sum = reinterpret_cast<Sum>(dlsym(library, "driver_code_fixture_sum"));
     ASSERT_NE(sum, nullptr);
     const int expected = sum(1000);
     ASSERT_GT(codeOf(path).resident, 0u);
@@ -79,11 +93,8 @@ TEST(DriverCode, CodeLoadedWithTheDriverIsLetGoAndMapsBackWhenRunAgain) {
 
 TEST(DriverCode, ALibraryWhoseCodeWasChangedIsNeverLetGo) {
     engine::DriverCode& driver = engine::DriverCode::getInstance();
-    const std::string path = fixture("driver_code_fixture_b.so");
-    driver.noteBefore();
-    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const auto [path, library, sum] = loadAfterNote("driver_code_fixture_b.so");
     ASSERT_NE(library, nullptr) << dlerror();
-    auto sum = reinterpret_cast<Sum>(dlsym(library, "driver_code_fixture_sum"));
     ASSERT_NE(sum, nullptr);
     const int expected = sum(1000);
 

@@ -245,14 +245,19 @@ private:
     int m_width = 0, m_height = 0;
 };
 
+// Opens a surface, noting the libraries its driver loads on the way.
+template <class Open> bool openNotingDriver(Open&& open) {
+    DriverCode::getInstance().noteBefore();
+    const bool opened = open();
+    DriverCode::getInstance().noteAfter();
+    return opened;
+}
+
 } // namespace
 
 std::unique_ptr<GLSurface> createOffscreenSurface(int width, int height, std::string* error) {
     auto surface = std::make_unique<OffscreenSurface>();
-    DriverCode::getInstance().noteBefore();
-    bool opened = surface->open(width, height, error);
-    DriverCode::getInstance().noteAfter();
-    if (!opened)
+    if (!openNotingDriver([&] { return surface->open(width, height, error); }))
         return nullptr;
     return surface;
 }
@@ -260,10 +265,7 @@ std::unique_ptr<GLSurface> createOffscreenSurface(int width, int height, std::st
 std::unique_ptr<GLSurface> createWindowSurface(int width, int height, const std::string& title,
                                                std::string* error) {
     auto surface = std::make_unique<WindowSurface>();
-    DriverCode::getInstance().noteBefore();
-    bool opened = surface->open(width, height, title, error);
-    DriverCode::getInstance().noteAfter();
-    if (!opened)
+    if (!openNotingDriver([&] { return surface->open(width, height, title, error); }))
         return nullptr;
     return surface;
 }

@@ -49,9 +49,7 @@ const char* const kStarNames[] = {
     "UIInfoEquipStar1", "UIInfoEquipStar2", "UIInfoEquipStar3", "UIInfoEquipStar4", "UIInfoEquipStar5",
     "UIInfoEquipStar6", "UIInfoEquipStar7", "UIInfoEquipStar8", "UIInfoEquipStar9", "UIInfoEquipStar10"};
 
-void setY(engine::Node* node, int y) {
-    uiset::setY(node, static_cast<float>(y));
-}
+using uiset::setY;
 
 // Hides row r of every one of the rows' arrays.
 template <class... Rows> void hideRow(int r, const Rows&... rows) {
