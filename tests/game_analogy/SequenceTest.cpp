@@ -101,6 +101,7 @@ private:
 };
 TestDialogue* TestDialogue::s_current = nullptr;
 UI_LAYOUT_LOADER(TestDialogue, engine::LayerLoader)
+UI_LAYOUT_CREATE(TestDialogue)
 
 // Resumes a sequence the scene does not hold on each 433.
 class Resumer : public engine::Ref {

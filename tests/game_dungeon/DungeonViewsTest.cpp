@@ -243,6 +243,7 @@ public:
     engine::RefPtr<RecordingLogic> logic{engine::adoptCreated(new RecordingLogic, engine::noInit)};
 };
 UI_LAYOUT_LOADER(TestDungeonWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(TestDungeonWindow)
 
 } // namespace
 

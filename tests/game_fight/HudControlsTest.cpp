@@ -210,6 +210,7 @@ public:
     std::vector<std::pair<int, int>> used;
 };
 UI_LAYOUT_LOADER(TestBag, engine::LayerLoader)
+UI_LAYOUT_CREATE(TestBag)
 
 class TestGuide : public UIBaseLayer, public UIMainWeaponPrompt {
 public:
@@ -228,6 +229,7 @@ public:
     engine::RefPtr<engine::LabelTTF> name;
 };
 UI_LAYOUT_LOADER(TestGuide, engine::LayerLoader)
+UI_LAYOUT_CREATE(TestGuide)
 
 // The controller with the points the HUD's default state records settable.
 class ControlsHud : public UIMainLogic {

@@ -16,6 +16,7 @@ public:
     UI_LAYOUT_CREATOR(CharacterWindow)
 };
 UI_LAYOUT_LOADER(CharacterWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(CharacterWindow)
 
 } // namespace
 

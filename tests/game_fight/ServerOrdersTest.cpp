@@ -68,6 +68,7 @@ public:
     UI_LAYOUT_CREATOR(TestMapWindow)
 };
 UI_LAYOUT_LOADER(TestMapWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(TestMapWindow)
 
 // Orders that need no game scene: the running scene holds only the map.
 class OffSceneOrdersTest : public FightTest {};

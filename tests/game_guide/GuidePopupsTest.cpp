@@ -46,6 +46,7 @@ public:
     std::vector<std::pair<int, int>> used;
 };
 UI_LAYOUT_LOADER(GuideTestBag, engine::LayerLoader)
+UI_LAYOUT_CREATE(GuideTestBag)
 
 class GuidePopupsTest : public GuideTest {
 public:

@@ -76,6 +76,7 @@ private:
 BattleDialogue* BattleDialogue::s_current = nullptr;
 AnalogyAnimation* BattleDialogue::s_sequence = nullptr;
 UI_LAYOUT_LOADER(BattleDialogue, engine::LayerLoader)
+UI_LAYOUT_CREATE(BattleDialogue)
 
 // Every simulated player and monster the battle can hold.
 const std::vector<int> kAllPlayers = {-1000, -101, -102, -103, -104, -105, -106, -107};

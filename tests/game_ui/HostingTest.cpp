@@ -37,6 +37,7 @@ public:
     inline static int made = 0;
 };
 UI_LAYOUT_LOADER(HostWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(HostWindow)
 
 // A recharge window with its eight price buttons and five partners, one
 // above the other 100 apart.
@@ -64,6 +65,7 @@ public:
     engine::Node* partners[6] = {};
 };
 UI_LAYOUT_LOADER(RechargeWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(RechargeWindow)
 
 // Records the ids of the events it hears.
 class Heard : public engine::Ref {

@@ -58,6 +58,7 @@ public:
     UI_LAYOUT_CREATOR(DialogWindow)
 };
 UI_LAYOUT_LOADER(DialogWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(DialogWindow)
 
 // Records the events it hears with their payloads.
 class Heard : public engine::Ref {

@@ -33,6 +33,7 @@ public:
     bool teleport = false;
 };
 UI_LAYOUT_LOADER(TestTaskRow, engine::LayerLoader)
+UI_LAYOUT_CREATE(TestTaskRow)
 
 // A controller recording the set-up steps other HUD parts own.
 class StepRecordingHud : public UIMainLogic {

@@ -37,6 +37,7 @@ int FamilyWindow::inits = 0;
 int FamilyWindow::destroyed = 0;
 bool FamilyWindow::failInit = false;
 UI_LAYOUT_LOADER(FamilyWindow, engine::LayerLoader)
+UI_LAYOUT_CREATE(FamilyWindow)
 
 // A window holding an embedded panel as a member, checked by class.
 class PanelHost : public UILayoutWindow<PanelHost> {
@@ -53,6 +54,7 @@ public:
     engine::RefPtr<UIDefaultPanel> m_pPanel;
 };
 UI_LAYOUT_LOADER(PanelHost, engine::LayerLoader)
+UI_LAYOUT_CREATE(PanelHost)
 
 class LayoutLoaderTest : public UiTest {
 protected:

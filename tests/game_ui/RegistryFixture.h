@@ -32,6 +32,9 @@ public:
     inline static int made = 0;
 };
 UI_LAYOUT_LOADER(RegistryWindow, engine::LayerLoader)
+inline RegistryWindow* RegistryWindow::create() {
+    return createLayoutNode<RegistryWindow>();
+}
 
 // A window logic whose listener records what its window looked like when the
 // logic saw the event.

@@ -27,6 +27,8 @@
 #include "manager/ui/CCBLoader.h"
 #include "net/ServiceSettings.h"
 
+UI_LAYOUT_CREATE(CheckScene)
+
 namespace {
 
 CheckScene* s_pCheckScene = nullptr;

@@ -4,6 +4,8 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(PKStateNode)
+
 namespace {
 // The text that follows each mode's name.
 constexpr int kNameSuffixText = 100029;

@@ -1,5 +1,7 @@
 #include "manager/ui/UIDefaultPanel.h"
 
+UI_LAYOUT_CREATE(UIDefaultPanel)
+
 engine::SelMenuHandler UIDefaultPanel::onResolveCCBCCMenuItemSelector(engine::Ref* /*target*/,
                                                                       const std::string& /*selectorName*/) {
     return nullptr;

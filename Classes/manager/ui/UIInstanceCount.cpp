@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIInstanceCount)
+
 namespace {
 #define COUNT_MEMBERS(X)                                                                                     \
     X(InstanceCountBar)                                                                                      \

@@ -4,9 +4,10 @@
 // windows; scroll view, control, control button, text label or menu for the
 // widgets) whose only work is to make a new X, and the creator X::create.
 //
-// A class adds itself with two lines:
+// A class adds itself with three lines:
 //   in the class:          UI_LAYOUT_CREATOR(UIFoo)
 //   after the class:       UI_LAYOUT_LOADER(UIFoo, engine::LayerLoader)
+//   in the class's source: UI_LAYOUT_CREATE(UIFoo)
 // and its row of the layout-loader table names layoutLoaderMaker<UIFooLoader>.
 #include "data/RecordCreate.h"
 #include "engine/layout/NodeLoader.h"
@@ -18,9 +19,12 @@ template <class X> X* createLayoutNode() {
     return createRecord<X>();
 }
 
-// The creator of a layout class, in its class body.
-#define UI_LAYOUT_CREATOR(X)                                                                                 \
-    static X* create() {                                                                                     \
+// The creator of a layout class: declared in its class body, defined once in
+// the class's source, so that the class is constructed (and its inline
+// destructor and table emitted) there and not in every file that makes one.
+#define UI_LAYOUT_CREATOR(X) static X* create();
+#define UI_LAYOUT_CREATE(X)                                                                                  \
+    X* X::create() {                                                                                         \
         return createLayoutNode<X>();                                                                        \
     }
 

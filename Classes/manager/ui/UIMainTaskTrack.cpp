@@ -5,6 +5,8 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "manager/effect/CNodeStroke.h"
 
+UI_LAYOUT_CREATE(UIMainTaskTrack)
+
 namespace {
 
 constexpr int kTrackEvent = 154;

@@ -13,6 +13,8 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIMain_0316)
+
 namespace {
 UIMain_0316* s_pUIMain = nullptr;
 

@@ -1,5 +1,7 @@
 #include "manager/ui/UI_Num_ani.h"
 
+UI_LAYOUT_CREATE(UI_Num_ani)
+
 UI_Num_ani::~UI_Num_ani() = default;
 
 const UILayoutMembers<UI_Num_ani>& UI_Num_ani::layoutMembers() {

@@ -14,6 +14,8 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 
+UI_LAYOUT_CREATE(CustomLabelTTFLink)
+
 namespace {
 
 constexpr const char kLinkOpen[] = "{link#";

@@ -3,6 +3,8 @@
 #include "common/custom/ui/CustomMenu.h"
 #include "common/custom/ui/NodeStaticMethod.h"
 
+UI_LAYOUT_CREATE(CustomMenuView)
+
 bool CustomMenuView::init() {
     setTouchPriority(kTouchPriority);
     return engine::ScrollView::init();

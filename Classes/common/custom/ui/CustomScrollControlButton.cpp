@@ -1,5 +1,7 @@
 #include "common/custom/ui/CustomScrollControlButton.h"
 
+UI_LAYOUT_CREATE(CustomScrollControlButton)
+
 bool CustomScrollControlButton::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     if (!ccTouchBeganEx(this, touch, event))
         return false;

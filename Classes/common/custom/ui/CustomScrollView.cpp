@@ -11,6 +11,8 @@
 #include "engine/base/Value.h"
 #include "engine/scene/Touch.h"
 
+UI_LAYOUT_CREATE(CustomScrollView)
+
 namespace {
 
 // rolling nudges the content this share of a page before snapping.

@@ -3,6 +3,9 @@
 #include "common/custom/ui/NodeStaticMethod.h"
 #include "common/custom/ui/ScrollViewSupport.h"
 
+UI_LAYOUT_CREATE(CustomScrollView2)
+UI_LAYOUT_CREATE(CustomScrollView21)
+
 void CustomScrollView2::onExit() {
     engine::ScrollView::onExit();
     onResetTouch();

@@ -8,6 +8,8 @@
 #include "engine/scene/actions/InstantActions.h"
 #include "engine/script/LuaEngine.h"
 
+UI_LAYOUT_CREATE(CustomScrollView3)
+
 CustomScrollView3::~CustomScrollView3() {
     if (m_nScriptHandler)
         engine::LuaEngine::defaultEngine()->removeHandler(m_nScriptHandler);

@@ -2,6 +2,8 @@
 
 #include "data/RecordCreate.h"
 
+UI_LAYOUT_CREATE(CustomSpriteButton)
+
 CustomSpriteButton* CustomSpriteButton::create(engine::Sprite* sprite) {
     return createRecordWith<CustomSpriteButton>(
         [sprite](CustomSpriteButton* b) { return b->initWithBackgroundSprite(sprite); });

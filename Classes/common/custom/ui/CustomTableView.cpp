@@ -7,6 +7,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Touch.h"
 
+UI_LAYOUT_CREATE(CustomTableView)
+UI_LAYOUT_CREATE(CustomTableViewGroup)
+
 bool CustomTableView::init() {
     return initWithViewSize(engine::Size(), nullptr);
 }

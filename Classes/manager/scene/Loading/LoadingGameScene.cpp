@@ -31,6 +31,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(LoadingGameScene)
+
 namespace {
 
 // Asset types of the loads.

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "manager/scene/login/LoginLogic.h"
 
+UI_LAYOUT_CREATE(UILogin)
+
 UILogin::~UILogin() = default;
 
 const std::vector<UILogin::Member>& UILogin::members() {

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "manager/scene/login/LoginLogic.h"
 
+UI_LAYOUT_CREATE(UILoginDeleteRole)
+
 UILoginDeleteRole::~UILoginDeleteRole() {
     engine::log("UILoginDeleteRole::~UILoginDeleteRole() EXIT!");
 }

@@ -4,6 +4,8 @@
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UILoginServerBar)
+
 namespace {
 // Text of the recommended servers' suffix.
 constexpr int kRecommendedText = 2654;

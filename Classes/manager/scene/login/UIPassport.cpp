@@ -1,5 +1,7 @@
 #include "manager/scene/login/UIPassport.h"
 
+UI_LAYOUT_CREATE(UIPassport)
+
 const UILayoutMembers<UIPassport>& UIPassport::layoutMembers() {
     static const UILayoutMembers<UIPassport> rows = {
         uiMember<&UIPassport::m_pGapButton>("gapButton"),

@@ -1,5 +1,7 @@
 #include "manager/scene/login/UIRegister.h"
 
+UI_LAYOUT_CREATE(UIRegister)
+
 // The logic's pending pause refers to the logic only; dropping it with the
 // window is enough.
 UIRegister::~UIRegister() = default;

@@ -4,6 +4,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIGuide)
+
 const UILayoutMembers<UIGuide>& UIGuide::layoutMembers() {
     using W = UIGuide;
     static const UILayoutMembers<W> rows = {

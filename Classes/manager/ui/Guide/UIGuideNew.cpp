@@ -2,6 +2,8 @@
 
 #include "manager/ui/Guide/UIGuideLogic.h"
 
+UI_LAYOUT_CREATE(UIGuideNew)
+
 const UILayoutMembers<UIGuideNew>& UIGuideNew::layoutMembers() {
     using W = UIGuideNew;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/Guide/UIGuideRevise.h"
 
+UI_LAYOUT_CREATE(UIGuideRevise)
+
 const std::array<const char*, UIGuideRevise::kNodeCount>& UIGuideRevise::nodeNames() {
     static const std::array<const char*, kNodeCount> names = {
         "Task115AArrow", "Task115ABack",     "Task115ATipsBack", "Task115A",      "Task115BArrow",

@@ -2,6 +2,8 @@
 
 #include "manager/ui/Guide/UIGuideLogic.h"
 
+UI_LAYOUT_CREATE(UISkillGuide)
+
 const UILayoutMembers<UISkillGuide>& UISkillGuide::layoutMembers() {
     using W = UISkillGuide;
     static const UILayoutMembers<W> rows = {

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "manager/ui/dialog/UIRebornLogic.h"
 
+UI_LAYOUT_CREATE(UIReborn)
+
 UIReborn::~UIReborn() {
     if (m_pLogic)
         m_pLogic->forgetView(this);

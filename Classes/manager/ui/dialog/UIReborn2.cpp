@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "manager/ui/dialog/UIReborn2Logic.h"
 
+UI_LAYOUT_CREATE(UIReborn2)
+
 UIReborn2::~UIReborn2() {
     if (m_pLogic)
         m_pLogic->forgetView(this);

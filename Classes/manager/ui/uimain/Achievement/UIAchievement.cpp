@@ -16,6 +16,16 @@
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Achievement/UIAchievementLogic.h"
 
+UI_LAYOUT_CREATE(UIAchievementLayer1)
+UI_LAYOUT_CREATE(UIAchievementLayer2)
+UI_LAYOUT_CREATE(UIAchievementLayer3)
+UI_LAYOUT_CREATE(UIAchievementLayer4)
+UI_LAYOUT_CREATE(UIAchievement)
+UI_LAYOUT_CREATE(UIScrollAchievement)
+UI_LAYOUT_CREATE(UIAchievementBar)
+UI_LAYOUT_CREATE(UIAchievementPopup)
+UI_LAYOUT_CREATE(UIAchievementNew)
+
 namespace {
 
 constexpr int kListEvent = 240;

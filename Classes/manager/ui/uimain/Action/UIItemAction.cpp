@@ -7,6 +7,9 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 
+UI_LAYOUT_CREATE(UIItemAction)
+UI_LAYOUT_CREATE(UIItemActionClick)
+
 namespace {
 
 void showIfChanged(engine::Node* node, bool visible) {

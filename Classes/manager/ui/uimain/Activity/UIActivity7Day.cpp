@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIActivity7DayLogic.h"
 
+UI_LAYOUT_CREATE(UIActivity7Day)
+
 const UILayoutMembers<UIActivity7Day>& UIActivity7Day::layoutMembers() {
     using W = UIActivity7Day;
     static const UILayoutMembers<W> rows = {

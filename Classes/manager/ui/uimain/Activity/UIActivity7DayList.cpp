@@ -12,6 +12,8 @@
 #include "manager/effect/EffectEquipColor.h"
 #include "manager/ui/uimain/Activity/UIActivity7DayLogic.h"
 
+UI_LAYOUT_CREATE(UIActivity7DayList)
+
 namespace {
 constexpr int kLookEquipEvent = 256;
 constexpr int kDayText = 100100;

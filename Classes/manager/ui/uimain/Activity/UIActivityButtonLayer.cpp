@@ -4,6 +4,9 @@
 
 #include "engine/graphics/SpriteFrameCache.h"
 
+UI_LAYOUT_CREATE(UIActivityButtonLayer)
+UI_LAYOUT_CREATE(UIActivityButtonLayer02)
+
 const UILayoutMembers<UIActivityButtonLayer>& UIActivityButtonLayer::layoutMembers() {
     using W = UIActivityButtonLayer;
     static const UILayoutMembers<W> rows = {

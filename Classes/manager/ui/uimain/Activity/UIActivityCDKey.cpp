@@ -5,6 +5,8 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityCDKey)
+
 const UILayoutMembers<UIActivityCDKey>& UIActivityCDKey::layoutMembers() {
     using W = UIActivityCDKey;
     static const UILayoutMembers<W> rows = {

@@ -6,6 +6,8 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityCDKeyReward)
+
 const UILayoutMembers<UIActivityCDKeyReward>& UIActivityCDKeyReward::layoutMembers() {
     using W = UIActivityCDKeyReward;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIActivityCorvaneLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityCorvane)
+
 const UILayoutMembers<UIActivityCorvane>& UIActivityCorvane::layoutMembers() {
     using W = UIActivityCorvane;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIActivityCorvaneLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityCorvane01)
+
 const UILayoutMembers<UIActivityCorvane01>& UIActivityCorvane01::layoutMembers() {
     using W = UIActivityCorvane01;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Activity/UIActivityCorvane01ListItem.h"
 
+UI_LAYOUT_CREATE(UIActivityCorvane01ListItem)
+
 const UILayoutMembers<UIActivityCorvane01ListItem>& UIActivityCorvane01ListItem::layoutMembers() {
     using W = UIActivityCorvane01ListItem;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIActivityCorvaneLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityCorvaneItem01)
+
 const UILayoutMembers<UIActivityCorvaneItem01>& UIActivityCorvaneItem01::layoutMembers() {
     using W = UIActivityCorvaneItem01;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,9 @@
 
 #include "manager/ui/uimain/Activity/UIDivineLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityFortunetelling)
+UI_LAYOUT_CREATE(UIActivityFortunetelling01)
+
 const UILayoutMembers<UIActivityFortunetelling>& UIActivityFortunetelling::layoutMembers() {
     using W = UIActivityFortunetelling;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,10 @@
 
 #include "manager/ui/uimain/Activity/UIActivityInviteFriendsLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityInviteFriends)
+UI_LAYOUT_CREATE(UIInviteFriendsList)
+UI_LAYOUT_CREATE(UIInviteFriendsScrollView01)
+
 const UILayoutMembers<UIActivityInviteFriends>& UIActivityInviteFriends::layoutMembers() {
     using W = UIActivityInviteFriends;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIActivityLoginLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityLogin)
+
 const UILayoutMembers<UIActivityLogin>& UIActivityLogin::layoutMembers() {
     using W = UIActivityLogin;
     static const UILayoutMembers<W> rows = {

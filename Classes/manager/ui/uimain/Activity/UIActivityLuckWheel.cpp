@@ -3,6 +3,8 @@
 #include "common/custom/CustomProgressBar.h"
 #include "manager/ui/uimain/Activity/UIActivityLuckWheelLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityLuckWheel)
+
 UIActivityLuckWheel::~UIActivityLuckWheel() = default;
 
 const UILayoutMembers<UIActivityLuckWheel>& UIActivityLuckWheel::layoutMembers() {

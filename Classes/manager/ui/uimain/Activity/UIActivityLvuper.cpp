@@ -8,6 +8,12 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Activity/UIActivityLvuperLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityLvuper_01)
+UI_LAYOUT_CREATE(UIALvuperScrollViewNode01)
+UI_LAYOUT_CREATE(UIActivityLvuperListItem)
+UI_LAYOUT_CREATE(UIActivityLvuperList)
+UI_LAYOUT_CREATE(UIActivityLvuper)
+
 namespace {
 
 std::string decimal(int value) {

@@ -1,5 +1,9 @@
 #include "manager/ui/uimain/Activity/UIActivityMagicTree.h"
 
+UI_LAYOUT_CREATE(UIActivityMagicTree)
+UI_LAYOUT_CREATE(UIActivityMagicTreeLable01)
+UI_LAYOUT_CREATE(UIActivityMagicTreeWarehouse)
+
 // ---- UIActivityMagicTree ----
 
 const UILayoutMembers<UIActivityMagicTree>& UIActivityMagicTree::layoutMembers() {

@@ -2,6 +2,9 @@
 
 #include "manager/ui/uimain/Activity/UIActivityRewardLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityCustomScrollView2)
+UI_LAYOUT_CREATE(UIActivityReward)
+
 const UILayoutMembers<UIActivityCustomScrollView2>& UIActivityCustomScrollView2::layoutMembers() {
     using W = UIActivityCustomScrollView2;
     static const UILayoutMembers<W> rows = {

@@ -13,6 +13,8 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityTips)
+
 namespace {
 constexpr int kRewardCountChanged = 431;
 // The HUD's countdown panel among its function buttons.

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIActivityUpdatecourteousLogic.h"
 
+UI_LAYOUT_CREATE(UIActivityUpdatecourteous)
+
 const UILayoutMembers<UIActivityUpdatecourteous>& UIActivityUpdatecourteous::layoutMembers() {
     using W = UIActivityUpdatecourteous;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIFirstRechargeLogic.h"
 
+UI_LAYOUT_CREATE(UIFirstRecharge)
+
 const UILayoutMembers<UIFirstRecharge>& UIFirstRecharge::layoutMembers() {
     using W = UIFirstRecharge;
     static const UILayoutMembers<W> rows = {

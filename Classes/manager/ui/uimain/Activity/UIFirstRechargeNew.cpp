@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UIFirstRechargeNewLogic.h"
 
+UI_LAYOUT_CREATE(UIFirstRechargeNew)
+
 const UILayoutMembers<UIFirstRechargeNew>& UIFirstRechargeNew::layoutMembers() {
     using W = UIFirstRechargeNew;
     static const UILayoutMembers<W> rows = {

@@ -6,6 +6,10 @@
 #include "engine/base/Array.h"
 #include "manager/ui/uimain/Activity/UITimeActivityLogic.h"
 
+UI_LAYOUT_CREATE(UILimitedTimeActivity)
+UI_LAYOUT_CREATE(UILimitedTimeActivityScroll)
+UI_LAYOUT_CREATE(CustomTimeActivity)
+
 UILimitedTimeActivity::~UILimitedTimeActivity() {
     if (m_pLogic)
         m_pLogic->forgetWindow(this);

@@ -2,6 +2,13 @@
 
 #include "manager/ui/uimain/Activity/UIOSNLogic.h"
 
+UI_LAYOUT_CREATE(UIOSNLayer01)
+UI_LAYOUT_CREATE(UIOSNLayer02)
+UI_LAYOUT_CREATE(UIScrollOSN)
+UI_LAYOUT_CREATE(UIScrollOSNLayer01)
+UI_LAYOUT_CREATE(UIScrollOSNLayer02)
+UI_LAYOUT_CREATE(UIOSN)
+
 #define UIOSN_PAGE_TEXT_ROWS(W, P)                                                                           \
     uiElement<&W::m_arrTexts, 0>(P "Name"), uiElement<&W::m_arrTexts, 1>(P "Time01"),                        \
         uiElement<&W::m_arrTexts, 2>(P "Describe"), uiElement<&W::m_arrTexts, 3>(P "Time02")

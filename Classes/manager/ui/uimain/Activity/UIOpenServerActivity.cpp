@@ -6,6 +6,15 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Activity/UIOpenServerActivityLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollOpenServerLayer1)
+UI_LAYOUT_CREATE(UIScrollOpenServerBar)
+UI_LAYOUT_CREATE(UIScrollOpenServerLayer2)
+UI_LAYOUT_CREATE(UIScrollOpenServerLayer3)
+UI_LAYOUT_CREATE(UIOpenServerLayer1)
+UI_LAYOUT_CREATE(UIOpenServerLayer2)
+UI_LAYOUT_CREATE(UIOpenServerLayer3)
+UI_LAYOUT_CREATE(UIOpenServerActivity)
+
 namespace openserver {
 
 void showClaimState(CCSpriteButton* button, engine::Sprite* mark, int state) {

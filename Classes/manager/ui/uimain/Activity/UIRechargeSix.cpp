@@ -8,6 +8,8 @@
 #include "manager/ui/KeepUntilFrameEnd.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIRechargeSix)
+
 namespace {
 constexpr int kRechargeEvent = 338;
 constexpr int kTimeActivityEvent = 359;

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Activity/UIScrollActivity7Day.h"
 
+UI_LAYOUT_CREATE(UIScrollActivity7Day)
+
 const UILayoutMembers<UIScrollActivity7Day>& UIScrollActivity7Day::layoutMembers() {
     using W = UIScrollActivity7Day;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Activity/UIScrollLimitedTimeActivity01.h"
 
+UI_LAYOUT_CREATE(UIScrollLimitedTimeActivity01)
+
 const UILayoutMembers<UIScrollLimitedTimeActivity01>& UIScrollLimitedTimeActivity01::layoutMembers() {
     using W = UIScrollLimitedTimeActivity01;
     static const UILayoutMembers<W> rows = {

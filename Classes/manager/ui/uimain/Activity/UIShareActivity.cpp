@@ -2,6 +2,11 @@
 
 #include "manager/ui/uimain/Activity/UIShareActivityLogic.h"
 
+UI_LAYOUT_CREATE(UIShareActivity)
+UI_LAYOUT_CREATE(UIShareActivityList)
+UI_LAYOUT_CREATE(UIActivityShareTips)
+UI_LAYOUT_CREATE(UIShareActivityScrollView01)
+
 const UILayoutMembers<UIShareActivity>& UIShareActivity::layoutMembers() {
     using W = UIShareActivity;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UISignLogic.h"
 
+UI_LAYOUT_CREATE(UISign)
+
 const UILayoutMembers<UISign>& UISign::layoutMembers() {
     static const UILayoutMembers<UISign> rows = {
         uiMember<&UISign::m_pUISignCloseBtn>("UISignCloseBtn"),

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Activity/UISignBar.h"
 
+UI_LAYOUT_CREATE(UISignBar)
+
 const UILayoutMembers<UISignBar>& UISignBar::layoutMembers() {
     static const UILayoutMembers<UISignBar> rows = {
         uiMember<&UISignBar::m_pUISignBarIcon>("UISignBarIcon"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/KeepUntilFrameEnd.h"
 
+UI_LAYOUT_CREATE(UISignDesc)
+
 const UILayoutMembers<UISignDesc>& UISignDesc::layoutMembers() {
     static const UILayoutMembers<UISignDesc> rows = {
         uiMember<&UISignDesc::m_pUISignDescCloseBtn>("UISignDescCloseBtn"),

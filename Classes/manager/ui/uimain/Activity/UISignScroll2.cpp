@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Activity/UISignLogic.h"
 
+UI_LAYOUT_CREATE(UISignScroll2)
+
 #define SIGN_ENTRY(N)                                                                                        \
     uiElement<&UISignScroll2::m_arrNode, N - 1>("UISignScroll2Node" #N),                                     \
         uiElement<&UISignScroll2::m_arrDay, N - 1>("UISignScroll2Node" #N "Day"),                            \

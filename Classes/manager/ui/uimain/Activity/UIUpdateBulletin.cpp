@@ -3,6 +3,11 @@
 #include "common/custom/assets/CustomAssetManager.h"
 #include "manager/ui/uimain/Activity/UIUpdateBulletinLogic.h"
 
+UI_LAYOUT_CREATE(UIUpdateBulletinTxt)
+UI_LAYOUT_CREATE(UIUpdateBulletinTxtNew)
+UI_LAYOUT_CREATE(UIUpdateBulletin)
+UI_LAYOUT_CREATE(UIUpdateBulletinNew)
+
 const UILayoutMembers<UIUpdateBulletinTxt>& UIUpdateBulletinTxt::layoutMembers() {
     static const UILayoutMembers<UIUpdateBulletinTxt> rows = {
         uiMember<&UIUpdateBulletinTxt::m_pUIUpdateBulletinTxt01>("UIUpdateBulletinTxt01")};

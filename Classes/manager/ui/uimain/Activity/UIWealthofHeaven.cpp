@@ -5,6 +5,8 @@
 #include "common/utils/Language.h"
 #include "manager/ui/uimain/Activity/UIWealthofHeavenLogic.h"
 
+UI_LAYOUT_CREATE(UIWealthofHeaven)
+
 const UILayoutMembers<UIWealthofHeaven>& UIWealthofHeaven::layoutMembers() {
     using W = UIWealthofHeaven;
     static const UILayoutMembers<W> rows = {

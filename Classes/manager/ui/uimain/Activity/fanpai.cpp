@@ -6,6 +6,8 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "manager/ui/uimain/Activity/UIActivityLoginLogic.h"
 
+UI_LAYOUT_CREATE(fanpai)
+
 const UILayoutMembers<fanpai>& fanpai::layoutMembers() {
     static const UILayoutMembers<fanpai> rows = {
         uiMember<&fanpai::m_pfanpaiBtn>("fanpaiBtn"),

@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "manager/ui/uimain/Artifact/UIArtifactLogic.h"
 
+UI_LAYOUT_CREATE(UIArtifact)
+
 using W = UIArtifact;
 
 const UILayoutMembers<UIArtifact>& UIArtifact::layoutMembers() {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Artifact/UIArtifactLogic.h"
 
+UI_LAYOUT_CREATE(UIArtifactCK)
+
 using W = UIArtifactCK;
 
 const UILayoutMembers<UIArtifactCK>& UIArtifactCK::layoutMembers() {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Artifact/UIArtifactLogic.h"
 
+UI_LAYOUT_CREATE(UIArtifactLH)
+
 using W = UIArtifactLH;
 
 const UILayoutMembers<UIArtifactLH>& UIArtifactLH::layoutMembers() {

@@ -6,6 +6,9 @@
 #include "manager/ui/uimain/Assistant/UIAssistantContent.h"
 #include "manager/ui/uimain/Assistant/UIAssistantLogic.h"
 
+UI_LAYOUT_CREATE(UIAssistantScrollView)
+UI_LAYOUT_CREATE(UIAssistant)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Assistant/UIAssistant";

@@ -8,6 +8,10 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/ui/CCBLoader.h"
 
+UI_LAYOUT_CREATE(UIAssistantContentList)
+UI_LAYOUT_CREATE(UIAssistantContentList01)
+UI_LAYOUT_CREATE(UIAssistantContent)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Assistant/UIAssistantContent";

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 
+UI_LAYOUT_CREATE(UIRiseOrder)
+
 // The five entries of one kind of node, named <prefix>01 to <prefix>05.
 #define RISE_ORDER_ENTRIES(Slots, Prefix)                                                                    \
     uiElement<&W::Slots, 0>(Prefix "01"), uiElement<&W::Slots, 1>(Prefix "02"),                              \

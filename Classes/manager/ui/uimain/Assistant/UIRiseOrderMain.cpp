@@ -5,6 +5,8 @@
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
 
+UI_LAYOUT_CREATE(UIRiseOrderMain)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Assistant/UIRiseOrderMain";

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
 
+UI_LAYOUT_CREATE(UIRiseOrderTips)
+
 UIRiseOrderTips::~UIRiseOrderTips() {
     if (m_pLogic)
         m_pLogic->forgetTipsPopup(this);

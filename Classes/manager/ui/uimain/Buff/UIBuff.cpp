@@ -2,6 +2,10 @@
 
 #include "manager/ui/uimain/Buff/UIBuffLogic.h"
 
+UI_LAYOUT_CREATE(UIBuff)
+UI_LAYOUT_CREATE(UIScrollBuff)
+UI_LAYOUT_CREATE(UIScrollBuffContent)
+
 const UILayoutMembers<UIBuff>& UIBuff::layoutMembers() {
     static const UILayoutMembers<UIBuff> rows = {
         uiMember<&UIBuff::m_pScrollBuff>("ScrollBuff"),

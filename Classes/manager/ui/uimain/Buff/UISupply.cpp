@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Buff/UISupplyLogic.h"
 
+UI_LAYOUT_CREATE(UISupply)
+
 const UILayoutMembers<UISupply>& UISupply::layoutMembers() {
     static const UILayoutMembers<UISupply> rows = {
         uiElement<&UISupply::m_arrTab, 0>("UISupplyBtn01"),

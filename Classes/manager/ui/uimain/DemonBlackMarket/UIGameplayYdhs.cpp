@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/DemonBlackMarket/UIDemonBlackMarketLogic.h"
 
+UI_LAYOUT_CREATE(UIGameplayYdhs)
+
 const UILayoutMembers<UIGameplayYdhs>& UIGameplayYdhs::layoutMembers() {
     using W = UIGameplayYdhs;
     static const UILayoutMembers<W> rows = {

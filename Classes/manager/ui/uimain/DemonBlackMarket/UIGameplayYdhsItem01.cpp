@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/DemonBlackMarket/UIDemonBlackMarketLogic.h"
 
+UI_LAYOUT_CREATE(UIGameplayYdhsItem01)
+
 const UILayoutMembers<UIGameplayYdhsItem01>& UIGameplayYdhsItem01::layoutMembers() {
     using W = UIGameplayYdhsItem01;
     static const UILayoutMembers<W> rows = {

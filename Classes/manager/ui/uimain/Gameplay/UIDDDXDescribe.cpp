@@ -6,6 +6,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIDDDXDescribe)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Gameplay/UIDDDXDescribe";
 }

@@ -18,6 +18,10 @@
 #include "manager/ui/uimain/Tips/TipsCallback.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
+UI_LAYOUT_CREATE(UIGRHSPerson)
+UI_LAYOUT_CREATE(UIGRHS)
+UI_LAYOUT_CREATE(UIGRHSDescribe)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Gameplay/UIGRHS";

@@ -12,6 +12,8 @@
 #include "manager/ui/uimain/Gameplay/UIGameplayBossTips.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 
+UI_LAYOUT_CREATE(UIGameplay)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Gameplay/UIGameplay";

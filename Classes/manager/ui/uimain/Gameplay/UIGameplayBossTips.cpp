@@ -4,6 +4,8 @@
 #include "engine/base/Colour.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIGameplayBossTips)
+
 namespace {
 // States up to 2 and from 3.
 constexpr engine::Colour3B kLowStateColour(0, 222, 47);

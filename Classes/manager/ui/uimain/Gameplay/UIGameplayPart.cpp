@@ -18,6 +18,10 @@
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 
+UI_LAYOUT_CREATE(UIGameplayPart01)
+UI_LAYOUT_CREATE(UIGameplayPart02)
+UI_LAYOUT_CREATE(UIGameplayPart03)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/Gameplay/UIGameplayPart";

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+UI_LAYOUT_CREATE(UIHerbalGarden)
+
 namespace {
 
 // Row names are made once from their pattern and live with the tables.

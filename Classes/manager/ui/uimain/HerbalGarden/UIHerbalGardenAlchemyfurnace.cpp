@@ -1,5 +1,8 @@
 #include "manager/ui/uimain/HerbalGarden/UIHerbalGardenAlchemyfurnace.h"
 
+UI_LAYOUT_CREATE(UIScrollHerbalGardenLeft)
+UI_LAYOUT_CREATE(UIHerbalGardenAlchemyfurnace)
+
 namespace {
 
 // Kind button and the selector its layout gives it.

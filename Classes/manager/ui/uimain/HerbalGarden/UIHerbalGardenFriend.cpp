@@ -2,6 +2,8 @@
 
 #include <utility>
 
+UI_LAYOUT_CREATE(UIHerbalGardenFriend)
+
 namespace {
 
 const char* const kRowNames[][9] = {

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+UI_LAYOUT_CREATE(UIScrollHerbalGardenLeft1)
+UI_LAYOUT_CREATE(UIHerbalGardenRefiningpharmacists)
+UI_LAYOUT_CREATE(UIHerbalGardenLevelUp)
+
 namespace {
 
 // Level button and the selector its layout gives it.

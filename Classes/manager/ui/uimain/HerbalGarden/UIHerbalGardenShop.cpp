@@ -8,6 +8,9 @@
 #include "db/DBManager.h"
 #include "manager/ui/uimain/HerbalGarden/HerbalGardenSteps.h"
 
+UI_LAYOUT_CREATE(UIHerbalGardenShop)
+UI_LAYOUT_CREATE(UIHerbalGardenBuy)
+
 namespace {
 
 const char* const kRowNames[][5] = {

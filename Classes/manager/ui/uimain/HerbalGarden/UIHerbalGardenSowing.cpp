@@ -2,6 +2,8 @@
 
 #include <utility>
 
+UI_LAYOUT_CREATE(UIHerbalGardenSowing)
+
 namespace {
 
 const char* const kRowNames[][7] = {

@@ -6,6 +6,10 @@
 #include "common/Packet/SocketIOStream.h"
 #include "manager/ui/uimain/Hook/UIHookLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollHookEnd)
+UI_LAYOUT_CREATE(UIScrollHookEnd02)
+UI_LAYOUT_CREATE(UIHookEnd)
+
 const UILayoutMembers<UIScrollHookEnd>& UIScrollHookEnd::layoutMembers() {
     static const UILayoutMembers<UIScrollHookEnd> rows = {
         uiMember<&UIScrollHookEnd::m_pScrollHookEnd01txt>("ScrollHookEnd01txt")};

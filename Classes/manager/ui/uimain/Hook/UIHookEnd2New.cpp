@@ -2,6 +2,8 @@
 
 #include <string>
 
+UI_LAYOUT_CREATE(UIHookEnd2New)
+
 const UILayoutMembers<UIHookEnd2New>& UIHookEnd2New::layoutMembers() {
     using W = UIHookEnd2New;
     static const UILayoutMembers<W> rows = {

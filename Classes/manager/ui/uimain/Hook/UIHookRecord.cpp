@@ -7,6 +7,9 @@
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/Hook/HookTexts.h"
 
+UI_LAYOUT_CREATE(UIHookRecordScrollViewList)
+UI_LAYOUT_CREATE(UIHookRecord)
+
 namespace {
 // Day prefixes: the run started today, yesterday, earlier.
 constexpr int kToday = 100267;

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Hook/UIHookLogic.h"
 
+UI_LAYOUT_CREATE(UIHookStart)
+
 const UILayoutMembers<UIHookStart>& UIHookStart::layoutMembers() {
     using W = UIHookStart;
     static const UILayoutMembers<W> rows = {

@@ -4,6 +4,8 @@
 #include "common/Packet/SocketIOStream.h"
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
 
+UI_LAYOUT_CREATE(UIInformationMail)
+
 const UILayoutMembers<UIInformationMail>& UIInformationMail::layoutMembers() {
     using W = UIInformationMail;
     static const UILayoutMembers<W> rows = {

@@ -11,6 +11,8 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
+UI_LAYOUT_CREATE(UIInformationMailBar)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/Infomation/UIInformationMailBar";
 

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Infomation/UIMail.h"
 
+UI_LAYOUT_CREATE(UIMail)
+
 const UILayoutMembers<UIMail>& UIMail::layoutMembers() {
     static const UILayoutMembers<UIMail> rows = {
         uiMember<&UIMail::m_pInfoLayer4Scroll>("InfoLayer4Scroll"),

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Infomation/UIScrollInfo04.h"
 
+UI_LAYOUT_CREATE(UIScrollInfo04)
+
 const UILayoutMembers<UIScrollInfo04>& UIScrollInfo04::layoutMembers() {
     using W = UIScrollInfo04;
     static const UILayoutMembers<W> rows = {

@@ -4,6 +4,8 @@
 #include "db/DBManager.h"
 #include "engine/scene/actions/Actions.h"
 
+UI_LAYOUT_CREATE(UIScrollInformationMail)
+
 namespace {
 
 void show(engine::Node* node, bool visible) {

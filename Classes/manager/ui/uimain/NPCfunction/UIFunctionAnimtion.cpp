@@ -9,6 +9,8 @@
 #include "manager/fight/FightManager.h"
 #include "manager/sprite/player/Player.h"
 
+UI_LAYOUT_CREATE(UIFunctionAnimtion)
+
 namespace {
 
 constexpr int P = 0; // the own player's figure

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
 
+UI_LAYOUT_CREATE(UINPCFunction)
+
 const UILayoutMembers<UINPCFunction>& UINPCFunction::layoutMembers() {
     using W = UINPCFunction;
     static const UILayoutMembers<W> rows = {

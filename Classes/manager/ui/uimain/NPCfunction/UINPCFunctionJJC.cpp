@@ -13,6 +13,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UINPCFunctionJJC)
+
 const std::vector<DuelGuideStepTexts>& duelGuideStepTexts() {
     static const std::vector<DuelGuideStepTexts> steps = {
         {0, 100064, 100072}, {1, 100065, 100070}, {2, 100066, 100072},

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+UI_LAYOUT_CREATE(UIScrollNPCFunctionItem)
+UI_LAYOUT_CREATE(UIScrollNPCFunction)
+UI_LAYOUT_CREATE(UIScrollNPCFunctionTask)
+
 const UILayoutMembers<UIScrollNPCFunctionItem>& UIScrollNPCFunctionItem::layoutMembers() {
     using W = UIScrollNPCFunctionItem;
     static const UILayoutMembers<W> rows = {

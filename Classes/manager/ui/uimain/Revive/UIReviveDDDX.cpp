@@ -3,6 +3,8 @@
 #include "engine/base/Value.h"
 #include "manager/ui/uimain/Revive/UIReviveDDDXLogic.h"
 
+UI_LAYOUT_CREATE(UIReviveDDDX)
+
 namespace {
 constexpr int kShowEvent = 146;
 constexpr int kHideEvent = 147;

@@ -4,6 +4,8 @@
 
 #include "manager/ui/uimain/Revive/UIReviveYBLogic.h"
 
+UI_LAYOUT_CREATE(UIReviveYB)
+
 namespace {
 constexpr int kShowEvent = 143;
 constexpr int kHideEvent = 144;

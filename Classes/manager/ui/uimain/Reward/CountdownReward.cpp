@@ -6,6 +6,8 @@
 #include "data/activity/ActivityOnLineData.h"
 #include "manager/effect/ParticleManager.h"
 
+UI_LAYOUT_CREATE(CountdownReward)
+
 namespace {
 constexpr int kOpenOnlineRewardEvent = 313;
 constexpr PARTICLEID kReadyGlow = 358;

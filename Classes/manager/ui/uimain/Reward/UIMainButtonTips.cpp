@@ -3,6 +3,9 @@
 #include "manager/ui/uimain/Activity/ActivityEntries.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
 
+UI_LAYOUT_CREATE(UIMainButtonTips01)
+UI_LAYOUT_CREATE(UIMainButtonTips)
+
 const UILayoutMembers<UIMainButtonTips01>& UIMainButtonTips01::layoutMembers() {
     using W = UIMainButtonTips01;
     static const UILayoutMembers<W> rows = {

@@ -11,6 +11,8 @@
 #include "manager/fight/FightManager.h"
 #include "manager/sprite/player/MyPlayer.h"
 
+UI_LAYOUT_CREATE(XinshoulibaoEffect)
+
 namespace {
 constexpr int kReachedText = 100030;
 constexpr int kTooLowText = 100031;

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "manager/ui/uimain/SkillExchange/UISkillExchangeLogic.h"
 
+UI_LAYOUT_CREATE(UISkillExchange)
+
 const UILayoutMembers<UISkillExchange>& UISkillExchange::layoutMembers() {
     using W = UISkillExchange;
     static const UILayoutMembers<W> rows = {

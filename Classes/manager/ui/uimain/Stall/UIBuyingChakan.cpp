@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Stall/UIStallLogic.h"
 
+UI_LAYOUT_CREATE(UIBuyingChakan)
+
 const UILayoutMembers<UIBuyingChakan>& UIBuyingChakan::layoutMembers() {
     using W = UIBuyingChakan;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Stall/UIStallLogic.h"
 
+UI_LAYOUT_CREATE(UIBuyingDingjia)
+
 const UILayoutMembers<UIBuyingDingjia>& UIBuyingDingjia::layoutMembers() {
     using W = UIBuyingDingjia;
     static const UILayoutMembers<W> rows = {

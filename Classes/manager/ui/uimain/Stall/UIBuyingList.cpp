@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Stall/UIStallLogic.h"
 
+UI_LAYOUT_CREATE(UIBuyingList)
+
 const UILayoutMembers<UIBuyingList>& UIBuyingList::layoutMembers() {
     using W = UIBuyingList;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Stall/UIStallLogic.h"
 
+UI_LAYOUT_CREATE(UIBuyingList01)
+
 const UILayoutMembers<UIBuyingList01>& UIBuyingList01::layoutMembers() {
     using W = UIBuyingList01;
     static const UILayoutMembers<W> rows = {

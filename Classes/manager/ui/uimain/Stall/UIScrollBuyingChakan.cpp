@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/Stall/UIStallLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollBuyingChakan)
+
 const UILayoutMembers<UIScrollBuyingChakan>& UIScrollBuyingChakan::layoutMembers() {
     using W = UIScrollBuyingChakan;
     static const UILayoutMembers<W> rows = {

@@ -4,6 +4,11 @@
 
 #include "manager/ui/uimain/Team/TeamLogic.h"
 
+UI_LAYOUT_CREATE(UITeam)
+UI_LAYOUT_CREATE(UITeamOther01)
+UI_LAYOUT_CREATE(UITeamOther02)
+UI_LAYOUT_CREATE(UITeamtxt01)
+
 namespace {
 // Slot 4's sect label and captain mark carry no number.
 const char* const kSectNames[UITeam::kSlots] = {"Teammenpaitxt1", "Teammenpaitxt2", "Teammenpaitxt3",

@@ -4,6 +4,8 @@
 
 #include "manager/ui/uimain/Team/TeamLogic.h"
 
+UI_LAYOUT_CREATE(UITeamPopup)
+
 namespace {
 struct PopupNode {
     const char* name;

@@ -2,6 +2,9 @@
 
 #include "manager/ui/uimain/Team/TeamLogic.h"
 
+UI_LAYOUT_CREATE(UITeamSearchPlayer)
+UI_LAYOUT_CREATE(UIScrollTeamSearchPlayer)
+
 const UILayoutMembers<UITeamSearchPlayer>& UITeamSearchPlayer::layoutMembers() {
     static const UILayoutMembers<UITeamSearchPlayer> rows = {
         uiMember<&UITeamSearchPlayer::m_pInputbox>("SearchPlayerInputbox"),

@@ -2,6 +2,13 @@
 
 #include "manager/ui/uimain/TeamServerDuel/UITeamServerDuelLogic.h"
 
+UI_LAYOUT_CREATE(UITeamServerDuel)
+UI_LAYOUT_CREATE(UITeamServerDuelPlayer)
+UI_LAYOUT_CREATE(UITeamServerDuelAdd)
+UI_LAYOUT_CREATE(UITeamServerDuelProfile)
+UI_LAYOUT_CREATE(UIScrollTeamServerDuelProfile)
+UI_LAYOUT_CREATE(UITeamServerDuelTips)
+
 const UILayoutMembers<UITeamServerDuel>& UITeamServerDuel::layoutMembers() {
     using W = UITeamServerDuel;
     static const UILayoutMembers<W> rows = {

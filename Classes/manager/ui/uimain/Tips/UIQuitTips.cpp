@@ -8,6 +8,8 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 
+UI_LAYOUT_CREATE(UIQuitTips)
+
 namespace {
 const char kQuestionLayout[] = "20130603/Files/Tips/UITips2.ccbi";
 constexpr int kForumChannel = 1002;

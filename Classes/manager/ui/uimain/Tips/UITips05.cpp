@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Tips/UITips05.h"
 
+UI_LAYOUT_CREATE(UITips05)
+
 int UITips05::s_nDotCount = 0;
 
 const UILayoutMembers<UITips05>& UITips05::layoutMembers() {

@@ -3,6 +3,8 @@
 #include "data/DataManager.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UITips07)
+
 const UILayoutMembers<UITips07>& UITips07::layoutMembers() {
     static const UILayoutMembers<UITips07> rows = {
         uiMember<&UITips07::m_pCloseBtn>("Tips07CloseBtn"),

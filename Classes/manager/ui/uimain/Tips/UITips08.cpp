@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Tips/UITips08.h"
 
+UI_LAYOUT_CREATE(UITips08)
+
 const UILayoutMembers<UITips08>& UITips08::layoutMembers() {
     static const UILayoutMembers<UITips08> rows = {
         uiMember<&UITips08::m_pCloseBtn>("Tips08CloseBtn"),

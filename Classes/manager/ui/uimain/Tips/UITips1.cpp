@@ -3,6 +3,8 @@
 #include "manager/UIManager.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UITips1)
+
 UITips1* UITips1::s_pShared = nullptr;
 
 namespace {

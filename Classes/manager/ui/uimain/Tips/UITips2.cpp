@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/Tips/UITips2.h"
 
+UI_LAYOUT_CREATE(UITips2)
+
 UITips2* UITips2::s_pShared = nullptr;
 
 namespace {

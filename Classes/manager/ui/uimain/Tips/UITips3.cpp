@@ -2,6 +2,8 @@
 
 #include "data/RecordCreate.h"
 
+UI_LAYOUT_CREATE(UITips3)
+
 const UILayoutMembers<UITips3>& UITips3::layoutMembers() {
     static const UILayoutMembers<UITips3> rows = {
         uiMember<&UITips3::m_pCloseBtn>("Tips3CloseBtn"),

@@ -5,6 +5,8 @@
 #include "manager/UIManager.h"
 #include "manager/ui/uimain/Tips/TipsCallback.h"
 
+UI_LAYOUT_CREATE(UITips4)
+
 UITips4* UITips4::s_pShared = nullptr;
 
 namespace {

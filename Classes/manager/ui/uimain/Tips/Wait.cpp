@@ -6,6 +6,8 @@
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
 
+UI_LAYOUT_CREATE(Wait)
+
 namespace {
 
 // Turns its target by an angle over its duration, adding to whatever the

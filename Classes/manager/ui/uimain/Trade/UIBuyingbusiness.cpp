@@ -2,6 +2,8 @@
 
 #include "engine/base/Value.h"
 
+UI_LAYOUT_CREATE(UIBuyingbusiness)
+
 namespace {
 
 // A lock mark counts as set exactly while it is visible; a cleared one is

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIPlayerAttribute06)
+
 namespace {
 using W = UIPlayerAttribute06;
 } // namespace

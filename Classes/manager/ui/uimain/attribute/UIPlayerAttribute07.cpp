@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIPlayerAttribute07)
+
 namespace {
 using W = UIPlayerAttribute07;
 

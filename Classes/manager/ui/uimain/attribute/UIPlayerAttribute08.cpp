@@ -4,6 +4,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIPlayerAttribute08)
+
 namespace {
 using W = UIPlayerAttribute08;
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIPlayerSpaceName)
+
 const UILayoutMembers<UIPlayerSpaceName>& UIPlayerSpaceName::layoutMembers() {
     using W = UIPlayerSpaceName;
     static const UILayoutMembers<W> rows = {

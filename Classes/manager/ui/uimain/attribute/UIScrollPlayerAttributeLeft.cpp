@@ -2,6 +2,10 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollPlayerAttributeLeft)
+UI_LAYOUT_CREATE(UIScrollPlayerAttributeLeft02)
+UI_LAYOUT_CREATE(UIScrollPlayerAttributeLeft03)
+
 namespace {
 using L1 = UIScrollPlayerAttributeLeft;
 using L2 = UIScrollPlayerAttributeLeft02;

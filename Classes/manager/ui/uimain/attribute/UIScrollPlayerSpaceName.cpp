@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollPlayerSpaceName)
+
 const UILayoutMembers<UIScrollPlayerSpaceName>& UIScrollPlayerSpaceName::layoutMembers() {
     using W = UIScrollPlayerSpaceName;
     static const UILayoutMembers<W> rows = {

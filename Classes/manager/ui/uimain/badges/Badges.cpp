@@ -9,6 +9,17 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(ClickLightGround)
+UI_LAYOUT_CREATE(TreasureHuntTips)
+UI_LAYOUT_CREATE(FirstPayTips)
+UI_LAYOUT_CREATE(CorvaneTips)
+UI_LAYOUT_CREATE(PlayTips)
+UI_LAYOUT_CREATE(RewardTips)
+UI_LAYOUT_CREATE(RewardTips02)
+UI_LAYOUT_CREATE(TreeTips)
+UI_LAYOUT_CREATE(UIAssistantBtn)
+UI_LAYOUT_CREATE(UIRiseOrderBtn)
+
 namespace {
 
 constexpr const char* kLoopSequence = "170003";

@@ -18,6 +18,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/badges/Badges.h"
 
+UI_LAYOUT_CREATE(RefiningmonsterpotTips)
+
 namespace {
 
 constexpr const char* kSource = "jni/../../Classes/manager/ui/uimain/badges/RefiningmonsterpotTips";

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 
+UI_LAYOUT_CREATE(UIDemonPot)
+
 const UILayoutMembers<UIDemonPot>& UIDemonPot::layoutMembers() {
     static const UILayoutMembers<UIDemonPot> rows = {
         uiMember<&UIDemonPot::m_pDemonPotCloseBtn>("DemonPotCloseBtn"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 
+UI_LAYOUT_CREATE(UIDemonPotLayer2)
+
 const UILayoutMembers<UIDemonPotLayer2>& UIDemonPotLayer2::layoutMembers() {
     static const UILayoutMembers<UIDemonPotLayer2> rows = {
         uiMember<&UIDemonPotLayer2::m_pDemonPotLayer2Name>("DemonPotLayer2Name"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIDemonPotResult)
+
 const UILayoutMembers<UIDemonPotResult>& UIDemonPotResult::layoutMembers() {
     static const UILayoutMembers<UIDemonPotResult> rows = {
         uiMember<&UIDemonPotResult::m_pDemonPotResultCloseBtn>("DemonPotResultCloseBtn"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Logic.h"
 
+UI_LAYOUT_CREATE(UIDemonPotResult2)
+
 const UILayoutMembers<UIDemonPotResult2>& UIDemonPotResult2::layoutMembers() {
     static const UILayoutMembers<UIDemonPotResult2> rows = {
         uiMember<&UIDemonPotResult2::m_pDemonPotResult2CloseBtn>("DemonPotResult2CloseBtn"),

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2Bar.h"
 
+UI_LAYOUT_CREATE(UIDemonPotResult2Bar)
+
 const UILayoutMembers<UIDemonPotResult2Bar>& UIDemonPotResult2Bar::layoutMembers() {
     static const UILayoutMembers<UIDemonPotResult2Bar> rows = {
         uiMember<&UIDemonPotResult2Bar::m_pUIDemonPotResult2BarIcon>("UIDemonPotResult2BarIcon"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/demonpot/UIDemonPotLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollDemonPot)
+
 const UILayoutMembers<UIScrollDemonPot>& UIScrollDemonPot::layoutMembers() {
     static const UILayoutMembers<UIScrollDemonPot> rows = {
         uiElement<&UIScrollDemonPot::m_pMapButton, 0>("ScrollDemonPotBtn1"),

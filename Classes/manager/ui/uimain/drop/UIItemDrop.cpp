@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/drop/UIItemDrop.h"
 
+UI_LAYOUT_CREATE(UIItemDrop)
+
 UIItemDrop::~UIItemDrop() = default;
 
 const UILayoutMembers<UIItemDrop>& UIItemDrop::layoutMembers() {

@@ -2,6 +2,13 @@
 
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 
+UI_LAYOUT_CREATE(UIDuel)
+UI_LAYOUT_CREATE(UIDuelPlayer)
+UI_LAYOUT_CREATE(UIDuelProfile)
+UI_LAYOUT_CREATE(UIDuelRankingLIst)
+UI_LAYOUT_CREATE(UIDuelReward)
+UI_LAYOUT_CREATE(UIDuelAdd)
+
 const UILayoutMembers<UIDuel>& UIDuel::layoutMembers() {
     static const UILayoutMembers<UIDuel> rows = {
         uiMember<&UIDuel::m_pDuelCloseBtn>("DuelCloseBtn"),

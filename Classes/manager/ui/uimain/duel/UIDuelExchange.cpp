@@ -2,6 +2,10 @@
 
 #include "manager/ui/uimain/duel/UIDuelLogic.h"
 
+UI_LAYOUT_CREATE(UIDuelExchange)
+UI_LAYOUT_CREATE(UIDuelBar)
+UI_LAYOUT_CREATE(UIScrollDuelExchange)
+
 const UILayoutMembers<UIDuelExchange>& UIDuelExchange::layoutMembers() {
     static const UILayoutMembers<UIDuelExchange> rows = {
         uiMember<&UIDuelExchange::m_pUIDuelExchangett02>("UIDuelExchangett02"),

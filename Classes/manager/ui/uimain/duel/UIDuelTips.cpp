@@ -7,6 +7,8 @@
 #include "db/DBManager.h"
 #include "manager/ui/uimain/duel/DuelLabels.h"
 
+UI_LAYOUT_CREATE(UIDuelTips)
+
 namespace {
 
 constexpr int kWinRankText = 100049;

@@ -6,6 +6,8 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNewLogic.h"
 
+UI_LAYOUT_CREATE(UIEquipStrengthPopup1)
+
 namespace {
 
 // The label suffixes in binding order.

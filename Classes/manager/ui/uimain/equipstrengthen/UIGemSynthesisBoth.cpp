@@ -3,6 +3,10 @@
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisBothLogic.h"
 #include "manager/ui/uimain/equipstrengthen/UIGemSynthesisLogic.h"
 
+UI_LAYOUT_CREATE(UIGemSynthesisPopup)
+UI_LAYOUT_CREATE(UIGemSynthesis)
+UI_LAYOUT_CREATE(UIGemSynthesisBoth)
+
 // ---- the popup ----
 
 const UILayoutMembers<UIGemSynthesisPopup>& UIGemSynthesisPopup::layoutMembers() {

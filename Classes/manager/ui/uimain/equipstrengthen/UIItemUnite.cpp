@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/equipstrengthen/UIItemUniteLogic.h"
 
+UI_LAYOUT_CREATE(UIItemUnite)
+
 const UILayoutMembers<UIItemUnite>& UIItemUnite::layoutMembers() {
     using W = UIItemUnite;
     static const UILayoutMembers<W> rows = {

@@ -3,6 +3,8 @@
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 #include "manager/ui/uimain/faction/UIFactionLogic.h"
 
+UI_LAYOUT_CREATE(UIFaction)
+
 namespace {
 
 // Which posts of the own guild enable a control: a bit per post (0 to 5);

@@ -9,6 +9,8 @@
 #include "engine/base/Value.h"
 #include "manager/map/GameMap.h"
 
+UI_LAYOUT_CREATE(UIFactionAnimalAltar)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionAnimalAltarLogic";

@@ -7,6 +7,9 @@
 #include "data/faction/FactionPacket.h"
 #include "manager/ui/CCBLoader.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionApplyList)
+UI_LAYOUT_CREATE(UIFactionApplyList)
+
 namespace {
 constexpr const char* kRowSource = "Classes/manager/ui/uimain/faction/UIScrollFactionApplyList";
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionApplyListLogic";

@@ -5,6 +5,8 @@
 #include "data/faction/FactionPacket.h"
 #include "manager/ui/NodeSetters.h"
 
+UI_LAYOUT_CREATE(UIFactionApplyValidate)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionApplyValidateLogic";
 constexpr int kNone = -1;

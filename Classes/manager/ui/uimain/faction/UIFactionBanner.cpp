@@ -17,6 +17,10 @@
 #include "manager/ui/TableViewCellLoader.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIScrollBannerList)
+UI_LAYOUT_CREATE(UIFactionBanner)
+UI_LAYOUT_CREATE(UIFactionBannerRule)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionBannerLogic";

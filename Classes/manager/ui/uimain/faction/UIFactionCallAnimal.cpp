@@ -5,6 +5,8 @@
 #include "data/faction/FactionTool.h"
 #include "db/DBManager.h"
 
+UI_LAYOUT_CREATE(UIFactionCallAnimal)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionCallAnimalLogic";

@@ -3,6 +3,8 @@
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionPacket.h"
 
+UI_LAYOUT_CREATE(UIFactionChangePost)
+
 namespace {
 // The post buttons' nodes, by post.
 constexpr const char* kPostNodes[UIFactionChangePost::kPosts] = {

@@ -3,6 +3,8 @@
 #include "common/utils/MyAssert.h"
 #include "data/faction/FactionPacket.h"
 
+UI_LAYOUT_CREATE(UIFactionChangeTitle)
+
 // ---- the window ----
 
 UIFactionChangeTitle::~UIFactionChangeTitle() {

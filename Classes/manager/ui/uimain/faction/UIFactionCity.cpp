@@ -6,6 +6,10 @@
 #include "data/faction/FactionPacket.h"
 #include "data/faction/FactionTool.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionCity)
+UI_LAYOUT_CREATE(UIFactionCity)
+UI_LAYOUT_CREATE(UIFactionTax)
+
 namespace {
 
 constexpr const char* kCitySource = "Classes/manager/ui/uimain/faction/UIFactionCityLogic";

@@ -9,6 +9,8 @@
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIFactionCreate)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionCreate";
 constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionCreateLogic";

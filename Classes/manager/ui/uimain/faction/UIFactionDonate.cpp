@@ -12,6 +12,10 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIFactionDonateCopper)
+UI_LAYOUT_CREATE(UIFactionDonateItem)
+UI_LAYOUT_CREATE(UIFactionDonateItem2)
+
 namespace {
 
 constexpr const char* kCopperSource = "Classes/manager/ui/uimain/faction/UIFactionDonateCopperLogic";

@@ -7,6 +7,9 @@
 #include "manager/ui/uimain/faction/FactionPagedTable.h"
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionDonateList)
+UI_LAYOUT_CREATE(UIFactionDonateList)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionDonateListLogic";

@@ -17,6 +17,10 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionEncourageList)
+UI_LAYOUT_CREATE(UIFactionEncourageList)
+UI_LAYOUT_CREATE(UIFactionEncourage)
+
 namespace {
 
 template <class T> T* entry(engine::Array* list, std::size_t i) {

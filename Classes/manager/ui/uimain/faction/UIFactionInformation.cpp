@@ -4,6 +4,12 @@
 #include "manager/UIManager.h"
 #include "manager/ui/uimain/faction/UIFactionInformationLogic.h"
 
+UI_LAYOUT_CREATE(UIFactionInformation)
+UI_LAYOUT_CREATE(UIFactionInformation_01)
+UI_LAYOUT_CREATE(UIFactionInformation_02)
+UI_LAYOUT_CREATE(UIFactionInformation_03)
+UI_LAYOUT_CREATE(UIFactionInformation_04)
+
 namespace {
 using Tab = UIFactionInformation::FactionInformationLayer;
 } // namespace

@@ -11,6 +11,9 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 
+UI_LAYOUT_CREATE(UIFactionList)
+UI_LAYOUT_CREATE(UIFactionList01)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionList";

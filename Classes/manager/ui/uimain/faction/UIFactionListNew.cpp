@@ -10,6 +10,8 @@
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 #include "manager/ui/uimain/faction/UIFactionListNewLogic.h"
 
+UI_LAYOUT_CREATE(UIFactionListNew)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionListNew";

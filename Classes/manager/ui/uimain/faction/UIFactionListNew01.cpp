@@ -3,6 +3,8 @@
 #include "common/utils/MyAssert.h"
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 
+UI_LAYOUT_CREATE(UIFactionListNew01)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionListNew01";
 } // namespace

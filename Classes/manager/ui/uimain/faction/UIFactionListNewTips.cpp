@@ -6,6 +6,10 @@
 #include "data/faction/FactionTool.h"
 #include "db/DBManager.h"
 
+UI_LAYOUT_CREATE(UIFactionListNewTips01)
+UI_LAYOUT_CREATE(UIFactionListNewTips02)
+UI_LAYOUT_CREATE(UIFactionListNewTips04)
+
 namespace {
 
 constexpr const char* kSource04 = "Classes/manager/ui/uimain/faction/UIFactionListNewTips04";

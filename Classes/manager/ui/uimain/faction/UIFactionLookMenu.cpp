@@ -4,6 +4,8 @@
 #include "data/faction/FactionPacket.h"
 #include "data/faction/FactionTool.h"
 
+UI_LAYOUT_CREATE(UIFactionLookMenu)
+
 namespace {
 constexpr int kNone = -1;
 } // namespace

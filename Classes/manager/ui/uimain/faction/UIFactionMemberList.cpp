@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/faction/UIFactionMemberListLogic.h"
 
+UI_LAYOUT_CREATE(UIFactionMemberList)
+
 UIFactionMemberList::~UIFactionMemberList() {
     // The table must not ask a window that is going.
     if (m_pScrollFactionMemberList) {

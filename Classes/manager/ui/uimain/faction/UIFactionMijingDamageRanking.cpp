@@ -7,6 +7,8 @@
 #include "data/faction/FactionPacket.h"
 #include "manager/ui/NodeSetters.h"
 
+UI_LAYOUT_CREATE(UIFactionMijingDamageRanking)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionMijingDamageRankingLogic";

@@ -8,6 +8,8 @@
 #include "db/DBManager.h"
 #include "manager/ui/NodeSetters.h"
 
+UI_LAYOUT_CREATE(UIFactionMijingMyDamage)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionMijingMyDamageLogic";

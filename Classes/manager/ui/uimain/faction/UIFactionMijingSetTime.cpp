@@ -2,6 +2,8 @@
 
 #include "data/faction/FactionPacket.h"
 
+UI_LAYOUT_CREATE(UIFactionMijingSetTime)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionMijingSetTimeLogic";

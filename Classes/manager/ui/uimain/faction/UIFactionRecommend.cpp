@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 
+UI_LAYOUT_CREATE(UIFactionRecommend)
+
 UIFactionRecommend::~UIFactionRecommend() {
     if (m_pLogic)
         m_pLogic->forgetUI(this);

@@ -7,6 +7,8 @@
 #include "common/utils/Decimal.h"
 #include "data/faction/FactionPacket.h"
 
+UI_LAYOUT_CREATE(UIFactionRecruitCondition)
+
 namespace {
 
 constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionRecruitConditionLogic";

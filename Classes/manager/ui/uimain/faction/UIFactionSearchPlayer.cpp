@@ -7,6 +7,9 @@
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/faction/FactionPagedTable.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionSearchPlayer)
+UI_LAYOUT_CREATE(UIFactionSearchPlayer)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionSearchPlayerLogic";
 constexpr float kCellWidth = 360;

@@ -10,6 +10,8 @@
 #include "db/DBManager.h"
 #include "manager/ui/NodeSetters.h"
 
+UI_LAYOUT_CREATE(UIFactionUpgrade)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionUpgradeLogic";

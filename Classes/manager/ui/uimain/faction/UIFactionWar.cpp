@@ -8,6 +8,8 @@
 #include "engine/graphics/Animation.h"
 #include "engine/scene/actions/CompositeActions.h"
 
+UI_LAYOUT_CREATE(UIFactionWar)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/faction/UIFactionWarLogic";

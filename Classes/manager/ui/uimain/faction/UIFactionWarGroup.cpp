@@ -7,6 +7,11 @@
 #include "common/utils/Utils.h"
 #include "manager/ui/TableViewCellLoader.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionWarGroup03)
+UI_LAYOUT_CREATE(UIFactionWarGroup)
+UI_LAYOUT_CREATE(UIScrollFactionWarGroup01Item)
+UI_LAYOUT_CREATE(UIFactionWarGroup01)
+
 namespace {
 
 constexpr const char* kGroupSource = "Classes/manager/ui/uimain/faction/UIFactionWarGroupLogic";

@@ -7,6 +7,10 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIFactionWarRule)
+UI_LAYOUT_CREATE(UIFactionWarDailyAward)
+UI_LAYOUT_CREATE(UIFactionWarResult)
+
 namespace {
 
 constexpr const char* kRuleSource = "Classes/manager/ui/uimain/faction/UIFactionWarRuleLogic";

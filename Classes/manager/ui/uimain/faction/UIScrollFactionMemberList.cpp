@@ -4,6 +4,8 @@
 #include "common/utils/MyAssert.h"
 #include "manager/ui/uimain/faction/FactionWindowSupport.h"
 
+UI_LAYOUT_CREATE(UIScrollFactionMemberList)
+
 const engine::Colour3B UIScrollFactionMemberList::kOnLineColor = faction_ui::kOnLineColor;
 const engine::Colour3B UIScrollFactionMemberList::kOffLineColor = faction_ui::kOffLineColor;
 

@@ -3,6 +3,9 @@
 #include "manager/ui/uimain/horse/HorseWindowButtons.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 
+UI_LAYOUT_CREATE(UIHorse)
+UI_LAYOUT_CREATE(UIScrollHorse1)
+
 const UILayoutMembers<UIHorse>& UIHorse::layoutMembers() {
     using W = UIHorse;
     static const UILayoutMembers<W> rows = {

@@ -3,6 +3,15 @@
 #include "manager/ui/uimain/horse/HorseWindowButtons.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 
+UI_LAYOUT_CREATE(UIHorsePopup1)
+UI_LAYOUT_CREATE(UIHorsePopup2)
+UI_LAYOUT_CREATE(UIHorseHint1)
+UI_LAYOUT_CREATE(UIHorseHint2)
+UI_LAYOUT_CREATE(UIHorseHint3)
+UI_LAYOUT_CREATE(UIHorseHint4)
+UI_LAYOUT_CREATE(UIHorseHint5)
+UI_LAYOUT_CREATE(UIHorseHint6)
+
 // Each popup's button rows, bound as its members and forwarded.
 #define HORSE_POPUP_TABLES(W, ...)                                                                           \
     const UILayoutButtons<W>& W::layoutButtons() {                                                           \

@@ -5,6 +5,8 @@
 #include "manager/ui/uimain/horse/HorseWindowButtons.h"
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 
+UI_LAYOUT_CREATE(UIHorseStrength)
+
 namespace {
 
 using W = UIHorseStrength;

@@ -4,6 +4,9 @@
 #include "manager/ui/uimain/horse/UIHorseLogic.h"
 #include "manager/ui/uimain/storehousehorse/UIStoreHouseHorseLogic.h"
 
+UI_LAYOUT_CREATE(UIInfoSkill)
+UI_LAYOUT_CREATE(UIScrollInfoSkill)
+
 const UILayoutMembers<UIInfoSkill>& UIInfoSkill::layoutMembers() {
     static const UILayoutMembers<UIInfoSkill> rows = {
         uiMember<&UIInfoSkill::m_pSkillInfoSlideFlag>("SkillInfoSlideFlag"),

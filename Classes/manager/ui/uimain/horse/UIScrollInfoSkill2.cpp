@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/horse/UIScrollInfoSkill2.h"
 
+UI_LAYOUT_CREATE(UIScrollInfoSkill2)
+
 const UILayoutMembers<UIScrollInfoSkill2>& UIScrollInfoSkill2::layoutMembers() {
     using W = UIScrollInfoSkill2;
     static const UILayoutMembers<W> rows = {

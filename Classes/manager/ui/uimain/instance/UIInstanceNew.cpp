@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNew.h"
 
+UI_LAYOUT_CREATE(UIInstanceNew)
+
 const UILayoutMembers<UIInstanceNew>& UIInstanceNew::layoutMembers() {
     static const UILayoutMembers<UIInstanceNew> rows = {
         uiMember<&UIInstanceNew::m_pInstanceNewCloseBtn>("InstanceNewCloseBtn"),

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNewBar.h"
 
+UI_LAYOUT_CREATE(UIInstanceNewBar)
+
 const UILayoutMembers<UIInstanceNewBar>& UIInstanceNewBar::layoutMembers() {
     using W = UIInstanceNewBar;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNewScroll.h"
 
+UI_LAYOUT_CREATE(UIInstanceNewScroll)
+
 const UILayoutMembers<UIInstanceNewScroll>& UIInstanceNewScroll::layoutMembers() {
     using W = UIInstanceNewScroll;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIInstanceNewScrollText.h"
 
+UI_LAYOUT_CREATE(UIInstanceNewScrollText)
+
 const UILayoutMembers<UIInstanceNewScrollText>& UIInstanceNewScrollText::layoutMembers() {
     static const UILayoutMembers<UIInstanceNewScrollText> rows = {
         uiMember<&UIInstanceNewScrollText::m_pUIInstanceNewScrollTextLabel>("UIInstanceNewScrollTextLabel"),

@@ -15,6 +15,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/actions/Actions.h"
 
+UI_LAYOUT_CREATE(UIInstanceReward)
+
 const UILayoutMembers<UIInstanceReward>& UIInstanceReward::layoutMembers() {
     using W = UIInstanceReward;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIInstanceReward3.h"
 
+UI_LAYOUT_CREATE(UIInstanceReward3)
+
 // Reward N (1 to 4): its item slot and its label.
 #define REWARD3_ITEM_ROWS(N)                                                                                 \
     uiElement<&W::m_arrItems, N - 1>("InstanceReward3Item" #N),                                              \

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIInstanceTeamTrans.h"
 
+UI_LAYOUT_CREATE(UIInstanceTeamTrans)
+
 // Member line N (1 to 3): its four labels and the node grouping them.
 #define TEAM_MEMBER_ROWS(N)                                                                                  \
     uiElement<&W::m_arrMemberName, N - 1>("InstanceTeamTransMember" #N "Name"),                              \

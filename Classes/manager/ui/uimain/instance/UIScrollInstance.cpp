@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/instance/UIScrollInstance.h"
 
+UI_LAYOUT_CREATE(UIScrollInstance)
+
 // The six members of entry N (1 to 3), element N - 1 of each array.
 #define INSTANCE_ENTRY_ROWS(N)                                                                               \
     uiElement<&W::m_arrBtn, N - 1>("InstanceNode" #N "Btn"),                                                 \

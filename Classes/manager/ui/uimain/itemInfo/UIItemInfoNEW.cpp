@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/itemInfo/UIItemInfoNEW.h"
 
+UI_LAYOUT_CREATE(UIItemInfoNEW)
+
 namespace {
 using W = UIItemInfoNEW;
 } // namespace

@@ -3,6 +3,8 @@
 #include "common/custom/assets/CustomAssetManager.h"
 #include "manager/ui/uimain/itemInfo/ItemTipView.h"
 
+UI_LAYOUT_CREATE(UIScrollItemInfo01)
+
 const UILayoutMembers<UIScrollItemInfo01>& UIScrollItemInfo01::layoutMembers() {
     using W = UIScrollItemInfo01;
     static const UILayoutMembers<W> rows = {

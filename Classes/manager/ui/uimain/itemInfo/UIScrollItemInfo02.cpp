@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/itemInfo/EquipTipView.h"
 
+UI_LAYOUT_CREATE(UIScrollItemInfo02)
+
 const UILayoutMembers<UIScrollItemInfo02>& UIScrollItemInfo02::layoutMembers() {
     using W = UIScrollItemInfo02;
     static const UILayoutMembers<W> rows = {

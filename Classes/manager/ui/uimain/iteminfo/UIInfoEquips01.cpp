@@ -14,6 +14,9 @@
 #include "db/DBManager.h"
 #include "manager/ui/NodeSetters.h"
 
+UI_LAYOUT_CREATE(UIScrollInfoEquips01)
+UI_LAYOUT_CREATE(UIInfoEquips01)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/iteminfo/UIInfoEquips01";
 constexpr const char* kSelfMark = "[SELF]";

@@ -7,6 +7,10 @@
 #include "common/utils/Utils.h"
 #include "data/GoodsItem.h"
 
+UI_LAYOUT_CREATE(UIScrollInfoItems01)
+UI_LAYOUT_CREATE(UIInfoItems01)
+UI_LAYOUT_CREATE(UILayerGray)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/iteminfo/UIInfoItems01";
 

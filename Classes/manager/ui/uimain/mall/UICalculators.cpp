@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/mall/UICalculators.h"
 
+UI_LAYOUT_CREATE(UICalculators)
+
 UICalculators::~UICalculators() = default;
 
 const UILayoutMembers<UICalculators>& UICalculators::layoutMembers() {

@@ -4,6 +4,9 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UICoinMall)
+UI_LAYOUT_CREATE(UIScrollCoinMallBar)
+
 const UILayoutMembers<UICoinMall>& UICoinMall::layoutMembers() {
     using W = UICoinMall;
     static const UILayoutMembers<UICoinMall> rows = {uiMember<&W::m_pCoinMallCloseBtn>("CoinMallCloseBtn"),

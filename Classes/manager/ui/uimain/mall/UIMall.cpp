@@ -4,6 +4,8 @@
 #include "common/Event/EventInterface.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 
+UI_LAYOUT_CREATE(UIMall)
+
 const UILayoutMembers<UIMall>& UIMall::layoutMembers() {
     using W = UIMall;
     static const UILayoutMembers<W> rows = {

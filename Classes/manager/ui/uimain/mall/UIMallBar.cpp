@@ -21,6 +21,8 @@
 #include "manager/ui/uimain/itemInfo/GoodsLookUpRequest.h"
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 
+UI_LAYOUT_CREATE(UIMallBar)
+
 namespace {
 constexpr const char* kLiJinCoin = "UI_n_Common_Icon_Coin_2.png";
 } // namespace

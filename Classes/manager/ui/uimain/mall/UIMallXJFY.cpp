@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/mall/UIMallXJFYLogin.h"
 
+UI_LAYOUT_CREATE(UIMallXJFY)
+
 namespace {
 constexpr int kTextOverBar = 100;
 }

@@ -10,6 +10,9 @@
 #include "engine/base/Value.h"
 #include "manager/ui/GoodsLookUp.h"
 
+UI_LAYOUT_CREATE(UIMallXJFYScroll)
+UI_LAYOUT_CREATE(UIMallXJFYNode)
+
 const UILayoutMembers<UIMallXJFYScroll>& UIMallXJFYScroll::layoutMembers() {
     static const UILayoutMembers<UIMallXJFYScroll> rows = {
         uiMember<&UIMallXJFYScroll::m_ptextlabel>("textlabel")};

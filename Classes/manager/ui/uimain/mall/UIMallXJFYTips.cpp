@@ -7,6 +7,8 @@
 #include "common/utils/Language.h"
 #include "data/activity/ActivityGoodsList.h"
 
+UI_LAYOUT_CREATE(UIMallXJFYTips)
+
 namespace {
 constexpr int kTitleBefore = 6285;
 constexpr int kTitleAfter = 2965;

@@ -9,6 +9,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/mall/MallGoodsTip.h"
 
+UI_LAYOUT_CREATE(UIMonthPay)
+
 using mallwindows::setNumber;
 using mallwindows::setShown;
 using mallwindows::setText;

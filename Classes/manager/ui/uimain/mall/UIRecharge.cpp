@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/mall/UIRecharge.h"
 
+UI_LAYOUT_CREATE(UIRecharge)
+
 const UILayoutMembers<UIRecharge>& UIRecharge::layoutMembers() {
     using W = UIRecharge;
     // Slot n's nodes; slot 1's bonus label carries the price label's name.

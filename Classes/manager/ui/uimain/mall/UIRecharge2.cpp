@@ -4,6 +4,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+UI_LAYOUT_CREATE(UIRecharge2)
+
 const char* const UIRecharge2::kProducts[5] = {
     "com.morqel.ios.pelvastrinor.chaozhilibao01", "com.morqel.ios.pelvastrinor.chaozhilibao02",
     "com.morqel.ios.pelvastrinor.chaozhilibao03", "com.morqel.ios.pelvastrinor.chaozhilibao04",

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/mall/UIScrollMall.h"
 
+UI_LAYOUT_CREATE(UIScrollMall)
+
 const UILayoutMembers<UIScrollMall>& UIScrollMall::layoutMembers() {
     static const UILayoutMembers<UIScrollMall> rows = {uiMember<&UIScrollMall::m_pMallBar1>("MallBar1")};
     return rows;

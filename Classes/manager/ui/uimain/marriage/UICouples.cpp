@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouples)
+
 const UILayoutMembers<UICouples>& UICouples::layoutMembers() {
     using W = UICouples;
     static const UILayoutMembers<W> rows = {

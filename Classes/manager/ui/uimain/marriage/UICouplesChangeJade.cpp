@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesChangeJade)
+
 const UILayoutMembers<UICouplesChangeJade>& UICouplesChangeJade::layoutMembers() {
     using W = UICouplesChangeJade;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeItem.h"
 
+UI_LAYOUT_CREATE(UICouplesChangeJadeItem)
+
 const UILayoutMembers<UICouplesChangeJadeItem>& UICouplesChangeJadeItem::layoutMembers() {
     using W = UICouplesChangeJadeItem;
     static const UILayoutMembers<W> rows = {

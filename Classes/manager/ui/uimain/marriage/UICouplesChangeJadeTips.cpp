@@ -5,6 +5,8 @@
 #include "manager/ui/uimain/marriage/UICouplesChangeJadeItem.h"
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesChangeJadeTips)
+
 const UILayoutMembers<UICouplesChangeJadeTips>& UICouplesChangeJadeTips::layoutMembers() {
     using W = UICouplesChangeJadeTips;
     static const UILayoutMembers<W> rows = {

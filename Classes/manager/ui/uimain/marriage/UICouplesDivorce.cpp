@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesDivorce)
+
 const UILayoutMembers<UICouplesDivorce>& UICouplesDivorce::layoutMembers() {
     using W = UICouplesDivorce;
     static const UILayoutMembers<W> rows = {

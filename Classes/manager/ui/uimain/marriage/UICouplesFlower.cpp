@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesFlower)
+
 const UILayoutMembers<UICouplesFlower>& UICouplesFlower::layoutMembers() {
     using W = UICouplesFlower;
     static const UILayoutMembers<W> rows = {

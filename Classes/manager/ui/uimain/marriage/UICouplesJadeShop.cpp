@@ -3,6 +3,9 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/marriage/UIJadeShopLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesJade01)
+UI_LAYOUT_CREATE(UICouplesJadeShop)
+
 const UILayoutMembers<UICouplesJade01>& UICouplesJade01::layoutMembers() {
     using W = UICouplesJade01;
     static const UILayoutMembers<W> rows = {

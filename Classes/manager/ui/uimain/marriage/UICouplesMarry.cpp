@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesMarry)
+
 const UILayoutMembers<UICouplesMarry>& UICouplesMarry::layoutMembers() {
     using W = UICouplesMarry;
     static const UILayoutMembers<W> rows = {

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/marriage/UIMarriageLogic.h"
 
+UI_LAYOUT_CREATE(UICouplesPropose)
+
 const UILayoutMembers<UICouplesPropose>& UICouplesPropose::layoutMembers() {
     using W = UICouplesPropose;
     static const UILayoutMembers<W> rows = {

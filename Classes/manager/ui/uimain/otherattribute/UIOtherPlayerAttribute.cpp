@@ -2,6 +2,11 @@
 
 #include "manager/ui/uimain/otherattribute/OtherPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIOtherPlayerAttribute)
+UI_LAYOUT_CREATE(UIOtherScrollPlayerAttributeLeft)
+UI_LAYOUT_CREATE(UIOtherPlayerAttribute01)
+UI_LAYOUT_CREATE(UIOtherPlayerAttribute02)
+
 #define OTHER_ATTRIBUTE_ROW(Name, Selector) UI_BUTTON_SELECTOR(W, Name, Selector),
 #define OTHER_ATTRIBUTE_FORWARD(Name, Selector) UI_FORWARD_BUTTON(W, Name)
 

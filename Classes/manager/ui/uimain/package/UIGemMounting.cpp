@@ -3,6 +3,8 @@
 #include "engine/base/Log.h"
 #include "manager/ui/uimain/package/UIGemMountingLogic.h"
 
+UI_LAYOUT_CREATE(UIGemMounting)
+
 UIGemMounting::~UIGemMounting() {
     if (m_pLogic && m_pLogic->getUI() == this)
         m_pLogic->setUI(nullptr);

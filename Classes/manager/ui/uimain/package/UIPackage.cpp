@@ -19,6 +19,8 @@
 #include "manager/ui/uimain/package/UIScrollPackage.h"
 #include "manager/ui/uimain/shopBuy/UIShop.h"
 
+UI_LAYOUT_CREATE(UIPackage)
+
 namespace {
 
 constexpr int kEquipmentKind = 2;

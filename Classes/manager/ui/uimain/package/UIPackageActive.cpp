@@ -13,6 +13,8 @@
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIPackageActive)
+
 namespace {
 
 // Activation position and the items it costs.

@@ -5,6 +5,8 @@
 #include "common/utils/Utils.h"
 #include "db/DBManager.h"
 
+UI_LAYOUT_CREATE(UIPackageDestroy)
+
 const UILayoutMembers<UIPackageDestroy>& UIPackageDestroy::layoutMembers() {
     static const UILayoutMembers<UIPackageDestroy> rows = {
         uiMember<&UIPackageDestroy::m_pPackageDestroyIcon>("PackageDestroyIcon"),

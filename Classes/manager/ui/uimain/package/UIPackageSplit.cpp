@@ -2,6 +2,8 @@
 
 #include "common/utils/Utils.h"
 
+UI_LAYOUT_CREATE(UIPackageSplit)
+
 UIPackageSplit::~UIPackageSplit() {
     if (m_pPackageSplitInputbox)
         m_pPackageSplitInputbox->setDelegate(nullptr);

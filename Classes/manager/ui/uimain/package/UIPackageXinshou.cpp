@@ -15,6 +15,8 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/uimain/Action/UIItemAction.h"
 
+UI_LAYOUT_CREATE(UIPackageXinshou)
+
 namespace {
 void setNumber(engine::LabelTTF* label, int value) {
     if (label)

@@ -10,6 +10,8 @@
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
 
+UI_LAYOUT_CREATE(UIPackagechengjiu)
+
 namespace {
 const char* const kSlotNames[UIPackagechengjiu::kSlots] = {
     "Packagechengjiuitem01",  "Packagechengjiuitem02",  "Packagechengjiuitem03",  "Packagechengjiuitem04",

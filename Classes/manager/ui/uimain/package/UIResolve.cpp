@@ -4,6 +4,8 @@
 
 #include "data/item/ItemPacket.h"
 
+UI_LAYOUT_CREATE(UIResolve)
+
 namespace {
 // The qualities of the three buttons and labels.
 constexpr int kFirstQuality = 2;

@@ -6,6 +6,8 @@
 
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIScrollPackage)
+
 namespace {
 
 constexpr const char* kLockSelector = "NotActivePage";

@@ -2,6 +2,8 @@
 
 #include "engine/ui/TableViewCell.h"
 
+UI_LAYOUT_CREATE(UITempPackage)
+
 UITempPackage::~UITempPackage() {
     for (auto& row : m_arrRows) {
         if (!row)

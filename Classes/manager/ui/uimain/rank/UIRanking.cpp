@@ -4,6 +4,11 @@
 #include "manager/ui/uimain/rank/RankCells.h"
 #include "manager/ui/uimain/rank/UIRankLogic.h"
 
+UI_LAYOUT_CREATE(UIRanking)
+UI_LAYOUT_CREATE(UIScrollRankingLeft)
+UI_LAYOUT_CREATE(UIScrollRankingList)
+UI_LAYOUT_CREATE(UIRankingTips)
+
 const UILayoutMembers<UIRanking>& UIRanking::layoutMembers() {
     static const UILayoutMembers<UIRanking> rows = {
         uiMember<&UIRanking::m_pUIRkclose>("UIRkclose"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
+UI_LAYOUT_CREATE(UIRealm)
+
 namespace {
 using W = UIRealm;
 } // namespace

@@ -5,6 +5,8 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "net/NetManager.h"
 
+UI_LAYOUT_CREATE(UIChangePassword)
+
 namespace {
 constexpr int kDifferentText = 100302;
 } // namespace

@@ -4,6 +4,8 @@
 #include "engine/base/Value.h"
 #include "engine/graphics/Sprite.h"
 
+UI_LAYOUT_CREATE(UISetting)
+
 namespace {
 constexpr const char* kOffPicture = "ui_CommonSelecticon01.png";
 constexpr const char* kOnPicture = "ui_CommonSelecticon02.png";

@@ -17,6 +17,8 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "manager/ui/NodeSetters.h"
 
+UI_LAYOUT_CREATE(UIBuying)
+
 namespace {
 
 constexpr const char* kSource = "manager/ui/uimain/shopBuy/UIBuying";

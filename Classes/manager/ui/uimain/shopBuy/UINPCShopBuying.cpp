@@ -12,6 +12,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/shopBuy/NPCShopCount.h"
 
+UI_LAYOUT_CREATE(UINPCShopBuying)
+
 namespace {
 
 constexpr int kButtonPriority = -128;

@@ -8,6 +8,8 @@
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/shopBuy/NPCShopCount.h"
 
+UI_LAYOUT_CREATE(UINPCShopSelling)
+
 namespace {
 
 const engine::Colour3B kCountColour(152, 249, 217);

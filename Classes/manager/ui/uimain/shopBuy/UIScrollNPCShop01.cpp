@@ -8,6 +8,9 @@
 #include "engine/base/Value.h"
 #include "engine/graphics/SpriteFrameCache.h"
 
+UI_LAYOUT_CREATE(UIScrollNPCShop01)
+UI_LAYOUT_CREATE(UIScrollNPCShop01Item)
+
 const UILayoutMembers<UIScrollNPCShop01>& UIScrollNPCShop01::layoutMembers() {
     static const UILayoutMembers<UIScrollNPCShop01> rows;
     return rows;

@@ -3,6 +3,8 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/shopBuy/UIShopLogic.h"
 
+UI_LAYOUT_CREATE(UIShop)
+
 const UILayoutMembers<UIShop>& UIShop::layoutMembers() {
     using W = UIShop;
     static const UILayoutMembers<W> rows = {

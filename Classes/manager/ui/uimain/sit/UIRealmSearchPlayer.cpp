@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/sit/UISitLogic.h"
 
+UI_LAYOUT_CREATE(UIRealmSearchPlayer)
+
 UIRealmSearchPlayer::~UIRealmSearchPlayer() = default;
 
 const UILayoutMembers<UIRealmSearchPlayer>& UIRealmSearchPlayer::layoutMembers() {

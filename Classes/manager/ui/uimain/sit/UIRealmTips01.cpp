@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/sit/UISitLogic.h"
 
+UI_LAYOUT_CREATE(UIRealmTips01)
+
 UIRealmTips01::~UIRealmTips01() {
     if (m_pLogic)
         m_pLogic->forgetPanel(this);

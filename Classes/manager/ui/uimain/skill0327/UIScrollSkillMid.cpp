@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollSkillMid)
+
 const UILayoutMembers<UIScrollSkillMid>& UIScrollSkillMid::layoutMembers() {
     static const UILayoutMembers<UIScrollSkillMid> rows = {
         uiElement<&UIScrollSkillMid::m_arrIcon, 0>("UIScrollSkillIcon01"),

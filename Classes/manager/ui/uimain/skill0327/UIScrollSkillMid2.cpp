@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollSkillMid2)
+
 const UILayoutMembers<UIScrollSkillMid2>& UIScrollSkillMid2::layoutMembers() {
     static const UILayoutMembers<UIScrollSkillMid2> rows = {
         uiElement<&UIScrollSkillMid2::m_arrIcon, 0>("UIScrollSkillIcon021"),

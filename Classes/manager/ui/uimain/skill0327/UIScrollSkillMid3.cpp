@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollSkillMid3)
+
 const UILayoutMembers<UIScrollSkillMid3>& UIScrollSkillMid3::layoutMembers() {
     static const UILayoutMembers<UIScrollSkillMid3> rows = {
         uiElement<&UIScrollSkillMid3::m_arrPic, 0>("UISSMSkillIconpic01"),

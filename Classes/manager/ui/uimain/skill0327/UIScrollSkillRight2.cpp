@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UIScrollSkillRight2)
+
 namespace {
 // The labels in binding order.
 const char* const kLabelNames[] = {

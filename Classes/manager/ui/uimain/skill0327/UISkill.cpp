@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UISkill)
+
 const UILayoutMembers<UISkill>& UISkill::layoutMembers() {
     static const UILayoutMembers<UISkill> rows = {
         uiElement<&UISkill::m_arrTab, 0>("uiskillleftbtn0"),

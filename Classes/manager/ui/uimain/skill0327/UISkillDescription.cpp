@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UISkillDescription)
+
 const UILayoutMembers<UISkillDescription>& UISkillDescription::layoutMembers() {
     static const UILayoutMembers<UISkillDescription> rows = {
         uiMember<&UISkillDescription::m_pUISkillDescriptionCloseBtn>("UISkillDescriptionCloseBtn"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/skill0327/UISkillLogic.h"
 
+UI_LAYOUT_CREATE(UISkillPreview)
+
 const UILayoutMembers<UISkillPreview>& UISkillPreview::layoutMembers() {
     static const UILayoutMembers<UISkillPreview> rows = {
         uiMember<&UISkillPreview::m_pUISkillPreviewCloseBtn>("UISkillPreviewCloseBtn"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/social/UISocialLogic.h"
 
+UI_LAYOUT_CREATE(UIInquirePlayer)
+
 const UILayoutMembers<UIInquirePlayer>& UIInquirePlayer::layoutMembers() {
     static const UILayoutMembers<UIInquirePlayer> rows = {
         uiMember<&UIInquirePlayer::m_pAddBtn>("InquirePlayerAddBtn"),

@@ -1,5 +1,10 @@
 #include "manager/ui/uimain/social/UIScrollSocial.h"
 
+UI_LAYOUT_CREATE(UIScrollSocial01)
+UI_LAYOUT_CREATE(UIScrollSocial02)
+UI_LAYOUT_CREATE(UIScrollSocial03)
+UI_LAYOUT_CREATE(UIScrollSocial04)
+
 const UILayoutMembers<UIScrollSocial01>& UIScrollSocial01::layoutMembers() {
     static const UILayoutMembers<UIScrollSocial01> rows = {
         uiMember<&UIScrollSocial01::m_pButton>("ScrollSocialBtn1"),

@@ -2,6 +2,9 @@
 
 #include "manager/ui/uimain/social/UISocialLogic.h"
 
+UI_LAYOUT_CREATE(UISearchPlayer)
+UI_LAYOUT_CREATE(UIScrollSearchPlayer)
+
 const UILayoutMembers<UISearchPlayer>& UISearchPlayer::layoutMembers() {
     static const UILayoutMembers<UISearchPlayer> rows = {
         uiMember<&UISearchPlayer::m_pInputbox>("SearchPlayerInputbox"),

@@ -4,6 +4,8 @@
 
 #include "manager/ui/uimain/social/UISocialLogic.h"
 
+UI_LAYOUT_CREATE(UISocial)
+
 const std::array<const char*, UISocial::kPopupButtonCount>& UISocial::popupButtonNames() {
     static const std::array<const char*, kPopupButtonCount> names = {
         "SFP1TradeBtn",  "SFP1CheckBtn",  "SFP1ChatBtn",    "SFP1TrainingBtn", "SFP1DefriendBtn",

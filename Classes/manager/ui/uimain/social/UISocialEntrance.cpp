@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/social/EntranceLogic.h"
 
+UI_LAYOUT_CREATE(UISocialEntrance)
+
 const UILayoutMembers<UISocialEntrance>& UISocialEntrance::layoutMembers() {
     static const UILayoutMembers<UISocialEntrance> rows = {
         uiMember<&UISocialEntrance::m_pClose>("SocialEntranceCloseBtn"),

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/social/UISocialLogic.h"
 
+UI_LAYOUT_CREATE(UISocialfinefriends)
+
 const UILayoutMembers<UISocialfinefriends>& UISocialfinefriends::layoutMembers() {
     static const UILayoutMembers<UISocialfinefriends> rows = {
         uiMember<&UISocialfinefriends::m_pLookUp>("SocialFineFriendsLookUpBtn"),

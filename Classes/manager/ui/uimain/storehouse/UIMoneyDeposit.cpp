@@ -9,6 +9,8 @@
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIMoneyDeposit)
+
 namespace {
 
 PlayerBaseAttribute* playerAttributes() {

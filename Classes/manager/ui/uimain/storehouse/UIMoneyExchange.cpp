@@ -11,6 +11,8 @@
 #include "data/player/PlayerBaseAttribute.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIMoneyExchange)
+
 namespace {
 
 Events::EVENT_EXE handler() {

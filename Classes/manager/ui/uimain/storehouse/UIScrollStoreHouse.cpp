@@ -7,6 +7,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/package/UIPack.h"
 
+UI_LAYOUT_CREATE(UIScrollStoreHouse)
+
 namespace {
 
 const char* const kLockNames[UIScrollStoreHouse::kPages] = {

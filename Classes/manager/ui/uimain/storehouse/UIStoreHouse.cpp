@@ -14,6 +14,8 @@
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/storehouse/UIScrollStoreHouse.h"
 
+UI_LAYOUT_CREATE(UIStoreHouse)
+
 namespace {
 
 constexpr int kItemInfoClose = 194;

@@ -3,6 +3,13 @@
 #include "manager/ui/uimain/horse/HorseWindowButtons.h"
 #include "manager/ui/uimain/storehousehorse/UIStoreHouseHorseLogic.h"
 
+UI_LAYOUT_CREATE(UIStoreHouseHorse)
+UI_LAYOUT_CREATE(UIScrollSHHLeft01)
+UI_LAYOUT_CREATE(UISHHCarry)
+UI_LAYOUT_CREATE(UIScrollSHHCarry)
+UI_LAYOUT_CREATE(UISHHAttribute)
+UI_LAYOUT_CREATE(UISHHActive)
+
 #define SHH_MEMBER(W, Name) uiMember<&W::m_p##Name>(#Name)
 #define SHH_BUTTONS(W, ...)                                                                                  \
     const UILayoutButtons<W>& W::layoutButtons() {                                                           \

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 
+UI_LAYOUT_CREATE(UITaskDesc)
+
 const UILayoutMembers<UITaskDesc>& UITaskDesc::layoutMembers() {
     static const UILayoutMembers<UITaskDesc> rows = {
         uiMember<&UITaskDesc::m_pTaskDescribe>("TaskDescribe"),

@@ -4,6 +4,8 @@
 
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 
+UI_LAYOUT_CREATE(UITaskList)
+
 template <std::size_t... I> UILayoutMembers<UITaskList> UITaskList::barRows(std::index_sequence<I...>) {
     static const std::array<std::string, sizeof...(I)> names = {
         ("ScrollMiddleTaskBar" + std::to_string(I + 1))...};

@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 
+UI_LAYOUT_CREATE(UITaskListBar)
+
 const UILayoutMembers<UITaskListBar>& UITaskListBar::layoutMembers() {
     static const UILayoutMembers<UITaskListBar> rows = {
         uiMember<&UITaskListBar::m_pTaskBarBtn>("TaskBarBtn"),

@@ -6,6 +6,8 @@
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 #include "manager/ui/uimain/task/UITaskTypeList.h"
 
+UI_LAYOUT_CREATE(UITaskLog)
+
 int UITaskLog::s_nTopAllCount = 0;
 
 UITaskLog::~UITaskLog() {

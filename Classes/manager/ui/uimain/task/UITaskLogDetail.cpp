@@ -3,6 +3,8 @@
 #include "manager/ui/uimain/task/UITaskDesc.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 
+UI_LAYOUT_CREATE(UITaskLogDetail)
+
 const UILayoutMembers<UITaskLogDetail>& UITaskLogDetail::layoutMembers() {
     static const UILayoutMembers<UITaskLogDetail> rows = {
         uiMember<&UITaskLogDetail::m_pTaskDescTrackBtn>("TaskDescTrackBtn"),

@@ -3,6 +3,8 @@
 #include "data/task/TaskTool.h"
 #include "manager/ui/uimain/task/UITaskLogLogic.h"
 
+UI_LAYOUT_CREATE(UITaskTypeList)
+
 namespace {
 // The task type of each tab, in tab order.
 constexpr int kTabTypes[UITaskTypeList::kTabCount] = {TASKTYPE_MAIN,     TASKTYPE_BRANCH,

@@ -3,6 +3,11 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/task/UITaskWeekLoopNewLogic.h"
 
+UI_LAYOUT_CREATE(UITaskWeekLoop01)
+UI_LAYOUT_CREATE(UITaskWeekLoop02)
+UI_LAYOUT_CREATE(UIScrollTaskWeekLoopItem)
+UI_LAYOUT_CREATE(UITaskWeekLoopItem)
+
 // ---- main window ----
 
 UITaskWeekLoop01::~UITaskWeekLoop01() {

@@ -12,6 +12,8 @@
 #include "data/task/TaskPacket.h"
 #include "db/DBManager.h"
 
+UI_LAYOUT_CREATE(UITaskWeekLoopSubmitEquip)
+
 namespace {
 
 constexpr const char* kSource = "Classes/manager/ui/uimain/task/UITaskWeekLoopSubmitEquipLogic";

@@ -3,6 +3,8 @@
 #include "common/utils/Language.h"
 #include "engine/base/Log.h"
 
+UI_LAYOUT_CREATE(UIChat)
+
 using chatchannels::InputRow;
 
 const UILayoutMembers<UIChat>& UIChat::layoutMembers() {

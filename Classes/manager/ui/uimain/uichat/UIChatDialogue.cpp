@@ -12,6 +12,9 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/TextureCache.h"
 
+UI_LAYOUT_CREATE(UIChatDialogue01)
+UI_LAYOUT_CREATE(UIChatDialogue02)
+
 namespace {
 
 constexpr int kAnyRole = 0;

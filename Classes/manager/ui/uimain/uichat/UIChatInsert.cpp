@@ -2,6 +2,11 @@
 
 #include "manager/ui/uimain/uichat/UIChatLogic.h"
 
+UI_LAYOUT_CREATE(UIChatInsert)
+UI_LAYOUT_CREATE(UIScrollChatInsert01)
+UI_LAYOUT_CREATE(UIScrollChatInsert02)
+UI_LAYOUT_CREATE(UIScrollChatInsert03)
+
 // --- UIChatInsert ---
 
 const UILayoutMembers<UIChatInsert>& UIChatInsert::layoutMembers() {

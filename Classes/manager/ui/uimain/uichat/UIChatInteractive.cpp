@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/uichat/UIChatInteractive.h"
 
+UI_LAYOUT_CREATE(UIChatInteractive)
+
 namespace {
 constexpr int kGuildButton = 5;
 } // namespace

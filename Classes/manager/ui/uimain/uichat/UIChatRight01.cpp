@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/uichat/UIChatRight01.h"
 
+UI_LAYOUT_CREATE(UIChatRight01)
+
 const UILayoutMembers<UIChatRight01>& UIChatRight01::layoutMembers() {
     static const UILayoutMembers<UIChatRight01> rows;
     return rows;

@@ -9,6 +9,11 @@
 #include "manager/ui/NodeSetters.h"
 #include "manager/ui/uimain/uichat/UIChatWhisperLogic.h"
 
+UI_LAYOUT_CREATE(UIChatWhisper)
+UI_LAYOUT_CREATE(UIChatWhisperLeftBtn)
+UI_LAYOUT_CREATE(UIChatSelectfriends)
+UI_LAYOUT_CREATE(UIChatSelectfriendsList)
+
 namespace {
 
 constexpr int kPersonChosen = 436;

@@ -10,6 +10,9 @@
 #include "manager/ui/uimain/uichat/UIChatDialogue.h"
 #include "manager/ui/uimain/uichat/UIChatWhisperLogic.h"
 
+UI_LAYOUT_CREATE(UIChatWhisperDialogue01)
+UI_LAYOUT_CREATE(UIChatWhisperDialogue02)
+
 namespace {
 
 // A bubble's portrait gains this much room per unit of its scale.

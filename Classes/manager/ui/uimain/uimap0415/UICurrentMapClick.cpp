@@ -2,6 +2,8 @@
 
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 
+UI_LAYOUT_CREATE(UICurrentMapClick)
+
 void UICurrentMapClick::onEnter() {
     UIBaseLayer::onEnter();
     setTouchMode(engine::TouchMode::OneByOne);

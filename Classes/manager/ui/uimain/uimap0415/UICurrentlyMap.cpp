@@ -11,6 +11,8 @@
 #include "manager/map/GameMap.h"
 #include "manager/ui/uimain/uimap0415/UICurrentMapClick.h"
 
+UI_LAYOUT_CREATE(UICurrentlyMap)
+
 namespace {
 constexpr float kBlinkSeconds = 0.5f;
 }

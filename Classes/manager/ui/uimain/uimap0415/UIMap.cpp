@@ -2,6 +2,8 @@
 
 #include "common/utils/Utils.h"
 
+UI_LAYOUT_CREATE(UIMap)
+
 UIMap::~UIMap() = default;
 
 const UILayoutMembers<UIMap>& UIMap::layoutMembers() {

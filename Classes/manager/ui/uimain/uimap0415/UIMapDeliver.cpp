@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/uimap0415/UIMapDeliver.h"
 
+UI_LAYOUT_CREATE(UIMapDeliver)
+
 UIMapDeliver::~UIMapDeliver() = default;
 
 const UILayoutMembers<UIMapDeliver>& UIMapDeliver::layoutMembers() {

@@ -11,6 +11,8 @@
 #include "engine/scene/actions/InstantActions.h"
 #include "manager/map/GameMap.h"
 
+UI_LAYOUT_CREATE(UIMapDeliver1)
+
 namespace {
 constexpr const char* kSource = "Classes/manager/ui/uimain/uimap0415/UIMapDeliver1";
 constexpr float kTickSeconds = 1.0f;

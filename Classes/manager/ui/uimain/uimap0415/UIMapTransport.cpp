@@ -2,6 +2,8 @@
 
 #include <utility>
 
+UI_LAYOUT_CREATE(UIMapTransport)
+
 UIMapTransport::~UIMapTransport() = default;
 
 const UILayoutMembers<UIMapTransport>& UIMapTransport::layoutMembers() {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/uimap0415/UIScrollCurrentlyMap.h"
 
+UI_LAYOUT_CREATE(UIScrollCurrentlyMap)
+
 UIScrollCurrentlyMap::~UIScrollCurrentlyMap() = default;
 
 const UILayoutMembers<UIScrollCurrentlyMap>& UIScrollCurrentlyMap::layoutMembers() {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/uimap0415/UIWorldMap.h"
 
+UI_LAYOUT_CREATE(UIWorldMap)
+
 UIWorldMap::~UIWorldMap() = default;
 
 const UILayoutMembers<UIWorldMap>& UIWorldMap::layoutMembers() {

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 
+UI_LAYOUT_CREATE(UIEquipStrengthNew)
+
 const UILayoutMembers<UIEquipStrengthNew>& UIEquipStrengthNew::layoutMembers() {
     using W = UIEquipStrengthNew;
     static const UILayoutMembers<W> rows = {

@@ -1,5 +1,13 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthPages.h"
 
+UI_LAYOUT_CREATE(UIEquipStrengthLayer1New)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer2New)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer3New)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer4New)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer5New)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer6New)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer5NewScroll)
+
 // A page's press goes to the controller's handler of the same name.
 #define FORGE_PAGE_BUTTON(Window, Name)                                                                      \
     void Window::onClickButtonCallBack_##Name(engine::Ref* sender, engine::ControlEvent event) {             \

@@ -1,5 +1,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthScroll.h"
 
+UI_LAYOUT_CREATE(UIEquipStrengthScroll)
+
 const UILayoutMembers<UIEquipStrengthScroll>& UIEquipStrengthScroll::layoutMembers() {
     using W = UIEquipStrengthScroll;
     static const UILayoutMembers<W> rows = {

@@ -5,6 +5,12 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 
+UI_LAYOUT_CREATE(UIEquipStrengthLayer1)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer2)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer3)
+UI_LAYOUT_CREATE(UIEquipStrengthLayer4)
+UI_LAYOUT_CREATE(UIEquipStrength)
+
 namespace {
 constexpr const char* kUnticked = "ui_CommonSelecticon01.png";
 constexpr const char* kTicked = "ui_CommonSelecticon02.png";
