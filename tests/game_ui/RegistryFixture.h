@@ -32,13 +32,12 @@ public:
     inline static int made = 0;
 };
 UI_LAYOUT_LOADER(RegistryWindow, engine::LayerLoader)
-inline RegistryWindow* RegistryWindow::create() {
-    return createLayoutNode<RegistryWindow>();
-}
+// Inline, as the fixture header is read by several suites.
+inline UI_LAYOUT_CREATE(RegistryWindow)
 
-// A window logic whose listener records what its window looked like when the
-// logic saw the event.
-class RegistryLogic : public UIBaseLogic {
+    // A window logic whose listener records what its window looked like when the
+    // logic saw the event.
+    class RegistryLogic : public UIBaseLogic {
 public:
     struct Seen {
         int event;

@@ -1,7 +1,6 @@
 #include "common/Packet/PacketCatalogue.h"
 
 #include <cstring>
-#include <iterator>
 #include <vector>
 
 #include "common/Packet/PacketCatalogueParts.h"
@@ -63,15 +62,17 @@ TableRange<PacketRow> packetCatalogue() {
         std::vector<PacketRow> all;
         for (TableRange<PacketRow> (*part)() :
              {packetRowsPart1, packetRowsPart2, packetRowsPart3, packetRowsPart4, packetRowsPart5,
-              packetRowsPart6, packetRowsPart7, packetRowsPart8})
-            all.insert(all.end(), part().begin(), part().end());
+              packetRowsPart6, packetRowsPart7, packetRowsPart8}) {
+            const TableRange<PacketRow> rows = part();
+            all.insert(all.end(), rows.begin(), rows.end());
+        }
         return all;
     }();
     return {rows.data(), rows.data() + rows.size()};
 }
 
 TableRange<DeclaredMaxSize> declaredMaxSizes() {
-    return {std::begin(kDeclaredMaxSizes), std::end(kDeclaredMaxSizes)};
+    return tableRange(kDeclaredMaxSizes);
 }
 
 std::string factoryClassName(const std::string& className) {

@@ -38,6 +38,11 @@ template <class T> struct TableRange {
     std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
+// The range of a whole table.
+template <class T, std::size_t N> TableRange<T> tableRange(const T (&rows)[N]) {
+    return {rows, rows + N};
+}
+
 TableRange<PacketRow> packetCatalogue();
 TableRange<DeclaredMaxSize> declaredMaxSizes();
 

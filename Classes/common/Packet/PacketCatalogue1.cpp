@@ -1,8 +1,6 @@
 // The message registry's rows of the folders Packets to Packets/Activity (see PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Achieve/AchieveMessages.h"
 #include "Packets/Achieve/GCOpenDesignation.h"
 #include "Packets/Activity/ActivityRewardMessages.h"
@@ -170,7 +168,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart1() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

@@ -2,8 +2,6 @@
 // PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Activity/blessTree/BlessTreeMessages.h"
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Activity/sign/SignMessages.h"
@@ -194,7 +192,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart2() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

@@ -1,8 +1,6 @@
 // The message registry's rows of the folders Packets/deal to Packets/Faction (see PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Divine/DivineMessages.h"
 #include "Packets/Faction/CGFactionApplyJoin.h"
 #include "Packets/Faction/CGFactionApplyJoin2.h"
@@ -297,7 +295,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart3() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

@@ -1,8 +1,6 @@
 // The message registry's rows of the folders Packets/Farm/TOC to Packets/horse (see PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Farm/TOC/FarmMessages.h"
 #include "Packets/Goods/CGPiGoodsNum.h"
 #include "Packets/Goods/GCBodyGoods.h"
@@ -104,7 +102,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart4() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

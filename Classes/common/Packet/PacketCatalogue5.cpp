@@ -2,8 +2,6 @@
 // PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Information/GCEmailAllRead.h"
 #include "Packets/Information/GCEmailGet.h"
 #include "Packets/Information/GCEmailList.h"
@@ -178,7 +176,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart5() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

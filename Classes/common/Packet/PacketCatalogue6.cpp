@@ -1,8 +1,6 @@
 // The message registry's rows of the folders Packets/Magic to Packets/PK (see PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Magic/GCMagicBufMonster.h"
 #include "Packets/Magic/GCMagicBufPlayer.h"
 #include "Packets/Magic/GCMagicBufPlayerOff.h"
@@ -163,7 +161,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart6() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

@@ -1,8 +1,6 @@
 // The message registry's rows of the folders Packets/Player to Packets/Social (see PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Player/GCHeadTitle.h"
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCPlayerEquipState.h"
@@ -191,7 +189,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart7() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets

@@ -1,8 +1,6 @@
 // The message registry's rows of the folders Packets/Social/TOC to Packets/wing (see PacketCatalogueParts.h).
 #include "common/Packet/PacketCatalogueParts.h"
 
-#include <iterator>
-
 #include "Packets/Social/TOC/GCEnemyScout.h"
 #include "Packets/Social/TOC/GCSearchPlayers.h"
 #include "Packets/Social/TOC/GCSocialBlack.h"
@@ -182,7 +180,7 @@ const PacketRow kRows[] = {
 } // namespace
 
 TableRange<PacketRow> packetRowsPart8() {
-    return {std::begin(kRows), std::end(kRows)};
+    return tableRange(kRows);
 }
 
 } // namespace Packets
