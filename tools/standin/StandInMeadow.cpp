@@ -6,6 +6,8 @@
 
 #include "Packets/Goods/GCDropGood.h"
 #include "Packets/Monster/GCMonsterIntoView.h"
+#include "Packets/Monster/GCMonsterKiller.h"
+#include "Packets/Monster/GCMonsterLeave.h"
 #include "Packets/Monster/GCMonsterWalk.h"
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
@@ -60,14 +62,13 @@ const WalkerRow kWalkers[] = {
 constexpr int kLegTicks = 240;
 // How far (cells, either way) a monster wanders from its home.
 constexpr int kWanderReach = 3;
-// The own player's numbers at its entry, and the codes of their single changes.
-constexpr int kMaxHp = 200;
-constexpr int kMp = 80;
-constexpr int kMaxMp = 100;
+// The codes of single changes of the own player's numbers.
 constexpr uint8_t kMaxHpCode = 7;
 constexpr uint8_t kMaxMpCode = 8;
+constexpr uint8_t kLevelCode = 11;
 constexpr uint8_t kHpCode = 16;
 constexpr uint8_t kMpCode = 17;
+constexpr uint8_t kExperienceCode = Packets::GCGameFigureChange::kExperienceCode;
 // The chat line the meadow greets a role with.
 constexpr const char* kGreeting = "Welcome to the meadow, traveller!";
 
@@ -93,15 +94,15 @@ void StandInMeadow::stepOffset(uint8_t code, int& dx, int& dy) {
 std::string StandInMeadow::attributes() {
     Packets::GCRoleAttributeChange change;
     PlayerBaseAttribute& values = change.m_values;
-    values.m_nLevel = 1;
+    values.m_nLevel = static_cast<int16_t>(m_nLevel);
     values.m_nHp = m_nHp;
     values.m_nMaxHp = kMaxHp;
-    values.m_nMp = kMp;
+    values.m_nMp = m_nMp;
     values.m_nMaxMp = kMaxMp;
     values.m_nPp = 50;
     values.m_nMaxPp = 50;
     values.m_dExp = m_nExperience;
-    values.m_dNextExp = 100;
+    values.m_dNextExp = nextExperience();
     values.m_nAttack = 30;
     values.m_nDefence = 10;
     values.m_nMoveSpeed = 160;
@@ -115,7 +116,7 @@ std::string StandInMeadow::ownChange(uint8_t code, double value) {
     change.m_nKind = kPlayerKind;
     change.m_nID = m_role.id;
     change.m_nCode = code;
-    if (code == Packets::GCGameFigureChange::kExperienceCode)
+    if (code == kExperienceCode)
         change.m_dValue = value;
     else
         change.m_nValue = static_cast<int32_t>(value);
@@ -139,8 +140,12 @@ std::string StandInMeadow::monsterIntoView(const Monster& monster) {
 StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
     m_role = role;
     m_bEntered = true;
-    m_nHp = 180;
-    m_nExperience = 40;
+    m_nHp = kEntryHp;
+    m_nMp = kEntryMp;
+    m_nExperience = kEntryExperience;
+    m_nLevel = 1;
+    m_nNextMonsterId = kFirstRespawnId;
+    m_uncountedKills.clear();
     m_nNextStrike = m_nNow + kStrikeInterval;
     m_monsters.clear();
     m_walkers.clear();
@@ -149,8 +154,9 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
     for (const auto& [code, value] : {std::pair<uint8_t, double>{kMaxHpCode, kMaxHp},
                                       {kHpCode, m_nHp},
                                       {kMaxMpCode, kMaxMp},
-                                      {kMpCode, kMp},
-                                      {Packets::GCGameFigureChange::kExperienceCode, m_nExperience}})
+                                      {kMpCode, m_nMp},
+                                      {kLevelCode, m_nLevel},
+                                      {kExperienceCode, m_nExperience}})
         out.push_back(ownChange(code, value));
     for (const WalkerRow& row : kWalkers) {
         Walker walker{row.id, row.name, row.job, row.x, row.y, row.legs, 0, m_nNow + roll(30, kLegTicks)};
@@ -170,17 +176,8 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
         m_walkers.push_back(std::move(walker));
     }
     for (const MonsterRow& row : kMonsters) {
-        Monster monster{row.id,
-                        row.model,
-                        row.level,
-                        row.x,
-                        row.y,
-                        row.x,
-                        row.y,
-                        row.maxHp,
-                        row.maxHp,
-                        true,
-                        m_nNow + roll(60, 240)};
+        Monster monster{row.id, row.model, row.level, row.x, row.y, row.x,
+                        row.y,  row.maxHp, row.maxHp, true,  true,  m_nNow + roll(60, 240)};
         out.push_back(monsterIntoView(monster));
         m_monsters.push_back(std::move(monster));
     }
@@ -241,13 +238,18 @@ StandInMeadow::Frames StandInMeadow::attack(int skillId, int targetKind, int tar
     if (monster.hp > 0)
         return out;
     monster.alive = false;
-    monster.next = m_nNow + kRespawnTicks;
+    monster.next = m_nNow + kCorpseTicks;
     say("world: monster " + std::to_string(monster.id) + " died");
     Packets::GCMonsterDie die;
     die.m_nMonsterID = monster.id;
     die.m_nKillerKind = kPlayerKind;
     die.m_nKillerID = m_role.id;
     out.push_back(frameOf(die));
+    // The killer hears of its kill while the body is still in view, which is when its quests count it.
+    Packets::GCMonsterKiller kill;
+    kill.m_nMonsterID = monster.id;
+    out.push_back(frameOf(kill));
+    m_uncountedKills.emplace_back(monster.id, monster.model);
     Packets::GCDropGood drop;
     Packets::CDropList::Entry entry;
     entry.m_nGoodsID = kDropGoods;
@@ -256,9 +258,53 @@ StandInMeadow::Frames StandInMeadow::attack(int skillId, int targetKind, int tar
     entry.m_nAmount = 1;
     drop.m_list.m_entries.push_back(entry);
     out.push_back(frameOf(drop));
-    m_nExperience += kKillExperience;
-    out.push_back(ownChange(Packets::GCGameFigureChange::kExperienceCode, m_nExperience));
+    gainExperience(kKillExperience, out);
     return out;
+}
+
+void StandInMeadow::gainExperience(int points, Frames& out) {
+    m_nExperience += points;
+    bool levelled = false;
+    while (m_nExperience >= nextExperience()) {
+        m_nExperience -= nextExperience();
+        ++m_nLevel;
+        levelled = true;
+    }
+    if (levelled) {
+        // The experience of the new level is below the old one, which a single change never lowers: the
+        // whole record carries it, and the level's change has the head redrawn.
+        say("world: the own player reached level " + std::to_string(m_nLevel));
+        out.push_back(attributes());
+        out.push_back(ownChange(kLevelCode, m_nLevel));
+    }
+    out.push_back(ownChange(kExperienceCode, m_nExperience));
+}
+
+bool StandInMeadow::countKill(int monsterId, int model) {
+    auto it = std::find(m_uncountedKills.begin(), m_uncountedKills.end(), std::make_pair(monsterId, model));
+    if (it == m_uncountedKills.end())
+        return false;
+    m_uncountedKills.erase(it);
+    return true;
+}
+
+void StandInMeadow::afterDeath(Monster& monster, Frames& out) {
+    if (monster.inView) {
+        monster.inView = false;
+        monster.next = m_nNow + kRespawnTicks - kCorpseTicks;
+        Packets::GCMonsterLeave leave;
+        leave.m_nMonsterID = monster.id;
+        out.push_back(frameOf(leave));
+        return;
+    }
+    const int old = monster.id;
+    monster.id = m_nNextMonsterId++;
+    monster.alive = monster.inView = true;
+    monster.hp = monster.maxHp;
+    monster.x = monster.homeX;
+    monster.y = monster.homeY;
+    say("world: monster " + std::to_string(monster.id) + " took the place of monster " + std::to_string(old));
+    out.push_back(monsterIntoView(monster));
 }
 
 void StandInMeadow::wander(Monster& monster, Frames& out) {
@@ -337,11 +383,9 @@ StandInMeadow::Frames StandInMeadow::advance(int ticks) {
             if (m_nNow < monster.next)
                 continue;
             if (!monster.alive) {
-                monster.alive = true;
-                monster.hp = monster.maxHp;
-                monster.x = monster.homeX;
-                monster.y = monster.homeY;
-                out.push_back(monsterIntoView(monster));
+                afterDeath(monster, out);
+                if (!monster.alive)
+                    continue;
             } else {
                 wander(monster, out);
             }

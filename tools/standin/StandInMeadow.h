@@ -2,8 +2,11 @@
 // What lives in the stand-in meadow once a role has entered it: two other
 // players walking their rounds, five monsters of three kinds wandering near
 // their homes, the own player's numbers and one chat line. It answers the own
-// player's attacks on monsters (damage, the monster's HP, its death, a drop and
-// experience), and a monster near the own player hits back now and then.
+// player's attacks on monsters (damage, the monster's HP, its death, the kill
+// for the quests, a drop and experience), and a monster near the own player
+// hits back now and then. Every change of the own player's numbers is sent as
+// it happens. A killed monster lies a while, then leaves the view, and a new
+// one (under a new id) takes its place later: a dead monster never acts again.
 //
 // Time goes on only through `advance`, in ticks of 1/60 s, and every choice
 // comes from a seeded generator: the same seed and the same calls give the
@@ -13,6 +16,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
@@ -42,7 +46,9 @@ public:
         int hp = 0;
         int maxHp = 0;
         bool alive = true;
-        // The tick of its next wander, or of its return after a death.
+        // Its body still lies in the view (a dead monster until it is taken away).
+        bool inView = true;
+        // The tick of its next wander; after a death, of its body's leaving, then of its successor's coming.
         long next = 0;
     };
 
@@ -66,8 +72,20 @@ public:
     static constexpr int kKillExperience = 35;
     // The goods a killed monster drops.
     static constexpr int kDropGoods = 1001;
-    // Ticks before a killed monster is back at its home.
+    // Ticks a killed monster's body lies before it leaves the view.
+    static constexpr int kCorpseTicks = 120;
+    // Ticks from a death before a new monster stands at the dead one's home.
     static constexpr int kRespawnTicks = 900;
+    // The first id of the monsters that take the place of killed ones.
+    static constexpr int kFirstRespawnId = 2101;
+    // The own player's numbers at its entry.
+    static constexpr int kEntryHp = 180;
+    static constexpr int kMaxHp = 200;
+    static constexpr int kEntryMp = 80;
+    static constexpr int kMaxMp = 100;
+    static constexpr int kEntryExperience = 40;
+    // Experience a level needs: this many points for each level the player has.
+    static constexpr int kExperiencePerLevel = 100;
 
     explicit StandInMeadow(uint32_t seed, LogSink log = nullptr);
 
@@ -79,6 +97,8 @@ public:
     Frames attack(int skillId, int targetKind, int targetId);
     // World time goes on by `ticks`: the walks, wanders and hits that fall due.
     Frames advance(int ticks);
+    // A kill the own player reports for its quest: true, once, for a monster of that model it killed.
+    bool countKill(int monsterId, int model);
 
     bool entered() const { return m_bEntered; }
     long now() const { return m_nNow; }
@@ -86,7 +106,10 @@ public:
     const std::vector<Walker>& walkers() const { return m_walkers; }
     const Role& role() const { return m_role; }
     int hp() const { return m_nHp; }
+    int mp() const { return m_nMp; }
     int experience() const { return m_nExperience; }
+    int level() const { return m_nLevel; }
+    int nextExperience() const { return m_nLevel * kExperiencePerLevel; }
 
     // The cell offset of a step code (server rows, growing downward).
     static void stepOffset(uint8_t code, int& dx, int& dy);
@@ -99,6 +122,10 @@ private:
     void say(const std::string& line);
     void wander(Monster& monster, Frames& out);
     void strike(Frames& out);
+    // A killed monster's body leaves, or a new monster takes the dead one's place.
+    void afterDeath(Monster& monster, Frames& out);
+    // The kill's experience, with the levels it makes.
+    void gainExperience(int points, Frames& out);
     int roll(int low, int high);
 
     std::mt19937 m_random;
@@ -108,7 +135,12 @@ private:
     long m_nNextStrike = 0;
     Role m_role;
     int m_nHp = 0;
+    int m_nMp = 0;
     int m_nExperience = 0;
+    int m_nLevel = 1;
+    int m_nNextMonsterId = kFirstRespawnId;
+    // Monsters the own player killed whose kill its quest has not counted yet: id and model.
+    std::vector<std::pair<int, int>> m_uncountedKills;
     std::vector<Monster> m_monsters;
     std::vector<Walker> m_walkers;
 };

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "Packets/AutoPlayer/CGAutoState.h"
+#include "Packets/AutoPlayer/GCAutoState.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Information/GCEmailList.h"
 #include "Packets/Item/CGItemUse.h"
@@ -350,6 +352,14 @@ void StandInWorld::install() {
         return m_meadow.attack(attack.m_nSkillID, attack.m_nTargetKind, attack.m_nTargetID);
     });
 
+    // The stand-in world fights nothing by itself: it answers every automatic-fight switch with off, which
+    // clears the own player's automatic flag (a request alone changes nothing on the client).
+    m_peer.respond(Packets::CGAutoState::PACKET_ID, [](int, const std::string&) {
+        Packets::GCAutoState answer;
+        answer.m_nState = 0;
+        return std::vector<std::string>{frameOf(answer)};
+    });
+
     // The stand-in world has no opening battle.
     m_peer.respond(Packets::CGAnalogyAnimation::PACKET_ID, [](int, const std::string&) {
         Packets::GCAnalogyAnimation answer;
@@ -415,13 +425,14 @@ std::string StandInWorld::taskProgressOf(const Account& account) {
 }
 
 void StandInWorld::installTasks() {
-    // A kill of the task's monster counts, up to the task's need.
+    // A kill of the task's monster counts, up to the task's need: once for each of the task's monsters the
+    // role killed in the meadow (the report names the killed one), never for a kill the world did not see.
     m_peer.respond(Packets::CGTaskTrack::PACKET_ID, [this](int connection, const std::string& body) {
         Packets::CGTaskTrack report;
         std::lock_guard<std::mutex> lock(m_mutex);
         Account* account = accountOn(connection);
         if (!account || !decode(body, report) || report.m_nTaskID != kTaskID || report.m_nKind != 1 ||
-            !account->taskAccepted)
+            !account->taskAccepted || !m_meadow.countKill(report.m_nValue, kTaskMonster))
             return std::vector<std::string>{};
         account->taskKills = std::min(account->taskKills + 1, kTaskKills);
         return std::vector<std::string>{taskProgressOf(*account)};
