@@ -2,12 +2,18 @@
 // and how a fight ends, read back through the client's own message classes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Packets/Goods/GCDropGood.h"
+#include "Packets/Monster/GCMonsterIntoView.h"
+#include "Packets/Monster/GCMonsterKiller.h"
+#include "Packets/Monster/GCMonsterLeave.h"
+#include "Packets/Monster/GCMonsterWalk.h"
 #include "Packets/Player/GCPlayerAttackDone.h"
+#include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/battle/TOC/GCAttackInfluence.h"
 #include "Packets/battle/TOC/GCMonsterDie.h"
@@ -56,9 +62,9 @@ TEST(StandInMeadow, FillsTheViewAndMovesTheSameWayForTheSameSeed) {
     EXPECT_EQ(namesOf(entered),
               (std::vector<std::string>{"GCRoleAttributeChange", "GCGameFigureChange", "GCGameFigureChange",
                                         "GCGameFigureChange", "GCGameFigureChange", "GCGameFigureChange",
-                                        "GCRoleIntoView", "GCRoleIntoView", "GCMonsterIntoView",
+                                        "GCGameFigureChange", "GCRoleIntoView", "GCRoleIntoView",
                                         "GCMonsterIntoView", "GCMonsterIntoView", "GCMonsterIntoView",
-                                        "GCMonsterIntoView", "GCShowMsg"}));
+                                        "GCMonsterIntoView", "GCMonsterIntoView", "GCShowMsg"}));
     std::set<int> models;
     for (const StandInMeadow::Monster& monster : first.monsters())
         models.insert(monster.model);
@@ -110,25 +116,49 @@ TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) 
         if (frames.size() > 2)
             end = frames;
     }
-    ASSERT_EQ(namesOf(end), (std::vector<std::string>{"GCPlayerAttackDone", "GCAttackInfluence",
-                                                      "GCMonsterDie", "GCDropGood", "GCGameFigureChange"}));
+    ASSERT_EQ(namesOf(end),
+              (std::vector<std::string>{"GCPlayerAttackDone", "GCAttackInfluence", "GCMonsterDie",
+                                        "GCMonsterKiller", "GCDropGood", "GCGameFigureChange"}));
     EXPECT_EQ(lastHp, 0);
     EXPECT_EQ(read<Packets::GCMonsterDie>(end[2]).m_nMonsterID, 2001);
-    const auto drop = read<Packets::GCDropGood>(end[3]);
+    EXPECT_EQ(read<Packets::GCMonsterKiller>(end[3]).m_nMonsterID, 2001) << "the quests hear of the kill";
+    const auto drop = read<Packets::GCDropGood>(end[4]);
     ASSERT_EQ(drop.m_list.m_entries.size(), 1u);
     EXPECT_EQ(drop.m_list.m_entries[0].m_nGoodsID, StandInMeadow::kDropGoods);
-    const auto experience = read<Packets::GCGameFigureChange>(end[4]);
+    const auto experience = read<Packets::GCGameFigureChange>(end[5]);
     EXPECT_EQ(experience.m_nID, 5001);
     EXPECT_EQ(experience.m_nCode, Packets::GCGameFigureChange::kExperienceCode);
     EXPECT_EQ(experience.m_dValue, 40 + StandInMeadow::kKillExperience);
     EXPECT_TRUE(meadow.attack(7, 2, 2001).empty()) << "a dead monster is not hit again";
     EXPECT_NE(std::find(log.begin(), log.end(), "world: monster 2001 died"), log.end());
+    // The quest counts the kill once, and only as a kill of the monster's own model.
+    EXPECT_FALSE(meadow.countKill(2001, 72002));
+    EXPECT_TRUE(meadow.countKill(2001, 72001));
+    EXPECT_FALSE(meadow.countKill(2001, 72001));
+    EXPECT_FALSE(meadow.countKill(2002, 72001)) << "a monster not killed";
+
+    // The body lies a while and then leaves the view; from then on nothing of monster 2001 comes, until a new
+    // monster under a new id stands at its home.
+    const std::vector<std::string> lying = namesOf(meadow.advance(StandInMeadow::kCorpseTicks - 1));
+    EXPECT_EQ(std::count(lying.begin(), lying.end(), "GCMonsterLeave"), 0);
+    const StandInMeadow::Frames gone = meadow.advance(1);
+    ASSERT_EQ(namesOf(gone), std::vector<std::string>{"GCMonsterLeave"});
+    EXPECT_EQ(read<Packets::GCMonsterLeave>(gone[0]).m_nMonsterID, 2001);
 
     // Standing next to a monster, the own player is hit now and then, never to death.
     const StandInMeadow::Monster& wolf = meadow.monsters().back();
     meadow.walked(wolf.x, wolf.y, {});
     int hits = 0;
-    for (const std::string& frame : meadow.advance(StandInMeadow::kStrikeInterval * 20)) {
+    const int after = StandInMeadow::kStrikeInterval * 20;
+    ASSERT_GT(after, StandInMeadow::kRespawnTicks);
+    int newcomers = 0;
+    for (const std::string& frame : meadow.advance(after)) {
+        if (idOf(frame) == Packets::GCMonsterIntoView::PACKET_ID) {
+            EXPECT_EQ(read<Packets::GCMonsterIntoView>(frame).m_nMonsterID, StandInMeadow::kFirstRespawnId);
+            ++newcomers;
+        }
+        if (idOf(frame) == Packets::GCMonsterWalk::PACKET_ID)
+            EXPECT_NE(read<Packets::GCMonsterWalk>(frame).m_nMonsterID, 2001) << "a dead monster never walks";
         if (idOf(frame) == Packets::GCGameFigureChange::PACKET_ID) {
             EXPECT_GE(read<Packets::GCGameFigureChange>(frame).m_nValue, 100) << "the HUD's HP follows";
         }
@@ -136,12 +166,61 @@ TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) 
             continue;
         const auto hit = read<Packets::GCAttackInfluence>(frame);
         EXPECT_EQ(hit.m_nTargetID, 5001);
+        EXPECT_NE(hit.m_nAttackerID, 2001) << "a dead monster never hits";
         EXPECT_GE(hit.m_nHp, 100);
         ++hits;
     }
     EXPECT_GE(hits, 10);
-    // The killed monster is back at its home after a while.
-    EXPECT_TRUE(meadow.monsters().front().alive);
+    // A new monster stands at the killed one's home after a while.
+    EXPECT_EQ(newcomers, 1);
+    const StandInMeadow::Monster& successor = meadow.monsters().front();
+    EXPECT_TRUE(successor.alive);
+    EXPECT_EQ(successor.id, StandInMeadow::kFirstRespawnId);
+    EXPECT_NE(std::find(log.begin(), log.end(), "world: monster 2101 took the place of monster 2001"),
+              log.end());
+    for (std::size_t i = std::find(log.begin(), log.end(), "world: monster 2001 died") - log.begin() + 1;
+         i < log.size(); ++i)
+        EXPECT_EQ(log[i].find("monster 2001 hits"), std::string::npos) << log[i];
+}
+
+// Kills bring experience until a level is full; the level then goes up and the new level's experience is sent
+// with the whole record, since a single change never lowers it.
+TEST(StandInMeadow, KillsRaiseTheLevelWithTheWholeRecord) {
+    StandInMeadow meadow(75);
+    meadow.enter(role());
+    const auto kill = [&](int id) {
+        StandInMeadow::Frames last;
+        for (int hit = 0; hit < 20; ++hit) {
+            StandInMeadow::Frames frames = meadow.attack(7, 2, id);
+            if (frames.empty())
+                break;
+            last = frames;
+        }
+        return last;
+    };
+    kill(2001);
+    EXPECT_EQ(meadow.level(), 1);
+    EXPECT_EQ(meadow.experience(), StandInMeadow::kEntryExperience + StandInMeadow::kKillExperience);
+    const StandInMeadow::Frames second = kill(2002);
+    const std::vector<std::string> names = namesOf(second);
+    ASSERT_GE(names.size(), 3u);
+    EXPECT_EQ(
+        std::vector<std::string>(names.end() - 3, names.end()),
+        (std::vector<std::string>{"GCRoleAttributeChange", "GCGameFigureChange", "GCGameFigureChange"}));
+    const int left = StandInMeadow::kEntryExperience + 2 * StandInMeadow::kKillExperience -
+                     StandInMeadow::kExperiencePerLevel;
+    EXPECT_EQ(meadow.level(), 2);
+    EXPECT_EQ(meadow.experience(), left);
+    EXPECT_EQ(meadow.nextExperience(), 2 * StandInMeadow::kExperiencePerLevel);
+    Packets::GCRoleAttributeChange record;
+    const std::string& whole = second[second.size() - 3];
+    SocketInputStream in(whole.data() + 6, static_cast<int>(whole.size() - 6));
+    ASSERT_TRUE(Packets::readFields(in, record) && !in.IsFailed());
+    EXPECT_EQ(record.m_values.m_nLevel, 2);
+    EXPECT_EQ(record.m_values.m_dExp, left);
+    EXPECT_EQ(record.m_values.m_dNextExp, 2 * StandInMeadow::kExperiencePerLevel);
+    EXPECT_EQ(read<Packets::GCGameFigureChange>(second[second.size() - 2]).m_nValue, 2);
+    EXPECT_EQ(read<Packets::GCGameFigureChange>(second.back()).m_dValue, left);
 }
 
 } // namespace

@@ -60,6 +60,7 @@
 #include "Packets/Marriage/MarriageReplies.h"
 #include "Packets/NewbieGuide/CGServerSaveNames.h"
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
+#include "Packets/Player/CGPlayerAttack.h"
 #include "Packets/Player/CGWalk.h"
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Social/CGSocialFriendsList.h"
@@ -79,6 +80,7 @@
 #include "Packets/TeamServerDuel/TeamServerDuelMessages.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
+#include "Packets/battle/TOC/GCMonsterDie.h"
 #include "Packets/buy/CGChongZhi.h"
 #include "Packets/buy/GCChongZhi.h"
 #include "Packets/chat/CGChatHorn.h"
@@ -275,14 +277,45 @@ TEST(StandInWorld, KeepsTheStandInTaskFromTheLoadedSceneToItsHandIn) {
     ASSERT_TRUE(client.receiveAs(refused));
     EXPECT_EQ(refused.m_nResult, 0) << "not before three kills";
 
+    // A report counts a kill of the task's monster that the world saw, once: the slimes 2001 and 2002, and
+    // the one that takes 2001's place; not a monster still alive, nor one of another kind.
     Packets::CGTaskTrack kill;
     kill.m_nTaskID = task;
     kill.m_nKind = 1;
-    kill.m_nValue = 901;
-    for (const char* expected : {"72001#1", "72001#2", "72001#3", "72001#3"}) {
+    const auto report = [&](int monster) {
+        kill.m_nValue = monster;
         client.send(kill);
-        EXPECT_EQ(progressOf(client), expected);
-    }
+    };
+    const auto slay = [&](int monster) {
+        Packets::CGPlayerAttack attack;
+        attack.m_nSkillID = 51011;
+        attack.m_nTargetKind = 2;
+        attack.m_nTargetID = monster;
+        for (int hit = 0; hit < 10; ++hit)
+            client.send(attack);
+        Packets::GCMonsterDie died;
+        ASSERT_TRUE(client.receiveNextAs(died));
+        EXPECT_EQ(died.m_nMonsterID, monster);
+        // The kill's other frames: the quest's notice, the drop and the experience.
+        while (!client.receive(200).empty()) {
+        }
+    };
+    report(2001);
+    EXPECT_TRUE(client.receive(200).empty()) << "not killed yet";
+    slay(2001);
+    report(2001);
+    EXPECT_EQ(progressOf(client), "72001#1");
+    report(2001);
+    slay(2003);
+    report(2003);
+    EXPECT_TRUE(client.receive(200).empty()) << "counted once, and a mushroom is no slime";
+    slay(2002);
+    report(2002);
+    EXPECT_EQ(progressOf(client), "72001#2");
+    world.advance(standin::StandInMeadow::kRespawnTicks);
+    slay(standin::StandInMeadow::kFirstRespawnId);
+    report(standin::StandInMeadow::kFirstRespawnId);
+    EXPECT_EQ(progressOf(client), "72001#3");
     Packets::CGTaskTrack other = kill;
     other.m_nTaskID = 5;
     client.send(other);
