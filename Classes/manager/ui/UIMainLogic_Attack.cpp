@@ -62,6 +62,15 @@ const ModeCaption kModeCaptions[] = {
     {kModeTalk, &UIMain_0316::m_pSelectBtnTxt03},
 };
 
+// The attack flags a press of the button sets before it pursues its target. The pursuit makes the target the
+// player's enemy, and walks to it, only in automatic mode: without it the attack that follows would still go
+// to the enemy the player had before, or to none.
+void fightFor(MyPlayer* own, GameScene* scene) {
+    if (GameMap* map = scene->getGameMap())
+        map->setAutoSick(true);
+    own->setAutomatic(true);
+}
+
 } // namespace
 
 // ---- The main button ----
@@ -121,8 +130,7 @@ void UIMainLogic::select_KillFuctionmain() {
     const engine::Point at = own->getPosition();
     BaseSprite* enemy = fights->isAttackEnemys(at, kPickRange, true);
     if (enemy && !IsCanSelectFlag(enemy, ownGuildId(own))) {
-        if (GameMap* map = scene->getGameMap())
-            map->setAutoSick(true);
+        fightFor(own, scene);
         scene->pursueTarget(enemy);
         return;
     }
@@ -146,8 +154,7 @@ void UIMainLogic::attack_KillFuctionmain() {
         target = FightManager::getInstance()->isAttackEnemys(own->getPosition(), kPickRange, true);
     if (!target || !own)
         return;
-    if (map)
-        map->setAutoSick(true);
+    fightFor(own, scene);
     scene->pursueTarget(target);
 }
 
