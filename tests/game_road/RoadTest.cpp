@@ -119,10 +119,10 @@ constexpr int kHeight = 720;
 constexpr const char* kLoginResult = "1;road-session;road-player";
 const int kCrashSignals[5] = {SIGILL, SIGABRT, SIGBUS, SIGFPE, SIGSEGV};
 
-std::string be32(int32_t value) {
+[[maybe_unused]] std::string be32(int32_t value) {
     return GameServerPeer::int32(value);
 }
-std::string text(const std::string& value) {
+[[maybe_unused]] std::string text(const std::string& value) {
     return GameServerPeer::text(value);
 }
 
@@ -477,6 +477,9 @@ std::vector<std::string> idsOf(const std::vector<std::string>& frames, std::size
     REACH("server list", loginWindow()->getMemberAs<engine::Node>("LoginServerLayer")->isVisible());         \
     ASSERT_TRUE(tap("LoginServerEnterBtn"))
 
+// The fixture above serves the live-numbers road too (RoadLiveNumbersTest.cpp), which takes it without the
+// whole road below.
+#ifndef ROAD_FIXTURE_ONLY
 TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     std::string serviceLog;
     std::mutex serviceMutex;
@@ -955,3 +958,4 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
         GTEST_SKIP() << "these checks wait for what the package lacks:" << list;
     }
 }
+#endif

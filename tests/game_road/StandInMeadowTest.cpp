@@ -157,8 +157,9 @@ TEST(StandInMeadow, AFightEndsInADeathADropAndExperienceAndNearMonstersHitBack) 
             EXPECT_EQ(read<Packets::GCMonsterIntoView>(frame).m_nMonsterID, StandInMeadow::kFirstRespawnId);
             ++newcomers;
         }
-        if (idOf(frame) == Packets::GCMonsterWalk::PACKET_ID)
+        if (idOf(frame) == Packets::GCMonsterWalk::PACKET_ID) {
             EXPECT_NE(read<Packets::GCMonsterWalk>(frame).m_nMonsterID, 2001) << "a dead monster never walks";
+        }
         if (idOf(frame) == Packets::GCGameFigureChange::PACKET_ID) {
             EXPECT_GE(read<Packets::GCGameFigureChange>(frame).m_nValue, 100) << "the HUD's HP follows";
         }

@@ -38,6 +38,7 @@ public:
 
     int getTaskId() const { return m_nTaskId; }
     engine::LabelTTF* getTitle() const { return m_pMainTaskTrackName.get(); }
+    engine::LabelTTF* getTarget() const { return m_pMainTaskTrackTarget.get(); }
     engine::Node* getGlow() const { return m_pTaskTrackEffect.get(); }
     CNodeStroke* getStroke() const { return m_pStroke.get(); }
 
