@@ -6,12 +6,17 @@
 // It also answers the connection events: on a connection it sends the login,
 // on a lost connection and on the reconnect countdown it shows the matching
 // tip in the login screen or the HUD. Main thread only.
+#include <cstddef>
 #include <string>
 
 #include "common/Event/EventDefine.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "net/ServerItem.h"
+
+namespace Json {
+class Value;
+}
 
 namespace engine {
 class Array;
@@ -139,6 +144,9 @@ public:
     int onEvent(Events::EventInfo& info);
 
 private:
+    // Fills the server list from the answer's "list"; false, with one line,
+    // when it holds no server one can enter.
+    bool readServerList(const Json::Value& root, long status, std::size_t bytes);
     NetManager() = default;
 
     void onConnected();

@@ -220,7 +220,13 @@ inline __attribute__((always_inline)) void CCNetDataCenter::dispatchPayload(cons
     if (length < kIdSize) {
         // A stream of such frames says so a few times, then with a count.
         const engine::ReportThrottle::Verdict verdict =
-            engine::ReportThrottle::named("short payload", 5, 5).admit("DATA ERRRO!");
+            engine::ReportThrottle::named("short payload", engine::ReportThrottle::kReportWindowSeconds,
+                                          engine::ReportThrottle::kReportsPerKind, 0,
+                                          [](const std::string&, std::size_t held) {
+                                              engine::logAt(engine::LogLevel::Warning,
+                                                            "DATA ERRRO! (%zu more held back)", held);
+                                          })
+                .admit("DATA ERRRO!");
         if (verdict.held > 0)
             engine::logAt(engine::LogLevel::Warning, "DATA ERRRO! (%zu more held back)", verdict.held);
         else if (verdict.pass)
