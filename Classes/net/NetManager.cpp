@@ -28,6 +28,7 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "manager/ModalDialog.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/scene/login/LoginLogic.h"
@@ -623,6 +624,17 @@ int NetManager::onEvent(Events::EventInfo& info) {
         MyAssert(kSource, __LINE__, "onEvent", "FALSE", "");
         return 1;
     }
+}
+
+void NetManager::onUnreadableAnswer(int id, int length) {
+    constexpr int kLoginAnswerId = 10012;
+    if (id != kLoginAnswerId || !m_pSocketClient || !m_pSocketClient->isConnected())
+        return;
+    LoginLogic* login = loginLogicOf(currentScene());
+    if (!login || !login->getModalDialog() || !login->getModalDialog()->isActive())
+        return;
+    m_pSocketClient->abandonConnection("the answer to the login could not be read (" +
+                                       std::to_string(length) + " bytes)");
 }
 
 void NetManager::onConnected() {

@@ -84,6 +84,10 @@ public:
     void InitConnectServer();
     // Closes the connection without an event.
     void closeSocket();
+    // A message of the server that could not be read. The login's answer,
+    // while the login screen waits for it, ends the wait at once: the road
+    // cannot go on, and the connection is closed with its line and box.
+    void onUnreadableAnswer(int id, int length);
 
     // 4 after the reconnect countdown was shown in the game scene; the login
     // windows set 1 and 2, the scene entry turns 4 back into 1.

@@ -104,7 +104,7 @@ TEST_F(HostileLoginTest, AGameServerFailureDuringLoginSaysSoShowsTheBoxAndEnterR
              frame[1] = static_cast<char>(frame.size() & 0xff);
              peer.send(frame);
          },
-         "login: no answer from the game server in 15 s", 17},
+         "the answer to the login could not be read (", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -12,6 +12,7 @@
 #include "engine/base/ReportThrottle.h"
 #include "engine/base/Time.h"
 #include "engine/script/LuaEngine.h"
+#include "net/NetManager.h"
 
 namespace {
 
@@ -171,9 +172,11 @@ CCNetDataCenter::runPacket(Packets::PacketFactory* factory, PacketID id, const c
         switch (factory->Receive(id, stream, length, size, &afterExecute)) {
         case Packets::Received::ReadFailed:
             reportReadFailed(id, length);
+            NetManager::getInstance()->onUnreadableAnswer(id, length);
             break;
         case Packets::Received::WrongSize:
             reportSizeMismatch(id, size, length);
+            NetManager::getInstance()->onUnreadableAnswer(id, length);
             break;
         case Packets::Received::NotCreated:
         case Packets::Received::Ran:

@@ -83,6 +83,10 @@ public:
     // otherwise drops it. Closing the connection drops its queue.
     void addDataSendQueue(const char* data, int length);
 
+    // Gives the connection up for a reason the client found in what it got:
+    // the line, the close and 227, as a lost connection.
+    void abandonConnection(const std::string& why) { dropConnection(why); }
+
     // The poll.
     void dispatchRecvCallback(float elapsed);
 

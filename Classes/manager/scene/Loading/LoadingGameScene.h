@@ -14,11 +14,11 @@
 #include "manager/scene/Loading/BaseLoading.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 
 namespace engine {
 class Scene;
 }
-class UITips1;
 
 class LoadingGameScene : public UILayoutWindow<LoadingGameScene, UIBaseLogic, BaseLoading> {
 public:

@@ -31,7 +31,8 @@ final class RunRootLock {
 
     /** Thrown when another live launcher holds the root. */
     static final class InUse extends IOException {
-        final long holder;
+        private static final long serialVersionUID = 1L;
+        final transient long holder;
 
         InUse(File root, long holder) {
             super("the run root " + root.getAbsolutePath() + " is in use by another launcher"
