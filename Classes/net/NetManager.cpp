@@ -388,8 +388,8 @@ void NetManager::sendOrderID() {
 }
 
 bool NetManager::readServerList(const Json::Value& root, long status, std::size_t bytes) {
-    // Only an entry that is an object with a numeric id and an address text
-    // is a server one can enter; the others are counted, not listed, so
+    // Only an object with a numeric id, and an address text when it has
+    // one, is a server of the list; the others are counted, not listed, so
     // that a list of junk says so once.
     const Json::Value* list = member(root, "list");
     if (!list || !list->isArray()) {
@@ -403,7 +403,7 @@ bool NetManager::readServerList(const Json::Value& root, long status, std::size_
     for (const Json::Value& entry : *list) {
         const Json::Value* id = member(entry, "serverId");
         const Json::Value* address = member(entry, "serverIp");
-        if (!id || !id->isInt() || !address || !address->isString() || address->asString().empty()) {
+        if (!entry.isObject() || !id || !id->isInt() || (address && !address->isString())) {
             ++skipped;
             continue;
         }
@@ -430,8 +430,8 @@ bool NetManager::readServerList(const Json::Value& root, long status, std::size_
     }
     if (skipped > 0)
         engine::logAt(engine::LogLevel::Warning,
-                      "server list: %zu of %u entries are not a server with an id and an address, left out",
-                      skipped, list->size());
+                      "server list: %zu of %u entries are not a server with a numeric id, left out", skipped,
+                      list->size());
     return true;
 }
 
@@ -463,10 +463,7 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                     engine::LogLevel::Warning,
                     "server list: the web service refused the query (ret %d, status %ld, %zu bytes)", ret,
                     status, body.size());
-            } else if (!readServerList(root, status, body.size())) {
-                // Said by the reader, in one line: the login stays on the account page with its tip.
             } else {
-                m_bServerListRead = true;
                 m_strNickName = textOf(root, "nickname");
                 m_nLastServerID = intOf(root, "last_server_id");
                 engine::log("onHttpRequestCompleted_nickname:%s_lastServerId:%d", m_strNickName.c_str(),
@@ -486,6 +483,10 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                 }
                 pf_wexo_user = textOf(root, "userid");
                 Utils::fangchengmi(pf_wexo_user);
+
+                // Without a server one can enter, the reader says so in one line and the login stays on
+                // the account page with its tip.
+                m_bServerListRead = readServerList(root, status, body.size());
 
                 engine::log("onHttpRequestCompleted status:%ld size:%zu servers:%zu", status, body.size(),
                             m_arrServerList->count());

@@ -354,6 +354,6 @@ TEST_F(HostileLoginTest, AServerListWithNoUsableServerSaysSoInOneLineAndKeepsThe
     net().getZelqNameAndServerList();
     waitForAnswers();
     EXPECT_EQ(net().getServerList()->count(), 1u);
-    EXPECT_TRUE(log->contains("server list: 2 of 3 entries are not a server with an id and an address"));
+    EXPECT_TRUE(log->contains("server list: 2 of 3 entries are not a server with a numeric id, left out"));
     EXPECT_TRUE(logic->getLoginWindowNode("LoginServerLayer")->isVisible());
 }

@@ -148,6 +148,7 @@ void SocketClient::close() {
     // What was queued belongs to the closed connection: the next one starts
     // with its own login, and a frame sent again would be answered twice.
     dropQueue();
+    m_strAddressFault.clear();
     m_nState = STATE_CLOSED;
     m_bConnectStarted = false;
     ++m_nConnection;
