@@ -93,10 +93,11 @@ void errorLog(const char* format, ...) {
 
 namespace {
 
-// Check lines and failed assertions are error reports like any other: one
-// kind per position, held back past a few a window like the rest.
+// Failed assertions are error reports like any other: one kind per
+// position, held back past a few a window like the rest. (A stream of bad
+// frames fails the same assertion of the frame reader for each frame.)
 ReportThrottle::Verdict admitCheck(const std::string& position) {
-    return ReportThrottle::named("check line", ReportThrottle::kReportWindowSeconds,
+    return ReportThrottle::named("assertion", ReportThrottle::kReportWindowSeconds,
                                  ReportThrottle::kReportsPerKind, 0,
                                  [](const std::string& kind, std::size_t held) {
                                      errorLog("%s: %zu more held back", kind.c_str(), held);
@@ -120,10 +121,7 @@ void writeCheckLine(const std::string& position, std::size_t held) {
 } // namespace
 
 void checkLine(const char* file, const char* function, int line) {
-    const std::string position = positionOf(file, function, line);
-    const ReportThrottle::Verdict verdict = admitCheck(position);
-    if (verdict.pass)
-        writeCheckLine(position, verdict.held);
+    errorLog("%s function:%s line:%d", file, function, line);
 }
 
 bool assertAt(bool condition, const char* message, const char* file, const char* function, int line) {

@@ -210,6 +210,7 @@ std::vector<std::string> LoadingGameScene::preloadSheets(int sceneId) {
 }
 
 LoadingGameScene::~LoadingGameScene() {
+    Events::EventInterface::DelCallbackEventByObject(this);
     CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
     assets->disposeSpriteFrameAssets(13);
     assets->disposeAssets(10);
