@@ -15,6 +15,7 @@
 #include "RoadTargets.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
+#include "engine/base/ReportThrottle.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -158,6 +159,21 @@ private:
 };
 std::shared_ptr<engine::FrameClock> g_fixedStep;
 
+// The grace the frames of one stretch of pending web requests may spend waiting for their answers, in all.
+constexpr std::chrono::milliseconds kWebGrace(300);
+std::chrono::steady_clock::duration g_webWaited{};
+
+void waitForPromptWebAnswers() {
+    engine::HttpClient* web = engine::HttpClient::getInstance();
+    const auto outstanding = [web] { return web->pendingCount() > engine::PostQueue::instance().pending(); };
+    if (web->pendingCount() == 0)
+        g_webWaited = {};
+    const auto start = std::chrono::steady_clock::now();
+    while (g_webWaited + (std::chrono::steady_clock::now() - start) < kWebGrace && outstanding())
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    g_webWaited += std::chrono::steady_clock::now() - start;
+}
+
 } // namespace
 
 extern "C" {
@@ -249,27 +265,30 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) 
     if (g_fixedStep && director->getFrameClock() != g_fixedStep.get())
         director->setFrameClock(g_fixedStep);
     // With the fixed step a frame also waits for the work of the other threads it depends on: every picture
-    // asked for is decoded (and handed over now), and every web request sent has its answer queued (a moment
-    // usually; ten seconds at most), so that each is handled in the same frame however busy the machine is.
+    // asked for is decoded (and handed over now), so that each is shown in the same frame however busy the
+    // machine is.
     if (g_fixedStep && engine::Application::getInstance()) {
         engine::TextureCache* textures = engine::TextureCache::getInstance();
         if (textures->pendingAsyncLoads() > 0)
             textures->completeAsyncLoads();
-        engine::HttpClient* web = engine::HttpClient::getInstance();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (web->pendingCount() > engine::PostQueue::instance().pending() &&
-               std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    // Web answers are taken in the frame they come in. A prompt service (the launcher's own, a moment away)
+    // is given a short grace so that a fixed-step run handles its answers on the same frames each time; a
+    // slow or silent one spends that grace once and then holds no frame, no tap and no stop request.
+    if (g_fixedStep && engine::Application::getInstance())
+        waitForPromptWebAnswers();
     // The host's GL thread runs queued work even while the director draws nothing: the platform login
     // stops the animation and its answer, posted from the host's thread, is what starts it again.
     if (!director->isAnimating() && !director->isEnded())
         engine::PostQueue::instance().drain();
     director->mainLoop();
     logStage();
+    // A burst of error reports that ended in the last frame says how many of it were held back.
+    engine::ReportThrottle::writeEndedBursts();
     // Once the director has ended no game code runs again: tear the game down.
     if (director->isEnded() && engine::Application::getInstance()) {
         delete engine::Application::getInstance();
+        engine::ReportThrottle::writeAllHeld();
         g_lastStage = nullptr;
         engine::PixelDisplay::getInstance().close();
     }

@@ -28,6 +28,7 @@
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "manager/ModalDialog.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/scene/login/LoginLogic.h"
@@ -386,6 +387,54 @@ void NetManager::sendOrderID() {
     }
 }
 
+bool NetManager::readServerList(const Json::Value& root, long status, std::size_t bytes) {
+    // Only an object with a numeric id, and an address text when it has
+    // one, is a server of the list; the others are counted, not listed, so
+    // that a list of junk says so once.
+    const Json::Value* list = member(root, "list");
+    if (!list || !list->isArray()) {
+        engine::logAt(engine::LogLevel::Warning,
+                      "server list: the web service's answer holds no list of servers (\"list\" is %s; "
+                      "status %ld, %zu bytes)",
+                      !list ? "missing" : "not a list", status, bytes);
+        return false;
+    }
+    std::size_t skipped = 0;
+    for (const Json::Value& entry : *list) {
+        const Json::Value* id = member(entry, "serverId");
+        const Json::Value* address = member(entry, "serverIp");
+        if (!entry.isObject() || !id || !id->isInt() || (address && !address->isString())) {
+            ++skipped;
+            continue;
+        }
+        ServerItem* item = ServerItem::create();
+        if (!item)
+            continue;
+        item->roleCount = intOf(entry, "roleCount");
+        item->serverId = intOf(entry, "serverId");
+        item->serverIp = textOf(entry, "serverIp");
+        item->serverName = textOf(entry, "serverName");
+        item->serverStatus = intOf(entry, "serverStatus");
+        item->serverType = intOf(entry, "serverType");
+        item->areaId = intOf(entry, "areaId");
+        item->headImg = intOf(entry, "headImg");
+        item->name = textOf(entry, "name");
+        m_arrServerList->addObject(item);
+    }
+    if (m_arrServerList->count() == 0) {
+        engine::logAt(engine::LogLevel::Warning,
+                      "server list: the web service's answer lists no server the client can enter (%u "
+                      "entries; status %ld, %zu bytes)",
+                      list->size(), status, bytes);
+        return false;
+    }
+    if (skipped > 0)
+        engine::logAt(engine::LogLevel::Warning,
+                      "server list: %zu of %u entries are not a server with a numeric id, left out", skipped,
+                      list->size());
+    return true;
+}
+
 void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::HttpResponse* response) {
     try {
         const bool succeeded = response && response->isSucceeded();
@@ -403,13 +452,18 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                               "server list: the web service's answer is not a reply the client reads "
                               "(status %ld, %zu bytes)",
                               status, body.size());
+            } else if (const Json::Value* ret = member(root, "ret"); ret && !ret->isInt()) {
+                engine::logAt(
+                    engine::LogLevel::Warning,
+                    "server list: the web service's answer is not a reply the client reads (\"ret\" "
+                    "is not a number; status %ld, %zu bytes)",
+                    status, body.size());
             } else if (const int ret = intOf(root, "ret")) {
                 engine::logAt(
                     engine::LogLevel::Warning,
                     "server list: the web service refused the query (ret %d, status %ld, %zu bytes)", ret,
                     status, body.size());
             } else {
-                m_bServerListRead = true;
                 m_strNickName = textOf(root, "nickname");
                 m_nLastServerID = intOf(root, "last_server_id");
                 engine::log("onHttpRequestCompleted_nickname:%s_lastServerId:%d", m_strNickName.c_str(),
@@ -430,24 +484,10 @@ void NetManager::onHttpRequestCompleted(engine::HttpClient* /*client*/, engine::
                 pf_wexo_user = textOf(root, "userid");
                 Utils::fangchengmi(pf_wexo_user);
 
-                const Json::Value* list = member(root, "list");
-                if (list && list->isArray()) {
-                    for (const Json::Value& entry : *list) {
-                        ServerItem* item = ServerItem::create();
-                        if (!item)
-                            continue;
-                        item->roleCount = intOf(entry, "roleCount");
-                        item->serverId = intOf(entry, "serverId");
-                        item->serverIp = textOf(entry, "serverIp");
-                        item->serverName = textOf(entry, "serverName");
-                        item->serverStatus = intOf(entry, "serverStatus");
-                        item->serverType = intOf(entry, "serverType");
-                        item->areaId = intOf(entry, "areaId");
-                        item->headImg = intOf(entry, "headImg");
-                        item->name = textOf(entry, "name");
-                        m_arrServerList->addObject(item);
-                    }
-                }
+                // Without a server one can enter, the reader says so in one line and the login stays on
+                // the account page with its tip.
+                m_bServerListRead = readServerList(root, status, body.size());
+
                 engine::log("onHttpRequestCompleted status:%ld size:%zu servers:%zu", status, body.size(),
                             m_arrServerList->count());
             }
@@ -585,6 +625,17 @@ int NetManager::onEvent(Events::EventInfo& info) {
         MyAssert(kSource, __LINE__, "onEvent", "FALSE", "");
         return 1;
     }
+}
+
+void NetManager::onUnreadableAnswer(int id, int length) {
+    constexpr int kLoginAnswerId = 10012;
+    if (id != kLoginAnswerId || !m_pSocketClient || !m_pSocketClient->isConnected())
+        return;
+    LoginLogic* login = loginLogicOf(currentScene());
+    if (!login || !login->getModalDialog() || !login->getModalDialog()->isActive())
+        return;
+    m_pSocketClient->abandonConnection("the answer to the login could not be read (" +
+                                       std::to_string(length) + " bytes)");
 }
 
 void NetManager::onConnected() {

@@ -6,12 +6,17 @@
 // It also answers the connection events: on a connection it sends the login,
 // on a lost connection and on the reconnect countdown it shows the matching
 // tip in the login screen or the HUD. Main thread only.
+#include <cstddef>
 #include <string>
 
 #include "common/Event/EventDefine.h"
 #include "engine/base/Ref.h"
 #include "engine/base/RefPtr.h"
 #include "net/ServerItem.h"
+
+namespace Json {
+class Value;
+}
 
 namespace engine {
 class Array;
@@ -79,6 +84,10 @@ public:
     void InitConnectServer();
     // Closes the connection without an event.
     void closeSocket();
+    // A message of the server that could not be read. The login's answer,
+    // while the login screen waits for it, ends the wait at once: the road
+    // cannot go on, and the connection is closed with its line and box.
+    void onUnreadableAnswer(int id, int length);
 
     // 4 after the reconnect countdown was shown in the game scene; the login
     // windows set 1 and 2, the scene entry turns 4 back into 1.
@@ -139,6 +148,9 @@ public:
     int onEvent(Events::EventInfo& info);
 
 private:
+    // Fills the server list from the answer's "list"; false, with one line,
+    // when it holds no server one can enter.
+    bool readServerList(const Json::Value& root, long status, std::size_t bytes);
     NetManager() = default;
 
     void onConnected();

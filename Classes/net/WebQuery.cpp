@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "net/HostPort.h"
+
 namespace webquery {
 
 std::string queryValue(const std::string& value) {
@@ -49,10 +51,11 @@ std::string query(std::initializer_list<std::pair<const char*, std::string>> pai
 }
 
 std::string serviceUrl(const std::string& host, int defaultPort, const std::string& pathAndQuery) {
-    std::string authority = host;
-    if (authority.find(':') == std::string::npos)
-        authority += ":" + std::to_string(defaultPort);
-    return "http://" + authority + pathAndQuery;
+    hostport::HostPort address;
+    if (!hostport::read(host, address))
+        return std::string();
+    return "http://" + hostport::join(address.host, address.port != 0 ? address.port : defaultPort) +
+           pathAndQuery;
 }
 
 const Json::Value* member(const Json::Value& object, const char* key) {

@@ -22,7 +22,7 @@ std::string pathSegments(const std::string& path);
 std::string query(std::initializer_list<std::pair<const char*, std::string>> pairs);
 
 // The service's address with the path and query; the host setting may carry
-// its own port.
+// its own port. Empty when the setting is no host and port.
 std::string serviceUrl(const std::string& host, int defaultPort, const std::string& pathAndQuery);
 
 // Answer fields of the web services. A key that is missing or holds another

@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace engine {
 
@@ -90,6 +91,35 @@ void errorLog(const char* format, ...) {
     emitLine(LogLevel::Error, true, s);
 }
 
+namespace {
+
+// Failed assertions are error reports like any other: one kind per
+// position, held back past a few a window like the rest. (A stream of bad
+// frames fails the same assertion of the frame reader for each frame.)
+ReportThrottle::Verdict admitCheck(const std::string& position) {
+    return ReportThrottle::named("assertion", ReportThrottle::kReportWindowSeconds,
+                                 ReportThrottle::kReportsPerKind, 0,
+                                 [](const std::string& kind, std::size_t held) {
+                                     errorLog("%s: %zu more held back", kind.c_str(), held);
+                                 })
+        .admit(position);
+}
+
+std::string positionOf(const char* file, const char* function, int line) {
+    return std::string(file ? file : "") + " function:" + (function ? function : "") +
+           " line:" + std::to_string(line);
+}
+
+// The check line, with the count of the ones held back before it.
+void writeCheckLine(const std::string& position, std::size_t held) {
+    if (held > 0)
+        errorLog("%s (%zu more held back)", position.c_str(), held);
+    else
+        errorLog("%s", position.c_str());
+}
+
+} // namespace
+
 void checkLine(const char* file, const char* function, int line) {
     errorLog("%s function:%s line:%d", file, function, line);
 }
@@ -97,8 +127,12 @@ void checkLine(const char* file, const char* function, int line) {
 bool assertAt(bool condition, const char* message, const char* file, const char* function, int line) {
     if (condition)
         return true;
+    const std::string position = positionOf(file, function, line);
+    const ReportThrottle::Verdict verdict = admitCheck(position);
+    if (!verdict.pass)
+        return false;
     logAt(LogLevel::Error, "Assert failed: %s", message ? message : "");
-    checkLine(file, function, line);
+    writeCheckLine(position, verdict.held);
     return false;
 }
 

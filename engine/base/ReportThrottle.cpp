@@ -25,6 +25,7 @@ ReportThrottle::Verdict ReportThrottle::admit(const std::string& kind, Clock::ti
     Verdict verdict;
     if (entry.passes.size() >= m_perKind || (m_cap > 0 && m_passes.size() >= m_cap)) {
         ++entry.held;
+        entry.heldSinceCheck = true;
         return verdict;
     }
     verdict.pass = true;
@@ -35,19 +36,44 @@ ReportThrottle::Verdict ReportThrottle::admit(const std::string& kind, Clock::ti
     return verdict;
 }
 
+void ReportThrottle::writeHeld(bool all) {
+    for (auto& entry : m_kinds) {
+        Kind& kind = entry.second;
+        if (kind.held > 0 && (all || !kind.heldSinceCheck)) {
+            const std::size_t held = kind.held;
+            kind.held = 0;
+            if (m_writer)
+                m_writer(entry.first, held);
+        }
+        kind.heldSinceCheck = false;
+    }
+}
+
 void ReportThrottle::reset() {
     m_kinds.clear();
     m_passes.clear();
 }
 
 ReportThrottle& ReportThrottle::named(const std::string& name, double windowSeconds, std::size_t perKind,
-                                      std::size_t capPerWindow) {
+                                      std::size_t capPerWindow, HeldWriter writer) {
     auto& all = throttles();
     auto found = all.find(name);
-    if (found == all.end())
+    if (found == all.end()) {
         found =
             all.emplace(name, std::make_unique<ReportThrottle>(windowSeconds, perKind, capPerWindow)).first;
+        found->second->setHeldWriter(std::move(writer));
+    }
     return *found->second;
+}
+
+void ReportThrottle::writeEndedBursts() {
+    for (auto& entry : throttles())
+        entry.second->writeHeld(false);
+}
+
+void ReportThrottle::writeAllHeld() {
+    for (auto& entry : throttles())
+        entry.second->writeHeld(true);
 }
 
 void ReportThrottle::resetAll() {

@@ -2,9 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <new>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -53,6 +57,59 @@ unsigned char* readDiskFile(const std::string& path, unsigned long* size) {
     return data;
 }
 
+namespace {
+
+// ".tmp-<pid>-<n>" after the file's name: the temporary file of one write.
+constexpr const char kTemporaryMark[] = ".tmp-";
+
+std::mutex g_failingMutex;
+// Files whose last write failed and said so.
+std::set<std::string> g_failing;
+
+void writeFailed(const std::string& path, int error) {
+    {
+        std::lock_guard<std::mutex> lock(g_failingMutex);
+        if (!g_failing.insert(path).second)
+            return;
+    }
+    // A full disk says so here: "No space left on device".
+    logAt(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(error));
+}
+
+void writeSucceeded(const std::string& path) {
+    std::lock_guard<std::mutex> lock(g_failingMutex);
+    g_failing.erase(path);
+}
+
+} // namespace
+
+int removeLeftoverTemporaries(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + kTemporaryMark;
+    std::error_code ec;
+    std::filesystem::directory_iterator entries(file.parent_path(), ec);
+    if (ec || prefix.size() == sizeof kTemporaryMark - 1)
+        return 0;
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : entries) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        const std::string rest = name.substr(prefix.size());
+        const long pid = std::strtol(rest.c_str(), nullptr, 10);
+        // A write of a process that still runs may be under way.
+        if (pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry.path(), removeError))
+            ++removed;
+    }
+    if (removed > 0)
+        logAt(LogLevel::Warning, "%s: removed %d temporary files of writes that were cut short", path.c_str(),
+              removed);
+    return removed;
+}
+
 bool writeDiskFile(const std::string& path, const void* data, unsigned long size) {
     if (path.empty() || isDiskFolder(path))
         return false;
@@ -66,7 +123,7 @@ bool writeDiskFile(const std::string& path, const void* data, unsigned long size
     std::string temp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f) {
-        logAt(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(errno));
+        writeFailed(path, errno);
         return false;
     }
     bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
@@ -82,8 +139,9 @@ bool writeDiskFile(const std::string& path, const void* data, unsigned long size
     }
     if (!ok) {
         std::remove(temp.c_str());
-        // A full disk says so here: "No space left on device".
-        logAt(LogLevel::Warning, "cannot write %s: %s", path.c_str(), std::strerror(error));
+        writeFailed(path, error);
+    } else {
+        writeSucceeded(path);
     }
     return ok;
 }

@@ -12,8 +12,13 @@ bool isDiskFolder(const std::string& path);
 unsigned char* readDiskFile(const std::string& path, unsigned long* size);
 // Replaces the file with the bytes, through a temporary file in the same
 // folder, so that a failed write never leaves half a file behind. The folder
-// must exist.
+// must exist. A file that cannot be written says so once, not at every try,
+// until it is written again.
 bool writeDiskFile(const std::string& path, const void* data, unsigned long size);
+// Removes the temporary files that writes of `path` left behind when their
+// process was killed between the write and the rename (those of processes
+// still running are left alone); how many went.
+int removeLeftoverTemporaries(const std::string& path);
 // The folders of a file path that are missing, created.
 bool createParentFolders(const std::string& path);
 

@@ -7,6 +7,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Value.h"
+#include "engine/io/DiskFile.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
@@ -25,6 +26,8 @@ void StoredSettings::reset() {
 Dictionary* StoredSettings::values() {
     if (!m_values) {
         m_path = FileUtils::getInstance().getWritablePath() + fileName();
+        // A save killed between its write and its rename left its temporary file.
+        removeLeftoverTemporaries(m_path);
         // A first run has no file yet: start empty without an error line.
         m_values = PropertyList::settingsFromDiskFile(m_path);
     }

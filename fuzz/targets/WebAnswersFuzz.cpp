@@ -81,8 +81,14 @@ bool serverList(NetManager* net, const std::string& body, const Raises& raises) 
     net->onHttpRequestCompleted(nullptr, answer("serverlist", body));
     Json::Value root;
     std::size_t expected = 0;
-    if (answerOf(body, &root) && intOf(root, "ret") == 0 && root.isMember("list") && root["list"].isArray())
-        expected = root["list"].size();
+    // Only an object with a numeric id, and an address text when it has one, is listed; a "ret" that is
+    // not a number refuses the answer.
+    const bool accepted =
+        answerOf(body, &root) && (!root.isMember("ret") || root["ret"].isInt()) && intOf(root, "ret") == 0;
+    if (accepted && root.isMember("list") && root["list"].isArray())
+        for (const Json::Value& entry : root["list"])
+            expected += entry.isObject() && entry.isMember("serverId") && entry["serverId"].isInt() &&
+                        (!entry.isMember("serverIp") || entry["serverIp"].isString());
     if (net->getServerList()->count() != expected)
         return fuzz::failed("the server list holds %zu servers, the answer %zu",
                             net->getServerList()->count(), expected);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/base/Log.h"
+#include "engine/base/ReportThrottle.h"
 
 using namespace engine;
 
@@ -55,4 +61,48 @@ TEST(Log, EngineLinesAreDebugLinesWarningsAndErrorsAlwaysPrint) {
         EXPECT_EQ(cap.lines()[0].level, LogLevel::Debug);
     }
     setLogLevel(before);
+}
+
+TEST(Log, AssertionsOfOnePositionAreThrottledAndTheBurstEndsWithItsCount) {
+    ReportThrottle::resetAll();
+    LogCapture cap;
+    for (int i = 0; i < 1000; ++i)
+        engineAssert(false, "NetData..read past the end!");
+    EXPECT_EQ(cap.count("Assert failed: NetData..read past the end!"), ReportThrottle::kReportsPerKind);
+    EXPECT_EQ(cap.lines().size(), 2 * ReportThrottle::kReportsPerKind);
+    // The frame the burst was still going: nothing yet; the frame after: its count.
+    ReportThrottle::writeEndedBursts();
+    EXPECT_EQ(cap.lines().size(), 2 * ReportThrottle::kReportsPerKind);
+    ReportThrottle::writeEndedBursts();
+    ASSERT_EQ(cap.lines().size(), 2 * ReportThrottle::kReportsPerKind + 1);
+    EXPECT_NE(cap.lines().back().text.find("function:TestBody line:"), std::string::npos);
+    EXPECT_NE(cap.lines().back().text.find(": 990 more held back"), std::string::npos)
+        << cap.lines().back().text;
+    ReportThrottle::writeEndedBursts();
+    EXPECT_EQ(cap.lines().size(), 2 * ReportThrottle::kReportsPerKind + 1) << "written once";
+    ReportThrottle::resetAll();
+}
+
+TEST(Log, AThrottleWritesItsHeldCountsWhenABurstEndsOrAtExitAndPassesTheRestWithTheCount) {
+    std::vector<std::pair<std::string, std::size_t>> written;
+    ReportThrottle throttle(5, 2);
+    throttle.setHeldWriter(
+        [&](const std::string& kind, std::size_t held) { written.emplace_back(kind, held); });
+    const auto t0 = ReportThrottle::Clock::now();
+    for (int i = 0; i < 5; ++i)
+        throttle.admit("a", t0);
+    throttle.admit("b", t0);
+    throttle.admit("b", t0);
+    throttle.admit("b", t0);
+    throttle.writeHeld(false);
+    EXPECT_TRUE(written.empty()) << "both bursts may still be going";
+    throttle.admit("b", t0);
+    throttle.writeHeld(false);
+    EXPECT_EQ(written, (std::vector<std::pair<std::string, std::size_t>>{{"a", 3}}));
+    throttle.writeHeld(true);
+    EXPECT_EQ(written.back(), (std::pair<std::string, std::size_t>{"b", 2}));
+    // A count written is not carried by the next report that passes.
+    const ReportThrottle::Verdict next = throttle.admit("a", t0 + std::chrono::seconds(6));
+    EXPECT_TRUE(next.pass);
+    EXPECT_EQ(next.held, 0u);
 }

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "common/Packet/PacketFactoryManager.h"
+#include "engine/base/ReportThrottle.h"
 #include "game_net/NetTestSupport.h"
 #include "net/NetManager.h"
 #include "net/socket/SocketClient.h"
@@ -50,7 +51,7 @@ std::string frameOf(int id, const std::string& body) {
 
 TEST_F(HostileFloodTest, AWalkQueuedAfterTenThousandAnswersReachesThePeerWithinASecond) {
     GameServerPeer peer;
-    ASSERT_TRUE(connectAndReceive(peer, 0));
+    ASSERT_TRUE(connectAndReceive(peer, 1));
     ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
     // Ten thousand chat-server confirmations in one write: each one's handler answers with a scene request.
     const std::string confirm = frameOf(30102, byte(1));
@@ -81,7 +82,7 @@ TEST_F(HostileFloodTest, AWalkQueuedAfterTenThousandAnswersReachesThePeerWithinA
 
 TEST_F(HostileFloodTest, APeerThatStopsReadingIsLeftWhenTheQueuePassesItsBound) {
     GameServerPeer peer(GameServerPeer::Mode::Answer, 4096);
-    ASSERT_TRUE(connectAndReceive(peer, 0));
+    ASSERT_TRUE(connectAndReceive(peer, 1));
     ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
     peer.pauseReading(true);
     socket().setSendQueueLimit(256 * 1024);
@@ -99,29 +100,49 @@ TEST_F(HostileFloodTest, APeerThatStopsReadingIsLeftWhenTheQueuePassesItsBound) 
 TEST_F(HostileFloodTest, TenThousandBadFramesMakeAFewReportsAndClientLogs) {
     useHttpPeer();
     GameServerPeer peer;
-    ASSERT_TRUE(connectAndReceive(peer, 0));
+    // The login reached the peer: it has taken the connection, so the flood has somewhere to go.
+    ASSERT_TRUE(connectAndReceive(peer, 1));
     ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
+    log->clear();
     // A login answer whose body cannot be read, and a payload too short for an id.
     std::string flood;
     for (int i = 0; i < 5000; ++i)
         flood += frameOf(10012, byte(1)) + GameServerPeer::frame("ab");
+    // Then a chat-server confirmation, whose handler answers with a scene request: once that reaches the
+    // peer, every bad frame before it was read.
+    flood += frameOf(30102, byte(1));
+    const std::string request = frameOf(10019, "").substr(2);
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(peer.send(flood));
-    std::size_t reads = 0;
-    pollUntil(
-        [&] {
-            reads = log->count("Reads failed");
-            return false;
-        },
-        1500);
+    const std::size_t bytes = flood.size();
+    ASSERT_TRUE(pollUntil([&] { return peer.frames().back() == request; }, 5000));
     waitForAnswers();
+    // Two frames of the launcher's: the first sees the burst still fresh, the second writes what it held.
+    engine::ReportThrottle::writeEndedBursts();
+    engine::ReportThrottle::writeEndedBursts();
+    std::vector<engine::LogLine> shown;
+    for (const engine::LogLine& line : log->lines())
+        if (line.level >= engine::LogLevel::Warning)
+            shown.push_back(line);
     // The reports are bounded per five-second window: a busy machine that takes longer over the flood sees
     // the bound once more for each window begun.
     const auto windows = static_cast<std::size_t>(
         1 + std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / 5);
-    EXPECT_GE(reads, 1u);
-    EXPECT_LE(log->count("MyError:"), 10u * windows);
-    EXPECT_LE(log->count("DATA ERRRO!"), 6u * windows);
+    EXPECT_GE(log->count("Reads failed"), 1u);
+    EXPECT_LE(shown.size(), 48u * windows) << "lines a release run shows, for " << bytes << " bytes";
+    EXPECT_LE(log->count("MyError:FILE"), 10u * windows);
+    EXPECT_LE(log->count("DATA ERRRO!"), 11u * windows);
+    EXPECT_LE(log->count("Assert failed: NetData..read past the end!"), 10u * windows);
+    // Each kind ends with the count it held back.
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.back().text.find("held back"), std::string::npos) << shown.back().text;
+    for (const char* held : {"DATA ERRRO! (", "MyError: ", "function:get line:"}) {
+        const auto found = std::find_if(shown.rbegin(), shown.rend(), [&](const engine::LogLine& line) {
+            return line.text.find(held) != std::string::npos &&
+                   line.text.find("held back") != std::string::npos;
+        });
+        EXPECT_NE(found, shown.rend()) << "no held-back count of " << held;
+    }
     EXPECT_LE(requestsOn("/portalgate/saveClientLog.do").size(), 3u);
     EXPECT_TRUE(socket().isConnected()) << "bad bodies are skipped, the stream stays in step";
 }

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "game_login/LoginFixture.h"
 #include "manager/ModalDialog.h"
+#include "manager/scene/Loading/LoadingGameScene.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/ui/UIMainLogic.h"
@@ -100,7 +104,7 @@ TEST_F(HostileLoginTest, AGameServerFailureDuringLoginSaysSoShowsTheBoxAndEnterR
              frame[1] = static_cast<char>(frame.size() & 0xff);
              peer.send(frame);
          },
-         "login: no answer from the game server in 15 s", 17},
+         "the answer to the login could not be read (", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,4 +238,122 @@ TEST_F(HostileLoginTest, ALostConnectionInTheGameSceneShowsTheHudBoxAndItsConfir
         NetTest::net().closeSocket();
         logic->getModalDialog()->closeUI();
     }
+}
+
+// A connection lost while the loading scene loads: the line, the loading's
+// connection box, no game scene however long it waits, and the box's confirm
+// goes back to the login.
+TEST_F(HostileLoginTest, ALostConnectionWhileLoadingStopsTheLoadingWithItsBoxAndLeadsBackToTheLogin) {
+    GameServerPeer peer;
+    listPeer(peer);
+    enter(peer, 0);
+    logic->getModalDialog()->closeUI();
+    LoadingGameScene* loading = engine::createNode<LoadingGameScene>();
+    ASSERT_NE(loading, nullptr);
+    loading->initLoading(20218, engine::Point(3, 4));
+    engine::Scene* holder = engine::Scene::create();
+    holder->addChild(loading);
+    testsupport::FrameStepper stepper;
+    testsupport::FrameStepper::startAnimation();
+    engine::Director::getInstance()->replaceScene(holder);
+    stepper.step(1.0f / 60);
+    ASSERT_EQ(engine::Director::getInstance()->getRunningScene(), holder);
+
+    peer.drop();
+    ASSERT_TRUE(pollUntil([&] { return loading->isConnectionLost(); }))
+        << "the loading did not hear the drop";
+    EXPECT_TRUE(log->contains("the server closed the connection"));
+    for (int i = 0; i < 200; ++i)
+        stepper.step(1.0f / 60);
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    ASSERT_EQ(running, holder) << "the loading went on without a connection";
+    EXPECT_EQ(dynamic_cast<GameScene*>(running->getChildByTag(GAME_SCENE_TAG)), nullptr);
+    ASSERT_NE(loading->getMessageBox(), nullptr);
+    EXPECT_TRUE(loading->getMessageBox()->isVisible());
+
+    loading->getMessageBox()->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
+    for (int i = 0; i < 5; ++i)
+        step(0.05f);
+    auto* login = dynamic_cast<LoginGameScene*>(
+        engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_SCENE_TAG));
+    ASSERT_NE(login, nullptr) << "the confirm goes back to the login";
+    logic = login->getLoginLogic();
+    ASSERT_NE(logic, nullptr);
+}
+
+// A drop before the login was written: the next connection carries one
+// login, and the server sees exactly one login in all.
+TEST_F(HostileLoginTest, AReconnectAfterADropBeforeTheLoginCarriesExactlyOneLogin) {
+    GameServerPeer peer;
+    listPeer(peer);
+    logic->onClickButtonCallBack_LoginServerEnterBtn(nullptr, 0);
+    // The connect completes and the login is queued; the server drops before the client writes it.
+    ASSERT_TRUE(pollUntil([] { return socket().isConnected(); }));
+    ASSERT_TRUE(peer.waitForConnections(1));
+    EXPECT_EQ(socket().getSendQueueSize(), 1u) << "the login, queued";
+    peer.drop();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(pollUntil([] { return !socket().isConnected(); }));
+    EXPECT_TRUE(peer.frames().empty());
+
+    logic->getMessageBox()->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
+    logic->onClickButtonCallBack_LoginServerEnterBtn(nullptr, 0);
+    ASSERT_TRUE(pollUntil([&] { return !peer.frames().empty(); }));
+    for (int i = 0; i < 20; ++i)
+        pollUntil([] { return false; }, 2);
+    const std::vector<std::string> got = peer.frames();
+    EXPECT_EQ(std::count_if(got.begin(), got.end(),
+                            [](const std::string& f) { return f.substr(0, 4) == int32(10011); }),
+              1)
+        << "logins at the server";
+    EXPECT_EQ(peer.connections(), 2);
+    net().closeSocket();
+}
+
+// An answer with no server one can enter: one line, the account page with
+// its tip, and the server page is not shown.
+TEST_F(HostileLoginTest, AServerListWithNoUsableServerSaysSoInOneLineAndKeepsTheAccountPageAndItsTip) {
+    std::string junk = R"({"ret":0,"list":[)";
+    while (junk.size() < 1024 * 1024)
+        junk += R"({"serverId":"7","serverIp":7},)";
+    junk += R"(17]})";
+    struct Case {
+        const char* name;
+        std::string body;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"an empty list", R"({"ret":0,"list":[]})", "lists no server the client can enter (0 entries"},
+        {"ret as a text", R"({"ret":"0","list":[{"serverId":7,"serverIp":"127.0.0.1:1"}]})",
+         "(\"ret\" is not a number"},
+        {"list as a text", R"({"ret":0,"list":"none"})", "(\"list\" is not a list"},
+        {"no list", R"({"ret":0})", "(\"list\" is missing"},
+        {"1 MiB of entries of the wrong types", junk, "lists no server the client can enter ("},
+    };
+    useHttpPeer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logic->replaceSubLayer(LoginLogic::KSubLayer_Account);
+        log->clear();
+        http->answer("POST", kServerListPath, 200, c.body, "application/json");
+        net().getZelqNameAndServerList();
+        waitForAnswers();
+        EXPECT_EQ(log->count("server list:"), 1u) << "one line";
+        EXPECT_TRUE(log->contains(c.line)) << "no line: " << c.line;
+        EXPECT_EQ(net().getServerList()->count(), 0u);
+        EXPECT_FALSE(net().isServerListRead());
+        EXPECT_TRUE(logic->getLoginWindowNode("AccountErrorTip2")->isVisible()) << "no tip";
+        EXPECT_TRUE(logic->getLoginWindowNode("LoginAccountLayer")->isVisible()) << "left the account page";
+        EXPECT_FALSE(logic->getLoginWindowNode("LoginServerLayer")->isVisible());
+    }
+    // Entries of the wrong types among good ones are left out, in one line.
+    log->clear();
+    http->answer("POST", kServerListPath, 200,
+                 R"({"ret":0,"list":[{"serverId":7,"serverIp":"127.0.0.1:1"},{"serverId":"8"},3]})",
+                 "application/json");
+    net().getZelqNameAndServerList();
+    waitForAnswers();
+    EXPECT_EQ(net().getServerList()->count(), 1u);
+    EXPECT_TRUE(log->contains("server list: 2 of 3 entries are not a server with a numeric id, left out"));
+    EXPECT_TRUE(logic->getLoginWindowNode("LoginServerLayer")->isVisible());
 }

@@ -96,7 +96,7 @@ TEST_F(AccountLoginTest, ALoggedInPlatformLeadsToTheServerListAndTheBulletinOnce
     loginThroughTheServerList(
         200,
         R"({"ret":0,"nickname":"Hero","last_server_id":9,"isnotice":1,"logintitle":"T","logincontent":"C",
-                 "list":[]})");
+                 "list":[{"serverId":9,"serverIp":"127.0.0.1:1"}]})");
     EXPECT_EQ(requestsOn(kServerListPath), 1);
     ASSERT_EQ(requestsOn(kClientLogPath), 1);
     for (const auto& request : http->requests()) {
@@ -205,6 +205,8 @@ TEST_F(AccountLoginTest, RememberingKeepsTheAccountForTheNextStartUntilItIsSwitc
     EXPECT_STREQ(config("account"), "hero");
     EXPECT_EQ(ProtectedStorage::get("password"), "s3cret");
     EXPECT_EQ(NetManager::getInstance()->getReconnectStage(), 1);
+    // No server is selected: the connect it asked for is given up before its box comes.
+    NetManager::getInstance()->closeSocket();
     EXPECT_STREQ(config("password"), "") << "the password stays out of the configuration";
     for (const std::string& call : HostStandIn::calls())
         EXPECT_EQ(call.find("s3cret"), std::string::npos) << "recorded without the value: " << call;

@@ -189,8 +189,9 @@ TEST_F(WebServiceTest, EveryServerListOutcomeRaises347Once) {
         {"not an object", 200, "[1,2,3]", false, 1, 200, true},
         {"refused by the service", 200, R"({"ret":5,"msg":"bad session","nickname":"X"})", false, 1, 200,
          true},
-        {"values of the wrong kind", 200, R"({"ret":0,"nickname":5,"list":[{"serverId":"7"}, 3]})", false, 1,
-         200, false},
+        {"values of the wrong kind", 200,
+         R"({"ret":0,"nickname":5,"list":[{"serverId":"7"}, 3, {"serverId":8,"serverIp":8}]})", false, 1, 200,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,9 +218,10 @@ TEST_F(WebServiceTest, EveryServerListOutcomeRaises347Once) {
         }
         EXPECT_NE(net().getNickName(), "X");
     }
-    // Values of the wrong kind read as missing ones.
-    ASSERT_EQ(net().getServerList()->count(), 2u);
-    EXPECT_EQ(serverAt(0)->serverId, 0);
+    // Values of the wrong kind read as missing ones; entries that are no server are left out, and a list
+    // of only those is no list.
+    EXPECT_EQ(net().getServerList()->count(), 0u);
+    EXPECT_FALSE(net().isServerListRead());
     EXPECT_EQ(net().getNickName(), "");
 
     // Without a web-service host the request fails at once.

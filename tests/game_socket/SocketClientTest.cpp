@@ -190,7 +190,7 @@ TEST_F(SocketClientTest, PartialSendFinishesOnLaterPollsBeforeTheNextFrame) {
     EXPECT_EQ(m_events->dropped(), 0);
 }
 
-TEST_F(SocketClientTest, AFramePartlySentWhenTheConnectionDropsGoesOutWholeOnTheNextOne) {
+TEST_F(SocketClientTest, AFramePartlySentWhenTheConnectionDropsIsNotSentOnTheNextOne) {
     GameServerPeer peer(GameServerPeer::Mode::Answer, 4096);
     ASSERT_TRUE(connectTo(peer));
     int small = 4096;
@@ -206,20 +206,24 @@ TEST_F(SocketClientTest, AFramePartlySentWhenTheConnectionDropsGoesOutWholeOnThe
     client()->addDataSendQueue(big.data(), static_cast<int>(big.size()));
     client()->addDataSendQueue(after.data(), static_cast<int>(after.size()));
 
-    // The server took 6,144 bytes of the first frame, then went away.
+    // The server took 6,144 bytes of the first frame, then went away: what was queued for it goes too.
     ASSERT_TRUE(pollUntil([&] { return peer.received().size() == 6144; }));
     EXPECT_EQ(client()->getSendQueueSize(), 2u);
     peer.drop();
     ASSERT_TRUE(pollUntil([&] { return m_events->dropped() == 1; }));
-    EXPECT_EQ(client()->getSendQueueSize(), 2u);
+    EXPECT_EQ(client()->getSendQueueSize(), 0u);
+    EXPECT_EQ(client()->getSendQueueBytes(), 0u);
     peer.limitReading(SIZE_MAX);
 
-    // The new connection to the same server reads a length header first.
+    // The new connection to the same server carries only its own frames, from a length header on.
     ASSERT_TRUE(connectTo(peer));
-    ASSERT_TRUE(pollUntil([&] { return client()->getSendQueueSize() == 0; }, 5000));
-    ASSERT_TRUE(peer.waitForFrames(2));
-    EXPECT_TRUE(peer.receivedOn(2) == big + after);
-    EXPECT_EQ(peer.frames(), Trace({big.substr(2), after.substr(2)}));
+    ASSERT_TRUE(peer.waitForConnections(2));
+    client()->addDataSendQueue(after.data(), static_cast<int>(after.size()));
+    ASSERT_TRUE(pollUntil([&] { return client()->getSendQueueSize() == 0; }));
+    ASSERT_TRUE(peer.waitForFrames(1));
+    for (int i = 0; i < 10; ++i)
+        client()->dispatchRecvCallback(0);
+    EXPECT_TRUE(peer.receivedOn(2) == after);
 }
 
 TEST_F(SocketClientTest, EveryFailedOrLostConnectionRaises227Once) {
@@ -322,8 +326,8 @@ TEST_F(SocketClientTest, ConnectAddressTakesTheSelectedServerWithPort443ByDefaul
         int port;
     };
     for (const Case& c : {Case{"127.0.0.1:8001", "127.0.0.1", 8001}, Case{"127.0.0.1", "127.0.0.1", 443},
-                          Case{"localhost:8001", "127.0.0.1", 8001}, Case{"127.0.0.1:80x1", "127.0.0.1", 80},
-                          Case{"127.0.0.1:ab", "127.0.0.1", 0}}) {
+                          Case{"localhost:8001", "127.0.0.1", 8001}, Case{"127.0.0.1:80x1", "", 0},
+                          Case{"127.0.0.1:ab", "", 0}, Case{"[::1]:8001", "", 8001}}) {
         SCOPED_TRACE(c.server);
         selectServer(c.server);
         char host[32] = {};
@@ -334,19 +338,30 @@ TEST_F(SocketClientTest, ConnectAddressTakesTheSelectedServerWithPort443ByDefaul
     }
     EXPECT_TRUE(m_log->contains("hostent---------0: IP:localhost Port:8001"));
 
-    // Port 0: no connect starts, and the attempt ends at the time-out.
-    selectServer("127.0.0.1:ab");
-    EXPECT_FALSE(client()->startConnServerThread());
-    EXPECT_EQ(client()->getState(), SocketClient::STATE_CONNECTING);
-    EXPECT_FALSE(client()->getSocket().isValid());
-    client()->dispatchRecvCallback(0);
-    EXPECT_EQ(m_events->dropped(), 0);
-    advanceClock(10);
-    client()->dispatchRecvCallback(0);
-    EXPECT_EQ(m_events->dropped(), 1);
+    // No address, or a host that cannot be looked up: no connect starts, and the next poll says so with
+    // the address, without the connect's time-out.
+    struct Fault {
+        const char* server;
+        const char* line;
+    };
+    int dropped = 0;
+    for (const Fault& f :
+         {Fault{"127.0.0.1:ab", "game server 127.0.0.1:ab: the address is not a host and a port"},
+          Fault{"[::1]:4000", "game server [::1]:4000: the host name could not be looked up"}}) {
+        SCOPED_TRACE(f.server);
+        selectServer(f.server);
+        EXPECT_FALSE(client()->startConnServerThread());
+        EXPECT_FALSE(client()->getSocket().isValid());
+        EXPECT_EQ(m_events->dropped(), dropped);
+        client()->dispatchRecvCallback(0);
+        EXPECT_EQ(m_events->dropped(), ++dropped);
+        EXPECT_TRUE(m_log->contains(f.line));
+        client()->dispatchRecvCallback(0);
+        EXPECT_EQ(m_events->dropped(), dropped) << "said once";
+    }
 }
 
-TEST_F(SocketClientTest, SendQueueOutlivesAReconnectToTheSameServerOnly) {
+TEST_F(SocketClientTest, ASendQueueBelongsToOneConnection) {
     // Nothing is queued while there is no socket.
     const std::string early = textFrame("early");
     client()->addDataSendQueue(early.data(), static_cast<int>(early.size()));
@@ -355,29 +370,23 @@ TEST_F(SocketClientTest, SendQueueOutlivesAReconnectToTheSameServerOnly) {
     GameServerPeer peer;
     ASSERT_TRUE(connectTo(peer));
     peer.pauseReading(true);
-    const std::string kept = textFrame("kept");
-    client()->addDataSendQueue(kept.data(), static_cast<int>(kept.size()));
+    const std::string stale = textFrame("stale");
+    client()->addDataSendQueue(stale.data(), static_cast<int>(stale.size()));
     client()->Release();
-    EXPECT_EQ(client()->getSendQueueSize(), 1u);
+    EXPECT_EQ(client()->getSendQueueSize(), 0u) << "the closed connection's frames go with it";
     EXPECT_EQ(m_events->dropped(), 0);
     peer.pauseReading(false);
 
-    // The same server again: the frame goes out first on the new connection.
+    // The same server again: only what the new connection queues goes out.
     ASSERT_TRUE(connectTo(peer));
     ASSERT_TRUE(peer.waitForConnections(2));
+    const std::string fresh = textFrame("fresh");
+    client()->addDataSendQueue(fresh.data(), static_cast<int>(fresh.size()));
     ASSERT_TRUE(pollUntil([&] { return client()->getSendQueueSize() == 0; }));
     ASSERT_TRUE(peer.waitForFrames(1));
-    EXPECT_EQ(peer.frames(), Trace({kept.substr(2)}));
-
-    // Another server: frames meant for the first one are not sent to it.
-    client()->addDataSendQueue(kept.data(), static_cast<int>(kept.size()));
-    client()->Release();
-    GameServerPeer other;
-    ASSERT_TRUE(connectTo(other));
-    EXPECT_EQ(client()->getSendQueueSize(), 0u);
     for (int i = 0; i < 10; ++i)
         client()->dispatchRecvCallback(0);
-    EXPECT_TRUE(other.received().empty());
+    EXPECT_EQ(peer.frames(), Trace({fresh.substr(2)}));
 }
 
 TEST_F(SocketClientTest, HandlerClosingTheConnectionLetsTheReadFinishWithoutAnEvent) {

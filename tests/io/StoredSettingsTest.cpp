@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -105,4 +108,39 @@ TEST_F(StoredSettingsTest, ARefusedFileIsKeptAsBadBeforeTheNextSaveReplacesIt) {
         EXPECT_EQ(settings().getIntegerForKey("b", -1), 2);
         EXPECT_TRUE(cap.lines().size() == 1u) << "the saved file reads back cleanly";
     }
+}
+
+TEST_F(StoredSettingsTest, ASaveCutShortLeavesNoTemporaryFileBeyondTheNextStart) {
+    const std::string name = std::string("writable/") + StoredSettings::fileName();
+    // Of a process that is gone, and of this one (a write that may be under way).
+    const std::string dead = name + ".tmp-99999999-0";
+    const std::string live = name + ".tmp-" + std::to_string(::getpid()) + "-7";
+    tmp.write(dead, "<plist>half");
+    tmp.write(live, "<plist>half");
+    tmp.write("writable/other.plist.tmp-99999999-0", "not ours");
+    settings().reset();
+    engine::LogCapture cap;
+    EXPECT_EQ(settings().getIntegerForKey("a", -1), -1);
+    EXPECT_FALSE(engine::isDiskFile(tmp.file(dead)));
+    EXPECT_TRUE(engine::isDiskFile(tmp.file(live)));
+    EXPECT_TRUE(engine::isDiskFile(tmp.file("writable/other.plist.tmp-99999999-0")));
+    EXPECT_TRUE(cap.contains("removed 1 temporary files of writes that were cut short"));
+}
+
+TEST_F(StoredSettingsTest, ASaveThatKeepsFailingSaysSoOnceUntilItIsWrittenAgain) {
+    files().setWritablePath(tmp.file("gone/"));
+    settings().reset();
+    engine::LogCapture cap;
+    for (int i = 0; i < 20; ++i) {
+        settings().setIntegerForKey("a", i);
+        EXPECT_FALSE(settings().flush());
+    }
+    EXPECT_EQ(cap.count("cannot write " + tmp.file("gone/")), 1u);
+    tmp.write("gone/.keep", "");
+    EXPECT_TRUE(settings().flush());
+    std::remove(tmp.file("gone/.keep").c_str());
+    std::remove(tmp.file(std::string("gone/") + StoredSettings::fileName()).c_str());
+    ::rmdir(tmp.file("gone").c_str());
+    EXPECT_FALSE(settings().flush());
+    EXPECT_EQ(cap.count("cannot write " + tmp.file("gone/")), 2u) << "a new failure after a success is said";
 }

@@ -27,8 +27,8 @@ const char* orEmpty(const char* text) {
 // A stream of bad frames reports one fault thousands of times: each kind (the
 // report's position, before its message) is published a few times per few
 // seconds, and counted at the web service once a minute, a few kinds at most.
-constexpr double kReportWindowSeconds = 5;
-constexpr std::size_t kReportsPerKind = 10;
+constexpr double kReportWindowSeconds = engine::ReportThrottle::kReportWindowSeconds;
+constexpr std::size_t kReportsPerKind = engine::ReportThrottle::kReportsPerKind;
 constexpr double kClientLogWindowSeconds = 60;
 constexpr std::size_t kClientLogsPerWindow = 3;
 
@@ -37,6 +37,16 @@ std::string kindOf(const std::string& report) {
     const std::size_t expression = report.find("\nC:[");
     const std::size_t end = expression == std::string::npos ? expression : report.find("]E:[", expression);
     return end == std::string::npos ? report : report.substr(0, end);
+}
+
+// "MyError: N more reports of <position> held back", the position on one line.
+void writeHeldReports(const std::string& kind, std::size_t held) {
+    std::string position = kind;
+    for (char& c : position)
+        if (c == '\n')
+            c = ' ';
+    engine::logAt(engine::LogLevel::Warning, "MyError: %zu more reports of %s held back", held,
+                  position.c_str());
 }
 
 } // namespace
@@ -76,17 +86,13 @@ void MyRecord(const char* report) {
         const std::string display = versioned;
         const std::string kind = kindOf(orEmpty(report));
         const engine::ReportThrottle::Verdict verdict =
-            engine::ReportThrottle::named("MyError", kReportWindowSeconds, kReportsPerKind).admit(kind);
+            engine::ReportThrottle::named("MyError", kReportWindowSeconds, kReportsPerKind, 0,
+                                          writeHeldReports)
+                .admit(kind);
         if (!verdict.pass)
             return;
-        if (verdict.held > 0) {
-            std::string position = kind;
-            for (char& c : position)
-                if (c == '\n')
-                    c = ' ';
-            engine::logAt(engine::LogLevel::Warning, "MyError: %zu more reports of %s held back",
-                          verdict.held, position.c_str());
-        }
+        if (verdict.held > 0)
+            writeHeldReports(kind, verdict.held);
         std::string logText = display;
         for (char& c : logText)
             if (c == '\n' || c == ' ')

@@ -12,6 +12,7 @@
 #include "engine/base/ReportThrottle.h"
 #include "engine/base/Time.h"
 #include "engine/script/LuaEngine.h"
+#include "net/NetManager.h"
 
 namespace {
 
@@ -171,9 +172,11 @@ CCNetDataCenter::runPacket(Packets::PacketFactory* factory, PacketID id, const c
         switch (factory->Receive(id, stream, length, size, &afterExecute)) {
         case Packets::Received::ReadFailed:
             reportReadFailed(id, length);
+            NetManager::getInstance()->onUnreadableAnswer(id, length);
             break;
         case Packets::Received::WrongSize:
             reportSizeMismatch(id, size, length);
+            NetManager::getInstance()->onUnreadableAnswer(id, length);
             break;
         case Packets::Received::NotCreated:
         case Packets::Received::Ran:
@@ -220,7 +223,13 @@ inline __attribute__((always_inline)) void CCNetDataCenter::dispatchPayload(cons
     if (length < kIdSize) {
         // A stream of such frames says so a few times, then with a count.
         const engine::ReportThrottle::Verdict verdict =
-            engine::ReportThrottle::named("short payload", 5, 5).admit("DATA ERRRO!");
+            engine::ReportThrottle::named("short payload", engine::ReportThrottle::kReportWindowSeconds,
+                                          engine::ReportThrottle::kReportsPerKind, 0,
+                                          [](const std::string&, std::size_t held) {
+                                              engine::logAt(engine::LogLevel::Warning,
+                                                            "DATA ERRRO! (%zu more held back)", held);
+                                          })
+                .admit("DATA ERRRO!");
         if (verdict.held > 0)
             engine::logAt(engine::LogLevel::Warning, "DATA ERRRO! (%zu more held back)", verdict.held);
         else if (verdict.pass)

@@ -1,7 +1,6 @@
 #include "net/socket/SocketClient.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -14,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "manager/scene/login/ConnectInfo.h"
+#include "net/HostPort.h"
 #include "net/NetManager.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/CInetAddress.h"
@@ -26,20 +26,6 @@ constexpr int kHeaderSize = 2;
 
 SocketClient* s_pSocketClient = nullptr;
 
-// The number formed by the leading decimal digits (0 when there are none),
-// kept from overflowing.
-int leadingNumber(const std::string& text) {
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return INT_MAX;
-    }
-    return static_cast<int>(value);
-}
-
 // A non-blocking socket that had nothing to give or take this time.
 bool wouldBlock() {
     return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
@@ -48,23 +34,21 @@ bool wouldBlock() {
 } // namespace
 
 void getConnectAddress(char* host, int size, int& port) {
-    std::string name = NetManager::getInstance()->getSelectServerIP();
-    port = kDefaultPort;
-    if (name.find(':') != std::string::npos) {
-        std::vector<std::string> pieces;
-        Utils::split(name, ":", pieces);
-        if (pieces.size() >= 2) {
-            name = pieces[0];
-            port = leadingNumber(pieces[1]);
-        }
+    const std::string name = NetManager::getInstance()->getSelectServerIP();
+    hostport::HostPort address;
+    if (!hostport::read(name, address)) {
+        port = 0;
+        engine::log("hostent---------0: not an address: %s", name.c_str());
+        return;
     }
-    engine::log("hostent---------0: IP:%s Port:%d", name.c_str(), port);
-    CInetAddress address;
-    const bool found = address.SetHost(name.c_str());
+    port = address.port != 0 ? address.port : kDefaultPort;
+    engine::log("hostent---------0: IP:%s Port:%d", address.host.c_str(), port);
+    CInetAddress found;
+    const bool resolved = !address.ipv6 && found.SetHost(address.host.c_str());
     engine::log("hostent---------1");
-    if (found && host && size > 0) {
+    if (resolved && host && size > 0) {
         engine::log("hostent---------2");
-        std::snprintf(host, static_cast<std::size_t>(size), "%s", address.GetIP().c_str());
+        std::snprintf(host, static_cast<std::size_t>(size), "%s", found.GetIP().c_str());
     }
 }
 
@@ -127,15 +111,17 @@ bool SocketClient::startConnServerThread() {
     getConnectAddress(host, sizeof host, port);
     InitConnectServer();
 
+    m_strQueueAddress = NetManager::getInstance()->getSelectServerIP();
+    m_strAddressFault.clear();
     if (port == 0)
+        m_strAddressFault = "the address is not a host and a port";
+    else if (host[0] == '\0')
+        m_strAddressFault = "the host name could not be looked up";
+    if (!m_strAddressFault.empty())
+        // Said at the next poll, as a failed connect is: the caller shows its
+        // waiting first, and the answer then takes it away.
         return false;
-    if (host[0] != '\0') {
-        // Frames queued for one server are never sent to another.
-        const std::string address = std::string(host) + ":" + std::to_string(port);
-        if (address != m_strQueueAddress)
-            dropQueue();
-        m_strQueueAddress = address;
-    }
+    m_strQueueAddress = hostport::join(host, port);
     if (!m_socket.Create())
         return false;
     engine::log("Connect(szHost, nPort) : %s,%d", host, port);
@@ -159,11 +145,10 @@ void SocketClient::Release() {
 
 void SocketClient::close() {
     m_socket.Close();
-    // The peer of the closed connection never got the head frame whole, and
-    // the next one must read it from its length header: it goes out again
-    // from its first byte.
-    if (!m_sendQueue.empty())
-        m_sendQueue.front()->m_nStart = 0;
+    // What was queued belongs to the closed connection: the next one starts
+    // with its own login, and a frame sent again would be answered twice.
+    dropQueue();
+    m_strAddressFault.clear();
     m_nState = STATE_CLOSED;
     m_bConnectStarted = false;
     ++m_nConnection;
@@ -210,6 +195,13 @@ void SocketClient::dispatchRecvCallback(float /*elapsed*/) {
 }
 
 void SocketClient::pollConnecting() {
+    if (!m_strAddressFault.empty()) {
+        m_nState = STATE_CONNECT_FAILED;
+        const std::string why = m_strAddressFault;
+        m_strAddressFault.clear();
+        dropConnection(why);
+        return;
+    }
     const int result = m_socket.IsConnected();
     if (result == 1) {
         m_nState = STATE_CONNECTED;

@@ -35,7 +35,8 @@ struct _BufStruct {
 
 // The address the next connection goes to: the network manager's selected
 // server ("host", "host:port"; port 443 when none is given) looked up by name.
-// The dotted address goes to `host` (left as it is when the look-up fails).
+// The dotted address goes to `host` (left as it is when the look-up fails);
+// `port` is 0 when the text is no address.
 void getConnectAddress(char* host, int size, int& port);
 
 class SocketClient : public engine::Ref {
@@ -68,17 +69,23 @@ public:
     void waitConnecting() {}
 
     bool beginConnServer() { return startConnServerThread(); }
-    // Closes any connection, resolves the selected server and starts a
-    // non-blocking connect. False when no connect could be started; the
-    // attempt then ends with 227 at the time-out.
+    // Closes any connection (its send queue with it), resolves the selected
+    // server and starts a non-blocking connect. False when no connect could
+    // be started: an address that is none or cannot be looked up ends the
+    // attempt with 227 at the next poll, anything else at the time-out.
     bool startConnServerThread();
     // Connecting, from now, without opening a socket.
     void InitConnectServer();
     // Closes the connection without an event.
     void Release();
 
-    // Queues a copy of one frame while a socket exists; otherwise drops it.
+    // Queues a copy of one frame for the connection of the socket that exists;
+    // otherwise drops it. Closing the connection drops its queue.
     void addDataSendQueue(const char* data, int length);
+
+    // Gives the connection up for a reason the client found in what it got:
+    // the line, the close and 227, as a lost connection.
+    void abandonConnection(const std::string& why) { dropConnection(why); }
 
     // The poll.
     void dispatchRecvCallback(float elapsed);
@@ -144,7 +151,10 @@ private:
     unsigned int m_nConnection = 0;
     bool m_bDecoding = false;
     bool m_bResetFrameAfterRead = false;
-    // "ip:port" that the queued frames were meant for.
+    // The server of the connection, for the log lines.
     std::string m_strQueueAddress;
+    // Why the last connect could not even start (an address that is none);
+    // the next poll says it.
+    std::string m_strAddressFault;
     std::string m_strLost;
 };

@@ -9,9 +9,11 @@
 #include <map>
 #include <sstream>
 
+#include "common/Event/EventInterface.h"
 #include "common/custom/CustomAudio.h"
 #include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/FrameTime.h"
+#include "common/utils/Language.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -22,14 +24,18 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "manager/UIManager.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/ParticleManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/LoginGameScene.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
+#include "net/NetManager.h"
 
 UI_LAYOUT_CREATE(LoadingGameScene)
 
@@ -43,6 +49,11 @@ constexpr int kEffectType = 14;
 constexpr int kPlayerType = 6;
 constexpr int kNpcPreloadGroup = 4;
 constexpr int kScenePreloadGroup = 5;
+
+constexpr const char* kTips1Layout = "20130603/Files/Tips/UITips1.ccbi";
+// "The network failed", the login screen's text for a lost connection.
+constexpr int kTextNetworkFailure = 100023;
+constexpr int kLeftForLogin = 207;
 
 const std::map<int, LoadingGameScene::MapFiles> kMapFiles = {
     {20218, {"xml/caixiashan.xml", "tmap/xinshoucun3_copy.tmx"}},
@@ -199,6 +210,7 @@ std::vector<std::string> LoadingGameScene::preloadSheets(int sceneId) {
 }
 
 LoadingGameScene::~LoadingGameScene() {
+    Events::EventInterface::DelCallbackEventByObject(this);
     CustomAssetManager* assets = CustomAssetManager::sharedAssetManager();
     assets->disposeSpriteFrameAssets(13);
     assets->disposeAssets(10);
@@ -280,7 +292,52 @@ void LoadingGameScene::setProgressValue(int percent) {
 
 void LoadingGameScene::onEnter() {
     BaseLoading::onEnter();
+    Events::EventInterface::PushCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION, this,
+                                              static_cast<Events::EVENT_EXE>(&LoadingGameScene::onEvent));
     prepareAssetRes();
+}
+
+void LoadingGameScene::onExit() {
+    Events::EventInterface::DelCallbackEventByObject(this);
+    BaseLoading::onExit();
+}
+
+int LoadingGameScene::onEvent(Events::EventInfo& info) {
+    if (info.eventID != Events::CE_NET_WHETHER_RECONNECTION || m_bEnded)
+        return 1;
+    // The game scene of this loading would have no server behind it: the
+    // loading stops here, and the box leads back to the login.
+    m_bConnectionLost = true;
+    m_bEnded = true;
+    unschedule(&LoadingGameScene::updateLoading);
+    if (!m_pTips1) {
+        m_pTips1 = dynamic_cast<UITips1*>(CCBLoader::GetMe()->GetNode(kTips1Layout, nullptr));
+        if (!m_pTips1) {
+            engine::logAt(engine::LogLevel::Warning,
+                          "loading: the connection-failed box could not be loaded");
+            oncallbackHandler_connectNetwork(nullptr);
+            return 1;
+        }
+        addChild(m_pTips1.get(), 100);
+        m_pTips1->setIsUImain(false);
+        m_pTips1->centerToParentWindow();
+    }
+    if (engine::LabelTTF* label = m_pTips1->getLabel())
+        label->setString(Language::GetText(kTextNetworkFailure));
+    m_pTips1->setOnClickItemCallback(
+        this, tipsNodeSelector(&LoadingGameScene::oncallbackHandler_connectNetwork), nullptr, nullptr);
+    m_pTips1->setIsClickAndVisible(true, true);
+    return 1;
+}
+
+void LoadingGameScene::oncallbackHandler_connectNetwork(engine::Node* /*box*/) {
+    // As the game scene goes back: the HUD's windows go with the scene, the
+    // listeners hear that the game was left, and the socket is closed.
+    UIManager::purgeSharedUIManager();
+    if (engine::Scene* login = LoginGameScene::scene())
+        engine::Director::getInstance()->replaceScene(login);
+    Events::EventInterface::ExecuteCallbackEvent(kLeftForLogin);
+    NetManager::getInstance()->closeSocket();
 }
 
 void LoadingGameScene::prepareAssetRes() {
@@ -293,6 +350,8 @@ void LoadingGameScene::prepareAssetRes() {
 }
 
 void LoadingGameScene::toNextScene() {
+    if (m_bConnectionLost)
+        return;
     engine::Director::getInstance()->replaceScene(GameScene::scene(m_nSceneId, m_playerPoint));
 }
 

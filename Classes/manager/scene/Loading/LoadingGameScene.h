@@ -5,6 +5,7 @@
 // the game scene at the player's point.
 #include <string>
 
+#include "common/Event/EventDefine.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/ProgressTimer.h"
@@ -13,6 +14,7 @@
 #include "manager/scene/Loading/BaseLoading.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/UILayoutWindow.h"
+#include "manager/ui/uimain/Tips/UITips1.h"
 
 namespace engine {
 class Scene;
@@ -40,6 +42,7 @@ public:
     ~LoadingGameScene() override;
     bool init() override;
     void onEnter() override;
+    void onExit() override;
 
     // An engine scene with the loading layout for the scene id and grid point;
     // empty when the layout yields no loading scene.
@@ -68,6 +71,14 @@ public:
     static MapFiles mapFilesFor(int sceneId);
     // The preload sheets of a scene id, in queueing order.
     static std::vector<std::string> preloadSheets(int sceneId);
+
+    // A connection lost while loading: the loading stops (no game scene
+    // without a connection) and the connection-failed box is shown; its
+    // confirm goes back to the login.
+    int onEvent(Events::EventInfo& info);
+    void oncallbackHandler_connectNetwork(engine::Node* box);
+    bool isConnectionLost() const { return m_bConnectionLost; }
+    UITips1* getMessageBox() const { return m_pTips1.get(); }
 
     int getStage() const { return m_nStage; }
     int getSceneId() const { return m_nSceneId; }
@@ -103,6 +114,8 @@ private:
     double m_dEndWait = 0;
     int m_nUiStep = 0;
     bool m_bEnded = false;
+    bool m_bConnectionLost = false;
+    engine::RefPtr<UITips1> m_pTips1;
 };
 
 UI_LAYOUT_LOADER(LoadingGameScene, engine::LayerLoader)

@@ -84,6 +84,22 @@ public final class DesktopLauncher {
             return;
         }
 
+        if (!options.root.isDirectory() && !options.root.mkdirs()) {
+            System.err.println("launcher: cannot create " + options.root);
+            System.exit(1);
+        }
+        final RunRootLock rootLock;
+        try {
+            rootLock = RunRootLock.take(options.root);
+        } catch (IOException e) {
+            System.err.println("launcher: " + e.getMessage());
+            System.exit(e instanceof RunRootLock.InUse ? EXIT_ROOT_IN_USE : 1);
+            return;
+        }
+        if (rootLock.previousHolder > 0) {
+            say("run root: took over the lock of process " + rootLock.previousHolder + ", which is gone");
+        }
+
         File storage = new File(options.root, "sdcard");
         File writable = new File(options.root, "writable");
         File app = new File(options.root, "app");
@@ -162,6 +178,7 @@ public final class DesktopLauncher {
             say("stopped (" + outcome.reason + ")");
         } finally {
             services.stop();
+            rootLock.release();
             stopped.countDown();
         }
         if (outcome.code != 0) {
@@ -185,6 +202,7 @@ public final class DesktopLauncher {
     static final int EXIT_SCREENSHOT_FAILED = 1;
     static final int EXIT_ROAD_STALLED = 3;
     static final int EXIT_STARTUP_FAILED = 4;
+    static final int EXIT_ROOT_IN_USE = 5;
     // Frames a start-up failure stays on screen before the run ends (2 s).
     private static final int STARTUP_FAILURE_FRAMES = 120;
 
@@ -319,6 +337,11 @@ public final class DesktopLauncher {
     }
 
     /** The shutdown hook: on a signal, let the frame loop end the game and wait for its teardown. */
+    /** True once a signal asked the launcher to stop. */
+    static boolean stopping() {
+        return stopRequested.get();
+    }
+
     private static void stopFromSignal() {
         if (stopped.getCount() == 0) {
             return; // a normal exit: the game is torn down already

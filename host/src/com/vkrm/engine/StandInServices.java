@@ -30,6 +30,7 @@ final class StandInServices {
     // moment, so a world that hangs does not hold every frame.
     private static final long TICK_WAIT_MILLIS = 10000;
     private static final long LATE_TICK_WAIT_MILLIS = 200;
+    private static final long TICK_SLICE_MILLIS = 20;
 
     private Process process;
     private OutputStream keepAlive;
@@ -111,11 +112,11 @@ final class StandInServices {
         try {
             keepAlive.write("tick 1\n".getBytes(StandardCharsets.US_ASCII));
             keepAlive.flush();
-            if (!ticked.tryAcquire(tickLate ? LATE_TICK_WAIT_MILLIS : TICK_WAIT_MILLIS, TimeUnit.MILLISECONDS)) {
+            if (!awaitTick(tickLate ? LATE_TICK_WAIT_MILLIS : TICK_WAIT_MILLIS)) {
                 if (!process.isAlive()) {
                     DesktopLauncher.warn("the stand-in world is gone (exit code " + process.exitValue() + ")");
                     ticksLost = true;
-                } else if (!tickLate) {
+                } else if (!tickLate && !DesktopLauncher.stopping()) {
                     DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
                     tickLate = true;
                 }
@@ -126,6 +127,24 @@ final class StandInServices {
             ticksLost = true;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
+        }
+    }
+
+    /**
+     * Waits for the world's answer to a tick, in short slices: a world that died, or a stop request, ends the
+     * wait at once instead of at its end.
+     */
+    private boolean awaitTick(long millis) throws InterruptedException {
+        final long deadline = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(millis);
+        while (true) {
+            long left = deadline - System.nanoTime();
+            if (ticked.tryAcquire(Math.max(0, Math.min(left, TimeUnit.MILLISECONDS.toNanos(TICK_SLICE_MILLIS))),
+                    TimeUnit.NANOSECONDS)) {
+                return true;
+            }
+            if (left <= 0 || !process.isAlive() || DesktopLauncher.stopping()) {
+                return ticked.tryAcquire();
+            }
         }
     }
 

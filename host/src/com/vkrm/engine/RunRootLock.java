@@ -1,0 +1,97 @@
+package com.vkrm.engine;
+
+import java.io.File;
+import java.io.IOException;
+import java.nio.ByteBuffer;
+import java.nio.channels.FileChannel;
+import java.nio.channels.FileLock;
+import java.nio.channels.OverlappingFileLockException;
+import java.nio.charset.StandardCharsets;
+import java.nio.file.StandardOpenOption;
+
+/**
+ * Keeps a run root to one launcher at a time: two launchers on one root would overwrite each other's package,
+ * services file and saves. The lock file holds the holder's process id; the lock itself is the operating
+ * system's lock on that file, which ends with the process that held it, so the file of a launcher that died
+ * is simply taken over.
+ */
+final class RunRootLock {
+    static final String FILE_NAME = "launcher.lock";
+
+    private final FileChannel channel;
+    private final FileLock lock;
+    /** The process id the file named before this launcher took it over, or -1. */
+    final long previousHolder;
+
+    private RunRootLock(FileChannel channel, FileLock lock, long previousHolder) {
+        this.channel = channel;
+        this.lock = lock;
+        this.previousHolder = previousHolder;
+    }
+
+    /** Thrown when another live launcher holds the root. */
+    static final class InUse extends IOException {
+        private static final long serialVersionUID = 1L;
+        final transient long holder;
+
+        InUse(File root, long holder) {
+            super("the run root " + root.getAbsolutePath() + " is in use by another launcher"
+                    + (holder > 0 ? " (process " + holder + ")" : ""));
+            this.holder = holder;
+        }
+    }
+
+    /** Takes the root's lock for this process, or throws {@link InUse} naming the holder. */
+    static RunRootLock take(File root) throws IOException {
+        File file = new File(root, FILE_NAME);
+        FileChannel channel = FileChannel.open(file.toPath(), StandardOpenOption.CREATE, StandardOpenOption.READ,
+                StandardOpenOption.WRITE);
+        try {
+            long named = readHolder(channel);
+            FileLock lock;
+            try {
+                lock = channel.tryLock();
+            } catch (OverlappingFileLockException e) {
+                lock = null;
+            }
+            if (lock == null) {
+                channel.close();
+                throw new InUse(root, named);
+            }
+            long self = ProcessHandle.current().pid();
+            channel.truncate(0);
+            channel.write(ByteBuffer.wrap((self + "\n").getBytes(StandardCharsets.US_ASCII)), 0);
+            channel.force(false);
+            return new RunRootLock(channel, lock, named > 0 && named != self ? named : -1);
+        } catch (IOException | RuntimeException e) {
+            if (channel.isOpen()) {
+                channel.close();
+            }
+            throw e;
+        }
+    }
+
+    private static long readHolder(FileChannel channel) throws IOException {
+        ByteBuffer bytes = ByteBuffer.allocate(32);
+        int read = channel.read(bytes, 0);
+        if (read <= 0) {
+            return -1;
+        }
+        String text = new String(bytes.array(), 0, read, StandardCharsets.US_ASCII).trim();
+        try {
+            return Long.parseLong(text);
+        } catch (NumberFormatException e) {
+            return -1;
+        }
+    }
+
+    /** Gives the root back; the file stays, its lock is what counts. */
+    void release() {
+        try {
+            lock.release();
+            channel.close();
+        } catch (IOException e) {
+            // The process ends next: the system lets go of the lock then anyway.
+        }
+    }
+}
