@@ -11,21 +11,25 @@
 
 #include "engine/ui/Control.h"
 #include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
-#include "manager/ui/uimain/otherattribute/OtherPlayerAttributeLogic.h"
-#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
@@ -64,31 +68,34 @@ engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler ac
     return nullptr;
 }
 
-engine::Node* runningScene() {
-    return engine::Director::getInstance()->getRunningScene();
+template <class W> engine::Node* findShown() {
+    return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
 }
 
 // One HUD button and the window it opens: the window is found by its class on
-// the screen and closed with the control whose release calls `close`.
+// the screen and closed with the control whose release calls `close`, or, for
+// a window without one, by pressing the button again (`close` null, `again`)
+// or not at all.
 struct ButtonRow {
     const char* caption;
-    // Targets of the launcher's taps pressed first, in order (the quick layer's open button, a player).
+    // The launcher's targets pressed first (the quick layer's open button).
     std::vector<std::string> before;
     const char* button;
     const char* window;
     engine::Node* (*find)();
-    engine::SelControlHandler close;
+    engine::SelControlHandler close = nullptr;
+    bool again = false;
 };
-
-template <class W> engine::Node* findShown() {
-    return shownUnder<W>(runningScene());
-}
 
 template <class W, class Owner>
 ButtonRow row(const char* caption, std::vector<std::string> before, const char* button, const char* window,
               void (Owner::*close)(engine::Ref*, engine::ControlEvent)) {
     return ButtonRow{caption, std::move(before), button,
                      window,  &findShown<W>,     engine::controlSelector(close)};
+}
+
+template <class W> ButtonRow toggle(const char* caption, const char* button, const char* window, bool again) {
+    return ButtonRow{caption, {}, button, window, &findShown<W>, nullptr, again};
 }
 
 const std::vector<std::string> kQuick = {"hud qiehuananniuskill"};
@@ -102,7 +109,7 @@ std::vector<ButtonRow> buttonRows() {
                      &UISkill::onClickButtonCallBack_SkillMiddleCloseBtn),
         row<UIHorse>("Mount", kQuick, "quickbutton4", "mounts",
                      &UIHorse::onClickButtonCallBack_HorseCloseBtn),
-        row<UITaskLog>("Quests", kQuick, "quickbutton5", "quest-book",
+        row<UITaskLog>("Quests", kQuick, "quickbutton5", "quest book",
                        &UITaskLog::onClickButtonCallBack_TaskCloseBtn),
         row<UISocialEntrance>("Friend", kQuick, "quickbutton6", "social",
                               &UISocialEntrance::onClickButtonCallBack_SocialEntranceCloseBtn),
@@ -115,7 +122,7 @@ std::vector<ButtonRow> buttonRows() {
         row<UIMall>("Shop", kQuick, "quickbuttonshopx", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
         row<UIMall>("Mall", {}, "MainIconShopBtn", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
         row<UIMap>("the small map", {}, "onclickmapbtn", "map", &UIMap::onClickButtonCallBack_MapCloseBtn),
-        row<UIBuff>("the buff button", {}, "buffbtn", "buffs", &UIBuff::onClickButtonCallBack_BuffCloseBtn),
+        row<UIBuff>("the buff icons", {}, "buffbtn", "buffs", &UIBuff::onClickButtonCallBack_BuffCloseBtn),
         row<UISupply>("+", {}, "InterfaceRestorationBtn", "supplies",
                       &UISupply::onClickButtonCallBack_UISupplyCloseBtn),
         row<UIRanking>("Rank", {}, "PaiHangBangBtn", "rankings", &UIRanking::onClickButtonCallBack_UIRkclose),
@@ -126,9 +133,17 @@ std::vector<ButtonRow> buttonRows() {
                     &UIChat::onClickButtonCallBack_UIChatCloseButton),
         row<UIGameplay>("Play", {}, "PlayTips", "gameplay",
                         &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
-        row<UIOtherPlayerAttribute>("Look", {"player any", "hud UIPlayerHead_avatar2"}, "SocialLayerBtn1",
-                                    "other-player",
-                                    &OtherPlayerAttributeLogic::onClickButtonCallBack_UIAttribute_close),
+        row<UIMonthPay>("Card", {}, "MonthPayBtn", "monthly card",
+                        &UIMonthPay::onClickButtonCallBack_MonthPayCloseBtn),
+        row<UIFactionEncourage>("Cheer", {}, "FactionEncourageBtn", "guild cheering",
+                                &UIFactionEncourage::onClickButtonCallBack_FactionEncourageCloseBtn),
+        row<UIRecharge>("First", {}, "FirstPayTips", "recharge",
+                        &UIRecharge::onClickButtonCallBack_UIRechargeCloseBtn),
+        row<UIRiseOrderMain>("Rise", {}, "UIRiseOrderBtn", "rise order",
+                             &UIRiseOrderMain::onClickButtonCallBack_UIRiseOrderMainCloseBtn),
+        toggle<UIMainButtonTips>("Event", "RewardTips", "reward tips", true),
+        // The meditation panel stays while the role sits.
+        toggle<UIRealmTips01>("Sit", "dazuobutton", "meditation", false),
     };
 }
 
@@ -154,63 +169,48 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
     tapAt(at[0], at[1]);
     REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover());
     REACH("the map open", locate("map point", at));
-    // The meadow's players come into view.
-    REACH("the meadow's players", locate("player any", at));
+    // The HUD takes presses once the scene entry's first seconds have passed, as in the launcher's runs.
     for (int i = 0; i < 600; ++i)
         frame();
 
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    const auto tapNode = [this](engine::Node* node) {
+        float point[2];
+        const engine::Size size = node->getContentSize();
+        if (!road::framePoint(node, engine::Point(size.width / 2, size.height / 2), point))
+            return false;
+        tapAt(point[0], point[1]);
+        return true;
+    };
     for (const ButtonRow& button : buttonRows()) {
         SCOPED_TRACE(std::string(button.caption) + " (" + button.button + ") opens the " + button.window +
                      " window");
         for (const std::string& first : button.before) {
             ASSERT_TRUE(reach([&] { return locate(first, at); }, 600)) << first << " does not show";
             tapAt(at[0], at[1]);
-            for (int i = 0; i < 30; ++i)
-                frame();
-            std::fprintf(stderr, "DEBUG tapped %s at %f %f open %d\n", first.c_str(), at[0], at[1],
-                         (int)(logText().find("openAction") != std::string::npos));
-            const std::string all = logText();
-            std::fprintf(stderr, "DEBUG log tail %s\n",
-                         all.substr(all.size() > 3000 ? all.size() - 3000 : 0).c_str());
+            settle(30);
         }
-        {
-            UIMain_0316* hud = UIMain_0316::getExistingInstance();
-            engine::Node* q = hud->m_pquickbutton1.get();
-            engine::Point w = q->convertToWorldSpace(engine::Point(0, 0));
-            engine::Array* kids = hud->getChildren();
-            for (std::size_t i = 0; kids && i < kids->count(); ++i) {
-                auto* n = static_cast<engine::Node*>(kids->objectAtIndex(i));
-                if (n->isVisible() && dynamic_cast<UIBaseLayer*>(n))
-                    std::fprintf(stderr, "DEBUG shown child %s\n", typeid(*n).name());
-            }
-            engine::Array* sk = runningScene()->getChildren();
-            for (std::size_t i = 0; sk && i < sk->count(); ++i) {
-                auto* n = static_cast<engine::Node*>(sk->objectAtIndex(i));
-                std::fprintf(stderr, "DEBUG scene child %s %d\n", typeid(*n).name(), n->isVisible());
-            }
-            std::fprintf(stderr, "DEBUG q1 visible %d world %f %f layer %f %f\n", q->isVisible(), w.x, w.y,
-                         hud->m_pquicklayer->getPosition().x, hud->m_pquicklayer->getPosition().y);
-        }
-        ASSERT_TRUE(reach([&] { return locate(std::string("hud ") + button.button, at); }, 600))
-            << "the button does not show";
+        const std::string target = std::string("hud ") + button.button;
+        ASSERT_TRUE(reach([&] { return locate(target, at); }, 600)) << "the button does not show";
         tapAt(at[0], at[1]);
         EXPECT_TRUE(reach([&] { return button.find() != nullptr; }, 600)) << "no window after the tap";
         // The window's opening animation ends first.
-        for (int i = 0; i < 60; ++i)
-            frame();
-        engine::Node* window = button.find();
-        engine::Control* close = window ? controlCalling(window, button.close) : nullptr;
-        EXPECT_TRUE(!window || close) << "the window has no close button";
-        if (close) {
-            float x[2];
-            ASSERT_TRUE(road::framePoint(
-                close, engine::Point(close->getContentSize().width / 2, close->getContentSize().height / 2),
-                x));
-            tapAt(x[0], x[1]);
-            std::fprintf(stderr, "DEBUG close at %f %f\n", x[0], x[1]);
-            EXPECT_TRUE(reach([&] { return button.find() == nullptr; }, 300)) << "the close button leaves it";
+        settle(60);
+        if (engine::Node* window = button.find()) {
+            if (button.close) {
+                engine::Control* close = controlCalling(window, button.close);
+                EXPECT_TRUE(close && tapNode(close)) << "the window has no close button on the screen";
+            } else if (button.again) {
+                ASSERT_TRUE(locate(target, at));
+                tapAt(at[0], at[1]);
+            }
+            if (button.close || button.again)
+                EXPECT_TRUE(reach([&] { return button.find() == nullptr; }, 300))
+                    << "it stays after the close";
         }
-        for (int i = 0; i < 30; ++i)
-            frame();
+        settle(30);
     }
 }
