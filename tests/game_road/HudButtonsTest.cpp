@@ -207,9 +207,10 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
                 ASSERT_TRUE(locate(target, at));
                 tapAt(at[0], at[1]);
             }
-            if (button.close || button.again)
+            if (button.close || button.again) {
                 EXPECT_TRUE(reach([&] { return button.find() == nullptr; }, 300))
                     << "it stays after the close";
+            }
         }
         settle(30);
     }
