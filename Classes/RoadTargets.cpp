@@ -136,9 +136,46 @@ bool monster(const std::string& target, float out[2]) {
     return framePoint(found, engine::Point(size.width / 2, size.height / 3), out, true);
 }
 
+// The middle of another player's figure, when it is on the screen.
+bool playerOnScreen(Player* player, float out[2]) {
+    if (!player || !player->getParent() || !shown(player))
+        return false;
+    const engine::Size size = player->getContentSize();
+    return framePoint(player, engine::Point(size.width / 2, size.height / 3), out, true);
+}
+
+// "player <id>": another player of the map; "player any": the first one on the screen.
+bool otherPlayer(const std::string& target, float out[2]) {
+    if (!ownPlayerOnMap() || !mapOpen())
+        return false;
+    FightManager* fights = FightManager::getInstance();
+    if (target != "player any")
+        return playerOnScreen(fights->getCurrentPlayer(std::atoi(target.c_str() + 7)), out);
+    engine::IntDictionary* players = fights->getCurrentPlayers();
+    for (const int id : players ? players->allKeys() : std::vector<int>{})
+        if (playerOnScreen(fights->getCurrentPlayer(id), out))
+            return true;
+    return false;
+}
+
 bool attackButton(const std::string&, float out[2]) {
     UIMain_0316* hud = ownPlayerOnMap() && mapOpen() ? UIMain_0316::getExistingInstance() : nullptr;
     return hud && middleOf(hud->m_pKillFuctionmain.get(), out);
+}
+
+// "hud <member>": a HUD member by its layout name, once the map takes taps.
+bool hudMember(const std::string& target, float out[2]) {
+    UIMain_0316* hud = ownPlayerOnMap() && mapOpen() ? UIMain_0316::getExistingInstance() : nullptr;
+    if (!hud)
+        return false;
+    const std::string name = target.substr(4);
+    engine::Node* node = nullptr;
+#define ROAD_HUD_MEMBER(Name, Class)                                                                         \
+    if (name == #Name)                                                                                       \
+        node = hud->m_p##Name.get();
+    UIMAIN_MEMBERS(ROAD_HUD_MEMBER)
+#undef ROAD_HUD_MEMBER
+    return middleOf(node, out);
 }
 
 struct RoadTarget {
@@ -148,7 +185,7 @@ struct RoadTarget {
 const RoadTarget kRoadTargets[] = {
     {"login button", loginButton}, {"server enter", serverEnter}, {"create role", createRole},
     {"guide", guideButton},        {"map point", mapPoint},       {"attack button", attackButton},
-    {"monster ", monster},
+    {"monster ", monster},         {"player ", otherPlayer},      {"hud ", hudMember},
 };
 
 } // namespace

@@ -27,7 +27,9 @@ template <class T> T* runningLayer() {
 // Targets: "login button", "server enter", "create role" (once the server's
 // random name fills the name box), "guide" (the button that leads on through
 // the first-login cover), "map point" (beside the own player), "attack
-// button" and "monster <id>" (a monster of the map with HP left); the map's
+// button", "monster <id>" (a monster of the map with HP left), "player <id>"
+// (another player of the map; "player any": one on the screen) and "hud
+// <member>" (a HUD member by its layout name, while shown); the map's
 // targets wait for the scene entry and for the first-login cover to go. False
 // while the target's screen is not up, or for an unknown target.
 bool locate(const std::string& target, float out[2]);

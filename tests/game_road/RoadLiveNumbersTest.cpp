@@ -3,8 +3,7 @@
 // bottom experience bar, the task track and the target panel agree with what
 // the world sent, the attack button fights the selected monster, and a killed
 // monster leaves the view and never acts again.
-#define ROAD_FIXTURE_ONLY
-#include "RoadTest.cpp"
+#include "RoadFixture.h"
 #include "common/custom/ui/CustomLabelTTFLink.h"
 #include "manager/ui/UIMainTaskTrack.h"
 

@@ -170,13 +170,6 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPlayerOnline guide;
     ASSERT_TRUE(again.receiveAs(guide));
     EXPECT_EQ(guide.m_strProgress, "0,0,0,0,0,0,0,0,0,0");
-    // A blessing and the known supplies, nothing restoring.
-    for (const int buffId : {91001, 90001, 90002}) {
-        Packets::GCPlayerBuffPacket buff;
-        ASSERT_TRUE(again.receiveAs(buff));
-        EXPECT_EQ(buff.m_nBuffID, buffId);
-        EXPECT_EQ(buff.m_nPlayerID, roleId);
-    }
 
     Packets::CGReqGameScene scene;
     again.send(scene);
@@ -421,6 +414,14 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     client.send(loaded);
     Packets::GCRoleAttribute own;
     ASSERT_TRUE(client.receiveNextAs(own));
+    // After the own record, which tells the client its role's id: a blessing and the known supplies,
+    // nothing restoring.
+    for (const int buffId : {91001, 90001, 90002}) {
+        Packets::GCPlayerBuffPacket buff;
+        ASSERT_TRUE(client.receiveAs(buff));
+        EXPECT_EQ(buff.m_nBuffID, buffId);
+        EXPECT_EQ(buff.m_nPlayerID, role);
+    }
     EXPECT_EQ(own.m_nHasFaction, 1);
     EXPECT_EQ(own.m_nFactionID, standin::StandInWorld::kGuildID);
     EXPECT_EQ(own.m_nFactionPost, 1) << "the role is the master";

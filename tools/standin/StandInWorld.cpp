@@ -252,7 +252,6 @@ void StandInWorld::install() {
             for (std::string& frame : carriedGoods())
                 frames.push_back(std::move(frame));
             frames.push_back(guideProgressFrame(*account));
-            appendBuffFrames(frames, account->roleId);
         }
         return frames;
     });
@@ -311,6 +310,8 @@ void StandInWorld::install() {
         own.m_strFactionName = kGuildName;
         own.m_nFactionPost = 1;
         frames.push_back(frameOf(own));
+        // The blessing and the supplies, once the client knows its own role's id.
+        appendBuffFrames(frames, account->roleId);
         // The skill book: the own job's basic attack (51011, 51021, ... for
         // jobs 1 to 4), which the HUD's attack button uses.
         Packets::GCInitSkill book;
@@ -396,6 +397,8 @@ void StandInWorld::install() {
     installShops();
     installItemUnite();
     installGiftPacks();
+    installRiseOrder();
+    installSit();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

@@ -212,6 +212,10 @@ private:
     // The novice upgrade pack and the achievement gift (StandInGiftPacks.cpp):
     // announced on the first achievement claim, then the draw, receipt and opening.
     void installGiftPacks();
+    // The rise order's chapter goals (StandInRiseOrder.cpp).
+    void installRiseOrder();
+    // Meditation alone on a training request (StandInSit.cpp).
+    void installSit();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

@@ -613,6 +613,7 @@ void UIMainLogic::onClickButtonCallBack_messagefram3Btn(engine::Ref* /*sender*/,
 void UIMainLogic::onClickButtonCallBack_onclickmapbtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     closeQuickFunction();
     engine::log("onClickButtonCallBack_onClickButtonCallBack_onclickmapbtn");
+    onClickSamllMap();
 }
 
 void UIMainLogic::onClickButtonCallBack_PaiHangBangBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {

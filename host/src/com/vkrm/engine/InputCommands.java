@@ -10,7 +10,8 @@ import java.util.concurrent.ConcurrentLinkedQueue;
 
 /**
  * What drives the client besides the window: the embedded tap script of the default run and the commands read
- * from standard input ("tap X Y" in frame pixels, "back", "quit"). Both are applied on the frame loop's thread.
+ * from standard input ("tap X Y" in frame pixels, "back", "quit", and the tap-script lines "press", "await",
+ * "wait" and "shot", which wait for the scripted road to end). Both are applied on the frame loop's thread.
  * Each scripted tap waits for its own screen, so a slow frame or a slow answer delays the road instead of
  * sending a tap to the wrong screen; a screen that does not come stalls the road with a line that names it.
  */
@@ -79,6 +80,8 @@ final class InputCommands {
     // The last screen a step's target showed on, or the last stage a tap began.
     private String screen = "";
     private final ConcurrentLinkedQueue<String> typed = new ConcurrentLinkedQueue<>();
+    // When the typed tap-script line at the head of the queue began to wait (NaN: none waits).
+    private double typedSince = Double.NaN;
     private int nextTouchId = 1;
     // A touch begun in one frame ends in the next, as a finger's would.
     private float[] pending;
@@ -126,6 +129,11 @@ final class InputCommands {
         if (stalled == null && !script.isEmpty() && playScript(elapsed)) {
             return false;
         }
+        String next = typed.peek();
+        if (next != null && isTapScript(next)) {
+            playTyped(next, elapsed);
+            return false;
+        }
         String line = typed.poll();
         if (line == null || line.isEmpty()) {
             return false;
@@ -152,8 +160,71 @@ final class InputCommands {
                 // Reported below.
             }
         }
-        say("unknown command \"" + line + "\" (tap X Y, back, quit)");
+        say("unknown command \"" + line + "\" (tap X Y, back, quit, press, await, wait, shot)");
         return false;
+    }
+
+    private static boolean isTapScript(String line) {
+        String word = line.split("\\s+", 2)[0];
+        return word.equals("press") || word.equals("await") || word.equals("wait") || word.equals("shot");
+    }
+
+    /**
+     * A typed line of a tap script, which waits for the scripted road to end first: "press TARGET" taps a target
+     * of the game (such as "hud quickbutton1") once it shows, "await TARGET" waits until it shows, "wait S" waits
+     * S seconds of the run, "shot FILE" saves the frame just drawn as a PNG. A target that does not show within
+     * the step time-out is passed over with a warning.
+     */
+    private void playTyped(String line, double elapsed) {
+        if (stalled == null && !script.isEmpty()) {
+            return;
+        }
+        if (Double.isNaN(typedSince)) {
+            typedSince = elapsed;
+        }
+        String[] words = line.split("\\s+", 2);
+        String argument = words.length > 1 ? words[1] : "";
+        switch (words[0]) {
+            case "press":
+            case "await": {
+                float[] at = GameRenderer.locate(argument);
+                if (at == null) {
+                    if (elapsed - typedSince <= STEP_TIMEOUT) {
+                        return;
+                    }
+                    DesktopLauncher.warn("script: no " + argument + " within " + (long) STEP_TIMEOUT
+                            + " s; the line \"" + line + "\" is passed over");
+                } else if (words[0].equals("press")) {
+                    say(String.format("script: tap %s at %d %d (%.2f s)", argument, (int) at[0], (int) at[1],
+                            elapsed));
+                    tap(at[0], at[1]);
+                }
+                break;
+            }
+            case "wait": {
+                double seconds;
+                try {
+                    seconds = Double.parseDouble(argument);
+                } catch (NumberFormatException e) {
+                    seconds = Double.NaN;
+                }
+                if (!(seconds >= 0)) {
+                    say("unknown command \"" + line + "\" (wait takes seconds)");
+                } else if (elapsed - typedSince < seconds) {
+                    return;
+                }
+                break;
+            }
+            default: // shot
+                if (argument.isEmpty() || !GameRenderer.screenshot(argument)) {
+                    DesktopLauncher.warn("screenshot: " + argument + " could not be saved");
+                } else {
+                    say("picture " + argument);
+                }
+                break;
+        }
+        typed.poll();
+        typedSince = Double.NaN;
     }
 
     /**

@@ -1,0 +1,217 @@
+// Every HUD button that opens a window, as a person meets it: the road to the
+// stand-in meadow, then each button tapped where the launcher's tap script
+// taps it, its window shown with what the stand-in world sent for it, and the
+// window's close button tapped.
+#include "RoadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Control.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Buff/UIBuff.h"
+#include "manager/ui/uimain/Buff/UISupply.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
+#include "manager/ui/uimain/faction/UIFaction.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
+#include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/package/UIPackage.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
+#include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/sit/UIRealmTips01.h"
+#include "manager/ui/uimain/skill0327/UISkill.h"
+#include "manager/ui/uimain/social/UISocialEntrance.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uimap0415/UIMap.h"
+
+namespace {
+
+// The first node of class W under `node` (itself included) that is shown.
+template <class W> W* shownUnder(engine::Node* node) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (auto* found = dynamic_cast<W*>(node))
+        return found;
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            if (W* found = shownUnder<W>(static_cast<engine::Node*>(children->objectAtIndex(i))))
+                return found;
+    return nullptr;
+}
+
+// The shown control under `node` whose release calls `action`.
+engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler action) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (auto* control = dynamic_cast<engine::Control*>(node))
+        for (const engine::ControlHandler& handler :
+             control->getHandlersForControlEvent(engine::kControlEventTouchUpInside))
+            if (handler.action == action)
+                return control;
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            if (engine::Control* found =
+                    controlCalling(static_cast<engine::Node*>(children->objectAtIndex(i)), action))
+                return found;
+    return nullptr;
+}
+
+template <class W> engine::Node* findShown() {
+    return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
+}
+
+// One HUD button and the window it opens: the window is found by its class on
+// the screen and closed with the control whose release calls `close`, or, for
+// a window without one, by pressing the button again (`close` null, `again`)
+// or not at all.
+struct ButtonRow {
+    const char* caption;
+    // The launcher's targets pressed first (the quick layer's open button).
+    std::vector<std::string> before;
+    const char* button;
+    const char* window;
+    engine::Node* (*find)();
+    engine::SelControlHandler close = nullptr;
+    bool again = false;
+};
+
+template <class W, class Owner>
+ButtonRow row(const char* caption, std::vector<std::string> before, const char* button, const char* window,
+              void (Owner::*close)(engine::Ref*, engine::ControlEvent)) {
+    return ButtonRow{caption, std::move(before), button,
+                     window,  &findShown<W>,     engine::controlSelector(close)};
+}
+
+template <class W> ButtonRow toggle(const char* caption, const char* button, const char* window, bool again) {
+    return ButtonRow{caption, {}, button, window, &findShown<W>, nullptr, again};
+}
+
+const std::vector<std::string> kQuick = {"hud qiehuananniuskill"};
+
+std::vector<ButtonRow> buttonRows() {
+    return {
+        row<UIPlayerAttribute>("Role", kQuick, "quickbutton1", "character",
+                               &UIPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
+        row<UIPackage>("Bag", kQuick, "quickbutton2", "bag", &UIPackage::onClickButtonCallBack_packageclose),
+        row<UISkill>("Skill", kQuick, "quickbutton3", "skills",
+                     &UISkill::onClickButtonCallBack_SkillMiddleCloseBtn),
+        row<UIHorse>("Mount", kQuick, "quickbutton4", "mounts",
+                     &UIHorse::onClickButtonCallBack_HorseCloseBtn),
+        row<UITaskLog>("Quests", kQuick, "quickbutton5", "quest book",
+                       &UITaskLog::onClickButtonCallBack_TaskCloseBtn),
+        row<UISocialEntrance>("Friend", kQuick, "quickbutton6", "social",
+                              &UISocialEntrance::onClickButtonCallBack_SocialEntranceCloseBtn),
+        row<UISetting>("Set", kQuick, "quickbutton7", "settings",
+                       &UISetting::onClickButtonCallBack_SettingCloseBtn),
+        row<UIEquipStrengthNew>("Forge", kQuick, "quickbutton8", "forge",
+                                &UIEquipStrengthNew::onClickButtonCallBack_EquipStrengthNewCloseBtn),
+        row<UIFaction>("Guild", kQuick, "quickbuttonBangPai", "guild",
+                       &UIFaction::onClickButtonCallBack_FactionCloseBtn),
+        row<UIMall>("Shop", kQuick, "quickbuttonshopx", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
+        row<UIMall>("Mall", {}, "MainIconShopBtn", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
+        row<UIMap>("the small map", {}, "onclickmapbtn", "map", &UIMap::onClickButtonCallBack_MapCloseBtn),
+        row<UIBuff>("the buff icons", {}, "buffbtn", "buffs", &UIBuff::onClickButtonCallBack_BuffCloseBtn),
+        row<UISupply>("+", {}, "InterfaceRestorationBtn", "supplies",
+                      &UISupply::onClickButtonCallBack_UISupplyCloseBtn),
+        row<UIRanking>("Rank", {}, "PaiHangBangBtn", "rankings", &UIRanking::onClickButtonCallBack_UIRkclose),
+        row<UISign>("Sign", {}, "SignBtn", "sign-in", &UISign::onClickButtonCallBack_UISignCloseBtn),
+        row<UIMail>("the mail button", {}, "InterfaceMailBtn", "mail",
+                    &UIMail::onClickButtonCallBack_UIMailCloseBtn),
+        row<UIChat>("the chat strip", {}, "messagefram3Btn", "chat",
+                    &UIChat::onClickButtonCallBack_UIChatCloseButton),
+        row<UIGameplay>("Play", {}, "PlayTips", "gameplay",
+                        &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
+        row<UIMonthPay>("Card", {}, "MonthPayBtn", "monthly card",
+                        &UIMonthPay::onClickButtonCallBack_MonthPayCloseBtn),
+        row<UIFactionEncourage>("Cheer", {}, "FactionEncourageBtn", "guild cheering",
+                                &UIFactionEncourage::onClickButtonCallBack_FactionEncourageCloseBtn),
+        row<UIRecharge>("First", {}, "FirstPayTips", "recharge",
+                        &UIRecharge::onClickButtonCallBack_UIRechargeCloseBtn),
+        row<UIRiseOrderMain>("Rise", {}, "UIRiseOrderBtn", "rise order",
+                             &UIRiseOrderMain::onClickButtonCallBack_UIRiseOrderMainCloseBtn),
+        toggle<UIMainButtonTips>("Event", "RewardTips", "reward tips", true),
+        // The meditation panel stays while the role sits.
+        toggle<UIRealmTips01>("Sit", "dazuobutton", "meditation", false),
+    };
+}
+
+} // namespace
+
+TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
+    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
+    standin::StandInWeb web(world.address(), nullptr);
+    useWebService(web.address());
+    m_world = &world;
+
+    ROAD_TO_THE_WORLD();
+    float at[2] = {0, 0};
+    REACH("create role", locate("create role", at));
+    tapAt(at[0], at[1]);
+    REACH("first-login welcome", locate("guide", at));
+    tapAt(at[0], at[1]);
+    const auto started = [] {
+        auto* cover = dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover());
+        return cover && cover->m_pLayer5 && cover->m_pLayer5->getScale() > 0;
+    };
+    REACH("first-login start", started() && locate("guide", at));
+    tapAt(at[0], at[1]);
+    REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover());
+    REACH("the map open", locate("map point", at));
+    // The HUD takes presses once the scene entry's first seconds have passed, as in the launcher's runs.
+    for (int i = 0; i < 600; ++i)
+        frame();
+
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    const auto tapNode = [this](engine::Node* node) {
+        float point[2];
+        const engine::Size size = node->getContentSize();
+        if (!road::framePoint(node, engine::Point(size.width / 2, size.height / 2), point))
+            return false;
+        tapAt(point[0], point[1]);
+        return true;
+    };
+    for (const ButtonRow& button : buttonRows()) {
+        SCOPED_TRACE(std::string(button.caption) + " (" + button.button + ") opens the " + button.window +
+                     " window");
+        for (const std::string& first : button.before) {
+            ASSERT_TRUE(reach([&] { return locate(first, at); }, 600)) << first << " does not show";
+            tapAt(at[0], at[1]);
+            settle(30);
+        }
+        const std::string target = std::string("hud ") + button.button;
+        ASSERT_TRUE(reach([&] { return locate(target, at); }, 600)) << "the button does not show";
+        tapAt(at[0], at[1]);
+        EXPECT_TRUE(reach([&] { return button.find() != nullptr; }, 600)) << "no window after the tap";
+        // The window's opening animation ends first.
+        settle(60);
+        if (engine::Node* window = button.find()) {
+            if (button.close) {
+                engine::Control* close = controlCalling(window, button.close);
+                EXPECT_TRUE(close && tapNode(close)) << "the window has no close button on the screen";
+            } else if (button.again) {
+                ASSERT_TRUE(locate(target, at));
+                tapAt(at[0], at[1]);
+            }
+            if (button.close || button.again) {
+                EXPECT_TRUE(reach([&] { return button.find() == nullptr; }, 300))
+                    << "it stays after the close";
+            }
+        }
+        settle(30);
+    }
+}
