@@ -61,6 +61,7 @@ TEST_F(PropertyTest, LeavingTheGuildTakesItsNameOffTheFaceAndThePlate) {
     leave.m_nFactionID = -1;
     EXPECT_EQ(Packets::GCFactionJoinPlayerNoticeHandler::ExecuteHandler(&leave), 0);
     EXPECT_EQ(own->getFactionLabel()->getString(), "");
+    EXPECT_EQ(page->m_pUIAttributeMiddle_jbxx_banghui->getString(), "none") << "the open page at once";
     logic()->refreshPlayerProperty();
     EXPECT_EQ(page->m_pUIAttributeMiddle_jbxx_banghui->getString(), "none");
 }
