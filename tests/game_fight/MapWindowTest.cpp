@@ -404,7 +404,7 @@ TEST_F(MapWindowTest, ThePaidLinePopupOpensOnLineOneChecksVipAndPaysOrWalks) {
               std::vector<std::string>{GameServerPeer::int32(kVale) + std::string(1, '\x03')});
 }
 
-TEST_F(MapWindowTest, ThePaidLinePopupWithoutItsLayoutOrMapWindowOpensNothing) {
+TEST_F(MapWindowTest, ThePaidLinePopupWithoutItsLayoutOpensNothing) {
     logic()->onClickButtonCallBack_MapDeliverCloseBtn(nullptr, engine::kControlEventTouchUpInside);
     std::remove((temp.path() + "/package/20130603/Files/Map/UIMapDeliver.ccbi").c_str());
     engine::LogCapture log;
