@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/io/Codec.h"
@@ -60,22 +61,65 @@ public:
 
         for (XmlElement child : map.children()) {
             const std::string name = child.name();
-            bool ok = true;
-            if (name == "properties")
-                ok = readProperties(child, m_info.properties);
-            else if (name == "tileset")
-                ok = readTileset(child);
-            else if (name == "layer")
-                ok = readLayer(child);
-            else if (name == "objectgroup")
-                ok = readObjectGroup(child);
-            if (!ok)
+            if (name == "properties") {
+                if (!readProperties(child, m_info.properties))
+                    return false;
+            } else if (name == "tileset") {
+                if (!readTileset(child))
+                    return false;
+            } else if (!readLayers(child, Inherited())) {
                 return false;
+            }
         }
         return checkIds();
     }
 
 private:
+    // What a group hands down to the layers inside it: its offset adds to
+    // theirs, its visibility and opacity multiply theirs.
+    struct Inherited {
+        Point offset;
+        bool visible = true;
+        float opacity = 1.0f;
+        int depth = 0;
+    };
+    // Deep enough for any map an editor writes, and a bound on hostile nesting.
+    static constexpr int kMaxGroupDepth = 32;
+
+    // A tile layer, an object group, or a group of them; other elements are
+    // left alone. The layers of groups are read in file order into the map's
+    // lists, as if the groups were not there.
+    bool readLayers(const XmlElement& e, const Inherited& from) {
+        const std::string name = e.name();
+        if (name == "layer")
+            return readLayer(e, from);
+        if (name == "objectgroup")
+            return readObjectGroup(e, from);
+        if (name != "group")
+            return true;
+        const std::string groupName = e.attribute("name");
+        if (from.depth >= kMaxGroupDepth)
+            return fail("group \"" + groupName + "\" is nested more than " + std::to_string(kMaxGroupDepth) +
+                        " deep");
+        Inherited inner = from;
+        inner.depth = from.depth + 1;
+        inner.offset = Point(from.offset.x + e.floatAttribute("offsetx", 0),
+                             from.offset.y + e.floatAttribute("offsety", 0));
+        inner.visible = from.visible && e.attribute("visible", "1") != "0";
+        inner.opacity = from.opacity * clampedOpacity(e);
+        for (XmlElement child : e.children())
+            if (!readLayers(child, inner)) {
+                if (m_error.rfind("group ", 0) != 0)
+                    m_error = "group \"" + groupName + "\": " + m_error;
+                return false;
+            }
+        return true;
+    }
+
+    static float clampedOpacity(const XmlElement& e) {
+        const float opacity = e.floatAttribute("opacity", 1.0f);
+        return std::isfinite(opacity) ? std::min(1.0f, std::max(0.0f, opacity)) : 1.0f;
+    }
     bool fail(const std::string& why) {
         if (m_error.empty())
             m_error = why;
@@ -163,18 +207,17 @@ private:
         return FileUtils::isAbsolutePath(source) ? source : m_info.folder + source;
     }
 
-    bool readLayer(const XmlElement& e) {
+    bool readLayer(const XmlElement& e, const Inherited& from) {
         TmxLayerInfo layer;
         layer.name = e.attribute("name");
         int width = 0, height = 0;
         if (!readSize(e, "width", "height", width, height))
             return false;
         layer.layerSize = Size(static_cast<float>(width), static_cast<float>(height));
-        layer.visible = e.attribute("visible", "1") != "0";
-        const float opacity = e.floatAttribute("opacity", 1.0f);
-        layer.opacity =
-            static_cast<unsigned char>(std::lround(std::min(1.0f, std::max(0.0f, opacity)) * 255));
-        layer.offset = Point(e.floatAttribute("offsetx", 0), e.floatAttribute("offsety", 0));
+        layer.visible = from.visible && e.attribute("visible", "1") != "0";
+        layer.opacity = static_cast<unsigned char>(std::lround(from.opacity * clampedOpacity(e) * 255));
+        layer.offset = Point(from.offset.x + e.floatAttribute("offsetx", 0),
+                             from.offset.y + e.floatAttribute("offsety", 0));
         if (const XmlElement properties = e.firstChild("properties"))
             if (!readProperties(properties, layer.properties))
                 return false;
@@ -254,10 +297,11 @@ private:
         return true;
     }
 
-    bool readObjectGroup(const XmlElement& e) {
+    bool readObjectGroup(const XmlElement& e, const Inherited& from) {
         TmxObjectGroupInfo group;
         group.name = e.attribute("name");
-        group.offset = Point(e.floatAttribute("offsetx", 0), e.floatAttribute("offsety", 0));
+        group.offset = Point(from.offset.x + e.floatAttribute("offsetx", 0),
+                             from.offset.y + e.floatAttribute("offsety", 0));
         if (const XmlElement properties = e.firstChild("properties"))
             if (!readProperties(properties, group.properties))
                 return false;

@@ -14,6 +14,10 @@
 // top edge, and map height in pixels - y for tile objects, whose y already is
 // their bottom edge.
 //
+// Groups of layers are read through: their tile layers and object groups join
+// the map's lists in file order, each layer's offset plus its groups' offsets,
+// its visibility and opacity those of its groups times its own.
+//
 // Not read, and refused with a line that names them: external tileset files,
 // staggered and infinite maps, and objects made from templates.
 #include <cstddef>

@@ -6,6 +6,7 @@
 
 #include "ActivityFixture.h"
 #include "common/Event/EventInterface.h"
+#include "common/custom/assets/CustomAssetManager.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "data/DataManager.h"
 #include "engine/base/Array.h"
@@ -16,6 +17,7 @@
 #include "manager/ui/uimain/Activity/ActivityEntries.h"
 #include "manager/ui/uimain/Activity/UIActivityButtonLayer.h"
 #include "manager/ui/uimain/Activity/UIActivityReward.h"
+#include "manager/ui/uimain/Activity/UIActivityRewardLogic.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
 #include "support/ImageFixtures.h"
@@ -99,6 +101,20 @@ TEST_F(ActivityEntriesTest, ThePanelLaysOutFourToARowGrowingUpward) {
     const engine::Size five = panel()->getContentSize();
     EXPECT_FLOAT_EQ(five.width - three.width, first->getContentSize().width + panel()->getGapX());
     EXPECT_FLOAT_EQ(five.height - three.height, first->getContentSize().height + panel()->getGapY());
+}
+
+TEST_F(ActivityEntriesTest, ThePanelAndTheHubLoadTheirSheetsThroughTheAssetManager) {
+    const auto* common = CustomAssetManager::sharedAssetManager()->groupRecord(kAssetCommon);
+    ASSERT_NE(common, nullptr);
+    EXPECT_EQ(common->count(UIMainButtonTipsLogic::kSheet), 0u);
+    EXPECT_EQ(common->count(UIActivityRewardLogic::kGlowSheet), 0u);
+    receive(kRewardList, entries({{4, 0}}));
+    hud()->createMainButtonTips();
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(common->count(UIMainButtonTipsLogic::kSheet), 1u);
+    hud()->createActivityReward();
+    ASSERT_NE(hub(), nullptr);
+    EXPECT_EQ(common->count(UIActivityRewardLogic::kGlowSheet), 1u);
 }
 
 TEST_F(ActivityEntriesTest, TheGiftPackCellIsAlwaysEnabledAndOpensThePack) {

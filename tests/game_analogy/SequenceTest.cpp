@@ -564,3 +564,28 @@ TEST_F(SequenceTest, ABossStateActionReachesTheBossOfItsModel) {
     EXPECT_EQ(fight->getCurrentMonster(-24)->getState(), GeneralMonster::XIONGSHOU_ATTACK_3);
     EXPECT_TRUE(fight->getCurrentMonster(-24)->getAction()->isFlipX());
 }
+
+TEST_F(SequenceTest, AStateStepPutsItsFigureIntoThatState) {
+    run();
+    NetMonsterData* record = NetMonsterData::create();
+    record->m_nMonsterID = -30;
+    record->m_nModelID = 1001;
+    game->monsterIntoScene(record);
+    FightManager* fight = FightManager::getInstance();
+    ASSERT_NE(fight->getCurrentMonster(-30), nullptr);
+    engine::RefPtr<AnalogyAnimation> sequence(AnalogyAnimation::createAnalogyAnimation(game, 0));
+    const struct {
+        AnalogyOp op;
+        int state;
+    } steps[] = {
+        {AnalogyOp::Walk, SPRITE_STATE_WALK},
+        {AnalogyOp::Stand, SPRITE_STATE_STAND},
+        {AnalogyOp::Attack, SPRITE_STATE_ATTACK},
+        {AnalogyOp::Walk, SPRITE_STATE_WALK},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.state);
+        sequence->perform(analogy::act(step.op, analogy::monster(-30)));
+        EXPECT_EQ(fight->getCurrentMonster(-30)->getState(), step.state);
+    }
+}

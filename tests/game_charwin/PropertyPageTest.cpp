@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "GrowthFixture.h"
+#include "Packets/Faction/GCFactionJoinPlayerNotice.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "manager/fight/FightManager.h"
+#include "manager/sprite/player/MyPlayer.h"
 
 using namespace charwin_test;
 
@@ -27,7 +30,8 @@ TEST_F(PropertyTest, DivinePowerShowsItsLeadingDigitsCentredAtEighteenApart) {
         int shown;
         float firstX;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{-5, 0, 0}, Case{1234, 4, 254}, Case{123456789, 8, 218}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{-5, 0, 0}, Case{1234, 4, 254}, Case{12345678, 8, 218},
+                          Case{123456789, 8, 209}, Case{2147483647, 8, 200}}) {
         logic()->setShenTong(c.value);
         for (int i = 0; i < 8; ++i) {
             EXPECT_EQ(digits[i]->isVisible(), i < c.shown) << c.value << " digit " << i;
@@ -36,6 +40,30 @@ TEST_F(PropertyTest, DivinePowerShowsItsLeadingDigitsCentredAtEighteenApart) {
             }
         }
     }
+}
+
+TEST_F(PropertyTest, LeavingTheGuildTakesItsNameOffTheFaceAndThePlate) {
+    record().m_nFactionID = 42;
+    record().m_bHasFaction = true;
+    record().m_strFactionName = "Elms";
+    MyPlayer* own = MyPlayer::createPlayer();
+    ASSERT_NE(own, nullptr);
+    own->initPlayer(&record(), &attributes());
+    own->setID(items_test::kOwnId);
+    FightManager::getInstance()->setPlayer(own);
+    openByButton();
+    press(tabs()->m_pPlayerAttributeRightBtn2.get());
+    UIPlayerAttribute01* page = logic()->getPage0();
+    EXPECT_EQ(page->m_pUIAttributeMiddle_jbxx_banghui->getString(), "Elms");
+
+    Packets::GCFactionJoinPlayerNotice leave;
+    leave.m_nPlayerID = items_test::kOwnId;
+    leave.m_nFactionID = -1;
+    EXPECT_EQ(Packets::GCFactionJoinPlayerNoticeHandler::ExecuteHandler(&leave), 0);
+    EXPECT_EQ(own->getFactionLabel()->getString(), "");
+    EXPECT_EQ(page->m_pUIAttributeMiddle_jbxx_banghui->getString(), "none") << "the open page at once";
+    logic()->refreshPlayerProperty();
+    EXPECT_EQ(page->m_pUIAttributeMiddle_jbxx_banghui->getString(), "none");
 }
 
 TEST_F(PropertyTest, TheFaceFillsItsLabelsAndBarsWithNoneForMissingNames) {

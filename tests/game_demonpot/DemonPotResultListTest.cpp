@@ -4,6 +4,7 @@
 
 #include "DemonPotFixture.h"
 #include "Packets/RefiningMonsterPot/TOC/RefiningMonsterPotReplies.h"
+#include "manager/UIManager.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/demonpot/UIDemonPotResult2.h"
@@ -107,4 +108,20 @@ TEST_F(DemonPotResultListTest, AnEmptyResultOpensWithoutRows) {
     EXPECT_TRUE(popup()->isVisible());
     EXPECT_TRUE(bars().empty());
     EXPECT_EQ(popup()->getScrollView()->getContentSize(), popup()->getScrollView()->getViewSize());
+}
+
+TEST_F(DemonPotResultListTest, ClosingHidesTheGrayCoverAndTakesThePopupOffTheStack) {
+    show({7101});
+    engine::RefPtr<UIDemonPotResult2> shown(popup());
+    ASSERT_NE(shown, nullptr);
+    engine::Node* gray = hud()->getUILayerGray();
+    ASSERT_NE(gray, nullptr);
+    UIManager* stack = UIManager::getInstance();
+    EXPECT_TRUE(gray->isVisible()) << "the popup covers the game";
+    EXPECT_TRUE(stack->getUIList()->containsObject(shown.get()));
+    press(shown->getSureBtn());
+    EXPECT_FALSE(gray->isVisible());
+    EXPECT_FALSE(stack->getUIList()->containsObject(shown.get()));
+    EXPECT_FALSE(stack->getUIArray()->containsObject(shown.get()));
+    EXPECT_FALSE(shown->isVisible());
 }

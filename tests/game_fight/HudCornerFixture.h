@@ -108,6 +108,7 @@ node RewardTips02
     {"FirstPayTips", R"(
 node FirstPayTips
   node CCSpriteButton root FirstPayTipsBtn
+    blockControl ccControl "onClickFirstPayTipsBtn:" root 32
   node CCLayer root FirstPayTipsanimation
 )"},
     {"TreeTips", R"(

@@ -6,7 +6,10 @@
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "manager/ui/UILayoutLoader.h"
+#include "manager/ui/uimain/badges/Badges.h"
+#include "support/RaisedEvents.h"
 #include "support/ScreenMessages.h"
+#include "support/TouchInjector.h"
 
 namespace {
 
@@ -465,4 +468,21 @@ TEST_F(HudFunctionsTest, ThePotFillsTheHudsBarAndAFullPotCallsTheGuideUnlessItIs
     TaskAI::getInstance()->setCurrentTaskID(-1);
     state->guideOff = false;
     UIGuideLogic::destroyInstance();
+}
+
+TEST_F(HudFunctionsTest, ATapOnTheFirstRechargeBadgeRaisesItsEvent) {
+    FirstPayTips* badge = layer->m_pFirstPayTips.get();
+    ASSERT_NE(badge, nullptr);
+    badge->setVisible(true);
+    ASSERT_TRUE(badge->isRunning()) << "the badge entered the scene with the HUD";
+    CCSpriteButton* button = badge->getButton();
+    ASSERT_NE(button, nullptr);
+    // The corner's stand-in badge is a sliver on the screen's edge: give it room.
+    badge->setPosition(engine::Point(badge->getPosition().x, 300));
+    button->setContentSize(engine::Size(60, 60));
+    const engine::Size size = button->getContentSize();
+    const engine::Point centre = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    Raised raised({454});
+    testsupport::tap(centre);
+    EXPECT_EQ(raised.counts[454], 1);
 }

@@ -1,6 +1,7 @@
 // The HUD's map window over a game scene, made from the stand-in layouts: the
 // small-map button, the current map's markers and NPC list, the world map's
 // regions and partner, and the teleport popups.
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -26,6 +27,7 @@
 #include "manager/ui/uimain/uimap0415/UICurrentMapClick.h"
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
+#include "manager/ui/uimain/uimap0415/UIMapDeliver.h"
 #include "manager/ui/uimain/uimap0415/UIMapDeliver1.h"
 #include "manager/ui/uimain/uimap0415/UIMapTransport.h"
 #include "manager/ui/uimain/uimap0415/UIWorldMap.h"
@@ -108,6 +110,13 @@ protected:
         const engine::Point view =
             engine::GLView::sharedOpenGLView()->convertDesignToView(current()->convertToWorldSpace(inView));
         touch.setTouchInfo(0, view.x, view.y);
+    }
+
+    // A press of the button whose layout selector is `selector`.
+    template <class View> static void press(View& view, const std::string& selector) {
+        engine::SelControlHandler handler = view.onResolveCCBCCControlSelector(&view, selector);
+        ASSERT_TRUE(handler) << selector;
+        (view.*handler)(nullptr, engine::kControlEventTouchUpInside);
     }
 
     GameScene* game = nullptr;
@@ -346,6 +355,62 @@ TEST_F(MapWindowTest, TheTransportPopupTogglesChecksVipAndPaysForTheSceneAndLine
     EXPECT_FALSE(popup->isVisible());
     EXPECT_EQ(server.bodies(10133),
               std::vector<std::string>{GameServerPeer::int32(kVale) + std::string(1, '\x02')});
+}
+
+TEST_F(MapWindowTest, ThePaidLinePopupOpensOnLineOneChecksVipAndPaysOrWalks) {
+    MapTransportData* record = DataManager::getInstance()->m_pMapTransportData.get();
+    record->m_nMapID = kVale;
+    record->m_nLine = 4;
+    VipData* vip = DataManager::getInstance()->getVipData();
+    ASSERT_NE(vip, nullptr);
+    EXPECT_EQ(logic()->getDeliver(), nullptr) << "made on its first opening";
+    vip->m_nVipLevelCode = 0;
+    logic()->JumpFromJiaYuancheng();
+    UIMapDeliver* popup = logic()->getDeliver();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), window());
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(popup->getCost()->isVisible());
+    EXPECT_EQ(popup->getPayButton()->getTitleForState(engine::kControlStateNormal)->getString(), "Pay");
+    EXPECT_EQ(popup->getSelected(), popup->getLineButton(1));
+    EXPECT_EQ(record->m_nLine, 1);
+
+    // A line button selects its line; close hides; a VIP opens it again for free, on line 1.
+    press(*popup, "onClickMapDeliverLine5Btn:");
+    EXPECT_EQ(popup->getSelected(), popup->getLineButton(5));
+    EXPECT_EQ(record->m_nLine, 5);
+    press(*popup, "onClickMapDeliverCloseBtn:");
+    EXPECT_FALSE(popup->isVisible());
+    vip->m_nVipLevelCode = 1305;
+    logic()->JumpFromJiaYuancheng();
+    EXPECT_EQ(logic()->getDeliver(), popup) << "kept";
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_FALSE(popup->getCost()->isVisible());
+    EXPECT_EQ(popup->getPayButton()->getTitleForState(engine::kControlStateNormal)->getString(), "Free");
+    EXPECT_EQ(record->m_nLine, 1);
+
+    {
+        engine::LogCapture log;
+        press(*popup, "onClickMapDeliverOnfootBtn:");
+        EXPECT_FALSE(popup->isVisible());
+        EXPECT_TRUE(log.contains("linkHandler****************************," + std::to_string(kVale)));
+    }
+    WalkServer server;
+    logic()->JumpFromJiaYuancheng();
+    press(*popup, "onClickMapDeliverLine3Btn:");
+    press(*popup, "onClickMapDeliverPayBtn:");
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(server.bodies(10133),
+              std::vector<std::string>{GameServerPeer::int32(kVale) + std::string(1, '\x03')});
+}
+
+TEST_F(MapWindowTest, ThePaidLinePopupWithoutItsLayoutOpensNothing) {
+    logic()->onClickButtonCallBack_MapDeliverCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    std::remove((temp.path() + "/package/20130603/Files/Map/UIMapDeliver.ccbi").c_str());
+    engine::LogCapture log;
+    logic()->JumpFromJiaYuancheng();
+    EXPECT_EQ(logic()->getDeliver(), nullptr);
+    EXPECT_TRUE(log.contains("UIMapDeliver.ccbi did not load"));
 }
 
 TEST_F(MapWindowTest, TheLineOfferCountsDownAndChangesTheMapThroughThePortalAroundThePlayer) {

@@ -340,16 +340,25 @@ TEST_F(GuildHandlersTest, JoinNoticesChangeOnlyPlayersInView) {
 
     ASSERT_TRUE(deliver(51068, joinNotice(kOther, 1)));
     EXPECT_EQ(other->getFactionID(), 88);
+    EXPECT_EQ(other->getFactionLabel()->getString(), "  [Elms]");
     ASSERT_TRUE(deliver(51068, joinNotice(kOther, 0)));
     EXPECT_EQ(other->getFactionID(), -1);
+    EXPECT_EQ(other->getFactionLabel()->getString(), "") << "the leaver's plate loses its tag";
+    EXPECT_EQ(other->getOtherPlayerData()->m_strFactionName, "");
     EXPECT_TRUE(heard.order.empty()) << "another player leaving closes no window";
 
     own->setFactionID(42);
     own->setFactionPost(3);
+    own->setFactionName("Elms");
+    // A row that carries no guild name leaves the name.
+    own->setFactionName("");
+    EXPECT_EQ(own->getFactionLabel()->getString(), "  [Elms]");
     ASSERT_TRUE(deliver(51068, joinNotice(kOwn, 0)));
     EXPECT_EQ(heard.order, std::vector<int>{71});
     EXPECT_EQ(own->getFactionID(), -1);
     EXPECT_EQ(own->getFactionPost(), 0);
+    EXPECT_EQ(own->getFactionLabel()->getString(), "");
+    EXPECT_EQ(record->m_strFactionName, "") << "the character page reads the record";
 
     // A post change reaches the own player only.
     ASSERT_TRUE(deliver(51062, WireBytes().i32(kOwn).text("").u8(2)));

@@ -146,6 +146,29 @@ TEST_F(GuildListTest, TouchesMoveTheSelectionAndBoxesRaiseTheirTips) {
     EXPECT_EQ(server.bodies(51039), std::vector<std::string>{WireBytes().i32(2)});
 }
 
+TEST_F(GuildListTest, TouchingAGuildTakesTheHighlightOffTheOneBefore) {
+    WalkServer server;
+    joinGuild(-1, 0);
+    raise(UIFactionListNewLogic::kOpenEvent);
+    answerPage(1, 1, 1, 3);
+    engine::TableView* table = view()->getTable();
+    auto rowAt = [&](unsigned int index) -> UIFactionListNew01* {
+        auto* holder = dynamic_cast<UIFactionListNew01TableViewCell*>(table->cellAtIndex(index));
+        return holder ? holder->getContent() : nullptr;
+    };
+    UIFactionListNew01* rows[] = {rowAt(0), rowAt(1), rowAt(2)};
+    for (UIFactionListNew01* row : rows)
+        ASSERT_NE(row, nullptr) << "the table shows its three guilds";
+    EXPECT_TRUE(rows[0]->getSelectFlag()->isVisible()) << "the first answer selects its first guild";
+    for (int touched : {1, 2, 0}) {
+        SCOPED_TRACE(touched);
+        list().tableCellTouched(table, table->cellAtIndex(static_cast<unsigned int>(touched)));
+        EXPECT_EQ(list().getSelectedFactionID(), touched + 1);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(rows[i]->getSelectFlag()->isVisible(), i == touched) << "row " << i;
+    }
+}
+
 TEST_F(GuildListTest, WithAGuildApplyIsOffAndOnlyTells) {
     WalkServer server;
     raise(UIFactionListNewLogic::kOpenEvent);
@@ -179,7 +202,9 @@ protected:
                "(1, 'faction.boss.instance.range.reward3', '4001*1');"
                "INSERT INTO t_goodmodel (f_id, f_name_i18n, gift_packs_id) VALUES (4001, 'Chest', 9), "
                "(300, 'Jade', 0), (301, 'Pearl', 0);"
-               "INSERT INTO t_gift_packs (f_id, f_goods) VALUES (9, '300*4;301*0');";
+               "INSERT INTO t_gift_packs (f_id, f_goods) VALUES (9, '300*4;301*0');"
+               "INSERT INTO t_gang (f_id, f_name, f_level, f_c3, f_attack, f_defence, f_hp) "
+               "VALUES (2, 'keep', 4, 7.0, 11, 12, 13);";
     }
     void SetUp() override {
         GuildListTest::SetUp();
@@ -213,6 +238,15 @@ TEST_F(GuildListTipsTest, TheLevelTipsToggleAndALevelWithoutARowKeepsTheLayoutsT
     EXPECT_EQ(tips->getLabel(0)->getString(), "-") << "no row for level 9";
     raise(55);
     EXPECT_TRUE(tips->isVisible()) << "an open without a payload is ignored";
+}
+
+TEST_F(GuildListTipsTest, TheLevelTipsShowTheRowsBonusesAndItsLevel) {
+    openTips(UIFactionListNewLogic::kLevelTipsEvent, 4);
+    auto* tips = open<UIFactionListNewTips01>(UIFactionListNewTips01Logic::kWindowID);
+    ASSERT_NE(tips, nullptr);
+    const char* shown[] = {"11", "12", "13", "Lv4 bonus"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(tips->getLabel(i)->getString(), shown[i]) << "label " << i;
 }
 
 TEST_F(GuildListTipsTest, TheSecretRealmTipsShowTheRewardsAndHideAZeroCount) {

@@ -5,8 +5,13 @@
 
 #include "ItemFixture.h"
 #include "common/utils/Language.h"
+#include "common/utils/Utils.h"
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "support/LayoutSource.h"
@@ -88,6 +93,79 @@ TEST_F(InfoWindowTest, BindingOneHidesTheBindingLineAndNoEndDateHidesBothTimeLab
         EXPECT_TRUE(page->getTime()->isVisible());
         EXPECT_EQ(page->getTime()->getString(), "2015-01-31");
     }
+}
+
+TEST_F(InfoWindowTest, ThePageStartsAtTheTopAndShowsTheTaskMarkAndUseTextByTheRecord) {
+    UIScrollInfoItems01* page = show(1, "");
+    ASSERT_NE(page, nullptr);
+    engine::Node* parent = page->getParent();
+    ASSERT_NE(parent, nullptr);
+    const float top =
+        parent->getPosition().y + parent->getContentSize().height / 2 - page->getContentSize().height;
+    EXPECT_FLOAT_EQ(page->getPosition().y, top);
+    page->setPosition(engine::Point(page->getPosition().x, top + 77));
+
+    engine::RefPtr<GoodsItem> item(GoodsItem::createGoods());
+    item->f_name_i18n = "Scroll";
+    item->f_desc_i18n = "Old paper";
+    item->f_use_desc_i18n = "Opens a gate";
+    item->f_popsinger = 2;
+    item->f_task = 13;
+    hud->showItem(item.get());
+    EXPECT_FLOAT_EQ(page->getPosition().y, top) << "every record starts at the top";
+    EXPECT_EQ(page->getName()->getString(), "Scroll");
+    EXPECT_EQ(page->getDescription()->getString(), "Old paper");
+    EXPECT_EQ(page->getJob()->getString(), Utils::getFactionName(2));
+    EXPECT_TRUE(page->getTaskMark()->isVisible()) << "task goods";
+    EXPECT_TRUE(page->getUseText()->isVisible());
+    EXPECT_EQ(page->getUseText()->getString(), "Opens a gate");
+    for (int task : {0, 12, 14}) {
+        item->f_task = task;
+        hud->showItem(item.get());
+        EXPECT_FALSE(page->getTaskMark()->isVisible()) << task;
+    }
+
+    auto* window = dynamic_cast<UIInfoItems01*>(hud->getHostedWindow("UIInfoItems01"));
+    ASSERT_NE(window, nullptr);
+    window->onClickButtonCallBack_ItemsInfoCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(InfoWindowTest, ANullRecordIsReportedAndLeavesTheLinesAsTheyWere) {
+    UIScrollInfoItems01* page = show(0, "2015-01-31");
+    ASSERT_NE(page, nullptr);
+    auto* window = dynamic_cast<UIInfoItems01*>(hud->getHostedWindow("UIInfoItems01"));
+    ASSERT_NE(window, nullptr);
+    window->setIsClickAndVisible(false, true);
+    engine::clearMessageBoxes();
+    window->showItem(nullptr);
+    EXPECT_TRUE(window->isVisible()) << "the window still opens";
+    bool showItem = false, setItem = false;
+    for (const engine::MessageBoxRecord& box : engine::messageBoxes()) {
+        EXPECT_EQ(box.title, "MyError");
+        showItem = showItem || box.text.find("showItem") != std::string::npos;
+        setItem = setItem || box.text.find("setItem") != std::string::npos;
+    }
+    EXPECT_TRUE(showItem);
+    EXPECT_TRUE(setItem);
+    EXPECT_EQ(page->getName()->getString(), "Pill");
+    EXPECT_EQ(page->getTime()->getString(), "2015-01-31");
+    engine::clearMessageBoxes();
+}
+
+TEST_F(InfoWindowTest, TheGreyBackdropHangsHiddenOnTheMainScreenAndCoversIt) {
+    UIMain_0316* main = UIMain_0316::getExistingInstance();
+    ASSERT_NE(main, nullptr);
+    main->getUIMainLogic()->initUILayerGray();
+    auto* gray = dynamic_cast<UILayerGray*>(main->getUIMainLogic()->getUILayerGray());
+    ASSERT_NE(gray, nullptr);
+    EXPECT_EQ(gray->getParent(), main);
+    EXPECT_FALSE(gray->isVisible());
+    const engine::Size screen = engine::Director::getInstance()->getWinSize();
+    EXPECT_GE(gray->getContentSize().width, screen.width);
+    EXPECT_GE(gray->getContentSize().height, screen.height);
+    main->getUIMainLogic()->initUILayerGray();
+    EXPECT_EQ(main->getUIMainLogic()->getUILayerGray(), gray) << "one backdrop";
 }
 
 namespace {

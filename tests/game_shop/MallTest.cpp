@@ -150,6 +150,34 @@ TEST_F(MallTest, TheLijinTabShowsLijinAloneAndItsRowsBuyForLijin) {
     EXPECT_EQ(buying->getOwnMoneyLabel()->getString(), "55");
 }
 
+TEST_F(MallTest, AListOfNoTabFillsTheShownViewAndARepeatedListReplacesItsRows) {
+    toggle();
+    const engine::Point place = container(1)->getMallBar1()->getPosition();
+    const engine::Point containerPlace = container(1)->getPosition();
+    answer(1, 2);
+    ASSERT_EQ(rows(1).size(), 2u);
+    answer(4, 3, 100, 7, shop_test::kGoods);
+    std::vector<UIMallBar*> bars = rows(1);
+    ASSERT_EQ(bars.size(), 3u) << "the list of type 4 goes to the view shown";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(bars[i]->getItem().m_nShopItemID, 500 + i);
+    EXPECT_TRUE(mall()->getItemShow(1)->isVisible());
+    EXPECT_EQ(mall()->getItemShow(1)->getPageNum(), 1);
+
+    answer(1, 3);
+    EXPECT_EQ(rows(1).size(), 3u) << "a repeated list does not double the rows";
+    // A long list raises the rows; a short one after it starts from the layout's places again.
+    answer(1, 30);
+    EXPECT_EQ(rows(1).size(), 30u);
+    EXPECT_GT(container(1)->getMallBar1()->getPosition().y, place.y) << "ten rows are raised";
+    answer(1, 1);
+    bars = rows(1);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_FLOAT_EQ(bars[0]->getPosition().y, place.y);
+    EXPECT_FLOAT_EQ(container(1)->getPosition().y, containerPlace.y);
+    EXPECT_EQ(mall()->getItemShow(1)->getPageNum(), 1);
+}
+
 TEST_F(MallTest, AListOfNoTabBeforeAnyListIsDropped) {
     toggle();
     answer(4, 3);

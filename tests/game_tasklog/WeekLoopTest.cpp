@@ -13,6 +13,7 @@
 #include "data/vip/VipData.h"
 #include "game_quest/QuestFixture.h"
 #include "game_ui/UiFixture.h"
+#include "manager/ui/uimain/Action/UIItemAction.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/task/UITaskWeekLoop01.h"
 #include "manager/ui/uimain/task/UITaskWeekLoopNewLogic.h"
@@ -337,4 +338,22 @@ TEST_F(WeekLoopTest, WithoutAWantedItemTheHandInShowsAnEmptySlotAndOnlyCloses) {
     // A popup event without a popup does nothing.
     raise(Events::CE_UI_TASKWEEKLOOPSUBMITEQUIP_UPDATE);
     EXPECT_TRUE(submit().getSubmitItems().empty());
+}
+
+TEST_F(WeekLoopTest, ARewardOfTheListOpensThePlainItemTip) {
+    showRing(5, "", "2002#1#0");
+    const auto& cells = rewards().getCells();
+    ASSERT_FALSE(cells.empty());
+    UIItemActionClick* slot = cells[0]->getSlot(1);
+    ASSERT_NE(slot, nullptr);
+    Raised raised({198, 199});
+    slot->onClickButtonCallBack_UIClickBtn01(nullptr, 0);
+    ASSERT_EQ(raised.order, std::vector<int>{198}) << "the item tip, not the equipment view";
+    const Events::EVENTPARAM& tip = raised.payloads[0];
+    EXPECT_EQ(tip.nParam1[0], 1);
+    EXPECT_EQ(tip.nParam1[1], 2003);
+    EXPECT_EQ(tip.nParam1[2], 0);
+    EXPECT_EQ(tip.nParam1[4], 0);
+    EXPECT_EQ(tip.nParam1[5], -1);
+    EXPECT_EQ(tip.pParam[3], nullptr);
 }

@@ -11,6 +11,7 @@
 #include "Packets/TeamServerDuel/TeamServerDuelMessages.h"
 #include "UiFixture.h"
 #include "data/DigTreasure/DigTreasureData.h"
+#include "data/StaticVariable.h"
 #include "data/cimelia/CimeliaData.h"
 #include "data/map/DropData.h"
 #include "data/task/TaskData.h"
@@ -24,6 +25,7 @@
 #include "engine/jni/Jni.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/ui/ControlButton.h"
 #include "game_events/LoopbackNet.h"
 #include "manager/map/GameMap.h"
 #include "manager/ui/UIInstanceCount.h"
@@ -900,6 +902,30 @@ TEST_F(TaskTrackTest, RowsColourTheirTitleByStateAndRaiseTheirButtons) {
     track->clearTask();
     track->onClickButtonCallBack_MainTaskTrackbtn01(nullptr, 0);
     EXPECT_EQ(heard->events.size(), 2u);
+}
+
+TEST_F(TaskTrackTest, ARowsTeleportButtonShowsOnlyOnceTheGuideIsOverOrInTestMode) {
+    hud->setTaskTrackNumber(2);
+    UIMainTaskTrack* track = row(1);
+    ASSERT_NE(track, nullptr);
+    engine::RefPtr<engine::ControlButton> teleport(engine::ControlButton::create());
+    ASSERT_TRUE(track->onAssignCCBMemberVariable(track, "MainTaskTrackbtn02", teleport.get()));
+    const unsigned int testMode = StaticVariable::s_uTestModeLevel;
+    StaticVariable::s_uTestModeLevel = 0;
+    state().guideOff = false;
+    hud->updateTaskTrackTeleportVisible();
+    EXPECT_FALSE(teleport->isVisible()) << "the guide still runs";
+    state().guideOff = true;
+    hud->updateTaskTrackTeleportVisible();
+    EXPECT_TRUE(teleport->isVisible());
+    state().guideOff = false;
+    StaticVariable::s_uTestModeLevel = 1;
+    hud->updateTaskTrackTeleportVisible();
+    EXPECT_TRUE(teleport->isVisible()) << "test mode";
+    StaticVariable::s_uTestModeLevel = 0;
+    hud->updateTaskTrackTeleportVisible();
+    EXPECT_FALSE(teleport->isVisible());
+    StaticVariable::s_uTestModeLevel = testMode;
 }
 
 TEST_F(DropNoticeTest, AnItemBouncesOnTheMapThenFliesDownAndIsNoticed) {

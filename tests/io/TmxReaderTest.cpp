@@ -74,6 +74,16 @@ std::string layer(const std::string& data, const std::string& attributes = "") {
     return "<layer name=\"floor\" width=\"3\" height=\"2\"" + attributes + ">" + data + "</layer>";
 }
 
+// Groups named g0, g1, ... each inside the one before.
+std::string nestedGroups(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += "<group name=\"g" + std::to_string(i) + "\">";
+    for (int i = 0; i < depth; ++i)
+        text += "</group>";
+    return text;
+}
+
 const std::vector<uint32_t> kIds = {1, 2, 0, 4, 0x80000005u, 0x40000008u};
 const std::vector<uint32_t> kPlain = {1, 2, 0, 4, 5, 8};
 
@@ -223,6 +233,55 @@ TEST_F(TmxReaderTest, ReadsWhatTheCommonEditorWrites) {
     EXPECT_NEAR(objects[1].y, 320 - 270.667 - 16, 1e-3);
 }
 
+TEST_F(TmxReaderTest, ReadsTheLayersOfGroupsInFileOrder) {
+    const std::string csv = "<data encoding=\"csv\">1,2,0,4,5,8</data>";
+    auto tiles = [&](const std::string& name, const std::string& attributes = "") {
+        return "<layer name=\"" + name + "\" width=\"3\" height=\"2\"" + attributes + ">" + csv + "</layer>";
+    };
+    auto objects = [](const std::string& name, const std::string& attributes = "") {
+        return "<objectgroup name=\"" + name + "\"" + attributes + "><object name=\"" + name +
+               "-spot\" x=\"4\" y=\"8\"/></objectgroup>";
+    };
+    // Two groups, one inside the other, between plain layers: six tile layers
+    // and four object groups in all.
+    const std::string body = tiles("ground") +
+                             "<group name=\"town\" offsetx=\"10\" offsety=\"20\" opacity=\"0.5\">" +
+                             tiles("roofs", " offsetx=\"1\" opacity=\"0.5\"") + objects("doors") +
+                             "<group name=\"yard\" visible=\"0\" offsety=\"5\">" + tiles("fence") +
+                             objects("gates", " offsetx=\"2\"") + "<imagelayer name=\"sky\"/></group>" +
+                             tiles("signs") + "</group>" + tiles("top") + objects("spawns") +
+                             "<group name=\"empty\"/>" + objects("exits") + tiles("last");
+    const std::unique_ptr<TmxMapInfo> map = parse(mapWith(body));
+    ASSERT_TRUE(map);
+    std::vector<std::string> layerNames;
+    for (const TmxLayerInfo& l : map->layers)
+        layerNames.push_back(l.name);
+    EXPECT_EQ(layerNames, (std::vector<std::string>{"ground", "roofs", "fence", "signs", "top", "last"}));
+    std::vector<std::string> groupNames;
+    for (const TmxObjectGroupInfo& g : map->objectGroups)
+        groupNames.push_back(g.name);
+    EXPECT_EQ(groupNames, (std::vector<std::string>{"doors", "gates", "spawns", "exits"}));
+    for (const TmxLayerInfo& l : map->layers)
+        EXPECT_EQ(l.tiles, kPlain) << l.name;
+
+    const TmxLayerInfo& roofs = map->layers[1];
+    EXPECT_FLOAT_EQ(roofs.offset.x, 11);
+    EXPECT_FLOAT_EQ(roofs.offset.y, 20);
+    EXPECT_EQ(roofs.opacity, 64) << "a quarter: the group's half of the layer's half";
+    EXPECT_TRUE(roofs.visible);
+    const TmxLayerInfo& fence = map->layers[2];
+    EXPECT_FALSE(fence.visible) << "inside a hidden group";
+    EXPECT_FLOAT_EQ(fence.offset.y, 25);
+    EXPECT_EQ(fence.opacity, 128);
+    EXPECT_TRUE(map->layers[3].visible) << "the hidden group has ended";
+    EXPECT_EQ(map->layers[4].opacity, 255);
+    EXPECT_FLOAT_EQ(map->layers[4].offset.x, 0);
+    EXPECT_FLOAT_EQ(map->objectGroups[1].offset.x, 12);
+    EXPECT_FLOAT_EQ(map->objectGroups[1].offset.y, 25);
+    ASSERT_EQ(map->objectGroups[0].objects.size(), 1u);
+    EXPECT_EQ(map->objectGroups[0].objects[0].name, "doors-spot");
+}
+
 TEST_F(TmxReaderTest, RefusesMalformedMapsWithAReason) {
     const std::vector<unsigned char> raw = littleEndian(kPlain);
     std::vector<unsigned char> longer = raw;
@@ -280,6 +339,10 @@ TEST_F(TmxReaderTest, RefusesMalformedMapsWithAReason) {
          "tileheight=\"1\"/><tileset firstgid=\"2\" tilewidth=\"1\" tileheight=\"1\"/></map>",
          "ascending"},
         {"object id", mapWith("", "<objectgroup><object name=\"o\" gid=\"99\"/></objectgroup>"), "id 99"},
+        {"bad layer in a group",
+         mapWith("<group name=\"town\">" + layer("<data encoding=\"csv\">1,2</data>") + "</group>"),
+         "group \"town\": layer \"floor\""},
+        {"groups too deep", mapWith(nestedGroups(40)), "nested more than"},
         {"id below every tileset",
          "<map width=\"1\" height=\"1\" tilewidth=\"1\" tileheight=\"1\"><tileset firstgid=\"3\" "
          "tilewidth=\"1\" "

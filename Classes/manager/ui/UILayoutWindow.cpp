@@ -20,6 +20,11 @@ void reportWrongMemberClass(const std::string& memberName) {
     engine::checkLine("Classes/manager/ui/UILayoutWindow", "onAssignCCBMemberVariable", __LINE__);
 }
 
+void reportNullMember(const std::string& memberName) {
+    engine::logAt(engine::LogLevel::Warning, "layout member %s has no node; left empty", memberName.c_str());
+    engine::checkLine("Classes/manager/ui/UILayoutWindow", "onAssignCCBMemberVariable", __LINE__);
+}
+
 void reportMissingMember(const std::string& memberName) {
     engine::logAt(engine::LogLevel::Warning, "layout member %s is missing; left empty", memberName.c_str());
     engine::checkLine("Classes/manager/ui/UILayoutWindow", "onNodeLoaded", __LINE__);

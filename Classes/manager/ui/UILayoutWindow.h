@@ -153,6 +153,8 @@ namespace uilayout {
 std::string buttonNameOfSelector(const std::string& selector);
 // The check line of a member whose node is of the wrong class.
 void reportWrongMemberClass(const std::string& memberName);
+// The check line of a member the layout names with no node.
+void reportNullMember(const std::string& memberName);
 
 // Binds the node to the row of that name (the check line for a node of the
 // wrong class); answers whether the name is one of the rows.
@@ -164,6 +166,8 @@ bool assignMember(W& window, const UILayoutMembers<W>& rows, const std::string& 
             continue;
         if (!row.assign(window, node))
             reportWrongMemberClass(memberName);
+        else if (!node)
+            reportNullMember(memberName);
         return true;
     }
     return false;

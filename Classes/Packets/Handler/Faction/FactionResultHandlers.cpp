@@ -175,8 +175,12 @@ int GCFactionJoinPlayerNoticeHandler::ExecuteHandler(GCFactionJoinPlayerNotice* 
         player->setFactionID(-1);
         player->setFactionName(std::string());
         player->setFactionPost(0);
-        if (player == ownPlayer())
-            raise(Events::CE_UI_FACTION_CLOSE);
+        if (player != ownPlayer())
+            return;
+        // An open character page shows the guild the player just left.
+        if (UIMainLogic* logic = hud())
+            logic->refreshUIAttribute();
+        raise(Events::CE_UI_FACTION_CLOSE);
     });
 }
 

@@ -280,7 +280,9 @@ void MyPlayer::setAchieveID(int titleId) {
 }
 
 void MyPlayer::setFactionName(const std::string& name) {
-    if (!m_pRecord || name.empty())
+    // An attribute row without a name leaves the guild name as it is; an empty
+    // name clears it once the player has left the guild (the id set to -1 first).
+    if (!m_pRecord || (name.empty() && m_pRecord->m_bHasFaction))
         return;
     m_pRecord->m_strFactionName = name;
     Player::setFactionName(name);

@@ -244,7 +244,9 @@ void OtherPlayer::setAchieveID(int titleId) {
 }
 
 void OtherPlayer::setFactionName(const std::string& name) {
-    if (!m_pRecord || name.empty())
+    // An attribute row without a name leaves the guild name as it is; an empty
+    // name clears it once the player has left the guild (the id set to -1 first).
+    if (!m_pRecord || (name.empty() && m_pRecord->m_bHasFaction))
         return;
     m_pRecord->m_strFactionName = name;
     Player::setFactionName(name);

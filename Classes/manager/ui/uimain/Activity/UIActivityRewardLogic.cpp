@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/custom/assets/CustomAssetManager.h"
 #include "common/custom/ui/CustomControlButton.h"
 #include "data/DataManager.h"
 #include "data/activity/ActivityOnLineData.h"
@@ -26,7 +27,7 @@ constexpr float kGlowScale = 2.25f;
 } // namespace
 
 UIActivityRewardLogic::UIActivityRewardLogic() {
-    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kGlowSheet);
+    CustomAssetManager::sharedAssetManager()->loadAssetToSpriteFrameCache(kGlowSheet, kAssetCommon);
 }
 
 UIActivityRewardLogic* UIActivityRewardLogic::create() {

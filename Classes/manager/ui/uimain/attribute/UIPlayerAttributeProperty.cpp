@@ -117,12 +117,13 @@ void UIPlayerAttributeLogic::sendShenTong() {
 }
 
 void UIPlayerAttributeLogic::setShenTong(int value) {
-    // The leading digits, eight at most, centred on the face.
+    // The leading digits, eight at most; the start follows every digit of the
+    // value, so a longer one starts as far left as its full length would.
     std::string digits = value > 0 ? std::to_string(value) : std::string();
+    float x = kDigitRight - kDigitStep * 0.5f * static_cast<float>(digits.size());
     if (digits.size() > kDigitSlots)
         digits.resize(kDigitSlots);
     const int count = static_cast<int>(digits.size());
-    float x = kDigitRight - kDigitStep * 0.5f * static_cast<float>(count);
     for (std::size_t i = 0; i < m_vecShenTongDigits.size(); ++i, x += kDigitStep) {
         engine::Sprite* sprite = m_vecShenTongDigits[i];
         if (!sprite)

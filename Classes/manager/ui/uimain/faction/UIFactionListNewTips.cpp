@@ -96,7 +96,7 @@ void UIFactionListNewTips01Logic::updateUI(int level) {
     m_pView->setAttack(row->f_attack);
     m_pView->setDefence(row->f_defence);
     m_pView->setHP(row->f_hp);
-    m_pView->setLvAdd(static_cast<int>(row->f_c3));
+    m_pView->setLvAdd(row->f_level);
 }
 
 // ---- secret-realm reward tips ----

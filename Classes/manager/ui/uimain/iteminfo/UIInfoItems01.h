@@ -30,6 +30,7 @@ public:
     engine::LabelTTF* getName() const { return m_pUIInfoItemName.get(); }
     engine::LabelTTF* getJob() const { return m_pUIInfoItemMenpai.get(); }
     engine::LabelTTF* getLevel() const { return m_pUIInfoItemLevel.get(); }
+    engine::LabelTTF* getDescription() const { return m_pUIInfoItemDescribe.get(); }
     engine::Node* getTaskMark() const { return m_pUIInfoItemTaskflag.get(); }
     engine::LabelTTF* getUseText() const { return m_pUIInfoItemEffect1.get(); }
     engine::LabelTTF* getBinding() const { return m_pUIInfoItemBinding.get(); }

@@ -1,6 +1,7 @@
 #include "manager/ui/uimain/mall/UIMallLogic.h"
 
 #include <string>
+#include <vector>
 
 #include "Packets/Shop/CGMallList.h"
 #include "common/Event/CallbackEventID.h"
@@ -30,6 +31,32 @@ void setNumber(engine::LabelTTF* label, long long value) {
 
 UIScrollMall* containerOf(CustomScrollView* view) {
     return view ? dynamic_cast<UIScrollMall*>(view->getContainer()) : nullptr;
+}
+
+// Takes a laid-out list back to its template row at the layout's place, so
+// that the next list replaces the rows instead of adding to them.
+void clearRows(CustomScrollView* view, UIScrollMall* container) {
+    UIMallBar* first = container->getMallBar1();
+    std::vector<engine::Node*> extra;
+    engine::Array* children = container->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (auto* bar = dynamic_cast<UIMallBar*>(children->objectAtIndex(i)))
+            if (bar != first)
+                extra.push_back(bar);
+    for (engine::Node* bar : extra)
+        container->removeChild(bar, true);
+    const UIScrollMall::Raise raise = container->getRaise();
+    if (raise.lift > 0) {
+        children = container->getChildren();
+        for (unsigned int i = 0; children && i < children->count(); ++i)
+            if (auto* child = dynamic_cast<engine::Node*>(children->objectAtIndex(i)))
+                child->setPosition(
+                    engine::Point(child->getPosition().x, child->getPosition().y - raise.lift));
+        container->setPosition(engine::Point(container->getPosition().x, raise.y));
+        view->setContentSize(raise.viewSize);
+    }
+    container->setRaise(UIScrollMall::Raise());
+    container->setLoaded(false);
 }
 
 } // namespace
@@ -109,12 +136,10 @@ void UIMallLogic::showList(const Events::EVENTPARAM& param) {
     if (m_pShownView)
         m_pShownView->setVisible(false);
     m_pShownView = view;
-    if (container->isLoaded()) {
-        // A second answer for a tab already laid out (asked again before the
-        // first came): the kept rows stay, none is added twice.
-        view->setVisible(true);
-        return;
-    }
+    // A view already laid out (a second answer for a tab, or a list of a type
+    // no tab has, which goes to the view shown): its rows are replaced.
+    if (container->isLoaded())
+        clearRows(view, container);
     const bool yuanbao = tab ? tab->yuanbao : true;
 
     first->setVisible(false);
@@ -144,6 +169,7 @@ void UIMallLogic::showList(const Events::EVENTPARAM& param) {
     const engine::Size size = container->getContentSize();
     if (size.height < needed) {
         const float lift = needed - size.height;
+        container->setRaise({lift, container->getPosition().y, view->getContentSize()});
         engine::Array* children = container->getChildren();
         for (unsigned int i = 0; children && i < children->count(); ++i)
             if (auto* child = dynamic_cast<engine::Node*>(children->objectAtIndex(i)))

@@ -17,8 +17,20 @@ public:
     bool isLoaded() const { return m_bLoaded; }
     void setLoaded(bool loaded) { m_bLoaded = loaded; }
 
+    // How far laying out the rows raised the container's children, with the
+    // container's y and its view's content size before that, so that a later
+    // list can be laid out from the layout's own places.
+    struct Raise {
+        float lift = 0;
+        float y = 0;
+        engine::Size viewSize;
+    };
+    const Raise& getRaise() const { return m_raise; }
+    void setRaise(const Raise& raise) { m_raise = raise; }
+
 private:
     engine::RefPtr<UIMallBar> m_pMallBar1;
     bool m_bLoaded = false;
+    Raise m_raise;
 };
 UI_LAYOUT_LOADER(UIScrollMall, engine::LayerLoader)

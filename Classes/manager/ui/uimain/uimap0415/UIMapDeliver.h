@@ -28,6 +28,9 @@ public:
     engine::LabelTTF* getCost() const { return m_pMapDeliverCost.get(); }
     CCSpriteButton* getPayButton() const { return m_pMapDeliverPayBtn.get(); }
     CCSpriteButton* getSelected() const { return m_pSelected; }
+    CCSpriteButton* getLineButton(int line) const {
+        return line >= 1 && line <= kMapLines ? m_arrLines[line - 1].get() : nullptr;
+    }
 
 private:
     MapLineButtons m_arrLines;
