@@ -103,15 +103,15 @@ TEST_F(ActivityEntriesTest, ThePanelLaysOutFourToARowGrowingUpward) {
     EXPECT_FLOAT_EQ(five.height - three.height, first->getContentSize().height + panel()->getGapY());
 }
 
-TEST_F(ActivityEntriesTest, ThePanelAndTheHubLoadTheirSheetsThroughTheAssetManager) {
+TEST_F(ActivityEntriesTest, TheHubLoadsItsSheetThroughTheAssetManagerAndThePanelStraightIntoTheFrameCache) {
     const auto* common = CustomAssetManager::sharedAssetManager()->groupRecord(kAssetCommon);
     ASSERT_NE(common, nullptr);
-    EXPECT_EQ(common->count(UIMainButtonTipsLogic::kSheet), 0u);
     EXPECT_EQ(common->count(UIActivityRewardLogic::kGlowSheet), 0u);
     receive(kRewardList, entries({{4, 0}}));
     hud()->createMainButtonTips();
     ASSERT_NE(panel(), nullptr);
-    EXPECT_EQ(common->count(UIMainButtonTipsLogic::kSheet), 1u);
+    // The tips panel adds its frames itself: they stay when the common assets are let go.
+    EXPECT_EQ(common->count(UIMainButtonTipsLogic::kSheet), 0u);
     hud()->createActivityReward();
     ASSERT_NE(hub(), nullptr);
     EXPECT_EQ(common->count(UIActivityRewardLogic::kGlowSheet), 1u);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/custom/assets/CustomAssetManager.h"
 #include "data/DataManager.h"
 #include "data/activity/ActivityOnLineData.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Activity/ActivityEntries.h"
 #include "manager/ui/uimain/Activity/UIActivityButtonLayer.h"
@@ -26,7 +26,7 @@ UIMainButtonTipsLogic::~UIMainButtonTipsLogic() {
 }
 
 void UIMainButtonTipsLogic::initView(UIMainButtonTips* panel) {
-    CustomAssetManager::sharedAssetManager()->loadAssetToSpriteFrameCache(kSheet, kAssetCommon);
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kSheet);
     m_pPanel = panel;
     setData();
 }
