@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -238,7 +239,7 @@ void Utils::OstravelPay(const std::string& text) {
 
 void Utils::IPay(int /*number*/, const std::string& text1, const std::string& text2) {
     jni::callVoid(find(kPlatformClass, "IpayRechange", "(Ljava/lang/String;I)V"), text1,
-                  std::atoi(text2.c_str()));
+                  decimal::leading(text2));
 }
 
 void Utils::setGongHuiMa(const std::string& /*productId*/) {}
