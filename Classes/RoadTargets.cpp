@@ -1,7 +1,5 @@
 #include "RoadTargets.h"
 
-#include <cstdlib>
-
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/Decimal.h"
 #include "data/StaticVariable.h"

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,5 @@
 #include "common/utils/DictUtility.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include "common/utils/Decimal.h"
 #include "engine/base/Value.h"
 

@@ -1,6 +1,5 @@
 // The Java host bridge: one wrapper per static method of the host's platform,
 // tool and channel platform classes.
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 

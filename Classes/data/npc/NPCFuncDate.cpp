@@ -1,6 +1,5 @@
 #include "data/npc/NPCFuncDate.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 

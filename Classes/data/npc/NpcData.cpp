@@ -1,7 +1,5 @@
 #include "data/npc/NpcData.h"
 
-#include <cstdlib>
-
 #include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/HeldContainer.h"

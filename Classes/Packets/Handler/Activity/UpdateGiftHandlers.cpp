@@ -1,7 +1,5 @@
 #include "Packets/Handler/Activity/UpdateGiftHandlers.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "Packets/Activity/UpdateGiftMessages.h"

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <set>
-#include <sstream>
 
 #include "Packets/Corvane/CorvaneMessages.h"
 #include "Packets/Handler/HandlerGuard.h"

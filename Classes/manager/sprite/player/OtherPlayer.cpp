@@ -1,7 +1,6 @@
 #include "manager/sprite/player/OtherPlayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "Packets/Cimelia/CGCimeliaArtifactInfoReq.h"
 #include "Packets/Cimelia/CGCimeliaArtifactReq.h"

@@ -1,9 +1,7 @@
 #include "manager/ui/uimain/Hook/UIHookLogic.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "Packets/PK/CGGuaJi.h"

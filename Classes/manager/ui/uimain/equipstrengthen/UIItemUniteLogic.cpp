@@ -1,7 +1,6 @@
 #include "manager/ui/uimain/equipstrengthen/UIItemUniteLogic.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 
 #include "Packets/equipstrengthen/CGItemUnite.h"

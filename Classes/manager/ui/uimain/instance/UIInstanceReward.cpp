@@ -1,6 +1,5 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 

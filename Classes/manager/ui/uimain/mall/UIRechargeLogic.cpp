@@ -1,7 +1,6 @@
 #include "manager/ui/uimain/mall/UIRechargeLogic.h"
 
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 

@@ -1,8 +1,5 @@
 #include "manager/ui/uimain/package/UIPackageSplitLogic.h"
 
-#include <climits>
-#include <cstdlib>
-
 #include "common/utils/Decimal.h"
 #include "data/item/ItemPacket.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"

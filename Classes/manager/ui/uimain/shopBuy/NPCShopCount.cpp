@@ -1,7 +1,5 @@
 #include "manager/ui/uimain/shopBuy/NPCShopCount.h"
 
-#include <cstdlib>
-
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/utils/Decimal.h"
 #include "manager/ui/uimain/itemInfo/UIScrollItemInfo01.h"

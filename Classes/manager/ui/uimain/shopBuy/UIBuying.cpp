@@ -1,6 +1,5 @@
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "Packets/Shop/CGShopItemBuy.h"

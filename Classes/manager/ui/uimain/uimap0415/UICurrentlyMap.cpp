@@ -1,7 +1,5 @@
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 
 #include "common/utils/Decimal.h"
