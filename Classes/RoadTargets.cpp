@@ -1,8 +1,7 @@
 #include "RoadTargets.h"
 
-#include <cstdlib>
-
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/utils/Decimal.h"
 #include "data/StaticVariable.h"
 #include "engine/base/Array.h"
 #include "engine/scene/Director.h"
@@ -127,7 +126,8 @@ bool mapPoint(const std::string&, float out[2]) {
 bool monster(const std::string& target, float out[2]) {
     if (!ownPlayerOnMap() || !mapOpen())
         return false;
-    GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(std::atoi(target.c_str() + 8));
+    GeneralMonster* found =
+        FightManager::getInstance()->getCurrentMonster(decimal::leading(std::string_view(target).substr(8)));
     // A killed monster may stay on the map a while after its HP ran out: it counts as gone from then on.
     if (!found || found->getState() == SPRITE_STATE_DEATH || found->getDeath() || found->getIsFree() ||
         found->getHp() < 1 || !found->getParent() || !shown(found))

@@ -1,9 +1,9 @@
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common/utils/Decimal.h"
+#include "common/utils/Separated.h"
 #include "data/alchemy/DangYao.h"
 #include "data/alchemy/LysInfo.h"
 #include "db/DBManager.h"
@@ -23,14 +23,8 @@ constexpr int kAlchemistCount = 10;
 // one), read as its leading decimal number; an empty piece is id 0.
 std::vector<int> recipeIds(const std::string& list) {
     std::vector<int> ids;
-    const std::string text = list + ",";
-    std::size_t start = 0;
-    for (std::size_t comma = text.find(','); comma != std::string::npos; comma = text.find(',', start)) {
-        const std::string piece = text.substr(start, comma - start);
-        const long value = std::strtol(piece.c_str(), nullptr, 10);
-        ids.push_back(static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX)));
-        start = comma + 1;
-    }
+    for (const std::string& piece : separated::all(list, ','))
+        ids.push_back(decimal::leading(piece));
     return ids;
 }
 

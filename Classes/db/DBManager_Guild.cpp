@@ -1,7 +1,7 @@
-#include <cerrno>
 #include <cstdlib>
 #include <string>
 
+#include "common/utils/Decimal.h"
 #include "data/player/FixRealmData.h"
 #include "db/DBManager.h"
 #include "db/Sqlite3Helper.h"
@@ -40,10 +40,8 @@ bool listHolds(const std::string& list, int number) {
         if (end == std::string::npos)
             end = list.size();
         const std::string item = list.substr(start, end - start);
-        errno = 0;
-        char* rest = nullptr;
-        const long value = std::strtol(item.c_str(), &rest, 10);
-        if (rest != item.c_str() && *rest == '\0' && errno == 0 && value == number)
+        const decimal::Prefix value = decimal::prefix(item);
+        if (value.end == item.size() && value.fits && value.value == number)
             return true;
         at = end;
     }

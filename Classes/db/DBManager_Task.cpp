@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "db/DBManager.h"
 #include "db/Sqlite3Helper.h"
@@ -12,7 +13,7 @@ constexpr const char* kSource = "Classes/db/DBManager";
 constexpr int kRewardValueColumn = 4;
 
 int leadingInt(const std::string& text) {
-    return std::atoi(text.c_str());
+    return decimal::leading(text);
 }
 
 // The items of a reward value's item part: entries of an item id, "*" and a

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "common/utils/Decimal.h"
 #include "data/npc/NpcData.h"
 #include "db/DBManager.h"
 #include "db/Sqlite3Helper.h"
@@ -70,7 +71,7 @@ void DBManager::queryNpcItemWithNPCID(int nID, NpcItem* item) {
     item->m_strName = npc->f_name;
     item->m_strTitle = npc->f_title;
     item->m_strDialog = npc->f_greeting;
-    item->m_nFigureID = std::atoi(npc->f_figure_id.c_str());
+    item->m_nFigureID = decimal::leading(npc->f_figure_id);
     item->m_nIconID = npc->f_icon_id;
     item->m_nPortraitID = npc->f_portrait_id;
     item->m_nNpcValue1 = npc->f_c10;

@@ -2,10 +2,10 @@
 
 #include <sqlite3.h>
 
-#include <climits>
 #include <cstdlib>
 #include <vector>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Utils.h"
@@ -75,15 +75,8 @@ std::string likeContaining(const char* text) {
     return out + "%";
 }
 
-// Leading blanks, an optional sign, then decimal digits up to the first
-// other character; 0 when there are none. Held at the ends of int.
 int leadingInt(const std::string& text) {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return decimal::leading(text);
 }
 
 int firstPartNumber(const std::vector<std::string>& parts) {

@@ -3,9 +3,11 @@
 #include <climits>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/utils/Decimal.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 
 using Strings = std::vector<std::string>;
@@ -94,35 +96,117 @@ TEST(UtilsText, DigitsLengthsAndColours) {
 }
 
 TEST(UtilsText, DecimalsReadWithinTheIntRange) {
+    // leading: blanks, a sign, digits up to the first other character, held
+    // to the int range; amount: the same, negatives 0, at most the limit
+    // (here 1000); whole: digits and nothing else.
     const struct {
         const char* text;
         int leading;
+        int amount;
         bool whole;
+        std::size_t end; // characters the prefix read
+        bool fits;
     } cases[] = {
-        {"42", 42, true},
-        {"42abc", 42, false},
-        {"+7", 7, false},
-        {"-7,", -7, false},
-        {"", 0, false},
-        {"x1", 0, false},
-        {"-", 0, false},
-        {"+-5", 0, false},
-        {"--5", 0, false},
-        {" 5", 0, false},
-        {"2147483647", INT_MAX, true},
-        {"2147483648", INT_MAX, false},
-        {"99999999999999999999x", INT_MAX, false},
-        {"-2147483648", INT_MIN, false},
-        {"-99999999999", INT_MIN, false},
-        {"007", 7, true},
+        {"42", 42, 42, true, 2, true},
+        {" 12", 12, 12, false, 3, true},
+        {"\t\n 12", 12, 12, false, 5, true},
+        {"+5", 5, 5, false, 2, true},
+        {"12abc", 12, 12, false, 2, true},
+        {"-7,", -7, 0, false, 2, true},
+        {"", 0, 0, false, 0, true},
+        {"-", 0, 0, false, 0, true},
+        {"+", 0, 0, false, 0, true},
+        {" ", 0, 0, false, 0, true},
+        {"x1", 0, 0, false, 0, true},
+        {"+-5", 0, 0, false, 0, true},
+        {"--5", 0, 0, false, 0, true},
+        {"- 5", 0, 0, false, 0, true},
+        {"1 2", 1, 1, false, 1, true},
+        {"2147483647", INT_MAX, 1000, true, 10, true},
+        {"2147483648", INT_MAX, 1000, false, 10, false},
+        {"99999999999", INT_MAX, 1000, false, 11, false},
+        {"99999999999999999999x", INT_MAX, 1000, false, 20, false},
+        {"-2147483648", INT_MIN, 0, false, 11, true},
+        {"-2147483649", INT_MIN, 0, false, 11, false},
+        {"-99999999999", INT_MIN, 0, false, 12, false},
+        {"007", 7, 7, true, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(decimal::leading(c.text), c.leading);
+        EXPECT_EQ(decimal::amount(c.text, 1000), c.amount);
+        const decimal::Prefix read = decimal::prefix(c.text);
+        EXPECT_EQ(read.value, c.leading);
+        EXPECT_EQ(read.end, c.end);
+        EXPECT_EQ(read.fits, c.fits);
         int whole = -1;
         EXPECT_EQ(decimal::whole(c.text, whole), c.whole);
         EXPECT_EQ(whole, c.whole ? c.leading : -1);
     }
+    EXPECT_EQ(decimal::amount("5", -3), 0) << "a limit below 0 holds the amount at 0";
+    EXPECT_EQ(decimal::amount("5"), 5);
+}
+
+TEST(UtilsText, SeparatedTextsWithAndWithoutEmptyPieces) {
+    const struct {
+        std::string text;
+        Strings nonEmpty, all;
+    } cases[] = {
+        {"a,,b,", {"a", "b"}, {"a", "", "b", ""}},
+        {",a", {"a"}, {"", "a"}},
+        {"", {}, {""}},
+        {",", {}, {"", ""}},
+        {"abc", {"abc"}, {"abc"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(separated::nonEmpty(c.text, ","), c.nonEmpty);
+        EXPECT_EQ(separated::all(c.text, ','), c.all);
+    }
+    EXPECT_EQ(separated::nonEmpty("a<>b<><>c", "<>"), (Strings{"a", "b", "c"}));
+    EXPECT_EQ(separated::nonEmpty("abc", ""), (Strings{"abc"}));
+    EXPECT_EQ(separated::numbers(" 3,,x,+4,-2,", ","), (std::vector<int>{3, 0, 4, -2}));
+}
+
+TEST(UtilsText, AttributeTextsSkipEmptyGroupsAndNumbers) {
+    using Groups = std::vector<std::vector<int>>;
+    const struct {
+        const char* text;
+        Groups groups;
+    } cases[] = {
+        {"5,100,20,7;6,50,0,0", {{5, 100, 20, 7}, {6, 50, 0, 0}}},
+        {"5,100;;6,50;", {{5, 100}, {6, 50}}},
+        {"4,x5;;,;6", {{4, 0}, {6}}},
+        {"3,,5", {{3, 5}}},
+        {",,;", {}},
+        {"", {}},
+        {"1,99999999999", {{1, INT_MAX}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(separated::attributeGroups(c.text), c.groups);
+    }
+}
+
+TEST(UtilsText, Utf8CutKeepsCharactersWhole) {
+    struct Case {
+        std::string text;
+        std::size_t limit;
+        std::string expected;
+    };
+    const std::string wide = "\xE5\xAE\x9D"; // one character of three bytes
+    const std::vector<Case> cases = {
+        {"short", 255, "short"},
+        {std::string(300, 'a'), 255, std::string(255, 'a')},
+        {std::string(254, 'a') + wide, 255, std::string(254, 'a')},
+        {std::string(252, 'a') + wide + "b", 255, std::string(252, 'a') + wide},
+        {wide + wide, 4, wide},
+        {wide, 2, ""},
+        {"a" + wide, 3, "a"},
+        {"", 0, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(utf8::cut(c.text, c.limit), c.expected) << c.text.size() << " bytes to " << c.limit;
 }
 
 TEST(UtilsText, VersionsAreAtMostThreeDottedNumbers) {

@@ -11,6 +11,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "engine/ui/Control.h"
 #include "game_items/ItemFixture.h"
+#include "support/WireBytes.h"
 
 namespace dungeon_test {
 
@@ -31,12 +32,7 @@ inline void press(engine::Control* button) {
 }
 
 inline std::string real64(double value) {
-    uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    std::string out;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((bits >> shift) & 0xFF));
-    return out;
+    return testsupport::WireBytes().f64(value);
 }
 
 // The message read from the body, or null when its read refuses it; a read

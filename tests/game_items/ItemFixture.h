@@ -15,20 +15,21 @@
 #include "net/socket/CCNetDataCenter.h"
 #include "support/GameServerPeer.h"
 #include "support/HudLogicDouble.h"
+#include "support/WireBytes.h"
 
 namespace items_test {
 
 inline std::string int8(int value) {
-    return std::string(1, static_cast<char>(value & 0xFF));
+    return testsupport::WireBytes().u8(value);
 }
 inline std::string int16(int value) {
-    return std::string{static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
+    return testsupport::WireBytes().i16(value);
 }
 inline std::string int32(int32_t value) {
-    return testsupport::GameServerPeer::int32(value);
+    return testsupport::WireBytes().i32(value);
 }
 inline std::string text(const std::string& value) {
-    return testsupport::GameServerPeer::text(value);
+    return testsupport::WireBytes().text(value);
 }
 
 // One raise: the event and its first three ints, or its first pointer.

@@ -285,21 +285,3 @@ TEST_F(MailBoxTest, ClosingTheBoxEndsItAndItsLogicAndTheNextPressBuildsANewOne) 
     ASSERT_EQ(rows().size(), 1u);
     EXPECT_EQ(rows()[0]->getMail().mailId, 62);
 }
-
-TEST(MailPopupText, IsCutAtACharacterBoundary) {
-    struct Case {
-        std::string text;
-        std::size_t limit;
-        std::string expected;
-    };
-    const std::string wide = "\xE5\xAE\x9D"; // one character of three bytes
-    const std::vector<Case> cases = {
-        {"short", 255, "short"},
-        {std::string(300, 'a'), 255, std::string(255, 'a')},
-        {std::string(254, 'a') + wide, 255, std::string(254, 'a')},
-        {std::string(252, 'a') + wide + "b", 255, std::string(252, 'a') + wide},
-        {wide + wide, 4, wide},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(UIScrollInformationMail::cutText(c.text, c.limit), c.expected) << c.text.size();
-}

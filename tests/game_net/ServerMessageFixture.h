@@ -14,6 +14,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "support/GameServerPeer.h"
+#include "support/WireBytes.h"
 
 namespace nettest {
 
@@ -27,20 +28,15 @@ template <class Message> std::string frameOf(Message& message) {
 }
 
 inline std::string header(std::size_t length) {
-    return std::string{static_cast<char>((length >> 8) & 0xFF), static_cast<char>(length & 0xFF)};
+    return testsupport::WireBytes().i16(static_cast<int>(length));
 }
 
 inline std::string int16(int16_t value) {
-    return std::string{static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
+    return testsupport::WireBytes().i16(value);
 }
 
 inline std::string float64(double value) {
-    uint64_t raw = 0;
-    std::memcpy(&raw, &value, sizeof raw);
-    std::string out;
-    for (int shift = 56; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((raw >> shift) & 0xFF));
-    return out;
+    return testsupport::WireBytes().f64(value);
 }
 
 // Counts the packet events of the messages it listens to: one per message run.

@@ -25,19 +25,26 @@
 #include "manager/effect/EffectLayer.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "support/BoneAnimations.h"
+#include "support/WireBytes.h"
 
-// A message body written field by field, big-endian.
+// A message body written field by field in the wire's encodings, with the
+// task records the tests send.
 class Body {
 public:
     Body& u8(int value) {
-        m_bytes.push_back(static_cast<char>(value & 0xFF));
+        m_bytes.u8(value);
         return *this;
     }
-    Body& i16(int value) { return u8(value >> 8).u8(value); }
-    Body& i32(int32_t value) { return i16(value >> 16).i16(value); }
+    Body& i16(int value) {
+        m_bytes.i16(value);
+        return *this;
+    }
+    Body& i32(int32_t value) {
+        m_bytes.i32(value);
+        return *this;
+    }
     Body& text(const std::string& value) {
-        i16(static_cast<int>(value.size()));
-        m_bytes += value;
+        m_bytes.text(value);
         return *this;
     }
     // An accepted record: id, second value, seven progress texts, ring.
@@ -56,11 +63,11 @@ public:
         i32(taskId).i32(0).text("").text("").text(items).text("");
         return i32(star).i32(10).i32(20).i32(30).text("2002#1#0");
     }
-    const std::string& str() const { return m_bytes; }
+    const std::string& str() const { return m_bytes.str(); }
     std::size_t size() const { return m_bytes.size(); }
 
 private:
-    std::string m_bytes;
+    testsupport::WireBytes m_bytes;
 };
 
 // The raises of the task events, in order, with their first integers.

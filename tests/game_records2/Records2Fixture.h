@@ -18,6 +18,7 @@
 #include "support/FrameStepper.h"
 #include "support/GameNetFixture.h"
 #include "support/GameServerPeer.h"
+#include "support/WireBytes.h"
 
 class Records2Test : public GameStateTest {
 protected:
@@ -56,7 +57,7 @@ using testsupport::bytes;
 
 // A text as the wire carries it: a 16-bit length, then the bytes.
 inline std::string wireText(const std::string& text) {
-    return bytes({static_cast<int>(text.size() >> 8), static_cast<int>(text.size() & 0xFF)}) + text;
+    return testsupport::WireBytes().text(text);
 }
 
 // A stream over a received body.

@@ -352,7 +352,14 @@ TEST_F(StallTest, PricePopupKeepsItsItemAndCapsPrices) {
     const struct {
         const char* typed;
         int price;
-    } prices[] = {{"1000000000", 900000000}, {"9999999999", 900000000}, {"-5", 0}, {"123", 123}, {"x", 0}};
+    } prices[] = {{"1000000000", 900000000},
+                  {"9999999999", 900000000},
+                  {"-5", 0},
+                  {"123", 123},
+                  {" 12", 12},
+                  {"+5", 5},
+                  {"12abc", 12},
+                  {"x", 0}};
     for (const auto& p : prices) {
         popup->getCashBox()->setText(p.typed);
         logic()->editBoxReturn(popup->getCashBox());

@@ -26,8 +26,10 @@
 #include "engine/base/Value.h"
 #include "game_events/LoopbackNet.h"
 #include "game_ui/UiFixture.h"
+#include "manager/ui/uimain/Stall/UIStallLogic.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/Trade/UIBuyingbusinessLogic.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "support/GameServerPeer.h"
 #include "support/RaisedEvents.h"
@@ -299,10 +301,9 @@ TEST_F(TradeTest, LockingSendsBothAmountsCutToWhatThePlayerOwns) {
         const char* yuanbao;
         int sentCopper, sentYuanbao;
         const char* shownCopper;
-    } cases[] = {{"", "", 0, 0, ""},
-                 {"600", "12", 500, 12, "500"},
-                 {"abc", "-5", 0, 0, "abc"},
-                 {"499", "999999999", 499, 30, "499"}};
+    } cases[] = {
+        {"", "", 0, 0, ""},          {"600", "12", 500, 12, "500"},  {"abc", "-5", 0, 0, "abc"},
+        {" 12", "+5", 12, 5, " 12"}, {"12abc", "-", 12, 0, "12abc"}, {"499", "999999999", 499, 30, "499"}};
     std::vector<std::string> expected;
     for (const auto& c : cases) {
         window->getCopperBox()->setText(c.copper);
@@ -313,6 +314,17 @@ TEST_F(TradeTest, LockingSendsBothAmountsCutToWhatThePlayerOwns) {
         EXPECT_EQ(sent(), expected) << c.copper;
         EXPECT_EQ(window->getCopperBox()->getText(), c.shownCopper) << c.copper;
     }
+}
+
+// The trade's money boxes and the stall's price boxes take typed text the same way.
+TEST(TypedAmounts, TradeAndStallBoxesAgree) {
+    for (const char* typed : {" 12", "+5", "12abc", "", "-", "-5", "x", "007", "99999999"}) {
+        const int price = UIStallLogic::typedPrice(typed);
+        EXPECT_EQ(UIBuyingbusinessLogic::typedAmount(typed), price) << typed;
+    }
+    // Only the limits differ: a stall price stops at its cap, a trade amount at the int range.
+    EXPECT_EQ(UIStallLogic::typedPrice("2147483648"), UIStallLogic::kMaxPrice);
+    EXPECT_EQ(UIBuyingbusinessLogic::typedAmount("2147483648"), 2147483647);
 }
 
 TEST_F(TradeTest, TheTradeButtonWaitsForBothLocks) {

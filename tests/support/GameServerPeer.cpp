@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "support/WireBytes.h"
+
 namespace testsupport {
 
 namespace {
@@ -110,38 +112,27 @@ std::string GameServerPeer::address() const {
 }
 
 std::string GameServerPeer::frame(const std::string& payload) {
-    const std::size_t length = payload.size() + 2;
-    std::string out;
-    out.push_back(static_cast<char>((length >> 8) & 0xFF));
-    out.push_back(static_cast<char>(length & 0xFF));
-    return out + payload;
+    return WireBytes().i16(static_cast<int>(payload.size() + 2)).raw(payload);
 }
 
 std::string GameServerPeer::payload(int id, const std::string& body) {
-    const auto value = static_cast<uint32_t>(id);
-    std::string out;
-    for (int shift = 24; shift >= 0; shift -= 8)
-        out.push_back(static_cast<char>((value >> shift) & 0xFF));
-    return out + body;
+    return WireBytes().i32(id).raw(body);
 }
 
 std::string GameServerPeer::text(const std::string& value) {
-    std::string out;
-    out.push_back(static_cast<char>((value.size() >> 8) & 0xFF));
-    out.push_back(static_cast<char>(value.size() & 0xFF));
-    return out + value;
+    return WireBytes().text(value);
 }
 
 std::string GameServerPeer::int8(int value) {
-    return std::string(1, static_cast<char>(value & 0xFF));
+    return WireBytes().u8(value);
 }
 
 std::string GameServerPeer::int16(int value) {
-    return std::string{static_cast<char>((value >> 8) & 0xFF), static_cast<char>(value & 0xFF)};
+    return WireBytes().i16(value);
 }
 
 std::string GameServerPeer::int32(int32_t value) {
-    return payload(value, "");
+    return WireBytes().i32(value);
 }
 
 void GameServerPeer::run() {

@@ -1,28 +1,61 @@
 #include "common/utils/Decimal.h"
 
 #include <charconv>
-#include <climits>
 #include <system_error>
 
 namespace decimal {
 
-int leading(std::string_view text) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+Prefix prefix(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && isBlank(text[at]))
+        ++at;
+    const std::size_t sign = at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '+' || negative))
+        ++at;
     // from_chars takes a "-" itself but no "+"; a second sign is no number.
-    const std::size_t firstDigit = negative ? 1 : 0;
-    if (text.size() <= firstDigit || text[firstDigit] < '0' || text[firstDigit] > '9')
+    if (at == text.size() || !isDigit(text[at]))
+        return Prefix();
+    const char* first = text.data() + (negative ? sign : at);
+    const char* last = text.data() + text.size();
+    Prefix read;
+    const std::from_chars_result got = std::from_chars(first, last, read.value);
+    if (got.ec == std::errc::result_out_of_range) {
+        read.value = negative ? INT_MIN : INT_MAX;
+        read.fits = false;
+    }
+    // Out of range, from_chars still stops after the last digit.
+    read.end = static_cast<std::size_t>(got.ptr - text.data());
+    return read;
+}
+
+int leading(std::string_view text) {
+    return prefix(text).value;
+}
+
+int amount(std::string_view text, int limit) {
+    if (limit < 0)
+        limit = 0;
+    const int value = leading(text);
+    if (value < 0)
         return 0;
-    int value = 0;
-    const std::from_chars_result read = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (read.ec == std::errc::result_out_of_range)
-        return negative ? INT_MIN : INT_MAX;
-    return value;
+    return value > limit ? limit : value;
 }
 
 bool whole(std::string_view text, int& out) {
-    if (text.empty() || text.front() < '0' || text.front() > '9')
+    if (text.empty() || !isDigit(text.front()))
         return false;
     int value = 0;
     const char* end = text.data() + text.size();

@@ -1,8 +1,6 @@
 #include "common/utils/DictUtility.h"
 
-#include <climits>
-#include <cstdlib>
-
+#include "common/utils/Decimal.h"
 #include "engine/base/Value.h"
 
 namespace {
@@ -13,15 +11,8 @@ const engine::String* textFor(const char* key, const engine::Dictionary* diction
     return dictionary->objectForKeyAs<engine::String>(key);
 }
 
-// Leading blanks, an optional sign and decimal digits; out-of-range values
-// are held at the ends of int instead of overflowing.
 int leadingInt(const std::string& text) {
-    long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return static_cast<int>(value);
+    return decimal::leading(text);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The Java host bridge: one wrapper per static method of the host's platform,
 // tool and channel platform classes.
-#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -238,7 +238,7 @@ void Utils::OstravelPay(const std::string& text) {
 
 void Utils::IPay(int /*number*/, const std::string& text1, const std::string& text2) {
     jni::callVoid(find(kPlatformClass, "IpayRechange", "(Ljava/lang/String;I)V"), text1,
-                  std::atoi(text2.c_str()));
+                  decimal::leading(text2));
 }
 
 void Utils::setGongHuiMa(const std::string& /*productId*/) {}

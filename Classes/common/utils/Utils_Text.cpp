@@ -2,24 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 
 void Utils::split(const std::string& text, const std::string& separator, std::vector<std::string>& list) {
-    if (separator.empty()) {
-        if (!text.empty())
-            list.push_back(text);
-        return;
-    }
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t at = text.find(separator, start);
-        std::size_t end = at == std::string::npos ? text.size() : at;
-        if (end > start)
-            list.push_back(text.substr(start, end - start));
-        if (at == std::string::npos)
-            break;
-        start = at + separator.size();
-    }
+    for (std::string& piece : separated::nonEmpty(text, separator))
+        list.push_back(std::move(piece));
 }
 
 std::string Utils::substr(const std::string& text, const std::string& separator) {

@@ -1,18 +1,12 @@
 #include "data/equip/EquipDynamicInfoTool.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 
-#include "common/utils/Utils.h"
+#include "common/utils/Decimal.h"
+#include "common/utils/Separated.h"
 
 namespace {
-
-std::vector<std::string> pieces(const std::string& text, const char* separator) {
-    std::vector<std::string> list;
-    Utils::split(text, separator, list);
-    return list;
-}
 
 // The n-th number of each group goes to the n-th list, when the group has it.
 bool parseColumns(const std::string& text, std::initializer_list<std::vector<int>*> columns) {
@@ -35,7 +29,7 @@ bool parseColumns(const std::string& text, std::initializer_list<std::vector<int
 bool EquipDynamicInfoTool::parseStrengthen(const std::string& text, bool& full, int& stars) {
     if (text.empty())
         return false;
-    for (const std::string& piece : pieces(text, ","))
+    for (const std::string& piece : separated::nonEmpty(text, ","))
         if (piece == "1")
             ++stars;
     full = stars >= 10;
@@ -72,7 +66,7 @@ bool EquipDynamicInfoTool::parseInlayAttribute(const std::string& text, std::vec
 bool EquipDynamicInfoTool::parseOtherAttribute_TXZBT(const std::string& text, std::vector<int>& numbers) {
     if (text.empty())
         return false;
-    numbers = vectorStrToInt(pieces(text, "_"));
+    numbers = separated::numbers(text, "_");
     return true;
 }
 
@@ -80,8 +74,8 @@ bool EquipDynamicInfoTool::splitAttribute(const std::string& text,
                                           std::vector<std::vector<std::string>>& groups) {
     if (text.empty())
         return false;
-    for (const std::string& group : pieces(text, ";")) {
-        std::vector<std::string> numbers = pieces(group, ",");
+    for (const std::string& group : separated::nonEmpty(text, ";")) {
+        std::vector<std::string> numbers = separated::nonEmpty(group, ",");
         if (!numbers.empty())
             groups.push_back(std::move(numbers));
     }
@@ -89,11 +83,10 @@ bool EquipDynamicInfoTool::splitAttribute(const std::string& text,
 }
 
 bool EquipDynamicInfoTool::splitAttribute(const std::string& text, std::vector<std::vector<int>>& groups) {
-    std::vector<std::vector<std::string>> texts;
-    if (!splitAttribute(text, texts))
+    if (text.empty())
         return false;
-    for (const std::vector<std::string>& group : texts)
-        groups.push_back(vectorStrToInt(group));
+    for (std::vector<int>& group : separated::attributeGroups(text))
+        groups.push_back(std::move(group));
     return true;
 }
 
@@ -101,6 +94,6 @@ std::vector<int> EquipDynamicInfoTool::vectorStrToInt(const std::vector<std::str
     std::vector<int> numbers;
     numbers.reserve(texts.size());
     for (const std::string& text : texts)
-        numbers.push_back(std::atoi(text.c_str()));
+        numbers.push_back(decimal::leading(text));
     return numbers;
 }

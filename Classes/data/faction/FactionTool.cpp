@@ -5,6 +5,7 @@
 
 #include "common/Animation/AnimationInterface.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -265,8 +266,8 @@ RewardList parseRewardText(const std::string& text) {
     for (const std::string& entry : entries) {
         std::vector<std::string> parts;
         Utils::split(entry, "*", parts);
-        const int id = parts.size() > 0 ? std::atoi(parts[0].c_str()) : 0;
-        const int count = parts.size() > 1 ? std::atoi(parts[1].c_str()) : 0;
+        const int id = parts.size() > 0 ? decimal::leading(parts[0]) : 0;
+        const int count = parts.size() > 1 ? decimal::leading(parts[1]) : 0;
         pairs.emplace_back(id, count);
     }
     return pairs;

@@ -1,9 +1,9 @@
 #include "data/npc/NPCFuncDate.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/Utils.h"
 #include "data/GoodsItem.h"
 #include "data/HeldContainer.h"
@@ -29,7 +29,7 @@ bool NpcShop::initdate(NpcItem* item) {
     for (const std::string& id : ids) {
         GoodsItem* goods = GoodsItem::createGoods();
         if (db)
-            db->queryGood(std::atoi(id.c_str()), goods);
+            db->queryGood(decimal::leading(id), goods);
         m_arrGoods->addObject(goods);
     }
     m_nShopType = item->m_nShopType;

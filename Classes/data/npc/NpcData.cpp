@@ -1,7 +1,6 @@
 #include "data/npc/NpcData.h"
 
-#include <cstdlib>
-
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/HeldContainer.h"
 #include "data/npc/NPCFuncDate.h"
@@ -13,11 +12,8 @@
 namespace {
 
 std::vector<int> idList(const std::string& text, bool skipZero) {
-    std::vector<std::string> pieces;
-    Utils::split(text, ",", pieces);
     std::vector<int> ids;
-    for (const std::string& piece : pieces) {
-        const int id = std::atoi(piece.c_str());
+    for (const int id : separated::numbers(text, ",")) {
         if (id != 0 || !skipZero)
             ids.push_back(id);
     }

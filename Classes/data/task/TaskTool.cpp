@@ -1,9 +1,11 @@
 #include "data/task/TaskTool.h"
 
-#include <cstdint>
+#include <string_view>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/task/TaskLogic.h"
 #include "db/DBManager.h"
@@ -90,25 +92,6 @@ constexpr const char kPlaceSeparators[] = "##___#";
 constexpr int kPlaceFields = 6;
 constexpr int kItemFields = 7;
 
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The pieces between the separators, empty ones included.
-std::vector<std::string> cut(const std::string& text, char separator) {
-    std::vector<std::string> pieces;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
 // Zeroes the record, then reads up to `count` of its fields in order.
 bool parseFields(const std::string& text, int count, TASKTARGET& out) {
     if (text.empty())
@@ -163,33 +146,21 @@ const std::vector<int>& TaskTool::rowTargetKinds() {
 }
 
 int TaskTool::readFields(const std::string& text, const char* separators, int* fields, int count) {
-    const char* at = text.data();
-    const char* const end = at + text.size();
+    std::string_view rest(text);
     for (int i = 0; i < count; ++i) {
         if (i > 0) {
-            if (at == end || *at != separators[i - 1])
+            if (rest.empty() || rest.front() != separators[i - 1])
                 return i;
-            ++at;
+            rest.remove_prefix(1);
         }
         // Blanks before a number are allowed, as the row texts were written for such readers.
-        while (at != end && (*at == ' ' || *at == '\t'))
-            ++at;
-        bool negative = false;
-        if (at != end && (*at == '+' || *at == '-')) {
-            negative = *at == '-';
-            ++at;
-        }
-        if (at == end || !isDigit(*at))
+        const decimal::Prefix read = decimal::prefix(rest);
+        if (read.end == 0)
             return i;
-        int64_t value = 0;
-        for (; at != end && isDigit(*at); ++at) {
-            value = value * 10 + (*at - '0');
-            if (value > int64_t(INT32_MAX) + 1)
-                return -1;
-        }
-        if (!negative && value > INT32_MAX)
+        if (!read.fits)
             return -1;
-        fields[i] = static_cast<int>(negative ? -value : value);
+        fields[i] = read.value;
+        rest.remove_prefix(read.end);
     }
     return count;
 }
@@ -242,7 +213,7 @@ void TaskTool::splitTarget(TaskTargetList& list, const std::string& text, int ki
 }
 
 void TaskTool::eraseTargetName(int kind, std::string& text) {
-    const std::vector<std::string> pieces = cut(text, '#');
+    const std::vector<std::string> pieces = separated::all(text, '#');
     if (pieces.size() != 4)
         return;
     text = pieces[0] + "#" + pieces[1] + "#" + pieces[3];

@@ -124,7 +124,7 @@ public:
     // The kinds a row's columns give, in the order a task lists its targets.
     static const std::vector<int>& rowTargetKinds();
 
-    // Reads decimal numbers (an optional sign, then digits) from the start of
+    // Reads decimal numbers (blanks, an optional sign, then digits) from the start of
     // the text: the first, then for each further field its separator and the
     // number. Stops at the first piece that does not match. Returns how many
     // fields were read, or -1 when a number does not fit 32 bits.

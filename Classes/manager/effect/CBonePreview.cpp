@@ -4,6 +4,7 @@
 #include <new>
 #include <vector>
 
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -35,8 +36,9 @@ void readPoint(const std::string& text, engine::Point& point) {
     const std::size_t comma = text.find(',');
     if (comma == std::string::npos || comma == 0)
         return;
-    point = engine::Point(static_cast<float>(std::atoi(text.substr(0, comma).c_str())),
-                          static_cast<float>(std::atoi(text.substr(comma + 1).c_str())));
+    const std::string_view both(text);
+    point = engine::Point(static_cast<float>(decimal::leading(both.substr(0, comma))),
+                          static_cast<float>(decimal::leading(both.substr(comma + 1))));
 }
 
 engine::Scheduler* scheduler() {

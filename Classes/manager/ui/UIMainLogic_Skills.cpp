@@ -10,6 +10,7 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/utils/Decimal.h"
 #include "data/DataManager.h"
 #include "data/map/MapTransportData.h"
 #include "data/player/NetPlayerData.h"
@@ -394,7 +395,7 @@ void UIMainLogic::cdCallback(engine::Ref* slotText) {
     auto* text = dynamic_cast<engine::String*>(slotText);
     if (!text)
         return;
-    const int slot = std::atoi(text->getCString());
+    const int slot = decimal::leading(text->getCString());
     if (slot < 0 || slot >= kSkillSlots)
         return;
     m_bSlotAvailable[slot] = true;

@@ -1,12 +1,11 @@
 #include "Packets/Handler/Activity/UpdateGiftHandlers.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdlib>
 
 #include "Packets/Activity/UpdateGiftMessages.h"
 #include "Packets/Handler/HandlerGuard.h"
 #include "common/Event/EventInterface.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/PlistHandler.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
@@ -23,11 +22,7 @@ constexpr const char* kMarkKey = "activity_update_completemark";
 int levelRankOfBand(const std::string& band) {
     const std::size_t hyphen = band.find('-');
     const std::string number = hyphen == std::string::npos ? band : band.substr(hyphen + 1);
-    errno = 0;
-    const long value = std::strtol(number.c_str(), nullptr, 10);
-    if (errno == ERANGE || value > INT_MAX || value < INT_MIN)
-        return value < 0 ? INT_MIN : INT_MAX;
-    return static_cast<int>(value);
+    return decimal::leading(number);
 }
 
 int GCActivityUpdate_57070Handler::ExecuteHandler(GCActivityUpdate_57070* packet) {

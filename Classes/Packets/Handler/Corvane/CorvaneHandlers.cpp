@@ -2,11 +2,12 @@
 
 #include <cstdlib>
 #include <set>
-#include <sstream>
 
 #include "Packets/Corvane/CorvaneMessages.h"
 #include "Packets/Handler/HandlerGuard.h"
 #include "common/Event/EventInterface.h"
+#include "common/utils/Decimal.h"
+#include "common/utils/Separated.h"
 #include "data/DataManager.h"
 #include "data/vip/CorvaneData.h"
 #include "engine/base/Array.h"
@@ -57,13 +58,10 @@ void empty(engine::Array* list) {
 // The levels of "1,20,..."; a part that is not a decimal number is no level.
 std::set<int> receivedLevels(const std::string& text) {
     std::set<int> levels;
-    std::istringstream parts(text);
-    std::string part;
-    while (std::getline(parts, part, ',')) {
-        char* end = nullptr;
-        const long level = std::strtol(part.c_str(), &end, 10);
-        if (!part.empty() && end && *end == '\0')
-            levels.insert(static_cast<int>(level));
+    for (const std::string& part : separated::nonEmpty(text, ",")) {
+        const decimal::Prefix level = decimal::prefix(part);
+        if (level.end == part.size() && level.fits)
+            levels.insert(level.value);
     }
     return levels;
 }

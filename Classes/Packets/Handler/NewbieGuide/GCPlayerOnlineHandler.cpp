@@ -1,6 +1,5 @@
 #include "Packets/Handler/NewbieGuide/GCPlayerOnlineHandler.h"
 
-#include <climits>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -9,6 +8,7 @@
 #include "Packets/NewbieGuide/GCPlayerOnline.h"
 #include "common/custom/ui/CustomLabelLinkManage.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "data/DataManager.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 
@@ -76,42 +76,10 @@ const std::vector<bool DataManager::*> kLateFlags = {
     &DataManager::quickButton3Opened, &DataManager::realmOpened,
 };
 
-// The leading decimal number of an item, as the server's text reader takes it:
-// blanks skipped, an optional sign, digits up to the first other character;
-// no digits read as 0, and a number past the int range stops at its end.
-int readItem(const std::string& item) {
-    std::size_t i = 0;
-    while (i < item.size() && (item[i] == ' ' || (item[i] >= '\t' && item[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < item.size() && (item[i] == '+' || item[i] == '-'))
-        negative = item[i++] == '-';
-    long long value = 0;
-    for (; i < item.size() && item[i] >= '0' && item[i] <= '9'; ++i) {
-        value = value * 10 + (item[i] - '0');
-        if (value > static_cast<long long>(INT_MAX) + 1)
-            value = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return static_cast<int>(value);
-}
-
-// The items between the commas; empty pieces are dropped.
+// The items between the commas, each its leading decimal number; empty
+// pieces are dropped.
 std::vector<int> splitItems(const std::string& text) {
-    std::vector<int> items;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t comma = text.find(',', start);
-        if (comma == std::string::npos)
-            comma = text.size();
-        if (comma > start)
-            items.push_back(readItem(text.substr(start, comma - start)));
-        start = comma + 1;
-    }
-    return items;
+    return separated::numbers(text, ",");
 }
 
 void setAll(DataManager& state, const std::vector<bool DataManager::*>& flags) {

@@ -5,6 +5,7 @@
 #include "Packets/Handler/chat/ChatLineEvent.h"
 #include "Packets/chat/GCChatHorn.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/utils/Separated.h"
 #include "data/chat/ChatInfo.h"
 
 namespace Packets {
@@ -16,15 +17,8 @@ constexpr int kHornNoticeKind = 13;
 // The longest argument the message builder takes, cut before a character
 // that would not fit whole: a long horn line shows its start instead of an
 // error report.
-std::string fitArgument(std::string text) {
-    const std::size_t room = UIShowMsg::ARG_SIZE - 1;
-    if (text.size() <= room)
-        return text;
-    std::size_t cut = room;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    text.resize(cut);
-    return text;
+std::string fitArgument(const std::string& text) {
+    return utf8::cut(text, UIShowMsg::ARG_SIZE - 1);
 }
 
 } // namespace

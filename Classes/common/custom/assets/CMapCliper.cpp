@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/custom/assets/CustomAssetManager.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
 #include "engine/base/RefPtr.h"
@@ -30,7 +31,7 @@ const char* const kTitleSheets[] = {"20130603/Resources/ui_biaoti_02.plist"};
 int twoDigitsFromEnd(const std::string& name, std::size_t from) {
     if (name.size() < from)
         return 0;
-    return std::atoi(name.substr(name.size() - from, 2).c_str());
+    return decimal::leading(std::string_view(name).substr(name.size() - from, 2));
 }
 
 } // namespace

@@ -7,14 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <sstream>
 
 #include "common/Event/EventInterface.h"
 #include "common/custom/CustomAudio.h"
 #include "common/custom/assets/CustomAssetManager.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/FrameTime.h"
 #include "common/utils/Language.h"
 #include "common/utils/PlistHandler.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
@@ -188,17 +189,15 @@ std::vector<std::string> LoadingGameScene::preloadSheets(int sceneId) {
     std::vector<std::string> names;
     auto it = kPreloads.find(sceneId);
     if (it != kPreloads.end()) {
-        std::stringstream list(it->second);
-        std::string entry;
-        while (std::getline(list, entry, ',')) {
+        for (const std::string& entry : separated::nonEmpty(it->second, ",")) {
             const bool npc = entry.find("NPC") != std::string::npos;
             const std::size_t colon = entry.find(':');
             const std::string id =
                 entry.substr(entry.find_first_of("0123456789"), colon - entry.find_first_of("0123456789"));
             const std::string range = entry.substr(colon + 1);
             const std::size_t dash = range.find('-');
-            const int from = std::atoi(range.c_str());
-            const int to = dash == std::string::npos ? from : std::atoi(range.c_str() + dash + 1);
+            const int from = decimal::leading(range);
+            const int to = dash == std::string::npos ? from : decimal::leading(range.substr(dash + 1));
             for (int n = from; n <= to; ++n)
                 names.push_back((npc ? "images/npc/NPC_" : "images/ai/monster/") + id + "_" +
                                 std::to_string(n) + ".plist");

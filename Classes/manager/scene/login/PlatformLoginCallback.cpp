@@ -8,8 +8,10 @@
 #include <iterator>
 
 #include "common/Event/EventInterface.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/SDK_Tlatform.h"
+#include "common/utils/Separated.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
 #include "engine/base/Log.h"
@@ -70,7 +72,7 @@ void store(Slot slot, const std::string& value) {
         pf_wexo_payTokan = value;
         break;
     case Slot::AccountKind:
-        DataManager::getInstance()->zelqAccount = std::atoi(value.c_str()) == 1;
+        DataManager::getInstance()->zelqAccount = decimal::leading(value) == 1;
         break;
     case Slot::Mid:
         pf_wexo_MID = value;
@@ -101,23 +103,15 @@ void raise(int eventId, int value) {
 }
 
 int intField(const std::vector<std::string>& fields, std::size_t index) {
-    return index < fields.size() ? std::atoi(fields[index].c_str()) : 0;
+    return index < fields.size() ? decimal::leading(fields[index]) : 0;
 }
 
 } // namespace
 
 std::vector<std::string> splitFields(const std::string& text) {
-    std::vector<std::string> fields;
     if (text.empty())
-        return fields;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(';', start);
-        fields.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos)
-            return fields;
-        start = end + 1;
-    }
+        return {};
+    return separated::all(text, ';');
 }
 
 void onLoginResult(const std::string& result) {
@@ -127,7 +121,7 @@ void onLoginResult(const std::string& result) {
         const std::vector<std::string> fields = splitFields(result);
         if (fields.empty())
             return;
-        const int code = std::atoi(fields[0].c_str());
+        const int code = decimal::leading(fields[0]);
         switch (code) {
         case 0:
             engine::log("shibai....");

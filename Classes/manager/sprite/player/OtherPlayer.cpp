@@ -1,11 +1,11 @@
 #include "manager/sprite/player/OtherPlayer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <initializer_list>
 #include <iterator>
 
 #include "common/custom/ui/CustomData.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Utils.h"
 #include "data/map/NetBuffData.h"
 #include "data/vip/VipData.h"
@@ -130,7 +130,7 @@ void OtherPlayer::initPlayer(OtherPlayerData* record) {
             auto* pair = dynamic_cast<engine::Array*>(entry);
             auto* text =
                 pair && pair->count() > 0 ? dynamic_cast<engine::String*>(pair->objectAtIndex(0)) : nullptr;
-            const int code = text ? std::atoi(text->getCString()) : 0;
+            const int code = text ? decimal::leading(text->getCString()) : 0;
             if (VipData::isVipLevelCode(code))
                 setVIPLevel(code);
         }

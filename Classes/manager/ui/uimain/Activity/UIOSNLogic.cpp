@@ -6,6 +6,7 @@
 
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/ReportingCall.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -31,11 +32,7 @@ int intOf(engine::Ref* object) {
 
 // A whole decimal number, bounded; anything else reads as 0.
 int boundedInt(const std::string& text) {
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
-        return 0;
-    return static_cast<int>(std::max<long>(-2147483647L, std::min<long>(2147483647L, value)));
+    return std::max(-INT_MAX, decimal::leading(text));
 }
 
 std::string goodName(int id) {

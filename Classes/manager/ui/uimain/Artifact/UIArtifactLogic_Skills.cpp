@@ -1,16 +1,15 @@
 // The artifact window's logic: the artifact page with the treasure's three
 // skills, the attribute sub-page and the feed sub-page.
 #include <algorithm>
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 #include "Packets/Cimelia/CGCimeliaArtifactInfoReq.h"
 #include "Packets/Cimelia/CGCimeliaArtifactReq.h"
 #include "Packets/Cimelia/GCCimeliaArtifactResp.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "db/DBManager.h"
@@ -78,13 +77,13 @@ std::string showSkillIcon(CCSpriteButton* icon, int skillId) {
 // none or below 1, the owned count above it (overflow counts as above);
 // `cut` tells whether the count is not the number typed.
 int feedCountOf(const std::string& text, int owned, bool* cut) {
-    errno = 0;
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    const bool above = errno == ERANGE ? value > 0 : value > owned;
+    // A number past the int range reads as INT_MAX, so it counts as above.
+    const int value = decimal::leading(text);
+    const bool above = value > owned;
     *cut = value < 1 || above;
     if (value < 1)
         return 0;
-    return above ? std::max(owned, 0) : static_cast<int>(value);
+    return above ? std::max(owned, 0) : value;
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "common/Animation/AnimationInterface.h"
 #include "common/Event/EventInterface.h"
 #include "common/UIWindow/ReportingCall.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "data/DataManager.h"
 #include "data/Helper/HelperData.h"
 #include "data/Helper/HelperPacket.h"
@@ -397,10 +399,9 @@ void UIRiseOrderLogic::InitUIRiseOrderTips() {
         if (!reward)
             return true;
         // "id*count"; without a count the item shows with 0.
-        const std::string& item = reward->m_strReward;
-        const std::size_t star = item.find('*');
-        const int itemId = std::atoi(item.substr(0, star).c_str());
-        const int count = star == std::string::npos ? 0 : std::atoi(item.c_str() + star + 1);
+        const std::vector<std::string> item = separated::all(reward->m_strReward, '*');
+        const int itemId = decimal::leading(item[0]);
+        const int count = item.size() > 1 ? decimal::leading(item[1]) : 0;
         if (UIItemActionClick* slot = m_pTipsPopup->getItem())
             slot->initView(itemId, count, nullptr, nullptr, nullptr, 0);
         setText(m_pTipsPopup->getText(0), reward->m_strText4);

@@ -10,6 +10,7 @@
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -537,15 +538,7 @@ void HerbalGardenLogic::onClickButtonCallBack_HBBuyCloseBtn(engine::Ref*, engine
 }
 
 int HerbalGardenLogic::clampedCount(const std::string& text, int largest) {
-    long long value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = std::min<long long>(value * 10 + (c - '0'), largest);
-    }
-    if (value < 1)
-        return 1;
-    return static_cast<int>(std::min<long long>(value, largest));
+    return std::max(1, decimal::amount(text, largest));
 }
 
 void HerbalGardenLogic::editBoxEditingDidBegin(engine::EditBox*) {}

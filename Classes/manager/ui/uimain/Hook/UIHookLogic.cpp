@@ -1,9 +1,7 @@
 #include "manager/ui/uimain/Hook/UIHookLogic.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "Packets/PK/CGGuaJi.h"
@@ -11,6 +9,7 @@
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/custom/ui/CheckImages.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -172,11 +171,9 @@ void UIHookLogic::applyTypedCount() {
     CustomEditBox* box = m_pStart ? m_pStart->getCountBox() : nullptr;
     if (!box)
         return;
-    // strtoll reads leading digits (0 for none) and saturates; the count is
-    // then kept between 1 and the charms the bag holds.
-    const long long typed = std::strtoll(box->getText().c_str(), nullptr, 10);
-    const long long atLeastOne = std::max(typed, 1LL);
-    m_nGuaJiFuCount = static_cast<int>(std::min<long long>(atLeastOne, std::max(hook::bagCount(kCharm), 0)));
+    // The count is kept between 1 and the charms the bag holds.
+    const int atLeastOne = std::max(decimal::leading(box->getText()), 1);
+    m_nGuaJiFuCount = std::min(atLeastOne, std::max(hook::bagCount(kCharm), 0));
     refreshGuaJiFu();
 }
 

@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/Infomation/UIScrollInformationMail.h"
 
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "db/DBManager.h"
 #include "engine/scene/actions/Actions.h"
@@ -108,16 +109,6 @@ void UIScrollInformationMail::setGoods(int slot, int itemId, int itemCount) {
     }
 }
 
-std::string UIScrollInformationMail::cutText(const std::string& text, std::size_t limit) {
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    // Back off the continuation bytes of a character the limit would split.
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
-}
-
 void UIScrollInformationMail::onPressGoodsHandler(int slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= m_mail.goods.goods.size())
         return;
@@ -125,9 +116,9 @@ void UIScrollInformationMail::onPressGoodsHandler(int slot) {
         return;
     const CGoodsList::CGoods& goods = m_mail.goods.goods[slot];
     m_pInfoLayer4Popup->stopAllActions();
-    m_pInfoLayer4PopupLabel->setString(cutText(DBManager::getInstance()->queryGoodName(goods.itemId) + " * " +
-                                                   std::to_string(goods.itemCount),
-                                               kPopupTextMax));
+    m_pInfoLayer4PopupLabel->setString(utf8::cut(DBManager::getInstance()->queryGoodName(goods.itemId) +
+                                                     " * " + std::to_string(goods.itemCount),
+                                                 kPopupTextMax));
     m_pInfoLayer4PopupLabel->setVisible(true);
     m_pInfoLayer4Popup->setVisible(true);
     m_pInfoLayer4Popup->runAction(engine::Sequence::create(

@@ -48,9 +48,6 @@ public:
     UI_BUTTON_HANDLER(InfoLayer4Btn4)
     UI_BUTTON_HANDLER(InfoLayer4Btn5)
 
-    // `text` cut to at most `limit` bytes without splitting a character.
-    static std::string cutText(const std::string& text, std::size_t limit);
-
     const CEamilList::CEamil& getMail() const { return m_mail; }
     engine::LabelTTF* getName() const { return m_pMailName.get(); }
     engine::LabelTTF* getContent() const { return m_pMailContent.get(); }

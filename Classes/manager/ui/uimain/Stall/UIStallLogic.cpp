@@ -13,6 +13,7 @@
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
@@ -176,21 +177,7 @@ void UIStallLogic::OnReset() {
 }
 
 int UIStallLogic::typedPrice(const std::string& text) {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    long long value = 0;
-    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
-        value = value * 10 + (text[at] - '0');
-        if (value > kMaxPrice) {
-            value = kMaxPrice;
-            break;
-        }
-    }
-    return negative ? 0 : static_cast<int>(value);
+    return decimal::amount(text, kMaxPrice);
 }
 
 int UIStallLogic::onEvent(Events::EventInfo& info) {

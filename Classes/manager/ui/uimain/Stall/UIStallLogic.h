@@ -54,7 +54,8 @@ public:
     // Closes the view, the price popup and the list.
     void closeUI();
 
-    // A price as typed: a whole number, negatives 0, held to 0..kMaxPrice.
+    // A price as typed, read as every amount box reads (decimal::amount),
+    // held to 0..kMaxPrice.
     static int typedPrice(const std::string& text);
 
     void onClickButtonCallBack_UIBCkCloseBtn(engine::Ref* sender, engine::ControlEvent event);

@@ -22,6 +22,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/player/NetPlayerData.h"
@@ -51,16 +52,6 @@ const engine::Colour3B kSelectedRowColour{152, 250, 217};
 
 template <class Message> void send(Message& message) {
     SocketOutputStream::SendPacket(&message);
-}
-
-// At most `limit` bytes, never ending inside a multi-byte character.
-std::string cutText(const std::string& text, std::size_t limit) {
-    if (text.size() <= limit)
-        return text;
-    std::size_t end = limit;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end;
-    return text.substr(0, end);
 }
 
 TeamInformationData* teamStore() {
@@ -391,8 +382,8 @@ void TeamLogic::CreateOtherTeamButtonData(int index, const Packets::OtherTeamlis
         return;
     if (CustomControlButton* button = row->getButton())
         button->setTag(team.m_nTeamID);
-    uiset::text(row->getColumn(0), cutText(team.m_strSecondText, kColumnBytes));
-    uiset::text(row->getColumn(1), cutText(team.m_strFirstText, kColumnBytes));
+    uiset::text(row->getColumn(0), utf8::cut(team.m_strSecondText, kColumnBytes));
+    uiset::text(row->getColumn(1), utf8::cut(team.m_strFirstText, kColumnBytes));
     uiset::text(row->getColumn(2), std::to_string(team.m_nCount));
     uiset::text(row->getColumn(3), std::to_string(team.m_nNumber));
 }
@@ -415,8 +406,8 @@ void TeamLogic::CreateOtherPlayersButtonData(int index,
     uiset::text(row->getColumn(2), Utils::getFactionName(player.m_nSect));
     uiset::text(row->getColumn(3), player.m_strText);
     uiset::text(row->getColumn(4),
-                cutText(player.m_nTeamFlag == 1 ? player.m_strTeamText : Language::GetText(kNoTeamText),
-                        kColumnBytes));
+                utf8::cut(player.m_nTeamFlag == 1 ? player.m_strTeamText : Language::GetText(kNoTeamText),
+                          kColumnBytes));
 }
 
 void TeamLogic::selectRow(engine::RefPtr<engine::ControlButton>& selected, engine::Ref* sender, int& id) {

@@ -287,10 +287,7 @@ void UIBuyingbusinessLogic::onResult() {
 }
 
 int UIBuyingbusinessLogic::typedAmount(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
-        return 0;
-    // Held to the int range, so a long run of digits cannot wrap.
-    return decimal::leading(text);
+    return decimal::amount(text);
 }
 
 void UIBuyingbusinessLogic::lockTrade() {

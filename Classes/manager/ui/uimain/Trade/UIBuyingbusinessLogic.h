@@ -64,8 +64,8 @@ public:
     engine::IntDictionary* getOwnGoods() const { return m_pOwnGoods.get(); }
     const std::vector<CTradeGoodsList::CTradeGoods>& getPartnerGoods() const { return m_vecPartnerGoods; }
 
-    // The amount a money box holds: a whole number held to the int range; a
-    // non-number or a negative counts as 0.
+    // The amount a money box holds, read as every amount box reads
+    // (decimal::amount): a non-number or a negative counts as 0.
     static int typedAmount(const std::string& text);
 
 private:

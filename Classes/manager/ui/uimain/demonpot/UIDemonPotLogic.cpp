@@ -8,7 +8,9 @@
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
@@ -77,46 +79,17 @@ struct Materials {
     int monster;
 };
 
-bool parseField(const std::string& text, int& value) {
-    if (text.empty() || text.size() > 10)
-        return false;
-    for (char c : text)
-        if (c < '0' || c > '9')
-            return false;
-    const long long parsed = std::strtoll(text.c_str(), nullptr, 10);
-    if (parsed > 0x7fffffffLL)
-        return false;
-    value = static_cast<int>(parsed);
-    return true;
-}
-
-std::vector<std::string> cut(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t at = text.find(separator, start);
-        if (at == std::string::npos) {
-            if (start < text.size())
-                parts.push_back(text.substr(start));
-            break;
-        }
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    return parts;
-}
-
 bool parseMaterials(const std::string& text, Materials& out) {
-    const std::vector<std::string> segments = cut(text, ',');
+    const std::vector<std::string> segments = separated::all(text, ',');
     if (segments.size() != 3)
         return false;
     for (std::size_t k = 0; k < 3; ++k) {
-        const std::vector<std::string> fields = cut(segments[k], '#');
-        if (fields.size() != 3 || !parseField(fields[0], out.goods[k]) ||
-            !parseField(fields[1], out.required[k]))
+        const std::vector<std::string> fields = separated::all(segments[k], '#');
+        if (fields.size() != 3 || !decimal::whole(fields[0], out.goods[k]) ||
+            !decimal::whole(fields[1], out.required[k]))
             return false;
         int monster = 0;
-        if (!parseField(fields[2], monster))
+        if (!decimal::whole(fields[2], monster))
             return false;
         if (k == 0)
             out.monster = monster;

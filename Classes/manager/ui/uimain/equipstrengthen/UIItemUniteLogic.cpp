@@ -1,11 +1,11 @@
 #include "manager/ui/uimain/equipstrengthen/UIItemUniteLogic.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 
 #include "Packets/equipstrengthen/CGItemUnite.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
@@ -43,14 +43,7 @@ void enable(CCSpriteButton* button, bool on) {
 // The typed count as a number of stones: digits only (a sign allowed), else 0;
 // a number too large for an int counts as very large.
 int typedStones(const std::string& text) {
-    errno = 0;
-    char* end = nullptr;
-    const long value = std::strtol(text.c_str(), &end, 10);
-    if (end == text.c_str())
-        return 0;
-    if (errno == ERANGE || value > UIItemUniteLogic::kMaxStones)
-        return value < 0 ? 0 : UIItemUniteLogic::kMaxStones + 1;
-    return value < 0 ? 0 : static_cast<int>(value);
+    return decimal::amount(text, UIItemUniteLogic::kMaxStones + 1);
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "manager/ui/uimain/faction/UIFactionDonate.h"
 
-#include <cctype>
 #include <limits>
 
 #include "common/UIWindow/ReportingCall.h"
+#include "common/utils/Decimal.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
 #include "data/GoodsData.h"
@@ -24,21 +24,6 @@ constexpr int64_t kAmountMax = std::numeric_limits<int32_t>::max();
 
 int64_t clampAmount(int64_t amount) {
     return amount < 0 ? 0 : amount > kAmountMax ? kAmountMax : amount;
-}
-
-// The leading decimal number of the text (blanks and a sign allowed before
-// it), 0 when there is none; long input saturates instead of wrapping.
-int64_t leadingNumber(const std::string& text) {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    int64_t value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        value = value > kAmountMax ? value : value * 10 + (text[i] - '0');
-    return negative ? -value : value;
 }
 
 template <class Listener> void listenWhile(bool shown, int event, Listener* logic) {
@@ -173,7 +158,7 @@ int UIFactionDonateCopperLogic::getPlayerMoney() const {
 }
 
 void UIFactionDonateCopperLogic::editBoxReturn(const std::string& text) {
-    m_nAmount = clampAmount(leadingNumber(text));
+    m_nAmount = decimal::amount(text);
     updateInputMoney();
 }
 

@@ -1,8 +1,5 @@
 #include "manager/ui/uimain/faction/UIFactionRecruitCondition.h"
 
-#include <cctype>
-#include <string_view>
-
 #include "common/UIWindow/ReportingCall.h"
 #include "common/utils/Decimal.h"
 #include "data/faction/FactionPacket.h"
@@ -12,14 +9,6 @@ UI_LAYOUT_CREATE(UIFactionRecruitCondition)
 namespace {
 
 constexpr const char* kLogicSource = "Classes/manager/ui/uimain/faction/UIFactionRecruitConditionLogic";
-
-// The decimal number the text starts with after any blanks.
-int typedNumber(const std::string& text) {
-    std::string_view rest(text);
-    while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.front())))
-        rest.remove_prefix(1);
-    return decimal::leading(rest);
-}
 
 } // namespace
 
@@ -169,7 +158,7 @@ void UIFactionRecruitConditionLogic::updateUI() {
 }
 
 void UIFactionRecruitConditionLogic::editBoxReturn(const std::string& text) {
-    m_nLevel = typedNumber(text);
+    m_nLevel = decimal::leading(text);
     updateUI();
 }
 

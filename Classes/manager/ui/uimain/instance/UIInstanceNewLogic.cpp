@@ -12,6 +12,7 @@
 #include "Packets/instance/GCInstanceSweep.h"
 #include "common/Packet/SocketIOStream.h"
 #include "common/UIShowMsg/UIShowMsg.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -308,8 +309,8 @@ void UIInstanceNewLogic::selectLeft(int index) {
         Utils::split(reward, "*", parts);
         UIItemActionClick* slot = panel->getReward();
         if (parts.size() >= 2 && slot) {
-            slot->setItemIconByItemID(std::atoi(parts[0].c_str()));
-            slot->setItemNum(std::atoi(parts[1].c_str()));
+            slot->setItemIconByItemID(decimal::leading(parts[0]));
+            slot->setItemNum(decimal::leading(parts[1]));
         }
     });
 }

@@ -1,11 +1,11 @@
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Packets/instance/CGInstanceAcceptReward.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -50,8 +50,8 @@ void UIInstanceReward::showReward(int milliseconds, int number) {
     DataManager* data = DataManager::getInstance();
     Utils::split(data->getInstanceReward(), "*", parts);
     if (parts.size() >= 2) {
-        const int itemID = std::atoi(parts[0].c_str());
-        int count = std::atoi(parts[1].c_str());
+        const int itemID = decimal::leading(parts[0]);
+        int count = decimal::leading(parts[1]);
         const PlayerBaseAttribute* player = data->getPlayerBaseAttribute();
         if (player && player->m_uVipLevel != 0)
             count *= 2;

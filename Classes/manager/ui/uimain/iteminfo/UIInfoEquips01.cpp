@@ -1,6 +1,5 @@
 #include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -8,6 +7,7 @@
 #include "common/utils/Language.h"
 #include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/GoodsItem.h"
 #include "data/equip/EquipDynamicInfo.h"
@@ -68,18 +68,6 @@ void place(engine::Sprite* node, int y, const engine::Colour3B& colour) {
     node->setVisible(true);
 }
 
-std::vector<std::string> pieces(const std::string& text, const char* separator) {
-    std::vector<std::string> list;
-    Utils::split(text, separator, list);
-    return list;
-}
-
-std::vector<int> numbers(const std::string& entry) {
-    std::vector<int> list;
-    for (const std::string& piece : pieces(entry, ","))
-        list.push_back(std::atoi(piece.c_str()));
-    return list;
-}
 } // namespace
 
 const EquipQuality& equipQualityOf(int grade) {
@@ -188,15 +176,15 @@ void UIScrollInfoEquips01::refreshUI(const EquipCmpParam* param) {
     uiset::text(m_pUIInfoEquipDurable.get(), std::to_string(info.value4) + "/" + std::to_string(info.value5));
 
     // Every entry is a star, whatever it holds.
-    const int strengthen = static_cast<int>(pieces(info.strengthenText, ",").size());
+    const int strengthen = static_cast<int>(separated::nonEmpty(info.strengthenText, ",").size());
     uiset::text(m_pUIInfoEquipStrengthenlevel.get(), std::to_string(strengthen));
     for (int k = 0; k < kStars; ++k)
         uiset::shown(m_stars[k].get(), strengthen >= k + 1);
 
     // Only the first base entry: type, value, bonus, extra. A short one
     // leaves no line of the previous piece behind.
-    const std::vector<std::string> base = pieces(info.attributeText, ";");
-    const std::vector<int> first = base.empty() ? std::vector<int>{} : numbers(base.front());
+    const std::vector<std::vector<int>> base = separated::attributeGroups(info.attributeText);
+    const std::vector<int> first = base.empty() ? std::vector<int>{} : base.front();
     const bool hasBase = first.size() >= 4;
     uiset::text(m_pUIInfoEquipEffect1.get(), hasBase ? Utils::getEquipName(first[0]) : "");
     uiset::text(m_pUIInfoEquipEffect1Num1.get(), hasBase ? std::to_string(first[1] + first[2]) : "");
@@ -216,7 +204,7 @@ void UIScrollInfoEquips01::refreshUI(const EquipCmpParam* param) {
 
 int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engine::Colour3B& colour,
                                         int y0) {
-    const std::vector<std::string> entries = pieces(info.appendText, ";");
+    const std::vector<std::vector<int>> entries = separated::attributeGroups(info.appendText);
     engine::Node* header = m_pUIInfoEquipAddeffectflag.get();
     const auto hide = [this](int r) { hideRow(r, m_addNames, m_addValues, m_addLimitCaptions, m_addLimits); };
     if (entries.empty()) {
@@ -229,8 +217,7 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
     uiset::shown(header, true);
     int y = y0 - kAppendedFirstRowGap;
     for (int r = 0; r < kAppended; ++r) {
-        const std::vector<int> entry =
-            r < static_cast<int>(entries.size()) ? numbers(entries[r]) : std::vector<int>{};
+        const std::vector<int> entry = r < static_cast<int>(entries.size()) ? entries[r] : std::vector<int>{};
         if (entry.size() < 4) {
             hide(r);
             if (r == 0)
@@ -256,7 +243,7 @@ int UIScrollInfoEquips01::placeAppended(const EquipDynamicInfo& info, const engi
 }
 
 int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::Colour3B& colour, int y) {
-    const std::vector<std::string> entries = pieces(info.inlayText, ";");
+    const std::vector<std::vector<int>> entries = separated::attributeGroups(info.inlayText);
     engine::Node* header = m_pUIInfoEquipGems.get();
     const auto hide = [this](int r) { hideRow(r, m_gemNames, m_gemIcons, m_gemEffects, m_gemValues); };
     if (entries.empty()) {
@@ -270,8 +257,7 @@ int UIScrollInfoEquips01::placeGems(const EquipDynamicInfo& info, const engine::
     int free = y - kGemFirstRowGap;
     DBManager* db = DBManager::getInstance();
     for (int r = 0; r < kGems; ++r) {
-        const std::vector<int> entry =
-            r < static_cast<int>(entries.size()) ? numbers(entries[r]) : std::vector<int>{};
+        const std::vector<int> entry = r < static_cast<int>(entries.size()) ? entries[r] : std::vector<int>{};
         if (entry.size() < 3) {
             hide(r);
             if (r == 0)

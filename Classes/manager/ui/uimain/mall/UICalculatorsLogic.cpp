@@ -1,6 +1,7 @@
 #include "manager/ui/uimain/mall/UICalculatorsLogic.h"
 
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Create.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
@@ -40,14 +41,9 @@ void UICalculatorsLogic::addString(const std::string& text) {
 }
 
 void UICalculatorsLogic::cutString() {
-    // Remove one whole UTF-8 character: its continuation bytes (10xxxxxx) and
-    // the lead byte before them, so the text handed back never breaks a character.
-    std::size_t end = m_strText.size();
-    while (end > 0 && (static_cast<unsigned char>(m_strText[end - 1]) & 0xC0) == 0x80)
-        --end;
-    if (end > 0)
-        --end;
-    m_strText.erase(end);
+    // Remove one whole UTF-8 character, so the text handed back never breaks one.
+    if (!m_strText.empty())
+        m_strText = utf8::cut(m_strText, m_strText.size() - 1);
     show();
 }
 

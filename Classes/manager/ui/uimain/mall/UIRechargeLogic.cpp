@@ -1,13 +1,13 @@
 #include "manager/ui/uimain/mall/UIRechargeLogic.h"
 
 #include <climits>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Packets/Shop/CGVipGiftGet.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -205,10 +205,10 @@ void UIRechargeLogic::fillGift() {
         setShown(label, shown);
         if (!shown)
             continue;
-        const int id = std::atoi(parts[0].c_str());
+        const int id = decimal::leading(parts[0]);
         if (content) {
             content->setItemIconByItemID(id);
-            content->setItemNum(std::atoi(parts[1].c_str()));
+            content->setItemNum(decimal::leading(parts[1]));
         }
         setText(label, db ? db->queryGoodName(id) : std::string());
     }

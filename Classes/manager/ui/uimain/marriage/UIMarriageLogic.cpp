@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "Packets/Marriage/MarriageReplies.h"
@@ -12,9 +13,11 @@
 #include "Packets/scene/TOS/CGPlayerAttributeInfo.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
@@ -633,18 +636,12 @@ void showAttributes(const std::string& list, const std::array<engine::LabelTTF*,
     for (engine::LabelTTF* label : labels)
         uiset::text(label, std::string());
     std::size_t shown = 0;
-    std::size_t begin = 0;
-    while (begin <= list.size()) {
-        std::size_t end = list.find(';', begin);
-        if (end == std::string::npos)
-            end = list.size();
-        const std::string entry = list.substr(begin, end - begin);
-        begin = end + 1;
+    for (const std::string& entry : separated::nonEmpty(list, ";")) {
         const std::size_t comma = entry.find(',');
-        // An empty or unpaired entry (a trailing ";") names no attribute.
+        // An unpaired entry names no attribute.
         if (comma == std::string::npos)
             continue;
-        const int type = std::atoi(entry.substr(0, comma).c_str());
+        const int type = decimal::leading(std::string_view(entry).substr(0, comma));
         const std::string value = entry.substr(comma + 1);
         char line[256];
         std::snprintf(line, sizeof line, "%s +%s", LanguageEx::GetItemAttributeName(type).c_str(),

@@ -1,8 +1,6 @@
 #include "manager/ui/uimain/package/UIPackageSplitLogic.h"
 
-#include <climits>
-#include <cstdlib>
-
+#include "common/utils/Decimal.h"
 #include "data/item/ItemPacket.h"
 #include "manager/ui/uimain/package/UIPackageSplit.h"
 
@@ -41,10 +39,7 @@ void UIPackageSplitLogic::changeSplitNum(int number) {
 }
 
 void UIPackageSplitLogic::changeSplitNum(const std::string& text) {
-    // strtoll stops at the first letter and saturates beyond 64 bits.
-    const long long typed = std::strtoll(text.c_str(), nullptr, 10);
-    const long long bounded = typed > INT_MAX ? INT_MAX : typed < INT_MIN ? INT_MIN : typed;
-    changeSplitNum(static_cast<int>(bounded));
+    changeSplitNum(decimal::leading(text));
 }
 
 void UIPackageSplitLogic::hideUI() {

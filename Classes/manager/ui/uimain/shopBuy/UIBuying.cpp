@@ -1,12 +1,12 @@
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "Packets/Shop/CGShopItemBuy.h"
 #include "common/Event/CallbackEventID.h"
 #include "common/Event/EventInterface.h"
 #include "common/Packet/SocketIOStream.h"
+#include "common/utils/Decimal.h"
 #include "common/utils/Language.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
@@ -143,14 +143,12 @@ void UIBuying::updateBuying() {
 }
 
 int UIBuying::countOfText(const std::string& text) const {
-    char* end = nullptr;
-    const long long value = std::strtoll(text.c_str(), &end, 10);
-    long long count = end == text.c_str() ? 0 : value;
+    int count = decimal::leading(text);
     if (count < 1)
         count = 1;
     if (m_nMaxCount != 0 && count > m_nMaxCount)
         count = m_nMaxCount;
-    return static_cast<int>(count);
+    return count;
 }
 
 void UIBuying::changeCount(int count) {

@@ -1,9 +1,10 @@
 #include "manager/ui/uimain/storehouse/UIMoneyDeposit.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
-#include <cstdlib>
 
+#include "common/utils/Decimal.h"
 #include "data/DataManager.h"
 #include "data/item/ItemPacket.h"
 #include "data/player/PlayerBaseAttribute.h"
@@ -21,18 +22,6 @@ PlayerBaseAttribute* playerAttributes() {
 bool allDigits(const std::string& text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The leading integer of a text, saturated at the ends of the 64-bit range
-// (a text without one reads 0).
-int64_t leadingInteger(const std::string& text) {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int64_t>(value);
-}
-
-// The amount a text stands for, kept within 0 and the limit.
-int64_t amountWithin(const std::string& text, int64_t limit) {
-    return std::clamp<int64_t>(leadingInteger(text), 0, std::max<int64_t>(limit, 0));
 }
 
 void setAmount(engine::EditBox* box, int64_t amount) {
@@ -82,8 +71,8 @@ void UIMoneyDeposit::editBoxReturn(engine::EditBox* editBox) {
     if (!editBox)
         return;
     const std::string text = editBox->getText();
-    const int64_t typed = leadingInteger(text);
-    int64_t limit = INT64_MAX;
+    const int typed = decimal::leading(text);
+    int limit = INT_MAX;
     const bool bagSide = editBox == m_pMoneyDepositInputPackageMoney.get();
     const bool storeSide = editBox == m_pMoneyDepositInputStoreMoney.get();
     if (bagSide || storeSide) {
@@ -94,7 +83,7 @@ void UIMoneyDeposit::editBoxReturn(engine::EditBox* editBox) {
     } else {
         engine::log("editBoxReturn");
     }
-    const int64_t amount = amountWithin(text, limit);
+    const int amount = decimal::amount(text, limit);
     if (!(allDigits(text) && typed == amount))
         setAmount(editBox, amount);
 }
@@ -130,12 +119,13 @@ void UIMoneyDeposit::onClickButtonCallBack_MoneyDepositConfirm(engine::Ref* /*se
     if (!attributes)
         engine::log("onClickButtonCallBack_MoneyDepositConfirm");
     // Each side moves at most the money it holds; only the difference goes.
-    const int64_t in = attributes && m_pMoneyDepositInputPackageMoney
-                           ? amountWithin(m_pMoneyDepositInputPackageMoney->getText(), attributes->m_nCopper)
-                           : 0;
+    const int64_t in =
+        attributes && m_pMoneyDepositInputPackageMoney
+            ? decimal::amount(m_pMoneyDepositInputPackageMoney->getText(), attributes->m_nCopper)
+            : 0;
     const int64_t out =
         attributes && m_pMoneyDepositInputStoreMoney
-            ? amountWithin(m_pMoneyDepositInputStoreMoney->getText(), attributes->m_nStoreMoney)
+            ? decimal::amount(m_pMoneyDepositInputStoreMoney->getText(), attributes->m_nStoreMoney)
             : 0;
     const int64_t difference = in - out;
     if (difference >= 1)

@@ -1,9 +1,8 @@
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <string>
 
+#include "common/utils/Decimal.h"
 #include "engine/scene/Touch.h"
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/PropertyActions.h"
@@ -65,13 +64,12 @@ void UICurrentlyMap::onNodeLoaded(engine::Node* /*node*/, engine::NodeLoader* /*
 
 int UICurrentlyMap::clampCoordinate(const std::string& text) {
     // Text that is no number reads as 0; huge numbers saturate before the clamp.
-    errno = 0;
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    const int value = decimal::leading(text);
     if (value <= 0)
         return 0;
     if (value > UIMapLogic::kGridMax - 1)
         return UIMapLogic::kGridMax;
-    return static_cast<int>(value);
+    return value;
 }
 
 void UICurrentlyMap::editBoxEditingDidEnd(engine::EditBox* editBox) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <new>
-#include <sstream>
 #include <utility>
 
 #include "Packets/Item/CGInlayGem.h"
@@ -24,6 +23,7 @@
 #include "common/utils/Language.h"
 #include "common/utils/LanguageEx.h"
 #include "common/utils/MyAssert.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
@@ -665,22 +665,12 @@ void showEquipment(UIItemAction* slot, BaseGoods* goods) {
     slot->setEffectEquipColor(goods->getQuality());
 }
 
-// The numbers of each non-empty ";" entry of an attribute text, split at
-// ","; only the first entries up to `limit` are kept.
-std::vector<std::vector<long>> attributeEntries(const std::string& text, std::size_t limit) {
-    std::vector<std::vector<long>> entries;
-    std::stringstream parts(text);
-    std::string part;
-    while (entries.size() < limit && std::getline(parts, part, ';')) {
-        if (part.empty())
-            continue;
-        std::vector<long> numbers;
-        std::stringstream pieces(part);
-        std::string piece;
-        while (std::getline(pieces, piece, ','))
-            numbers.push_back(std::strtol(piece.c_str(), nullptr, 10));
-        entries.push_back(std::move(numbers));
-    }
+// The entries of an attribute text; only the first entries up to `limit`
+// are kept.
+std::vector<std::vector<int>> attributeEntries(const std::string& text, std::size_t limit) {
+    std::vector<std::vector<int>> entries = separated::attributeGroups(text);
+    if (entries.size() > limit)
+        entries.resize(limit);
     return entries;
 }
 
@@ -883,7 +873,7 @@ void UIEquipStrengthNewLogic::onClickButtonCallBack_ESL4Btn5(engine::Ref*, engin
 
 void UIEquipStrengthNewLogic::setLayerPropery(const std::string& property, const std::string& /*other*/) {
     guard("setLayerPropery", [&] {
-        std::vector<std::vector<long>> lines = attributeEntries(property, kAttributeEntries);
+        std::vector<std::vector<int>> lines = attributeEntries(property, kAttributeEntries);
         // Entries too short to be a line are not shown.
         for (auto& line : lines)
             if (line.size() < 4)
@@ -1069,7 +1059,7 @@ void UIEquipStrengthNewLogic::changeShuXin(const std::string& before, const std:
         for (bool side : {false, true}) {
             const auto entries = attributeEntries(side ? after : before, kAttributeEntries);
             for (std::size_t k = 0; k < entries.size(); ++k) {
-                const std::vector<long>& entry = entries[k];
+                const std::vector<int>& entry = entries[k];
                 const UIEquipStrengthPopup1::Placement* at = UIEquipStrengthPopup1::placement(side, k);
                 if (entry.size() < 2 || !at)
                     continue;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <sstream>
 #include <vector>
 
 #include "Packets/Shop/CGShopItemInfo.h"
@@ -17,6 +15,7 @@
 #include "common/Packet/SocketIOStream.h"
 #include "common/utils/Language.h"
 #include "common/utils/LanguageEx.h"
+#include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
 #include "data/BaseGoods.h"
 #include "data/DataManager.h"
@@ -147,24 +146,6 @@ void hideTaggedChildren(engine::Node* page, int lastTag) {
         return;
     for (int tag = 1; tag <= lastTag; ++tag)
         uiset::shown(page->getChildByTag(tag), false);
-}
-
-// The numbers of each non-empty ";" entry of an attribute text.
-std::vector<std::vector<int>> attributeEntries(const std::string& text) {
-    std::vector<std::vector<int>> entries;
-    std::stringstream parts(text);
-    std::string part;
-    while (std::getline(parts, part, ';')) {
-        if (part.empty())
-            continue;
-        std::vector<int> numbers;
-        std::stringstream pieces(part);
-        std::string piece;
-        while (std::getline(pieces, piece, ','))
-            numbers.push_back(static_cast<int>(std::strtol(piece.c_str(), nullptr, 10)));
-        entries.push_back(std::move(numbers));
-    }
-    return entries;
 }
 
 void sendPropertyReset(BaseGoods* goods, int8_t mode, const std::string& locks) {
@@ -807,7 +788,7 @@ void UIEquipStrengLogic::setLayerPropery(const std::string& property, const std:
     engine::log("setLayerPropery:%s:::%s", property.c_str(), other.c_str());
     if (!m_pWindow)
         return;
-    const auto entries = attributeEntries(property);
+    const auto entries = separated::attributeGroups(property);
     if (m_nShownPage == 2) {
         UIEquipStrengthLayer2* page = m_pWindow->getLayer2();
         if (!page)
@@ -866,7 +847,7 @@ void UIEquipStrengLogic::setEquipStrengthPopup(Events::EventInfo& info) {
         auto* text = payload ? static_cast<engine::String*>(payload->pParam[after ? 3 : 2]) : nullptr;
         if (!text)
             continue;
-        const auto entries = attributeEntries(text->getString());
+        const auto entries = separated::attributeGroups(text->getString());
         for (std::size_t k = 0; k < std::min(entries.size(), kShownEntries); ++k) {
             const std::vector<int>& entry = entries[k];
             const UIEquipStrengthPopup1::Placement* at =
