@@ -417,3 +417,15 @@ TEST_F(GardenWindowTest, ThePharmacistBarHoldsOnlyForLevelsOfTheTable) {
     for (const Case& c : {Case{50, 100, 0.5f}, Case{10, 0, 0.0f}, Case{10, -5, 0.0f}, Case{300, 200, 1.5f}})
         EXPECT_FLOAT_EQ(HerbalGardenLogic::stripScale(c.exp, c.need), c.scale) << c.exp << "/" << c.need;
 }
+
+// The garden's number boxes read their leading digits only, unlike the other
+// amount boxes: a blank or a sign first gives no number, raised to 1.
+TEST(GardenCounts, TypedCountsTakeLeadingDigitsRaisedToOneAndLoweredToTheLargest) {
+    const struct {
+        const char* typed;
+        int count;
+    } cases[] = {{"12", 12}, {"12abc", 12}, {" 12", 1},  {"+5", 1},          {"-3", 1},
+                 {"", 1},    {"0", 1},      {"150", 99}, {"99999999999", 99}};
+    for (const auto& each : cases)
+        EXPECT_EQ(HerbalGardenLogic::clampedCount(each.typed, 99), each.count) << '"' << each.typed << '"';
+}

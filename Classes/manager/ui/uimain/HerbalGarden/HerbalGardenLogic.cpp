@@ -538,7 +538,10 @@ void HerbalGardenLogic::onClickButtonCallBack_HBBuyCloseBtn(engine::Ref*, engine
 }
 
 int HerbalGardenLogic::clampedCount(const std::string& text, int largest) {
-    return std::max(1, decimal::amount(text, largest));
+    // The garden's boxes take the leading digits only: a blank or a sign first
+    // reads as no number, which the count then raises to 1.
+    const bool digitFirst = !text.empty() && text[0] >= '0' && text[0] <= '9';
+    return std::max(1, digitFirst ? decimal::amount(text, largest) : 0);
 }
 
 void HerbalGardenLogic::editBoxEditingDidBegin(engine::EditBox*) {}

@@ -154,8 +154,8 @@ public:
     void editBoxTextChanged(engine::EditBox* editBox, const std::string& text) override;
     void editBoxReturn(engine::EditBox* editBox) override;
 
-    // An entry's text as a count, read as every amount box reads
-    // (decimal::amount), then raised to 1 and lowered to the largest.
+    // An entry's text as a count: its leading decimal digits (0 when it does
+    // not begin with one), then raised to 1 and lowered to the largest.
     static int clampedCount(const std::string& text, int largest);
     // The pharmacist's progress at a level: the experience the level needs,
     // absent for a level the table does not hold.
