@@ -3,13 +3,12 @@
 // neither the HUD nor the map answers, the window's own controls and its
 // popups do, and the quit box keeps the map's walks away.
 #include <algorithm>
-
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
-#include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "engine/input/TouchDispatcher.h"
