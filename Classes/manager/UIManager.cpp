@@ -223,6 +223,23 @@ bool UIManager::setNodeTouchPriority(engine::Node* node) {
     return false;
 }
 
+bool UIManager::isStackedAfter(const engine::Node* node, const engine::Node* below) const {
+    if (!node)
+        return false;
+    const std::size_t count = m_pUIArray->count();
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < count; ++i)
+        if (m_pUIArray->objectAtIndex(i) == below) {
+            first = i + 1;
+            break;
+        }
+    for (const engine::Node* up = node; up; up = up->getParent())
+        for (std::size_t i = first; i < count; ++i)
+            if (m_pUIArray->objectAtIndex(i) == up)
+                return true;
+    return false;
+}
+
 void UIManager::addUITop(engine::Node* parent, engine::Node* node, bool pin) {
     if (!parent || !node)
         return;

@@ -62,6 +62,9 @@ public:
 
     // The stacked windows, oldest first.
     engine::Array* getUIArray() const { return m_pUIArray.get(); }
+    // Whether `node` is, or lies inside, a window stacked after `below`; with
+    // `below` off the stack, a window anywhere on it.
+    bool isStackedAfter(const engine::Node* node, const engine::Node* below) const;
     engine::Node* getTopUI() const { return m_pTopUI; }
     // The open covering windows, kept by CoverManager.
     engine::Array* getUIList() const { return m_pUIList.get(); }

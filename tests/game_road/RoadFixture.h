@@ -221,6 +221,7 @@ protected:
             m_world->advance(1);
         Java_com_vkrm_engine_GameRenderer_frame(testsupport::Jvm::env(), nullptr);
         lookAtTheCheckScene();
+        afterFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
@@ -302,6 +303,9 @@ protected:
             for (std::size_t i = 0; i < children->count(); ++i)
                 labelsUnder(static_cast<engine::Node*>(children->objectAtIndex(i)), out);
     }
+    // Runs after each frame, for a suite that watches the frames itself.
+    virtual void afterFrame() {}
+
     void lookAtTheCheckScene() {
         CheckScene* check = running<CheckScene>();
         if (!check)
@@ -461,6 +465,9 @@ inline std::vector<std::string> idsOf(const std::vector<std::string>& frames, st
     }
     return names;
 }
+
+// The fixture under the name the suites that derive from it use.
+using RoadBase = Road;
 
 } // namespace
 

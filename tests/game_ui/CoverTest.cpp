@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "UiFixture.h"
+#include "support/TouchClaim.h"
+#include "support/TouchInjector.h"
 
 namespace {
 
@@ -177,6 +179,41 @@ TEST_F(CoverTest, ExistUIPackLooksBelowTheNewestEntry) {
     EXPECT_FALSE(CoverManager::existUIPack());
     play({"+Mall"});
     EXPECT_TRUE(CoverManager::existUIPack());
+}
+
+// Behind the cover: a control of the HUD (1) and a figure of the map (2),
+// each claiming every touch it is asked about. A control added to the mall
+// after it was stacked keeps its own priority, which the dispatcher asks after
+// the cover's.
+TEST_F(CoverTest, TheCoverKeepsTouchesFromWhatLiesBeneathIt) {
+    if (!hud->getParent())
+        GameScene::getRunningGameScene()->addChild(hud);
+    testsupport::TouchClaim* control = testsupport::TouchClaim::create(1);
+    testsupport::TouchClaim* figure = testsupport::TouchClaim::create(2);
+    hud->addChild(control);
+    GameScene::getRunningGameScene()->addChild(figure, -1);
+    const engine::Point middle(640, 360);
+    play({"+Mall"});
+    ASSERT_TRUE(testsupport::hasTouchHandler(gray));
+    testsupport::tap(middle);
+    EXPECT_EQ(control->began + figure->began, 0) << "the cover swallows";
+
+    testsupport::TouchClaim* late = testsupport::TouchClaim::create(3);
+    windows["Mall"]->addChild(late);
+    testsupport::tap(middle);
+    EXPECT_EQ(late->began, 1) << "handed on to the window above the cover";
+    EXPECT_EQ(control->began + figure->began, 0);
+
+    // Moved out of sight, as the guide moves it, the cover covers nothing.
+    const engine::Point placed = gray->getPosition();
+    gray->setPosition(engine::Point(placed.x, 20000));
+    testsupport::tap(middle);
+    EXPECT_EQ(control->began, 1);
+    gray->setPosition(placed);
+    play({"-Mall"});
+    testsupport::tap(middle);
+    EXPECT_EQ(control->began, 2) << "a hidden cover takes nothing";
+    EXPECT_EQ(late->began, 1);
 }
 
 } // namespace

@@ -6,6 +6,11 @@
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "data/GoodsItem.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Touch.h"
+#include "manager/CoverManager.h"
+#include "manager/UIManager.h"
 
 UI_LAYOUT_CREATE(UIScrollInfoItems01)
 UI_LAYOUT_CREATE(UIInfoItems01)
@@ -122,4 +127,87 @@ const UILayoutMembers<UILayerGray>& UILayerGray::layoutMembers() {
 const UILayoutButtons<UILayerGray>& UILayerGray::layoutButtons() {
     static const UILayoutButtons<UILayerGray> rows;
     return rows;
+}
+
+UILayerGray::UILayerGray() {
+    setTouchMode(engine::TouchMode::OneByOne);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+}
+
+bool UILayerGray::isShown() const {
+    for (const engine::Node* up = this; up; up = up->getParent())
+        if (!up->isVisible() || up->getScale() == 0.0f)
+            return false;
+    return true;
+}
+
+bool UILayerGray::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
+    if (!touch || !isShown())
+        return false;
+    // Moved out of sight (the guide moves it away), it covers nothing.
+    const engine::Point local = convertTouchToNodeSpace(touch);
+    const engine::Size& size = getContentSize();
+    if (local.x < 0 || local.y < 0 || local.x >= size.width || local.y >= size.height)
+        return false;
+    std::vector<engine::RefPtr<engine::TargetedTouchHandler>>& handedOn = m_handedOn[touch->getID()];
+    handedOn.clear();
+    engine::TouchDispatcher* dispatcher = engine::Director::getInstance()->getTouchDispatcher();
+    if (!dispatcher)
+        return true;
+    // The dispatcher's order, held for the walk: a handler may close its window.
+    std::vector<engine::RefPtr<engine::TargetedTouchHandler>> handlers;
+    for (engine::Ref* each : dispatcher->getTargetedHandlers()->data())
+        handlers.emplace_back(static_cast<engine::TargetedTouchHandler*>(each));
+    const void* own = engine::delegateKey(static_cast<engine::TargetedTouchDelegate*>(this));
+    engine::Layer* covered = CoverManager::getLastCoveredLayer();
+    UIManager* stack = UIManager::getInstance();
+    bool after = false;
+    for (const engine::RefPtr<engine::TargetedTouchHandler>& handler : handlers) {
+        if (!after) {
+            after = handler->getDelegateKey() == own;
+            continue;
+        }
+        auto* node = dynamic_cast<engine::Node*>(handler->getDelegate());
+        bool above = stack->isStackedAfter(node, this);
+        for (const engine::Node* up = node; up && !above && covered; up = up->getParent())
+            above = up == covered;
+        if (!above || !handler->getDelegate()->ccTouchBegan(touch, event))
+            continue;
+        handedOn.push_back(handler);
+        if (handler->isSwallowsTouches())
+            break;
+    }
+    return true;
+}
+
+void UILayerGray::handOn(engine::Touch* touch, engine::Event* event, engine::TouchPhase phase) {
+    auto found = m_handedOn.find(touch->getID());
+    if (found == m_handedOn.end())
+        return;
+    // Held apart: a handler may close its window, or start another touch.
+    std::vector<engine::RefPtr<engine::TargetedTouchHandler>> handlers = found->second;
+    if (phase != engine::TouchPhase::Moved)
+        m_handedOn.erase(found);
+    for (const engine::RefPtr<engine::TargetedTouchHandler>& handler : handlers) {
+        engine::TargetedTouchDelegate* delegate = handler->getDelegate();
+        if (phase == engine::TouchPhase::Moved)
+            delegate->ccTouchMoved(touch, event);
+        else if (phase == engine::TouchPhase::Ended)
+            delegate->ccTouchEnded(touch, event);
+        else
+            delegate->ccTouchCancelled(touch, event);
+    }
+}
+
+void UILayerGray::ccTouchMoved(engine::Touch* touch, engine::Event* event) {
+    handOn(touch, event, engine::TouchPhase::Moved);
+}
+
+void UILayerGray::ccTouchEnded(engine::Touch* touch, engine::Event* event) {
+    handOn(touch, event, engine::TouchPhase::Ended);
+}
+
+void UILayerGray::ccTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    handOn(touch, event, engine::TouchPhase::Cancelled);
 }

@@ -3,10 +3,15 @@
 // the item's name, icon, job, level, description, task mark, use text,
 // binding and end date, and the grey full-screen backdrop the covering
 // windows show behind them.
+#include <map>
+#include <vector>
+
 #include "common/custom/ui/CCSpriteButton.h"
 #include "engine/base/RefPtr.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/input/TouchHandler.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/LayoutBindings.h"
 #include "engine/ui/ScrollView.h"
@@ -71,12 +76,31 @@ private:
 };
 UI_LAYOUT_LOADER(UIInfoItems01, engine::LayerLoader)
 
-// No bound nodes and no handlers: its look is its layout.
+// No bound nodes and no handlers: its look is its layout. While shown it
+// keeps every touch on its box from what lies beneath it (the HUD, the map,
+// windows stacked before it): it claims and swallows at its place in the UI
+// stack. Controls of the windows stacked after it that registered later than
+// their stacking (rows filled by a late answer) are asked after it by the
+// dispatcher, so it hands such a touch on to them, in dispatch order.
 class UILayerGray : public UILayoutWindow<UILayerGray> {
 public:
     static constexpr const char* kLayoutPath = "20130603/Files/Layer/UILayerGray.ccbi";
     UI_LAYOUT_CREATOR(UILayerGray)
     static const UILayoutMembers<UILayerGray>& layoutMembers();
     static const UILayoutButtons<UILayerGray>& layoutButtons();
+
+    UILayerGray();
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    // Shown on screen: it and every parent visible, none scaled to nothing.
+    bool isShown() const;
+    // A later phase of a claimed touch, to the handlers it was handed on to.
+    void handOn(engine::Touch* touch, engine::Event* event, engine::TouchPhase phase);
+    // The handlers each claimed touch was handed on to, by touch id.
+    std::map<int, std::vector<engine::RefPtr<engine::TargetedTouchHandler>>> m_handedOn;
 };
 UI_LAYOUT_LOADER(UILayerGray, engine::LayerLoader)

@@ -57,6 +57,8 @@ public:
 
     CCSpriteButton* getConfirmBtn() const { return m_pBuyingItemConfirmBtn.get(); }
     CCSpriteButton* getRechargeBtn() const { return m_pBuyingItemRechargeBtn.get(); }
+    CCSpriteButton* getCountUpBtn() const { return m_pBuyingItemScrollRightBtn.get(); }
+    CCSpriteButton* getCloseBtn() const { return m_pBuyingItemCloseBtn.get(); }
     CustomEditBox* getCountBox() const { return m_pBuyingItemTextboxBtn.get(); }
     engine::LabelTTF* getTotalLabel() const { return m_pBuyingItemAmountRate.get(); }
     engine::LabelTTF* getOwnMoneyLabel() const { return m_pBuyingItemOwnMoney.get(); }

@@ -1,0 +1,260 @@
+// Taps in the game scene of the stand-in meadow while windows are open, as a
+// new player makes them: behind a covering window (its gray cover beneath it)
+// neither the HUD nor the map answers, the window's own controls and its
+// popups do, and the quit box keeps the map's walks away.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Packets/Player/CGPlayerTraining.h"
+#include "RoadFixture.h"
+#include "common/custom/ui/CustomEditBox.h"
+#include "common/custom/ui/CustomSpriteButton.h"
+#include "engine/input/TouchDispatcher.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/Guide/UIGuideLogic.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Infomation/UIInformationMail.h"
+#include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
+#include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "tools/standin/StandInWeb.h"
+
+extern "C" jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cls, jint keyCode);
+
+namespace {
+
+constexpr jint kBackKey = 4;
+
+// Counts the touches that get as far as the HUD's own controls and the map:
+// registered last at the HUD controls' priority, it is asked before them, the
+// map's figures and the game scene, and claims nothing.
+struct BehindProbe : engine::Ref, engine::TargetedTouchDelegate {
+    static constexpr int kPriority = 1;
+    int reached = 0;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        ++reached;
+        return false;
+    }
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
+    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+};
+
+class TouchIsolation : public RoadBase {
+protected:
+    // The world goes before the game, as at the end of a run.
+    void TearDown() override {
+        if (m_probe)
+            engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(m_probe.get());
+        m_world = nullptr;
+        m_web.reset();
+        m_standIn.reset();
+        RoadBase::TearDown();
+    }
+
+    // A new role in the meadow, past the first-login cover.
+    void enterTheMeadow() {
+        m_standIn = std::make_unique<standin::StandInWorld>(standin::StandInWorld::Options{});
+        m_web = std::make_unique<standin::StandInWeb>(m_standIn->address());
+        useWebService(m_web->address());
+        m_world = m_standIn.get();
+        ROAD_TO_THE_WORLD();
+        REACH("role creation", m_world->peer().frames().size() >= 3);
+        REACH("random name",
+              loginWindow()->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox") &&
+                  !loginWindow()->getMemberAs<CustomEditBox>("LoginCreateRoleInputbox")->getText().empty());
+        ASSERT_TRUE(tap("LoginCreateRoleBtn6"));
+        REACH("game scene", GameScene::getRunningGameScene() != nullptr);
+        float at[2] = {0, 0};
+        REACH("first-login welcome", locate("guide", at));
+        tapAt(at[0], at[1]);
+        REACH("first-login start", UIGuideLogic::getInstance()->getFirstLoginCover() && locate("guide", at));
+        tapAt(at[0], at[1]);
+        REACH("first-login cover gone",
+              UIGuideLogic::hasInstance() && !UIGuideLogic::getInstance()->getFirstLoginCover());
+        REACH("the meadow's answers", received("CGServerSaveNames"));
+        settle();
+        m_probe = engine::RefPtr<BehindProbe>::adopt(new BehindProbe);
+        engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
+            m_probe.get(), BehindProbe::kPriority, false);
+    }
+
+    static UIMain_0316* layer() { return UIMain_0316::getExistingInstance(); }
+    static UIMainLogic* hud() { return layer()->getUIMainLogic(); }
+    static UIBaseLayer* hosted(const char* name) { return hud()->getHostedWindow(name); }
+    static bool open(const char* name) {
+        UIBaseLayer* window = hosted(name);
+        return window && window->isVisible();
+    }
+    static bool shown(const engine::Node* node) {
+        if (!node)
+            return false;
+        for (; node; node = node->getParent())
+            if (!node->isVisible() || node->getScale() == 0.0f)
+                return false;
+        return true;
+    }
+    template <class T> static T* firstShown(engine::Node* node) {
+        if (!node)
+            return nullptr;
+        if (auto* found = dynamic_cast<T*>(node); found && shown(found))
+            return found;
+        for (engine::Ref* child : node->getChildren()->data())
+            if (T* found = firstShown<T>(static_cast<engine::Node*>(child)))
+                return found;
+        return nullptr;
+    }
+
+    // A finger down and up on the middle of a node that shows.
+    void tapNode(engine::Node* node, const char* what) {
+        ASSERT_TRUE(node && shown(node)) << what << " does not show";
+        const engine::Size size = node->getContentSize();
+        float at[2];
+        ASSERT_TRUE(road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at)) << what;
+        tapAt(at[0], at[1]);
+    }
+    // The meadow beside the own player, where the launcher's script taps it;
+    // while a window hides the map, where it was last seen.
+    void tapTheMap() {
+        locate("map point", m_mapAt);
+        tapAt(m_mapAt[0], m_mapAt[1]);
+    }
+    void pressBack() {
+        Java_com_vkrm_engine_GameRenderer_key(testsupport::Jvm::env(), nullptr, kBackKey);
+        frame();
+    }
+    // Frames enough for deferred stacking, the world's answers and the client's sends.
+    void settle(int frames = 40) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    }
+
+    bool received(const std::string& name) const {
+        const std::vector<std::string> names = idsOf(m_world->peer().frames());
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    // What the world received since a count of its frames, by name.
+    std::vector<std::string> sentSince(std::size_t from) {
+        settle();
+        return idsOf(m_world->peer().frames(), from);
+    }
+    std::size_t sentSoFar() const { return m_world->peer().frames().size(); }
+    int behind() const { return m_probe->reached; }
+    // The meditation button's message, by the name the world gives it.
+    static std::string meditation() {
+        return standin::StandInWorld::messageName(Packets::CGPlayerTraining::PACKET_ID);
+    }
+
+    // The HUD's meditation button (a message to the world) and mail button
+    // (a window), and the map beside the player: none answers.
+    void nothingBehindAnswers(const char* window) {
+        const std::size_t sent = sentSoFar();
+        const int touched = behind();
+        const bool mailOpen = open("UIMail");
+        tapNode(layer()->m_pdazuobutton.get(), "the meditation button");
+        tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+        tapTheMap();
+        const std::vector<std::string> names = sentSince(sent);
+        for (const std::string& name : {meditation(), std::string("CGWalk")})
+            EXPECT_EQ(std::count(names.begin(), names.end(), name), 0) << name << " behind " << window;
+        EXPECT_EQ(open("UIMail"), mailOpen) << "behind " << window;
+        EXPECT_EQ(behind(), touched) << "the map behind " << window;
+        EXPECT_TRUE(open(window));
+    }
+
+    engine::RefPtr<BehindProbe> m_probe;
+    float m_mapAt[2] = {kWidth / 2 + 220, kHeight / 2};
+    std::unique_ptr<standin::StandInWorld> m_standIn;
+    std::unique_ptr<standin::StandInWeb> m_web;
+};
+
+} // namespace
+
+// One road: a process enters the world once.
+TEST_F(TouchIsolation, ATapReachesOnlyTheWindowOnTopAndWhatItLetsThrough) {
+    enterTheMeadow();
+    int touched = behind();
+    tapTheMap();
+    EXPECT_EQ(behind(), touched + 1) << "uncovered, a tap reaches the map";
+
+    // The bag.
+    hud()->onClickButtonCallBack_quickbutton2(nullptr, 0);
+    settle();
+    ASSERT_TRUE(open("UIPackage"));
+    nothingBehindAnswers("UIPackage");
+    hud()->closeAllUI();
+    settle();
+
+    // The mall, then the quick-buy popup over it from a row's buy button: the
+    // popup takes its touches first and the mall stays as it was.
+    hud()->onClickButtonCallBack_MainIconShopBtn(nullptr, 0);
+    settle();
+    ASSERT_TRUE(open("UIMall"));
+    nothingBehindAnswers("UIMall");
+    auto* row = firstShown<UIMallBar>(hosted("UIMall"));
+    ASSERT_TRUE(row);
+    tapNode(firstShown<CustomSpriteButton>(row), "the row's buy button");
+    settle();
+    ASSERT_TRUE(open("UIBuying"));
+    nothingBehindAnswers("UIBuying");
+    auto* buying = dynamic_cast<UIBuying*>(hosted("UIBuying"));
+    ASSERT_TRUE(buying && buying->getCountBox());
+    tapNode(buying->getCountUpBtn(), "the popup's count button");
+    EXPECT_EQ(buying->getCountBox()->getText(), "2");
+    tapNode(buying->getCloseBtn(), "the popup's close button");
+    settle();
+    EXPECT_FALSE(open("UIBuying"));
+    EXPECT_TRUE(open("UIMall")) << "the popup's taps stay with the popup";
+    hud()->closeAllUI();
+    settle();
+
+    // The mail box from the HUD's button: a tap on a row opens the mail and
+    // reaches nothing behind the box; each window's close button answers.
+    tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+    settle();
+    ASSERT_TRUE(open("UIMail")) << "uncovered, the HUD's buttons answer";
+    auto* mailBox = dynamic_cast<UIMail*>(hosted("UIMail"));
+    auto* mailRow = firstShown<UIInformationMailBar>(mailBox);
+    ASSERT_TRUE(mailRow);
+    std::size_t sent = sentSoFar();
+    touched = behind();
+    tapNode(mailRow->getOpenButton(), "the mail row");
+    std::vector<std::string> names = sentSince(sent);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 0);
+    EXPECT_EQ(behind(), touched) << "the row's tap stays with the mail box";
+    EXPECT_FALSE(shown(hud()->getUINPCDialog())) << "the NPC dialog stays closed";
+    auto* mail = firstShown<UIInformationMail>(mailBox);
+    ASSERT_TRUE(mail) << "the row opens its mail";
+    nothingBehindAnswers("UIMail");
+    tapNode(mail->getCloseButton(), "the mail's close button");
+    settle();
+    EXPECT_FALSE(firstShown<UIInformationMail>(mailBox)) << "the mail closes";
+    tapNode(mailBox->getCloseButton(), "the mail box's close button");
+    settle();
+    ASSERT_FALSE(open("UIMail"));
+
+    // The quit box, which the back key toggles, keeps the map from walking.
+    pressBack();
+    settle();
+    ASSERT_TRUE(hud()->getUIQuitTips() && hud()->getUIQuitTips()->isVisible());
+    sent = sentSoFar();
+    touched = behind();
+    tapTheMap();
+    names = sentSince(sent);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 0);
+    EXPECT_EQ(behind(), touched);
+    pressBack();
+    settle();
+    ASSERT_FALSE(hud()->getUIQuitTips()->isVisible());
+    tapTheMap();
+    EXPECT_EQ(behind(), touched + 1) << "the box gone, a tap reaches the map";
+
+    // Nothing covers the HUD now: its meditation button answers.
+    sent = sentSoFar();
+    tapNode(layer()->m_pdazuobutton.get(), "the meditation button");
+    names = sentSince(sent);
+    EXPECT_EQ(std::count(names.begin(), names.end(), meditation()), 1);
+}
