@@ -210,8 +210,9 @@ public:
             caption(parts, path);
             return;
         }
-        // A scroll view's content is its own layout's and moves.
-        if (dynamic_cast<engine::ScrollView*>(node))
+        // A scroll view's content is its own layout's and moves; a nine-slice
+        // picture's parts lie within its box.
+        if (dynamic_cast<engine::ScrollView*>(node) || dynamic_cast<engine::Scale9Sprite*>(node))
             return;
         const std::vector<Node*> children = childrenOf(node);
         siblings(children, path);
@@ -235,7 +236,7 @@ private:
         const Rect onScreen(box.origin + m_offset, box.size);
         if (m_sized && !inside(box, m_window))
             fault(node, "at " + boxText(box) + ", outside the window (" + boxText(m_window) + ")", path);
-        else if (!m_scrolled && !inside(onScreen, Rect(Point(), m_rules.frame)))
+        else if (m_sized && !m_scrolled && !inside(onScreen, Rect(Point(), m_rules.frame)))
             fault(node, "at " + boxText(onScreen) + " on the screen, outside the frame", path);
     }
 

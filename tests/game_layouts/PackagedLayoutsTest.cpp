@@ -1052,11 +1052,11 @@ TEST_F(PackagedLayouts, LayoutDrawnBrokenIsReported) {
     };
     const Case cases[] = {
         {"package/20130603/Files/Tips/UITips2.layout", "string title|1 \"Cancel\"",
-         "string title|1 \"Cancel the whole question\"", "\"Cancel the whole question\": the caption"},
+         "string title|1 \"Cancel the question\"", "\"Cancel the question\": the caption"},
         {"package/20130603/Files/Tips/UITips2.layout", "position position 350 56", "position position 200 56",
-         "/3 CCSpriteButton \"Cancel\": overlaps its sibling /2 CCSpriteButton \"OK\""},
-        {"package/20130603/Files/Tips/UITips2.layout", "string title|1 \"OK\"\n", "",
-         "/2 CCSpriteButton: a button with neither a caption nor a picture of its own"},
+         "/4 CCSpriteButton \"Cancel\": overlaps its sibling /3 CCSpriteButton \"OK\""},
+        {"package/20130603/Files/Tips/UITips2.layout", "string title|1 \"OK\"", "string title|1 \"\"",
+         "/3 CCSpriteButton: a button with neither a caption nor a picture of its own"},
         {"package/20130603/Files/Login/UILogin.layout", "position position 1080 46",
          "position position 1400 46",
          "LabelTTF \"Client\": at 1368,33 64x26, outside the window (0,0 1280x720)"},
