@@ -75,11 +75,15 @@ bool buttonParts(Node* node, ButtonParts* parts) {
     return partsOf<engine::Sprite>(node, parts) || partsOf<engine::Scale9Sprite>(node, parts);
 }
 
-bool isDrawn(const Node* node) {
+// Controls other than the buttons and input boxes (tabs, switches) draw
+// only their children; their own box is the layer's.
+bool isDrawn(Node* node) {
     if (auto* label = dynamic_cast<const engine::LabelTTF*>(node))
         return !label->getString().empty();
+    ButtonParts parts;
     return dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node) ||
-           dynamic_cast<const engine::Control*>(node) || dynamic_cast<const engine::ScrollView*>(node);
+           dynamic_cast<const engine::ControlButton*>(node) || buttonParts(node, &parts) ||
+           dynamic_cast<const engine::ScrollView*>(node);
 }
 
 // The node's transform into the root's space (the root's own placement left out).
@@ -114,12 +118,15 @@ std::string boxText(const Rect& r) {
 
 // The text a node shows, for its name: a label's text or a button's caption.
 std::string textOf(Node* node) {
-    if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
-        return label->getString();
+    std::string text;
     ButtonParts parts;
-    if (buttonParts(node, &parts) && parts.title)
-        return parts.title->getString();
-    return std::string();
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+        text = label->getString();
+    else if (buttonParts(node, &parts) && parts.title)
+        text = parts.title->getString();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\\n");
+    return text;
 }
 
 // Lines of text laid out as the label lays them: its width and height.
@@ -301,13 +308,28 @@ private:
         }
         for (std::size_t a = 0; a < buttons.size(); ++a)
             for (std::size_t b = a + 1; b < buttons.size(); ++b)
-                if (overlap(buttons[a].second, buttons[b].second))
+                if (overlap(buttons[a].second, buttons[b].second) &&
+                    !layered(children[buttons[a].first], buttons[a].second, children[buttons[b].first],
+                             buttons[b].second))
                     fault(children[buttons[b].first],
                           "overlaps its sibling " + path + "/" + std::to_string(buttons[a].first) + " " +
                               className(children[buttons[a].first]) + " \"" +
                               textOf(children[buttons[a].first]) + "\" (" + boxText(buttons[a].second) +
                               " and " + boxText(buttons[b].second) + ")",
                           path + "/" + std::to_string(buttons[b].first));
+    }
+
+    // Buttons that stand on each other by design: alternates in one place
+    // (the window shows one of them), or a touch area without a caption
+    // behind a button it holds whole.
+    static bool layered(Node* a, const Rect& boxA, Node* b, const Rect& boxB) {
+        const auto same = [](const Rect& p, const Rect& q) {
+            return std::fabs(p.getMinX() - q.getMinX()) <= 1 && std::fabs(p.getMinY() - q.getMinY()) <= 1 &&
+                   std::fabs(p.getMaxX() - q.getMaxX()) <= 1 && std::fabs(p.getMaxY() - q.getMaxY()) <= 1;
+        };
+        if (same(boxA, boxB))
+            return true;
+        return (textOf(a).empty() && inside(boxB, boxA)) || (textOf(b).empty() && inside(boxA, boxB));
     }
 
     Node* m_root;
