@@ -193,7 +193,8 @@ public:
             size.width > rules.frame.width + kSlack || size.height > rules.frame.height + kSlack;
         // A scroll view's content may be longer than the screen: only its
         // own box holds its nodes.
-        m_scrolled = larger && className(root).find("Scroll") != std::string::npos;
+        m_scrolled = larger && (rules.scrolledClasses.count(className(root)) ||
+                                className(root).find("Scroll") != std::string::npos);
         m_offset = m_sized && !fills && !larger
                        ? Point((rules.frame.width - size.width) / 2, (rules.frame.height - size.height) / 2)
                        : Point();
@@ -348,6 +349,22 @@ std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules&
     Walk walk(root, rules);
     walk.visit(root, "");
     return walk.faults();
+}
+
+void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes) {
+    std::vector<Node*> todo = {root};
+    while (!todo.empty()) {
+        Node* at = todo.back();
+        todo.pop_back();
+        // The content is the container itself or its children.
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(at); scroll && scroll->getContainer()) {
+            classes->insert(className(scroll->getContainer()));
+            for (Node* content : childrenOf(scroll->getContainer()))
+                classes->insert(className(content));
+        }
+        for (Node* child : childrenOf(at))
+            todo.push_back(child);
+    }
 }
 
 engine::Rect drawnBoxInWorld(engine::Node* node) {

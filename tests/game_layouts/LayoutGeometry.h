@@ -17,6 +17,7 @@
 //   - a text of fixed dimensions whose lines break a word or run past its
 //     height;
 //   - two shown sibling buttons that overlap.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,13 @@ struct GeometryRules {
     engine::Size frame{1280, 720};
     // In frame coordinates; empty: nothing to keep clear.
     engine::Rect keepClear;
+    // The classes of layouts seen as a scroll view's content: they may be
+    // longer than the frame and are held to their own box.
+    std::set<std::string> scrolledClasses;
 };
+
+// Adds the classes of the scroll views' contents in the tree.
+void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes);
 
 std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules& rules);
 

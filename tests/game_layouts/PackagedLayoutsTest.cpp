@@ -1019,7 +1019,10 @@ bool isWindow(const std::string& path) {
 // The faults of every packaged layout read through its class, a few per layout.
 constexpr std::size_t kShownFaults = 4;
 std::vector<std::string> geometryFaultsOfPackage() {
-    const layoutcheck::GeometryRules rules = screenRules();
+    layoutcheck::GeometryRules rules = screenRules();
+    for (const PackagedLayout& layout : packagedLayouts())
+        if (engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr))
+            layoutcheck::noteScrolledClasses(root, &rules.scrolledClasses);
     std::vector<std::string> all;
     for (const PackagedLayout& layout : packagedLayouts()) {
         engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr);
