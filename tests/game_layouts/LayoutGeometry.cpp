@@ -55,6 +55,7 @@ struct ButtonParts {
     Node* button = nullptr;
     engine::LabelTTF* title = nullptr;
     Node* background = nullptr;
+    bool holdsContent = false;
 };
 
 template <class B> bool partsOf(Node* node, ButtonParts* parts) {
@@ -64,6 +65,19 @@ template <class B> bool partsOf(Node* node, ButtonParts* parts) {
     parts->button = node;
     parts->title = dynamic_cast<engine::LabelTTF*>(button->getTitleLabel());
     parts->background = button->getBackgroundSprite();
+    // Children beyond the per-state labels and pictures: the button is a
+    // panel that shows them.
+    const auto held = [](engine::IntDictionary* table, Node* child) {
+        if (table)
+            for (const auto& entry : table->entries())
+                if (entry.second == child)
+                    return true;
+        return false;
+    };
+    for (Node* child : childrenOf(node))
+        if (!held(button->getTitleLabelDispatchTable(), child) &&
+            !held(button->getBackgroundSpriteDispatchTable(), child))
+            parts->holdsContent = true;
     return true;
 }
 
@@ -275,7 +289,7 @@ private:
         auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background);
         const bool plainNine = nine && !nine->getChildren();
         if (title.empty()) {
-            if (plainPicture || plainNine)
+            if ((plainPicture || plainNine) && !parts.holdsContent)
                 fault(parts.button, "a button with neither a caption nor a picture of its own", path);
             return;
         }
