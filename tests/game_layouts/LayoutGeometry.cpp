@@ -228,7 +228,11 @@ public:
             place(node, path);
         if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && !button)
             text(label, path);
+        if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node))
+            slices(nine, node, path);
         if (button) {
+            if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background))
+                slices(nine, node, path);
             caption(parts, path);
             return;
         }
@@ -277,6 +281,19 @@ private:
                   std::to_string(label->getLines().size()) + " lines (" +
                       std::to_string(std::lround(extent.height)) + " high) run past the text's height " +
                       std::to_string(std::lround(label->getDimensions().height)),
+                  path);
+    }
+
+    // A nine-slice picture smaller than its corners draws them past its box.
+    void slices(engine::Scale9Sprite* nine, Node* named, const std::string& path) {
+        const Rect own(Point(), nine->getContentSize());
+        Rect drawn = own;
+        for (Node* slice : childrenOf(nine))
+            for (Node* part : childrenOf(slice).empty() ? std::vector<Node*>{slice} : childrenOf(slice))
+                drawn = drawn.unionWithRect(boxIn(part, nine));
+        if (!inside(drawn, own))
+            fault(named,
+                  "its nine-slice picture (" + boxText(own) + ") draws its corners over " + boxText(drawn),
                   path);
     }
 
