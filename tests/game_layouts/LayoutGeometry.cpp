@@ -284,6 +284,27 @@ private:
                   path);
     }
 
+    // A button without a picture of its own is the touch area of the
+    // picture it lies over: a sibling picture whose middle is in its box.
+    static bool overIcon(Node* button) {
+        if (!button->getParent())
+            return false;
+        const Rect box = button->boundingBox();
+        for (Node* sibling : childrenOf(button->getParent())) {
+            if (sibling == button || !sibling->isVisible() || dynamic_cast<engine::LabelTTF*>(sibling))
+                continue;
+            ButtonParts parts;
+            if (buttonParts(sibling, &parts))
+                continue;
+            const Rect other = drawnBoxInWorld(sibling);
+            const Point middle =
+                button->getParent()->convertToNodeSpace(Point(other.getMidX(), other.getMidY()));
+            if (other.size.width > 0 && box.containsPoint(middle))
+                return true;
+        }
+        return false;
+    }
+
     // A nine-slice picture smaller than its corners draws them past its box.
     void slices(engine::Scale9Sprite* nine, Node* named, const std::string& path) {
         const Rect own(Point(), nine->getContentSize());
@@ -306,7 +327,7 @@ private:
         auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background);
         const bool plainNine = nine && !nine->getChildren();
         if (title.empty()) {
-            if ((plainPicture || plainNine) && !parts.holdsContent)
+            if ((plainPicture || plainNine) && !parts.holdsContent && !overIcon(parts.button))
                 fault(parts.button, "a button with neither a caption nor a picture of its own", path);
             return;
         }
