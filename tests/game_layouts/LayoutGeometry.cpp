@@ -326,6 +326,19 @@ private:
             (picture && std::find(m_plain.begin(), m_plain.end(), picture->getTexture()) != m_plain.end());
         auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background);
         const bool plainNine = nine && !nine->getChildren();
+        // A plain picture is drawn at its own size from the box's corner: one
+        // larger than the box stands out of the button.
+        if (picture && !dynamic_cast<engine::Scale9Sprite*>(parts.background) && picture->getTexture()) {
+            const Size drawn = picture->getTextureRect().size;
+            const Size box = picture->getContentSize();
+            if (drawn.width > box.width + 1 || drawn.height > box.height + 1)
+                fault(parts.button,
+                      "its picture (" + std::to_string(std::lround(drawn.width)) + "x" +
+                          std::to_string(std::lround(drawn.height)) + ") is drawn past its box (" +
+                          std::to_string(std::lround(box.width)) + "x" +
+                          std::to_string(std::lround(box.height)) + ")",
+                      path);
+        }
         if (title.empty()) {
             if ((plainPicture || plainNine) && !parts.holdsContent && !overIcon(parts.button))
                 fault(parts.button, "a button with neither a caption nor a picture of its own", path);

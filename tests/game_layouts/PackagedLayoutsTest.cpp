@@ -1063,6 +1063,8 @@ TEST_F(PackagedLayouts, LayoutDrawnBrokenIsReported) {
         {"package/20130603/Files/Tips/UITips2.layout", "size preferedSize 480 280",
          "size preferedSize 480 40",
          "/0 Scale9Sprite: its nine-slice picture (0,0 480x40) draws its corners over"},
+        {"package/20130603/Files/Tips/UITips2.layout", "size preferedSize 160 56", "size preferedSize 100 40",
+         "/3 CCSpriteButton \"OK\": its picture (160x56) is drawn past its box (100x40)"},
         {"package/20130603/Files/Login/UILogin.layout", "position position 1080 46",
          "position position 1400 46",
          "LabelTTF \"Client\": at 1368,33 64x26, outside the window (0,0 1280x720)"},
