@@ -81,3 +81,6 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100105, 'LANGUAGE_SEVENDAY_DAY5', 'Day 5'),
     (100106, 'LANGUAGE_SEVENDAY_DAY6', 'Day 6'),
     (100107, 'LANGUAGE_SEVENDAY_DAY7', 'Day 7');
+-- The server page's area names and the recommended server's mark.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (100272, 'Servers $1'), (100273, 'Servers $1-$2'), (2654, 'recommended');

@@ -64,9 +64,11 @@ TEST_F(SignTest, DaysFillRowsOfSevenFromTheTopLeft) {
         for (int i = 0; i < count; ++i) {
             const int row = i / 7;
             EXPECT_EQ(cells[i]->getPosition(),
-                      engine::Point(8 + (i % 7) * (kGap + kCellW),
-                                    height - (row * (kGap + kCellH) - kGap) - kCellH))
+                      engine::Point(8 + (i % 7) * (kGap + kCellW), height - row * (kGap + kCellH) - kCellH))
                 << i;
+            // Every row within the content: the top row is not cut by the view.
+            EXPECT_GE(cells[i]->getPosition().y, 0) << i;
+            EXPECT_LE(cells[i]->getPosition().y + kCellH, height) << i;
         }
         EXPECT_FLOAT_EQ(cells[6]->getPosition().x, 596);
     }

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "LayoutGeometry.h"
 #include "data/DigTreasure/DigTreasureManager.h"
 #include "data/chat/ChatInfo.h"
 #include "engine/base/Value.h"
@@ -999,6 +1000,88 @@ TEST_F(PackagedLayouts, LayoutMissingOneBoundMemberIsReported) {
         << "reported:" << joined(reported);
 }
 
+// The rules a window is held to on the 1280x720 frame: clear of the HUD's
+// head panel, which stands over every window.
+layoutcheck::GeometryRules screenRules() {
+    layoutcheck::GeometryRules rules;
+    engine::Node* hud = CCBLoader::GetMe()->GetNode("20130603/Files/Main/UIMain_0316.ccbi", nullptr);
+    if (auto* ui = dynamic_cast<UIMain_0316*>(hud); ui && ui->m_pUIHeadLayer1)
+        rules.keepClear = layoutcheck::drawnBoxInWorld(ui->m_pUIHeadLayer1.get());
+    return rules;
+}
+
+// Layouts that are no window of their own: map effects and the HUD, which
+// places its own head panel.
+bool isWindow(const std::string& path) {
+    return path.rfind(ParticleManager::kFolder, 0) != 0 && path != "20130603/Files/Main/UIMain_0316.ccbi";
+}
+
+// The faults of every packaged layout read through its class, a few per layout.
+constexpr std::size_t kShownFaults = 4;
+std::vector<std::string> geometryFaultsOfPackage() {
+    layoutcheck::GeometryRules rules = screenRules();
+    for (const PackagedLayout& layout : packagedLayouts())
+        if (engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr))
+            layoutcheck::noteScrolledClasses(root, &rules.scrolledClasses);
+    std::vector<std::string> all;
+    for (const PackagedLayout& layout : packagedLayouts()) {
+        engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr);
+        if (!root || !isWindow(layout.path))
+            continue;
+        const std::vector<std::string> faults = layoutcheck::geometryFaults(root, rules);
+        for (std::size_t i = 0; i < faults.size() && i < kShownFaults; ++i)
+            all.push_back(std::string(layout.path) + ": " + faults[i]);
+        if (faults.size() > kShownFaults)
+            all.push_back(std::string(layout.path) + ": ... " + std::to_string(faults.size() - kShownFaults) +
+                          " more");
+    }
+    return all;
+}
+
+// Every packaged window reads whole on the phone's frame.
+TEST_F(PackagedLayouts, EveryPackagedLayoutIsDrawnWhole) {
+    const std::vector<std::string> faults = geometryFaultsOfPackage();
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+}
+
+// The check itself: a packaged window changed in one line is named with the
+// fault that line makes, at the node it moved.
+TEST_F(PackagedLayouts, LayoutDrawnBrokenIsReported) {
+    struct Case {
+        const char* source;
+        const char* from;
+        const char* to;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"package/20130603/Files/Tips/UITips2.layout", "string title|1 \"Cancel\"",
+         "string title|1 \"Cancel the question\"", "\"Cancel the question\": the caption"},
+        {"package/20130603/Files/Tips/UITips2.layout", "position position 350 56", "position position 200 56",
+         "/4 CCSpriteButton \"Cancel\": overlaps its sibling /3 CCSpriteButton \"OK\""},
+        {"package/20130603/Files/Tips/UITips2.layout", "string title|1 \"OK\"", "string title|1 \"\"",
+         "/3 CCSpriteButton: a button with neither a caption nor a picture of its own"},
+        {"package/20130603/Files/Tips/UITips2.layout", "size preferedSize 480 280",
+         "size preferedSize 480 40",
+         "/0 Scale9Sprite: its nine-slice picture (0,0 480x40) draws its corners over"},
+        {"package/20130603/Files/Tips/UITips2.layout", "size preferedSize 160 56", "size preferedSize 100 40",
+         "/3 CCSpriteButton \"OK\": its picture (160x56) is drawn past its box (100x40)"},
+        {"package/20130603/Files/Login/UILogin.layout", "position position 1080 46",
+         "position position 1400 46",
+         "LabelTTF \"Client\": at 1368,33 64x26, outside the window (0,0 1280x720)"},
+    };
+    const layoutcheck::GeometryRules rules = screenRules();
+    for (const Case& c : cases) {
+        const std::string changed = changedLayout(temp, c.source, c.from, c.to);
+        engine::Node* root = CCBLoader::GetMe()->GetNode(changed, nullptr);
+        ASSERT_NE(root, nullptr) << c.source;
+        const std::vector<std::string> faults = layoutcheck::geometryFaults(root, rules);
+        EXPECT_EQ(faults.size(), 1u) << c.to << ":" << joined(faults);
+        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(),
+                                [&](const std::string& f) { return f.find(c.fault) != std::string::npos; }))
+            << c.to << ":" << joined(faults);
+    }
+}
+
 // The text a node shows: its labels' texts in order.
 std::string shownText(engine::Node* node) {
     std::string text;
@@ -1063,7 +1146,7 @@ TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree)
         ASSERT_NE(timer, nullptr) << bar;
         EXPECT_NE(timer->getParent(), nullptr) << bar;
     }
-    EXPECT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPosition(), engine::Point(274, 678));
+    EXPECT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPosition(), engine::Point(280, 705));
 
     Events::EVENTPARAM line;
     line.nParam1[1] = CHAT_CHANNEL_COMMON;

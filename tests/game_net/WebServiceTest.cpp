@@ -13,9 +13,12 @@
 #include "data/DataManager.h"
 #include "db/DBManager.h"
 #include "engine/base/Array.h"
+#include "manager/scene/login/LoginLogic.h"
 #include "manager/scene/login/PlatformLogin.h"
 #include "net/NetManager.h"
+#include "net/ServerItem.h"
 #include "support/FixtureDb.h"
+#include "tools/standin/StandInWeb.h"
 
 using nettest::EventLog;
 using nettest::NetTest;
@@ -37,6 +40,13 @@ const char kFullAnswer[] = R"({"ret":0,"nickname":"Hero","last_server_id":9,"isn
 
 void setChannel(int channel) {
     SDK_Tlatform::getTlatform()->m_nChannelId = channel;
+}
+
+std::vector<int> idsOfArea(int area) {
+    std::vector<int> ids;
+    for (engine::Ref* object : getServerListBySelect(area, false)->data())
+        ids.push_back(static_cast<ServerItem*>(object)->serverId);
+    return ids;
 }
 
 ServerItem* serverAt(std::size_t index) {
@@ -106,6 +116,20 @@ TEST_F(WebServiceTest, ServerListRequestCarriesTheChannelsParameters) {
         std::string::npos)
         << requestsOn(kServerListPath)[0].target;
     EXPECT_EQ(events->of(347).size(), std::size(cases));
+}
+
+// The stand-in web service's answer, read by the client: its one server is
+// listed on the server page's first list, the recommended one.
+TEST_F(WebServiceTest, StandInServerIsListedOnTheServerPagesFirstList) {
+    standin::StandInWeb web("127.0.0.1:4321");
+    net().setWebServiceHost(web.address());
+    askServerList();
+    engine::Array* shown = getServerListBySelect(-1, true);
+    ASSERT_EQ(shown->count(), 1u);
+    auto* server = dynamic_cast<ServerItem*>(shown->objectAtIndex(0));
+    ASSERT_NE(server, nullptr);
+    EXPECT_EQ(server->serverIp, "127.0.0.1:4321");
+    EXPECT_EQ(idsOfArea(1), std::vector<int>{server->serverId}) << "and in its area's list";
 }
 
 TEST_F(WebServiceTest, ServerListAnswerFillsTheListAndTheLoginState) {

@@ -53,13 +53,14 @@ inline void sprite(std::ostringstream& out, int depth, const std::string& name, 
         << in << "spriteFrame displayFrame \"\" \"" << picture << "\"\n";
 }
 
-// A nine-slice background; without a name it binds nothing.
+// A nine-slice background (a small picture: its corners fit any text box);
+// without a name it binds nothing.
 inline void textBack(std::ostringstream& out, int depth, const std::string& name, float x, float y,
                      float width = 360, float height = 80) {
     const std::string in = indent(depth + 1);
     out << indent(depth) << "node CCScale9Sprite" << (name.empty() ? "" : " root " + name) << "\n"
         << in << "position position " << x << " " << y << "\n"
-        << in << "spriteFrame spriteFrame \"\" \"standin/ui/panel_dark.png\"\n"
+        << in << "spriteFrame spriteFrame \"\" \"standin/ui/panel9_dark.png\"\n"
         << in << "size preferedSize " << width << " " << height << "\n";
 }
 

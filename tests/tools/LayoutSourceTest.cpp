@@ -54,7 +54,7 @@ node CCLayer
   size contentSize 300 200
   node CCLabelTTF owner m_pTitle
     position position 10 20
-    text string "Hello \"you\""
+    text string "Hello \"you\"\nagain"
     byte opacity 128
     key 0 0 byte opacity 0
     key 0 1.5 byte opacity 255 ease 3 2
@@ -91,7 +91,7 @@ TEST_F(LayoutSourceTest, CompiledSourceReadsBackAsTheSameTree) {
     auto* close = dynamic_cast<ControlButton*>(root->getChildren()->objectAtIndex(1));
     ASSERT_NE(title, nullptr);
     ASSERT_NE(close, nullptr);
-    EXPECT_EQ(title->getString(), "Hello \"you\"");
+    EXPECT_EQ(title->getString(), "Hello \"you\"\nagain");
     EXPECT_FLOAT_EQ(title->getPosition().x, 10);
     EXPECT_FLOAT_EQ(title->getPosition().y, 20);
     // Top-left: y counts down from the container's top.
@@ -142,6 +142,7 @@ TEST_F(LayoutSourceTest, BrokenSourcesAreRefusedWithTheirLine) {
         {"node CCLayer\n  position position 1 x\n", "line 2: expected a number, got 'x'"},
         {"node CCLayer\n  position position 1\n", "line 2: expected a number"},
         {"node CCLayer\n  text string \"open\n", "line 2: unterminated text"},
+        {"node CCLayer\n  text string \"a\\tb\"\n", "line 2: bad escape in a text"},
         {"node CCLayer\n   node CCNode\n", "line 2: indentation"},
         {"node CCLayer\n    node CCNode\n", "line 2: a node indented deeper"},
         {"position position 1 2\n", "line 1: 'position' is not inside a node"},

@@ -90,11 +90,12 @@ bool tokenize(const std::string& line, std::size_t* indent, std::vector<Token>* 
                     break;
                 }
                 if (d == '\\') {
-                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
+                    if (i >= line.size() || (line[i] != '"' && line[i] != '\\' && line[i] != 'n')) {
                         *why = "bad escape in a text";
                         return false;
                     }
-                    token.text += line[i++];
+                    token.text += line[i] == 'n' ? '\n' : line[i];
+                    ++i;
                     continue;
                 }
                 token.text += d;

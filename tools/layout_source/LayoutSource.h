@@ -2,7 +2,7 @@
 // A readable text source for layout files, compiled to the layout records the
 // engine's writer turns into a file. One statement a line; blank lines and
 // lines starting with '#' are skipped; texts are written in double quotes
-// (\" and \\ inside). A node's properties, keyframes and children stand on
+// (\", \\ and \n, a line break, inside). A node's properties, keyframes and children stand on
 // the lines below it, indented two spaces more than the node.
 //
 //   timeline <id> "<name>" <duration> [autoplay] [chain <id>]

@@ -38,7 +38,8 @@ StandInWeb::StandInWeb(std::string gameServer, LogSink log)
                       ",\"size\":\"0,0,0\",\"maxServerID\":1}";
         return answer;
     });
-    // The query carries the platform session: only that it came is logged.
+    // The query carries the platform session: only that it came is logged. The one
+    // server is recommended (type 3), so the server page lists it on its first list.
     // The platform's user comes back as the account's user id; no new access token is handed out.
     m_peer.answerWith("POST", kServerListPath, [this](const HttpPeerRequest& request) {
         if (m_log)
@@ -48,7 +49,7 @@ StandInWeb::StandInWeb(std::string gameServer, LogSink log)
                       "\"logintitle\":\"\",\"logincontent\":\"\",\"accesstoken\":\"\",\"userid\":" +
                       quoted(paramOf(request, "param1")) +
                       ",\"list\":[{\"serverId\":1,\"serverIp\":" + quoted(m_strGameServer) +
-                      ",\"serverName\":\"Stand-in world\",\"serverStatus\":1,\"serverType\":1,\"areaId\":1,"
+                      ",\"serverName\":\"Stand-in world\",\"serverStatus\":1,\"serverType\":3,\"areaId\":1,"
                       "\"roleCount\":0,\"headImg\":0,\"name\":\"\"}]}";
         return answer;
     });

@@ -101,9 +101,10 @@ void UISignLogic::layOutDays(Packets::GCSignList& message, int& signedCount) {
         height = std::trunc(rows * (size.height + gap) - gap);
         const int column = i % kColumns;
         const int row = i / kColumns;
-        cell->setPosition(
-            engine::Point(std::trunc(column * (gap + size.width) + gap),
-                          std::trunc(height - (row * (gap + size.height) - gap) - size.height)));
+        // The top row's top is the grid's top: the rows stand within the
+        // content the scroll view shows.
+        cell->setPosition(engine::Point(std::trunc(column * (gap + size.width) + gap),
+                                        std::trunc(height - row * (gap + size.height) - size.height)));
         const Packets::SignDay& day = message.m_days.m_list[i];
         if (UIItemActionClick* icon = cell->getIcon())
             icon->initView(day.m_nGoodsID, day.m_nCount, this,

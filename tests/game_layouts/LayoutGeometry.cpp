@@ -1,0 +1,455 @@
+#include "LayoutGeometry.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <typeinfo>
+
+#include "engine/graphics/LabelFont.h"
+#include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/LabelText.h"
+#include "engine/graphics/Scale9Sprite.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/TextureCache.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/StateButton.h"
+
+namespace layoutcheck {
+
+namespace {
+
+using engine::Node;
+using engine::Point;
+using engine::Rect;
+using engine::Size;
+
+// Half a point either way is rounding, not a fault.
+constexpr float kSlack = 0.5f;
+
+std::string className(const Node* node) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*node).name(), nullptr, nullptr, &status), &std::free);
+    std::string text = status == 0 && name ? name.get() : typeid(*node).name();
+    if (text.rfind("engine::", 0) == 0)
+        text = text.substr(8);
+    return text;
+}
+
+std::vector<Node*> childrenOf(const Node* node) {
+    std::vector<Node*> children;
+    if (node->getChildren())
+        for (engine::Ref* child : node->getChildren()->data())
+            children.push_back(static_cast<Node*>(child));
+    return children;
+}
+
+// The title label a button shows now and the picture behind it.
+struct ButtonParts {
+    Node* button = nullptr;
+    engine::LabelTTF* title = nullptr;
+    Node* background = nullptr;
+    bool holdsContent = false;
+};
+
+template <class B> bool partsOf(Node* node, ButtonParts* parts) {
+    auto* button = dynamic_cast<engine::StateButton<B>*>(node);
+    if (!button)
+        return false;
+    parts->button = node;
+    parts->title = dynamic_cast<engine::LabelTTF*>(button->getTitleLabel());
+    parts->background = button->getBackgroundSprite();
+    // Children beyond the per-state labels and pictures: the button is a
+    // panel that shows them.
+    const auto held = [](engine::IntDictionary* table, Node* child) {
+        if (table)
+            for (const auto& entry : table->entries())
+                if (entry.second == child)
+                    return true;
+        return false;
+    };
+    for (Node* child : childrenOf(node))
+        if (!held(button->getTitleLabelDispatchTable(), child) &&
+            !held(button->getBackgroundSpriteDispatchTable(), child))
+            parts->holdsContent = true;
+    return true;
+}
+
+// A control with a caption to read: the per-state buttons, not the input boxes.
+bool buttonParts(Node* node, ButtonParts* parts) {
+    if (dynamic_cast<engine::EditBox*>(node) || className(node).find("Input") != std::string::npos ||
+        className(node).find("EditBox") != std::string::npos)
+        return false;
+    return partsOf<engine::Sprite>(node, parts) || partsOf<engine::Scale9Sprite>(node, parts);
+}
+
+// Controls other than the buttons and input boxes (tabs, switches) draw
+// only their children; their own box is the layer's.
+bool isDrawn(Node* node) {
+    if (auto* label = dynamic_cast<const engine::LabelTTF*>(node))
+        return !label->getString().empty();
+    ButtonParts parts;
+    return dynamic_cast<const engine::Sprite*>(node) || dynamic_cast<const engine::Scale9Sprite*>(node) ||
+           dynamic_cast<const engine::ControlButton*>(node) || buttonParts(node, &parts) ||
+           dynamic_cast<const engine::ScrollView*>(node);
+}
+
+// The node's transform into the root's space (the root's own placement left out).
+engine::AffineTransform toRoot(const Node* node, const Node* root) {
+    engine::AffineTransform t = engine::AffineTransform::identity();
+    for (const Node* at = node; at && at != root; at = at->getParent())
+        t = t.concat(at->nodeToParentTransform());
+    return t;
+}
+
+Rect boxIn(const Node* node, const Node* root) {
+    return toRoot(node, root).apply(Rect(Point(), node->getContentSize()));
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+    return inner.getMinX() >= outer.getMinX() - kSlack && inner.getMaxX() <= outer.getMaxX() + kSlack &&
+           inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
+    const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
+    return w > 1 && h > 1;
+}
+
+std::string boxText(const Rect& r) {
+    std::ostringstream out;
+    out << std::lround(r.getMinX()) << "," << std::lround(r.getMinY()) << " " << std::lround(r.size.width)
+        << "x" << std::lround(r.size.height);
+    return out.str();
+}
+
+// The text a node shows, for its name: a label's text or a button's caption.
+std::string textOf(Node* node) {
+    std::string text;
+    ButtonParts parts;
+    if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+        text = label->getString();
+    else if (buttonParts(node, &parts) && parts.title)
+        text = parts.title->getString();
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2))
+        text.replace(at, 1, "\\n");
+    return text;
+}
+
+// Lines of text laid out as the label lays them: its width and height.
+Size textExtent(const engine::LabelTTF* label) {
+    float width = 0;
+    for (const engine::LabelLine& line : label->getLines())
+        width = std::max(width, line.width);
+    const float lineHeight = engine::LabelFontSystem::getInstance().provider().lineHeight(
+        label->getFontName(), label->getFontSize());
+    const auto lines = float(label->getLines().size());
+    return Size(width, lines * lineHeight);
+}
+
+std::size_t paragraphsOf(const std::string& text) {
+    return std::size_t(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// A word wider than the label's width: the wrap cuts it between letters.
+std::string brokenWord(const engine::LabelTTF* label) {
+    const float width = label->getDimensions().width;
+    if (width <= 0)
+        return std::string();
+    engine::LabelFontProvider& fonts = engine::LabelFontSystem::getInstance().provider();
+    std::u32string word;
+    float wordWidth = 0;
+    for (char32_t c : engine::decodeUtf8(label->getString() + " ")) {
+        if (c == U' ' || c == U'\n' || engine::isWideCharacter(c)) {
+            if (wordWidth > width + kSlack)
+                return engine::encodeUtf8(word);
+            word.clear();
+            wordWidth = 0;
+            continue;
+        }
+        word += c;
+        wordWidth += fonts.advance(label->getFontName(), label->getFontSize(), c);
+    }
+    return std::string();
+}
+
+// The plain button pictures: a button showing one of them shows nothing
+// else of its own.
+std::vector<engine::Texture2D*> plainButtonPictures() {
+    std::vector<engine::Texture2D*> pictures;
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (const std::string& key : cache->allKeys())
+        for (const char* plain :
+             {"standin/ui/button.png", "standin/ui/button_pressed.png", "standin/ui/button_round.png"})
+            if (key.size() >= std::string(plain).size() &&
+                key.compare(key.size() - std::string(plain).size(), std::string::npos, plain) == 0)
+                pictures.push_back(cache->textureForKey(key));
+    return pictures;
+}
+
+class Walk {
+public:
+    Walk(Node* root, const GeometryRules& rules)
+        : m_root(root), m_rules(rules), m_plain(plainButtonPictures()) {
+        const Size size = root->getContentSize();
+        m_window = Rect(Point(), size);
+        m_sized = size.width > 0 && size.height > 0;
+        const bool fills =
+            size.width >= rules.frame.width - kSlack && size.height >= rules.frame.height - kSlack;
+        const bool larger =
+            size.width > rules.frame.width + kSlack || size.height > rules.frame.height + kSlack;
+        // A scroll view's content may be longer than the screen: only its
+        // own box holds its nodes.
+        m_scrolled = larger && (rules.scrolledClasses.count(className(root)) ||
+                                className(root).find("Scroll") != std::string::npos);
+        m_offset = m_sized && !fills && !larger
+                       ? Point((rules.frame.width - size.width) / 2, (rules.frame.height - size.height) / 2)
+                       : Point();
+        if (larger && !m_scrolled)
+            fault(root, "the window (" + boxText(m_window) + ") is larger than the frame");
+        const Rect placed(m_offset, size);
+        if (m_sized && !fills && !larger && rules.keepClear.size.width > 0 &&
+            overlap(placed, rules.keepClear))
+            fault(root, "the window, centred at " + boxText(placed) + ", meets the head panel at " +
+                            boxText(rules.keepClear));
+    }
+
+    void visit(Node* node, const std::string& path) {
+        ButtonParts parts;
+        const bool button = buttonParts(node, &parts);
+        if (node != m_root && isDrawn(node) && node->isVisible())
+            place(node, path);
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && !button)
+            text(label, path);
+        if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node))
+            slices(nine, node, path);
+        if (button) {
+            if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background))
+                slices(nine, node, path);
+            caption(parts, path);
+            return;
+        }
+        // A scroll view's content is its own layout's and moves; a nine-slice
+        // picture's parts lie within its box.
+        if (dynamic_cast<engine::ScrollView*>(node) || dynamic_cast<engine::Scale9Sprite*>(node))
+            return;
+        const std::vector<Node*> children = childrenOf(node);
+        siblings(children, path);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            visit(children[i], path + "/" + std::to_string(i));
+    }
+
+    std::vector<std::string> faults() const { return m_faults; }
+
+private:
+    void fault(Node* node, const std::string& what, const std::string& path = "") {
+        std::string name = className(node);
+        const std::string shown = textOf(node);
+        if (!shown.empty())
+            name += " \"" + shown + "\"";
+        m_faults.push_back((path.empty() ? std::string("root") : path) + " " + name + ": " + what);
+    }
+
+    void place(Node* node, const std::string& path) {
+        const Rect box = boxIn(node, m_root);
+        const Rect onScreen(box.origin + m_offset, box.size);
+        if (m_sized && !inside(box, m_window))
+            fault(node, "at " + boxText(box) + ", outside the window (" + boxText(m_window) + ")", path);
+        else if (m_sized && !m_scrolled && !inside(onScreen, Rect(Point(), m_rules.frame)))
+            fault(node, "at " + boxText(onScreen) + " on the screen, outside the frame", path);
+    }
+
+    void text(engine::LabelTTF* label, const std::string& path) {
+        if (label->getString().empty() || label->getDimensions().width <= 0)
+            return;
+        const std::string word = brokenWord(label);
+        if (!word.empty())
+            fault(label,
+                  "the word \"" + word + "\" is wider than the text's width " +
+                      std::to_string(std::lround(label->getDimensions().width)),
+                  path);
+        const Size extent = textExtent(label);
+        if (label->getDimensions().height > 0 && extent.height > label->getDimensions().height + kSlack)
+            fault(label,
+                  std::to_string(label->getLines().size()) + " lines (" +
+                      std::to_string(std::lround(extent.height)) + " high) run past the text's height " +
+                      std::to_string(std::lround(label->getDimensions().height)),
+                  path);
+    }
+
+    // A button without a picture of its own is the touch area of the
+    // picture it lies over: a sibling picture whose middle is in its box.
+    static bool overIcon(Node* button) {
+        if (!button->getParent())
+            return false;
+        const Rect box = button->boundingBox();
+        for (Node* sibling : childrenOf(button->getParent())) {
+            if (sibling == button || !sibling->isVisible() || dynamic_cast<engine::LabelTTF*>(sibling))
+                continue;
+            ButtonParts parts;
+            if (buttonParts(sibling, &parts))
+                continue;
+            const Rect other = drawnBoxInWorld(sibling);
+            const Point middle =
+                button->getParent()->convertToNodeSpace(Point(other.getMidX(), other.getMidY()));
+            if (other.size.width > 0 && box.containsPoint(middle))
+                return true;
+        }
+        return false;
+    }
+
+    // A nine-slice picture smaller than its corners draws them past its box.
+    void slices(engine::Scale9Sprite* nine, Node* named, const std::string& path) {
+        const Rect own(Point(), nine->getContentSize());
+        Rect drawn = own;
+        for (Node* slice : childrenOf(nine))
+            for (Node* part : childrenOf(slice).empty() ? std::vector<Node*>{slice} : childrenOf(slice))
+                drawn = drawn.unionWithRect(boxIn(part, nine));
+        if (!inside(drawn, own))
+            fault(named,
+                  "its nine-slice picture (" + boxText(own) + ") draws its corners over " + boxText(drawn),
+                  path);
+    }
+
+    void caption(const ButtonParts& parts, const std::string& path) {
+        const std::string title = parts.title ? parts.title->getString() : std::string();
+        auto* picture = dynamic_cast<engine::Sprite*>(parts.background);
+        const bool plainPicture =
+            !parts.background || parts.background->getContentSize().width <= 0 ||
+            (picture && std::find(m_plain.begin(), m_plain.end(), picture->getTexture()) != m_plain.end());
+        auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background);
+        const bool plainNine = nine && !nine->getChildren();
+        // A plain picture is drawn at its own size from the box's corner: one
+        // larger than the box stands out of the button.
+        if (picture && !dynamic_cast<engine::Scale9Sprite*>(parts.background) && picture->getTexture()) {
+            const Size drawn = picture->getTextureRect().size;
+            const Size box = picture->getContentSize();
+            if (drawn.width > box.width + 1 || drawn.height > box.height + 1)
+                fault(parts.button,
+                      "its picture (" + std::to_string(std::lround(drawn.width)) + "x" +
+                          std::to_string(std::lround(drawn.height)) + ") is drawn past its box (" +
+                          std::to_string(std::lround(box.width)) + "x" +
+                          std::to_string(std::lround(box.height)) + ")",
+                      path);
+        }
+        if (title.empty()) {
+            if ((plainPicture || plainNine) && !parts.holdsContent && !overIcon(parts.button))
+                fault(parts.button, "a button with neither a caption nor a picture of its own", path);
+            return;
+        }
+        if (!parts.background || !parts.title)
+            return;
+        const Size extent = textExtent(parts.title);
+        const Size scaled(extent.width * std::fabs(parts.title->getScaleX()),
+                          extent.height * std::fabs(parts.title->getScaleY()));
+        const Rect back = parts.background->boundingBox();
+        if (scaled.width > back.size.width + kSlack || scaled.height > back.size.height + kSlack)
+            fault(parts.button,
+                  "the caption (" + std::to_string(std::lround(scaled.width)) + "x" +
+                      std::to_string(std::lround(scaled.height)) + ") does not fit its button (" +
+                      std::to_string(std::lround(back.size.width)) + "x" +
+                      std::to_string(std::lround(back.size.height)) + ")",
+                  path);
+        else if (parts.title->getLines().size() > paragraphsOf(title))
+            fault(parts.button,
+                  "the caption wraps onto " + std::to_string(parts.title->getLines().size()) + " lines",
+                  path);
+        else if (const std::string word = brokenWord(parts.title); !word.empty())
+            fault(parts.button, "the caption's word \"" + word + "\" is cut between its letters", path);
+    }
+
+    void siblings(const std::vector<Node*>& children, const std::string& path) {
+        std::vector<std::pair<std::size_t, Rect>> buttons;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            ButtonParts parts;
+            if (children[i]->isVisible() && buttonParts(children[i], &parts))
+                buttons.emplace_back(i, children[i]->boundingBox());
+        }
+        for (std::size_t a = 0; a < buttons.size(); ++a)
+            for (std::size_t b = a + 1; b < buttons.size(); ++b)
+                if (overlap(buttons[a].second, buttons[b].second) &&
+                    !layered(children[buttons[a].first], buttons[a].second, children[buttons[b].first],
+                             buttons[b].second))
+                    fault(children[buttons[b].first],
+                          "overlaps its sibling " + path + "/" + std::to_string(buttons[a].first) + " " +
+                              className(children[buttons[a].first]) + " \"" +
+                              textOf(children[buttons[a].first]) + "\" (" + boxText(buttons[a].second) +
+                              " and " + boxText(buttons[b].second) + ")",
+                          path + "/" + std::to_string(buttons[b].first));
+    }
+
+    // Buttons that stand on each other by design: alternates in one place
+    // (the window shows one of them), or a touch area without a caption
+    // behind a button it holds whole.
+    static bool layered(Node* a, const Rect& boxA, Node* b, const Rect& boxB) {
+        const auto same = [](const Rect& p, const Rect& q) {
+            return std::fabs(p.getMinX() - q.getMinX()) <= 1 && std::fabs(p.getMinY() - q.getMinY()) <= 1 &&
+                   std::fabs(p.getMaxX() - q.getMaxX()) <= 1 && std::fabs(p.getMaxY() - q.getMaxY()) <= 1;
+        };
+        if (same(boxA, boxB))
+            return true;
+        return (textOf(a).empty() && inside(boxB, boxA)) || (textOf(b).empty() && inside(boxA, boxB));
+    }
+
+    Node* m_root;
+    GeometryRules m_rules;
+    std::vector<engine::Texture2D*> m_plain;
+    Rect m_window;
+    bool m_sized = false;
+    bool m_scrolled = false;
+    Point m_offset;
+    std::vector<std::string> m_faults;
+};
+
+} // namespace
+
+std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules& rules) {
+    Walk walk(root, rules);
+    walk.visit(root, "");
+    return walk.faults();
+}
+
+void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes) {
+    std::vector<Node*> todo = {root};
+    while (!todo.empty()) {
+        Node* at = todo.back();
+        todo.pop_back();
+        // The content is the container itself or its children.
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(at); scroll && scroll->getContainer()) {
+            classes->insert(className(scroll->getContainer()));
+            for (Node* content : childrenOf(scroll->getContainer()))
+                classes->insert(className(content));
+        }
+        for (Node* child : childrenOf(at))
+            todo.push_back(child);
+    }
+}
+
+engine::Rect drawnBoxInWorld(engine::Node* node) {
+    Rect box;
+    bool any = false;
+    std::vector<Node*> todo = {node};
+    while (!todo.empty()) {
+        Node* at = todo.back();
+        todo.pop_back();
+        if (!at->isVisible())
+            continue;
+        if (isDrawn(at) && at->getContentSize().width > 0) {
+            const Rect own = toRoot(at, nullptr).apply(Rect(Point(), at->getContentSize()));
+            box = any ? box.unionWithRect(own) : own;
+            any = true;
+        }
+        for (Node* child : childrenOf(at))
+            todo.push_back(child);
+    }
+    return box;
+}
+
+} // namespace layoutcheck

@@ -1,0 +1,50 @@
+#pragma once
+// How a loaded layout reads on the screen, from its nodes' state alone
+// (positions, anchors, content sizes, scales and the labels' laid-out
+// lines): each fault is one line naming the node by its path from the root,
+// its class and its text.
+//
+// The window is placed as the windows place themselves: centred in the
+// frame when it is smaller, at the origin when it fills it. Faults:
+//   - the window larger than the frame, or meeting the area it must leave
+//     clear (the HUD's head panel) when it is smaller than the frame;
+//   - a drawn node (picture, text, control) outside the window (a window
+//     without a size has no box to hold to; a scroll view's content is its
+//     own layout's; a scroll view's content longer than the frame holds
+//     only to its own box);
+//   - a button with no caption and only a plain button picture;
+//   - a caption wider or taller than its button's picture, or wrapped;
+//   - a text of fixed dimensions whose lines break a word or run past its
+//     height;
+//   - two shown sibling buttons that overlap.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace layoutcheck {
+
+struct GeometryRules {
+    engine::Size frame{1280, 720};
+    // In frame coordinates; empty: nothing to keep clear.
+    engine::Rect keepClear;
+    // The classes of layouts seen as a scroll view's content: they may be
+    // longer than the frame and are held to their own box.
+    std::set<std::string> scrolledClasses;
+};
+
+// Adds the classes of the scroll views' contents in the tree.
+void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes);
+
+std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules& rules);
+
+// The box on the screen of what the node and its shown descendants draw
+// (in the coordinates of the node's parent chain up to the world).
+engine::Rect drawnBoxInWorld(engine::Node* node);
+
+} // namespace layoutcheck
