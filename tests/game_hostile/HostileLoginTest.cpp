@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/Array.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "game_login/LoginFixture.h"
@@ -21,6 +22,7 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "net/NetManager.h"
 #include "net/socket/SocketClient.h"
+#include "support/LayoutSource.h"
 
 using logintest::LoginTest;
 using logintest::serverFrame;
@@ -312,6 +314,43 @@ TEST_F(HostileLoginTest, AReconnectAfterADropBeforeTheLoginCarriesExactlyOneLogi
 
 // An answer with no server one can enter: one line, the account page with
 // its tip, and the server page is not shown.
+// The login screen as the package lays it out: the tip the account page keeps
+// after a failed server list says something.
+TEST_F(HostileLoginTest, AfterAFailedServerListThePackagedAccountPageShowsATipThatReads) {
+    testsupport::writeStandinLayout(temp, "Login/UILogin");
+    LoginGameScene* packaged = LoginGameScene::creatLoginScene();
+    ASSERT_NE(packaged, nullptr);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(packaged);
+    engine::Director::getInstance()->replaceScene(scene);
+    step(1.0f / 60);
+    logic = packaged->getLoginLogic();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_NE(logic->getUILogin(), nullptr) << "the packaged login window did not load";
+
+    struct Case {
+        const char* name;
+        int status;
+        const char* body;
+    } cases[] = {
+        {"an error", 500, ""},
+        {"no usable server", 200, R"({"ret":0,"list":[]})"},
+    };
+    useHttpPeer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logic->replaceSubLayer(LoginLogic::KSubLayer_Account);
+        http->answer("POST", kServerListPath, c.status, c.body, "application/json");
+        net().getZelqNameAndServerList();
+        waitForAnswers();
+        auto* tip = node<engine::LabelTTF>("AccountErrorTip2");
+        ASSERT_NE(tip, nullptr);
+        EXPECT_TRUE(tip->isVisible());
+        EXPECT_FALSE(tip->getString().empty()) << "a tip without words";
+        EXPECT_TRUE(logic->getLoginWindowNode("LoginAccountLayer")->isVisible());
+    }
+}
+
 TEST_F(HostileLoginTest, AServerListWithNoUsableServerSaysSoInOneLineAndKeepsTheAccountPageAndItsTip) {
     std::string junk = R"({"ret":0,"list":[)";
     while (junk.size() < 1024 * 1024)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "support/jvm/JvmHarness.h"
 
 using testsupport::HostStandIn;
+using testsupport::HttpFault;
 
 namespace {
 
@@ -102,6 +104,49 @@ TEST_F(CheckSceneTest, ADownloadOnlyVisitGoesToTheLoginWithoutAQueryOrTheDatabas
     EXPECT_NE(running<LoginGameScene>(), nullptr);
     EXPECT_TRUE(requestsOn("/portalgate/cgi-bin/resourcesUrl.qz").empty());
     EXPECT_EQ(luaGlobal("runs"), "1") << "the main script runs once per process";
+}
+
+// The update service unreachable (the connection dropped before any byte) or
+// failing: the interrupt box stands in the middle of the frame over the
+// check scene, the scene waits on its first step with the tips turning, and
+// the box's OK ends the game.
+TEST_F(CheckSceneTest, AFailedUpdateQueryShowsItsBoxInTheMiddleOfTheFrameAndItsOkEndsTheGame) {
+    const std::string path = "/portalgate/cgi-bin/resourcesUrl.qz";
+    struct Case {
+        const char* what;
+        std::function<void(testsupport::HttpPeer&)> serve;
+    } cases[] = {
+        {"no answer",
+         [&](testsupport::HttpPeer& peer) { peer.misbehave("GET", path, HttpFault::Reset, "{}"); }},
+        {"an error", [&](testsupport::HttpPeer& peer) { peer.answer("GET", path, 503, R"({"ret":0})"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.clear();
+        c.serve(*http);
+        engine::RefPtr<CheckScene> check(runCheckScene(kDownStepQuery));
+        ASSERT_NE(check, nullptr);
+        ASSERT_TRUE(stepUntil([&] { return !boxes.empty(); })) << "no box";
+        ASSERT_EQ(boxes.size(), 1u);
+        engine::Node* box = boxes[0].node.get();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->getParent(), check.get());
+        EXPECT_TRUE(box->isVisible());
+        const engine::Size own = box->getContentSize();
+        ASSERT_GT(own.width, 0);
+        const engine::Point low = check->convertToWorldSpace(box->getPosition());
+        EXPECT_EQ(low.x + own.width / 2, 640) << "left " << low.x;
+        EXPECT_EQ(low.y + own.height / 2, 360) << "bottom " << low.y;
+
+        const int tip = check->getTipIndex();
+        frames->advance(4.5, kStep);
+        EXPECT_EQ(check->getStep(), kDownStepQuery) << "no completion";
+        EXPECT_NE(check->getTipIndex(), tip) << "the tips turn on";
+    }
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    boxes[0].confirm();
+    frames->step(kStep);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded()) << "OK ends the game";
 }
 
 TEST_F(CheckSceneTest, TheLabelsFollowTheProgressAndTheTipsPage) {

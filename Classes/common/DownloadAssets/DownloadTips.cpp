@@ -1,6 +1,7 @@
 #include "common/DownloadAssets/DownloadTips.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Tips/UITips08.h"
@@ -24,6 +25,20 @@ const char* layoutOf(DownloadTipsBox::Kind kind) {
         return "20130603/Files/Tips/UITips08.ccbi";
     }
     return "";
+}
+
+// The boxes go on whatever node asked (a scene, the check scene's layer, a
+// window), so the frame's centre is taken into the parent's space rather
+// than the parent's own size.
+void centreInFrame(engine::Node* box, engine::Node* parent) {
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    const engine::Point centre =
+        parent->convertToNodeSpace(engine::Point(frame.width * 0.5f, frame.height * 0.5f));
+    const engine::Size& own = box->getContentSize();
+    engine::Point at(centre.x - own.width * 0.5f, centre.y - own.height * 0.5f);
+    if (!box->isIgnoreAnchorPointForPosition())
+        at = at + box->getAnchorPointInPoints();
+    box->setPosition(at);
 }
 
 } // namespace
@@ -52,6 +67,7 @@ engine::Node* DownloadTips::showFromLayout(engine::Node* parent, const DownloadT
         return nullptr;
     }
     parent->addChild(window, box.zOrder);
+    centreInFrame(window, parent);
     window->setIsClickAndVisible(true, false);
     return window;
 }
