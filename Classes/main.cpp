@@ -2,9 +2,11 @@
 // host's renderer class (com.vkrm.engine.GameRenderer). They all run on the
 // host's render thread, which is the engine's GL thread.
 #include <jni.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -345,6 +347,21 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_touchesCancelled(JNIEnv
 
 JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_key(JNIEnv*, jclass, jint keyCode) {
     return dispatchKey(keyCode) ? JNI_TRUE : JNI_FALSE;
+}
+
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setDrawing(JNIEnv*, jclass, jboolean on) {
+    engine::Director::getInstance()->setDrawing(on == JNI_TRUE);
+}
+
+JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_memoryInUse(JNIEnv* env, jclass) {
+    const struct mallinfo2 heap = mallinfo2();
+    const engine::TextureCache* textures = engine::TextureCache::getInstance();
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "heap in use %zu bytes (%zu in blocks mapped on their own), %zu textures "
+                  "holding %zu bytes of pixels",
+                  heap.uordblks + heap.hblkhd, heap.hblkhd, textures->textureCount(), textures->pixelBytes());
+    return env->NewStringUTF(text);
 }
 
 } // extern "C"

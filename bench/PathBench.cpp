@@ -6,7 +6,8 @@
 // blocked clusters and walls with gaps, and mazes of one-cell corridors with
 // loops (bench/PathGrids.h), loaded through loadMapBytes. Before timing, both
 // searches must find a path for every pair, and every path must be a chain of
-// walkable neighbours from start to target.
+// walkable neighbours from start to target. Each row's counter gives the bytes
+// a search holds per cell of the grid.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,6 +53,12 @@ public:
         : m_cells(cells), m_g(cells.value.size()), m_parent(cells.value.size()),
           m_seen(cells.value.size(), 0), m_closed(cells.value.size(), 0) {}
 
+    // The bytes of its arrays and the largest open list it has held.
+    std::size_t bytes() const {
+        return m_cells.value.size() + (m_g.size() + m_parent.size() + m_seen.size() + m_closed.size()) * 4 +
+               m_largestOpen * sizeof(std::pair<int, int>);
+    }
+
     // The path's cells as (column, row) pairs, the start left out; false when none.
     bool find(int sc, int sr, int tc, int tr, std::vector<int>& path) {
         ++m_search;
@@ -94,6 +101,7 @@ public:
                         return true;
                     }
                     open.push({g + heuristic(nc, nr, tc, tr), next});
+                    m_largestOpen = std::max(m_largestOpen, open.size());
                 }
         }
         return false;
@@ -113,6 +121,7 @@ private:
     std::vector<unsigned> m_seen;
     std::vector<unsigned> m_closed;
     unsigned m_search = 0;
+    std::size_t m_largestOpen = 0;
 };
 
 struct Pair {
@@ -214,6 +223,8 @@ void BM_WalkGridFindPath(benchmark::State& state) {
     }
     if (found != static_cast<int>(state.iterations()) * kPairs)
         state.SkipWithError("a timed search found no path");
+    state.counters["bytes_per_cell"] =
+        static_cast<double>(setup.grid.searchBytes()) / static_cast<double>(setup.cells.value.size());
 }
 
 void BM_TextbookAStar(benchmark::State& state) {
@@ -231,6 +242,9 @@ void BM_TextbookAStar(benchmark::State& state) {
     }
     if (found != static_cast<int>(state.iterations()) * kPairs)
         state.SkipWithError("a timed search found no path");
+    // Its arrays and the largest open list of the searches so far.
+    state.counters["bytes_per_cell"] =
+        static_cast<double>(setup.baseline->bytes()) / static_cast<double>(setup.cells.value.size());
 }
 
 void gridArguments(benchmark::internal::Benchmark* b) {

@@ -290,6 +290,13 @@ void TextureCache::removeAllTextures() {
     old.swap(m_textures);
 }
 
+std::size_t TextureCache::pixelBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : m_textures)
+        bytes += entry.second->getPixels().capacity();
+    return bytes;
+}
+
 std::vector<std::string> TextureCache::allKeys() const {
     std::vector<std::string> keys;
     keys.reserve(m_textures.size());

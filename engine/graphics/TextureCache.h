@@ -65,6 +65,9 @@ public:
     void removeAllTextures();
 
     std::size_t textureCount() const { return m_textures.size(); }
+    // The bytes of pixels the cached textures hold in memory (a texture that
+    // handed its pixels to the rasteriser holds none).
+    std::size_t pixelBytes() const;
     // Sorted, for tests and diagnostics.
     std::vector<std::string> allKeys() const;
 

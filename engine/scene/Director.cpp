@@ -12,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Scheduler.h"
 
+#include <utility>
+
 namespace engine {
 
 Director* Director::getInstance() {
@@ -124,10 +126,17 @@ void Director::drawScene(float dt) {
     m_scheduler->update(dt);
     if (m_nextScene)
         setNextScene();
-    if (m_runningScene) {
+    if (m_runningScene && m_drawing) {
         m_renderer->beginFrame();
         m_runningScene->visit();
         m_renderer->endFrame();
+    } else if (m_runningScene) {
+        // The back end sees none of the visit; it only lets go of what was released.
+        static const std::shared_ptr<Renderer> idle = std::make_shared<Renderer>();
+        std::shared_ptr<Renderer> drawing = std::exchange(m_renderer, idle);
+        m_runningScene->visit();
+        m_renderer = std::move(drawing);
+        m_renderer->frameNotDrawn();
     }
     AutoreleasePool::instance().drain();
     ++m_totalFrames;
@@ -204,6 +213,7 @@ void Director::reset() {
     m_displayStats = false;
     m_animating = true;
     m_ended = false;
+    m_drawing = true;
     m_totalFrames = 0;
     m_deltaTime = 0;
     m_endCallback = nullptr;

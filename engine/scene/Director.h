@@ -5,7 +5,9 @@
 // One frame, in this order: (1) drain posted functions; (2) tick the scheduler
 // (actions first); (3) apply a pending scene change; (4) visit and draw the
 // running scene; (5) drain the auto-release pool. While the animation is
-// stopped a frame does nothing at all.
+// stopped a frame does nothing at all. A frame that is not drawn still visits
+// the scene (the visit sorts children and sets the draw transforms that game
+// code reads), with a back end that draws nothing.
 #include <functional>
 #include <memory>
 #include <thread>
@@ -79,6 +81,10 @@ public:
     // One frame with the given time step (the clock is not asked).
     void drawScene(float dt);
     unsigned long getTotalFrames() const { return m_totalFrames; }
+    // Whether frames from now on are drawn by the back end (on at the start);
+    // an offscreen run draws only the frames it looks at.
+    void setDrawing(bool drawing) { m_drawing = drawing; }
+    bool isDrawing() const { return m_drawing; }
     float getDeltaTime() const { return m_deltaTime; }
 
     // Null restores the real clock.
@@ -126,6 +132,7 @@ private:
     bool m_animating = true;
     bool m_purgeNextFrame = false;
     bool m_ended = false;
+    bool m_drawing = true;
     unsigned long m_totalFrames = 0;
     float m_deltaTime = 0;
     std::function<void()> m_endCallback;

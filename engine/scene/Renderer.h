@@ -14,6 +14,8 @@ public:
     // Each visible node, in draw order, with its draw transform (camera shifts included).
     virtual void drawNode(Node* node, const AffineTransform& transform) { (void)node, (void)transform; }
     virtual void endFrame() {}
+    // A frame that was visited without being drawn.
+    virtual void frameNotDrawn() {}
 };
 
 } // namespace engine

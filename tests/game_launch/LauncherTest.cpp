@@ -203,8 +203,8 @@ TEST_F(Launcher, HelpDescribesTheOptionsAUserTypes) {
     EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 0) << output();
     const std::string text = output();
     for (const char* option : {"usage: scripts/run", "--seconds", "--root", "--assets", "--verbose", "--help",
-                               "--headless", "--screenshot", "--at", "--every", "--stage-shots",
-                               "--no-script", "--server-list", "--game-server"})
+                               "--headless", "--screenshot", "--at", "--every", "--draw-every",
+                               "--stage-shots", "--no-script", "--server-list", "--game-server"})
         EXPECT_NE(text.find(option), std::string::npos) << option << "\n" << text;
     for (const char* internal : {"--library", ".so", "com.", "DesktopLauncher", "Exception"})
         EXPECT_EQ(text.find(internal), std::string::npos) << internal << "\n" << text;
@@ -235,6 +235,8 @@ TEST_F(Launcher, RefusesInconsistentScreenshotOptions) {
         {"--at", "1"},
         {"--screenshot", "shots", "--every", "0"},
         {"--screenshot", "shot.png", "--at", "1", "--every", "1"},
+        {"--draw-every", "0"},
+        {"--draw-every", "1.5"},
     };
     for (const auto& arguments : cases) {
         SCOPED_TRACE(arguments[0] + " " + arguments[1]);

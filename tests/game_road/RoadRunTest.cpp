@@ -1,6 +1,6 @@
 // The road as a person runs it: this build's desktop client on the stand-in
 // services, headless, as separate processes. The same road twice (once with
-// the debug log) gives the same frames; a world that goes away, a game server
+// the debug log and every frame drawn) gives the same frames; a world that goes away, a game server
 // that refuses and a web service that answers nonsense each say so; the
 // screenshot options and the run command's options behave as the README says.
 #include <arpa/inet.h>
@@ -79,11 +79,14 @@ bool hudLanded() {
                .find("KillFuctionmain") != std::string::npos;
 }
 
-TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheDebugLog) {
+// The quiet run draws only the frames it saves; the verbose one draws every frame, so a saved frame drawn
+// after eleven that were not must come out as it does when every frame is drawn.
+TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondWithTheDebugLogAndEveryFrameDrawn) {
     auto quiet = client("quiet", {"--headless", "--screenshot", m_dir.file("quiet-shots"), "--every", "0.2",
                                   "--seconds", kRoadSeconds});
-    auto verbose = client("verbose", {"--headless", "--verbose", "--screenshot", m_dir.file("verbose-shots"),
-                                      "--every", "0.2", "--seconds", kRoadSeconds});
+    auto verbose =
+        client("verbose", {"--headless", "--verbose", "--draw-every", "1", "--screenshot",
+                           m_dir.file("verbose-shots"), "--every", "0.2", "--seconds", kRoadSeconds});
     ASSERT_EQ(quiet->waitForExit(seconds(270)), 0) << quiet->output();
     ASSERT_EQ(verbose->waitForExit(seconds(270)), 0) << verbose->output().substr(0, 4000);
     for (const ClientRun* run : {quiet.get(), verbose.get()}) {
@@ -95,7 +98,7 @@ TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondAndWithTheD
     }
     EXPECT_NE(verbose->output().find("stand-in world: connection 1 received CGWalk"), std::string::npos);
 
-    // Frame for frame the same pictures, the debug log or not.
+    // Frame for frame the same pictures, the debug log or not, every frame drawn or only those saved.
     int shots = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(m_dir.file("quiet-shots"))) {
         const fs::path twin = fs::path(m_dir.file("verbose-shots")) / entry.path().filename();
@@ -187,7 +190,7 @@ TEST_F(RoadRun, TheRunCommandListsEveryOptionAndRefusesAMistypedOneBeforeBuildin
     EXPECT_EQ(help.waitForExit(seconds(30)), 0);
     for (const char* option :
          {"--seconds", "--root", "--assets", "--server-list", "--game-server", "--no-script", "--headless",
-          "--screenshot", "--at", "--every", "--verbose", "--help"})
+          "--screenshot", "--at", "--every", "--draw-every", "--verbose", "--help"})
         EXPECT_NE(help.output().find(option), std::string::npos) << option;
     EXPECT_EQ(help.output(), fileBytes(fs::path(GAME_SOURCE_DIR) / "host/usage.txt"))
         << "the launcher's text";

@@ -94,6 +94,39 @@ TEST_F(DirectorTest, OneFrameRunsItsStepsInOrder) {
     timerOwner->onExit();
 }
 
+class FrameLog : public DrawLog {
+public:
+    void beginFrame() override { g_events.push_back("begin"); }
+    void endFrame() override { g_events.push_back("end"); }
+    void frameNotDrawn() override { g_events.push_back("not drawn"); }
+};
+
+// A frame that is not drawn runs its steps and its visit as a drawn one does (the visit sorts children);
+// only the back end sees nothing of it.
+TEST_F(DirectorTest, AFrameNotDrawnRunsAndVisitsAsADrawnOneWithNothingForTheBackEnd) {
+    director()->setRenderer(std::make_shared<FrameLog>());
+    RecScene* scene = RecScene::make("s");
+    engine::Node* back = engine::Node::create();
+    engine::Node* front = engine::Node::create();
+    scene->addChild(front, 2);
+    scene->addChild(back, 1);
+    director()->runWithScene(scene);
+    director()->setDrawing(false);
+    EXPECT_FALSE(director()->isDrawing());
+    engine::Scheduler::post([] { g_events.push_back("post"); });
+    stepper.step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"post", "s.enter", "s.entered", "not drawn"}));
+    EXPECT_EQ(scene->getChildAt(0), back) << "the visit sorted the children";
+    EXPECT_EQ(director()->getTotalFrames(), 1u);
+
+    g_events.clear();
+    director()->setDrawing(true);
+    stepper.step(0.016f);
+    EXPECT_EQ(g_events, (std::vector<std::string>{"begin", "draw", "draw", "draw", "end"}));
+    director()->reset();
+    EXPECT_TRUE(director()->isDrawing());
+}
+
 TEST_F(DirectorTest, ReplaceSceneAppliesAtTheSceneStepWithTheHooksInOrder) {
     director()->runWithScene(RecScene::make("old"));
     stepper.step(0);

@@ -130,9 +130,10 @@ void WalkGrid::initAStarLibrary(int columns, int rows, int /*squareSize*/, int p
     const std::size_t items = cells + 2;
     const std::size_t padded = static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1);
     m_walkability.assign(cells, 0);
-    m_openList.assign(items, 0);
-    m_items.assign(items, Item());
-    m_cells.assign(padded, Cell());
+    m_heap.assign(items, HeapEntry{0, 0});
+    for (std::vector<int>* v : {&m_list, &m_g, &m_slot})
+        v->assign(padded, 0);
+    m_parent.assign(padded, 0);
     m_nOpenCount = 0;
     const std::size_t slots = static_cast<std::size_t>(pathfinderCount) + 1;
     for (std::vector<int>* v : {&m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
@@ -150,10 +151,10 @@ void WalkGrid::endAstarLibrary() {
     m_nRows = 0;
     m_nOpenCount = 0;
     for (std::vector<int>* v :
-         {&m_openList, &m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
+         {&m_list, &m_g, &m_slot, &m_pathLength, &m_pathLocation, &m_pathStatus, &m_xPath, &m_yPath})
         std::vector<int>().swap(*v);
-    std::vector<Item>().swap(m_items);
-    std::vector<Cell>().swap(m_cells);
+    std::vector<HeapEntry>().swap(m_heap);
+    std::vector<uint8_t>().swap(m_parent);
     std::vector<uint8_t>().swap(m_walkability);
     std::vector<std::vector<int>>().swap(m_pathBank);
 }
@@ -162,8 +163,7 @@ void WalkGrid::endAstarLibrary() {
 
 void WalkGrid::nextMarkers() {
     if (m_nOnClosedList > markerLimit) {
-        for (Cell& cell : m_cells)
-            cell.list = 0;
+        std::fill(m_list.begin(), m_list.end(), 0);
         m_nOnClosedList = firstClosedMarker;
     }
     m_nOnOpenList = m_nOnClosedList + 1;
@@ -181,156 +181,150 @@ bool WalkGrid::prepareSearch(Search& s, int startX, int startY, int targetX, int
            m_walkability[gridIndex(s.targetColumn, s.targetRow)] % 10 != unwalkable;
 }
 
-// The heap moves its entries into a hole and writes the moving item once, at
+namespace {
+
+// The heap moves its entries into a hole and writes the moving entry once, at
 // the slot where it stops; the slots it passes are the ones a swap per level
-// would visit, so ties are settled exactly as by swaps.
-void WalkGrid::riseInHeap(int m, bool strictly) {
-    int* const heap = m_openList.data();
-    Item* const items = m_items.data();
-    const int item = heap[m];
-    const int f = items[item].f;
+// would visit, so ties are settled exactly as by swaps. Both sifts are inline
+// in the search's loop.
+template <bool strictly, class Entry>
+inline void riseInHeap(Entry* heap, int* slots, int m, const Entry entry) {
     while (m != 1) {
-        const int parent = heap[m / 2];
-        const int parentF = items[parent].f;
-        if (strictly ? f >= parentF : f > parentF)
+        const Entry parent = heap[m / 2];
+        if (strictly ? entry.f >= parent.f : entry.f > parent.f)
             break;
         heap[m] = parent;
-        items[parent].slot = m;
+        slots[parent.cell] = m;
         m /= 2;
     }
-    heap[m] = item;
-    items[item].slot = m;
+    heap[m] = entry;
+    slots[entry.cell] = m;
 }
 
-void WalkGrid::sinkFromTop() {
-    int* const heap = m_openList.data();
-    Item* const items = m_items.data();
-    const int count = m_nOpenCount;
-    const int item = heap[1];
-    const int f = items[item].f;
+// Sinks the entry at the top of a heap of `count` entries to its place.
+template <class Entry> inline void sinkFromTop(Entry* heap, int* slots, int count) {
+    const Entry entry = heap[1];
     int u = 1;
     for (;;) {
         const int first = 2 * u;
         if (first > count)
             break;
-        // The entry at u is the moving item: a child takes its place when
-        // its cost is no more than the item's, the second child when its cost
-        // is no more than the one chosen so far.
+        // The entry at u is the moving one: a child takes its place when its
+        // cost is no more than the entry's, the second child when its cost is
+        // no more than the one chosen so far.
         int v = u;
-        int best = f;
-        const int firstF = items[heap[first]].f;
-        if (f >= firstF) {
+        int best = entry.f;
+        const int firstF = heap[first].f;
+        if (best >= firstF) {
             v = first;
             best = firstF;
         }
-        if (first + 1 <= count && best >= items[heap[first + 1]].f)
+        if (first + 1 <= count && best >= heap[first + 1].f)
             v = first + 1;
         if (v == u)
             break;
-        const int moved = heap[v];
-        heap[u] = moved;
-        items[moved].slot = u;
+        heap[u] = heap[v];
+        slots[heap[u].cell] = u;
         u = v;
     }
-    heap[u] = item;
-    items[item].slot = u;
+    heap[u] = entry;
+    slots[entry.cell] = u;
 }
+
+// The parent step of a neighbour at (da, db) from its parent: the way back.
+constexpr uint8_t stepBack(int da, int db) {
+    return static_cast<uint8_t>((1 - da) * 3 + (1 - db));
+}
+
+} // namespace
 
 int WalkGrid::runSearch(const Search& s) {
     // The arrays, markers and sizes in locals: the stores into the arrays
     // would otherwise make the compiler read every member again after each.
-    int* const openList = m_openList.data();
-    Item* const items = m_items.data();
-    Cell* const cellState = m_cells.data();
+    HeapEntry* const heap = m_heap.data();
+    int* const list = m_list.data();
+    int* const gCost = m_g.data();
+    int* const slots = m_slot.data();
+    uint8_t* const parents = m_parent.data();
     const uint8_t* const cells = m_walkability.data();
     const int columns = m_nColumns;
     const int rows = m_nRows;
+    // The cell arrays' stride: one row more than the grid's.
+    const int stride = rows + 1;
     const int closed = m_nOnClosedList;
     const int open = m_nOnOpenList;
     const int walkClass = m_nWalkable;
-    const auto isWalkable = [cells, rows, walkClass](int column, int row) {
-        return cells[static_cast<std::size_t>(column) * static_cast<std::size_t>(rows) +
-                     static_cast<std::size_t>(row)] == walkClass;
-    };
+    const int targetColumn = s.targetColumn;
+    const int targetRow = s.targetRow;
 
-    const std::size_t targetCell = cellIndex(s.targetColumn, s.targetRow);
-    cellState[cellIndex(s.startColumn, s.startRow)].g = 0;
+    const int targetCell = static_cast<int>(cellIndex(targetColumn, targetRow));
+    const int startCell = static_cast<int>(cellIndex(s.startColumn, s.startRow));
+    gCost[startCell] = 0;
     int openCount = 1;
-    openList[1] = 1;
-    items[1].slot = 1;
-    items[1].x = s.startColumn;
-    items[1].y = s.startRow;
+    heap[1] = HeapEntry{0, startCell};
+    slots[startCell] = 1;
     const int itemLimit = columns * rows + 2;
     int newItem = 0;
     int result = nonexistent;
 
-    for (;;) {
-        if (openCount == 0)
-            break;
-        const int top = openList[1];
-        const int px = items[top].x;
-        const int py = items[top].y;
-        Cell& parent = cellState[cellIndex(px, py)];
-        parent.list = closed;
+    while (openCount != 0) {
+        const int parentCell = heap[1].cell;
+        const int px = parentCell / stride;
+        const int py = parentCell % stride;
+        list[parentCell] = closed;
 
         // Take the top off: the last entry moves up and sinks.
         --openCount;
-        openList[1] = openList[openCount + 1];
-        m_nOpenCount = openCount;
-        sinkFromTop();
+        heap[1] = heap[openCount + 1];
+        sinkFromTop(heap, slots, openCount);
 
-        const int parentG = parent.g;
-        for (int b = py - 1; b <= py + 1; ++b) {
+        const int parentG = gCost[parentCell];
+        const uint8_t* const parentWalk = cells +
+                                          static_cast<std::size_t>(px) * static_cast<std::size_t>(rows) +
+                                          static_cast<std::size_t>(py);
+        for (int db = -1; db <= 1; ++db) {
+            const int b = py + db;
             if (b < 0 || b >= rows)
                 continue;
-            for (int a = px - 1; a <= px + 1; ++a) {
+            for (int da = -1; da <= 1; ++da) {
+                const int a = px + da;
                 if (a < 0 || a >= columns)
                     continue;
                 // The walk class first: its one-byte cells are the cheaper
                 // read, and most neighbours in narrow ground are blocked.
-                if (!isWalkable(a, b))
+                if (parentWalk[da * rows + db] != walkClass)
                     continue;
-                Cell& cell = cellState[cellIndex(a, b)];
-                if (cell.list == closed)
+                const int cell = parentCell + da * stride + db;
+                const int marker = list[cell];
+                if (marker == closed)
                     continue;
-                const bool diagonal = a != px && b != py;
+                const bool diagonal = da != 0 && db != 0;
                 // No cutting a corner: both cells beside the diagonal must be open.
-                if (diagonal && (!isWalkable(a, py) || !isWalkable(px, b)))
+                if (diagonal && (parentWalk[da * rows] != walkClass || parentWalk[db] != walkClass))
                     continue;
                 const int g = parentG + (diagonal ? diagonalCost : straightCost);
-                if (cell.list != open) {
+                if (marker != open) {
                     ++newItem;
                     if (newItem >= itemLimit) {
                         m_nOpenCount = openCount;
                         return kAborted;
                     }
-                    const int m = openCount + 1;
-                    Item& item = items[newItem];
-                    openList[m] = newItem;
-                    item.slot = m;
-                    item.x = a;
-                    item.y = b;
-                    cell.g = g;
-                    item.h = 10 * (std::abs(a - s.targetColumn) + std::abs(b - s.targetRow));
-                    item.f = g + item.h;
-                    cell.parentX = px;
-                    cell.parentY = py;
+                    gCost[cell] = g;
+                    parents[cell] = stepBack(da, db);
+                    list[cell] = open;
+                    const int h = 10 * (std::abs(a - targetColumn) + std::abs(b - targetRow));
                     ++openCount;
-                    riseInHeap(m, false);
-                    cell.list = open;
-                    cell.item = newItem;
-                } else if (g < cell.g) {
-                    cell.parentX = px;
-                    cell.parentY = py;
-                    cell.g = g;
-                    Item& item = items[cell.item];
-                    item.f = g + item.h;
-                    riseInHeap(item.slot, true);
+                    riseInHeap<false>(heap, slots, openCount, HeapEntry{g + h, cell});
+                } else if (g < gCost[cell]) {
+                    gCost[cell] = g;
+                    parents[cell] = stepBack(da, db);
+                    const int h = 10 * (std::abs(a - targetColumn) + std::abs(b - targetRow));
+                    riseInHeap<true>(heap, slots, slots[cell], HeapEntry{g + h, cell});
                 }
             }
         }
         // Found as soon as the target is on the open list.
-        if (cellState[targetCell].list == open) {
+        if (list[targetCell] == open) {
             result = found;
             break;
         }
@@ -347,9 +341,9 @@ int WalkGrid::countSteps(const Search& s) const {
     do {
         if (!isInside(x, y) || steps >= limit)
             return -1;
-        const std::size_t cell = cellIndex(x, y);
-        x = m_cells[cell].parentX;
-        y = m_cells[cell].parentY;
+        const uint8_t step = m_parent[cellIndex(x, y)];
+        x = parentColumn(x, step);
+        y = parentRow(y, step);
         ++steps;
     } while (x != s.startColumn || y != s.startRow);
     return steps;
@@ -371,9 +365,9 @@ int WalkGrid::search(const Search& s, std::vector<int>& cells) {
         at -= 2;
         cells[at] = x;
         cells[at + 1] = y;
-        const std::size_t cell = cellIndex(x, y);
-        x = m_cells[cell].parentX;
-        y = m_cells[cell].parentY;
+        const uint8_t step = m_parent[cellIndex(x, y)];
+        x = parentColumn(x, step);
+        y = parentRow(y, step);
     }
     return found;
 }
@@ -461,7 +455,12 @@ const std::vector<int>& WalkGrid::getPathBank(int id) const {
 }
 
 int WalkGrid::getGCost(int column, int row) const {
-    return isInside(column, row) ? m_cells[cellIndex(column, row)].g : 0;
+    return isInside(column, row) ? m_g[cellIndex(column, row)] : 0;
+}
+
+std::size_t WalkGrid::searchBytes() const {
+    return m_walkability.capacity() + m_heap.capacity() * sizeof(HeapEntry) +
+           (m_list.capacity() + m_g.capacity() + m_slot.capacity()) * sizeof(int) + m_parent.capacity();
 }
 
 // ---- Route sets ----

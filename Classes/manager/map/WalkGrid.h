@@ -171,6 +171,9 @@ public:
     void setClosedMarker(int marker) { m_nOnClosedList = marker; }
     // The G cost the last search gave a cell (tests check step costs with it).
     int getGCost(int column, int row) const;
+    // The bytes the grid and its search state hold (the benchmark shows them
+    // per cell).
+    std::size_t searchBytes() const;
 
 private:
     // A search's outcome with its cells; shared by both search forms.
@@ -187,9 +190,9 @@ private:
     int search(const Search& s, std::vector<int>& cells);
     bool prepareSearch(Search& s, int startX, int startY, int targetX, int targetY);
     void nextMarkers();
-    void riseInHeap(int slot, bool strictly);
-    // Sinks the entry at the top of the heap to its place.
-    void sinkFromTop();
+    // The cell a parent step leads to from (column, row).
+    static int parentColumn(int column, uint8_t step) { return column + step / 3 - 1; }
+    static int parentRow(int row, uint8_t step) { return row + step % 3 - 1; }
     bool walkable(int column, int row) const { return m_walkability[gridIndex(column, row)] == m_nWalkable; }
     std::size_t cellIndex(int column, int row) const {
         return static_cast<std::size_t>(column) * static_cast<std::size_t>(m_nRows + 1) +
@@ -218,28 +221,24 @@ private:
     bool m_bCannotReachMessage = true;
     std::vector<uint8_t> m_walkability;
 
-    // What the search keeps of an item of the open list and of a cell, each
-    // in one record, so that one visit touches one cache line rather than five.
-    struct Item {
-        int x = 0, y = 0;
-        int f = 0, h = 0;
-        // Its heap slot, so that an improved item is found at once.
-        int slot = 0;
+    // The open list: a binary heap of (F, cell) pairs by slot (columns x rows
+    // + 2, slot 1 the top), so that a sift compares costs it holds itself; it
+    // holds the same entries in the same order as a scan would find.
+    struct HeapEntry {
+        int f;
+        int cell;
     };
-    struct Cell {
-        // The list marker: open, closed, or an older search's.
-        int list = 0;
-        int parentX = 0, parentY = 0;
-        int g = 0;
-        int item = 0;
-    };
-    // The heap of items by slot (columns x rows + 2); the heap holds the same
-    // entries in the same order as a scan would find.
-    std::vector<int> m_openList;
-    std::vector<Item> m_items;
+    std::vector<HeapEntry> m_heap;
     int m_nOpenCount = 0;
-    // Cell-indexed ((columns + 1) x (rows + 1)).
-    std::vector<Cell> m_cells;
+    // Cell-indexed ((columns + 1) x (rows + 1)), each in a compact array of
+    // its own: the list marker (open, closed, or an older search's), which
+    // every neighbour's test reads; G; the heap slot of an open cell, so that
+    // an improved cell is found at once; and the step back to the parent
+    // (parentStep).
+    std::vector<int> m_list;
+    std::vector<int> m_g;
+    std::vector<int> m_slot;
+    std::vector<uint8_t> m_parent;
     int m_nOnClosedList = firstClosedMarker;
     int m_nOnOpenList = 0;
 

@@ -42,6 +42,10 @@ public:
     void beginFrame() override;
     void drawNode(Node* node, const AffineTransform& transform) override;
     void endFrame() override;
+    void frameNotDrawn() override {
+        flush();
+        releasePending();
+    }
     void beginStencil(Node* clipper, float alphaThreshold, bool inverted) override;
     void beginStencilContent(Node* clipper) override;
     void endStencil(Node* clipper) override;

@@ -1,7 +1,5 @@
 #include "engine/graphics/gl/GLSurface.h"
 
-#include "engine/graphics/gl/DriverCode.h"
-
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES2/gl2.h>
@@ -15,7 +13,6 @@ namespace engine {
 void GLSurface::present() {
     ++m_nPresented;
     show();
-    DriverCode::getInstance().frameShown();
 }
 
 std::string GLSurface::describe() const {
@@ -245,19 +242,11 @@ private:
     int m_width = 0, m_height = 0;
 };
 
-// Opens a surface, noting the libraries its driver loads on the way.
-template <class Open> bool openNotingDriver(Open&& open) {
-    DriverCode::getInstance().noteBefore();
-    const bool opened = open();
-    DriverCode::getInstance().noteAfter();
-    return opened;
-}
-
 } // namespace
 
 std::unique_ptr<GLSurface> createOffscreenSurface(int width, int height, std::string* error) {
     auto surface = std::make_unique<OffscreenSurface>();
-    if (!openNotingDriver([&] { return surface->open(width, height, error); }))
+    if (!surface->open(width, height, error))
         return nullptr;
     return surface;
 }
@@ -265,7 +254,7 @@ std::unique_ptr<GLSurface> createOffscreenSurface(int width, int height, std::st
 std::unique_ptr<GLSurface> createWindowSurface(int width, int height, const std::string& title,
                                                std::string* error) {
     auto surface = std::make_unique<WindowSurface>();
-    if (!openNotingDriver([&] { return surface->open(width, height, title, error); }))
+    if (!surface->open(width, height, title, error))
         return nullptr;
     return surface;
 }

@@ -26,8 +26,7 @@ public:
     virtual bool isWindow() const = 0;
     // Shows the frame just drawn: a window swaps; offscreen the frame is
     // finished, so that a software rasteriser draws each frame in its own
-    // time and no frames pile up queued behind it. Now and then it also lets
-    // go of the GL driver's code pages that are no longer run (DriverCode).
+    // time and no frames pile up queued behind it.
     void present();
     // Frames presented since the surface was made.
     unsigned long presented() const { return m_nPresented; }

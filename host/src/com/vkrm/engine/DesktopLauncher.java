@@ -55,6 +55,8 @@ public final class DesktopLauncher {
         String screenshot;
         double at = -1;
         double every = -1;
+        // Offscreen, every nth frame is drawn besides the frames saved; 0: only those.
+        long drawEvery;
         String stageShots;
         String serverList;
         String gameServer;
@@ -228,6 +230,7 @@ public final class DesktopLauncher {
         // answered, however long that takes).
         long stepped = 0;
         long next = start;
+        boolean drawing = true;
         while (!GameRenderer.isEnded()) {
             double elapsed = offscreen ? stepped / 60.0 : (System.nanoTime() - start) / 1e9;
             if (!endAsked && !quitTyped) {
@@ -271,6 +274,18 @@ public final class DesktopLauncher {
                 endAsked = true;
             }
             boolean steps = GameRenderer.isAnimating();
+            // Offscreen, a frame is drawn only when it is saved (or asked for by --draw-every); the game runs
+            // the same either way.
+            boolean drawn = !offscreen || options.drawEvery > 0 && frames % options.drawEvery == 0;
+            if (!drawn) {
+                double after = (stepped + (steps ? 1 : 0)) / 60.0;
+                drawn = options.screenshot != null && !endAsked && !shotTaken && after >= nextShot
+                        || pictures != null && !endAsked && pictures.dueBy(after);
+            }
+            if (drawn != drawing) {
+                GameRenderer.setDrawing(drawn);
+                drawing = drawn;
+            }
             // The world's time keeps step with the frames.
             if (steps) {
                 services.tick();
@@ -297,7 +312,7 @@ public final class DesktopLauncher {
             if (pictures != null && !endAsked) {
                 pictures.frameDrawn(elapsed, GameRenderer.stage(), input.screen());
             }
-            if (!GameRenderer.present()) {
+            if (drawn && !GameRenderer.present()) {
                 windowClosed = true;
             }
             next += FRAME_NANOS;
@@ -384,6 +399,7 @@ public final class DesktopLauncher {
                 case "--stage-shots":
                 case "--at":
                 case "--every":
+                case "--draw-every":
                 case "--server-list":
                 case "--game-server":
                 case "--standin":
@@ -433,6 +449,9 @@ public final class DesktopLauncher {
                         throw new IllegalArgumentException("--every needs more than 0 seconds");
                     }
                     break;
+                case "--draw-every":
+                    options.drawEvery = frameCount(value, name);
+                    break;
                 default:
                     options.seconds = seconds(value, name);
                     break;
@@ -477,6 +496,17 @@ public final class DesktopLauncher {
                     + (long) MAX_SECONDS + ", not " + value);
         }
         return seconds;
+    }
+
+    /** A count of frames of the command line: a whole number from 1 to 1,000,000. */
+    private static long frameCount(String value, String option) {
+        if (value.matches("[0-9]{1,7}")) {
+            long count = Long.parseLong(value);
+            if (count >= 1 && count <= 1_000_000) {
+                return count;
+            }
+        }
+        throw new IllegalArgumentException(option + " takes a number of frames from 1 to 1000000, not " + value);
     }
 
     private static String usage() {

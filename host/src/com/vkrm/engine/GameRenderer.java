@@ -53,6 +53,15 @@ public final class GameRenderer {
     /** True while the director runs its frames (the platform login pauses it until the answer comes). */
     public static native boolean isAnimating();
 
+    /**
+     * Whether the frames from now on are drawn (on at the start). A frame not drawn runs the game as a drawn one
+     * does; only the picture is left out. Offscreen runs draw only the frames they save.
+     */
+    public static native void setDrawing(boolean on);
+
+    /** What the game holds in memory: its heap in use and the texture cache's pixels, as one line. */
+    public static native String memoryInUse();
+
     /** Runs one frame of the engine. */
     public static native void frame();
 

@@ -10,8 +10,9 @@ import java.util.concurrent.ConcurrentLinkedQueue;
 
 /**
  * What drives the client besides the window: the embedded tap script of the default run and the commands read
- * from standard input ("tap X Y" in frame pixels, "back", "quit", and the tap-script lines "press", "await",
- * "wait" and "shot", which wait for the scripted road to end). Both are applied on the frame loop's thread.
+ * from standard input ("tap X Y" in frame pixels, "back", "memory" (a line of what the game holds in memory),
+ * "quit", and the tap-script lines "press", "await", "wait" and "shot", which wait for the scripted road to
+ * end). Both are applied on the frame loop's thread.
  * Each scripted tap waits for its own screen, so a slow frame or a slow answer delays the road instead of
  * sending a tap to the wrong screen; a screen that does not come stalls the road with a line that names it.
  */
@@ -142,6 +143,10 @@ final class InputCommands {
         if (words[0].equals("quit") && words.length == 1) {
             return true;
         }
+        if (words[0].equals("memory") && words.length == 1) {
+            say("memory: " + GameRenderer.memoryInUse());
+            return false;
+        }
         if (words[0].equals("back") && words.length == 1) {
             say("back key");
             GameRenderer.key(GameRenderer.KEY_BACK);
@@ -160,7 +165,7 @@ final class InputCommands {
                 // Reported below.
             }
         }
-        say("unknown command \"" + line + "\" (tap X Y, back, quit, press, await, wait, shot)");
+        say("unknown command \"" + line + "\" (tap X Y, back, memory, quit, press, await, wait, shot)");
         return false;
     }
 

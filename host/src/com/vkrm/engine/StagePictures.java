@@ -46,6 +46,11 @@ final class StagePictures {
         }
     }
 
+    /** Whether a picture falls due by {@code elapsed}, as far as is known before the frame runs. */
+    boolean dueBy(double elapsed) {
+        return !Double.isNaN(due) && elapsed >= due;
+    }
+
     private static int stageOf(String name) {
         for (int i = 0; i < STAGES.length; i++) {
             if (STAGES[i].equals(name)) {
