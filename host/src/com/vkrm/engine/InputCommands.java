@@ -19,9 +19,7 @@ final class InputCommands {
     /**
      * A tap of the script: it waits until its target shows (the game's {@link GameRenderer#locate}), leaves it on
      * screen for {@code settle} seconds so that a person sees it, then taps it. A repeated step taps again every
-     * {@code settle} seconds while {@code whileShown} still shows; before each press after the first it taps
-     * {@code whileShown} itself, {@code settle} seconds ahead, since the game ends a pursuit with its attack and
-     * a press alone does not walk the player back to a target that wandered off.
+     * {@code settle} seconds while {@code whileShown} still shows.
      */
     static final class Step {
         final String target;
@@ -55,9 +53,8 @@ final class InputCommands {
      * The road of the default run: the login screen's login button, the server page's enter button, the role
      * page's create button (passed over when the account has a role), the first-login guide's buttons as a new
      * role gets them (the welcome's start, then the finish; passed over when the guide is done), a point of the
-     * map, then the fight: the
-     * monster 2001 is tapped, then selected again and the attack button pressed, round by round, until it is
-     * dead.
+     * map, then the fight: the monster 2001 is tapped once, which selects it, then the attack button is pressed,
+     * round by round, until it is dead.
      */
     static final Step[] SCRIPT = {
         new Step("login button", "login", 0.5, null, null, null, false),
@@ -74,8 +71,6 @@ final class InputCommands {
     private double shownSince = Double.NaN;
     private double stepStart = Double.NaN;
     private int presses;
-    // Whether the repeated step's target was selected again for its next press.
-    private boolean reselected;
     private String stalled;
     // The last screen a step's target showed on, or the last stage a tap began.
     private String screen = "";
@@ -283,18 +278,6 @@ final class InputCommands {
             nextStep();
             return false;
         }
-        if (presses > 0 && step.whileShown != null && !reselected) {
-            float[] again = GameRenderer.locate(step.whileShown);
-            if (again != null) {
-                say(String.format("script: tap %s again at %d %d (%.2f s)", step.whileShown, (int) again[0],
-                        (int) again[1], elapsed));
-                tap(again[0], again[1]);
-                reselected = true;
-                shownSince = elapsed;
-                return true;
-            }
-        }
-        reselected = false;
         say(String.format("script: tap %s at %d %d (%.2f s)", step.what, (int) at[0], (int) at[1], elapsed));
         tap(at[0], at[1]);
         if (step.stage != null) {
@@ -316,7 +299,6 @@ final class InputCommands {
         shownSince = Double.NaN;
         stepStart = Double.NaN;
         presses = 0;
-        reselected = false;
         if (script.isEmpty()) {
             say("script: done");
         }
