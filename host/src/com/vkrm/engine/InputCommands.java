@@ -46,6 +46,8 @@ final class InputCommands {
 
     /** How long a step waits for its screen, in seconds of the run, before the road counts as stalled. */
     static final double STEP_TIMEOUT = 60;
+    /** How long a typed "press" leaves its target on screen before it taps it, in seconds of the run. */
+    static final double PRESS_SETTLE = 0.5;
     /** The most presses of a repeated step; then the script ends with a warning and the run goes on. */
     static final int MAX_PRESSES = 30;
 
@@ -77,6 +79,8 @@ final class InputCommands {
     private final ConcurrentLinkedQueue<String> typed = new ConcurrentLinkedQueue<>();
     // When the typed tap-script line at the head of the queue began to wait (NaN: none waits).
     private double typedSince = Double.NaN;
+    // When the typed press's target showed (NaN: not yet, or gone again).
+    private double typedShown = Double.NaN;
     private int nextTouchId = 1;
     // A touch begun in one frame ends in the next, as a finger's would.
     private float[] pending;
@@ -184,12 +188,21 @@ final class InputCommands {
             case "await": {
                 float[] at = GameRenderer.locate(argument);
                 if (at == null) {
+                    typedShown = Double.NaN;
                     if (elapsed - typedSince <= STEP_TIMEOUT) {
                         return;
                     }
                     DesktopLauncher.warn("script: no " + argument + " within " + (long) STEP_TIMEOUT
                             + " s; the line \"" + line + "\" is passed over");
                 } else if (words[0].equals("press")) {
+                    // Shown for a moment first, as the road's own taps: a panel that slides in or out
+                    // takes no press until it stands.
+                    if (Double.isNaN(typedShown)) {
+                        typedShown = elapsed;
+                    }
+                    if (elapsed - typedShown < PRESS_SETTLE) {
+                        return;
+                    }
                     say(String.format("script: tap %s at %d %d (%.2f s)", argument, (int) at[0], (int) at[1],
                             elapsed));
                     tap(at[0], at[1]);
@@ -220,6 +233,7 @@ final class InputCommands {
         }
         typed.poll();
         typedSince = Double.NaN;
+        typedShown = Double.NaN;
     }
 
     /**
