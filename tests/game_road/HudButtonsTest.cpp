@@ -118,7 +118,7 @@ const std::vector<std::string> kQuick = {"hud qiehuananniuskill"};
 std::vector<ButtonRow> buttonRows() {
     return {
         // Another player tapped shows its head, whose tap shows the social buttons. First, while the own
-        // player stands among the meadow's walkers: after the map window it walks off to the task's target.
+        // player still stands among the meadow's walkers: later in the run it walks away from them.
         row<UIOtherPlayerAttribute>("Look", {"player any", "hud UIPlayerHead_avatar2"}, "SocialLayerBtn1",
                                     "view of another player",
                                     &UIOtherPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
