@@ -7,6 +7,7 @@
 #include "data/other/OtherPlayerData.h"
 #include "engine/base/AutoreleasePool.h"
 #include "manager/UIManager.h"
+#include "manager/map/GameCamera.h"
 #include "manager/map/RouteSet.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/AIManager.h"
@@ -149,6 +150,14 @@ TEST_F(SceneFiguresTest, TheNearestMonsterWithin120BecomesTheDisplayedTargetUnle
     game->updateTargetMonsters(0.03f);
     EXPECT_EQ(game->getTargetCacheId(), 64);
     EXPECT_EQ(game->getLockedTargetId(), 64);
+    // So does another player: its head stays with its social buttons.
+    game->clearTarget();
+    game->playerIntoScene(playerRecord(30));
+    game->clickOtherPlayercallBack(registry->getOtherPlayer(30));
+    game->updateTargetMonsters(0.03f);
+    EXPECT_EQ(game->getTargetCacheKind(), 1);
+    EXPECT_EQ(game->getTargetCacheId(), 30);
+    EXPECT_TRUE(hud->getTargetHeadWithStamina());
 }
 
 TEST_F(SceneFiguresTest, AMonsterGoingBackToItsPoolInThePassIsNotPicked) {
@@ -239,6 +248,22 @@ protected:
         frames.step(kStep);
     }
 };
+
+TEST_F(SceneTouchTest, ATapOnAnotherPlayerSelectsItOnAScaledMap) {
+    game->playerIntoScene(playerRecord(30));
+    OtherPlayer* player = registry->getOtherPlayer(30);
+    ASSERT_NE(player, nullptr);
+    map->setScale(4.0f / 3);
+    GameCamera::getInstance()->setCameraPoint(engine::Point(300, 120));
+    ASSERT_EQ(GameCamera::getInstance()->getCameraPoint(), engine::Point(300, 120));
+    frames.step(kStep);
+    const engine::Size size = player->getContentSize();
+    const engine::Point at = player->convertToWorldSpace(engine::Point(size.width / 2, size.height / 3)) -
+                             GameCamera::getInstance()->getCameraPoint() * map->getScale();
+    tap(at, at);
+    EXPECT_EQ(game->getTargetCacheKind(), 1);
+    EXPECT_EQ(game->getTargetCacheId(), 30);
+}
 
 TEST_F(SceneTouchTest, ATapWalksASwipeJumpsAndThePadAreaDoesNeither) {
     WalkServer server;

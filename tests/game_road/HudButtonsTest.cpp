@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/LabelProtocol.h"
 #include "engine/ui/Control.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
@@ -26,6 +27,7 @@
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
@@ -68,6 +70,19 @@ engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler ac
     return nullptr;
 }
 
+// The shown labels under `node` that stand for a value the window did not get ("?").
+int unknownValues(engine::Node* node) {
+    if (!node || !node->isVisible())
+        return 0;
+    int count = 0;
+    if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
+        count += label->getString() == "?" ? 1 : 0;
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            count += unknownValues(static_cast<engine::Node*>(children->objectAtIndex(i)));
+    return count;
+}
+
 template <class W> engine::Node* findShown() {
     return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
 }
@@ -102,6 +117,11 @@ const std::vector<std::string> kQuick = {"hud qiehuananniuskill"};
 
 std::vector<ButtonRow> buttonRows() {
     return {
+        // Another player tapped shows its head, whose tap shows the social buttons. First, while the own
+        // player still stands among the meadow's walkers: later in the run it walks away from them.
+        row<UIOtherPlayerAttribute>("Look", {"player any", "hud UIPlayerHead_avatar2"}, "SocialLayerBtn1",
+                                    "view of another player",
+                                    &UIOtherPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
         row<UIPlayerAttribute>("Role", kQuick, "quickbutton1", "character",
                                &UIPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
         row<UIPackage>("Bag", kQuick, "quickbutton2", "bag", &UIPackage::onClickButtonCallBack_packageclose),
@@ -169,8 +189,9 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
     tapAt(at[0], at[1]);
     REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover());
     REACH("the map open", locate("map point", at));
-    // The HUD takes presses once the scene entry's first seconds have passed, as in the launcher's runs.
-    for (int i = 0; i < 600; ++i)
+    // The HUD closes its quick layer as it enters, a slide of 0.3 s; the layer's open button does nothing
+    // while a slide of it runs.
+    for (int i = 0; i < 30; ++i)
         frame();
 
     const auto settle = [this](int frames) {
@@ -200,6 +221,7 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
         // The window's opening animation ends first.
         settle(60);
         if (engine::Node* window = button.find()) {
+            EXPECT_EQ(unknownValues(window), 0) << "the window shows values it did not get";
             if (button.close) {
                 engine::Control* close = controlCalling(window, button.close);
                 EXPECT_TRUE(close && tapNode(close)) << "the window has no close button on the screen";

@@ -312,6 +312,7 @@ void StandInWorld::install() {
         frames.push_back(frameOf(own));
         // The blessing and the supplies, once the client knows its own role's id.
         appendBuffFrames(frames, account->roleId);
+        frames.push_back(carriedMountsFrame());
         // The skill book: the own job's basic attack (51011, 51021, ... for
         // jobs 1 to 4), which the HUD's attack button uses.
         Packets::GCInitSkill book;
@@ -399,6 +400,8 @@ void StandInWorld::install() {
     installGiftPacks();
     installRiseOrder();
     installSit();
+    installHorse();
+    installOtherView();
 }
 
 std::string StandInWorld::taskListOf(const Account& account) {

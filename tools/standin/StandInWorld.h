@@ -216,6 +216,11 @@ private:
     void installRiseOrder();
     // Meditation alone on a training request (StandInSit.cpp).
     void installSit();
+    // The two carried mounts and their details (StandInHorse.cpp).
+    void installHorse();
+    static std::string carriedMountsFrame();
+    // The sheet of a meadow walker for the view of another player (StandInOtherView.cpp).
+    void installOtherView();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).

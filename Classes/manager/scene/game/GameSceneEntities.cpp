@@ -438,8 +438,10 @@ void GameScene::updateTargetMonsters(float t) {
         const int state = monster->getState();
         if (state == SPRITE_STATE_WALK && map)
             map->walkMonster(monster.get(), t);
+        // A player chosen by hand stays the target, as an NPC does: the nearest monster would take its place
+        // in the next frame, and its head with the social buttons with it.
         if (state != SPRITE_STATE_DEATH && !isNeverAutoTarget(monster->getType()) && !m_pNpcTargetCache &&
-            m_nLockedTargetId == 0 && own) {
+            m_nTargetCacheKind != 1 && m_nLockedTargetId == 0 && own) {
             const float distance = Utils::getTwoPointDistance(own->getPosition(), monster->getPosition());
             if (distance < kMonsterPickRange && (!candidate || candidateDistance > distance)) {
                 candidate = monster;

@@ -334,11 +334,8 @@ bool OtherPlayer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
         return false;
     const engine::Point location = touch->getLocation();
     setTouchStartPoint(location);
-    GameMap* map = GameMap::getExistingInstance();
-    const float scale = map ? map->getMapScale() : 1.0f;
-    const engine::Point camera = GameCamera::getInstance()->getCameraPoint();
-    const engine::Point point =
-        convertToNodeSpace(location + engine::Point(camera.x * scale, camera.y * scale));
+    // The map node's own scale, as for the monsters: the phone-fit scale the map keeps is never set.
+    const engine::Point point = touchOnMap(location);
     const engine::Size& size = getContentSize();
     const bool inside = point.x > 0 && point.x < size.width && point.y > 0 && point.y < size.height;
     if (!inside || getState() == SPRITE_STATE_DEATH)

@@ -20,9 +20,7 @@ final class InputCommands {
     /**
      * A tap of the script: it waits until its target shows (the game's {@link GameRenderer#locate}), leaves it on
      * screen for {@code settle} seconds so that a person sees it, then taps it. A repeated step taps again every
-     * {@code settle} seconds while {@code whileShown} still shows; before each press after the first it taps
-     * {@code whileShown} itself, {@code settle} seconds ahead, since the game ends a pursuit with its attack and
-     * a press alone does not walk the player back to a target that wandered off.
+     * {@code settle} seconds while {@code whileShown} still shows.
      */
     static final class Step {
         final String target;
@@ -49,6 +47,8 @@ final class InputCommands {
 
     /** How long a step waits for its screen, in seconds of the run, before the road counts as stalled. */
     static final double STEP_TIMEOUT = 60;
+    /** How long a typed "press" leaves its target on screen before it taps it, in seconds of the run. */
+    static final double PRESS_SETTLE = 0.5;
     /** The most presses of a repeated step; then the script ends with a warning and the run goes on. */
     static final int MAX_PRESSES = 30;
 
@@ -56,9 +56,8 @@ final class InputCommands {
      * The road of the default run: the login screen's login button, the server page's enter button, the role
      * page's create button (passed over when the account has a role), the first-login guide's buttons as a new
      * role gets them (the welcome's start, then the finish; passed over when the guide is done), a point of the
-     * map, then the fight: the
-     * monster 2001 is tapped, then selected again and the attack button pressed, round by round, until it is
-     * dead.
+     * map, then the fight: the monster 2001 is tapped once, which selects it, then the attack button is pressed,
+     * round by round, until it is dead.
      */
     static final Step[] SCRIPT = {
         new Step("login button", "login", 0.5, null, null, null, false),
@@ -75,14 +74,14 @@ final class InputCommands {
     private double shownSince = Double.NaN;
     private double stepStart = Double.NaN;
     private int presses;
-    // Whether the repeated step's target was selected again for its next press.
-    private boolean reselected;
     private String stalled;
     // The last screen a step's target showed on, or the last stage a tap began.
     private String screen = "";
     private final ConcurrentLinkedQueue<String> typed = new ConcurrentLinkedQueue<>();
     // When the typed tap-script line at the head of the queue began to wait (NaN: none waits).
     private double typedSince = Double.NaN;
+    // When the typed press's target showed (NaN: not yet, or gone again).
+    private double typedShown = Double.NaN;
     private int nextTouchId = 1;
     // A touch begun in one frame ends in the next, as a finger's would.
     private float[] pending;
@@ -194,12 +193,21 @@ final class InputCommands {
             case "await": {
                 float[] at = GameRenderer.locate(argument);
                 if (at == null) {
+                    typedShown = Double.NaN;
                     if (elapsed - typedSince <= STEP_TIMEOUT) {
                         return;
                     }
                     DesktopLauncher.warn("script: no " + argument + " within " + (long) STEP_TIMEOUT
                             + " s; the line \"" + line + "\" is passed over");
                 } else if (words[0].equals("press")) {
+                    // Shown for a moment first, as the road's own taps: a panel that slides in or out
+                    // takes no press until it stands.
+                    if (Double.isNaN(typedShown)) {
+                        typedShown = elapsed;
+                    }
+                    if (elapsed - typedShown < PRESS_SETTLE) {
+                        return;
+                    }
                     say(String.format("script: tap %s at %d %d (%.2f s)", argument, (int) at[0], (int) at[1],
                             elapsed));
                     tap(at[0], at[1]);
@@ -230,6 +238,7 @@ final class InputCommands {
         }
         typed.poll();
         typedSince = Double.NaN;
+        typedShown = Double.NaN;
     }
 
     /**
@@ -288,18 +297,6 @@ final class InputCommands {
             nextStep();
             return false;
         }
-        if (presses > 0 && step.whileShown != null && !reselected) {
-            float[] again = GameRenderer.locate(step.whileShown);
-            if (again != null) {
-                say(String.format("script: tap %s again at %d %d (%.2f s)", step.whileShown, (int) again[0],
-                        (int) again[1], elapsed));
-                tap(again[0], again[1]);
-                reselected = true;
-                shownSince = elapsed;
-                return true;
-            }
-        }
-        reselected = false;
         say(String.format("script: tap %s at %d %d (%.2f s)", step.what, (int) at[0], (int) at[1], elapsed));
         tap(at[0], at[1]);
         if (step.stage != null) {
@@ -321,7 +318,6 @@ final class InputCommands {
         shownSince = Double.NaN;
         stepStart = Double.NaN;
         presses = 0;
-        reselected = false;
         if (script.isEmpty()) {
             say("script: done");
         }
