@@ -280,7 +280,7 @@ public final class DesktopLauncher {
             if (!drawn) {
                 double after = (stepped + (steps ? 1 : 0)) / 60.0;
                 drawn = options.screenshot != null && !endAsked && !shotTaken && after >= nextShot
-                        || pictures != null && !endAsked && pictures.dueBy(after);
+                        || pictures != null && !endAsked && pictures.dueBy(after) || input.wantsDrawnFrame();
             }
             if (drawn != drawing) {
                 GameRenderer.setDrawing(drawn);
@@ -291,6 +291,7 @@ public final class DesktopLauncher {
                 services.tick();
             }
             GameRenderer.frame();
+            input.frameDrawn(drawn);
             frames++;
             if (steps) {
                 stepped++;

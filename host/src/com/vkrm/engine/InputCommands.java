@@ -83,6 +83,9 @@ final class InputCommands {
     // When the typed press's target showed (NaN: not yet, or gone again).
     private double typedShown = Double.NaN;
     private int nextTouchId = 1;
+    // Whether the frame before this one was drawn: offscreen, most frames are not, and a typed "shot" saves the
+    // frame just drawn, so it waits for one.
+    private boolean lastFrameDrawn = true;
     // A touch begun in one frame ends in the next, as a finger's would.
     private float[] pending;
     private int pendingId;
@@ -118,6 +121,17 @@ final class InputCommands {
     /** Why the scripted road could not go on, or null while it goes on (or is done). */
     String stalled() {
         return stalled;
+    }
+
+    /** Tells whether the frame just run was drawn. */
+    void frameDrawn(boolean drawn) {
+        lastFrameDrawn = drawn;
+    }
+
+    /** Whether the next frame must be drawn: a typed "shot" is due and waits for a frame drawn after it. */
+    boolean wantsDrawnFrame() {
+        String head = typed.peek();
+        return head != null && head.split("\\s+", 2)[0].equals("shot") && (stalled != null || script.isEmpty());
     }
 
     /** Applies what is due before a frame, {@code elapsed} seconds into the run; true when "quit" was typed. */
@@ -229,6 +243,10 @@ final class InputCommands {
                 break;
             }
             default: // shot
+                if (!lastFrameDrawn) {
+                    // The launcher draws the next frame for it.
+                    return;
+                }
                 if (argument.isEmpty() || !GameRenderer.screenshot(argument)) {
                     DesktopLauncher.warn("screenshot: " + argument + " could not be saved");
                 } else {
