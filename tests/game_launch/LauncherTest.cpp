@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/graphics/Image.h"
 #include "support/GameServerPeer.h"
 #include "support/ProcessWatch.h"
 #include "support/TempDir.h"
@@ -264,6 +265,31 @@ TEST_F(Launcher, SavesAScreenshotOffscreenAndStops) {
     EXPECT_EQ(bytes.substr(1, 3), "PNG");
     EXPECT_EQ(word(16), 1280u);
     EXPECT_EQ(word(20), 720u);
+}
+
+// Offscreen most frames are not drawn: a typed shot still saves a frame drawn
+// after it came due, not the empty surface.
+TEST_F(Launcher, ATypedShotSavesAFrameDrawnForIt) {
+    const std::string shot = m_dir.file("typed.png");
+    m_input = "wait 1\nshot " + shot + "\nquit\n";
+    spawn({"--headless", "--no-script", "--seconds", "60"});
+    EXPECT_EQ(waitForExit(std::chrono::seconds(90)), 0) << output();
+    EXPECT_NE(output().find("launcher: picture " + shot), std::string::npos) << output();
+    const std::string bytes = fileText(shot);
+    engine::Image image;
+    std::string error;
+    ASSERT_TRUE(engine::decodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                    &image, &error))
+        << error;
+    ASSERT_EQ(image.width, 1280);
+    std::vector<uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.pixels.size() && colours.size() < 8; i += 4 * 97) {
+        uint32_t colour = 0;
+        std::memcpy(&colour, &image.pixels[i], 4);
+        if (std::find(colours.begin(), colours.end(), colour) == colours.end())
+            colours.push_back(colour);
+    }
+    EXPECT_GE(colours.size(), 4u) << "the logo scene is drawn in more than a few colours";
 }
 
 TEST_F(Launcher, SavesAShotEverySoOftenIntoAFolder) {
