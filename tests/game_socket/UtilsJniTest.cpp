@@ -126,6 +126,26 @@ TEST_F(UtilsJni, LaunchStoresTheChannelAndTheChannelClassAndQueriesAnswerFromThe
     EXPECT_TRUE(m_log->contains("IsNetworkAvailable is false !"));
 }
 
+// A long run turns the call record off: the host still answers and still fails where set to, but the
+// record stays empty instead of growing by every call; reset() turns it back on.
+TEST_F(UtilsJni, WithTheRecordOffTheHostAnswersAndKeepsNoCalls) {
+    launch(1043);
+    Utils::getModelName();
+    HostStandIn::setRecording(false);
+    EXPECT_EQ(HostStandIn::callCount(), 0);
+    HostStandIn::set("modelName", "Phone 9");
+    HostStandIn::setThrowing("ChannelPlatform.getIMEI");
+    for (int i = 0; i < 100; ++i)
+        EXPECT_EQ(Utils::getModelName(), "Phone 9");
+    EXPECT_EQ(Utils::getIMEI(), "");
+    EXPECT_EQ(HostStandIn::callCount(), 0);
+
+    HostStandIn::reset();
+    launch(1043);
+    Utils::getModelName();
+    EXPECT_EQ(HostStandIn::calls(), Calls{"ChannelPlatform.getModelName()"});
+}
+
 TEST_F(UtilsJni, ChannelGatesAndRechargeSignatures) {
     struct Case {
         const char* name;

@@ -170,6 +170,12 @@ void HostStandIn::clearCalls() {
     callVoid("clearCalls", "()V");
 }
 
+void HostStandIn::setRecording(bool on) {
+    HostCall c("setRecording", "(Z)V");
+    c.env->CallStaticVoidMethod(c.cls, c.id, static_cast<jboolean>(on));
+    c.done();
+}
+
 int HostStandIn::callCount() {
     return callInt("callCount", "()I");
 }

@@ -38,6 +38,8 @@ public:
     static void setThrowing(const std::string& method, bool on = true);
 
     static void clearCalls();
+    // Off, calls are answered but not recorded (as in the launcher); reset() turns recording back on.
+    static void setRecording(bool on);
     static int callCount();
     static std::vector<std::string> calls();
     static int count(const std::string& method);

@@ -113,6 +113,8 @@ public final class DesktopLauncher {
             }
         }
         // The stand-in device's platform login succeeds with a session and a user of its own.
+        // Nothing reads the host's call record in a run: keeping it would grow the heap by every call.
+        HostState.setRecording(false);
         HostState.set(HostState.LOGIN_RESULT, "1;desktop-session;desktop-player");
         StandInServices services = new StandInServices();
         if (options.assets == null) {

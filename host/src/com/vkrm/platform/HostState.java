@@ -51,6 +51,9 @@ public final class HostState {
     private static final List<Call> calls = new ArrayList<>();
     private static final Set<String> throwing = new HashSet<>();
     private static final Map<String, String> protectedValues = new HashMap<>();
+    // The record serves whoever reads it back (the tests); a long run that never reads it turns it off, as
+    // the list would otherwise grow by every host call for as long as the game runs.
+    private static boolean recording = true;
 
     static {
         reset();
@@ -77,6 +80,7 @@ public final class HostState {
         config.put(DPI_Y, "160");
         config.put(MEMORY_SIZE, "2048");
         calls.clear();
+        recording = true;
         throwing.clear();
         protectedValues.clear();
     }
@@ -132,11 +136,21 @@ public final class HostState {
         }
     }
 
+    /** Whether {@link #record} keeps the calls (it does until turned off); turning it off forgets them. */
+    public static synchronized void setRecording(boolean on) {
+        recording = on;
+        if (!on) {
+            calls.clear();
+        }
+    }
+
     /** Records a call; the host methods call it first thing. */
     public static void record(String name, Object... args) {
         boolean fail;
         synchronized (HostState.class) {
-            calls.add(new Call(name, args.clone()));
+            if (recording) {
+                calls.add(new Call(name, args.clone()));
+            }
             fail = throwing.contains(name);
         }
         if (fail) {
