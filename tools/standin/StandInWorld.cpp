@@ -381,6 +381,7 @@ void StandInWorld::install() {
     installMall();
     installRecharge();
     installSign();
+    installRank();
     installBanner();
     installBlessTree();
     installLuckWheel();

@@ -169,6 +169,8 @@ private:
     static std::string monthCardFrame(const Account& account);
     // The sign-in calendar of a month (StandInSign.cpp).
     void installSign();
+    // The one-value ranking boards (StandInRank.cpp).
+    void installRank();
     // The guild banner page and the cheering page; the cheering switch of the scene entry.
     void installBanner();
     static std::string cheeringSwitchFrame();
