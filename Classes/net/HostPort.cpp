@@ -22,10 +22,7 @@ std::string part(CURLU* url, CURLUPart which) {
 }
 
 bool has(CURLU* url, CURLUPart which) {
-    char* text = nullptr;
-    const bool found = curl_url_get(url, which, &text, 0) == CURLUE_OK && text;
-    curl_free(text);
-    return found;
+    return !part(url, which).empty();
 }
 
 } // namespace
