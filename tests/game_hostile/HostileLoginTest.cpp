@@ -273,8 +273,9 @@ TEST_F(HostileLoginTest, ALostConnectionWhileLoadingStopsTheLoadingWithItsBoxAnd
     ASSERT_NE(loading->getMessageBox(), nullptr);
     EXPECT_TRUE(loading->getMessageBox()->isVisible());
 
+    // The way back starts 0.3 s after the confirm, as from the game scene.
     loading->getMessageBox()->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 8; ++i)
         step(0.05f);
     auto* login = dynamic_cast<LoginGameScene*>(
         engine::Director::getInstance()->getRunningScene()->getChildByTag(GAME_SCENE_TAG));

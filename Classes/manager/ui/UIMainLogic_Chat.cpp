@@ -32,6 +32,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/scene/login/ConnectionFailed.h"
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/sprite/player/OtherPlayer.h"
 #include "manager/ui/CCBLoader.h"
@@ -79,7 +80,6 @@ constexpr float kSceneNameTime = 2;
 constexpr float kPlayerInfoTime = 3;
 constexpr float kChangeLineGap = 3;
 constexpr int kTipsReconnectText = 100024;
-constexpr int kTipsNetworkText = 100023;
 constexpr int kTipsBreakText = 100184;
 constexpr int kChangeLineWaitText = 100193;
 constexpr int kKeepBoxCode = 1042154;
@@ -461,11 +461,8 @@ template <class Box> Box* loadBox(UIMain_0316* ui, const char* layout) {
 void UIMainLogic::onShow_Tip(int tip, const std::string& text) {
     if (!m_pUITips05)
         m_pUITips05 = loadBox<UITips05>(m_pUIMain, "20130603/Files/Tips/UITips05.ccbi");
-    if (!m_pUITips1) {
-        m_pUITips1 = loadBox<UITips1>(m_pUIMain, "20130603/Files/Tips/UITips1.ccbi");
-        if (m_pUITips1)
-            m_pUITips1->setIsUImain(true);
-    }
+    if (!m_pUITips1 && m_pUIMain)
+        m_pUITips1 = connectionfailed::load(m_pUIMain, 0, true);
     if (m_pUITips05)
         m_pUITips05->setIsClickAndVisible(false, true);
     if (m_pUITips1)
@@ -493,19 +490,19 @@ void UIMainLogic::onShow_Tip(int tip, const std::string& text) {
             m_pUITips1->setIsClickAndVisible(true, true);
             return;
         }
-        std::string chosen;
         if (m_nNetErrorCode == kBreakCode) {
-            chosen = Language::GetText(kTipsBreakText);
-            m_pUITips1->initDate(chosen, this, tipsSelector(&UIMainLogic::oncallbackHandler_BreakGame),
-                                 nullptr, nullptr, nullptr);
+            m_pUITips1->initDate(Language::GetText(kTipsBreakText), this,
+                                 tipsSelector(&UIMainLogic::oncallbackHandler_BreakGame), nullptr, nullptr,
+                                 nullptr);
         } else {
-            chosen = Language::GetText(kTipsNetworkText);
-            m_pUITips1->initDate(chosen, this, tipsSelector(&UIMainLogic::oncallbackHandler_connectNetwork),
-                                 nullptr, tipsSelector(&UIMainLogic::onShowTipHandler),
-                                 engine::Integer::create(0));
+            connectionfailed::Buttons buttons;
+            buttons.target = this;
+            buttons.confirm = tipsSelector(&UIMainLogic::oncallbackHandler_connectNetwork);
+            buttons.close = tipsSelector(&UIMainLogic::onShowTipHandler);
+            buttons.closeObject = engine::Integer::create(0);
+            connectionfailed::fill(m_pUITips1, buttons);
         }
         m_nNetErrorCode = 0;
-        setBoxText(chosen);
         m_pUITips1->setIsClickAndVisible(true, true);
         return;
     }

@@ -31,7 +31,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/GameScene.h"
-#include "manager/scene/login/LoginGameScene.h"
+#include "manager/scene/login/ConnectionFailed.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
@@ -51,10 +51,7 @@ constexpr int kPlayerType = 6;
 constexpr int kNpcPreloadGroup = 4;
 constexpr int kScenePreloadGroup = 5;
 
-constexpr const char* kTips1Layout = "20130603/Files/Tips/UITips1.ccbi";
-// "The network failed", the login screen's text for a lost connection.
-constexpr int kTextNetworkFailure = 100023;
-constexpr int kLeftForLogin = 207;
+constexpr int kBoxZOrder = 100;
 
 const std::map<int, LoadingGameScene::MapFiles> kMapFiles = {
     {20218, {"xml/caixiashan.xml", "tmap/xinshoucun3_copy.tmx"}},
@@ -298,11 +295,18 @@ void LoadingGameScene::onEnter() {
 
 void LoadingGameScene::onExit() {
     Events::EventInterface::DelCallbackEventByObject(this);
+    m_pHandedTo.reset();
     BaseLoading::onExit();
 }
 
 int LoadingGameScene::onEvent(Events::EventInfo& info) {
-    if (info.eventID != Events::CE_NET_WHETHER_RECONNECTION || m_bEnded)
+    if (info.eventID != Events::CE_NET_WHETHER_RECONNECTION || m_bConnectionLost)
+        return 1;
+    if (m_pHandedTo) {
+        tellTheGameSceneOfTheDrop();
+        return 1;
+    }
+    if (m_bEnded)
         return 1;
     // The game scene of this loading would have no server behind it: the
     // loading stops here, and the box leads back to the login.
@@ -310,33 +314,43 @@ int LoadingGameScene::onEvent(Events::EventInfo& info) {
     m_bEnded = true;
     unschedule(&LoadingGameScene::updateLoading);
     if (!m_pTips1) {
-        m_pTips1 = dynamic_cast<UITips1*>(CCBLoader::GetMe()->GetNode(kTips1Layout, nullptr));
+        m_pTips1 = connectionfailed::load(this, kBoxZOrder, false);
         if (!m_pTips1) {
             engine::logAt(engine::LogLevel::Warning,
                           "loading: the connection-failed box could not be loaded");
             oncallbackHandler_connectNetwork(nullptr);
             return 1;
         }
-        addChild(m_pTips1.get(), 100);
-        m_pTips1->setIsUImain(false);
-        m_pTips1->centerToParentWindow();
     }
-    if (engine::LabelTTF* label = m_pTips1->getLabel())
-        label->setString(Language::GetText(kTextNetworkFailure));
-    m_pTips1->setOnClickItemCallback(
-        this, tipsNodeSelector(&LoadingGameScene::oncallbackHandler_connectNetwork), nullptr, nullptr);
+    connectionfailed::Buttons buttons;
+    buttons.target = this;
+    buttons.confirmWithBox = tipsNodeSelector(&LoadingGameScene::oncallbackHandler_connectNetwork);
+    connectionfailed::fill(m_pTips1.get(), buttons);
     m_pTips1->setIsClickAndVisible(true, true);
     return 1;
 }
 
+void LoadingGameScene::tellTheGameSceneOfTheDrop() {
+    // The game scene waits to replace this one at the end of the frame: the
+    // network manager, which looks at the running scene, does not reach its
+    // HUD yet, so the drop is handed on here. The box goes with the game
+    // scene, as a drop in the game shows it.
+    m_bConnectionLost = true;
+    auto* game = dynamic_cast<GameScene*>(m_pHandedTo->getChildByTag(GAME_SCENE_TAG));
+    if (UIMainLogic* hud = game ? game->getUIMainLogic() : nullptr) {
+        hud->onShow_Tip(UIMainLogic::kTipConnectionLost, "");
+        return;
+    }
+    engine::logAt(engine::LogLevel::Warning,
+                  "loading: the game scene has no HUD to show the lost connection");
+    connectionfailed::returnToLogin(nullptr);
+}
+
 void LoadingGameScene::oncallbackHandler_connectNetwork(engine::Node* /*box*/) {
-    // As the game scene goes back: the HUD's windows go with the scene, the
-    // listeners hear that the game was left, and the socket is closed.
-    UIManager::purgeSharedUIManager();
-    if (engine::Scene* login = LoginGameScene::scene())
-        engine::Director::getInstance()->replaceScene(login);
-    Events::EventInterface::ExecuteCallbackEvent(kLeftForLogin);
-    NetManager::getInstance()->closeSocket();
+    // As the game scene goes back: the HUD built by the loading returns its
+    // quick buttons.
+    UIMain_0316* ui = UIMain_0316::getExistingInstance();
+    connectionfailed::returnToLoginSoon(this, ui ? ui->getUIMainLogic() : nullptr);
 }
 
 void LoadingGameScene::prepareAssetRes() {
@@ -351,7 +365,8 @@ void LoadingGameScene::prepareAssetRes() {
 void LoadingGameScene::toNextScene() {
     if (m_bConnectionLost)
         return;
-    engine::Director::getInstance()->replaceScene(GameScene::scene(m_nSceneId, m_playerPoint));
+    m_pHandedTo.reset(GameScene::scene(m_nSceneId, m_playerPoint));
+    engine::Director::getInstance()->replaceScene(m_pHandedTo.get());
 }
 
 void LoadingGameScene::loadMap(int sceneId) {

@@ -16,9 +16,7 @@
 #include "manager/ui/UILayoutWindow.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
 
-namespace engine {
-class Scene;
-}
+#include "engine/scene/Scene.h"
 
 class LoadingGameScene : public UILayoutWindow<LoadingGameScene, UIBaseLogic, BaseLoading> {
 public:
@@ -74,7 +72,8 @@ public:
 
     // A connection lost while loading: the loading stops (no game scene
     // without a connection) and the connection-failed box is shown; its
-    // confirm goes back to the login.
+    // confirm goes back to the login. Lost after the hand-over, before the
+    // game scene has replaced this one: the game scene's HUD shows its box.
     int onEvent(Events::EventInfo& info);
     void oncallbackHandler_connectNetwork(engine::Node* box);
     bool isConnectionLost() const { return m_bConnectionLost; }
@@ -98,6 +97,7 @@ private:
     void loadPlayerSheet();
     void enDing();
     void end();
+    void tellTheGameSceneOfTheDrop();
 
     int m_nStage = kStageData;
     int m_nPlayerSheetIndex = 0;
@@ -116,6 +116,8 @@ private:
     bool m_bEnded = false;
     bool m_bConnectionLost = false;
     engine::RefPtr<UITips1> m_pTips1;
+    // The game scene handed over to, until this scene leaves the stage.
+    engine::RefPtr<engine::Scene> m_pHandedTo;
 };
 
 UI_LAYOUT_LOADER(LoadingGameScene, engine::LayerLoader)

@@ -31,6 +31,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/scene/game/EvenCut.h"
+#include "manager/scene/login/ConnectionFailed.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/sprite/player/MyPlayer.h"
 #include "manager/ui/UIMainLogic.h"
@@ -49,7 +50,6 @@ constexpr int kArenaReturn = 262;
 constexpr int kTeamDuelReturn = 264;
 constexpr int kSceneBuilt = 363;
 constexpr int kLowLevelInstance = 272;
-constexpr int kLeftForLogin = 207;
 constexpr int kSceneLeaving = 209;
 // The cross-server duel state in which the arena's way back is the duel's.
 constexpr int kTeamDuelInside = 2;
@@ -66,17 +66,6 @@ constexpr float kSpecialFade = 2.0f;
 constexpr float kSpecialLabelDelay = 2.3f;
 // The special node's label.
 constexpr int kSpecialLabelTag = 0;
-// The platforms whose account is logged out on the way back to the login.
-constexpr int kLogoutPlatforms[] = {1003, 1016};
-// The channels whose login scene is built without its return flag.
-constexpr int kPlainLoginChannels[] = {1011, 1033, 1034, 1042, 1043, 1044, 1045, 1046, 1047};
-
-template <std::size_t N> bool isOneOf(int value, const int (&list)[N]) {
-    for (int entry : list)
-        if (entry == value)
-            return true;
-    return false;
-}
 
 // A step of init that yielded nothing: reported; false ends the build there.
 bool reportMissing(int line, const char* what) {
@@ -679,21 +668,9 @@ void GameScene::replaceNext(engine::Ref* object) {
     (void)object;
     if (!m_pEvenCut)
         return;
-    m_pEvenCut->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
-                                                   engine::CallFunc::create(this, &GameScene::replaceNext2)));
+    connectionfailed::returnToLoginSoon(m_pEvenCut.get(), getUIMainLogic());
 }
 
 void GameScene::replaceNext2() {
-    UIManager::getInstance();
-    UIManager::purgeSharedUIManager();
-    engine::Scene* login = isOneOf(Utils::getChannelId(), kPlainLoginChannels) ? LoginGameScene::scene()
-                                                                               : LoginGameScene::scene(true);
-    if (login)
-        engine::Director::getInstance()->replaceScene(login);
-    Events::EventInterface::ExecuteCallbackEvent(kLeftForLogin);
-    NetManager::getInstance()->closeSocket();
-    if (UIMainLogic* logic = getUIMainLogic())
-        logic->resetQuickButtonPosition();
-    if (isOneOf(Utils::getPlaformID(), kLogoutPlatforms))
-        Utils::LogoutPlaform();
+    connectionfailed::returnToLogin(getUIMainLogic());
 }

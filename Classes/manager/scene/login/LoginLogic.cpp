@@ -17,6 +17,7 @@
 #include "engine/scene/actions/CompositeActions.h"
 #include "engine/scene/actions/InstantActions.h"
 #include "manager/ModalDialog.h"
+#include "manager/scene/login/ConnectionFailed.h"
 #include "manager/scene/login/LoginChannels.h"
 #include "manager/scene/login/LoginGameScene.h"
 #include "manager/scene/login/UILogin.h"
@@ -38,7 +39,6 @@ constexpr const char* kTips1Layout = "20130603/Files/Tips/UITips1.ccbi";
 
 // Texts of the boxes.
 constexpr int kTextTryAgain = 358;
-constexpr int kTextNetworkFailure = 100023;
 constexpr int kTextReconnecting = 100024;
 constexpr int kTextMissingApp = 100325;
 
@@ -177,20 +177,14 @@ void LoginLogic::initAccountBoxes() {
 }
 
 void LoginLogic::initMessageBoxes() {
-    CCBLoader* loader = CCBLoader::GetMe();
-    m_pTips05 = dynamic_cast<UITips05*>(loader->GetNode(kTips05Layout, nullptr));
-    m_pTips1 = dynamic_cast<UITips1*>(loader->GetNode(kTips1Layout, nullptr));
-    if (m_pTips1)
-        m_pTips1->setIsUImain(false);
-    for (UIBaseLayer* box :
-         {static_cast<UIBaseLayer*>(m_pTips05.get()), static_cast<UIBaseLayer*>(m_pTips1.get())}) {
-        if (!box)
-            continue;
+    m_pTips05 = dynamic_cast<UITips05*>(CCBLoader::GetMe()->GetNode(kTips05Layout, nullptr));
+    if (m_pTips05) {
         if (m_pUILogin)
-            m_pUILogin->addChild(box, box == m_pTips05.get() ? kReconnectionBoxZOrder : kMessageBoxZOrder);
-        box->setVisible(false);
-        box->centerToParentWindow();
+            m_pUILogin->addChild(m_pTips05.get(), kReconnectionBoxZOrder);
+        m_pTips05->setVisible(false);
+        m_pTips05->centerToParentWindow();
     }
+    m_pTips1 = connectionfailed::load(m_pUILogin.get(), kMessageBoxZOrder, false);
 }
 
 void LoginLogic::initDeleteRoleDialog() {
@@ -464,16 +458,15 @@ void LoginLogic::onShow_Tip(int tip, const std::string& text) {
         }
         StartNextFrameChangeTouchPriority_tip5();
         break;
-    case kTipConnectionLost:
+    case kTipConnectionLost: {
         hideWaiting();
-        if (m_pTips1) {
-            if (engine::LabelTTF* label = m_pTips1->getLabel())
-                label->setString(Language::GetText(kTextNetworkFailure));
-            m_pTips1->setOnClickItemCallback(
-                this, tipsNodeSelector(&LoginLogic::oncallbackHandler_connectNetwork), nullptr, nullptr);
-        }
+        connectionfailed::Buttons buttons;
+        buttons.target = this;
+        buttons.confirmWithBox = tipsNodeSelector(&LoginLogic::oncallbackHandler_connectNetwork);
+        connectionfailed::fill(m_pTips1.get(), buttons);
         StartNextFrameChangeTouchPriority_tip6();
         break;
+    }
     case kTipServerMessage:
         hideWaiting();
         if (m_pTips1) {
