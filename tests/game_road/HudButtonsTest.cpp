@@ -53,23 +53,6 @@ template <class W> W* shownUnder(engine::Node* node) {
     return nullptr;
 }
 
-// The shown control under `node` whose release calls `action`.
-engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler action) {
-    if (!node || !node->isVisible())
-        return nullptr;
-    if (auto* control = dynamic_cast<engine::Control*>(node))
-        for (const engine::ControlHandler& handler :
-             control->getHandlersForControlEvent(engine::kControlEventTouchUpInside))
-            if (handler.action == action)
-                return control;
-    if (engine::Array* children = node->getChildren())
-        for (std::size_t i = 0; i < children->count(); ++i)
-            if (engine::Control* found =
-                    controlCalling(static_cast<engine::Node*>(children->objectAtIndex(i)), action))
-                return found;
-    return nullptr;
-}
-
 // The shown labels under `node` that stand for a value the window did not get ("?").
 int unknownValues(engine::Node* node) {
     if (!node || !node->isVisible())

@@ -52,19 +52,31 @@ TEST_F(LoadingHandOver, ADropAtTheHandOverFromTheLoadingToTheGameSceneShowsOneBo
          }},
         {"before the game scene's first step", [] { return GameScene::getRunningGameScene() != nullptr; }},
     };
-    // One world for both runs, as one server for two sessions: the second logs its role in at once.
+    // One world for every session, as one server. The first makes the role and goes through the new
+    // role's welcome cover, which would otherwise open over the box of a later session; those log the
+    // role in at once.
     standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
     standin::StandInWeb web(world.address(), nullptr);
     useWebService(web.address());
+    m_world = &world;
+    ROAD_TO_THE_WORLD();
+    float at[2] = {0, 0};
+    REACH("create role", locate("create role", at));
+    tapAt(at[0], at[1]);
+    REACH("first-login welcome", locate("guide", at));
+    tapAt(at[0], at[1]);
+    const auto started = [] {
+        auto* cover = dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover());
+        return cover && cover->m_pLayer5 && cover->m_pLayer5->getScale() > 0;
+    };
+    REACH("first-login start", started() && locate("guide", at));
+    tapAt(at[0], at[1]);
+    REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover());
+    stop();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m_world = &world;
         ROAD_TO_THE_WORLD();
-        if (&c == &cases[0]) {
-            float at[2] = {0, 0};
-            REACH("create role", locate("create role", at));
-            tapAt(at[0], at[1]);
-        }
         REACH("loading scene", running<LoadingGameScene>() != nullptr);
         const engine::RefPtr<LoadingGameScene> loading(running<LoadingGameScene>());
 
@@ -98,7 +110,14 @@ TEST_F(LoadingHandOver, ADropAtTheHandOverFromTheLoadingToTheGameSceneShowsOneBo
         UITips1* box = game->getUIMainLogic() ? game->getUIMainLogic()->getUITips1() : nullptr;
         ASSERT_TRUE(box && box->isVisible()) << "the HUD's box";
 
-        box->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
+        // The player's tap on its confirm button.
+        engine::Control* confirm = controlCalling(
+            box, static_cast<engine::SelControlHandler>(&UITips1::onClickButtonCallBack_Tips1Btn1));
+        ASSERT_NE(confirm, nullptr);
+        const engine::Size size = confirm->getContentSize();
+        ASSERT_TRUE(road::framePoint(confirm, engine::Point(size.width / 2, size.height / 2), at));
+        tapAt(at[0], at[1]);
+        EXPECT_FALSE(box->isVisible());
         REACH("the login", loginWindow() != nullptr);
         EXPECT_EQ(world.peer().connections(), connections) << "no new connection without the player";
         stop();

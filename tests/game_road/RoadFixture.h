@@ -34,6 +34,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
@@ -450,6 +451,23 @@ private:
     ASSERT_TRUE(reach([&] { return (condition); }))                                                          \
         << "the road stalled at: " << (stage) << "\n"                                                        \
         << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0)
+
+// The shown control under `node` whose release calls `action`.
+inline engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler action) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (auto* control = dynamic_cast<engine::Control*>(node))
+        for (const engine::ControlHandler& handler :
+             control->getHandlersForControlEvent(engine::kControlEventTouchUpInside))
+            if (handler.action == action)
+                return control;
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            if (engine::Control* found =
+                    controlCalling(static_cast<engine::Node*>(children->objectAtIndex(i)), action))
+                return found;
+    return nullptr;
+}
 
 // The payload ids of the frames, by name.
 inline std::vector<std::string> idsOf(const std::vector<std::string>& frames, std::size_t from = 0,
