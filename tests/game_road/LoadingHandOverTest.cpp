@@ -61,17 +61,7 @@ TEST_F(LoadingHandOver, ADropAtTheHandOverFromTheLoadingToTheGameSceneShowsOneBo
     m_world = &world;
     ROAD_TO_THE_WORLD();
     float at[2] = {0, 0};
-    REACH("create role", locate("create role", at));
-    tapAt(at[0], at[1]);
-    REACH("first-login welcome", locate("guide", at));
-    tapAt(at[0], at[1]);
-    const auto started = [] {
-        auto* cover = dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover());
-        return cover && cover->m_pLayer5 && cover->m_pLayer5->getScale() > 0;
-    };
-    REACH("first-login start", started() && locate("guide", at));
-    tapAt(at[0], at[1]);
-    REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover());
+    NEW_ROLE_THROUGH_THE_WELCOME(at);
     stop();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -498,3 +498,17 @@ using RoadBase = Road;
     REACH("login button", tap("LoginLoginBtn"));                                                             \
     REACH("server list", loginWindow()->getMemberAs<engine::Node>("LoginServerLayer")->isVisible());         \
     ASSERT_TRUE(tap("LoginServerEnterBtn"))
+
+// From the server page's enter to the world with a new role: the role made, and the first entry's welcome
+// cover gone through as a player does (its start, then its finish). `at` is a float[2] the taps use.
+#define NEW_ROLE_THROUGH_THE_WELCOME(at)                                                                     \
+    REACH("create role", locate("create role", at));                                                         \
+    tapAt(at[0], at[1]);                                                                                     \
+    REACH("first-login welcome", locate("guide", at));                                                       \
+    tapAt(at[0], at[1]);                                                                                     \
+    REACH("first-login start", [] {                                                                          \
+        auto* cover = dynamic_cast<UIGuideNew*>(UIGuideLogic::getInstance()->getFirstLoginCover());          \
+        return cover && cover->m_pLayer5 && cover->m_pLayer5->getScale() > 0;                                \
+    }() && locate("guide", at));                                                                             \
+    tapAt(at[0], at[1]);                                                                                     \
+    REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover())
