@@ -13,7 +13,6 @@
 #include "common/custom/assets/CustomAssetManager.h"
 #include "common/utils/Decimal.h"
 #include "common/utils/FrameTime.h"
-#include "common/utils/Language.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/Separated.h"
 #include "common/utils/Utils.h"
@@ -25,7 +24,6 @@
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
-#include "manager/UIManager.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/ParticleManager.h"
 #include "manager/fight/FightManager.h"
@@ -35,8 +33,6 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
-#include "manager/ui/uimain/Tips/UITips1.h"
-#include "net/NetManager.h"
 
 UI_LAYOUT_CREATE(LoadingGameScene)
 
