@@ -1,0 +1,7 @@
+#include "base/Log.h"
+
+#include "ui/Window.h"
+
+int logLine() {
+    return windowLine();
+}

@@ -1,0 +1,7 @@
+#include "ui/Window.h"
+
+#include <string>
+
+int main() {
+    return windowLine() - logLine();
+}

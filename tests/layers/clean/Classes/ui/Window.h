@@ -1,0 +1,6 @@
+#pragma once
+#include "../base/Log.h"
+
+inline int windowLine() {
+    return 1;
+}

@@ -1,0 +1,5 @@
+#include "base/Log.h"
+
+int logLine() {
+    return 0;
+}
