@@ -1,11 +1,14 @@
 // The Sit button after the road's fight, as the launcher's default run plays it:
 // the map point, the monster selected and the attack button pressed until it
-// dies, then Sit. The role sits down and the meditation panel opens and stays.
+// dies, then Sit. The role sits down and the meditation panel opens and stays,
+// until its stand-up button, confirmed, stands the role up again.
 #include "RoadFixture.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/graphics/SpriteFrameCache.h"
+#include "engine/ui/Control.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 
 namespace {
@@ -21,9 +24,26 @@ UIRealmTips01* shownPanel() {
     return panel;
 }
 
+// The shown control under `node` whose release calls `action`.
+engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler action) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (auto* control = dynamic_cast<engine::Control*>(node))
+        for (const engine::ControlHandler& handler :
+             control->getHandlersForControlEvent(engine::kControlEventTouchUpInside))
+            if (handler.action == action)
+                return control;
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            if (engine::Control* found =
+                    controlCalling(static_cast<engine::Node*>(children->objectAtIndex(i)), action))
+                return found;
+    return nullptr;
+}
+
 } // namespace
 
-TEST_F(Road, SitAfterTheFightSitsTheRoleAndOpensTheMeditationPanel) {
+TEST_F(Road, SitAfterTheFightSitsTheRoleWithItsPanelUntilStandUpIsConfirmed) {
     standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
     standin::StandInWeb web(world.address(), nullptr);
     useWebService(web.address());
@@ -84,4 +104,23 @@ TEST_F(Road, SitAfterTheFightSitsTheRoleAndOpensTheMeditationPanel) {
         frame();
     EXPECT_EQ(own->getState(), SPRITE_STATE_SIT);
     EXPECT_TRUE(shownPanel()) << "the meditation panel closed by itself";
+
+    // The panel's stand-up button asks first; the confirmed request stands the role up and closes the panel.
+    const auto tapControl = [&](engine::Control* control) {
+        const engine::Size size = control ? control->getContentSize() : engine::Size();
+        float point[2];
+        ASSERT_TRUE(control &&
+                    road::framePoint(control, engine::Point(size.width / 2, size.height / 2), point));
+        tapAt(point[0], point[1]);
+    };
+    tapControl(controlCalling(shownPanel(),
+                              engine::controlSelector(&UIRealmTips01::onClickButtonCallBack_UIRTBtn01)));
+    UITips2* box = UITips2::getShared();
+    REACH("the stand-up question", box && box->isVisible());
+    EXPECT_EQ(box->getLabel()->getString(), "End the meditation and stand up?");
+    // The box takes touches once the UI stack has stacked it, at the next frames.
+    for (int i = 0; i < 30; ++i)
+        frame();
+    tapControl(controlCalling(box, engine::controlSelector(&UITips2::onClickButtonCallBack_Tips2Btn1)));
+    REACH("the role stands", own->getState() != SPRITE_STATE_SIT && !shownPanel());
 }
