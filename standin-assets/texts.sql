@@ -84,3 +84,7 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
 -- The server page's area names and the recommended server's mark.
 INSERT INTO t_language_flash (id, f_text) VALUES
     (100272, 'Servers $1'), (100273, 'Servers $1-$2'), (2654, 'recommended');
+-- The meditation panel's partner line, its stand-up confirmation and the invitation to meditate as a pair.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (100109, 'Partner: $1'), (100110, 'End the meditation and stand up?'),
+    (1498, '$1 asks you to meditate together. Accept?');

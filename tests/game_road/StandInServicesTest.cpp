@@ -170,6 +170,11 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPlayerOnline guide;
     ASSERT_TRUE(again.receiveAs(guide));
     EXPECT_EQ(guide.m_strProgress, "0,0,0,0,0,0,0,0,0,0");
+    // The role's record, before the scene the client builds the own figure in.
+    Packets::GCRoleAttribute record;
+    ASSERT_TRUE(again.receiveAs(record));
+    EXPECT_EQ(record.m_nPlayerID, roleId);
+    EXPECT_EQ(record.m_nJob, 2);
 
     Packets::CGReqGameScene scene;
     again.send(scene);
@@ -413,6 +418,8 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     Packets::CGloadSceneSuccess loaded;
     client.send(loaded);
     Packets::GCRoleAttribute own;
+    // The role login's record, then the loaded scene's.
+    ASSERT_TRUE(client.receiveNextAs(own));
     ASSERT_TRUE(client.receiveNextAs(own));
     // After the own record, which tells the client its role's id: a blessing and the known supplies,
     // nothing restoring.

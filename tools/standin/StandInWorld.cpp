@@ -107,6 +107,21 @@ Packets::GCEmailList sampleMails() {
     return list;
 }
 
+// The own role's record, whose job chooses the own figure's art and the skill bar's skills. A world sends it
+// with the role login, before the scene the client builds the own figure in, and again once that scene is
+// loaded.
+template <class Account> std::string ownRecordFrame(const Account& account) {
+    Packets::GCRoleAttribute own;
+    own.m_nPlayerID = account.roleId;
+    own.m_strName = account.roleName;
+    own.m_nJob = static_cast<uint8_t>(account.job);
+    own.m_nHasFaction = 1;
+    own.m_nFactionID = StandInWorld::kGuildID;
+    own.m_strFactionName = StandInWorld::kGuildName;
+    own.m_nFactionPost = 1;
+    return frameOf(own);
+}
+
 } // namespace
 
 StandInWorld::StandInWorld() : StandInWorld(Options{}) {}
@@ -246,12 +261,13 @@ void StandInWorld::install() {
         if (!known)
             answer.m_nErrorID = 1;
         std::vector<std::string> frames{frameOf(answer)};
-        // The role's tasks and goods come with the role.
+        // The role's record, tasks and goods come with the role.
         if (known) {
             frames.push_back(taskListOf(*account));
             for (std::string& frame : carriedGoods())
                 frames.push_back(std::move(frame));
             frames.push_back(guideProgressFrame(*account));
+            frames.push_back(ownRecordFrame(*account));
         }
         return frames;
     });
@@ -300,16 +316,7 @@ void StandInWorld::install() {
         role.job = account->job;
         role.x = m_options.x;
         role.y = m_options.y;
-        // The own role's record, whose job chooses the skill bar's skills.
-        Packets::GCRoleAttribute own;
-        own.m_nPlayerID = account->roleId;
-        own.m_strName = account->roleName;
-        own.m_nJob = static_cast<uint8_t>(account->job);
-        own.m_nHasFaction = 1;
-        own.m_nFactionID = kGuildID;
-        own.m_strFactionName = kGuildName;
-        own.m_nFactionPost = 1;
-        frames.push_back(frameOf(own));
+        frames.push_back(ownRecordFrame(*account));
         // The blessing and the supplies, once the client knows its own role's id.
         appendBuffFrames(frames, account->roleId);
         frames.push_back(carriedMountsFrame());

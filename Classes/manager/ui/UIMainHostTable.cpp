@@ -285,8 +285,9 @@ ClassTable<HostedWindowRow>& hostedWindowTable() {
          nullptr, nullptr},
         {"UIPackageActive", isKindOf<UIPackageActive>, F "Package/UIPackageActive.ccbi", K, false, P::Centre,
          Visible, -1, nullptr, nullptr, nullptr},
-        // The meditation panel (placed by the controller).
-        {"UIRealmTips01", isKindOf<UIRealmTips01>, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Hidden,
+        // The meditation panel, placed and hidden by the controller: its logic shows it by its visibility
+        // alone, so it is never hidden at scale 0.
+        {"UIRealmTips01", isKindOf<UIRealmTips01>, F "Realm/UIRealmTips01.ccbi", R, false, P::None, Visible,
          -1, nullptr, nullptr, nullptr},
         // Dungeon and arena windows the HUD opens directly.
         {"UIInstanceReward", isKindOf<UIInstanceReward>, F "Instance/UIInstanceReward.ccbi", N, false,
