@@ -252,9 +252,8 @@ TEST_F(ChatHeadTest, TheHudStripShowsEachLineWithItsHead) {
     store->addChatInfo(CHAT_CHANNEL_COMMON, chatInfo({0, kOwnId, "Me"}, "hello"));
     engine::Layer* layer = engine::Layer::create();
     layer->setContentSize(engine::Size(300, 400));
-    // Wide enough for each line to stay on one.
     engine::LabelTTF* reference =
-        engine::LabelTTF::create("", "Arial", 20, engine::Size(1000, 0), engine::kTextAlignmentLeft);
+        engine::LabelTTF::create("", "Arial", 20, engine::Size(300, 0), engine::kTextAlignmentLeft);
     UIMain_0316::getInstance()->getUIMainLogic()->setChatLabel(layer, reference);
 
     ASSERT_EQ(layer->getChildrenCount(), 2u);

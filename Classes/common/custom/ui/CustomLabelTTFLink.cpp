@@ -519,7 +519,8 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
         line.clear();
         pieces = 0;
     };
-    // Spaces wait for what follows them: at a line's end they are dropped.
+    // Spaces wait for what follows them; at a line's end they stay on the
+    // line they end, where they show nothing.
     std::size_t spaces = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (text[i] == ' ') {
@@ -543,8 +544,9 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
         const bool lineIsEmpty = line.empty() && m_fCursorX == 0;
         const bool fitsALine = std::trunc(static_cast<double>(wordPieces) * piece) <= width;
         if (!fits(spaces + wordPieces) && !lineIsEmpty && (fitsALine || !fits(spaces + 1))) {
-            breakLine();
+            line.append(spaces, ' ');
             spaces = 0;
+            breakLine();
         }
         line.append(spaces, ' ');
         pieces += spaces;
@@ -561,10 +563,7 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
         }
         i = end;
     }
-    if (spaces > 0 && fits(spaces)) {
-        line.append(spaces, ' ');
-        pieces += spaces;
-    }
+    line.append(spaces, ' ');
     if (!line.empty())
         addTextRun(line);
 }
