@@ -56,6 +56,8 @@ struct ButtonParts {
     engine::LabelTTF* title = nullptr;
     Node* background = nullptr;
     bool holdsContent = false;
+    // Its children beyond the per-state labels and pictures, with their places among its children.
+    std::vector<std::pair<std::size_t, Node*>> content;
 };
 
 template <class B> bool partsOf(Node* node, ButtonParts* parts) {
@@ -74,10 +76,13 @@ template <class B> bool partsOf(Node* node, ButtonParts* parts) {
                     return true;
         return false;
     };
-    for (Node* child : childrenOf(node))
-        if (!held(button->getTitleLabelDispatchTable(), child) &&
-            !held(button->getBackgroundSpriteDispatchTable(), child))
+    const std::vector<Node*> children = childrenOf(node);
+    for (std::size_t i = 0; i < children.size(); ++i)
+        if (!held(button->getTitleLabelDispatchTable(), children[i]) &&
+            !held(button->getBackgroundSpriteDispatchTable(), children[i])) {
             parts->holdsContent = true;
+            parts->content.emplace_back(i, children[i]);
+        }
     return true;
 }
 
@@ -194,10 +199,23 @@ std::vector<engine::Texture2D*> plainButtonPictures() {
     return pictures;
 }
 
+// The pictures made to carry a caption: the plain button pictures and the
+// faces made for each button size. Any other picture a button shows is its
+// icon, which a caption would cover.
+std::vector<engine::Texture2D*> buttonFaces() {
+    std::vector<engine::Texture2D*> pictures;
+    engine::TextureCache* cache = engine::TextureCache::getInstance();
+    for (const std::string& key : cache->allKeys())
+        if (key.find("standin/ui/button") != std::string::npos ||
+            key.find("standin/ui/sized/") != std::string::npos)
+            pictures.push_back(cache->textureForKey(key));
+    return pictures;
+}
+
 class Walk {
 public:
     Walk(Node* root, const GeometryRules& rules)
-        : m_root(root), m_rules(rules), m_plain(plainButtonPictures()) {
+        : m_root(root), m_rules(rules), m_plain(plainButtonPictures()), m_faces(buttonFaces()) {
         const Size size = root->getContentSize();
         m_window = Rect(Point(), size);
         m_sized = size.width > 0 && size.height > 0;
@@ -234,6 +252,18 @@ public:
             if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background))
                 slices(nine, node, path);
             caption(parts, path);
+            // What a button holds besides its states is drawn as the rest is;
+            // a text it holds is its caption, off its icon.
+            for (const auto& [at, child] : parts.content) {
+                visit(child, path + "/" + std::to_string(at));
+                auto* label = dynamic_cast<engine::LabelTTF*>(child);
+                if (label && label->isVisible() && !label->getString().empty() && showsIcon(parts) &&
+                    overlap(boxIn(label, m_root), boxIn(parts.background, m_root)))
+                    fault(label,
+                          "at " + boxText(boxIn(label, m_root)) + ", covers the icon of its button (" +
+                              boxText(boxIn(parts.background, m_root)) + ")",
+                          path + "/" + std::to_string(at));
+            }
             return;
         }
         // A scroll view's content is its own layout's and moves; a nine-slice
@@ -242,6 +272,7 @@ public:
             return;
         const std::vector<Node*> children = childrenOf(node);
         siblings(children, path);
+        coveredPictures(children, path);
         for (std::size_t i = 0; i < children.size(); ++i)
             visit(children[i], path + "/" + std::to_string(i));
     }
@@ -305,6 +336,73 @@ private:
         return false;
     }
 
+    // The button's picture is an icon: a picture of its own that is not a
+    // plain button face.
+    bool showsIcon(const ButtonParts& parts) const {
+        auto* picture = dynamic_cast<engine::Sprite*>(parts.background);
+        return picture && !dynamic_cast<engine::Scale9Sprite*>(parts.background) && picture->getTexture() &&
+               parts.background->getContentSize().width > 0 &&
+               std::find(m_faces.begin(), m_faces.end(), picture->getTexture()) == m_faces.end();
+    }
+
+    // A text on a sibling picture that stands on a button's edge (a badge
+    // and its count) is that picture's, layered over the button by design;
+    // a picture behind the whole button is a background, not a badge.
+    bool onBadge(const std::vector<Node*>& children, Node* label, const Rect& text) const {
+        const Point middle(text.getMidX(), text.getMidY());
+        for (Node* picture : children) {
+            ButtonParts parts;
+            if (picture == label || !picture->isVisible() || !dynamic_cast<engine::Sprite*>(picture) ||
+                buttonParts(picture, &parts) || !boxIn(picture, m_root).containsPoint(middle))
+                continue;
+            bool behindAButton = false;
+            for (Node* button : children)
+                if (button->isVisible() && buttonParts(button, &parts) &&
+                    inside(boxIn(button, m_root), boxIn(picture, m_root)))
+                    behindAButton = true;
+            if (!behindAButton)
+                return true;
+        }
+        return false;
+    }
+
+    // A text beside a button reads as the button's caption only off its
+    // picture: over the button's icon or over a button's own caption, it
+    // covers what the button shows.
+    void coveredPictures(const std::vector<Node*>& children, const std::string& path) {
+        for (std::size_t l = 0; l < children.size(); ++l) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(children[l]);
+            if (!label || !label->isVisible() || label->getString().empty())
+                continue;
+            const Rect text = boxIn(label, m_root);
+            if (onBadge(children, label, text))
+                continue;
+            for (std::size_t b = 0; b < children.size(); ++b) {
+                ButtonParts parts;
+                if (b == l || !children[b]->isVisible() || !buttonParts(children[b], &parts))
+                    continue;
+                Node* covered = nullptr;
+                std::string what;
+                if (showsIcon(parts)) {
+                    covered = parts.background;
+                    what = "the icon of";
+                } else if (parts.title && !parts.title->getString().empty()) {
+                    covered = parts.button;
+                    what = "the caption of";
+                }
+                if (!covered)
+                    continue;
+                const Rect picture = boxIn(covered, m_root);
+                if (overlap(text, picture))
+                    fault(label,
+                          "at " + boxText(text) + ", covers " + what + " its sibling " + path + "/" +
+                              std::to_string(b) + " " + className(children[b]) + " (" + boxText(picture) +
+                              ")",
+                          path + "/" + std::to_string(l));
+            }
+        }
+    }
+
     // A nine-slice picture smaller than its corners draws them past its box.
     void slices(engine::Scale9Sprite* nine, Node* named, const std::string& path) {
         const Rect own(Point(), nine->getContentSize());
@@ -346,6 +444,9 @@ private:
         }
         if (!parts.background || !parts.title)
             return;
+        if (showsIcon(parts))
+            fault(parts.button, "its caption is drawn over its icon: a caption of an icon goes beside it",
+                  path);
         const Size extent = textExtent(parts.title);
         const Size scaled(extent.width * std::fabs(parts.title->getScaleX()),
                           extent.height * std::fabs(parts.title->getScaleY()));
@@ -401,6 +502,7 @@ private:
     Node* m_root;
     GeometryRules m_rules;
     std::vector<engine::Texture2D*> m_plain;
+    std::vector<engine::Texture2D*> m_faces;
     Rect m_window;
     bool m_sized = false;
     bool m_scrolled = false;

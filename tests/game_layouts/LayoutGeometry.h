@@ -14,6 +14,10 @@
 //     only to its own box);
 //   - a button with no caption and only a plain button picture;
 //   - a caption wider or taller than its button's picture, or wrapped;
+//   - a caption on a button whose picture is an icon (not a plain button
+//     face): an icon's caption goes beside it, as a text of its own;
+//   - a text over a sibling button's icon or caption, or a text a button
+//     holds over its own icon (a badge's count on its badge is the badge's);
 //   - a text of fixed dimensions whose lines break a word or run past its
 //     height;
 //   - two shown sibling buttons that overlap.

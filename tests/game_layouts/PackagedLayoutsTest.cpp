@@ -1010,10 +1010,10 @@ layoutcheck::GeometryRules screenRules() {
     return rules;
 }
 
-// Layouts that are no window of their own: map effects and the HUD, which
-// places its own head panel.
+// Layouts that are no window of their own: map effects. The HUD is held to
+// the same rules (it fills the frame, so its own head panel is not in its way).
 bool isWindow(const std::string& path) {
-    return path.rfind(ParticleManager::kFolder, 0) != 0 && path != "20130603/Files/Main/UIMain_0316.ccbi";
+    return path.rfind(ParticleManager::kFolder, 0) != 0;
 }
 
 // The faults of every packaged layout read through its class, a few per layout.
@@ -1068,6 +1068,24 @@ TEST_F(PackagedLayouts, LayoutDrawnBrokenIsReported) {
         {"package/20130603/Files/Login/UILogin.layout", "position position 1080 46",
          "position position 1400 46",
          "LabelTTF \"Client\": at 1368,33 64x26, outside the window (0,0 1280x720)"},
+        // A text beside a button: on another button's caption, on a button's
+        // icon; an icon's caption held by its button, over the icon; an icon
+        // with a caption of its own, which is drawn over it.
+        {"package/20130603/Files/Login/UILogin.layout",
+         "onClickLoginAccountBtn1:\" root 32\n        position position 900 400",
+         "onClickLoginAccountBtn1:\" root 32\n        position position 900 300",
+         "\"The server list could not be read. Please try again.\": at 362,259 556x26, covers the caption of "
+         "its sibling"},
+        {"package/20130603/Files/Main/PlayTips.layout", "position position 24 7", "position position 24 30",
+         "/1 LabelTTF \"Play\": at 11,23 26x14, covers the icon of its sibling /0 CCSpriteButton (0,16 "
+         "48x48)"},
+        {"package/20130603/Files/Main/UIMain_0316.layout",
+         "position position 32 -15\n      text string \"Mall\"",
+         "position position 32 20\n      text string \"Mall\"",
+         "LabelTTF \"Mall\": at 872,655 25x14, covers the icon of its button (862,648 45x45)"},
+        {"package/20130603/Files/Main/PlayTips.layout", "    size preferedSize 64 64\n",
+         "    string title|1 \"Play\"\n    size preferedSize 64 64\n",
+         "/0 CCSpriteButton \"Play\": its caption is drawn over its icon"},
     };
     const layoutcheck::GeometryRules rules = screenRules();
     for (const Case& c : cases) {

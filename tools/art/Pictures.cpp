@@ -639,11 +639,18 @@ void parchment(cairo_t* cr, double w, double h, const Words& words) {
     cairo_rectangle(cr, 0, 0, w, h);
     verticalGradient(cr, 0, h, top, bottom);
     cairo_fill(cr);
-    // Soft hills along the bottom.
+    // Soft hills along the bottom; "seamless" hills end as they start, so that
+    // copies side by side (a scrolling background) join without a step.
+    const bool seamless = word(words, 3, "") == "seamless";
     for (int i = 0; i < 3; ++i) {
         cairo_move_to(cr, 0, h);
         const double base = h * (0.7 + 0.1 * i);
-        cairo_curve_to(cr, w * 0.3, base - h * 0.15, w * 0.6, base + h * 0.05, w, base - h * 0.1);
+        if (seamless) {
+            cairo_line_to(cr, 0, base);
+            cairo_curve_to(cr, w * 0.3, base - h * 0.15, w * 0.7, base + h * 0.15, w, base);
+        } else {
+            cairo_curve_to(cr, w * 0.3, base - h * 0.15, w * 0.6, base + h * 0.05, w, base - h * 0.1);
+        }
         cairo_line_to(cr, w, h);
         cairo_close_path(cr);
         setColour(cr, Colour{0.1 + 0.05 * i, 0.25 + 0.08 * i, 0.2 + 0.03 * i, 0.8});

@@ -116,6 +116,31 @@ std::size_t exactEquipClose(const std::string& text, std::size_t at) {
     }
 }
 
+// A character of the width estimate: a three-byte one (the Chinese ones
+// among them) is one piece and may end a line anywhere; any other counts a
+// piece a byte and its bytes stay together.
+struct Unit {
+    std::size_t size;
+    std::size_t pieces;
+    bool breaksAnywhere;
+};
+
+Unit unitAt(const std::string& text, std::size_t at) {
+    if (at >= text.size())
+        return {0, 0, true};
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    const std::size_t left = text.size() - at;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return {std::min<std::size_t>(3, left), 1, true};
+    std::size_t size = lead >= 0xF0 ? 4 : lead >= 0xC0 ? 2 : 1;
+    size = std::min(size, left);
+    // A lead byte without its continuation bytes is one byte on its own.
+    for (std::size_t k = 1; k < size; ++k)
+        if ((static_cast<unsigned char>(text[at + k]) & 0xC0) != 0x80)
+            size = k;
+    return {size, size, false};
+}
+
 bool isPlainText(const std::string& text) {
     return text.find('&') == std::string::npos && text.find(kLinkOpen) == std::string::npos &&
            text.find(kLinkClose) == std::string::npos;
@@ -484,24 +509,61 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
     const double piece = static_cast<double>(m_fontSize) + 1.0;
     std::string line;
     std::size_t pieces = 0;
+    const auto fits = [&](std::size_t more) {
+        return m_fCursorX + std::trunc(static_cast<double>(pieces + more) * piece) <= width;
+    };
+    const auto breakLine = [&] {
+        if (!line.empty())
+            addTextRun(line);
+        nextLine(static_cast<float>(m_nLineHeight));
+        line.clear();
+        pieces = 0;
+    };
+    // Spaces wait for what follows them; at a line's end they stay on the
+    // line they end, where they show nothing.
+    std::size_t spaces = 0;
     for (std::size_t i = 0; i < text.size();) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        const std::size_t size = std::min<std::size_t>(lead >= 0xE0 && lead <= 0xEF ? 3 : 1, text.size() - i);
-        const double estimate = std::trunc(static_cast<double>(pieces + 1) * piece);
-        // A line always takes at least one piece, however narrow the box.
-        const bool lineIsEmpty = line.empty() && m_fCursorX == 0;
-        if (m_fCursorX + estimate > width && !lineIsEmpty) {
-            if (!line.empty())
-                addTextRun(line);
-            nextLine(static_cast<float>(m_nLineHeight));
-            line.clear();
-            pieces = 0;
+        if (text[i] == ' ') {
+            ++spaces;
+            ++i;
             continue;
         }
-        line.append(text, i, size);
-        ++pieces;
-        i += size;
+        const Unit first = unitAt(text, i);
+        std::size_t end = i + first.size;
+        std::size_t wordPieces = first.pieces;
+        // A word holds on to its letters; a character of three bytes (the
+        // Chinese ones among them) stands alone and may end a line.
+        if (!first.breaksAnywhere)
+            for (Unit next = unitAt(text, end); end < text.size() && text[end] != ' ' && !next.breaksAnywhere;
+                 next = unitAt(text, end)) {
+                end += next.size;
+                wordPieces += next.pieces;
+            }
+        // A word that fits a line of its own starts the next one when this
+        // one cannot take it; a longer one starts here if a piece of it fits.
+        const bool lineIsEmpty = line.empty() && m_fCursorX == 0;
+        const bool fitsALine = std::trunc(static_cast<double>(wordPieces) * piece) <= width;
+        if (!fits(spaces + wordPieces) && !lineIsEmpty && (fitsALine || !fits(spaces + 1))) {
+            line.append(spaces, ' ');
+            spaces = 0;
+            breakLine();
+        }
+        line.append(spaces, ' ');
+        pieces += spaces;
+        spaces = 0;
+        // A word wider than a line is cut between its characters; a line
+        // always takes at least one, however narrow the box.
+        for (std::size_t at = i; at < end;) {
+            const Unit unit = unitAt(text, at);
+            if (!fits(unit.pieces) && !(line.empty() && m_fCursorX == 0))
+                breakLine();
+            line.append(text, at, unit.size);
+            pieces += unit.pieces;
+            at += unit.size;
+        }
+        i = end;
     }
+    line.append(spaces, ' ');
     if (!line.empty())
         addTextRun(line);
 }

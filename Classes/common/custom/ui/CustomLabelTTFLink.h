@@ -27,6 +27,9 @@
 //
 // Lines are measured by estimate, not by the font: every piece (an ASCII
 // byte, a three-byte character, any other byte) counts as font size + 1.
+// A line ends between words, at spaces, or at any three-byte character
+// (Chinese text has no spaces); a word is cut between its characters only
+// when it is wider than a whole line.
 //
 // The owner that receives name and item clicks is kept weakly: the window
 // that holds the label is not kept alive by it.
