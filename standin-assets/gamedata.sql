@@ -33,7 +33,7 @@ INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', 
     0, 100, 10, 0, '', 0, 0, '', 0, 0, 'Slime Trouble', 'The slimes are still about.',
     'The meadow is quiet again.', 'Slimes are spoiling the herbs.', 'Drive off three slimes');
 -- The gatherer who gives it, standing by the path on the stand-in scene.
-INSERT INTO t_npc VALUES (20002, 30, 18, 20218, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
+INSERT INTO t_npc VALUES (20002, 30, 18, 20218, 'Herb Gatherer', 'Herbalist', 'The slimes eat my herbs.',
     '779001', 20001, 0, 0, '', '70001', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Herb Gatherer', '', '', '');
 -- What a role carries in its bag and wears (the stand-in world sends them after
 -- the role login): a potion to use, a sword to put on (point 1) and a worn robe
@@ -114,6 +114,16 @@ INSERT INTO t_faction_shen_shou (f_id, f_name, f_animation_id, f_level, f_item_i
 INSERT INTO t_language_flash (id, f_text) VALUES (100114, 'Vacant'), (3417, 'To be decided'),
   (2340, 'City lord'), (100121, 'City deputy'), (100122, 'City elder'), (100120, 'City guard'),
   (100135, 'The city war has begun. Enter the war map?');
+-- The ranking window's column titles (place, name and each board's value), the tips under the
+-- boards and the own place when it is off the board (tools/standin/StandInRank.cpp).
+INSERT INTO t_language_flash (id, f_text) VALUES (1436, 'Place'), (2301, 'Name'), (5405, 'Power'),
+    (425, 'Level'), (5402, 'Copper'), (4623, 'Realm'), (413, 'Mount power'), (6354, 'Treasure'),
+    (100308, 'Wing level'), (411, 'Not ranked'), (100131, 'Boards are counted again every hour.'),
+    (100132, 'Guilds rank by their members'' power.');
+-- The realms the ranking window's realm board names (its rows' values are realm ids).
+INSERT INTO t_realm (f_id, f_name, f_desc) VALUES (102, 'Tempered Body', 'The body is hardened.'),
+    (103, 'Open Meridians', 'The channels run free.'), (104, 'Inner Flame', 'A fire burns within.'),
+    (105, 'Clear Spirit', 'The spirit sees far.'), (106, 'Still Mind', 'Nothing stirs the mind.');
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.
