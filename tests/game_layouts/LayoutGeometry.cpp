@@ -475,6 +475,7 @@ public:
         }
         const std::vector<Node*> children = childrenOf(node);
         siblings(children, path);
+        inputsClear(children, path);
         for (std::size_t i = 0; i < children.size(); ++i)
             visitShown(children[i], path + "/" + std::to_string(i), innerClip);
     }
@@ -484,6 +485,32 @@ private:
         const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
         const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
         return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+
+    // An input box is a control too: a shown sibling button or box over it
+    // covers what is typed.
+    void inputsClear(const std::vector<Node*>& children, const std::string& path) {
+        const auto isInput = [](Node* node) {
+            return dynamic_cast<engine::EditBox*>(node) ||
+                   className(node).find("EditBox") != std::string::npos;
+        };
+        for (std::size_t a = 0; a < children.size(); ++a) {
+            if (!children[a]->isVisible() || !isInput(children[a]))
+                continue;
+            for (std::size_t b = 0; b < children.size(); ++b) {
+                ButtonParts parts;
+                if (b == a || !children[b]->isVisible() ||
+                    !(isInput(children[b]) ? b > a : buttonParts(children[b], &parts)))
+                    continue;
+                const Rect input = children[a]->boundingBox();
+                const Rect other = children[b]->boundingBox();
+                if (overlap(input, other))
+                    fault(children[b],
+                          "covers the input box " + path + "/" + std::to_string(a) + " " +
+                              className(children[a]) + " (" + boxText(input) + " and " + boxText(other) + ")",
+                          path + "/" + std::to_string(b));
+            }
+        }
     }
 
     void placeShown(Node* node, const Rect& box, const std::string& path) {
