@@ -10,8 +10,11 @@
 
 #include "LayoutGeometry.h"
 #include "engine/base/RefPtr.h"
+#include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Layer.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "game_state/GameStateFixture.h"
 #include "manager/sprite/Beast.h"
@@ -96,6 +99,17 @@ TEST_F(ShownGeometry, AWindowAsFilledIsHeldToItsBoxTheFrameAndTheHeadPanel) {
              rules.keepClear = engine::Rect(0, 500, 600, 220);
          },
          "root Layer: the window, at 440,210 400x300, meets the head panel at 0,500 600x220"},
+        {"a button standing over an input box",
+         [](ShownWindow& w, layoutcheck::GeometryRules&) {
+             engine::EditBox* input = engine::EditBox::create(Size(120, 40), engine::Scale9Sprite::create());
+             input->setPosition(Point(100, 80));
+             w.root->addChild(input);
+             engine::ControlButton* go = engine::ControlButton::create(engine::Scale9Sprite::create());
+             go->setPreferredSize(Size(80, 40));
+             go->setPosition(Point(150, 80));
+             w.root->addChild(go);
+         },
+         "/3 ControlButton: covers the input box /2 EditBox"},
         {"a mount's figure standing in the window, its frame canvas far larger",
          [](ShownWindow& w, layoutcheck::GeometryRules&) {
              Beast* figure = Beast::createBeast(false);
