@@ -33,7 +33,7 @@ INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', 
     0, 100, 10, 0, '', 0, 0, '', 0, 0, 'Slime Trouble', 'The slimes are still about.',
     'The meadow is quiet again.', 'Slimes are spoiling the herbs.', 'Drive off three slimes');
 -- The gatherer who gives it, standing by the path on the stand-in scene.
-INSERT INTO t_npc VALUES (20002, 30, 18, 20218, 'Herb Gatherer', 'Herbalist', 'The slimes eat my herbs.',
+INSERT INTO t_npc VALUES (20002, 30, 18, 20218, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
     '779001', 20001, 0, 0, '', '70001', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Herb Gatherer', '', '', '');
 -- What a role carries in its bag and wears (the stand-in world sends them after
 -- the role login): a potion to use, a sword to put on (point 1) and a worn robe
