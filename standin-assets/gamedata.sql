@@ -117,6 +117,16 @@ INSERT INTO t_faction_shen_shou (f_id, f_name, f_animation_id, f_level, f_item_i
 INSERT INTO t_language_flash (id, f_text) VALUES (100114, 'Vacant'), (3417, 'To be decided'),
   (2340, 'City lord'), (100121, 'City deputy'), (100122, 'City elder'), (100120, 'City guard'),
   (100135, 'The city war has begun. Enter the war map?');
+-- The ranking window's column titles (place, name and each board's value), the tips under the
+-- boards and the own place when it is off the board (tools/standin/StandInRank.cpp).
+INSERT INTO t_language_flash (id, f_text) VALUES (1436, 'Place'), (2301, 'Name'), (5405, 'Power'),
+    (425, 'Level'), (5402, 'Copper'), (4623, 'Realm'), (413, 'Mount power'), (6354, 'Treasure'),
+    (100308, 'Wing level'), (411, 'Not ranked'), (100131, 'Boards are counted again every hour.'),
+    (100132, 'Guilds rank by their members'' power.');
+-- The realms the ranking window's realm board names (its rows' values are realm ids).
+INSERT INTO t_realm (f_id, f_name, f_desc) VALUES (102, 'Tempered Body', 'The body is hardened.'),
+    (103, 'Open Meridians', 'The channels run free.'), (104, 'Inner Flame', 'A fire burns within.'),
+    (105, 'Clear Spirit', 'The spirit sees far.'), (106, 'Still Mind', 'Nothing stirs the mind.');
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.

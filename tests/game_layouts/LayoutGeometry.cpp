@@ -19,6 +19,7 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/StateButton.h"
+#include "manager/sprite/BaseSprite.h"
 
 namespace layoutcheck {
 
@@ -279,7 +280,7 @@ public:
 
     std::vector<std::string> faults() const { return m_faults; }
 
-private:
+protected:
     void fault(Node* node, const std::string& what, const std::string& path = "") {
         std::string name = className(node);
         const std::string shown = textOf(node);
@@ -510,6 +511,120 @@ private:
     std::vector<std::string> m_faults;
 };
 
+// A window as it stands on the screen now, filled by its data: only the
+// shown nodes, placed where they are in the world; the contents of scroll
+// views are walked too, each node held to the view that clips it instead of
+// to the window.
+class ShownWalk : public Walk {
+public:
+    ShownWalk(Node* root, const GeometryRules& rules) : Walk(root, rules) {
+        // The window stands where it was placed, not where a loaded layout
+        // would be centred: its placement is judged from the world. Its own
+        // box may stand past the frame's edge (the other player's view rises
+        // and sinks with the HUD's bottom strip); what it draws may not.
+        m_faults.clear();
+        m_worldWindow = toRoot(root, nullptr).apply(Rect(Point(), root->getContentSize()));
+        const Size size = m_worldWindow.size;
+        const bool fills =
+            size.width >= rules.frame.width - kSlack && size.height >= rules.frame.height - kSlack;
+        if (size.width > rules.frame.width + kSlack || size.height > rules.frame.height + kSlack)
+            fault(root, "the window (" + boxText(m_worldWindow) + ") is larger than the frame");
+        else if (m_sized && !fills && rules.keepClear.size.width > 0 &&
+                 overlap(m_worldWindow, rules.keepClear))
+            fault(root, "the window, at " + boxText(m_worldWindow) + ", meets the head panel at " +
+                            boxText(rules.keepClear));
+    }
+
+    void visitShown(Node* node, const std::string& path, const Rect* clip) {
+        if (!node->isVisible())
+            return;
+        ButtonParts parts;
+        const bool button = buttonParts(node, &parts);
+        const Rect box = toRoot(node, nullptr).apply(Rect(Point(), node->getContentSize()));
+        // Rows scrolled out of their view are not drawn at all.
+        if (clip && isDrawn(node) && box.size.width > 0 && !overlap(box, *clip))
+            return;
+        // A figure of the world (a player, a mount) draws each frame on a canvas
+        // far larger than its body, centred on its feet: the feet stand in the
+        // window, the canvas may not.
+        if (node != m_root && dynamic_cast<BaseSprite*>(node)) {
+            const Point feet = toRoot(node, nullptr).apply(Point());
+            if (!clip)
+                placeShown(node, Rect(feet, Size()), path);
+            return;
+        }
+        if (node != m_root && isDrawn(node) && !clip)
+            placeShown(node, box, path);
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && !button)
+            text(label, path);
+        if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node))
+            slices(nine, node, path);
+        if (button) {
+            if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background))
+                slices(nine, node, path);
+            caption(parts, path);
+            return;
+        }
+        if (dynamic_cast<engine::Scale9Sprite*>(node))
+            return;
+        Rect inner;
+        const Rect* innerClip = clip;
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(node); scroll && scroll->isClippingToBounds()) {
+            inner = toRoot(node, nullptr).apply(Rect(Point(), scroll->getViewSize()));
+            if (clip)
+                inner = intersection(inner, *clip);
+            innerClip = &inner;
+        }
+        const std::vector<Node*> children = childrenOf(node);
+        siblings(children, path);
+        inputsClear(children, path);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            visitShown(children[i], path + "/" + std::to_string(i), innerClip);
+    }
+
+private:
+    static Rect intersection(const Rect& a, const Rect& b) {
+        const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+        const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+        return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+
+    // An input box is a control too: a shown sibling button or box over it
+    // covers what is typed.
+    void inputsClear(const std::vector<Node*>& children, const std::string& path) {
+        const auto isInput = [](Node* node) {
+            return dynamic_cast<engine::EditBox*>(node) ||
+                   className(node).find("EditBox") != std::string::npos;
+        };
+        for (std::size_t a = 0; a < children.size(); ++a) {
+            if (!children[a]->isVisible() || !isInput(children[a]))
+                continue;
+            for (std::size_t b = 0; b < children.size(); ++b) {
+                ButtonParts parts;
+                if (b == a || !children[b]->isVisible() ||
+                    !(isInput(children[b]) ? b > a : buttonParts(children[b], &parts)))
+                    continue;
+                const Rect input = children[a]->boundingBox();
+                const Rect other = children[b]->boundingBox();
+                if (overlap(input, other))
+                    fault(children[b],
+                          "covers the input box " + path + "/" + std::to_string(a) + " " +
+                              className(children[a]) + " (" + boxText(input) + " and " + boxText(other) + ")",
+                          path + "/" + std::to_string(b));
+            }
+        }
+    }
+
+    void placeShown(Node* node, const Rect& box, const std::string& path) {
+        if (m_sized && !inside(box, m_worldWindow))
+            fault(node, "at " + boxText(box) + ", outside the window (" + boxText(m_worldWindow) + ")", path);
+        else if (!inside(box, Rect(Point(), m_rules.frame)))
+            fault(node, "at " + boxText(box) + " on the screen, outside the frame", path);
+    }
+
+    Rect m_worldWindow;
+};
+
 } // namespace
 
 std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules& rules) {
@@ -532,6 +647,12 @@ void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes) {
         for (Node* child : childrenOf(at))
             todo.push_back(child);
     }
+}
+
+std::vector<std::string> shownGeometryFaults(engine::Node* window, const GeometryRules& rules) {
+    ShownWalk walk(window, rules);
+    walk.visitShown(window, "", nullptr);
+    return walk.faults();
 }
 
 engine::Rect drawnBoxInWorld(engine::Node* node) {

@@ -47,6 +47,15 @@ void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes);
 
 std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules& rules);
 
+// The same rules over a window as it stands on the screen now, filled at
+// run time: its shown nodes only, where they are in the world (the window
+// is not re-centred), and the rows of scroll views too, which lie partly
+// outside their view by design: a clipped node is held to nothing, a node
+// scrolled wholly out of its view is not drawn and not judged. A figure of
+// the world is held by its feet, not by its frame canvas; a shown button or
+// input box over an input box is named too.
+std::vector<std::string> shownGeometryFaults(engine::Node* window, const GeometryRules& rules);
+
 // The box on the screen of what the node and its shown descendants draw
 // (in the coordinates of the node's parent chain up to the world).
 engine::Rect drawnBoxInWorld(engine::Node* node);

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/ui/Control.h"
+#include "game_layouts/LayoutGeometry.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
@@ -66,8 +68,61 @@ int unknownValues(engine::Node* node) {
     return count;
 }
 
+// How the window reads as filled now, held to the rules of the packaged layouts on the 1280x720 frame, clear
+// of the HUD's head panel.
+std::vector<std::string> shownFaults(engine::Node* window) {
+    layoutcheck::GeometryRules rules;
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    if (hud && hud->m_pUIHeadLayer1 && hud->m_pUIHeadLayer1.get() != window)
+        rules.keepClear = layoutcheck::drawnBoxInWorld(hud->m_pUIHeadLayer1.get());
+    return layoutcheck::shownGeometryFaults(window, rules);
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& line : lines)
+        all += "\n  " + line;
+    return all;
+}
+
 template <class W> engine::Node* findShown() {
     return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
+}
+
+// Each board of the ranking window, its tab pressed: the column titles from the window's texts, the rows the
+// world answered, and the window whole as they fill it.
+void everyRankingBoard(engine::Node* node, const std::function<void(int)>& settle) {
+    auto* window = dynamic_cast<UIRanking*>(node);
+    ASSERT_TRUE(window && window->m_pUIScrollViewRankingLeft);
+    auto* strip = dynamic_cast<UIScrollRankingLeft*>(window->m_pUIScrollViewRankingLeft->getContainer());
+    ASSERT_TRUE(strip);
+    for (const engine::RefPtr<engine::ControlButton>& tab : strip->m_pTabs) {
+        ASSERT_TRUE(tab);
+        auto* caption = dynamic_cast<engine::LabelProtocol*>(tab->getTitleLabel());
+        SCOPED_TRACE("the " + (caption ? caption->getString() : std::string("?")) + " board");
+        tab->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        settle(20);
+        for (engine::LabelTTF* title : {window->m_pUIRankingLLTxt01.get(), window->m_pUIRankingLLTxt02.get(),
+                                        window->m_pUIRankingLLTxt03.get(), window->m_pUIRankingNum01.get(),
+                                        window->m_pRankingTipsLabel.get()})
+            EXPECT_TRUE(title && !title->getString().empty()) << "a column title or the own place is empty";
+        int filled = 0;
+        std::vector<engine::Node*> todo = {window->m_pUIScrollViewRankingValue->getContainer()};
+        while (!todo.empty()) {
+            engine::Node* at = todo.back();
+            todo.pop_back();
+            if (auto* row = dynamic_cast<UIScrollRankingList*>(at))
+                filled +=
+                    !row->m_pUISRLtxt02->getString().empty() && !row->m_pUISRLtxt03->getString().empty();
+            if (engine::Array* children = at->getChildren())
+                for (std::size_t i = 0; i < children->count(); ++i)
+                    todo.push_back(static_cast<engine::Node*>(children->objectAtIndex(i)));
+        }
+        EXPECT_GE(filled, 4) << "the world's rows do not fill the board";
+        EXPECT_EQ(unknownValues(window), 0) << "the board shows values it did not get";
+        const std::vector<std::string> faults = shownFaults(window);
+        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+    }
 }
 
 // One HUD button and the window it opens: the window is found by its class on
@@ -83,7 +138,14 @@ struct ButtonRow {
     engine::Node* (*find)();
     engine::SelControlHandler close = nullptr;
     bool again = false;
+    // What is done inside the window once it shows, before it closes.
+    void (*inside)(engine::Node* window, const std::function<void(int)>& settle) = nullptr;
 };
+
+ButtonRow within(ButtonRow row, void (*inside)(engine::Node*, const std::function<void(int)>&)) {
+    row.inside = inside;
+    return row;
+}
 
 template <class W, class Owner>
 ButtonRow row(const char* caption, std::vector<std::string> before, const char* button, const char* window,
@@ -128,7 +190,9 @@ std::vector<ButtonRow> buttonRows() {
         row<UIBuff>("the buff icons", {}, "buffbtn", "buffs", &UIBuff::onClickButtonCallBack_BuffCloseBtn),
         row<UISupply>("+", {}, "InterfaceRestorationBtn", "supplies",
                       &UISupply::onClickButtonCallBack_UISupplyCloseBtn),
-        row<UIRanking>("Rank", {}, "PaiHangBangBtn", "rankings", &UIRanking::onClickButtonCallBack_UIRkclose),
+        within(row<UIRanking>("Rank", {}, "PaiHangBangBtn", "rankings",
+                              &UIRanking::onClickButtonCallBack_UIRkclose),
+               &everyRankingBoard),
         row<UISign>("Sign", {}, "SignBtn", "sign-in", &UISign::onClickButtonCallBack_UISignCloseBtn),
         row<UIMail>("the mail button", {}, "InterfaceMailBtn", "mail",
                     &UIMail::onClickButtonCallBack_UIMailCloseBtn),
@@ -195,6 +259,12 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
         settle(60);
         if (engine::Node* window = button.find()) {
             EXPECT_EQ(unknownValues(window), 0) << "the window shows values it did not get";
+            const std::vector<std::string> faults = shownFaults(window);
+            EXPECT_TRUE(faults.empty())
+                << "the " << button.window << " window as filled does not read whole, " << faults.size()
+                << " faults:" << joined(faults);
+            if (button.inside)
+                button.inside(window, settle);
             if (button.close) {
                 engine::Control* close = controlCalling(window, button.close);
                 EXPECT_TRUE(close && tapNode(close)) << "the window has no close button on the screen";

@@ -131,8 +131,11 @@ void closeButton(cairo_t* cr, double w, double h, const Words&) {
 void slotFrame(cairo_t* cr, double w, double h, const Words& words) {
     const Colour edge = colourWord(word(words, 1, "gold"), kGold);
     roundedRect(cr, 3, 3, w - 6, h - 6, w * 0.12);
-    verticalGradient(cr, 0, h, rgb(0x3a3024, 0.9), rgb(0x1c1812, 0.9));
-    cairo_fill_preserve(cr);
+    // An open frame is drawn over an icon (a quality frame): only its edges.
+    if (word(words, 2, "") != "open") {
+        verticalGradient(cr, 0, h, rgb(0x3a3024, 0.9), rgb(0x1c1812, 0.9));
+        cairo_fill_preserve(cr);
+    }
     stroke(cr, edge, 4);
     roundedRect(cr, 9, 9, w - 18, h - 18, w * 0.08);
     stroke(cr, shade(edge, 0.6), 1.5);

@@ -450,6 +450,9 @@ void UIPack::buildCell(int cell, BaseGoods* record, const engine::Point& positio
     button->setOnClickItemCallback(this,
                                    static_cast<engine::SelControlHandler>(&UIPack::onClickItemCallback));
     button->setPosition(position);
+    // The icon is the button's whole picture: sized to the cell, or every
+    // relayout would shrink it to an empty caption's margins and cut its middle.
+    button->setPreferredSize(engine::Size(kCellSide, kCellSide));
     button->setContentSize(engine::Size(kCellSide, kCellSide));
     button->setScale(low);
     button->setTag(cell);
