@@ -253,18 +253,10 @@ public:
             if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background))
                 slices(nine, node, path);
             caption(parts, path);
-            // What a button holds besides its states is drawn as the rest is;
-            // a text it holds is its caption, off its icon.
-            for (const auto& [at, child] : parts.content) {
+            // What a button holds besides its states is drawn as the rest is.
+            for (const auto& [at, child] : parts.content)
                 visit(child, path + "/" + std::to_string(at));
-                auto* label = dynamic_cast<engine::LabelTTF*>(child);
-                if (label && label->isVisible() && !label->getString().empty() && showsIcon(parts) &&
-                    overlap(boxIn(label, m_root), boxIn(parts.background, m_root)))
-                    fault(label,
-                          "at " + boxText(boxIn(label, m_root)) + ", covers the icon of its button (" +
-                              boxText(boxIn(parts.background, m_root)) + ")",
-                          path + "/" + std::to_string(at));
-            }
+            ownCaptionsOffIcon(parts, path);
             return;
         }
         // A scroll view's content is its own layout's and moves; a nine-slice
@@ -338,11 +330,14 @@ protected:
     }
 
     // The button's picture is an icon: a picture of its own that is not a
-    // plain button face.
+    // plain button face, and about as wide as it is tall (a long bar is a
+    // row's face, which its texts lie on by design).
     bool showsIcon(const ButtonParts& parts) const {
         auto* picture = dynamic_cast<engine::Sprite*>(parts.background);
+        const Size size = parts.background ? boxIn(parts.background, m_root).size : Size();
         return picture && !dynamic_cast<engine::Scale9Sprite*>(parts.background) && picture->getTexture() &&
-               parts.background->getContentSize().width > 0 &&
+               size.width > 0 && size.height > 0 && size.width <= 2 * size.height &&
+               size.height <= 2 * size.width &&
                std::find(m_faces.begin(), m_faces.end(), picture->getTexture()) == m_faces.end();
     }
 
@@ -365,6 +360,21 @@ protected:
                 return true;
         }
         return false;
+    }
+
+    // A text a button holds is its caption, off its icon.
+    void ownCaptionsOffIcon(const ButtonParts& parts, const std::string& path) {
+        if (!showsIcon(parts))
+            return;
+        for (const auto& [at, child] : parts.content) {
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (label && label->isVisible() && !label->getString().empty() &&
+                overlap(boxIn(label, m_root), boxIn(parts.background, m_root)))
+                fault(label,
+                      "at " + boxText(boxIn(label, m_root)) + ", covers the icon of its button (" +
+                          boxText(boxIn(parts.background, m_root)) + ")",
+                      path + "/" + std::to_string(at));
+        }
     }
 
     // A text beside a button reads as the button's caption only off its
@@ -563,6 +573,7 @@ public:
             if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background))
                 slices(nine, node, path);
             caption(parts, path);
+            ownCaptionsOffIcon(parts, path);
             return;
         }
         if (dynamic_cast<engine::Scale9Sprite*>(node))
@@ -577,6 +588,7 @@ public:
         }
         const std::vector<Node*> children = childrenOf(node);
         siblings(children, path);
+        coveredPictures(children, path);
         inputsClear(children, path);
         for (std::size_t i = 0; i < children.size(); ++i)
             visitShown(children[i], path + "/" + std::to_string(i), innerClip);
