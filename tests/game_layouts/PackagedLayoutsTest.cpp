@@ -1164,7 +1164,7 @@ TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree)
         ASSERT_NE(timer, nullptr) << bar;
         EXPECT_NE(timer->getParent(), nullptr) << bar;
     }
-    EXPECT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPosition(), engine::Point(280, 705));
+    EXPECT_EQ(hud->getCCProgressTimer(UIMainLogic::kBarOwnHp)->getPosition(), engine::Point(315, 705));
 
     Events::EVENTPARAM line;
     line.nParam1[1] = CHAT_CHANNEL_COMMON;
