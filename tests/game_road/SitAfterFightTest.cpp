@@ -24,23 +24,6 @@ UIRealmTips01* shownPanel() {
     return panel;
 }
 
-// The shown control under `node` whose release calls `action`.
-engine::Control* controlCalling(engine::Node* node, engine::SelControlHandler action) {
-    if (!node || !node->isVisible())
-        return nullptr;
-    if (auto* control = dynamic_cast<engine::Control*>(node))
-        for (const engine::ControlHandler& handler :
-             control->getHandlersForControlEvent(engine::kControlEventTouchUpInside))
-            if (handler.action == action)
-                return control;
-    if (engine::Array* children = node->getChildren())
-        for (std::size_t i = 0; i < children->count(); ++i)
-            if (engine::Control* found =
-                    controlCalling(static_cast<engine::Node*>(children->objectAtIndex(i)), action))
-                return found;
-    return nullptr;
-}
-
 } // namespace
 
 TEST_F(Road, SitAfterTheFightSitsTheRoleWithItsPanelUntilStandUpIsConfirmed) {
