@@ -256,12 +256,6 @@ public:
     virtual void onClickButtonCallBack_Tips07Btn2(engine::Ref* sender, unsigned int event);
     virtual void onClickButtonCallBack_Tips07CloseBtn(engine::Ref* sender, unsigned int event);
 
-    // The NPC dialog window (retained); the link router tests whether it is
-    // shown and hides it. The dialog itself comes with the NPC functions.
-    void setUINPCDialog(UIBaseLayer* dialog);
-    UIBaseLayer* getUINPCDialog() const {
-        return m_pUINPCDialog.get();
-    }
     // Loads the out-of-drug prompt once into the HUD layer, hidden, with its
     // logic; later calls change nothing.
     void initUITips3();
@@ -449,8 +443,13 @@ public:
     engine::ParticleBatchNode* getParticleBatchNode() const {
         return m_pParticleBatchNode.get();
     }
+    // The NPC dialog window: the map links hide it and look whether it is shown.
     UIBaseLayer* getUINPCFunction() const {
         return m_pUINPCFunction.get();
+    }
+    // Puts another dialog window in the loaded one's place (a HUD whose package has none).
+    void setUINPCFunction(UIBaseLayer* dialog) {
+        m_pUINPCFunction = dialog;
     }
     engine::Node* getUIGuideLayer() const {
         return m_pUIGuideLayer.get();
@@ -551,7 +550,6 @@ private:
     bool m_bUILogicFilled = false;
     bool m_bInterfaceState = false;
     engine::RefPtr<UIBaseLayer> m_pUITips07;
-    engine::RefPtr<UIBaseLayer> m_pUINPCDialog;
 
 public:
     // Called by the game scene; filled by the HUD's own work.
