@@ -120,7 +120,8 @@ public:
     // rows' reset hooks, and the task track. The bag and warehouse pages
     // reset with their windows.
     virtual void OnReset();
-    // Removes every tip icon and pending tip. The mount window's clean-up comes with it.
+    // Removes every tip icon and pending tip. The mount logic cleans up through
+    // its logic row's reset and close hooks.
     void cleanUI();
     // Hides the target head and the social buttons.
     void releaseUI();
@@ -233,7 +234,7 @@ public:
     static int convertWindowIDToUILogicType(int windowId);
 
     // The HUD-owned windows made on their first event; each makes its window
-    // once. Their windows come with the features that own them.
+    // once.
     virtual void initUIItemInfoNew();
     virtual void initUIDuel();
     virtual void initAttributeUi();
@@ -263,8 +264,8 @@ public:
     // The prompt binds its own logic when the hosted-window table makes it.
     static void bindUITips3(UIMainLogic& hud, UIBaseLayer& window);
     void openLeftLayer_guide();
-    // Shows another player's attribute sheet. The view window is not built
-    // yet, so the sheet is only kept (retained) as the one shown.
+    // Shows another player's attribute sheet: keeps it (retained) as the one
+    // shown, makes the view window when the HUD has none and fills it.
     void updataOtherAttribute(OtherNetData* record);
     OtherNetData* getOtherAttribute() const {
         return m_pOtherAttribute.get();
