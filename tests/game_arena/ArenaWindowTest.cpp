@@ -259,6 +259,15 @@ TEST_F(ArenaServerTest, ChallengingSendsTheFightAndTheGuidesChallengeNeedsAThird
     EXPECT_EQ(arena->getUIDuel(), nullptr) << "the arena closes";
 }
 
+TEST_F(ArenaServerTest, TheGuidesArenaStepChallengesThroughTheFirstPlayerButton) {
+    ASSERT_NE(open(), nullptr);
+    receive(85702, arenaState(1, {player(5, "a", 3), player(6, "b", 2), player(7, "c", 1)}));
+    const std::size_t from = mark();
+    hud->guideEnterJingjichang();
+    EXPECT_EQ(sent(from), (std::vector<std::string>{int32(85713) + int32(7) + int8(1)}))
+        << "the guide's challenge of the page's third opponent";
+}
+
 TEST_F(ArenaServerTest, TheShopFillsItsRowsByTabAndBuysOneItem) {
     UIDuelLogic* arena = open();
     ASSERT_NE(arena, nullptr);

@@ -22,6 +22,7 @@
 #include "manager/UIManager.h"
 #include "manager/effect/CSoul.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/Beast.h"
 #include "manager/sprite/ai/AIManager.h"
 #include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/CCBLoader.h"
@@ -487,6 +488,30 @@ TEST_F(HudControlsTest, MeditationFightAndDoubleMeditationAskTheServer) {
     EXPECT_EQ(server.bodies(50511),
               std::vector<std::string>{std::string(1, '\x01') + testsupport::GameServerPeer::int32(4242) +
                                        std::string(1, '\x01')});
+}
+
+TEST_F(HudControlsTest, TheRideButtonMountsAndDismountsTheOwnPlayer) {
+    engine::RefPtr<NetPlayerData> record(NetPlayerData::create());
+    player->initPlayer(record.get(), attributes.get());
+    DataManager* state = DataManager::getInstance();
+    engine::RefPtr<NetPlayerData> kept(state->m_pNetPlayerData.get());
+    state->m_pNetPlayerData.hold(record.get());
+    state->mountOpened = true;
+    record->m_nHorseModelID = 3;
+
+    press(&UIMain_0316::onClickButtonCallBack_horsebutton);
+    EXPECT_TRUE(record->m_bOnHorse);
+    EXPECT_TRUE(player->getBeast() && player->getBeast()->isVisible()) << "the mount is drawn under the role";
+    press(&UIMain_0316::onClickButtonCallBack_horsebutton);
+    EXPECT_FALSE(record->m_bOnHorse);
+    EXPECT_FALSE(player->getBeast() && player->getBeast()->isVisible());
+
+    // Without a mount of its own the role stays on foot.
+    record->m_nHorseModelID = 0;
+    press(&UIMain_0316::onClickButtonCallBack_horsebutton);
+    EXPECT_FALSE(record->m_bOnHorse);
+    state->mountOpened = false;
+    state->m_pNetPlayerData.hold(kept.get());
 }
 
 TEST_F(HudControlsTest, TheMeditationPanelOpensThroughItsLogicsEvents) {

@@ -3,8 +3,10 @@
 // countdown, the play-time clock and the newbie gift panel, over a game
 // scene with its HUD and a loopback game server.
 #include "HudCornerFixture.h"
+#include "engine/graphics/ParticleBatchNode.h"
 #include "engine/layout/LayerLoaders.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "manager/effect/CSoul.h"
 #include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "support/RaisedEvents.h"
@@ -387,6 +389,30 @@ TEST_F(HudFunctionsTest, ThePotShowsTheIconOfItsQuarterAndAnimatesWhenFull) {
     Events::EVENTPARAM param;
     Events::EventInterface::ExecuteCallbackEvent(208, &param);
     EXPECT_EQ(shownIcon(), 1);
+}
+
+TEST_F(HudFunctionsTest, AKillsSoulFliesUnderThePotBadgeUntilItArrives) {
+    RefiningmonsterpotTips* pot = layer->m_pRefiningmonsterpotTips.get();
+    ASSERT_NE(pot, nullptr);
+    hud->initInterfaceState();
+    engine::ParticleBatchNode* batch = hud->getParticleBatchNode();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), pot) << "the souls' batch hangs under the badge";
+    EXPECT_EQ(batch->getZOrder(), -100);
+
+    // The own player's kill of a monster that carries a soul; the recording monster records its
+    // knock-back's end, so the real one's runs here.
+    registry->monsterDeath(kMonster, 1, player->getID(), 1);
+    monster->GeneralMonster::beatBackEnd();
+    ASSERT_EQ(batch->getChildrenCount(), 1u);
+    auto* soul = dynamic_cast<CSoul*>(batch->getChildren()->objectAtIndex(0));
+    ASSERT_NE(soul, nullptr);
+    for (engine::Node* up = soul; up != layer; up = up->getParent())
+        ASSERT_NE(up, nullptr) << "the soul is not on the HUD";
+    monster->GeneralMonster::beatBackEnd();
+    EXPECT_EQ(batch->getChildrenCount(), 1u) << "one soul for one kill";
+    frames.advance(3.1, 0.05f);
+    EXPECT_EQ(batch->getChildrenCount(), 0u) << "the soul leaves on arrival";
 }
 
 TEST_F(HudFunctionsTest, AFullPotFiresOncePerTwoSecondsAndOtherwiseOpensTheCharacterWindow) {

@@ -225,7 +225,8 @@ TEST_F(TouchIsolation, ATapReachesOnlyTheWindowOnTopAndWhatItLetsThrough) {
     std::vector<std::string> names = sentSince(sent);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 0);
     EXPECT_EQ(behind(), touched) << "the row's tap stays with the mail box";
-    EXPECT_FALSE(shown(hud()->getUINPCDialog())) << "the NPC dialog stays closed";
+    ASSERT_TRUE(hud()->getUINPCFunction()) << "the HUD holds its NPC dialog";
+    EXPECT_FALSE(shown(hud()->getUINPCFunction())) << "the NPC dialog stays closed";
     auto* mail = firstShown<UIInformationMail>(mailBox);
     ASSERT_TRUE(mail) << "the row opens its mail";
     nothingBehindAnswers("UIMail");

@@ -72,7 +72,7 @@ protected:
     DialogWindow* openDialog() {
         DialogWindow* dialog = engine::createNode<DialogWindow>();
         UIMain_0316::getInstance()->addChild(dialog);
-        hud->setUINPCDialog(dialog);
+        hud->setUINPCFunction(dialog);
         dialog->setVisible(true);
         return dialog;
     }

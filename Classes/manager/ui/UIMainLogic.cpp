@@ -35,6 +35,7 @@
 #include "manager/ui/uimain/Tips/UITips1.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/Trade/UIBuyingbusiness.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "manager/ui/uimain/faction/UIFactionRecommendLogic.h"
 #include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
@@ -50,6 +51,7 @@ namespace {
 constexpr const char* kSourceFile = "Classes/manager/ui/UIMainLogic.cpp";
 // The particle batch node's capacity and its z-order under its badge.
 constexpr unsigned int kParticleCapacity = 500;
+constexpr int kSoulBatchZ = -100;
 constexpr int kTipLabelZ = -2;
 constexpr float kTipLabelSize = 24;
 constexpr float kSceneNameSize = 30;
@@ -277,7 +279,7 @@ void UIMainLogic::initInterfaceState() {
             m_pUIMain->addChild(m_pTipLabel7.get(), kTipLabelZ);
             m_pUIMain->addChild(m_pTipLabel8.get(), kTipLabelZ);
         }
-        // The frame of the direction pad; the pad itself comes with the HUD's controls.
+        // The frame of the direction pad; the pad follows.
         m_pInterfaceFrame = engine::Sprite::createWithSpriteFrameName("ui_interface_frame_1.png");
         if (m_pInterfaceFrame)
             m_pUIMain->addChild(m_pInterfaceFrame.get());
@@ -296,9 +298,12 @@ void UIMainLogic::initInterfaceState() {
         setShown(m_pUIMain->m_pautofindwabaoclosebtn, false);
         setShown(m_pUIMain->m_pautofindwabaobtn, false);
         m_pParticleBatchNode = engine::ParticleBatchNode::create(kParticleCapacity);
-        if (m_pParticleBatchNode)
+        if (m_pParticleBatchNode) {
             m_pParticleBatchNode->setContentSize(screen);
-        // Its holder is the demon-pot badge, bound once the badge's class is built.
+            // The souls of kills fly under the demon-pot badge, behind its pictures.
+            if (m_pUIMain->m_pRefiningmonsterpotTips)
+                m_pUIMain->m_pRefiningmonsterpotTips->addChild(m_pParticleBatchNode.get(), kSoulBatchZ);
+        }
     }
     UIFirstLoad* loader = UIFirstLoad::getInstance();
     if (loader)

@@ -120,7 +120,8 @@ public:
     // rows' reset hooks, and the task track. The bag and warehouse pages
     // reset with their windows.
     virtual void OnReset();
-    // Removes every tip icon and pending tip. The mount window's clean-up comes with it.
+    // Removes every tip icon and pending tip. The mount logic cleans up through
+    // its logic row's reset and close hooks.
     void cleanUI();
     // Hides the target head and the social buttons.
     void releaseUI();
@@ -233,7 +234,7 @@ public:
     static int convertWindowIDToUILogicType(int windowId);
 
     // The HUD-owned windows made on their first event; each makes its window
-    // once. Their windows come with the features that own them.
+    // once.
     virtual void initUIItemInfoNew();
     virtual void initUIDuel();
     virtual void initAttributeUi();
@@ -256,12 +257,6 @@ public:
     virtual void onClickButtonCallBack_Tips07Btn2(engine::Ref* sender, unsigned int event);
     virtual void onClickButtonCallBack_Tips07CloseBtn(engine::Ref* sender, unsigned int event);
 
-    // The NPC dialog window (retained); the link router tests whether it is
-    // shown and hides it. The dialog itself comes with the NPC functions.
-    void setUINPCDialog(UIBaseLayer* dialog);
-    UIBaseLayer* getUINPCDialog() const {
-        return m_pUINPCDialog.get();
-    }
     // Loads the out-of-drug prompt once into the HUD layer, hidden, with its
     // logic; later calls change nothing.
     void initUITips3();
@@ -269,8 +264,8 @@ public:
     // The prompt binds its own logic when the hosted-window table makes it.
     static void bindUITips3(UIMainLogic& hud, UIBaseLayer& window);
     void openLeftLayer_guide();
-    // Shows another player's attribute sheet. The view window is not built
-    // yet, so the sheet is only kept (retained) as the one shown.
+    // Shows another player's attribute sheet: keeps it (retained) as the one
+    // shown, makes the view window when the HUD has none and fills it.
     void updataOtherAttribute(OtherNetData* record);
     OtherNetData* getOtherAttribute() const {
         return m_pOtherAttribute.get();
@@ -449,8 +444,13 @@ public:
     engine::ParticleBatchNode* getParticleBatchNode() const {
         return m_pParticleBatchNode.get();
     }
+    // The NPC dialog window: the map links hide it and look whether it is shown.
     UIBaseLayer* getUINPCFunction() const {
         return m_pUINPCFunction.get();
+    }
+    // Puts another dialog window in the loaded one's place (a HUD whose package has none).
+    void setUINPCFunction(UIBaseLayer* dialog) {
+        m_pUINPCFunction = dialog;
     }
     engine::Node* getUIGuideLayer() const {
         return m_pUIGuideLayer.get();
@@ -551,7 +551,6 @@ private:
     bool m_bUILogicFilled = false;
     bool m_bInterfaceState = false;
     engine::RefPtr<UIBaseLayer> m_pUITips07;
-    engine::RefPtr<UIBaseLayer> m_pUINPCDialog;
 
 public:
     // Called by the game scene; filled by the HUD's own work.

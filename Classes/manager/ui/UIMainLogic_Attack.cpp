@@ -32,6 +32,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMainWeaponPrompt.h"
 #include "manager/ui/UIMain_0316.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 
 int UIMainLogic::s_nWeaponPass = 0;
 
@@ -302,7 +303,8 @@ void UIMainLogic::runSoulAction(engine::Node* entity) {
         batch->setTexture(soul->getTexture());
     if (!soul->getParent())
         batch->addChild(soul);
-    // The badge's full-pot light answers the arrival once the badge's class is built.
-    soul->run(kSoulFlight, curve, nullptr, nullptr);
+    // The badge flashes as each soul reaches it.
+    soul->run(kSoulFlight, curve, dynamic_cast<RefiningmonsterpotTips*>(badge),
+              CSoul::callFuncSelector(&RefiningmonsterpotTips::updateRefineMonsterPotLight));
     m_nSoulSide = -m_nSoulSide;
 }

@@ -550,7 +550,6 @@ void UIMainLogic::TipsErrorHandler(engine::Ref* value) {
 // ---- Scene name, line change ----
 
 void UIMainLogic::showSenceName() {
-    // The count-down number layout comes with the dungeon displays.
     if (!m_pSceneNameLabel)
         return;
     m_pSceneNameLabel->setString(m_strSceneName);

@@ -43,6 +43,7 @@
 #include "manager/ui/uimain/TeamServerDuel/UITeamServerDuel.h"
 #include "manager/ui/uimain/TeamServerDuel/UITeamServerDuelLogic.h"
 #include "manager/ui/uimain/Tips/UITips1.h"
+#include "manager/ui/uimain/duel/UIDuelLogic.h"
 #include "manager/ui/uimain/duel/UIDuelTips.h"
 #include "manager/ui/uimain/faction/UIFactionWarRule.h"
 #include "manager/ui/uimain/instance/UIInstanceReward.h"
@@ -317,8 +318,7 @@ void UIMainLogic::showJJCResult(bool win, int a, int b, int c, int /*d*/, int it
                                             engine::CallFunc::create(this, &UIMainLogic::showUIDuelTips)));
 }
 
-// The gameplay windows the HUD opens directly. Their classes come with the
-// gameplay features; until a row is attached nothing is made.
+// The gameplay windows the HUD opens directly, through their hosting rows.
 void UIMainLogic::createUIInstance() {
     initHostedWindow("UIInstanceNew");
 }
@@ -459,10 +459,12 @@ void UIMainLogic::guideCloseGamePlay() {
         window->onClickButtonCallBack_UIGameplayCloseBtn(nullptr, engine::ControlEvent{});
 }
 
-// The arena guide: the duel window, whose player buttons come with its logic.
+// The arena guide: the duel window, and the guide's challenge through its first player button.
 void UIMainLogic::guideEnterJingjichang() {
     if (!getHostedWindow("UIDuel"))
         initUIDuel();
+    if (auto* duel = dynamic_cast<UIDuelLogic*>(getUILogic(UIDuelLogic::UILOGIC_SLOT)))
+        duel->onClickButtonCallBack_DuelPlayerBtn1(nullptr, engine::ControlEvent{});
 }
 
 void UIMainLogic::guideAttackOthergPlayer() {

@@ -217,12 +217,16 @@ void UIMainLogic::onClickSkillButton() {
 // ---- Mount, meditation, fight and buff buttons ----
 
 void UIMainLogic::onClickButtonCallBack_horsebutton(engine::Ref* /*sender*/, unsigned int /*event*/) {
-    if (!controlsOwnPlayer())
+    MyPlayer* own = controlsOwnPlayer();
+    if (!own)
         return;
     const NetPlayerData* record = DataManager::getInstance()->m_pNetPlayerData.get();
-    // Mounting and dismounting are the own player's; it comes with the mounts.
-    if (!(record && record->m_bOnHorse))
-        hideGuideArrows();
+    if (record && record->m_bOnHorse) {
+        own->downHorseToLocal();
+        return;
+    }
+    own->upHorseToLocal();
+    hideGuideArrows();
 }
 
 void UIMainLogic::onClickButtonCallBack_dazuobutton(engine::Ref* /*sender*/, unsigned int /*event*/) {

@@ -34,7 +34,6 @@ void openGuideSteps() {
 }
 } // namespace
 
-// The level-up effect of the figure comes with the player figures' effects.
 int GCPlayerUpdateHandler::ExecuteHandler(GCPlayerUpdate* packet) {
     try {
         FightManager* registry = FightManager::getInstance();

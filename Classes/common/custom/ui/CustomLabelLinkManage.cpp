@@ -105,7 +105,7 @@ void CustomLabelLinkManage::purgeInstance() {
 
 UIBaseLayer* CustomLabelLinkManage::visibleNPCDialog() {
     UIMainLogic* logic = hudLogic(GameScene::getRunningGameScene());
-    UIBaseLayer* dialog = logic ? logic->getUINPCDialog() : nullptr;
+    UIBaseLayer* dialog = logic ? logic->getUINPCFunction() : nullptr;
     return dialog && dialog->isVisible() ? dialog : nullptr;
 }
 

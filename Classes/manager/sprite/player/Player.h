@@ -95,8 +95,7 @@ public:
     virtual void initPlayer(NetPlayerData* record, PlayerBaseAttribute* attributes);
     // The combat registry's entry points: an attack on the main target with
     // the whole target lists, a hit taken from an attacker (a result other
-    // than 0 comes with HP -1 of -1), and a skill's hit effect. The playing
-    // of each comes with the player attacks.
+    // than 0 comes with HP -1 of -1), and a skill's hit effect.
     // A null target list plays nothing and answers true, an empty one
     // false; a preview only queues the skill.
     virtual bool attack(BaseSprite* target, engine::Array* targetIds, engine::Array* targetKinds, int skillId,

@@ -1,11 +1,7 @@
-// The HUD controller's NPC dialog slot and its out-of-drug prompt.
+// The HUD controller's out-of-drug prompt.
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 #include "manager/ui/uimain/Tips/UITips3.h"
-
-void UIMainLogic::setUINPCDialog(UIBaseLayer* dialog) {
-    m_pUINPCDialog.reset(dialog);
-}
 
 void UIMainLogic::initUITips3() {
     if (m_pUIMain)

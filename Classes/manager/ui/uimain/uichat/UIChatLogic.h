@@ -145,9 +145,9 @@ public:
     engine::Array* getBubbles(int channel) const;
     engine::Dictionary* getInsertMap() const { return m_pInsertMap.get(); }
     UIChatInteractive* getUIChatInteractive() const { return m_pUIChatInteractive.get(); }
-    // The whisper window, once it is built.
+    // The whisper window while one is made; null before.
     UIBaseLayer* getUIChatWhisper() const { return m_pUIChatWhisper.get(); }
-    // The insert panel and its bag page, once they are built.
+    // The insert panel and its bag page once made; null before.
     UIBaseLayer* getUIChatInsert() const { return m_pUIChatInsert.get(); }
     UIBaseLogic* getUIChatPackLogic() const { return m_pUIChatPackLogic.get(); }
     // The emote sprites and their buttons on the emote pages.
