@@ -18,6 +18,8 @@
 #include "data/map/NetMonsterData.h"
 #include "data/player/NetPlayerData.h"
 #include "data/player/PlayerBaseAttribute.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/TextureCache.h"
@@ -460,8 +462,15 @@ TEST_F(GameSceneTest, AnOwnLevelUpRefreshesTheHudAndOpensTheGuideStepOfItsLevel)
         state->getPlayerBaseAttribute()->m_nLevel = static_cast<int16_t>(c.level - 1);
         Packets::GCPlayerUpdate up;
         up.m_nPlayerID = own->getID();
+        engine::RecordingAudioBackend& sound = *engine::AudioEngine::getInstance()->recorder();
+        sound.clearCalls();
         EXPECT_EQ(Packets::GCPlayerUpdateHandler::ExecuteHandler(&up), 0);
         ++ups;
+        // The figure plays its level-up: the level-up sound at least, whatever the pool holds.
+        bool levelUpSound = false;
+        for (const engine::AudioCall& call : sound.calls())
+            levelUpSound |= call.name == "playEffect" && call.file == "radio/sound/shengji.mp3";
+        EXPECT_TRUE(levelUpSound);
         EXPECT_EQ(UIGuideLogic::getInstance()->getOpenedSystem(), c.opened);
         EXPECT_EQ(hud->attributeRefreshes, ups);
         EXPECT_EQ(hud->headRefreshes, ups);

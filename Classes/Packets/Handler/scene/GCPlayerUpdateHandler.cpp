@@ -40,6 +40,7 @@ int GCPlayerUpdateHandler::ExecuteHandler(GCPlayerUpdate* packet) {
         Player* player = registry->getCurrentPlayer(packet->m_nPlayerID);
         if (!player)
             return 0;
+        player->isUpGrade();
         if (player == registry->getCurrentPlayer()) {
             Utils::gameUpgrade();
             player->setGrade(player->getGrade() + 1);
