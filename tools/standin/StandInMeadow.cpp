@@ -244,6 +244,8 @@ StandInMeadow::Frames StandInMeadow::attack(int skillId, int targetKind, int tar
     die.m_nMonsterID = monster.id;
     die.m_nKillerKind = kPlayerKind;
     die.m_nKillerID = m_role.id;
+    // The role's kills release a soul, which flies to the HUD's demon pot.
+    die.m_nSoul = 1;
     out.push_back(frameOf(die));
     // The killer hears of its kill while the body is still in view, which is when its quests count it.
     Packets::GCMonsterKiller kill;
