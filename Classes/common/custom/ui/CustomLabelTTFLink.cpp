@@ -509,6 +509,8 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
     const double piece = static_cast<double>(m_fontSize) + 1.0;
     std::string line;
     std::size_t pieces = 0;
+    // A line always takes at least one piece, however narrow the box.
+    const auto atLineStart = [&] { return line.empty() && m_fCursorX == 0; };
     const auto fits = [&](std::size_t more) {
         return m_fCursorX + std::trunc(static_cast<double>(pieces + more) * piece) <= width;
     };
@@ -541,9 +543,8 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
             }
         // A word that fits a line of its own starts the next one when this
         // one cannot take it; a longer one starts here if a piece of it fits.
-        const bool lineIsEmpty = line.empty() && m_fCursorX == 0;
         const bool fitsALine = std::trunc(static_cast<double>(wordPieces) * piece) <= width;
-        if (!fits(spaces + wordPieces) && !lineIsEmpty && (fitsALine || !fits(spaces + 1))) {
+        if (!fits(spaces + wordPieces) && !atLineStart() && (fitsALine || !fits(spaces + 1))) {
             line.append(spaces, ' ');
             spaces = 0;
             breakLine();
@@ -551,11 +552,10 @@ void CustomLabelTTFLink::wrapText(const std::string& text) {
         line.append(spaces, ' ');
         pieces += spaces;
         spaces = 0;
-        // A word wider than a line is cut between its characters; a line
-        // always takes at least one, however narrow the box.
+        // A word wider than a line is cut between its characters.
         for (std::size_t at = i; at < end;) {
             const Unit unit = unitAt(text, at);
-            if (!fits(unit.pieces) && !(line.empty() && m_fCursorX == 0))
+            if (!fits(unit.pieces) && !atLineStart())
                 breakLine();
             line.append(text, at, unit.size);
             pieces += unit.pieces;
