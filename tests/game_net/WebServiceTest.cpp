@@ -13,6 +13,7 @@
 #include "data/DataManager.h"
 #include "db/DBManager.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "manager/scene/login/LoginLogic.h"
 #include "manager/scene/login/PlatformLogin.h"
 #include "net/NetManager.h"
@@ -333,19 +334,40 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
         std::string body;
         bool raised;
         Raise expected;
+        const char* warning = nullptr; // the one line a refusal writes
     } cases[] = {
         {"accepted",
          200,
          R"({"ret":0,"timestamp":1700000000,"orderID":"ORD-9"})",
          true,
          {{1, 1700000000, 0, 45}, "ORD-9"}},
-        {"refused", 200, R"({"ret":3,"orderID":"ORD-10"})", true, {{0, 0, 0, 0}, ""}},
+        {"refused",
+         200,
+         R"({"ret":3,"orderID":"ORD-10"})",
+         true,
+         {{0, 0, 0, 0}, ""},
+         "payment order: the payment service refused the order (ret 3)"},
         // Anything short of an outright order is a refusal, with nothing for the host.
-        {"server error", 500, R"({"ret":0,"orderID":"ORD-12"})", true, {{0, 0, 0, 0}, ""}},
-        {"malformed", 200, "order:ORD-11", true, {{0, 0, 0, 0}, ""}},
+        {"server error",
+         500,
+         R"({"ret":0,"orderID":"ORD-12"})",
+         true,
+         {{0, 0, 0, 0}, ""},
+         "payment order: the payment service did not answer (status 500"},
+        {"malformed",
+         200,
+         "order:ORD-11",
+         true,
+         {{0, 0, 0, 0}, ""},
+         "payment order: the payment service's answer is not a reply the client reads (status 200"},
         {"no ret", 200, R"({"orderID":"ORD-13"})", true, {{0, 0, 0, 0}, ""}},
         {"ret as text", 200, R"({"ret":"0","orderID":"ORD-14"})", true, {{0, 0, 0, 0}, ""}},
-        {"empty order id", 200, R"({"ret":0,"orderID":""})", true, {{0, 0, 0, 0}, ""}},
+        {"empty order id",
+         200,
+         R"({"ret":0,"orderID":""})",
+         true,
+         {{0, 0, 0, 0}, ""},
+         "payment order: the payment service refused the order (no usable order id)"},
         {"order id of 65 bytes",
          200,
          R"({"ret":0,"orderID":")" + std::string(65, 'A') + R"("})",
@@ -367,9 +389,14 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
         SCOPED_TRACE(c.name);
         http->answer("GET", kPaymentPath, c.status, c.body, "application/json");
         const std::size_t before = events->of(473).size();
+        engine::LogCapture log;
         net().YeepayOrderId(45, 0);
         waitForAnswers();
         ASSERT_EQ(events->of(473).size(), before + (c.raised ? 1 : 0));
+        EXPECT_EQ(log.count("payment order:"), c.expected.ints[0] == 1 ? 0u : 1u) << "one line for a refusal";
+        if (c.warning)
+            EXPECT_TRUE(log.contains(c.warning)) << "no line: " << c.warning;
+        EXPECT_FALSE(log.contains("ORD-")) << "the order id stays out of the log";
         EXPECT_FALSE(net().hasPendingOrder());
         EXPECT_EQ(net().getRechageNum(), 0);
         if (!c.raised)
