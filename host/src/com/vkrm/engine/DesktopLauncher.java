@@ -147,6 +147,8 @@ public final class DesktopLauncher {
             return;
         }
 
+        // Whatever the build: a debug build's library would otherwise start at the debug level.
+        GameRenderer.setVerbose(options.verbose);
         Runtime.getRuntime().addShutdownHook(new Thread(DesktopLauncher::stopFromSignal, "launcher-stop"));
 
         if (options.stageShots != null) {
@@ -172,8 +174,6 @@ public final class DesktopLauncher {
         String display = GameRenderer.openDisplay(WIDTH, HEIGHT, options.headless);
         say("drawing: " + display);
         GameRenderer.setFolders(withSlash(assets), withSlash(writable));
-        // Whatever the build: a debug build's library would otherwise start at the debug level.
-        GameRenderer.setVerbose(options.verbose);
         boolean offscreen = !display.equals("window");
         if (offscreen) {
             // Offscreen every frame is one step of 1/60 s, however long it takes to draw: the same run gives
