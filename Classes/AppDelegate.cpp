@@ -102,13 +102,15 @@ bool AppDelegate::onLaunch() {
         reportStartupFailure("the save folder cannot be written (" + g_copyError + "); is the disk full?");
     const std::string logoPack = files.fullPathForFilename("logo.db");
     if (!files.openZpkFile(logoPack, false) && !files.openZpkFile(logoPack, true)) {
-        engine::logAt(engine::LogLevel::Error, "load zpk error ! Path = %s", logoPack.c_str());
+        // The start-up failure says it in full: this line is for the debug log only.
+        engine::log("load zpk error ! Path = %s", logoPack.c_str());
         reportStartupFailure("the start pack high/logo.db is missing or cannot be read (" + logoPack +
                              "); is the disk full or the package incomplete?");
     }
 
     Utils::setGameHD();
-    engine::Scene* scene = LogoScene::scene();
+    // Without its pack the logo scene would only ask for pictures that are not there.
+    engine::Scene* scene = startupFailure().empty() ? LogoScene::scene() : nullptr;
 
     g_pPacketFactoryManager = new PacketFactoryManager();
     g_pPacketFactoryManager->Init();

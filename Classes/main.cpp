@@ -213,6 +213,15 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, 
     engine::Application::getInstance()->run();
 }
 
+// The GL driver keeps a disk cache of the shaders it compiles, by default under the user's home; the host
+// gives it a folder of its own. The driver reads the variable when the display opens. A cache the user has
+// chosen already stays.
+JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setDriverCache(JNIEnv* env, jclass, jstring folder) {
+    const std::string path = engine::jni::toString(env, folder);
+    if (!path.empty())
+        ::setenv("MESA_SHADER_CACHE_DIR", path.c_str(), 0);
+}
+
 JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass, jint width,
                                                                         jint height, jboolean headless) {
     const std::string mode = engine::PixelDisplay::getInstance().open(

@@ -7,14 +7,16 @@
 #include <spawn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 extern char** environ;
 
 namespace roadtest {
 
 ClientRun::ClientRun(const std::string& program, const std::vector<std::string>& arguments,
-                     std::string output)
+                     std::string output, std::vector<std::string> environment)
     : m_output(std::move(output)) {
     std::vector<std::string> texts = {program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -29,7 +31,20 @@ ClientRun::ClientRun(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     // Standard input stays open and empty, so a run reads no commands and is not stopped by its end.
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+    // A name given is left out of this process's entries: not every reader takes the first of two.
+    std::vector<char*> envp;
+    for (std::string& entry : environment)
+        envp.push_back(&entry[0]);
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string name(*entry, std::strcspn(*entry, "="));
+        const bool given = std::any_of(environment.begin(), environment.end(), [&](const std::string& mine) {
+            return mine.compare(0, name.size() + 1, name + "=") == 0;
+        });
+        if (!given)
+            envp.push_back(*entry);
+    }
+    envp.push_back(nullptr);
+    if (posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
         m_pid = -1;
     posix_spawn_file_actions_destroy(&actions);
 }

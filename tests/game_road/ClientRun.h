@@ -12,8 +12,10 @@ namespace roadtest {
 
 class ClientRun {
 public:
-    // Starts `program` with these arguments; `output` is the file its output goes to.
-    ClientRun(const std::string& program, const std::vector<std::string>& arguments, std::string output);
+    // Starts `program` with these arguments; `output` is the file its output goes to. Entries "NAME=value"
+    // of `environment` replace (or add to) this process's.
+    ClientRun(const std::string& program, const std::vector<std::string>& arguments, std::string output,
+              std::vector<std::string> environment = {});
     // A run still going is killed.
     ~ClientRun();
     ClientRun(const ClientRun&) = delete;

@@ -1,8 +1,9 @@
 // The road as a person runs it: this build's desktop client on the stand-in
 // services, headless, as separate processes. The same road twice (once with
 // the debug log and every frame drawn) gives the same frames; a world that goes away, a game server
-// that refuses and a web service that answers nonsense each say so; the
-// screenshot options and the run command's options behave as the README says.
+// that refuses and a web service that answers nonsense each say so; a package
+// it cannot start from is said once; the default log holds only its kinds of
+// line; the screenshot options and the run command's options behave as the README says.
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -53,11 +55,65 @@ int closedPort() {
     return ntohs(address.sin_port);
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+bool startsWith(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+// The message a line of the stand-in world's for each message received names: "stand-in world: connection 1
+// received CGWalk (11 bytes)" gives "CGWalk"; empty for any other line.
+std::string receivedName(const std::string& line) {
+    static const std::string kReceived = " received ";
+    const std::size_t at = line.find(kReceived);
+    if (!startsWith(line, "stand-in world: connection ") || at == std::string::npos)
+        return "";
+    const std::size_t from = at + kReceived.size();
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+// What kind of line of the default run's log a line is, or null for none of them: the launcher's own lines
+// (its taps and warnings among them), the stages and the stand-in world's story. The world's line for each
+// message it receives shows only with --verbose.
+const char* kindOf(const std::string& line) {
+    static const struct {
+        const char* start;
+        const char* kind;
+    } kKinds[] = {
+        {"launcher: script: tap ", "tap"},
+        {"launcher: warning: ", "warning"},
+        {"launcher: ", "launcher"},
+        {"stage: ", "stage"},
+        {"stand-in world: ", "stand-in story"},
+    };
+    if (!receivedName(line).empty())
+        return nullptr;
+    for (const auto& row : kKinds)
+        if (startsWith(line, row.start))
+            return row.kind;
+    return nullptr;
+}
+
+std::vector<std::string> filesUnder(const fs::path& folder) {
+    std::vector<std::string> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        files.push_back(entry.path().string());
+    return files;
+}
+
 class RoadRun : public ::testing::Test {
 protected:
-    std::unique_ptr<ClientRun> client(const std::string& name, std::vector<std::string> arguments) {
+    std::unique_ptr<ClientRun> client(const std::string& name, std::vector<std::string> arguments,
+                                      std::vector<std::string> environment = {}) {
         arguments.insert(arguments.begin(), {"--root", m_dir.file(name)});
-        return std::make_unique<ClientRun>(GAME_RUN_CLIENT, arguments, m_dir.file(name + ".log"));
+        return std::make_unique<ClientRun>(GAME_RUN_CLIENT, arguments, m_dir.file(name + ".log"),
+                                           std::move(environment));
     }
     // What the checks that wait for another piece of the package still lack, for the skip at the end.
     void waitsFor(const std::string& what) { m_waiting += "\n  " + what; }
@@ -81,9 +137,15 @@ bool hudLanded() {
 
 // The quiet run draws only the frames it saves; the verbose one draws every frame, so a saved frame drawn
 // after eleven that were not must come out as it does when every frame is drawn.
+// The quiet run is also a default run under a home of its own, where a desktop keeps its caches too: it
+// leaves that home as it found it.
 TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondWithTheDebugLogAndEveryFrameDrawn) {
-    auto quiet = client("quiet", {"--headless", "--screenshot", m_dir.file("quiet-shots"), "--every", "0.2",
-                                  "--seconds", kRoadSeconds});
+    const std::string home = m_dir.file("home");
+    fs::create_directories(home);
+    auto quiet = client("quiet",
+                        {"--headless", "--screenshot", m_dir.file("quiet-shots"), "--every", "0.2",
+                         "--seconds", kRoadSeconds},
+                        {"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache"});
     auto verbose =
         client("verbose", {"--headless", "--verbose", "--draw-every", "1", "--screenshot",
                            m_dir.file("verbose-shots"), "--every", "0.2", "--seconds", kRoadSeconds});
@@ -97,6 +159,16 @@ TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondWithTheDebu
         EXPECT_EQ(text.find("the road stalled"), std::string::npos);
     }
     EXPECT_NE(verbose->output().find("stand-in world: connection 1 received CGWalk"), std::string::npos);
+    EXPECT_EQ(filesUnder(home), std::vector<std::string>{}) << "the run wrote into the home folder";
+
+    // The default run's log holds its kinds of line and nothing else; the verbose one names every message.
+    for (const std::string& line : linesOf(quiet->output()))
+        EXPECT_NE(kindOf(line), nullptr) << "a line of no kind of the default log: " << line;
+    for (const std::string& line : linesOf(verbose->output())) {
+        const std::string name = receivedName(line);
+        EXPECT_TRUE(name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            << "a message by number only: " << line;
+    }
 
     // Frame for frame the same pictures, the debug log or not, every frame drawn or only those saved.
     int shots = 0;
@@ -168,6 +240,32 @@ TEST_F(RoadRun, NamesARefusedGameServerAndAWebServiceThatAnswersNonsense) {
         << asked->output();
     asked->terminate();
     EXPECT_EQ(asked->waitForExit(seconds(30)), 0);
+}
+
+// A package the client cannot start from is said in one line and fails the run, however long it was to last.
+TEST_F(RoadRun, APackageWithoutItsStartPackFailsTheRunInOneLineWhateverTheTimeLimit) {
+    fs::create_directories(m_dir.file("empty-package"));
+    const struct {
+        const char* package;
+        const char* fault;
+    } kPackages[] = {
+        {"no-such-folder", "the package folder "},
+        {"empty-package", "the start pack high/logo.db is missing"},
+    };
+    for (const auto& row : kPackages)
+        for (const char* limit : {"2", "10"}) {
+            const std::string name = std::string(row.package) + "-" + limit;
+            auto run = client(name, {"--headless", "--assets", m_dir.file(row.package), "--seconds", limit});
+            EXPECT_EQ(run->waitForExit(seconds(120)), 4) << name << "\n" << run->output();
+            // Beside the launcher's account of its own steps, the one line that says what is wrong.
+            std::vector<std::string> said;
+            for (const std::string& line : linesOf(run->output()))
+                if (!startsWith(line, "launcher: ") || startsWith(line, "launcher: warning: "))
+                    said.push_back(line);
+            ASSERT_EQ(said.size(), 1u) << name << "\n" << run->output();
+            EXPECT_NE(said[0].find(row.fault), std::string::npos) << name << "\n" << said[0];
+        }
+    EXPECT_FALSE(fs::exists(m_dir.file("no-such-folder"))) << "a package folder given is not made";
 }
 
 TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {

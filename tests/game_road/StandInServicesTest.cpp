@@ -94,6 +94,7 @@
 #include "Packets/mall/GCMonthCar.h"
 #include "Packets/mall/GCRecharge.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOS/CGheartBeat.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "StandInWire.h"
 #include "common/Packet/SocketIOStream.h"
@@ -208,11 +209,16 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     again.send(use);
     EXPECT_TRUE(again.receive(200).empty());
     EXPECT_EQ(world.itemUses(), (std::vector<std::pair<int, int>>{{standin::StandInWorld::kPotion, 100}}));
+    // A message the client only sends, with no factory of the registry, is named all the same.
+    Packets::CGheartBeat beat;
+    again.send(beat);
+    again.receive(200);
 
     const std::string lines = log.text();
     EXPECT_NE(lines.find("received CGLogin ("), std::string::npos) << lines;
     EXPECT_NE(lines.find("received CGRoleLogin ("), std::string::npos) << lines;
     EXPECT_NE(lines.find("received CGWalk ("), std::string::npos) << lines;
+    EXPECT_NE(lines.find("received CGheartBeat ("), std::string::npos) << lines;
     EXPECT_EQ(lines.find("secret"), std::string::npos) << lines;
     EXPECT_EQ(lines.find("walker"), std::string::npos) << lines;
 }

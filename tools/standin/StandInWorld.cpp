@@ -37,7 +37,6 @@
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
-#include "common/Packet/PacketCatalogue.h"
 #include "tools/standin/StandInFrames.h"
 
 namespace standin {
@@ -132,20 +131,6 @@ StandInWorld::StandInWorld(Options options, LogSink log)
     install();
 }
 
-std::string StandInWorld::messageName(int id) {
-    // Client messages the registry does not list, since the client makes no factory for them.
-    static const std::map<int, const char*> kClientOnly = {
-        {10021, "CGloadSceneSuccess"}, {10061, "CGWalk"},     {10083, "CGPlayerAttack"},
-        {60603, "CGEmailRead"},        {60605, "CGEmailGet"}, {60607, "CGEmailDelete"},
-        {12101, "CGMallList"}};
-    if (auto it = kClientOnly.find(id); it != kClientOnly.end())
-        return it->second;
-    for (const Packets::PacketRow& row : Packets::packetCatalogue())
-        if (static_cast<int>(row.id) == id)
-            return row.className;
-    return std::to_string(id);
-}
-
 int StandInWorld::roleOf(const std::string& account) const {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto it = m_accounts.find(account);
@@ -176,7 +161,7 @@ StandInWorld::Account* StandInWorld::accountOn(int connection) {
 void StandInWorld::install() {
     // Only the name and size: the bodies carry the access id and the sign.
     m_peer.observe([this](int connection, int id, std::size_t size) {
-        if (m_log)
+        if (m_log && m_options.logMessages)
             m_log("world: connection " + std::to_string(connection) + " received " + messageName(id) + " (" +
                   std::to_string(size) + " bytes)");
     });

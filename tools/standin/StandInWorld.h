@@ -36,6 +36,9 @@ public:
         // Answers go out at the next tick rather than at once, so a client stepped in frames reads them in
         // the same frame however quickly the world made them (the launcher ticks once a frame).
         bool answersOnTicks = false;
+        // A line for each message received (its name and size); off, the log tells only what happens in
+        // the world.
+        bool logMessages = true;
     };
 
     using LogSink = std::function<void(const std::string& line)>;
@@ -65,7 +68,8 @@ public:
         return m_itemUses;
     }
 
-    // The name of a message id as the message registry lists it, or the id.
+    // The name of a message id: the message registry's, else that of a message the client only sends, else
+    // the id.
     static std::string messageName(int id);
 
     // The stand-in task: accepted with every new role, handed in at the

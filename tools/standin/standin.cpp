@@ -3,14 +3,13 @@
 //   web-service 127.0.0.1:<port>
 //   game-server 127.0.0.1:<port>
 //   ready
-// then one line per message and query. Its standard input drives the world's
-// time: each line "tick <n>" moves it on by n ticks of 1/60 s and is answered
-// with "ticked <total>" once what fell due is sent, so that the launcher's
-// frames and the world's time keep step. It stops at the end of its standard
-// input (the launcher that started it keeps the other end open), or on SIGTERM
-// or SIGINT.
+// then what happens in the world, and with --verbose also one line per message and query. Its standard input
+// drives the world's time: each line "tick <n>" moves it on by n ticks of 1/60 s and is answered with "ticked
+// <total>" once what fell due is sent, so that the launcher's frames and the world's time keep step. It stops
+// at the end of its standard input (the launcher that started it keeps the other end open), or on SIGTERM or
+// SIGINT.
 //
-//   standin [--game-server host:port]
+//   standin [--game-server host:port] [--verbose]
 // With --game-server the web service lists that server and no world runs.
 #include <poll.h>
 #include <unistd.h>
@@ -46,11 +45,14 @@ void say(const std::string& line) {
 
 int main(int argc, char** argv) {
     std::string gameServer;
+    bool verbose = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game-server") == 0 && i + 1 < argc) {
             gameServer = argv[++i];
+        } else if (std::strcmp(argv[i], "--verbose") == 0) {
+            verbose = true;
         } else {
-            std::fprintf(stderr, "usage: standin [--game-server host:port]\n");
+            std::fprintf(stderr, "usage: standin [--game-server host:port] [--verbose]\n");
             return 2;
         }
     }
@@ -63,10 +65,11 @@ int main(int argc, char** argv) {
     if (gameServer.empty()) {
         standin::StandInWorld::Options options;
         options.answersOnTicks = true;
+        options.logMessages = verbose;
         world = std::make_unique<standin::StandInWorld>(options, say);
         gameServer = world->address();
     }
-    standin::StandInWeb web(gameServer, say);
+    standin::StandInWeb web(gameServer, verbose ? say : standin::StandInWeb::LogSink());
     say("web-service " + web.address());
     say("game-server " + gameServer);
     say("ready");

@@ -69,12 +69,12 @@ void emptyFolder(int folderFd, int indent) {
         if (::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             continue;
         if (S_ISDIR(st.st_mode)) {
-            std::printf("%*s%s/\n", indent, "", name.c_str());
+            engine::log("%*s%s/", indent, "", name.c_str());
             const int child = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
             if (child >= 0)
                 emptyFolder(child, indent + 4);
         } else {
-            std::printf("%*s%s\n", indent, "", name.c_str());
+            engine::log("%*s%s", indent, "", name.c_str());
             engine::log("entry->d_name:%s", name.c_str());
             ::unlinkat(fd, name.c_str(), 0);
         }

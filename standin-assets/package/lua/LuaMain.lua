@@ -1,5 +1,4 @@
 -- The stand-in main script: the client runs it once the check scene has started Lua.
-print("LuaMain: stand-in script loaded")
 
 -- The HUD asks the script for its activity window; the stand-in world has
 -- no activities, so there is no window, nothing to refresh and no button.

@@ -105,8 +105,16 @@ public final class DesktopLauncher {
         File storage = new File(options.root, "sdcard");
         File writable = new File(options.root, "writable");
         File app = new File(options.root, "app");
+        File cache = new File(options.root, "cache");
         File assets = options.assets != null ? options.assets : new File(options.root, "package");
-        for (File folder : new File[] {storage, writable, app, assets}) {
+        // A package the user names is used as it is: a missing one is not made, it fails the start.
+        if (options.assets != null && !assets.isDirectory()) {
+            warn("start-up failed: the package folder " + assets.getAbsolutePath() + " does not exist");
+            rootLock.release();
+            System.exit(EXIT_STARTUP_FAILED);
+            return;
+        }
+        for (File folder : new File[] {storage, writable, app, cache, assets}) {
             if (!folder.isDirectory() && !folder.mkdirs()) {
                 System.err.println("launcher: cannot create " + folder);
                 System.exit(1);
@@ -139,6 +147,8 @@ public final class DesktopLauncher {
             return;
         }
 
+        // Whatever the build: a debug build's library would otherwise start at the debug level.
+        GameRenderer.setVerbose(options.verbose);
         Runtime.getRuntime().addShutdownHook(new Thread(DesktopLauncher::stopFromSignal, "launcher-stop"));
 
         if (options.stageShots != null) {
@@ -159,12 +169,11 @@ public final class DesktopLauncher {
 
         say("starting " + WIDTH + "x" + HEIGHT + ", storage " + storage.getAbsolutePath() + ", package "
                 + assets.getAbsolutePath());
+        // Read when the display opens: the GL driver's compiled shaders stay under the run root.
+        GameRenderer.setDriverCache(cache.getAbsolutePath());
         String display = GameRenderer.openDisplay(WIDTH, HEIGHT, options.headless);
         say("drawing: " + display);
         GameRenderer.setFolders(withSlash(assets), withSlash(writable));
-        if (options.verbose) {
-            GameRenderer.setVerbose(true);
-        }
         boolean offscreen = !display.equals("window");
         if (offscreen) {
             // Offscreen every frame is one step of 1/60 s, however long it takes to draw: the same run gives
@@ -251,9 +260,9 @@ public final class DesktopLauncher {
                 endAsked = true;
             }
             if (!endAsked && failureShown < 0) {
+                // The game has said why on its log and its screen; the run ends with the code that says so.
                 String failure = GameRenderer.startupFailure();
                 if (failure != null && !failure.isEmpty()) {
-                    warn("start-up failed: " + failure);
                     failureShown = frames;
                     code = EXIT_STARTUP_FAILED;
                 }
@@ -271,6 +280,10 @@ public final class DesktopLauncher {
                         : shotTaken && options.seconds < 0 ? "the screenshot is saved" : "time is up";
                 if (code == EXIT_SCREENSHOT_FAILED && shotTaken && options.seconds < 0) {
                     reason = "the screenshot could not be saved";
+                }
+                // A failed start-up is why the run ends, whatever else falls on its frames.
+                if (code == EXIT_STARTUP_FAILED) {
+                    reason = "the start-up failed";
                 }
                 GameRenderer.end();
                 endAsked = true;
@@ -343,7 +356,7 @@ public final class DesktopLauncher {
         }
         String web = options.serverList;
         if (web == null && options.standin != null) {
-            services.start(options.standin, options.gameServer);
+            services.start(options.standin, options.gameServer, options.verbose);
             web = services.webService;
             say("stand-in services: web service " + web + ", game server " + services.gameServer + ", process "
                     + services.pid());

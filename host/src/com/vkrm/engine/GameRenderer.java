@@ -23,6 +23,12 @@ public final class GameRenderer {
     /** Shows the engine's debug log too (on) or only its warnings and errors (off). */
     public static native void setVerbose(boolean on);
     /**
+     * Where the GL driver keeps its disk cache of compiled shaders (instead of the user's home); called before
+     * {@link #openDisplay}. A cache folder the environment names already is kept.
+     */
+    public static native void setDriverCache(String folder);
+
+    /**
      * Opens the pixel output before {@link #start}: a window when a display exists (unless headless), else an
      * offscreen surface. Answers "window", "offscreen" or "none" (no OpenGL ES: nothing is drawn, the run goes on).
      */

@@ -85,9 +85,13 @@ final class RunRootLock {
         }
     }
 
-    /** Gives the root back; the file stays, its lock is what counts. */
+    /**
+     * Gives the root back; the file stays, its lock is what counts. It is emptied first, so that only a
+     * launcher that did not stop cleanly leaves its process id for the next one to name.
+     */
     void release() {
         try {
+            channel.truncate(0);
             lock.release();
             channel.close();
         } catch (IOException e) {

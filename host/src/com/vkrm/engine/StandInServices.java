@@ -42,13 +42,19 @@ final class StandInServices {
     String webService;
     String gameServer;
 
-    /** Starts the stand-in program; {@code gameServer} non-null makes it list that server, without a world. */
-    void start(String program, String listedGameServer) throws IOException {
+    /**
+     * Starts the stand-in program; {@code gameServer} non-null makes it list that server, without a world.
+     * Verbose, it also shows a line for each message and query it answers.
+     */
+    void start(String program, String listedGameServer, boolean verbose) throws IOException {
         List<String> command = new ArrayList<>();
         command.add(program);
         if (listedGameServer != null) {
             command.add("--game-server");
             command.add(listedGameServer);
+        }
+        if (verbose) {
+            command.add("--verbose");
         }
         process = new ProcessBuilder(command).redirectErrorStream(true).start();
         // The program stops at the end of its input, so it never outlives this process.
@@ -63,6 +69,9 @@ final class StandInServices {
                 while ((line = lines.readLine()) != null) {
                     if (ready && line.startsWith("ticked ")) {
                         ticked.release();
+                    } else if (ready && line.equals("stopped")) {
+                        // Its answer to the launcher's stop; the launcher says itself that it stopped.
+                        continue;
                     } else if (ready) {
                         System.out.println("stand-in " + line);
                         System.out.flush();
