@@ -32,7 +32,7 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (2653, 'LANGUAGE_TASK_ACCEPTNPC', 'Accept from '),
     (2980, 'LANGUAGE_REWARD_EXPERIENCE', 'Experience'),
     (4970, 'LANGUAGE_REWARD_COPPER', 'Copper'),
-    (2921, 'LANGUAGE_REWARD_GOLD', 'Gold'),
+    (2921, 'LANGUAGE_REWARD_GOLD', 'Lijin'),
     (2912, 'LANGUAGE_REWARD_ZHENQI', 'True qi'),
     (1567, 'LANGUAGE_TASK_LOOPRING', 'Ring of the week %s');
 
@@ -88,3 +88,10 @@ INSERT INTO t_language_flash (id, f_text) VALUES
 INSERT INTO t_language_flash (id, f_text) VALUES
     (100109, 'Partner: $1'), (100110, 'End the meditation and stand up?'),
     (1498, '$1 asks you to meditate together. Accept?');
+-- The quick-buy box: the yuanbao's name, the captions of the own money and of the total (the currency's
+-- name and ":" follow the total's), and the warning when the money does not reach the total.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100013, 'LANGUAGE_BUYING_YUANBAO', 'Yuanbao'),
+    (100014, 'LANGUAGE_BUYING_OWN', 'Your $1:'),
+    (4919, 'LANGUAGE_BUYING_TOTAL', 'Total '),
+    (100015, 'LANGUAGE_BUYING_SHORT', 'Not enough $1 for this purchase');

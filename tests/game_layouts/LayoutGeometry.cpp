@@ -247,6 +247,8 @@ public:
             place(node, path);
         if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && !button)
             text(label, path);
+        if (auto* box = dynamic_cast<engine::EditBox*>(node))
+            inputFont(box, path);
         if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node))
             slices(nine, node, path);
         if (button) {
@@ -306,6 +308,13 @@ protected:
                       std::to_string(std::lround(extent.height)) + " high) run past the text's height " +
                       std::to_string(std::lround(label->getDimensions().height)),
                   path);
+    }
+
+    // An input box takes its font from its layout: without a font or a size
+    // what is typed, and what the window puts in it, is not drawn.
+    void inputFont(engine::EditBox* box, const std::string& path) {
+        if (box->getFontName().empty() || box->getFontSize() <= 0)
+            fault(box, "an input box without a font and a size for its text", path);
     }
 
     // A button without a picture of its own is the touch area of the
@@ -567,6 +576,8 @@ public:
             placeShown(node, box, path);
         if (auto* label = dynamic_cast<engine::LabelTTF*>(node); label && !button)
             text(label, path);
+        if (auto* box = dynamic_cast<engine::EditBox*>(node))
+            inputFont(box, path);
         if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node))
             slices(nine, node, path);
         if (button) {

@@ -20,7 +20,8 @@
 //     holds over its own icon (a badge's count on its badge is the badge's);
 //   - a text of fixed dimensions whose lines break a word or run past its
 //     height;
-//   - two shown sibling buttons that overlap.
+//   - two shown sibling buttons that overlap;
+//   - an input box without a font and a size for its text.
 #include <set>
 #include <string>
 #include <vector>

@@ -1086,6 +1086,9 @@ TEST_F(PackagedLayouts, LayoutDrawnBrokenIsReported) {
         {"package/20130603/Files/Main/PlayTips.layout", "    size preferedSize 64 64\n",
          "    string title|1 \"Play\"\n    size preferedSize 64 64\n",
          "/0 CCSpriteButton \"Play\": its caption is drawn over its icon"},
+        // An input box that draws nothing of its count.
+        {"package/20130603/Files/Buying/UIBuying.layout", "    floatScale titleTTFSize|1 20\n", "",
+         "CustomEditBox: an input box without a font and a size for its text"},
     };
     const layoutcheck::GeometryRules rules = screenRules();
     for (const Case& c : cases) {

@@ -27,12 +27,14 @@
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
+#include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/otherattribute/UIOtherPlayerAttribute.h"
 #include "manager/ui/uimain/package/UIPackage.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/set/UISetting.h"
+#include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
@@ -125,6 +127,36 @@ void everyRankingBoard(engine::Node* node, const std::function<void(int)>& settl
     }
 }
 
+// The mall's first row bought: the quick-buy box shows the count, the total
+// and the money under their captions, and, the role having no yuanbao, keeps
+// Confirm off and says why.
+void quickBuyFromTheFirstRow(engine::Node* mall, const std::function<void(int)>& settle) {
+    auto* row = shownUnder<UIMallBar>(mall);
+    ASSERT_TRUE(row) << "the mall shows no goods row";
+    row->onClickButtonCallBack_MallItemBuyBtn1(nullptr, engine::kControlEventTouchUpInside);
+    settle(60);
+    auto* box = dynamic_cast<UIBuying*>(findShown<UIBuying>());
+    ASSERT_TRUE(box) << "no quick-buy box after the row's Buy";
+    ASSERT_TRUE(box->getCountBox() && box->getCountBox()->getTextLabel());
+    EXPECT_EQ(box->getCountBox()->getTextLabel()->getString(), "1");
+    EXPECT_GT(box->getTotal(), 0);
+    EXPECT_EQ(box->getTotalLabel()->getString(), std::to_string(box->getTotal()));
+    EXPECT_EQ(box->getOwnMoneyLabel()->getString(), "0");
+    const std::string currency = box->getCurrencyLabel()->getString();
+    EXPECT_FALSE(currency.empty()) << "the currency has no name";
+    for (engine::LabelTTF* caption : {box->getTotalCaption(), box->getOwnMoneyCaption(), box->getWarning()})
+        EXPECT_NE(caption->getString().find(currency), std::string::npos)
+            << "\"" << caption->getString() << "\" does not name the currency";
+    EXPECT_FALSE(box->getConfirmBtn()->isEnabled());
+    EXPECT_TRUE(box->getWarning()->isVisible());
+    EXPECT_EQ(unknownValues(box), 0);
+    const std::vector<std::string> faults = shownFaults(box);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+    box->onClickButtonCallBack_BuyingItemCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    settle(10);
+    EXPECT_EQ(findShown<UIBuying>(), nullptr) << "the box stays after its close";
+}
+
 // One HUD button and the window it opens: the window is found by its class on
 // the screen and closed with the control whose release calls `close`, or, for
 // a window without one, by pressing the button again (`close` null, `again`)
@@ -185,7 +217,9 @@ std::vector<ButtonRow> buttonRows() {
         row<UIFaction>("Guild", kQuick, "quickbuttonBangPai", "guild",
                        &UIFaction::onClickButtonCallBack_FactionCloseBtn),
         row<UIMall>("Shop", kQuick, "quickbuttonshopx", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
-        row<UIMall>("Mall", {}, "MainIconShopBtn", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
+        within(
+            row<UIMall>("Mall", {}, "MainIconShopBtn", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
+            &quickBuyFromTheFirstRow),
         row<UIMap>("the small map", {}, "onclickmapbtn", "map", &UIMap::onClickButtonCallBack_MapCloseBtn),
         row<UIBuff>("the buff icons", {}, "buffbtn", "buffs", &UIBuff::onClickButtonCallBack_BuffCloseBtn),
         row<UISupply>("+", {}, "InterfaceRestorationBtn", "supplies",

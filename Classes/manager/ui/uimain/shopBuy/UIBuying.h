@@ -64,6 +64,8 @@ public:
     engine::LabelTTF* getOwnMoneyLabel() const { return m_pBuyingItemOwnMoney.get(); }
     engine::LabelTTF* getWarning() const { return m_pBuyingItemFlag.get(); }
     engine::LabelTTF* getCurrencyLabel() const { return m_pTypeLabel.get(); }
+    engine::LabelTTF* getTotalCaption() const { return m_pTotalMoney.get(); }
+    engine::LabelTTF* getOwnMoneyCaption() const { return m_pUserMoney.get(); }
     engine::Sprite* getCurrencyIcon() const { return m_pIcon.get(); }
 
 private:
