@@ -75,6 +75,13 @@ TouchHandler* TouchDispatcher::findHandlerWithKey(const void* key) const {
     return nullptr;
 }
 
+bool TouchDispatcher::isClaimed(const Touch* touch) const {
+    for (Ref* object : m_targetedHandlers->data())
+        if (static_cast<const TargetedTouchHandler*>(object)->hasClaimed(touch))
+            return true;
+    return false;
+}
+
 void TouchDispatcher::forceAddHandler(TouchHandler* handler) {
     if (!handler || findHandlerWithKey(handler->getDelegateKey()))
         return;

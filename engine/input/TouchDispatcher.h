@@ -37,6 +37,9 @@ public:
     template <class D> TouchHandler* findHandler(D* delegate) const {
         return findHandlerWithKey(delegateKey(delegate));
     }
+    // Whether a targeted handler holds the touch. Asked from a touch-began
+    // handler, it tells whether one asked earlier claimed it without swallowing.
+    bool isClaimed(const Touch* touch) const;
 
     void touchesBegan(TouchSet* set, Event* event) { touches(set, event, TouchPhase::Began); }
     void touchesMoved(TouchSet* set, Event* event) { touches(set, event, TouchPhase::Moved); }

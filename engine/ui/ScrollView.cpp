@@ -333,6 +333,11 @@ bool ScrollView::ccTouchBegan(Touch* touch, Event* event) {
     (void)event;
     if (!touch || !isVisible() || !m_container)
         return false;
+    // Nothing under a hidden node is claimed: a claim, even one not swallowed, tells later handlers the
+    // touch is taken.
+    for (const Node* up = getParent(); up; up = up->getParent())
+        if (!up->isVisible())
+            return false;
     if (m_touches->count() > 2 || m_touchMoved || !getViewRect().containsPoint(touch->getLocation()))
         return false;
     if (!m_touches->containsObject(touch))

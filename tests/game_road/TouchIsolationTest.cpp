@@ -3,22 +3,28 @@
 // neither the HUD nor the map answers, the window's own controls and its
 // popups do, and the quit box keeps the map's walks away.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/GLView.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTips.h"
+#include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
+#include "manager/ui/uimain/mall/UIRecharge.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "tools/standin/StandInWeb.h"
 
@@ -27,6 +33,8 @@ extern "C" jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cl
 namespace {
 
 constexpr jint kBackKey = 4;
+// The reward tips' entry that opens the seven-day window.
+constexpr int kSevenDayEntry = 104;
 
 // Counts the touches that get as far as the HUD's own controls and the map:
 // registered last at the HUD controls' priority, it is asked before them, the
@@ -165,6 +173,55 @@ protected:
         EXPECT_TRUE(open(window));
     }
 
+    // The times the game scene took a touch for the map.
+    int mapTouches() const { return static_cast<int>(m_log->count("gameScene click dowm")); }
+    // A tap on a node of a window that does not cover the game: the node's
+    // press runs (what `ran` counts goes up) and neither the map nor the
+    // world's walk hears of it.
+    void tapStaysWithTheWindow(engine::Node* node, const char* what, const std::function<int()>& ran) {
+        SCOPED_TRACE(what);
+        const std::size_t sent = sentSoFar();
+        const int map = mapTouches(), before = ran();
+        tapNode(node, what);
+        const std::vector<std::string> names = sentSince(sent);
+        EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 0);
+        EXPECT_EQ(mapTouches(), map) << "the map took the tap";
+        EXPECT_GT(ran(), before) << "the press did not run";
+    }
+    // Every control of the window that claims its touches without swallowing
+    // them, touched and let go without a press: the map is asked for none.
+    void noControlTouchReachesTheMap(engine::Node* window, const char* name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(window && shown(window)) << "it does not show";
+        std::vector<engine::RefPtr<engine::Node>> controls;
+        for (engine::Ref* object :
+             engine::Director::getInstance()->getTouchDispatcher()->getTargetedHandlers()->data()) {
+            auto* handler = static_cast<engine::TargetedTouchHandler*>(object);
+            auto* control = dynamic_cast<engine::Control*>(handler->getDelegate());
+            if (handler->isSwallowsTouches() || !control || !shown(control))
+                continue;
+            for (engine::Node* up = control; up; up = up->getParent())
+                if (up == window) {
+                    controls.emplace_back(control);
+                    break;
+                }
+        }
+        const int map = mapTouches();
+        for (const auto& control : controls) {
+            const engine::Size size = control->getContentSize();
+            float at[2];
+            if (!road::framePoint(control.get(), engine::Point(size.width / 2, size.height / 2), at))
+                continue;
+            const int id = ++m_touch;
+            engine::GLView::sharedOpenGLView()->handleTouchesBegin(1, &id, &at[0], &at[1]);
+            engine::GLView::sharedOpenGLView()->handleTouchesCancel(1, &id, &at[0], &at[1]);
+            frame();
+        }
+        EXPECT_FALSE(controls.empty());
+        EXPECT_EQ(mapTouches(), map) << "the map took a touch of one of its " << controls.size()
+                                     << " controls";
+    }
+
     engine::RefPtr<BehindProbe> m_probe;
     float m_mapAt[2] = {kWidth / 2 + 220, kHeight / 2};
     std::unique_ptr<standin::StandInWorld> m_standIn;
@@ -258,4 +315,56 @@ TEST_F(TouchIsolation, ATapReachesOnlyTheWindowOnTopAndWhatItLetsThrough) {
     tapNode(layer()->m_pdazuobutton.get(), "the meditation button");
     names = sentSince(sent);
     EXPECT_EQ(std::count(names.begin(), names.end(), meditation()), 1);
+}
+
+// Windows that show over the game without a gray cover keep the taps on their
+// own controls: the recharge window's buy buttons, the reward tips' entries.
+TEST_F(TouchIsolation, ATapOnAnUncoveredWindowsControlGoesToTheControlAlone) {
+    enterTheMeadow();
+    float at[2];
+
+    // A tier's buy button hands the tier on and closes the window.
+    for (int tier : {1, 2}) {
+        ASSERT_TRUE(locate("hud FirstPayTips", at));
+        tapAt(at[0], at[1]);
+        settle(60);
+        auto* recharge = dynamic_cast<UIRecharge*>(hosted("UIRecharge"));
+        ASSERT_TRUE(recharge && shown(recharge));
+        if (tier == 1)
+            noControlTouchReachesTheMap(recharge, "the recharge window");
+        const std::string what = "the buy button of tier " + std::to_string(tier);
+        tapStaysWithTheWindow(recharge->slot(tier - 1).first, what.c_str(),
+                              [recharge] { return shown(recharge) ? 0 : 1; });
+    }
+
+    // The map closes the reward tips on a touch of its own: an entry's press comes first.
+    ASSERT_TRUE(locate("hud RewardTips", at));
+    tapAt(at[0], at[1]);
+    settle(60);
+    auto* tips = dynamic_cast<UIMainButtonTips*>(hosted("UIMainButtonTips"));
+    ASSERT_TRUE(tips && shown(tips) && tips->getLogic());
+    noControlTouchReachesTheMap(tips, "the reward tips");
+    ASSERT_EQ(hosted("UIMainButtonTips"), tips) << "the touches closed the panel";
+    engine::Node* week = nullptr;
+    for (const auto& cell : tips->getLogic()->getCells())
+        if (cell->getButton() && cell->getButton()->getTag() == kSevenDayEntry)
+            week = cell->getButton();
+    tapStaysWithTheWindow(week, "the seven-day entry", [] { return open("UIActivity7Day") ? 1 : 0; });
+    EXPECT_TRUE(received(standin::StandInWorld::messageName(Packets::CGActivitySevenDay::PACKET_ID)))
+        << "the window asks for its days";
+    hud()->closeAllUI();
+    settle();
+
+    hud()->showHostedWindow("UIActivityReward");
+    settle();
+    UIBaseLayer* rewards = hosted("UIActivityReward");
+    ASSERT_TRUE(rewards);
+    noControlTouchReachesTheMap(rewards, "the activity rewards");
+    rewards->setIsClickAndVisible(false, true);
+    settle();
+
+    const std::size_t sent = sentSoFar();
+    tapTheMap();
+    const std::vector<std::string> names = sentSince(sent);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 1) << "a tap on the open map walks";
 }

@@ -85,6 +85,19 @@ TEST_F(TouchDispatcherTest, OrderClaimsAndSwallowing) {
     }
 }
 
+// A handler asked after a non-swallowing claimer can tell, in its began, that
+// the touch is taken; the claim ends with the touch, so the next is free.
+TEST_F(TouchDispatcherTest, ALaterHandlerSeesTheClaimOfAnEarlierOne) {
+    Probe* later = add("later", true, 3, true, false);
+    std::vector<bool> seen;
+    later->onBegan = [&seen](engine::Touch* t) { seen.push_back(dispatcher()->isClaimed(t)); };
+    Probe* control = add("control", true, -5, false, true);
+    press();
+    control->claims = [](engine::Touch*) { return false; };
+    press();
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
 TEST_F(TouchDispatcherTest, RegistrationHoldsTheDelegateAndRegisteringAgainChangesNothing) {
     bool destroyed = false;
     Probe* a = add("A", true, 0, true, true);

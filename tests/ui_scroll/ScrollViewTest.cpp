@@ -283,6 +283,8 @@ TEST_F(ScrollViewTest, RefusesTouchesOutsideWhileHiddenAndWhileAnotherHasMoved) 
         {"on the edge", [](ProbeView*) {}, Point(100, 300), 1},
         {"outside", [](ProbeView*) {}, Point(99, 200), 0},
         {"hidden", [](ProbeView* v) { v->setVisible(false); }, Point(200, 200), 0},
+        {"under a hidden parent", [](ProbeView* v) { v->getParent()->setVisible(false); }, Point(200, 200),
+         0},
         {"second finger after the first moved",
          [](ProbeView*) {
              testsupport::touchBegan(7, Point(150, 150));
@@ -299,6 +301,7 @@ TEST_F(ScrollViewTest, RefusesTouchesOutsideWhileHiddenAndWhileAnotherHasMoved) 
         testsupport::touchBegan(1, c.at);
         EXPECT_EQ(view->touchCount(), c.held);
         testsupport::touchesEnded({{1, c.at}, {7, Point(150, 170)}});
+        view->getParent()->setVisible(true);
         view->removeFromParent();
     }
 }

@@ -12,6 +12,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
+#include "manager/scene/game/MapTouch.h"
 
 namespace {
 // Below every other touch handler's priority, so that a drop is touched first.
@@ -63,7 +64,7 @@ void DropGoods::onExit() {
 
 bool DropGoods::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!touch)
+    if (!touch || touchTakenAboveTheMap(touch))
         return false;
     const engine::Point local = convertTouchToNodeSpace(touch);
     const engine::Size& size = getContentSize();

@@ -1004,6 +1004,9 @@ if (DataManager::getInstance()->getRewardNum() == 0) {
     return 1;
 }
 hud.createMainButtonTips();
+// Shown through the stack, so that its entries take their taps ahead of the HUD's controls.
+if (UIBaseLayer* tips = hud.getHostedWindow("UIMainButtonTips"))
+    tips->setIsClickAndVisible(true, true);
 return 1;
 }
 }

@@ -32,6 +32,7 @@
 #include "manager/map/GameMap.h"
 #include "manager/map/RouteSet.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/scene/game/MapTouch.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/TransferPoint.h"
@@ -645,6 +646,9 @@ void GameScene::closeUIMainQiuckFun() {
 
 bool GameScene::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
+    // A window's control took it: no walk, and the panels it would close stay open for the control's press.
+    if (touchTakenAboveTheMap(touch))
+        return false;
     closeUIMainQiuckFun();
     if (GameMap* map = GameMap::getExistingInstance())
         map->moveFinishCancel();

@@ -27,6 +27,7 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/ParticleManager.h"
+#include "manager/scene/game/MapTouch.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/BoneAttachment.h"
 #include "manager/sprite/ai/MonsterTypes.h"
@@ -671,7 +672,7 @@ void GeneralMonster::setSelector(engine::Ref* target, SpriteCallback click, Spri
 
 bool GeneralMonster::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || !touch)
+    if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || !touch || touchTakenAboveTheMap(touch))
         return false;
     m_touchStartPoint = touch->getLocation();
     const engine::Point local = touchOnMap(m_touchStartPoint);

@@ -21,6 +21,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
+#include "manager/scene/game/MapTouch.h"
 #include "manager/sprite/Beast.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "manager/sprite/Weapon.h"
@@ -330,7 +331,7 @@ bool OtherPlayer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     const bool touchable =
         id >= 0 || std::find(std::begin(kTouchableSimulatedIds), std::end(kTouchableSimulatedIds), id) !=
                        std::end(kTouchableSimulatedIds);
-    if (!touch || !isVisible() || !m_bTouch || !touchable)
+    if (!touch || !isVisible() || !m_bTouch || !touchable || touchTakenAboveTheMap(touch))
         return false;
     const engine::Point location = touch->getLocation();
     setTouchStartPoint(location);

@@ -23,6 +23,7 @@
 #include "manager/effect/EffectFrame.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
+#include "manager/scene/game/MapTouch.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/Beast.h"
 #include "manager/sprite/LayerArt.h"
@@ -156,7 +157,7 @@ bool Player::initSpriteData() {
 
 bool Player::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!touch)
+    if (!touch || touchTakenAboveTheMap(touch))
         return false;
     const engine::Point point = touchOnMap(touch->getLocation());
     const engine::Size& size = getContentSize();

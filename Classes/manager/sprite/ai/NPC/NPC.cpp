@@ -22,6 +22,7 @@
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectFrame.h"
 #include "manager/effect/ParticleManager.h"
+#include "manager/scene/game/MapTouch.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/BoneAttachment.h"
 
@@ -287,7 +288,7 @@ void NPC::onExit() {
 
 bool NPC::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!isVisible() || !touch)
+    if (!isVisible() || !touch || touchTakenAboveTheMap(touch))
         return false;
     m_touchStartPoint = touch->getLocation();
     const engine::Point local = touchOnMap(m_touchStartPoint);
