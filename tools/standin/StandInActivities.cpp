@@ -1,12 +1,13 @@
 // The stand-in world's activity entries: at scene entry the reward list (the
 // login gift waiting, the seven-day and the limited-time activities) and its
-// badge flags; and two limited-time activities, each with reward slots the
-// role claims once.
+// badge flags; two limited-time activities, each with reward slots the role
+// claims once; and the seven-day reward, whose first three days are reached.
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Packets/Activity/ActivityRewardMessages.h"
+#include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Activity/TimeActivityMessages.h"
 #include "tools/standin/StandInFrames.h"
 #include "tools/standin/StandInWorld.h"
@@ -65,6 +66,23 @@ const ActivityRow* activityOf(int type) {
     return nullptr;
 }
 
+// The seven-day reward: one goods model of standin-assets/gamedata.sql a day
+// and its count; the role has logged in on the first three days.
+struct SevenDayRow {
+    int goods;
+    int count;
+    int colour;
+};
+constexpr SevenDayRow kSevenDays[] = {{2001, 2, 1}, {1001, 3, 1},  {2001, 5, 2}, {3001, 1, 2},
+                                      {1001, 8, 3}, {2001, 10, 3}, {3001, 1, 4}};
+constexpr int kSevenDaysReached = 3;
+
+int sevenDayState(const std::set<int>& claimed, int day) {
+    if (claimed.count(day))
+        return 2;
+    return day <= kSevenDaysReached ? 1 : 0;
+}
+
 int slotState(const std::set<int>& claimed, const SlotRow& slot) {
     if (claimed.count(slot.id))
         return 2;
@@ -87,6 +105,39 @@ std::vector<std::string> StandInWorld::activityEntryFrames() {
 }
 
 void StandInWorld::installActivities() {
+    m_peer.respond(Packets::CGActivitySevenDay::PACKET_ID, [this](int connection, const std::string&) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account)
+            return std::vector<std::string>{};
+        Packets::GCActivitySevenDay answer;
+        int day = 0;
+        for (const SevenDayRow& row : kSevenDays) {
+            Packets::CActivitySevenDayList::CActivitySevenDayData sent;
+            sent.m_nDay = static_cast<uint8_t>(++day);
+            Packets::CActivityDayDataList::CActivityDayData reward;
+            reward.m_nGoodsID = row.goods;
+            reward.m_nCount = static_cast<int16_t>(row.count);
+            reward.m_nColour = static_cast<uint8_t>(row.colour);
+            sent.m_rewards.m_rewards.m_list.push_back(reward);
+            sent.m_nState = static_cast<uint8_t>(sevenDayState(account->claimedSevenDays, day));
+            answer.m_list.m_days.m_list.push_back(sent);
+        }
+        return std::vector<std::string>{frameOf(answer)};
+    });
+    m_peer.respond(
+        Packets::CGActivitySevenDayGet::PACKET_ID, [this](int connection, const std::string& body) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Packets::CGActivitySevenDayGet ask;
+            Account* account = accountOn(connection);
+            // Only a reached day not yet claimed is given.
+            if (!account || !decode(body, ask) || sevenDayState(account->claimedSevenDays, ask.m_nDay) != 1)
+                return std::vector<std::string>{};
+            account->claimedSevenDays.insert(ask.m_nDay);
+            Packets::GCActivitySevenDayGet answer;
+            answer.m_nDay = ask.m_nDay;
+            return std::vector<std::string>{frameOf(answer)};
+        });
     m_peer.respond(Packets::CGActivityTime::PACKET_ID, [this](int connection, const std::string&) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (!accountOn(connection))

@@ -142,6 +142,8 @@ private:
         std::map<int, int> treeStore;
         // The limited-time reward slots the role has claimed.
         std::set<int> claimedActivitySlots;
+        // The seven-day reward's days the role has claimed.
+        std::set<int> claimedSevenDays;
         GuildBeast beast;
         // The secret realm's opening time, 0 to 2.
         int realmTime = 1;
