@@ -394,8 +394,9 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
         waitForAnswers();
         ASSERT_EQ(events->of(473).size(), before + (c.raised ? 1 : 0));
         EXPECT_EQ(log.count("payment order:"), c.expected.ints[0] == 1 ? 0u : 1u) << "one line for a refusal";
-        if (c.warning)
+        if (c.warning) {
             EXPECT_TRUE(log.contains(c.warning)) << "no line: " << c.warning;
+        }
         EXPECT_FALSE(log.contains("ORD-")) << "the order id stays out of the log";
         EXPECT_FALSE(net().hasPendingOrder());
         EXPECT_EQ(net().getRechageNum(), 0);
