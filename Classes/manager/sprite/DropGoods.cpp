@@ -12,7 +12,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Touch.h"
-#include "manager/scene/game/MapTouch.h"
+#include "manager/map/MapTouch.h"
 
 namespace {
 // Below every other touch handler's priority, so that a drop is touched first.

@@ -32,7 +32,7 @@
 #include "manager/map/GameMap.h"
 #include "manager/map/RouteSet.h"
 #include "manager/scene/game/GameScene.h"
-#include "manager/scene/game/MapTouch.h"
+#include "manager/map/MapTouch.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "manager/sprite/Skill.h"
 #include "manager/sprite/TransferPoint.h"

@@ -27,7 +27,7 @@
 #include "engine/scene/actions/Actions.h"
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/ParticleManager.h"
-#include "manager/scene/game/MapTouch.h"
+#include "manager/map/MapTouch.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/BoneAttachment.h"
 #include "manager/sprite/ai/MonsterTypes.h"

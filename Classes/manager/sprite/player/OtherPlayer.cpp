@@ -21,7 +21,7 @@
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
-#include "manager/scene/game/MapTouch.h"
+#include "manager/map/MapTouch.h"
 #include "manager/sprite/Beast.h"
 #include "manager/sprite/CMagicWeapon.h"
 #include "manager/sprite/Weapon.h"

@@ -23,7 +23,7 @@
 #include "manager/effect/EffectFrame.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
-#include "manager/scene/game/MapTouch.h"
+#include "manager/map/MapTouch.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/Beast.h"
 #include "manager/sprite/LayerArt.h"

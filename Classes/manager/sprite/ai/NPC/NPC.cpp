@@ -22,7 +22,7 @@
 #include "manager/effect/CBoneAnimatManager.h"
 #include "manager/effect/EffectFrame.h"
 #include "manager/effect/ParticleManager.h"
-#include "manager/scene/game/MapTouch.h"
+#include "manager/map/MapTouch.h"
 #include "manager/sprite/ActionModel.h"
 #include "manager/sprite/BoneAttachment.h"
 
