@@ -15,9 +15,11 @@
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/GLView.h"
+#include "game_layouts/LayoutGeometry.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -352,6 +354,27 @@ TEST_F(TouchIsolation, ATapOnAnUncoveredWindowsControlGoesToTheControlAlone) {
     tapStaysWithTheWindow(week, "the seven-day entry", [] { return open("UIActivity7Day") ? 1 : 0; });
     EXPECT_TRUE(received(standin::StandInWorld::messageName(Packets::CGActivitySevenDay::PACKET_ID)))
         << "the window asks for its days";
+    // The window reads whole as the world's days fill it, and again once its Claim is tapped.
+    settle(60);
+    auto* sevenDay = dynamic_cast<UIActivity7Day*>(hosted("UIActivity7Day"));
+    ASSERT_TRUE(sevenDay && sevenDay->getClaimBtn() && sevenDay->getClaimedMark());
+    std::vector<std::string> faults = layoutcheck::shownGeometryFaults(sevenDay, {});
+    EXPECT_TRUE(faults.empty()) << faults.size()
+                                << " faults, the first: " << (faults.empty() ? "" : faults.front());
+    ASSERT_TRUE(sevenDay->getProgressBar() && sevenDay->getPoint(0) && sevenDay->getPoint(6));
+    const engine::Rect bar = sevenDay->getProgressBar()->boundingBox();
+    EXPECT_TRUE(bar.getMinX() <= sevenDay->getPoint(0)->getPosition().x &&
+                bar.getMaxX() >= sevenDay->getPoint(6)->getPosition().x)
+        << "the bar does not run under the first to the last day's point";
+    tapNode(sevenDay->getClaimBtn(), "the seven-day Claim");
+    settle();
+    EXPECT_TRUE(shown(sevenDay->getClaimedMark()) && !shown(sevenDay->getClaimBtn()));
+    ASSERT_TRUE(sevenDay->getPoint(2) && sevenDay->getArrow());
+    EXPECT_TRUE(shown(sevenDay->getPoint(2))) << "the claimed day's point";
+    EXPECT_EQ(sevenDay->getArrow()->getPosition().x, sevenDay->getPoint(2)->getPosition().x);
+    faults = layoutcheck::shownGeometryFaults(sevenDay, {});
+    EXPECT_TRUE(faults.empty()) << faults.size()
+                                << " faults, the first: " << (faults.empty() ? "" : faults.front());
     hud()->closeAllUI();
     settle();
 
