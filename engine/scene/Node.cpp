@@ -490,4 +490,11 @@ std::size_t Node::numberOfRunningActions() const {
     return m_actionManager ? m_actionManager->numberOfRunningActionsInTarget(this) : 0;
 }
 
+bool Node::hasVisibleParents() const {
+    for (const Node* up = m_parent; up; up = up->getParent())
+        if (!up->isVisible())
+            return false;
+    return true;
+}
+
 } // namespace engine

@@ -125,6 +125,9 @@ public:
 
     virtual void setVisible(bool visible) { m_visible = visible; }
     virtual bool isVisible() const { return m_visible; }
+    // True when every ancestor, from the parent up to the root, is visible; the node's own visibility is not
+    // asked. Touch handlers ask it so that nothing under a hidden node takes a touch.
+    bool hasVisibleParents() const;
 
     // --- transforms and conversions (the camera is not part of them) ---
     virtual AffineTransform nodeToParentTransform() const;

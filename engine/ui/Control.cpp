@@ -131,11 +131,4 @@ bool Control::isTouchInside(Touch* touch) const {
     return boundingBox().containsPoint(location);
 }
 
-bool Control::hasVisibleParents() const {
-    for (const Node* node = m_parent; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
-    return true;
-}
-
 } // namespace engine

@@ -92,8 +92,6 @@ public:
     virtual Point getTouchLocation(Touch* touch) const;
     // The touch against the bounding box, in the parent's space (world space without a parent).
     virtual bool isTouchInside(Touch* touch) const;
-    // True when every ancestor is visible; the control's own visibility is not asked.
-    bool hasVisibleParents() const;
 
 protected:
     // Whether a touch beginning now may be claimed: inside, enabled and visible all the way up.

@@ -66,11 +66,8 @@ void Menu::registerWithTouchDispatcher() {
 
 bool Menu::ccTouchBegan(Touch* touch, Event* event) {
     (void)event;
-    if (m_state != kMenuStateWaiting || !isVisible())
+    if (m_state != kMenuStateWaiting || !isVisible() || !hasVisibleParents())
         return false;
-    for (Node* node = m_parent; node; node = node->getParent())
-        if (!node->isVisible())
-            return false;
     m_selectedItem = itemForTouch(touch);
     if (!m_selectedItem)
         return false;

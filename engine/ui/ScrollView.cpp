@@ -335,9 +335,8 @@ bool ScrollView::ccTouchBegan(Touch* touch, Event* event) {
         return false;
     // Nothing under a hidden node is claimed: a claim, even one not swallowed, tells later handlers the
     // touch is taken.
-    for (const Node* up = getParent(); up; up = up->getParent())
-        if (!up->isVisible())
-            return false;
+    if (!hasVisibleParents())
+        return false;
     if (m_touches->count() > 2 || m_touchMoved || !getViewRect().containsPoint(touch->getLocation()))
         return false;
     if (!m_touches->containsObject(touch))

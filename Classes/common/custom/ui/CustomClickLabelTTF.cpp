@@ -49,13 +49,6 @@ void CustomClickLabelTTF::setClickCallBack(engine::Ref* target, ClickHandler han
     m_pClickHandler = handler;
 }
 
-bool CustomClickLabelTTF::hasVisibleParents() const {
-    for (const engine::Node* up = getParent(); up; up = up->getParent())
-        if (!up->isVisible())
-            return false;
-    return true;
-}
-
 bool CustomClickLabelTTF::isTouchInside(engine::Touch* touch) const {
     engine::Point point = touch->getLocation();
     if (getParent())

@@ -51,8 +51,6 @@ public:
     void setClickContent(engine::String* text) { m_pClickContent = text; }
     engine::String* getClickContent() const { return m_pClickContent.get(); }
 
-    // False when any ancestor is hidden.
-    bool hasVisibleParents() const;
     // The touch, in the parent's space, lies in the label's bounding box.
     bool isTouchInside(engine::Touch* touch) const;
 

@@ -59,10 +59,6 @@ void CustomScrollView::setPageNum(int count) {
     m_nValidPageNum = count;
 }
 
-bool CustomScrollView::hasVisibleParents() const {
-    return NodeStaticMethod::hasVisibleParents(this);
-}
-
 engine::Size CustomScrollView::pageSize() const {
     const engine::Size& content = getContentSize();
     return engine::Size(content.width / m_nPageNum, content.height / m_nPageNum);

@@ -85,7 +85,6 @@ public:
     void setButtonState(engine::Node* node, bool flag = true);
     // The node's box placed at the point (anchor counted, scale not).
     static engine::Rect getItemRect(const engine::Point& point, engine::Node* node);
-    bool hasVisibleParents() const;
     engine::Array* getListedNodes() const { return m_pNodes.get(); }
 
     // --- owner callbacks (no reference on the target is held) ---

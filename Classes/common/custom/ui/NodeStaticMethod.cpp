@@ -3,12 +3,7 @@
 #include "engine/scene/Node.h"
 
 bool NodeStaticMethod::hasVisibleParents(const engine::Node* node) {
-    if (!node)
-        return true;
-    for (const engine::Node* up = node->getParent(); up; up = up->getParent())
-        if (!up->isVisible())
-            return false;
-    return true;
+    return !node || node->hasVisibleParents();
 }
 
 std::vector<engine::RefPtr<engine::Node>> NodeStaticMethod::childrenOf(engine::Node* node) {
