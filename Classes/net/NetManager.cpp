@@ -552,21 +552,23 @@ void NetManager::onPaymentOrderAnswered(engine::HttpResponse* response) {
     const Json::Value* ret = read ? member(root, "ret") : nullptr;
     const bool accepted = ret && ret->isInt() && ret->asInt() == 0 && usableOrderId(root);
     // A refusal is said once, by its kind; the answer's texts stay out of the log.
-    if (!response->isSucceeded())
+    if (!response->isSucceeded()) {
+        const std::string error = response->getErrorText();
         engine::logAt(engine::LogLevel::Warning,
-                      "payment order: the payment service did not answer (status %ld, %s)",
-                      response->getResponseCode(), response->getErrorText().c_str());
-    else if (!read)
+                      "payment order: the payment service did not answer (status %ld%s%s)",
+                      response->getResponseCode(), error.empty() ? "" : ", ", error.c_str());
+    } else if (!read) {
         engine::logAt(
             engine::LogLevel::Warning,
             "payment order: the payment service's answer is not a reply the client reads (status %ld, "
             "%zu bytes)",
             response->getResponseCode(), response->getResponseData().size());
-    else if (!accepted)
+    } else if (!accepted) {
         engine::logAt(engine::LogLevel::Warning, "payment order: the payment service refused the order (%s)",
                       ret && ret->isInt() && ret->asInt() != 0
                           ? ("ret " + std::to_string(ret->asInt())).c_str()
                           : "no usable order id");
+    }
     finishPaymentOrder(accepted, accepted ? intOf(root, "timestamp") : 0,
                        accepted ? textOf(root, "orderID") : std::string());
 }
