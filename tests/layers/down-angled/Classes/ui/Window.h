@@ -1,0 +1,4 @@
+#pragma once
+#include "base/Log.h"
+
+int windowLine();

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Classes/ui/Window.h"
+int logLine();
