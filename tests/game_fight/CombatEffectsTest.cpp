@@ -368,6 +368,12 @@ TEST_F(CombatEffectsTest, AttributeChangesOfTheOwnAndOtherPlayers) {
         EXPECT_EQ(other->getHp(), 50);
         ASSERT_NE(other->getHaemalStrand(), nullptr);
         EXPECT_FLOAT_EQ(other->getHaemalStrand()->getPercentage(), 25);
+        // Code 8 is the maximum MP, from which the target panel's MP bar draws; the MP itself stays.
+        data->m_nMp = 30;
+        data->m_nMaxMp = 60;
+        change(kOther, 8, 120).Execute();
+        EXPECT_EQ(other->getTotalMp(), 120);
+        EXPECT_EQ(other->getMp(), 30);
         auto speed = change(kMonster, 6, 90);
         speed.m_nKind = 2;
         speed.Execute();

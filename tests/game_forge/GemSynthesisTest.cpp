@@ -46,7 +46,9 @@ protected:
     std::string extraRows() const override {
         return "INSERT INTO t_goodmodel (f_id, f_name, f_kind) VALUES (1011, 'Unite stone', 1), "
                "(7001, 'Ring', 68), (6100, 'Gem0', 6), (6101, 'Gem1', 6), (6606, 'Gem2', 6), (6607, 'Gem3', "
-               "6);";
+               "6);"
+               "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_big_ico) VALUES (41, 'Shard', 1, 501), "
+               "(42, 'Dust', 1, 502);";
     }
 
     UIGemSynthesisBothLogic* shellLogic() const {
@@ -114,6 +116,41 @@ TEST_F(GemSynthesisTest, TheUnitePageClampsTheStonesAndShowsTheRate) {
         type(unite, page, c.typed);
         EXPECT_EQ(unite->getStones(), c.stones) << c.typed << " with " << c.inBag;
         EXPECT_EQ(page->getInputBox()->getText(), std::to_string(c.stones));
+    }
+}
+
+TEST_F(GemSynthesisTest, EachOutcomeShowsItsOwnGoodsBesideItsCount) {
+    // Goods 41 and 42 have pictures of their own sizes, so each icon tells which goods it shows.
+    temp.write("package/images/icon1/501-09_0_00_00_00_0_0_1_0.png",
+               testsupport::asText(testsupport::makePng(4, 4)));
+    temp.write("package/images/icon1/502-09_0_00_00_00_0_0_1_0.png",
+               testsupport::asText(testsupport::makePng(6, 6)));
+    UIItemUniteLogic* unite = openUnite();
+    ASSERT_NE(unite, nullptr);
+    UIItemUnite* page = shell()->getUnitePage();
+    // Outcomes: goods 41 two of them, goods 42 three, and none.
+    figures(4000);
+    const struct {
+        const char* picture; // empty: hidden
+        float side;
+        const char* count;
+    } outcomes[] = {{"icon1/501-09", 4, "2"}, {"icon1/502-09", 6, "3"}, {"", 0, "0"}};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        engine::Sprite* icon = page->getOutcomeIcon(k);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(page->getOutcomeCount(k), nullptr);
+        EXPECT_EQ(page->getOutcomeCount(k)->getString(), outcomes[k].count);
+        EXPECT_TRUE(page->getOutcomeCount(k)->isVisible());
+        if (!*outcomes[k].picture) {
+            EXPECT_FALSE(icon->isVisible());
+            continue;
+        }
+        EXPECT_TRUE(icon->isVisible());
+        ASSERT_NE(icon->getTexture(), nullptr);
+        EXPECT_NE(icon->getTexture()->getKey().find(outcomes[k].picture), std::string::npos)
+            << icon->getTexture()->getKey();
+        EXPECT_FLOAT_EQ(icon->getContentSize().width, outcomes[k].side);
     }
 }
 

@@ -27,6 +27,17 @@ public:
     CustomEditBox* getInputBox() const { return m_pItemUniteInputBox.get(); }
     engine::LabelTTF* getRateLabel() const { return m_pItemUniteConsuming2.get(); }
     CCSpriteButton* getStartButton() const { return m_pItemUniteStartBtn.get(); }
+    // The three outcomes of a unite, 0 to 2: each one's goods and its count.
+    engine::Sprite* getOutcomeIcon(int k) const {
+        const engine::RefPtr<engine::Sprite>* icons[] = {&m_pItemUniteIcon1, &m_pItemUniteIcon2,
+                                                         &m_pItemUniteIcon3};
+        return k >= 0 && k < 3 ? icons[k]->get() : nullptr;
+    }
+    engine::LabelTTF* getOutcomeCount(int k) const {
+        const engine::RefPtr<engine::LabelTTF>* counts[] = {&m_pvSuccessNum, &m_pItemUniteReturnNum,
+                                                            &m_pItemUniteSurplusNum};
+        return k >= 0 && k < 3 ? counts[k]->get() : nullptr;
+    }
 
 private:
     friend class UIItemUniteLogic;
