@@ -1,5 +1,7 @@
 #include "engine/base/Value.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 #include "engine/base/Create.h"
@@ -11,7 +13,10 @@ String* String::create(const std::string& s) {
 }
 
 int String::intValue() const {
-    return std::atoi(m_string.c_str());
+    // The number the text starts with, as atoi reads it; a number past the int range is held to its
+    // bound (atoi's result there is undefined).
+    const long value = std::strtol(m_string.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
 }
 float String::floatValue() const {
     return static_cast<float>(std::atof(m_string.c_str()));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/base/Geometry.h"
 #include "engine/base/Value.h"
 
@@ -10,8 +12,16 @@ TEST(Values, StringConversionsFollowAtoiAndTruthRules) {
         const char* text;
         int i;
         bool b;
-    } cases[] = {{"42abc", 42, true}, {"", 0, false},   {"true", 0, true},  {"0", 0, false},
-                 {"-3", -3, true},    {"0.5", 0, true}, {"false", 0, false}};
+    } cases[] = {{"42abc", 42, true},
+                 {"", 0, false},
+                 {"true", 0, true},
+                 {"0", 0, false},
+                 {"-3", -3, true},
+                 {"0.5", 0, true},
+                 {"false", 0, false},
+                 // Past the int range a number is held to its bound.
+                 {"99999999999", INT_MAX, true},
+                 {"-99999999999", INT_MIN, true}};
     for (auto& c : cases) {
         String s(c.text);
         EXPECT_EQ(s.intValue(), c.i) << c.text;

@@ -238,6 +238,20 @@ TEST_F(ManagerTest, OnAMobileConnectionThePlayerIsAskedWithTheSize) {
     EXPECT_EQ(boxes[0].label().find("MB"), std::string::npos);
     EXPECT_TRUE(boxes[0].node) << "the prompt was built";
 
+    // A size that is not a count of bytes names no size and says so; the player is still asked.
+    Utils::setWebVersion("3.1.1");
+    for (const char* bad : {"12MB", "-5242880", "abc", "99999999999999999999"}) {
+        SCOPED_TRACE(bad);
+        boxes.clear();
+        log->clear();
+        Utils::setUpdateSize(std::string("1,2,") + bad);
+        update();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].label().find("MB"), std::string::npos) << boxes[0].label();
+        EXPECT_EQ(
+            log->count(std::string("the update service's size \"") + bad + "\" is not a count of bytes"), 1u);
+    }
+
     // Confirm downloads; cancel ends the application.
     publish("assets3.1.1.zip", zip({{"high/ui/v.txt", "3.1.1"}}), {"assets3.1.1.zip", "3.1.1"});
     Utils::setWebVersion("3.1.1");

@@ -122,10 +122,14 @@ void DownloadAssetsManager::update(engine::Node* caller, Utils::SelCallFuncO com
         // Without a size the player is still asked: waiting silently would
         // leave the check scene stuck.
         std::string size;
-        if (item < sizes.size()) {
-            const long long megabytes = std::max(1LL, std::atoll(sizes[item].c_str()) / 1048576);
-            size = std::to_string(megabytes) + "MB";
-        }
+        long long bytes = 0;
+        if (item < sizes.size() && decimal::whole(sizes[item], bytes))
+            size = std::to_string(std::max(1LL, bytes / 1048576)) + "MB";
+        else if (item < sizes.size())
+            engine::logAt(engine::LogLevel::Warning,
+                          "update: the update service's size \"%s\" is not a count of bytes; the prompt "
+                          "names no size",
+                          sizes[item].c_str());
         DownloadTipsBox box;
         box.kind = DownloadTipsBox::kUpdatePrompt;
         box.text = message + size + message1;

@@ -54,16 +54,28 @@ int amount(std::string_view text, int limit) {
     return value > limit ? limit : value;
 }
 
-bool whole(std::string_view text, int& out) {
+namespace {
+
+template <typename Number> bool wholeNumber(std::string_view text, Number& out) {
     if (text.empty() || !isDigit(text.front()))
         return false;
-    int value = 0;
+    Number value = 0;
     const char* end = text.data() + text.size();
     const std::from_chars_result read = std::from_chars(text.data(), end, value);
     if (read.ec != std::errc() || read.ptr != end)
         return false;
     out = value;
     return true;
+}
+
+} // namespace
+
+bool whole(std::string_view text, int& out) {
+    return wholeNumber(text, out);
+}
+
+bool whole(std::string_view text, long long& out) {
+    return wholeNumber(text, out);
 }
 
 } // namespace decimal

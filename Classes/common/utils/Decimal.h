@@ -39,5 +39,7 @@ int amount(std::string_view text, int limit = INT_MAX);
 // The whole text as a number from 0 to INT_MAX: digits only, no sign, no
 // space. False, with `out` unchanged, for anything else.
 bool whole(std::string_view text, int& out);
+// The same for counts past the int range (byte sizes): 0 to LLONG_MAX.
+bool whole(std::string_view text, long long& out);
 
 } // namespace decimal
