@@ -133,6 +133,20 @@ TEST_F(AccountLoginTest, AFailedServerListShowsTheTipAndFreesTheButton) {
     EXPECT_EQ(pagesShown(logic), std::vector<int>{1});
 }
 
+TEST_F(AccountLoginTest, OnThePackagedScreenAFailedServerListsTipIsOnTheScreen) {
+    for (const char* layout : {"Login/UILogin", "Login/UILoginServerBar", "Login/UILoginDeleteRole"})
+        testsupport::writeStandinLayout(temp, layout);
+    LoginLogic* logic = runLogin();
+    ASSERT_NE(logic, nullptr);
+    loginThroughTheServerList(404, "");
+    auto* tip = logic->getUILogin()->getMemberAs<engine::LabelTTF>("AccountErrorTip2");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_TRUE(tip->hasVisibleParents()) << "the tip stands on a page that is shown";
+    EXPECT_FALSE(tip->getString().empty());
+    EXPECT_EQ(pagesShown(logic), std::vector<int>{1});
+}
+
 TEST_F(AccountLoginTest, ARefusedPlatformLoginShowsTheLoggedOutPageAndTheTip) {
     LoginLogic* logic = runLogin();
     ASSERT_NE(logic, nullptr);
