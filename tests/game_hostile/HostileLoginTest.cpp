@@ -11,6 +11,7 @@
 #include "engine/base/Array.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "game_login/LoginFixture.h"
 #include "manager/ModalDialog.h"
@@ -23,6 +24,7 @@
 #include "net/NetManager.h"
 #include "net/socket/SocketClient.h"
 #include "support/LayoutSource.h"
+#include "support/TouchInjector.h"
 
 using logintest::LoginTest;
 using logintest::serverFrame;
@@ -121,9 +123,14 @@ TEST_F(HostileLoginTest, AGameServerFailureDuringLoginSaysSoShowsTheBoxAndEnterR
         EXPECT_TRUE(log->contains(c.line)) << "no line: " << c.line;
         EXPECT_FALSE(socket().isConnected());
 
-        // The box's confirm, then enter again: a new connection and its login.
+        // The box's confirm leaves the server page up with server 7 chosen, so the "Enter the game" on the
+        // screen is the server page's: one press of it makes a new connection and its login.
         logic->getMessageBox()->onClickButtonCallBack_Tips1Btn1(nullptr, 0);
         EXPECT_FALSE(logic->isMessageBoxUp());
+        EXPECT_EQ(logic->getSubLayer(), LoginLogic::KSubLayer_ServerList);
+        EXPECT_TRUE(logic->getLoginWindowNode("LoginServerLayer")->isVisible());
+        EXPECT_FALSE(logic->getLoginWindowNode("LoginAccountLayer")->isVisible());
+        EXPECT_EQ(logic->getSelectedServerId(), 7);
         const std::size_t before = peer.frames().size();
         enter(peer, before);
         EXPECT_EQ(peer.connections(), 2);
@@ -347,9 +354,60 @@ TEST_F(HostileLoginTest, AfterAFailedServerListThePackagedAccountPageShowsATipTh
         auto* tip = node<engine::LabelTTF>("AccountErrorTip2");
         ASSERT_NE(tip, nullptr);
         EXPECT_TRUE(tip->isVisible());
+        EXPECT_TRUE(tip->hasVisibleParents()) << "the tip stands inside a hidden node";
         EXPECT_FALSE(tip->getString().empty()) << "a tip without words";
         EXPECT_TRUE(logic->getLoginWindowNode("LoginAccountLayer")->isVisible());
     }
+}
+
+// The login screen and its box as the package lays them out, pressed where they show: after the box of a
+// failed entry one tap on "Enter the game" connects again.
+TEST_F(HostileLoginTest, OnThePackagedScreenOneTapOnEnterTheGameAfterTheConnectionBoxConnectsAgain) {
+    for (const char* layout : {"Login/UILogin", "Login/UILoginServerBar", "Tips/UITips1"})
+        testsupport::writeStandinLayout(temp, layout);
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+    view->setFrameSize(1280, 720);
+    engine::Director::getInstance()->setOpenGLView(view);
+    LoginGameScene* packaged = LoginGameScene::creatLoginScene();
+    ASSERT_NE(packaged, nullptr);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(packaged);
+    engine::Director::getInstance()->replaceScene(scene);
+    step(1.0f / 60);
+    logic = packaged->getLoginLogic();
+    ASSERT_NE(logic, nullptr);
+    ASSERT_NE(logic->getUILogin(), nullptr) << "the packaged login window did not load";
+    // The middle of a node, in design points.
+    auto middle = [](engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    auto tap = [&](engine::Point at) {
+        testsupport::tap(at);
+        step(1.0f / 60);
+    };
+
+    GameServerPeer peer;
+    listPeer(peer);
+    engine::Node* enter = logic->getLoginWindowNode("LoginServerEnterBtn");
+    ASSERT_NE(enter, nullptr);
+    const engine::Point enterAt = middle(enter);
+    tap(enterAt);
+    ASSERT_TRUE(pollUntil([&] { return peer.frames().size() >= 1; })) << "the first tap did not connect";
+    peer.drop();
+    ASSERT_TRUE(stepUntil([&] { return connectionFailedBoxUp(); }, 2)) << "no box";
+
+    UITips1* box = logic->getMessageBox();
+    engine::Node* confirm = box->getConfirmButton();
+    ASSERT_NE(confirm, nullptr);
+    tap(middle(confirm));
+    EXPECT_FALSE(logic->isMessageBoxUp());
+    EXPECT_FALSE(box->isVisible());
+
+    tap(enterAt);
+    EXPECT_TRUE(pollUntil([&] { return peer.frames().size() >= 2; })) << "one tap did not connect again";
+    EXPECT_EQ(peer.connections(), 2);
+    net().closeSocket();
 }
 
 TEST_F(HostileLoginTest, AServerListWithNoUsableServerSaysSoInOneLineAndKeepsTheAccountPageAndItsTip) {

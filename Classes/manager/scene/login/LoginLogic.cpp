@@ -587,7 +587,9 @@ void LoginLogic::quit() {
 void LoginLogic::oncallbackHandler_connectNetwork(engine::Node* /*box*/) {
     m_bMessageBoxUp = false;
     m_nShownTip = kTipNone;
-    replaceSubLayer(KSubLayer_Account);
+    // A connection made from the server page is tried again from there, with the server still chosen:
+    // on the account page its "Enter the game" would only lead back to the servers.
+    replaceSubLayer(m_nConnectPage == KSubLayer_ServerList ? KSubLayer_ServerList : KSubLayer_Account);
 }
 
 void LoginLogic::oncallbackHandler_ExitGame(engine::Node* /*box*/) {

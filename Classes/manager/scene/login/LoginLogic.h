@@ -113,7 +113,8 @@ public:
     // Hides the waiting layer and shows the quit box at the next frame.
     void quit();
 
-    // Confirm callbacks of the message boxes.
+    // Confirm callbacks of the message boxes. The connection box's goes back to the page the connection
+    // was made from: after a failed entry from the server page its "Enter the game" connects again.
     void oncallbackHandler_connectNetwork(engine::Node* box);
     void oncallbackHandler_ExitGame(engine::Node* box);
     void oncallbackHandler_NotOrlith(engine::Node* box);
@@ -300,6 +301,8 @@ private:
     // The login scene owns the controller, so it is not retained here.
     engine::Node* m_pScene = nullptr;
     int m_nSubLayer = KSubLayer_None;
+    // The page the last connection to the game server was made from.
+    int m_nConnectPage = KSubLayer_Account;
     std::vector<Packets::CCharacterInfo> m_roleList;
     engine::RefPtr<engine::Node> m_pChooseRoleFigure;
     int m_nCreateRoleJob = 0;

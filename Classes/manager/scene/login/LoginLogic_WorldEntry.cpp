@@ -38,6 +38,7 @@ void LoginLogic::onClickButtonCallBack_LoginServerEnterBtn(engine::Ref* sender, 
 }
 
 void LoginLogic::connectServier() {
+    m_nConnectPage = m_nSubLayer;
     NetManager::getInstance()->startConnServerThread();
     showWaiting();
 }

@@ -44,6 +44,7 @@ public:
     void onClickButtonCallBack_Tips1CloseBtn(engine::Ref* sender, engine::ControlEvent event);
 
     engine::LabelTTF* getLabel() const { return m_pLabel.get(); }
+    CCSpriteButton* getConfirmButton() const { return m_pBtn1.get(); }
 
 private:
     void hideBox();
