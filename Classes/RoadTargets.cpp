@@ -1,9 +1,13 @@
 #include "RoadTargets.h"
 
+#include <cstring>
+#include <string_view>
+
 #include "common/custom/ui/CustomEditBox.h"
 #include "common/utils/Decimal.h"
 #include "data/StaticVariable.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "manager/fight/FightManager.h"
@@ -81,6 +85,20 @@ bool createRole(const std::string&, float out[2]) {
     return name && !name->getText().empty() && middleOf(loginMember("LoginCreateRoleBtn6"), out);
 }
 
+// The id of "<kind> <id>": digits only. Another text names nothing the road can find, and saying so once
+// keeps the launcher's wait for it from looking like a game that never shows the figure.
+bool idOf(const std::string& target, const char* kind, int& id) {
+    if (decimal::whole(std::string_view(target).substr(std::strlen(kind)), id))
+        return true;
+    static std::string s_lastBad;
+    if (target != s_lastBad) {
+        s_lastBad = target;
+        engine::logAt(engine::LogLevel::Warning, "road: \"%s\" names no figure: its id is not a number",
+                      target.c_str());
+    }
+    return false;
+}
+
 MyPlayer* ownPlayerOnMap() {
     GameMap* map = GameScene::getRunningGameScene() ? GameMap::getExistingInstance() : nullptr;
     return map ? map->getMyPlayer() : nullptr;
@@ -126,8 +144,10 @@ bool mapPoint(const std::string&, float out[2]) {
 bool monster(const std::string& target, float out[2]) {
     if (!ownPlayerOnMap() || !mapOpen())
         return false;
-    GeneralMonster* found =
-        FightManager::getInstance()->getCurrentMonster(decimal::leading(std::string_view(target).substr(8)));
+    int id = 0;
+    if (!idOf(target, "monster ", id))
+        return false;
+    GeneralMonster* found = FightManager::getInstance()->getCurrentMonster(id);
     // A killed monster may stay on the map a while after its HP ran out: it counts as gone from then on.
     if (!found || found->getState() == SPRITE_STATE_DEATH || found->getDeath() || found->getIsFree() ||
         found->getHp() < 1 || !found->getParent() || !shown(found))
@@ -149,8 +169,10 @@ bool otherPlayer(const std::string& target, float out[2]) {
     if (!ownPlayerOnMap() || !mapOpen())
         return false;
     FightManager* fights = FightManager::getInstance();
-    if (target != "player any")
-        return playerOnScreen(fights->getCurrentPlayer(std::atoi(target.c_str() + 7)), out);
+    if (target != "player any") {
+        int id = 0;
+        return idOf(target, "player ", id) && playerOnScreen(fights->getCurrentPlayer(id), out);
+    }
     engine::IntDictionary* players = fights->getCurrentPlayers();
     for (const int id : players ? players->allKeys() : std::vector<int>{})
         if (playerOnScreen(fights->getCurrentPlayer(id), out))

@@ -310,6 +310,15 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     ASSERT_TRUE(target);
     float at[2] = {0, 0};
     ASSERT_TRUE(locate("monster 2001", at));
+    // A target whose id is not a number names no figure, and says so once however often it is asked for.
+    for (const char* bad : {"monster 2001x", "monster ", "player -3", "player 99999999999", "player 1 2"}) {
+        SCOPED_TRACE(bad);
+        for (int ask = 0; ask < 2; ++ask)
+            EXPECT_FALSE(locate(bad, at));
+        EXPECT_EQ(m_log->count(std::string("road: \"") + bad + "\" names no figure: its id is not a number"),
+                  1u);
+    }
+    ASSERT_TRUE(locate("monster 2001", at));
     // The player attacks only monsters of the ordinary kinds, which their model rows give, and only with a
     // skill of its skill book, which the server's skill list fills.
     const PlayerSkillData* book = DataManager::getInstance()->getSkillData();
