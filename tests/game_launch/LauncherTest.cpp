@@ -136,6 +136,26 @@ bool acceptsConnections(const std::string& address) {
 
 using testsupport::fileText;
 
+// A saved picture of the logo scene at the frame's size: drawn in more than a few colours, not an empty
+// buffer.
+void expectLogoDrawn(const std::string& shot) {
+    const std::string bytes = fileText(shot);
+    engine::Image image;
+    std::string error;
+    ASSERT_TRUE(engine::decodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                    &image, &error))
+        << shot << ": " << error;
+    ASSERT_EQ(image.width, 1280);
+    std::vector<uint32_t> colours;
+    for (std::size_t i = 0; i + 3 < image.pixels.size() && colours.size() < 8; i += 4 * 97) {
+        uint32_t colour = 0;
+        std::memcpy(&colour, &image.pixels[i], 4);
+        if (std::find(colours.begin(), colours.end(), colour) == colours.end())
+            colours.push_back(colour);
+    }
+    EXPECT_GE(colours.size(), 4u) << "the logo scene is drawn in more than a few colours";
+}
+
 TEST_F(Launcher, RunsTheLaunchAndStopsWhenTheTimeIsUp) {
     // The launch's own steps are debug lines, which an optimised build prints only when asked.
     spawn({"--verbose", "--seconds", "0.5"});
@@ -275,21 +295,7 @@ TEST_F(Launcher, ATypedShotSavesAFrameDrawnForIt) {
     spawn({"--headless", "--no-script", "--seconds", "60"});
     EXPECT_EQ(waitForExit(std::chrono::seconds(90)), 0) << output();
     EXPECT_NE(output().find("launcher: picture " + shot), std::string::npos) << output();
-    const std::string bytes = fileText(shot);
-    engine::Image image;
-    std::string error;
-    ASSERT_TRUE(engine::decodeImage(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                                    &image, &error))
-        << error;
-    ASSERT_EQ(image.width, 1280);
-    std::vector<uint32_t> colours;
-    for (std::size_t i = 0; i + 3 < image.pixels.size() && colours.size() < 8; i += 4 * 97) {
-        uint32_t colour = 0;
-        std::memcpy(&colour, &image.pixels[i], 4);
-        if (std::find(colours.begin(), colours.end(), colour) == colours.end())
-            colours.push_back(colour);
-    }
-    EXPECT_GE(colours.size(), 4u) << "the logo scene is drawn in more than a few colours";
+    expectLogoDrawn(shot);
 }
 
 TEST_F(Launcher, SavesAShotEverySoOftenIntoAFolder) {
@@ -309,24 +315,36 @@ TEST_F(Launcher, DrawsInAWindowWhenADisplayExists) {
     const std::string text = output();
     EXPECT_NE(text.find("launcher: drawing: window"), std::string::npos) << text;
     EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
-    EXPECT_TRUE(std::ifstream(shot).good()) << text;
+    // The window's picture is the logo scene drawn, not an empty buffer.
+    expectLogoDrawn(shot);
 }
 
 TEST_F(Launcher, WithoutOpenGlItSaysSoOnceAndRunsOn) {
-    // No EGL vendor library can be found, as on a machine without any GL.
-    const std::string shot = m_dir.file("shot.png");
-    spawn({"--headless", "--screenshot", shot, "--at", "0.1", "--seconds", "2"},
-          {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"});
-    // The run goes on to its end; the picture asked for was not saved, and the exit code says so.
-    EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 1) << output();
-    const std::string text = output();
-    // The launcher's own line, which every build prints.
-    const std::size_t first = text.find("launcher: drawing: none");
-    EXPECT_NE(first, std::string::npos) << text;
-    EXPECT_EQ(text.find("launcher: drawing:", first + 1), std::string::npos) << text;
-    EXPECT_NE(text.find("screenshot: nothing drawn to save"), std::string::npos) << text;
-    EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
-    EXPECT_FALSE(std::ifstream(shot).good());
+    // No EGL vendor library can be found, as on a machine without any GL: offscreen, and in a window whose
+    // display gives no GL context.
+    testsupport::VirtualDisplay display;
+    ASSERT_TRUE(display.started()) << "Xvfb (scripts/install-deps installs it) could not be started";
+    for (const bool window : {false, true}) {
+        SCOPED_TRACE(window ? "window" : "offscreen");
+        const std::string shot = m_dir.file(window ? "window.png" : "shot.png");
+        std::vector<std::string> arguments = {"--screenshot", shot, "--at", "0.1", "--seconds", "2"};
+        std::vector<std::string> environment = {"__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"};
+        if (window)
+            environment.push_back("DISPLAY=" + display.name());
+        else
+            arguments.insert(arguments.begin(), "--headless");
+        spawn(arguments, environment);
+        // The run goes on to its end; the picture asked for was not saved, and the exit code says so.
+        EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 1) << output();
+        const std::string text = output();
+        // The launcher's own line, which every build prints: no window is claimed that nothing draws into.
+        const std::size_t first = text.find("launcher: drawing: none");
+        EXPECT_NE(first, std::string::npos) << text;
+        EXPECT_EQ(text.find("launcher: drawing:", first + 1), std::string::npos) << text;
+        EXPECT_NE(text.find("screenshot: nothing drawn to save"), std::string::npos) << text;
+        EXPECT_NE(text.find("launcher: stopped (time is up"), std::string::npos) << text;
+        EXPECT_FALSE(std::ifstream(shot).good());
+    }
 }
 
 TEST_F(Launcher, DefaultRunStartsTheStandInServicesAndTakesCommandsFromStandardInput) {
