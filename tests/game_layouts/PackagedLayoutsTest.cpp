@@ -1071,11 +1071,9 @@ TEST_F(PackagedLayouts, LayoutDrawnBrokenIsReported) {
         // A text beside a button: on another button's caption, on a button's
         // icon; an icon's caption held by its button, over the icon; an icon
         // with a caption of its own, which is drawn over it.
-        {"package/20130603/Files/Login/UILogin.layout",
-         "onClickLoginAccountBtn1:\" root 32\n        position position 900 400",
-         "onClickLoginAccountBtn1:\" root 32\n        position position 900 300",
-         "\"The server list could not be read. Please try again.\": at 362,259 556x26, covers the caption of "
-         "its sibling"},
+        {"package/20130603/Files/Login/UILogin.layout", "position position 640 248",
+         "position position 640 160",
+         "LabelTTF \"Welcome\": at 589,147 102x26, covers the caption of its sibling /13/3/0 ControlButton"},
         {"package/20130603/Files/Main/PlayTips.layout", "position position 24 7", "position position 24 30",
          "/1 LabelTTF \"Play\": at 11,23 26x14, covers the icon of its sibling /0 CCSpriteButton (0,16 "
          "48x48)"},
