@@ -12,6 +12,7 @@
 
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/ui/Control.h"
+#include "game_layouts/LayoutGeometry.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
@@ -251,6 +252,16 @@ TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
         ASSERT_TRUE(reach([&] { return row.find() != nullptr; }, 600)) << "no window after the tap";
         settle(60);
         row.inside(row.find(), settle);
+        // The window as the answers left it reads whole, clear of the HUD's head panel.
+        if (engine::Node* window = row.find()) {
+            layoutcheck::GeometryRules rules;
+            rules.keepClear =
+                layoutcheck::drawnBoxInWorld(UIMain_0316::getExistingInstance()->m_pUIHeadLayer1.get());
+            std::string faults;
+            for (const std::string& fault : layoutcheck::shownGeometryFaults(window, rules))
+                faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << "the window as answered does not read whole:" << faults;
+        }
         if (engine::Node* window = row.find())
             pressCalling(window, row.close);
         EXPECT_TRUE(reach([&] { return row.find() == nullptr; }, 300)) << "the window stays after its close";

@@ -41,10 +41,9 @@ constexpr Ranked kTreasures[] = {{9104, "Quiet Moth", 5400},  {9103, "Ash Lanter
 constexpr Ranked kWings[] = {{9101, "Hollow Sage", 18}, {9105, "Stone Lark", 16}, {9103, "Ash Lantern", 15},
                              {9102, "River Ward", 13},  {9106, "Fen Walker", 11}, {9104, "Quiet Moth", 9}};
 // The guilds and the player each one's details open on.
-constexpr Ranked kGuilds[] = {{9101, "Lantern Hall", 48200},
-                              {9103, "River Oath", 39750},
-                              {9105, "Stone Circle", 31400},
-                              {9106, "Fen Watch", 22900}};
+constexpr Ranked kGuilds[] = {{9101, "Lantern Hall", 48200}, {9103, "River Oath", 39750},
+                              {9105, "Stone Circle", 31400}, {9106, "Fen Watch", 22900},
+                              {9102, "Ash Banner", 18400},   {9104, "Moth Lodge", 12100}};
 
 // What the asking role brings to a board: its value there (the level board
 // takes the role's level) and, for the guild board, its own guild.

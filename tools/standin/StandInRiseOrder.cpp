@@ -32,20 +32,20 @@ struct Goal {
 };
 // The goals of the first two chapters, the reward last; later chapters repeat the second's texts.
 constexpr Goal kFirst[kGoals + 1] = {
-    {"First steps", "Walk the meadow's paths.", 1, "2001*2"},
-    {"Warden's word", "Speak with the Old Warden.", 1, "1001*1"},
+    {"First steps", "Walk the meadow.", 1, "2001*2"},
+    {"Warden's word", "Greet the Old Warden.", 1, "1001*1"},
     {"First herb", "Pick a meadow herb.", 1, "2001*1"},
     {"First slime", "Defeat a slime.", 1, "1001*2"},
-    {"Into the guild", "Open the guild window.", 1, "2001*3"},
-    {"Chapter reward", "Every goal of the first chapter.", 1, "3001*1"},
+    {"Into the guild", "Visit your guild.", 1, "2001*3"},
+    {"Chapter reward", "All five goals.", 1, "3001*1"},
 };
 constexpr Goal kSecond[kGoals + 1] = {
     {"Slime hunter", "Defeat three slimes.", 2, "1001*1"},
-    {"Herb picker", "Gather five meadow herbs.", 3, "2001*5"},
-    {"Guild friend", "Greet the guild's master.", 5, "3001*1"},
-    {"Mount rider", "Ride a mount in the meadow.", 8, "2001*2"},
+    {"Herb picker", "Gather five herbs.", 3, "2001*5"},
+    {"Guild friend", "Greet your guild.", 5, "3001*1"},
+    {"Mount rider", "Ride a mount.", 8, "2001*2"},
     {"Meadow hero", "Reach level ten.", 10, "1001*3"},
-    {"Chapter reward", "Every goal of the second chapter.", 10, "3001*1"},
+    {"Chapter reward", "All five goals.", 10, "3001*1"},
 };
 constexpr int kSecondStates[kGoals + 1] = {kTaken, kTaken, kWaiting, kAhead, kAhead, kAhead};
 
