@@ -20,6 +20,7 @@
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
@@ -159,6 +160,31 @@ void gameplayTabs(engine::Node* node, const Settle& settle) {
     EXPECT_TRUE(showsText(rows, "Mushroom"));
 }
 
+// A must-do row's button starts its activity: the banner row closes the window and opens the guild's banner,
+// as the world answers its page; the arena's row stays off.
+void mustDoRows(engine::Node* node, const Settle& settle) {
+    UIGameplayPart01* banner = nullptr;
+    for (UIGameplayPart01* row :
+         allShown<UIGameplayPart01>(static_cast<UIGameplay*>(node)->getPart()->getContainer())) {
+        if (textOf(row->getText(1)) == "Guild banner")
+            banner = row;
+        if (textOf(row->getText(1)) == "Arena") {
+            EXPECT_FALSE(row->getButton()->isEnabled()) << "the arena is not open yet";
+        }
+    }
+    ASSERT_TRUE(banner);
+    press(banner->getButton());
+    settle(30);
+    EXPECT_EQ(findShown<UIGameplay>(), nullptr) << "the row's action does not close the window";
+    engine::Node* page = findShown<UIFactionBanner>();
+    ASSERT_TRUE(page) << "no banner page after the banner row";
+    EXPECT_TRUE(showsText(page, standin::StandInWorld::kGuildName));
+    pressCalling(page,
+                 engine::controlSelector(&UIFactionBanner::onClickButtonCallBack_UIFactionBannerCloseBtn));
+    settle(30);
+    EXPECT_EQ(findShown<UIFactionBanner>(), nullptr);
+}
+
 // > shows the second chapter, whose waiting award is taken there.
 void riseOrderChapters(engine::Node* node, const Settle& settle) {
     auto& window = *static_cast<UIRiseOrderMain*>(node);
@@ -214,6 +240,8 @@ std::vector<AnswerRow> answerRows() {
                                 &UIFactionEncourage::onClickButtonCallBack_FactionEncourageCloseBtn),
         row<UIGameplay>("the gameplay's Daily and Boss", {}, "PlayTips", &gameplayTabs,
                         &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
+        row<UIGameplay>("the gameplay's must-do rows", {}, "PlayTips", &mustDoRows,
+                        &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
         row<UIRiseOrderMain>("the rise order's > and Receive", {}, "UIRiseOrderBtn", &riseOrderChapters,
                              &UIRiseOrderMain::onClickButtonCallBack_UIRiseOrderMainCloseBtn),
         row<UIHorse>("the mount window's >", {"hud qiehuananniuskill"}, "quickbutton4", &mountStages,
@@ -253,7 +281,7 @@ TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
         settle(60);
         row.inside(row.find(), settle);
         // The window as the answers left it reads whole, clear of the HUD's head panel.
-        if (engine::Node* window = row.find()) {
+        if (engine::Node* window = row.find(); window && window->isVisible()) {
             layoutcheck::GeometryRules rules;
             rules.keepClear =
                 layoutcheck::drawnBoxInWorld(UIMain_0316::getExistingInstance()->m_pUIHeadLayer1.get());

@@ -158,7 +158,7 @@ private:
         // The guild cheering: the role's own cheers and its guild's.
         int cheers = 6;
         int guildCheers = 41;
-        // The rise order's goals whose award the role has taken since it came in, by row id.
+        // The rise order's goals whose award the role has taken, by row id.
         std::set<int> riseOrderTaken;
     };
     void install();
