@@ -1,12 +1,16 @@
 // The stand-in world's guild banner and cheering: the role's guild has a
 // banner of level 3 planted on two maps, one counting down, and the
 // cheering ranking holds three guilds, the role's own second. The cheering
-// button shows from the scene entry on.
+// button shows from the scene entry on; a cheer adds the option's number to the
+// role's own and its guild's, and the page comes back with the ranking in its new
+// order.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "Packets/Faction/CGFactionFlagUI.h"
 #include "Packets/Faction/CGFactionUIZhuWei.h"
+#include "Packets/Faction/CGFactionZhuWei.h"
 #include "Packets/Faction/GCFactionFlagUI.h"
 #include "Packets/Faction/GCFactionUIZhuWei.h"
 #include "Packets/Faction/GCUIZhuWei.h"
@@ -34,10 +38,8 @@ struct Ranked {
     const char* name;
     int number;
 };
-constexpr Ranked kRanking[] = {{3002, "River Hall", 58},
-                               {StandInWorld::kGuildID, StandInWorld::kGuildName, 41},
-                               {3003, "Stone Hall", 12}};
-constexpr int kOwnNumber = 6;
+// The other guilds; the role's own comes in with the number its account keeps.
+constexpr Ranked kOtherGuilds[] = {{3002, "River Hall", 58}, {3003, "Stone Hall", 12}};
 constexpr int kOptions[] = {1, 10, 100};
 
 struct Count {
@@ -106,19 +108,39 @@ void StandInWorld::installBanner() {
     });
     m_peer.respond(Packets::CGFactionUIZhuWei::PACKET_ID, [this](int connection, const std::string&) {
         std::lock_guard<std::mutex> lock(m_mutex);
-        if (!accountOn(connection))
+        const Account* account = accountOn(connection);
+        if (!account)
             return std::vector<std::string>{};
-        return std::vector<std::string>{
-            frameOf(Packets::GCFactionUIZhuWei::PACKET_ID, [](SocketOutputStream& out) {
-                CheeringHead head{kOwnNumber, static_cast<int16_t>(std::size(kRanking))};
-                Packets::writeFields(out, head);
-                for (const Ranked& r : kRanking) {
-                    RankEntry entry{r.id, r.name, r.number};
-                    Packets::writeFields(out, entry);
-                }
-                CheeringTail tail{kOptions[0], kOptions[1], kOptions[2]};
-                Packets::writeFields(out, tail);
-            })};
+        return std::vector<std::string>{cheeringPageFrame(*account)};
+    });
+    // A cheer carries one of the page's option numbers; any other is refused without an answer.
+    m_peer.respond(Packets::CGFactionZhuWei::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGFactionZhuWei cheer;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || !decode(body, cheer) ||
+            std::find(std::begin(kOptions), std::end(kOptions), cheer.m_nFactionID) == std::end(kOptions))
+            return std::vector<std::string>{};
+        account->cheers += cheer.m_nFactionID;
+        account->guildCheers += cheer.m_nFactionID;
+        return std::vector<std::string>{cheeringPageFrame(*account)};
+    });
+}
+
+std::string StandInWorld::cheeringPageFrame(const Account& account) {
+    std::vector<Ranked> ranking(std::begin(kOtherGuilds), std::end(kOtherGuilds));
+    ranking.push_back({kGuildID, kGuildName, account.guildCheers});
+    std::stable_sort(ranking.begin(), ranking.end(),
+                     [](const Ranked& a, const Ranked& b) { return a.number > b.number; });
+    return frameOf(Packets::GCFactionUIZhuWei::PACKET_ID, [&](SocketOutputStream& out) {
+        CheeringHead head{account.cheers, static_cast<int16_t>(ranking.size())};
+        Packets::writeFields(out, head);
+        for (const Ranked& r : ranking) {
+            RankEntry entry{r.id, r.name, r.number};
+            Packets::writeFields(out, entry);
+        }
+        CheeringTail tail{kOptions[0], kOptions[1], kOptions[2]};
+        Packets::writeFields(out, tail);
     });
 }
 

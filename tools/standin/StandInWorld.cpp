@@ -392,6 +392,7 @@ void StandInWorld::install() {
     installItemUnite();
     installGiftPacks();
     installRiseOrder();
+    installGameplay();
     installSit();
     installHorse();
     installOtherView();

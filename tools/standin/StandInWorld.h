@@ -152,6 +152,14 @@ private:
         bool giftPacksSent = false;
         int achieveGiftState = 0;
         bool giftPackOpened = false;
+        // The sign-in month: the days signed and the cumulative rewards claimed, by their days required.
+        std::set<int> signedDays = {1, 2, 3, 4, 5};
+        std::set<int> claimedSignTotals;
+        // The guild cheering: the role's own cheers and its guild's.
+        int cheers = 6;
+        int guildCheers = 41;
+        // The rise order's goals whose award the role has taken, by row id.
+        std::set<int> riseOrderTaken;
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -220,8 +228,10 @@ private:
     // The novice upgrade pack and the achievement gift (StandInGiftPacks.cpp):
     // announced on the first achievement claim, then the draw, receipt and opening.
     void installGiftPacks();
-    // The rise order's chapter goals (StandInRiseOrder.cpp).
+    // The rise order's chapter goals and their awards (StandInRiseOrder.cpp).
     void installRiseOrder();
+    // The daily gameplay window's three lists (StandInGameplay.cpp).
+    void installGameplay();
     // Meditation alone on a training request (StandInSit.cpp).
     void installSit();
     // The two carried mounts and their details (StandInHorse.cpp).
@@ -231,6 +241,10 @@ private:
     void installOtherView();
     static std::string taskListOf(const Account& account);
     static std::string taskProgressOf(const Account& account);
+    // The role's sign-in month as it stands (StandInSign.cpp).
+    static std::string signListFrame(const Account& account);
+    // The role's guild cheering page (StandInBanner.cpp).
+    static std::string cheeringPageFrame(const Account& account);
     // The guide progress sent after each role login (StandInGuide.cpp).
     static std::string guideProgressFrame(const Account& account);
     // Keeps the progress the client saves (StandInGuide.cpp).

@@ -567,7 +567,8 @@ void UIMainLogic::onClickButtonCallBack_CorvaneIcon(engine::Ref* /*sender*/, uns
 void UIMainLogic::onClickButtonCallBack_PlayTipBtn(engine::Ref* /*sender*/, unsigned int /*event*/) {
     if (DataManager::getInstance()->currentSceneId == kNoGameplayScene)
         return;
-    showHostedWindow("UIGameplay");
+    // The window opens on the must-do tab and asks for its list; without the request it would stay empty.
+    guideGamePlayBIZUO();
 }
 
 void UIMainLogic::onClickButtonCallBack_RefiningmonsterpotBtn(engine::Ref* sender, unsigned int event) {

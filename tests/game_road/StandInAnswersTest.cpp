@@ -1,0 +1,298 @@
+// The buttons inside the HUD's windows, as a person meets them: the road to the
+// stand-in meadow, each window opened by its HUD button, one of its buttons
+// pressed, and the stand-in world's answer read back from the window itself.
+#include "RoadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/LabelProtocol.h"
+#include "engine/ui/Control.h"
+#include "game_layouts/LayoutGeometry.h"
+#include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignScroll2.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrder.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Gameplay/UIGameplay.h"
+#include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/faction/UIFactionBanner.h"
+#include "manager/ui/uimain/faction/UIFactionEncourage.h"
+#include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
+
+namespace {
+
+using Settle = std::function<void(int)>;
+
+template <class W> W* shownUnder(engine::Node* node) {
+    if (!node || !node->isVisible())
+        return nullptr;
+    if (auto* found = dynamic_cast<W*>(node))
+        return found;
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            if (W* found = shownUnder<W>(static_cast<engine::Node*>(children->objectAtIndex(i))))
+                return found;
+    return nullptr;
+}
+
+template <class W> engine::Node* findShown() {
+    return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
+}
+
+// The shown nodes of class W under `node`.
+template <class W> std::vector<W*> allShown(engine::Node* node) {
+    std::vector<W*> found;
+    if (!node || !node->isVisible())
+        return found;
+    if (auto* w = dynamic_cast<W*>(node))
+        found.push_back(w);
+    if (engine::Array* children = node->getChildren())
+        for (std::size_t i = 0; i < children->count(); ++i)
+            for (W* w : allShown<W>(static_cast<engine::Node*>(children->objectAtIndex(i))))
+                found.push_back(w);
+    return found;
+}
+
+bool showsText(engine::Node* node, const std::string& text) {
+    for (engine::LabelTTF* label : allShown<engine::LabelTTF>(node))
+        if (label->getString() == text)
+            return true;
+    return false;
+}
+
+std::string textOf(engine::LabelTTF* label) {
+    return label ? label->getString() : std::string("(none)");
+}
+
+// A press as a finger's release on the control.
+void press(engine::Control* control) {
+    ASSERT_TRUE(control) << "the button is not there";
+    ASSERT_TRUE(control->isEnabled()) << "the button is off";
+    control->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+}
+
+void pressCalling(engine::Node* window, engine::SelControlHandler action) {
+    press(controlCalling(window, action));
+}
+
+// The rows a ranking board shows, each as its name and value.
+std::set<std::string> rankingRows(UIRanking& window) {
+    std::set<std::string> rows;
+    for (UIScrollRankingList* row : allShown<UIScrollRankingList>(window.m_pUIScrollViewRankingValue.get()))
+        if (!row->m_pUISRLtxt02->getString().empty())
+            rows.insert(row->m_pUISRLtxt02->getString() + " " + row->m_pUISRLtxt03->getString());
+    return rows;
+}
+
+// Each tab its own board, and the role's own place on it as a number.
+void rankingTabs(engine::Node* node, const Settle& settle) {
+    auto& window = *static_cast<UIRanking*>(node);
+    auto* strip = dynamic_cast<UIScrollRankingLeft*>(window.m_pUIScrollViewRankingLeft->getContainer());
+    ASSERT_TRUE(strip);
+    std::vector<std::set<std::string>> boards;
+    for (const engine::RefPtr<engine::ControlButton>& tab : strip->m_pTabs) {
+        tab->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        settle(20);
+        boards.push_back(rankingRows(window));
+        EXPECT_EQ(boards.back().size(), 7u)
+            << "board " << boards.size() << ": six above the role, and the role";
+        EXPECT_EQ(textOf(window.m_pUIRankingNum01.get()), "7") << "board " << boards.size();
+    }
+    for (std::size_t i = 1; i < boards.size(); ++i)
+        EXPECT_NE(boards[i], boards[0]) << "tab " << i + 1 << " shows the first tab's board";
+}
+
+// Sign marks today, the make-up the missed day; the first reward, reached, is claimed and marked.
+void signIn(engine::Node* node, const Settle& settle) {
+    auto& window = *static_cast<UISign*>(node);
+    EXPECT_EQ(textOf(window.getDay()), "5");
+    press(window.getSignBtn());
+    settle(20);
+    EXPECT_EQ(textOf(window.getDay()), "6") << "signing did not mark today";
+    press(window.getFillBtn());
+    settle(20);
+    EXPECT_EQ(textOf(window.getDay()), "7") << "the make-up did not mark the missed day";
+    EXPECT_FALSE(window.getFillBtn()->isEnabled()) << "no day is missed any more";
+    auto* strip = dynamic_cast<UISignScroll2*>(window.getScrollView2()->getContainer());
+    ASSERT_TRUE(strip);
+    EXPECT_FALSE(strip->getClaimed(1)->isVisible());
+    press(strip->getBtn(1));
+    settle(20);
+    EXPECT_TRUE(strip->getClaimed(1)->isVisible()) << "the claimed reward is not marked";
+    EXPECT_FALSE(strip->getBtn(1)->isVisible());
+    EXPECT_FALSE(strip->getBtn(2)->isEnabled()) << "ten days are not signed yet";
+}
+
+// A cheer counts for the role and its guild, which climbs the ranking.
+void cheer(engine::Node* node, const Settle& settle) {
+    auto& window = *static_cast<UIFactionEncourage*>(node);
+    EXPECT_EQ(textOf(window.getMyNum()), "6");
+    EXPECT_EQ(textOf(window.getGuildName(0)), "River Hall");
+    pressCalling(node,
+                 engine::controlSelector(&UIFactionEncourage::onClickButtonCallBack_FactionEncourageBtn2));
+    settle(20);
+    EXPECT_EQ(textOf(window.getMyNum()), "16") << "the cheer of ten is not counted";
+    pressCalling(node,
+                 engine::controlSelector(&UIFactionEncourage::onClickButtonCallBack_FactionEncourageBtn3));
+    settle(20);
+    EXPECT_EQ(textOf(window.getMyNum()), "116");
+    EXPECT_EQ(textOf(window.getGuildName(0)), standin::StandInWorld::kGuildName) << "the guild did not climb";
+}
+
+// The window opens on the must-do list; the daily tab shows its own rows, the boss tab the boss.
+void gameplayTabs(engine::Node* node, const Settle& settle) {
+    auto& window = *static_cast<UIGameplay*>(node);
+    engine::Node* rows = window.getPart()->getContainer();
+    EXPECT_EQ(allShown<UIGameplayPart01>(rows).size(), 3u) << "the must-do rows";
+    press(window.getTab(1));
+    settle(20);
+    EXPECT_EQ(allShown<UIGameplayPart01>(rows).size(), 1u) << "the daily list's ordinary row";
+    EXPECT_EQ(allShown<UIGameplayPart02>(rows).size(), 2u) << "the daily list's dungeons";
+    press(window.getTab(2));
+    settle(20);
+    EXPECT_EQ(allShown<UIGameplayPart03>(rows).size(), 1u) << "the boss";
+    EXPECT_TRUE(showsText(rows, "Mushroom"));
+}
+
+// A must-do row's button starts its activity: the banner row closes the window and opens the guild's banner,
+// as the world answers its page; the arena's row stays off.
+void mustDoRows(engine::Node* node, const Settle& settle) {
+    UIGameplayPart01* banner = nullptr;
+    for (UIGameplayPart01* row :
+         allShown<UIGameplayPart01>(static_cast<UIGameplay*>(node)->getPart()->getContainer())) {
+        if (textOf(row->getText(1)) == "Guild banner")
+            banner = row;
+        if (textOf(row->getText(1)) == "Arena") {
+            EXPECT_FALSE(row->getButton()->isEnabled()) << "the arena is not open yet";
+        }
+    }
+    ASSERT_TRUE(banner);
+    press(banner->getButton());
+    settle(30);
+    EXPECT_EQ(findShown<UIGameplay>(), nullptr) << "the row's action does not close the window";
+    engine::Node* page = findShown<UIFactionBanner>();
+    ASSERT_TRUE(page) << "no banner page after the banner row";
+    EXPECT_TRUE(showsText(page, standin::StandInWorld::kGuildName));
+    pressCalling(page,
+                 engine::controlSelector(&UIFactionBanner::onClickButtonCallBack_UIFactionBannerCloseBtn));
+    settle(30);
+    EXPECT_EQ(findShown<UIFactionBanner>(), nullptr);
+}
+
+// > shows the second chapter, whose waiting award is taken there.
+void riseOrderChapters(engine::Node* node, const Settle& settle) {
+    auto& window = *static_cast<UIRiseOrderMain*>(node);
+    UIRiseOrderLogic* logic = window.getLogic();
+    ASSERT_TRUE(logic);
+    EXPECT_EQ(logic->getChapter(), 1);
+    press(window.getArrow(2));
+    settle(150); // the second's asked a second after the press
+    EXPECT_EQ(logic->getChapter(), 2) << "> did not stay on the second chapter";
+    UIRiseOrder* page = window.getChapterPage(2);
+    ASSERT_TRUE(page);
+    EXPECT_EQ(textOf(page->getTitle(0)), "Slime hunter");
+    EXPECT_FALSE(page->getClaimedMark(2)->isVisible());
+    press(window.getReceiveButton());
+    settle(20);
+    EXPECT_TRUE(page->getClaimedMark(2)->isVisible()) << "the award taken is not marked";
+    EXPECT_EQ(logic->getChapter(), 2);
+}
+
+// > shows the carried mount's next stage.
+void mountStages(engine::Node* node, const Settle& settle) {
+    EXPECT_TRUE(showsText(node, "Chestnut Horse"));
+    pressCalling(node, engine::controlSelector(&UIHorse::onClickButtonCallBack_HorseInfoDirectBtn2));
+    settle(20);
+    EXPECT_TRUE(showsText(node, "Chestnut Charger")) << "> does not show the next stage";
+}
+
+// A HUD button, the window it opens, and what is pressed inside and read back.
+struct AnswerRow {
+    const char* caption;
+    std::vector<std::string> before;
+    const char* button;
+    engine::Node* (*find)();
+    void (*inside)(engine::Node* window, const Settle& settle);
+    engine::SelControlHandler close;
+};
+
+template <class W, class Owner>
+AnswerRow row(const char* caption, std::vector<std::string> before, const char* button,
+              void (*inside)(engine::Node*, const Settle&),
+              void (Owner::*close)(engine::Ref*, engine::ControlEvent)) {
+    return AnswerRow{
+        caption, std::move(before), button, &findShown<W>, inside, engine::controlSelector(close)};
+}
+
+std::vector<AnswerRow> answerRows() {
+    return {
+        row<UIRanking>("the rankings' tabs", {}, "PaiHangBangBtn", &rankingTabs,
+                       &UIRanking::onClickButtonCallBack_UIRkclose),
+        row<UISign>("the sign-in's Sign, make-up and Claim", {}, "SignBtn", &signIn,
+                    &UISign::onClickButtonCallBack_UISignCloseBtn),
+        row<UIFactionEncourage>("the cheering's Encourage", {}, "FactionEncourageBtn", &cheer,
+                                &UIFactionEncourage::onClickButtonCallBack_FactionEncourageCloseBtn),
+        row<UIGameplay>("the gameplay's Daily and Boss", {}, "PlayTips", &gameplayTabs,
+                        &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
+        row<UIGameplay>("the gameplay's must-do rows", {}, "PlayTips", &mustDoRows,
+                        &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
+        row<UIRiseOrderMain>("the rise order's > and Receive", {}, "UIRiseOrderBtn", &riseOrderChapters,
+                             &UIRiseOrderMain::onClickButtonCallBack_UIRiseOrderMainCloseBtn),
+        row<UIHorse>("the mount window's >", {"hud qiehuananniuskill"}, "quickbutton4", &mountStages,
+                     &UIHorse::onClickButtonCallBack_HorseCloseBtn),
+    };
+}
+
+} // namespace
+
+TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
+    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
+    standin::StandInWeb web(world.address(), nullptr);
+    useWebService(web.address());
+    m_world = &world;
+
+    ROAD_TO_THE_WORLD();
+    float at[2] = {0, 0};
+    NEW_ROLE_THROUGH_THE_WELCOME(at);
+    REACH("the map open", locate("map point", at));
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    settle(30);
+
+    for (const AnswerRow& row : answerRows()) {
+        SCOPED_TRACE(row.caption);
+        for (const std::string& first : row.before) {
+            ASSERT_TRUE(reach([&] { return locate(first, at); }, 600)) << first << " does not show";
+            tapAt(at[0], at[1]);
+            settle(30);
+        }
+        const std::string target = std::string("hud ") + row.button;
+        ASSERT_TRUE(reach([&] { return locate(target, at); }, 600)) << "the HUD button does not show";
+        tapAt(at[0], at[1]);
+        ASSERT_TRUE(reach([&] { return row.find() != nullptr; }, 600)) << "no window after the tap";
+        settle(60);
+        row.inside(row.find(), settle);
+        // The window as the answers left it reads whole, clear of the HUD's head panel.
+        if (engine::Node* window = row.find(); window && window->isVisible()) {
+            layoutcheck::GeometryRules rules;
+            rules.keepClear =
+                layoutcheck::drawnBoxInWorld(UIMain_0316::getExistingInstance()->m_pUIHeadLayer1.get());
+            std::string faults;
+            for (const std::string& fault : layoutcheck::shownGeometryFaults(window, rules))
+                faults += "\n  " + fault;
+            EXPECT_TRUE(faults.empty()) << "the window as answered does not read whole:" << faults;
+        }
+        if (engine::Node* window = row.find())
+            pressCalling(window, row.close);
+        EXPECT_TRUE(reach([&] { return row.find() == nullptr; }, 300)) << "the window stays after its close";
+        settle(30);
+    }
+}
