@@ -279,6 +279,7 @@ int WalkGrid::runSearch(const Search& s) {
     heap[1] = HeapEntry{0, startCell};
     slots[startCell] = 1;
     const int itemLimit = columns * rows + 2;
+    const int heapMost = itemLimit - 1;
     int newItem = 0;
     int result = nonexistent;
 
@@ -293,6 +294,17 @@ int WalkGrid::runSearch(const Search& s) {
         heap[1] = heap[openCount + 1];
         sinkFromTop(heap, slots, openCount);
 
+        // Room for the eight neighbours before they are looked at. Rare: once
+        // a grid's largest open list has been seen, no search grows it again;
+        // at its largest it holds every cell, more than a search can open.
+        if (openCount + 8 > heapLast && heapLast < heapMost) {
+            if (!growOpenList()) {
+                m_nOpenCount = openCount;
+                return kAborted;
+            }
+            heap = m_heap.data();
+            heapLast = static_cast<int>(m_heap.size()) - 1;
+        }
         const int parentG = gCost[parentCell];
         const uint8_t* const parentWalk = cells +
                                           static_cast<std::size_t>(px) * static_cast<std::size_t>(rows) +
@@ -323,16 +335,6 @@ int WalkGrid::runSearch(const Search& s) {
                     if (newItem >= itemLimit) {
                         m_nOpenCount = openCount;
                         return kAborted;
-                    }
-                    if (openCount == heapLast) {
-                        // Rare: once a grid's largest open list has been seen,
-                        // no search comes here again.
-                        if (!growOpenList()) {
-                            m_nOpenCount = openCount;
-                            return kAborted;
-                        }
-                        heap = m_heap.data();
-                        heapLast = static_cast<int>(m_heap.size()) - 1;
                     }
                     gCost[cell] = g;
                     parents[cell] = stepBack(da, db);
