@@ -3,7 +3,10 @@
 // of several equally short paths a walker takes, and these records notice.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "bench/PathGrids.h"
@@ -112,5 +115,58 @@ TEST_F(MapTest, FixedGridsAndPairsGiveTheRecordedPaths) {
             EXPECT_EQ(grid.getPathLength(kId), c.recorded[i].length);
             EXPECT_EQ(digest(grid.getPathBank(kId)), c.recorded[i].digest);
         }
+    }
+}
+
+TEST_F(MapTest, TheOpenListGrowsWithTheSearchNotWithTheMap) {
+    // The benchmark's 1,024 x 1,024 maze, its paths recorded while the open
+    // list was still sized for every cell of the grid.
+    const pathgrids::Cells maze = pathgrids::maze(1024, 20260101u + 1024);
+    const Recorded recorded[] = {
+        {1, 965, 0xda5ad943c6d2d71bull},  {1, 457, 0x61163c5206408024ull},  {1, 954, 0xee2cc84176d973fbull},
+        {1, 1553, 0x2ce77962992a6605ull}, {1, 1266, 0xd65332d32d82d9b2ull}, {1, 791, 0xbcdfa19de1ad133bull},
+        {1, 645, 0x9009192a9a5b4f74ull},  {1, 921, 0x3efbd13a4a38a224ull},
+    };
+    const std::size_t cells = maze.value.size();
+    {
+        const std::string text = pathgrids::gridFileText(maze, kSquare);
+        ASSERT_EQ(grid.loadMapBytes(text.data(), text.size(), "maze 1,024 x 1,024"), 1);
+    }
+    grid.initializePathfinder();
+    const std::size_t loaded = grid.searchBytes();
+    EXPECT_EQ(grid.openListCapacity(), WalkGrid::initialOpenList);
+    const auto pairs = pairsOn(maze, 14, static_cast<int>(std::size(recorded)));
+    const auto searchAll = [&] {
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto& p = pairs[i];
+            ASSERT_EQ(grid.findPath(kId, centre(p[0]), centre(p[1]), centre(p[2]), centre(p[3])),
+                      recorded[i].result);
+            EXPECT_EQ(grid.getPathLength(kId), recorded[i].length);
+            EXPECT_EQ(digest(grid.getPathBank(kId)), recorded[i].digest);
+        }
+    };
+    searchAll();
+    // The longest searches outgrew the first block; the grid still holds less
+    // than 15 bytes a cell.
+    const std::size_t grown = grid.searchBytes();
+    EXPECT_GT(grid.openListCapacity(), WalkGrid::initialOpenList);
+    EXPECT_GT(grown, loaded);
+    EXPECT_LE(grown, 15 * cells);
+    // The same searches again find room enough: nothing grows.
+    searchAll();
+    EXPECT_EQ(grid.searchBytes(), grown);
+
+    // A small grid loaded after the large one holds state of its own size,
+    // and its searches grow none of it.
+    const pathgrids::Cells small = pathgrids::clusters(96, 5);
+    const std::string text = pathgrids::gridFileText(small, kSquare);
+    ASSERT_EQ(grid.loadMapBytes(text.data(), text.size(), "clusters 96 x 96"), 1);
+    grid.initializePathfinder();
+    const std::size_t smallBytes = grid.searchBytes();
+    EXPECT_LT(smallBytes, 15 * small.value.size());
+    for (const auto& p : pairsOn(small, 11, 24)) {
+        grid.findPath(kId, centre(p[0]), centre(p[1]), centre(p[2]), centre(p[3]));
+        EXPECT_EQ(grid.searchBytes(), smallBytes);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
@@ -15,8 +16,9 @@
 namespace {
 
 constexpr const char* kSource = "Classes/manager/map/WalkGrid";
-// A search that gave up on a bound (item ids past the heap, a broken parent
-// link, a target or start outside the grid) answers as a blocked target does.
+// A search that gave up on a bound (more new items than the grid has cells, a
+// broken parent link, a target or start outside the grid, no memory for the open
+// list) answers as a blocked target does.
 constexpr int kAborted = -1;
 
 // The cell of a pixel coordinate. Floor rather than truncation, so that a point
@@ -127,10 +129,9 @@ void WalkGrid::initAStarLibrary(int columns, int rows, int /*squareSize*/, int p
     m_nColumns = columns;
     m_nRows = rows;
     const std::size_t cells = static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows);
-    const std::size_t items = cells + 2;
     const std::size_t padded = static_cast<std::size_t>(columns + 1) * static_cast<std::size_t>(rows + 1);
     m_walkability.assign(cells, 0);
-    m_heap.assign(items, HeapEntry{0, 0});
+    m_heap.assign(std::min(initialOpenList, cells + 2), HeapEntry{0, 0});
     for (std::vector<int>* v : {&m_list, &m_g, &m_slot})
         v->assign(padded, 0);
     m_parent.assign(padded, 0);
@@ -238,10 +239,24 @@ constexpr uint8_t stepBack(int da, int db) {
 
 } // namespace
 
+bool WalkGrid::growOpenList() {
+    const std::size_t most = static_cast<std::size_t>(m_nColumns) * static_cast<std::size_t>(m_nRows) + 2;
+    try {
+        m_heap.resize(std::min(most, m_heap.size() * 2));
+    } catch (const std::bad_alloc&) {
+        MyAssert(kSource, __LINE__, "findPath", "open list", "no memory for an open list of %zu entries",
+                 m_heap.size() * 2);
+        return false;
+    }
+    return true;
+}
+
 int WalkGrid::runSearch(const Search& s) {
     // The arrays, markers and sizes in locals: the stores into the arrays
     // would otherwise make the compiler read every member again after each.
-    HeapEntry* const heap = m_heap.data();
+    HeapEntry* heap = m_heap.data();
+    // The open list's last usable slot; one entry more makes it grow.
+    int heapLast = static_cast<int>(m_heap.size()) - 1;
     int* const list = m_list.data();
     int* const gCost = m_g.data();
     int* const slots = m_slot.data();
@@ -264,6 +279,7 @@ int WalkGrid::runSearch(const Search& s) {
     heap[1] = HeapEntry{0, startCell};
     slots[startCell] = 1;
     const int itemLimit = columns * rows + 2;
+    const int heapMost = itemLimit - 1;
     int newItem = 0;
     int result = nonexistent;
 
@@ -278,6 +294,17 @@ int WalkGrid::runSearch(const Search& s) {
         heap[1] = heap[openCount + 1];
         sinkFromTop(heap, slots, openCount);
 
+        // Room for the eight neighbours before they are looked at. Rare: once
+        // a grid's largest open list has been seen, no search grows it again;
+        // at its largest it holds every cell, more than a search can open.
+        if (openCount + 8 > heapLast && heapLast < heapMost) {
+            if (!growOpenList()) {
+                m_nOpenCount = openCount;
+                return kAborted;
+            }
+            heap = m_heap.data();
+            heapLast = static_cast<int>(m_heap.size()) - 1;
+        }
         const int parentG = gCost[parentCell];
         const uint8_t* const parentWalk = cells +
                                           static_cast<std::size_t>(px) * static_cast<std::size_t>(rows) +

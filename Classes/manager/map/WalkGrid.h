@@ -12,6 +12,9 @@
 // them per search: each search takes two fresh list-marker values, and only
 // after about 500,000 searches are the markers wiped. It compares raw cell
 // values with the walkable class, so it only ever enters cells without cover.
+// Its open list starts small and doubles when a search fills it; it keeps its
+// size from one search to the next, so that searches on a loaded grid stop
+// allocating once the largest open list has been seen.
 //
 // The class needs no scene: the map node owns one and forwards to it, and the
 // tests and the benchmark use it alone. It is not re-entrant.
@@ -57,9 +60,9 @@ public:
     int loadMapData(const char* fileName);
     // The same from the bytes of a file; `source` names it in reports.
     int loadMapBytes(const char* data, std::size_t size, const std::string& source);
-    // Allocates every array of the search state for that size and the slots of
-    // that many pathfinders (ids 0 to count); the cell size is not used. Any
-    // previous state is released first.
+    // Allocates every array of the search state for that size, the open list's
+    // first block and the slots of that many pathfinders (ids 0 to count); the
+    // cell size is not used. Any previous state is released first.
     void initAStarLibrary(int columns, int rows, int squareSize, int pathfinderCount);
     // Gives every pathfinder's path bank its initial block.
     void initializePathfinder();
@@ -171,9 +174,15 @@ public:
     void setClosedMarker(int marker) { m_nOnClosedList = marker; }
     // The G cost the last search gave a cell (tests check step costs with it).
     int getGCost(int column, int row) const;
-    // The bytes the grid and its search state hold (the benchmark shows them
-    // per cell).
+    // The bytes the grid and its search state hold: the cells, the cell-indexed
+    // arrays and the open list as far as it has grown (the benchmark shows them
+    // per cell). The pathfinders' path banks are not counted.
     std::size_t searchBytes() const;
+    // The entries the open list has room for before it grows again.
+    std::size_t openListCapacity() const { return m_heap.size(); }
+    // The open list's first block, in entries (a grid with fewer cells gets as
+    // many as it can ever need).
+    static constexpr std::size_t initialOpenList = 512;
 
 private:
     // A search's outcome with its cells; shared by both search forms.
@@ -182,6 +191,9 @@ private:
     };
     // Runs the heap search from start to target; found or nonexistent.
     int runSearch(const Search& s);
+    // Doubles the open list (up to the most a search can hold); false when no
+    // memory was left for it.
+    bool growOpenList();
     // Counts the steps from the target back to the start over the parent
     // links; -1 when a link leaves the grid or the chain is longer than the grid.
     int countSteps(const Search& s) const;
@@ -221,9 +233,11 @@ private:
     bool m_bCannotReachMessage = true;
     std::vector<uint8_t> m_walkability;
 
-    // The open list: a binary heap of (F, cell) pairs by slot (columns x rows
-    // + 2, slot 1 the top), so that a sift compares costs it holds itself; it
-    // holds the same entries in the same order as a scan would find.
+    // The open list: a binary heap of (F, cell) pairs by slot (slot 1 the top),
+    // so that a sift compares costs it holds itself; it holds the same entries
+    // in the same order as a scan would find. Its size is the slots a search
+    // may use: the first block, doubled each time a search fills it, never
+    // more than columns x rows + 2.
     struct HeapEntry {
         int f;
         int cell;
