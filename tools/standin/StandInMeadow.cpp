@@ -30,9 +30,7 @@ constexpr int kMonsterKind = 2;
 constexpr int kMonsterSkill = 1;
 
 // The meadow's monsters: three kinds (their model ids are rows of the stand-in
-// configuration database), each standing at its home cell at first. The
-// mushroom 2003 lives east of the Old Warden (40, 23), out of wandering reach of
-// him, so that its name plate and body do not come over his.
+// configuration database), each standing at its home cell at first.
 struct MonsterRow {
     int id;
     int model;
@@ -43,7 +41,7 @@ struct MonsterRow {
 };
 // Their names come from the database rows of their models.
 constexpr MonsterRow kMonsters[] = {
-    {2001, 72001, 1, 100, 35, 21}, {2002, 72001, 1, 100, 27, 23}, {2003, 72002, 2, 160, 45, 20},
+    {2001, 72001, 1, 100, 35, 21}, {2002, 72001, 1, 100, 27, 23}, {2003, 72002, 2, 160, 41, 23},
     {2004, 72002, 2, 160, 24, 15}, {2005, 72003, 3, 220, 38, 27},
 };
 
