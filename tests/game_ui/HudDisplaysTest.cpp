@@ -492,6 +492,7 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
     addMember(20, "Bo", 10, 0, false);
     addMember(30, "Me", 100, 100, true);
     addMember(40, "Cy", 30, 40, true);
+    logic->initSpriteState(); // the rows' sprites become the health bars
     logic->refreshUITeam();
     const std::vector<std::string> names = {hud->m_ptheteam1->getString(), hud->m_ptheteam2->getString(),
                                             hud->m_ptheteam3->getString()};
