@@ -20,8 +20,9 @@ INSERT INTO t_image_size VALUES (72003, 90, 110);
 -- figure tools/art draws as 779001 and its head icon 20001. The meadow's NPCs stand by the road's
 -- south side, a few cells east of where the world places the own player, so that from there and
 -- from the fight east of it their name plates show in the open middle of the screen, clear of
--- the HUD's head, buttons and task panel along its top and left.
-INSERT INTO t_npc VALUES (20001, 40, 23, 20218, 'Old Warden', 'Meadow Keeper', 'Fine weather for a walk.',
+-- the HUD's head, buttons and task panel along its top and left. Their titles are short, so that
+-- the two plates, five cells apart, stand clear of each other.
+INSERT INTO t_npc VALUES (20001, 40, 23, 20218, 'Old Warden', 'Keeper', 'Fine weather for a walk.',
     '779001', 20001, 0, 0, '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Old Warden', '', '', '');
 
 -- What a meadow monster drops: a herb, with the big icon tools/art draws as
@@ -36,7 +37,7 @@ INSERT INTO t_task VALUES (70001, 70001, 1, 1, 0, 0, 0, 1, 0, 20002, 20002, '', 
     0, 100, 10, 0, '', 0, 0, '', 0, 0, 'Slime Trouble', 'The slimes are still about.',
     'The meadow is quiet again.', 'Slimes are spoiling the herbs.', 'Drive off three slimes');
 -- The gatherer who gives it, standing by the path south of the crossing on the stand-in scene.
-INSERT INTO t_npc VALUES (20002, 35, 23, 20218, 'Herb Gatherer', 'Meadow Gatherer', 'The slimes eat my herbs.',
+INSERT INTO t_npc VALUES (20002, 35, 23, 20218, 'Herb Gatherer', 'Gatherer', 'The slimes eat my herbs.',
     '779001', 20001, 0, 0, '', '70001', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Herb Gatherer', '', '', '');
 -- What a role carries in its bag and wears (the stand-in world sends them after
 -- the role login): a potion to use, a sword to put on (point 1) and a worn robe

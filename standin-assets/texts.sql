@@ -95,3 +95,9 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100014, 'LANGUAGE_BUYING_OWN', 'Your $1:'),
     (4919, 'LANGUAGE_BUYING_TOTAL', 'Total '),
     (100015, 'LANGUAGE_BUYING_SHORT', 'Not enough $1 for this purchase');
+-- The HUD's PK chooser: the four modes' names and the word after each.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (2309, 'Peace'), (2967, 'Team'), (2456, 'Guild'), (2167, 'All'), (100029, ' mode');
+-- A level after its number (the other player's level, a rise-order goal's requirement) and the word after
+-- a goal's requirement.
+INSERT INTO t_language_flash (id, f_text) VALUES (2965, ' Lv'), (100276, ' needed');

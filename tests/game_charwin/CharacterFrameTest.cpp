@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "CharWinFixture.h"
+#include "data/DataManager.h"
 #include "data/StaticVariable.h"
+#include "data/player/PlayerBaseAttribute.h"
 #include "manager/UIManager.h"
+#include "manager/ui/uimain/badges/RefiningmonsterpotTips.h"
 #include "support/ScreenMessages.h"
 
 using namespace charwin_test;
@@ -63,6 +66,22 @@ TEST_F(FrameTest, TheHudButtonOpensPageZeroAndClosingThenReopeningLoadsEveryPage
     EXPECT_TRUE(logic()->getPage0()->isVisible());
     EXPECT_NE(logic()->getEquipFigure(), nullptr);
     EXPECT_EQ(logic()->getSelectedLeftButton(), tabs()->m_pUIAttribute_lianti_1.get());
+}
+
+TEST_F(FrameTest, TheDemonPotBadgeBelowAFullPotOpensTheFrameWholeOnTheDemonPotPage) {
+    DataManager::getInstance()->getPlayerBaseAttribute()->m_nDemonPotProgress = 40;
+    engine::RefPtr<RefiningmonsterpotTips> badge(RefiningmonsterpotTips::create());
+    badge->onClickButtonCallBack_RefiningmonsterpotBtn(nullptr, engine::kControlEventTouchUpInside);
+    Events::EventInterface::Tick(0);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_TRUE(window()->isVisible());
+    // Opened as its button opens it: the tab column filled and the first page's figure made ...
+    ASSERT_NE(tabs(), nullptr);
+    EXPECT_NE(logic()->getEquipFigure(), nullptr);
+    // ... then turned to the demon pot, whose tab is the selected one.
+    EXPECT_EQ(logic()->getCurrentView(), UIPlayerAttributeLogic::VIEW_DEMONPOT);
+    EXPECT_EQ(logic()->getSelectedLeftButton(), tabs()->m_pUIAttribute_lianti_6.get());
+    EXPECT_TRUE(tabs()->m_pUIAttribute_lianti_1->isEnabled());
 }
 
 TEST_F(FrameTest, RealmEventOpensTheClosedWindowOnTheRealmPageEvenWhileTheRealmIsClosed) {

@@ -6,6 +6,7 @@
 #include "Packets/Item/GCEquipLookUp.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "common/utils/Language.h"
+#include "common/utils/Utils.h"
 #include "data/equip/EquipDynamicInfo.h"
 #include "data/other/OtherNetData.h"
 #include "data/player/NetPlayerData.h"
@@ -207,6 +208,7 @@ TEST_F(OtherViewTest, AnswersShowAndKeepTheViewAndCloseDestroysIt) {
     ASSERT_NE(window(), nullptr);
     EXPECT_FALSE(window()->isVisible()) << "made hidden";
     EXPECT_EQ(window()->getTag(), 136);
+    EXPECT_EQ(window()->getPosition(), Utils::getQuickLayerHeightPoint()) << "at the quick-bar offset";
     Events::EventInterface::ExecuteCallbackEvent(222);
     EXPECT_TRUE(window()->isVisible());
     answer(r.get());

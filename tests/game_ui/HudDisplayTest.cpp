@@ -178,6 +178,13 @@ TEST_F(HudDisplayTest, DefaultStateSavesTheSlidingPlacesClipsTheStripsAndOrdersT
     EXPECT_EQ(hud->getZhengchangLayerPlace(false), engine::Point(220, 0));
     EXPECT_EQ(places.topTipsClosed, engine::Point(500, 630));
     EXPECT_EQ(places.headLowered, engine::Point(0, 620));
+    // The quick layer's slides take the top strip between those points, never to the frame's corner.
+    hud->openAction(true);
+    frames.steps(10, 0.1f);
+    EXPECT_EQ(ui->m_pTopTipsNode->getPosition(), engine::Point(500, 600));
+    hud->closeAction();
+    frames.steps(10, 0.1f);
+    EXPECT_EQ(ui->m_pTopTipsNode->getPosition(), places.topTipsClosed);
 
     auto* clip = dynamic_cast<CustomCutLayer*>(chatClip());
     ASSERT_NE(clip, nullptr);

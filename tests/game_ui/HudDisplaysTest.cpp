@@ -21,6 +21,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Value.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/jni/Jni.h"
 #include "engine/layout/LayerLoaders.h"
@@ -491,6 +492,7 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
     addMember(20, "Bo", 10, 0, false);
     addMember(30, "Me", 100, 100, true);
     addMember(40, "Cy", 30, 40, true);
+    logic->initSpriteState(); // the rows' sprites become the health bars
     logic->refreshUITeam();
     const std::vector<std::string> names = {hud->m_ptheteam1->getString(), hud->m_ptheteam2->getString(),
                                             hud->m_ptheteam3->getString()};
@@ -498,6 +500,13 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
     EXPECT_EQ(logic->getTeamBarPercent(1), 50);
     EXPECT_EQ(logic->getTeamBarPercent(2), 0); // no maximum health yet
     EXPECT_EQ(logic->getTeamBarPercent(3), 75);
+    // The bars drawn are the progress bars made from the rows' sprites.
+    for (int row = 0; row < 3; ++row) {
+        engine::ProgressTimer* bar = logic->getCCProgressTimer(UIMainLogic::kBarTeam1 + row);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_FLOAT_EQ(bar->getPercentage(), static_cast<float>(logic->getTeamBarPercent(row + 1)));
+    }
     EXPECT_FALSE(hud->m_pFarawayIcon01->isVisible());
     EXPECT_TRUE(hud->m_pFarawayIcon02->isVisible());
     ASSERT_NE(logic->teamRowMember(3), nullptr);
@@ -514,6 +523,9 @@ TEST_F(HudDisplaysTest, TeamRowsShowTheOtherMembersAndSelectOnlyNearOnes) {
                                                hud->m_ptheteam3.get()};
     for (engine::Node* node : hidden)
         EXPECT_FALSE(node->isVisible());
+    EXPECT_TRUE(logic->getCCProgressTimer(UIMainLogic::kBarTeam1)->isVisible());
+    EXPECT_FALSE(logic->getCCProgressTimer(UIMainLogic::kBarTeam2)->isVisible());
+    EXPECT_FALSE(logic->getCCProgressTimer(UIMainLogic::kBarTeam3)->isVisible());
     EXPECT_EQ(logic->teamRowMember(2), nullptr);
 }
 

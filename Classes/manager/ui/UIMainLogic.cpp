@@ -472,9 +472,9 @@ void UIMainLogic::updataOtherAttribute(OtherNetData* record) {
             return;
         if (made) {
             view->setTag(OtherPlayerAttributeLogic::kWindowTag);
-            if (m_pUIMain && m_pUIMain->m_pquicklayer)
-                view->setPosition(
-                    engine::Point(view->getPosition().x, m_pUIMain->m_pquicklayer->getPosition().y));
+            // The quick-bar offset, as the looked-at equipment window stands beside the own one; the
+            // quick layer's own position is the HUD's corner and would put the window on the frame's edges.
+            view->setPosition(getQuickLayerHeightPoint());
         }
         if (OtherPlayerAttributeLogic* logic = view->getLogic())
             logic->updataAttribute(record);

@@ -312,6 +312,10 @@ void UIMainLogic::defautState(bool open) {
     if (ui.m_pTopTipsNode) {
         m_slides.topTipsOpen = ui.m_pTopTipsNode->getPosition();
         m_slides.topTipsClosed = m_slides.topTipsOpen + engine::Point(0, topTipsHeight);
+        // The quick layer's slides move the strip between these two points; unset, they would take it
+        // to the frame's corner.
+        m_ptTopTipsOpen = m_slides.topTipsOpen;
+        m_ptTopTipsClosed = m_slides.topTipsClosed;
     }
     if (ui.m_pUIHeadLayer1) {
         m_slides.headOpen = ui.m_pUIHeadLayer1->getPosition();

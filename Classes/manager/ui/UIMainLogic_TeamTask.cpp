@@ -19,6 +19,7 @@
 #include "data/team/TeamInformationData.h"
 #include "db/DBManager.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/scene/actions/Actions.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
@@ -90,9 +91,13 @@ void UIMainLogic::refreshUITeam() {
     const std::vector<TeamItem*> others = otherMembers();
     for (int row = 0; row < kTeamRows; ++row) {
         const TeamRow nodes = teamRow(*m_pUIMain, row);
+        // The row's health bar is the progress bar made from the layout's sprite; the sprite itself
+        // only lends it its picture, so hiding the sprite alone would leave the bar drawn.
+        engine::ProgressTimer* bar = getCCProgressTimer(kBarTeam1 + row);
         if (row >= static_cast<int>(others.size())) {
             for (engine::Node* node : {nodes.name, nodes.back, nodes.bar, nodes.faraway})
                 setShown(node, false);
+            setShown(bar, false);
             m_arrTeamBarPercent[row] = 0;
             continue;
         }
@@ -104,8 +109,10 @@ void UIMainLogic::refreshUITeam() {
             member.m_nMaxHp > 0
                 ? static_cast<int>(static_cast<long long>(member.m_nHp) * 100 / member.m_nMaxHp)
                 : 0;
+        setProgress(kBarTeam1 + row, static_cast<float>(m_arrTeamBarPercent[row]));
         for (engine::Node* node : {nodes.name, nodes.back, nodes.bar})
             setShown(node, true);
+        setShown(bar, true);
         setShown(nodes.faraway, !member.m_bNear);
     }
 }

@@ -16,6 +16,7 @@
 #include "manager/effect/ParticleManager.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 #include "manager/ui/uimain/badges/Badges.h"
 
 UI_LAYOUT_CREATE(RefiningmonsterpotTips)
@@ -31,6 +32,8 @@ constexpr int kNotMine = 3;
 constexpr PARTICLEID kFullGlow = 302;
 constexpr int kFullCount = 100;
 constexpr int kPressSeconds = 2;
+// The HUD's logic slot of the character window.
+constexpr int kCharacterLogicSlot = 58;
 // The scene where the pot never fires.
 constexpr int kNoPotScene = 20223;
 constexpr int kDefaultPotSkill = 70016;
@@ -223,8 +226,13 @@ void RefiningmonsterpotTips::onClickButtonCallBack_RefiningmonsterpotBtn(engine:
         state->demonPotSkillFired = true;
         return;
     }
-    if (hud)
-        hud->showHostedWindow("UIPlayerAttribute");
+    if (!hud)
+        return;
+    // The character window opened as its own button opens it (title, tab column and first page drawn),
+    // then turned to its demon-pot page.
+    hud->onClickPlayerInfoButton();
+    if (auto* character = dynamic_cast<UIPlayerAttributeLogic*>(hud->getUILogic(kCharacterLogicSlot)))
+        character->onClickButtonCallBack_UIAttribute_lianti_6(nullptr, engine::kControlEventTouchUpInside);
 }
 
 int RefiningmonsterpotTips::onEvent(Events::EventInfo& info) {
