@@ -264,8 +264,37 @@ TEST_F(RoadRun, APackageWithoutItsStartPackFailsTheRunInOneLineWhateverTheTimeLi
                     said.push_back(line);
             ASSERT_EQ(said.size(), 1u) << name << "\n" << run->output();
             EXPECT_NE(said[0].find(row.fault), std::string::npos) << name << "\n" << said[0];
+            // A package of one's own has no stand-in world behind it for the road's taps: said at the start.
+            if (fs::is_directory(m_dir.file(row.package))) {
+                EXPECT_NE(run->output().find("launcher: script: off with --assets"), std::string::npos)
+                    << run->output();
+            }
         }
     EXPECT_FALSE(fs::exists(m_dir.file("no-such-folder"))) << "a package folder given is not made";
+}
+
+// Offscreen, --seconds N is N x 60 frames of the game, however many frames the platform login held the game
+// for and whatever frame the teardown takes.
+TEST_F(RoadRun, StopsAfterExactlyTheFramesOfItsSeconds) {
+    const struct {
+        const char* seconds;
+        const char* frames;
+    } kRuns[] = {{"0.5", "30"}, {"6", "360"}};
+    std::vector<std::unique_ptr<ClientRun>> runs;
+    for (const auto& row : kRuns)
+        runs.push_back(
+            client(std::string("seconds-") + row.seconds, {"--headless", "--seconds", row.seconds}));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(kRuns[i].seconds);
+        EXPECT_EQ(runs[i]->waitForExit(seconds(200)), 0) << runs[i]->output();
+        const std::string text = runs[i]->output();
+        EXPECT_NE(
+            text.find(std::string("launcher: stopped (time is up after ") + kRuns[i].frames + " frames)"),
+            std::string::npos)
+            << text;
+    }
+    // The longer run's time holds the platform login's pause.
+    EXPECT_NE(runs[1]->output().find("launcher: script: tap login"), std::string::npos) << runs[1]->output();
 }
 
 TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
@@ -279,7 +308,17 @@ TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
 
     auto at = client("at", {"--headless", "--screenshot", m_dir.file("a-file/shot.png"), "--at", "0.2"});
     EXPECT_EQ(at->waitForExit(seconds(60)), 1) << at->output();
-    EXPECT_NE(at->output().find("could not be saved"), std::string::npos) << at->output();
+    EXPECT_NE(at->output().find("launcher: stopped (the screenshot could not be saved"), std::string::npos)
+        << at->output();
+    // One line says why, naming the file.
+    std::vector<std::string> said;
+    for (const std::string& line : linesOf(at->output()))
+        if (line.find("shot.png") != std::string::npos && !startsWith(line, "launcher: stopped"))
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << at->output();
+    EXPECT_NE(said[0].find("cannot open '" + m_dir.file("a-file/shot.png") + "' for writing"),
+              std::string::npos)
+        << said[0];
 }
 
 TEST_F(RoadRun, TheRunCommandListsEveryOptionAndRefusesAMistypedOneBeforeBuilding) {

@@ -42,6 +42,15 @@ final class StandInServices {
     String webService;
     String gameServer;
 
+    /** The stand-in program did not start or did not say its addresses. */
+    static final class NotStarted extends IOException {
+        private static final long serialVersionUID = 1L;
+
+        NotStarted(String message) {
+            super(message);
+        }
+    }
+
     /**
      * Starts the stand-in program; {@code gameServer} non-null makes it list that server, without a world.
      * Verbose, it also shows a line for each message and query it answers.
@@ -56,7 +65,12 @@ final class StandInServices {
         if (verbose) {
             command.add("--verbose");
         }
-        process = new ProcessBuilder(command).redirectErrorStream(true).start();
+        try {
+            process = new ProcessBuilder(command).redirectErrorStream(true).start();
+        } catch (IOException e) {
+            throw new NotStarted("the stand-in services did not start (" + program + ": " + RunRootLock.reason(e)
+                    + ")");
+        }
         // The program stops at the end of its input, so it never outlives this process.
         keepAlive = process.getOutputStream();
         final LinkedBlockingQueue<String> early = new LinkedBlockingQueue<>();
@@ -97,7 +111,7 @@ final class StandInServices {
             }
             if (line == null || line.isEmpty()) {
                 stop();
-                throw new IOException("the stand-in services did not start (" + program + ")");
+                throw new NotStarted("the stand-in services did not start (" + program + ")");
             }
             if (line.startsWith("web-service ")) {
                 webService = line.substring("web-service ".length());
@@ -183,17 +197,24 @@ final class StandInServices {
         process = null;
     }
 
-    /** Makes {@code target} a copy of the built package folder {@code source}; files of a past run are replaced. */
+    /**
+     * Makes {@code target} a copy of the built package folder {@code source}; files of a past run are replaced.
+     * A copy that fails (a full disk) says which file it could not write.
+     */
     static void preparePackage(File source, File target) throws IOException {
         final Path from = source.toPath();
         final Path to = target.toPath();
         try (Stream<Path> paths = Files.walk(from)) {
             for (Path path : (Iterable<Path>) paths::iterator) {
                 Path copy = to.resolve(from.relativize(path).toString());
-                if (Files.isDirectory(path)) {
-                    Files.createDirectories(copy);
-                } else {
-                    Files.copy(path, copy, StandardCopyOption.REPLACE_EXISTING);
+                try {
+                    if (Files.isDirectory(path)) {
+                        Files.createDirectories(copy);
+                    } else {
+                        Files.copy(path, copy, StandardCopyOption.REPLACE_EXISTING);
+                    }
+                } catch (IOException e) {
+                    throw new IOException("cannot write " + copy + ": " + RunRootLock.reason(e), e);
                 }
             }
         }
@@ -207,9 +228,6 @@ final class StandInServices {
     static void writeServicesFile(File packageFolder, String web) throws IOException {
         File file = new File(packageFolder, "config/services.plist");
         File folder = file.getParentFile();
-        if (!folder.isDirectory() && !folder.mkdirs()) {
-            throw new IOException("cannot create " + folder);
-        }
         String plist = String.join("\n",
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                 "<plist version=\"1.0\">",
@@ -221,7 +239,12 @@ final class StandInServices {
                 "</dict>",
                 "</plist>",
                 "");
-        Files.write(file.toPath(), plist.getBytes(StandardCharsets.UTF_8));
+        try {
+            Files.createDirectories(folder.toPath());
+            Files.write(file.toPath(), plist.getBytes(StandardCharsets.UTF_8));
+        } catch (IOException e) {
+            throw new IOException("cannot write " + file + ": " + RunRootLock.reason(e), e);
+        }
     }
 
     private static String xml(String text) {
