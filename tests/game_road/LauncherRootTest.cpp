@@ -304,3 +304,20 @@ TEST(LauncherRoot, TakingOverALeftLockSaysWhatBecameOfItsProcess) {
         EXPECT_EQ(fileText(root + "/launcher.lock"), "");
     }
 }
+
+// The settings file the game saves at each scene entry, on a read-only mount: one line for the run, naming
+// it, however often the game saves it again.
+TEST(LauncherRoot, ASettingsFileThatCannotBeWrittenIsOneLineForTheWholeRun) {
+    testsupport::TempDir dir;
+    const std::string root = dir.file("root");
+    const std::string settings = root + "/writable/res_config.plist";
+    ClientRun run(GAME_RUN_CLIENT, {"--root", root, "--headless", "--seconds", "11"}, dir.file("run.log"),
+                  {std::string("LD_PRELOAD=") + GAME_FILE_FAULT_LAYER, "FAULT_READ_ONLY=" + settings});
+    EXPECT_EQ(run.waitForExit(seconds(200)), 0) << run.output();
+    const std::string text = run.output();
+    ASSERT_NE(text.find("stage: game scene"), std::string::npos)
+        << "the run saves it at the game's entry too";
+    const std::vector<std::string> said = faultLines(text);
+    ASSERT_EQ(said.size(), 1u) << text;
+    EXPECT_EQ(said[0], "cannot write " + settings + ": Read-only file system");
+}

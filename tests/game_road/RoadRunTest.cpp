@@ -208,13 +208,23 @@ TEST_F(RoadRun, SaysWhenTheWorldGoesAwayInTheGameScene) {
     ASSERT_NE(at, std::string::npos) << text;
     const std::string address = text.substr(at + 12, text.find(',', at) - at - 12);
     ASSERT_TRUE(run->waitFor("game server " + address + ": the ", seconds(30))) << run->output();
+    EXPECT_TRUE(run->waitFor("launcher: stand-in services: process " + std::to_string(world) + " ended (",
+                             seconds(30)))
+        << run->output();
+    run->terminate();
+    EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();
+    // The world going is one line: the game's, naming its server. The launcher only gives its account.
     const std::string lost = run->output();
     EXPECT_TRUE(lost.find(address + ": the server closed the connection") != std::string::npos ||
                 lost.find(address + ": the connection broke") != std::string::npos)
         << lost;
-    EXPECT_TRUE(run->waitFor("launcher: warning: the stand-in world is gone", seconds(30))) << run->output();
-    run->terminate();
-    EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();
+    std::size_t said = 0;
+    for (const std::string& line : linesOf(lost))
+        if (line.find(address) != std::string::npos && !startsWith(line, "launcher: ") &&
+            !startsWith(line, "stand-in world: "))
+            ++said;
+    EXPECT_EQ(said, 1u) << lost;
+    EXPECT_EQ(lost.find("launcher: warning: "), std::string::npos) << lost;
 }
 
 TEST_F(RoadRun, NamesARefusedGameServerAndAWebServiceThatAnswersNonsense) {
@@ -245,22 +255,29 @@ TEST_F(RoadRun, NamesARefusedGameServerAndAWebServiceThatAnswersNonsense) {
 // A package the client cannot start from is said in one line and fails the run, however long it was to last.
 TEST_F(RoadRun, APackageWithoutItsStartPackFailsTheRunInOneLineWhateverTheTimeLimit) {
     fs::create_directories(m_dir.file("empty-package"));
+    // The built package without its main pack: the logo scene finds it missing at about 2 s.
+    fs::copy(GAME_STANDIN_PACKAGE, m_dir.file("no-main-pack"), fs::copy_options::recursive);
+    fs::remove(m_dir.file("no-main-pack/high/package.db"));
     const struct {
         const char* package;
         const char* fault;
+        std::vector<const char*> limits;
     } kPackages[] = {
-        {"no-such-folder", "the package folder "},
-        {"empty-package", "the start pack high/logo.db is missing"},
+        {"no-such-folder", "the package folder ", {"2", "10"}},
+        {"empty-package", "the start pack high/logo.db is missing", {"2", "10"}},
+        {"no-main-pack", "the pack high/package.db is missing", {"10"}},
     };
     for (const auto& row : kPackages)
-        for (const char* limit : {"2", "10"}) {
+        for (const char* limit : row.limits) {
             const std::string name = std::string(row.package) + "-" + limit;
             auto run = client(name, {"--headless", "--assets", m_dir.file(row.package), "--seconds", limit});
             EXPECT_EQ(run->waitForExit(seconds(120)), 4) << name << "\n" << run->output();
-            // Beside the launcher's account of its own steps, the one line that says what is wrong.
+            // Beside the launcher's account of its own steps and the stages, the one line that says what is
+            // wrong.
             std::vector<std::string> said;
             for (const std::string& line : linesOf(run->output()))
-                if (!startsWith(line, "launcher: ") || startsWith(line, "launcher: warning: "))
+                if ((!startsWith(line, "launcher: ") && !startsWith(line, "stage: ")) ||
+                    startsWith(line, "launcher: warning: "))
                     said.push_back(line);
             ASSERT_EQ(said.size(), 1u) << name << "\n" << run->output();
             EXPECT_NE(said[0].find(row.fault), std::string::npos) << name << "\n" << said[0];

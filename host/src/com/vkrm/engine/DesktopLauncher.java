@@ -636,7 +636,7 @@ public final class DesktopLauncher {
         }
     }
 
-    private static void say(String text) {
+    static void say(String text) {
         System.out.println("launcher: " + text);
         System.out.flush();
     }

@@ -137,7 +137,7 @@ final class StandInServices {
             keepAlive.flush();
             if (!awaitTick(tickLate ? LATE_TICK_WAIT_MILLIS : TICK_WAIT_MILLIS)) {
                 if (!process.isAlive()) {
-                    DesktopLauncher.warn("the stand-in world is gone (exit code " + process.exitValue() + ")");
+                    sayGone("exit code " + process.exitValue());
                     ticksLost = true;
                 } else if (!tickLate && !DesktopLauncher.stopping()) {
                     DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
@@ -145,12 +145,20 @@ final class StandInServices {
                 }
             }
         } catch (IOException e) {
-            DesktopLauncher.warn("the stand-in world is gone (" + (process.isAlive() ? e.getMessage() : "exit code "
-                    + process.exitValue()) + ")");
+            sayGone(process.isAlive() ? e.getMessage() : "exit code " + process.exitValue());
             ticksLost = true;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
+    }
+
+    /**
+     * The launcher's account of its stand-in program ending: the fault itself, the game server and the web
+     * service gone, is the game's to say, one line naming the server it was connected to or asked.
+     */
+    private void sayGone(String how) {
+        DesktopLauncher.say("stand-in services: process " + process.pid() + " ended (" + how
+                + "); the stand-in world and web service are gone");
     }
 
     /**
