@@ -338,6 +338,20 @@ TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
         << said[0];
 }
 
+// A test that crosses JNI and draws, through the JVM harness, under a home of its own: the GL driver keeps no
+// cache there, nor does anything else of the test.
+TEST_F(RoadRun, TheJvmHarnessTestsWriteNothingUnderTheHome) {
+    const std::string home = m_dir.file("home");
+    fs::create_directories(home);
+    ClientRun drawing(GAME_LAUNCH_TESTS, {"--gtest_filter=LaunchTest.SecondStartDrawsTheSameFrameOnANewSurface"},
+                      m_dir.file("harness.log"),
+                      {"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache",
+                       "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"});
+    EXPECT_EQ(drawing.waitForExit(seconds(120)), 0) << drawing.output();
+    EXPECT_NE(drawing.output().find("[  PASSED  ] 1 test"), std::string::npos) << drawing.output();
+    EXPECT_EQ(filesUnder(home), std::vector<std::string>{}) << "the test wrote into the home folder";
+}
+
 TEST_F(RoadRun, TheRunCommandListsEveryOptionAndRefusesAMistypedOneBeforeBuilding) {
     const std::string script = std::string(GAME_SOURCE_DIR) + "/scripts/run";
     ClientRun help(script, {"--help"}, m_dir.file("help.txt"));
