@@ -3,6 +3,7 @@
 // it cannot write or that fills up during the game scene, and a web service
 // that never answers while a stop is asked for.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -320,4 +321,28 @@ TEST(LauncherRoot, ASettingsFileThatCannotBeWrittenIsOneLineForTheWholeRun) {
     const std::vector<std::string> said = faultLines(text);
     ASSERT_EQ(said.size(), 1u) << text;
     EXPECT_EQ(said[0], "cannot write " + settings + ": Read-only file system");
+}
+
+// A crash of the launcher's VM writes its report into the run root, not into the folder the run was started
+// in.
+TEST(LauncherRoot, TheVmsCrashReportGoesIntoTheRunRoot) {
+    testsupport::TempDir dir;
+    const std::string root = dir.file("root");
+    const fs::path started = fs::current_path();
+    std::vector<std::string> before;
+    for (const fs::directory_entry& entry : fs::directory_iterator(started))
+        before.push_back(entry.path().filename().string());
+    ClientRun run(GAME_RUN_CLIENT, {"--root", root, "--headless", "--seconds", "120"}, dir.file("run.log"));
+    ASSERT_TRUE(run.waitFor("launcher: running", seconds(100))) << run.output();
+    run.signal(SIGSEGV);
+    EXPECT_NE(run.waitForExit(seconds(60)), 0) << run.output();
+    std::size_t reports = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root))
+        if (entry.path().filename().string().rfind("hs_err_pid", 0) == 0)
+            ++reports;
+    EXPECT_EQ(reports, 1u) << run.output();
+    std::vector<std::string> after;
+    for (const fs::directory_entry& entry : fs::directory_iterator(started))
+        after.push_back(entry.path().filename().string());
+    EXPECT_EQ(after, before) << "the crash wrote into the working folder";
 }

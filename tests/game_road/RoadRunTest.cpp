@@ -343,7 +343,8 @@ TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
 TEST_F(RoadRun, TheJvmHarnessTestsWriteNothingUnderTheHome) {
     const std::string home = m_dir.file("home");
     fs::create_directories(home);
-    ClientRun drawing(GAME_LAUNCH_TESTS, {"--gtest_filter=LaunchTest.SecondStartDrawsTheSameFrameOnANewSurface"},
+    ClientRun drawing(GAME_LAUNCH_TESTS,
+                      {"--gtest_filter=LaunchTest.SecondStartDrawsTheSameFrameOnANewSurface"},
                       m_dir.file("harness.log"),
                       {"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache",
                        "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"});
