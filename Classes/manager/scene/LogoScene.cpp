@@ -190,9 +190,6 @@ void LogoScene::autoJump() {
 }
 
 void LogoScene::autoJumpCheckScene(engine::Node* /*node*/) {
-    // A start-up that failed stays on its message: the check scene would only fail again on what is missing.
-    if (!startupFailure().empty())
-        return;
     CustomAudio::shareCustomAudio()->stopAndDisOpenSceneMusic();
     removeAllChildrenWithCleanup(true);
     m_pFirstLogo = nullptr;

@@ -155,7 +155,7 @@ public final class DesktopLauncher {
         } else if (!options.noScript) {
             // The road's taps need the stand-in world behind the stand-in package; a package of one's own is
             // driven by hand.
-            say("script: off with --assets (no stand-in services); standard input takes tap X Y, back and quit");
+            say("script: off with --assets (no stand-in world behind the package); standard input drives the run");
         }
         HostState.set(HostState.SD_PATH, storage.getAbsolutePath());
         HostState.set(HostState.APP_PATH, app.getAbsolutePath());
@@ -371,7 +371,9 @@ public final class DesktopLauncher {
             // the same either way.
             boolean drawn = !offscreen || options.drawEvery > 0 && frames % options.drawEvery == 0;
             if (!drawn) {
-                double after = (stepped + (steps ? 1 : 0)) / 60.0;
+                // Counted as a step even while the director pauses: the answer that starts it again may come in
+                // this frame, and a frame that turns out to step and to be saved must have been drawn.
+                double after = (stepped + 1) / 60.0;
                 drawn = options.screenshot != null && !endAsked && !shotTaken && after >= nextShot
                         || pictures != null && !endAsked && pictures.dueBy(after) || input.wantsDrawnFrame();
             }
