@@ -1,13 +1,19 @@
 // The library's exports to the host: the load hook and the natives of the
 // host's renderer class (com.vkrm.engine.GameRenderer). They all run on the
 // host's render thread, which is the engine's GL thread.
+#include <fcntl.h>
 #include <jni.h>
 #include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -213,13 +219,68 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, 
     engine::Application::getInstance()->run();
 }
 
+namespace {
+
+// The driver's cache index: a count of bytes, then 65,536 keys of 20 bytes.
+constexpr off_t kDriverCacheIndexBytes = 8 + 65536 * 20;
+
+// Makes the driver's cache in `folder` safe on a disk that fills up during the run. The driver maps the
+// cache's index file into memory; made by the driver, the file is sparse, and a page of it touched for the
+// first time on a full disk cannot be backed, which kills the process (SIGBUS). So the index is made here
+// with every byte of it allocated (an index the driver made already keeps its size and content), and the
+// cache's 256 sub-folders are made too: on a full disk the driver's writes of new entries then fail, which it
+// passes over quietly, where a sub-folder it cannot make would be said on the log for each one. Answers what
+// went wrong, naming the file, or "" once the cache is ready.
+std::string prepareDriverCache(const std::string& folder) {
+    const std::string cache = folder + "/mesa_shader_cache";
+    std::vector<std::string> folders = {folder, cache};
+    for (int i = 0; i < 256; ++i) {
+        char name[4];
+        std::snprintf(name, sizeof name, "%02x", i);
+        folders.push_back(cache + "/" + name);
+    }
+    for (const std::string& path : folders) {
+        std::error_code ec;
+        std::filesystem::create_directory(path, ec);
+        if (std::filesystem::is_directory(path))
+            continue;
+        return "cannot create the folder " + path + ": " +
+               (std::filesystem::exists(path) ? std::string("a file of that name is in the way")
+                : ec                          ? ec.message()
+                                              : std::string("it is not there"));
+    }
+    const std::string index = cache + "/index";
+    const int fd = ::open(index.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return "cannot write " + index + ": " + std::strerror(errno);
+    struct stat st {};
+    const off_t size = ::fstat(fd, &st) == 0 && st.st_size > 0 ? st.st_size : kDriverCacheIndexBytes;
+    const int error = ::posix_fallocate(fd, 0, size);
+    ::close(fd);
+    if (error != 0)
+        return "cannot write " + index + ": " + std::strerror(error);
+    return "";
+}
+
+} // namespace
+
 // The GL driver keeps a disk cache of the shaders it compiles, by default under the user's home; the host
-// gives it a folder of its own. The driver reads the variable when the display opens. A cache the user has
-// chosen already stays.
-JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_setDriverCache(JNIEnv* env, jclass, jstring folder) {
+// gives it a folder of its own, which keeps the first frames of a later run fast (the game scene's first
+// frame takes a fraction of the time). The driver reads the variables when the display opens. A cache the
+// user has chosen (or turned off) already stays as it is. A folder that cannot hold the cache safely turns it
+// off for the run: the answer says why, or is null.
+JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_setDriverCache(JNIEnv* env, jclass,
+                                                                           jstring folder) {
     const std::string path = engine::jni::toString(env, folder);
-    if (!path.empty())
-        ::setenv("MESA_SHADER_CACHE_DIR", path.c_str(), 0);
+    if (path.empty() || std::getenv("MESA_SHADER_CACHE_DIR") || std::getenv("MESA_SHADER_CACHE_DISABLE"))
+        return nullptr;
+    const std::string fault = prepareDriverCache(path);
+    if (!fault.empty()) {
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+        return env->NewStringUTF(fault.c_str());
+    }
+    ::setenv("MESA_SHADER_CACHE_DIR", path.c_str(), 1);
+    return nullptr;
 }
 
 JNIEXPORT jstring JNICALL Java_com_vkrm_engine_GameRenderer_openDisplay(JNIEnv* env, jclass, jint width,
@@ -270,7 +331,9 @@ JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_isAnimating(JNIEnv*
     return director->isAnimating() && !director->isEnded() ? JNI_TRUE : JNI_FALSE;
 }
 
-JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
+// True when the game advanced by a step in this frame: the host counts the run's time in these, whatever
+// paused the director (the platform login) or ended it (the teardown frame) meanwhile.
+JNIEXPORT jboolean JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) {
     engine::Director* director = engine::Director::getInstance();
     // A director made anew (after a teardown) keeps the fixed step.
     if (g_fixedStep && director->getFrameClock() != g_fixedStep.get())
@@ -292,7 +355,9 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) 
     // stops the animation and its answer, posted from the host's thread, is what starts it again.
     if (!director->isAnimating() && !director->isEnded())
         engine::PostQueue::instance().drain();
+    const unsigned long framesBefore = director->getTotalFrames();
     director->mainLoop();
+    const bool stepped = director->getTotalFrames() != framesBefore;
     logStage();
     // A burst of error reports that ended in the last frame says how many of it were held back.
     engine::ReportThrottle::writeEndedBursts();
@@ -303,6 +368,7 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_frame(JNIEnv*, jclass) 
         g_lastStage = nullptr;
         engine::PixelDisplay::getInstance().close();
     }
+    return stepped ? JNI_TRUE : JNI_FALSE;
 }
 
 JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_pause(JNIEnv*, jclass) {

@@ -554,9 +554,15 @@ void NetManager::onPaymentOrderAnswered(engine::HttpResponse* response) {
     // A refusal is said once, by its kind; the answer's texts stay out of the log.
     if (!response->isSucceeded()) {
         const std::string error = response->getErrorText();
-        engine::logAt(engine::LogLevel::Warning,
-                      "payment order: the payment service did not answer (status %ld%s%s)",
-                      response->getResponseCode(), error.empty() ? "" : ", ", error.c_str());
+        // A status of its own with nothing gone wrong on the way is the service's answer: a refusal.
+        if (error.empty() && response->getResponseCode() >= 100)
+            engine::logAt(engine::LogLevel::Warning,
+                          "payment order: the payment service refused the order (status %ld)",
+                          response->getResponseCode());
+        else
+            engine::logAt(engine::LogLevel::Warning,
+                          "payment order: the payment service did not answer (status %ld%s%s)",
+                          response->getResponseCode(), error.empty() ? "" : ", ", error.c_str());
     } else if (!read) {
         engine::logAt(
             engine::LogLevel::Warning,

@@ -111,8 +111,12 @@ int removeLeftoverTemporaries(const std::string& path) {
 }
 
 bool writeDiskFile(const std::string& path, const void* data, unsigned long size) {
-    if (path.empty() || isDiskFolder(path))
+    if (path.empty())
         return false;
+    if (isDiskFolder(path)) {
+        writeFailed(path, EISDIR);
+        return false;
+    }
     // A relative path would land wherever the process was started from.
     if (path[0] != '/') {
         logAt(LogLevel::Warning, "cannot write %s: the path is not absolute (no storage root is set)",

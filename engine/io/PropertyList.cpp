@@ -284,11 +284,9 @@ bool PropertyList::writeToFile(const Dictionary* dictionary, const std::string& 
         errorLog("property list %s not written", path.c_str());
         return false;
     }
-    if (!writeDiskFile(path, xml.data(), xml.size())) {
-        errorLog("property list %s cannot be written", path.c_str());
-        return false;
-    }
-    return true;
+    // A write that fails says why itself, once for the file until a write of it succeeds again: a save
+    // retried at every change of a read-only or full disk's file is not a line each time.
+    return writeDiskFile(path, xml.data(), xml.size());
 }
 
 } // namespace engine

@@ -353,7 +353,7 @@ TEST_F(WebServiceTest, PaymentOrderAnswerRaises473) {
          R"({"ret":0,"orderID":"ORD-12"})",
          true,
          {{0, 0, 0, 0}, ""},
-         "payment order: the payment service did not answer (status 500"},
+         "payment order: the payment service refused the order (status 500)"},
         {"malformed",
          200,
          "order:ORD-11",

@@ -67,8 +67,12 @@ int ClientRun::waitForExit(std::chrono::seconds limit) {
 }
 
 void ClientRun::terminate() const {
+    signal(SIGTERM);
+}
+
+void ClientRun::signal(int number) const {
     if (m_pid > 0)
-        kill(m_pid, SIGTERM);
+        kill(m_pid, number);
 }
 
 long numberAfter(const std::string& text, const std::string& label) {

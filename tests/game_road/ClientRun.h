@@ -29,6 +29,8 @@ public:
     int waitForExit(std::chrono::seconds limit);
     // Asks the run to stop, as Ctrl-C does.
     void terminate() const;
+    // Sends the run a signal of another kind.
+    void signal(int number) const;
 
 private:
     std::string m_output;

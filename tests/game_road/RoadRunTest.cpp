@@ -208,13 +208,23 @@ TEST_F(RoadRun, SaysWhenTheWorldGoesAwayInTheGameScene) {
     ASSERT_NE(at, std::string::npos) << text;
     const std::string address = text.substr(at + 12, text.find(',', at) - at - 12);
     ASSERT_TRUE(run->waitFor("game server " + address + ": the ", seconds(30))) << run->output();
+    EXPECT_TRUE(run->waitFor("launcher: stand-in services: process " + std::to_string(world) + " ended (",
+                             seconds(30)))
+        << run->output();
+    run->terminate();
+    EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();
+    // The world going is one line: the game's, naming its server. The launcher only gives its account.
     const std::string lost = run->output();
     EXPECT_TRUE(lost.find(address + ": the server closed the connection") != std::string::npos ||
                 lost.find(address + ": the connection broke") != std::string::npos)
         << lost;
-    EXPECT_TRUE(run->waitFor("launcher: warning: the stand-in world is gone", seconds(30))) << run->output();
-    run->terminate();
-    EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();
+    std::size_t said = 0;
+    for (const std::string& line : linesOf(lost))
+        if (line.find(address) != std::string::npos && !startsWith(line, "launcher: ") &&
+            !startsWith(line, "stand-in world: "))
+            ++said;
+    EXPECT_EQ(said, 1u) << lost;
+    EXPECT_EQ(lost.find("launcher: warning: "), std::string::npos) << lost;
 }
 
 TEST_F(RoadRun, NamesARefusedGameServerAndAWebServiceThatAnswersNonsense) {
@@ -248,24 +258,56 @@ TEST_F(RoadRun, APackageWithoutItsStartPackFailsTheRunInOneLineWhateverTheTimeLi
     const struct {
         const char* package;
         const char* fault;
+        std::vector<const char*> limits;
     } kPackages[] = {
-        {"no-such-folder", "the package folder "},
-        {"empty-package", "the start pack high/logo.db is missing"},
+        {"no-such-folder", "the package folder ", {"2", "10"}},
+        {"empty-package", "the start pack high/logo.db is missing", {"2", "10"}},
     };
     for (const auto& row : kPackages)
-        for (const char* limit : {"2", "10"}) {
+        for (const char* limit : row.limits) {
             const std::string name = std::string(row.package) + "-" + limit;
             auto run = client(name, {"--headless", "--assets", m_dir.file(row.package), "--seconds", limit});
             EXPECT_EQ(run->waitForExit(seconds(120)), 4) << name << "\n" << run->output();
-            // Beside the launcher's account of its own steps, the one line that says what is wrong.
+            // Beside the launcher's account of its own steps and the stages, the one line that says what is
+            // wrong.
             std::vector<std::string> said;
             for (const std::string& line : linesOf(run->output()))
-                if (!startsWith(line, "launcher: ") || startsWith(line, "launcher: warning: "))
+                if ((!startsWith(line, "launcher: ") && !startsWith(line, "stage: ")) ||
+                    startsWith(line, "launcher: warning: "))
                     said.push_back(line);
             ASSERT_EQ(said.size(), 1u) << name << "\n" << run->output();
             EXPECT_NE(said[0].find(row.fault), std::string::npos) << name << "\n" << said[0];
+            // A package of one's own has no stand-in world behind it for the road's taps: said at the start.
+            if (fs::is_directory(m_dir.file(row.package))) {
+                EXPECT_NE(run->output().find("launcher: script: off with --assets"), std::string::npos)
+                    << run->output();
+            }
         }
     EXPECT_FALSE(fs::exists(m_dir.file("no-such-folder"))) << "a package folder given is not made";
+}
+
+// Offscreen, --seconds N is N x 60 frames of the game, however many frames the platform login held the game
+// for and whatever frame the teardown takes.
+TEST_F(RoadRun, StopsAfterExactlyTheFramesOfItsSeconds) {
+    const struct {
+        const char* seconds;
+        const char* frames;
+    } kRuns[] = {{"0.5", "30"}, {"6", "360"}};
+    std::vector<std::unique_ptr<ClientRun>> runs;
+    for (const auto& row : kRuns)
+        runs.push_back(
+            client(std::string("seconds-") + row.seconds, {"--headless", "--seconds", row.seconds}));
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(kRuns[i].seconds);
+        EXPECT_EQ(runs[i]->waitForExit(seconds(200)), 0) << runs[i]->output();
+        const std::string text = runs[i]->output();
+        EXPECT_NE(
+            text.find(std::string("launcher: stopped (time is up after ") + kRuns[i].frames + " frames)"),
+            std::string::npos)
+            << text;
+    }
+    // The longer run's time holds the platform login's pause.
+    EXPECT_NE(runs[1]->output().find("launcher: script: tap login"), std::string::npos) << runs[1]->output();
 }
 
 TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
@@ -279,7 +321,32 @@ TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {
 
     auto at = client("at", {"--headless", "--screenshot", m_dir.file("a-file/shot.png"), "--at", "0.2"});
     EXPECT_EQ(at->waitForExit(seconds(60)), 1) << at->output();
-    EXPECT_NE(at->output().find("could not be saved"), std::string::npos) << at->output();
+    EXPECT_NE(at->output().find("launcher: stopped (the screenshot could not be saved"), std::string::npos)
+        << at->output();
+    // One line says why, naming the file.
+    std::vector<std::string> said;
+    for (const std::string& line : linesOf(at->output()))
+        if (line.find("shot.png") != std::string::npos && !startsWith(line, "launcher: stopped"))
+            said.push_back(line);
+    ASSERT_EQ(said.size(), 1u) << at->output();
+    EXPECT_NE(said[0].find("cannot open '" + m_dir.file("a-file/shot.png") + "' for writing"),
+              std::string::npos)
+        << said[0];
+}
+
+// A test that crosses JNI and draws, through the JVM harness, under a home of its own: the GL driver keeps no
+// cache there, nor does anything else of the test.
+TEST_F(RoadRun, TheJvmHarnessTestsWriteNothingUnderTheHome) {
+    const std::string home = m_dir.file("home");
+    fs::create_directories(home);
+    ClientRun drawing(GAME_LAUNCH_TESTS,
+                      {"--gtest_filter=LaunchTest.SecondStartDrawsTheSameFrameOnANewSurface"},
+                      m_dir.file("harness.log"),
+                      {"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache",
+                       "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0"});
+    EXPECT_EQ(drawing.waitForExit(seconds(120)), 0) << drawing.output();
+    EXPECT_NE(drawing.output().find("[  PASSED  ] 1 test"), std::string::npos) << drawing.output();
+    EXPECT_EQ(filesUnder(home), std::vector<std::string>{}) << "the test wrote into the home folder";
 }
 
 TEST_F(RoadRun, TheRunCommandListsEveryOptionAndRefusesAMistypedOneBeforeBuilding) {

@@ -136,6 +136,7 @@ TEST_F(StoredSettingsTest, ASaveThatKeepsFailingSaysSoOnceUntilItIsWrittenAgain)
         EXPECT_FALSE(settings().flush());
     }
     EXPECT_EQ(cap.count("cannot write " + tmp.file("gone/")), 1u);
+    EXPECT_EQ(cap.lines().size(), 1u) << "twenty saves that fail are one line";
     tmp.write("gone/.keep", "");
     EXPECT_TRUE(settings().flush());
     std::remove(tmp.file("gone/.keep").c_str());

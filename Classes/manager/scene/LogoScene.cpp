@@ -176,7 +176,8 @@ void LogoScene::CopyZpkRes() {
 
     const std::string package = files.fullPathForFilename("package.db");
     if (!files.openZpkFile(package, false) && !files.openZpkFile(package, true)) {
-        logPackError(package);
+        // The start-up failure's line says it; the pack's own is a debug line, as for the start pack.
+        engine::log("load zpk error ! Path = %s", package.c_str());
         reportStartupFailure("the pack high/package.db is missing or cannot be read (" + package +
                                  "); is the disk full or the package incomplete?",
                              false);

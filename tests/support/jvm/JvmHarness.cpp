@@ -1,5 +1,6 @@
 #include "support/jvm/JvmHarness.h"
 
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
 
@@ -13,6 +14,16 @@ const char* const kHostState = "com/vkrm/platform/HostState";
 
 JavaVM* g_vm = nullptr;
 std::once_flag g_started;
+
+// The GL driver keeps a disk cache of the shaders it compiles, under the user's home unless told otherwise.
+// The tests that cross JNI draw too (the game's display, the launcher's natives): they run the driver without
+// it, as the launcher does, so nothing of theirs is written under the home. Set when the harness loads,
+// before any test opens a display.
+const bool g_driverCacheOff = [] {
+    if (!std::getenv("MESA_SHADER_CACHE_DIR"))
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    return true;
+}();
 
 // Frees every local reference a harness call makes: the main thread has no Java frame that would.
 class Frame {

@@ -6,6 +6,7 @@ import java.io.File;
 import java.io.IOException;
 import java.io.InputStream;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.Files;
 import java.util.concurrent.CountDownLatch;
 import java.util.concurrent.TimeUnit;
 import java.util.concurrent.atomic.AtomicBoolean;
@@ -86,20 +87,31 @@ public final class DesktopLauncher {
             return;
         }
 
-        if (!options.root.isDirectory() && !options.root.mkdirs()) {
-            System.err.println("launcher: cannot create " + options.root);
-            System.exit(1);
+        String rootFault = createFolder(options.root);
+        if (rootFault != null) {
+            warn("start-up failed: " + rootFault);
+            exitEarly(EXIT_STARTUP_FAILED, null, null);
+            return;
         }
         final RunRootLock rootLock;
         try {
             rootLock = RunRootLock.take(options.root);
-        } catch (IOException e) {
+        } catch (RunRootLock.InUse e) {
             System.err.println("launcher: " + e.getMessage());
-            System.exit(e instanceof RunRootLock.InUse ? EXIT_ROOT_IN_USE : 1);
+            exitEarly(EXIT_ROOT_IN_USE, null, null);
+            return;
+        } catch (IOException e) {
+            // A full disk or a read-only root: the lock file is the first thing the run writes.
+            warn("start-up failed: " + e.getMessage());
+            exitEarly(EXIT_STARTUP_FAILED, null, null);
             return;
         }
         if (rootLock.previousHolder > 0) {
-            say("run root: took over the lock of process " + rootLock.previousHolder + ", which is gone");
+            say("run root: took over the lock of process " + rootLock.previousHolder
+                    + (rootLock.previousHolderAlive()
+                            ? ", which left it without stopping cleanly (its process id now belongs to another"
+                                    + " process)"
+                            : ", which is gone"));
         }
 
         File storage = new File(options.root, "sdcard");
@@ -110,14 +122,16 @@ public final class DesktopLauncher {
         // A package the user names is used as it is: a missing one is not made, it fails the start.
         if (options.assets != null && !assets.isDirectory()) {
             warn("start-up failed: the package folder " + assets.getAbsolutePath() + " does not exist");
-            rootLock.release();
-            System.exit(EXIT_STARTUP_FAILED);
+            exitEarly(EXIT_STARTUP_FAILED, rootLock, null);
             return;
         }
-        for (File folder : new File[] {storage, writable, app, cache, assets}) {
-            if (!folder.isDirectory() && !folder.mkdirs()) {
-                System.err.println("launcher: cannot create " + folder);
-                System.exit(1);
+        // The shader cache's folder is the driver cache's own (below): one it cannot have only turns it off.
+        for (File folder : new File[] {storage, writable, app, assets}) {
+            String fault = createFolder(folder);
+            if (fault != null) {
+                warn("start-up failed: " + fault);
+                exitEarly(EXIT_STARTUP_FAILED, rootLock, null);
+                return;
             }
         }
         // The stand-in device's platform login succeeds with a session and a user of its own.
@@ -128,12 +142,20 @@ public final class DesktopLauncher {
         if (options.assets == null) {
             try {
                 prepareDefault(options, assets, services);
+            } catch (StandInServices.NotStarted e) {
+                warn(e.getMessage());
+                exitEarly(1, rootLock, services);
+                return;
             } catch (IOException e) {
-                System.err.println("launcher: " + e.getMessage());
-                services.stop();
-                System.exit(1);
+                // The package's copy or its services file: a run root the run cannot write.
+                warn("start-up failed: " + e.getMessage());
+                exitEarly(EXIT_STARTUP_FAILED, rootLock, services);
                 return;
             }
+        } else if (!options.noScript) {
+            // The road's taps need the stand-in world behind the stand-in package; a package of one's own is
+            // driven by hand.
+            say("script: off with --assets (no stand-in world behind the package); standard input drives the run");
         }
         HostState.set(HostState.SD_PATH, storage.getAbsolutePath());
         HostState.set(HostState.APP_PATH, app.getAbsolutePath());
@@ -141,9 +163,8 @@ public final class DesktopLauncher {
         try {
             System.load(new File(options.library).getAbsolutePath());
         } catch (UnsatisfiedLinkError e) {
-            System.err.println("launcher: cannot load " + options.library + ": " + e.getMessage());
-            services.stop();
-            System.exit(1);
+            warn("cannot load " + options.library + ": " + e.getMessage());
+            exitEarly(1, rootLock, services);
             return;
         }
 
@@ -170,7 +191,10 @@ public final class DesktopLauncher {
         say("starting " + WIDTH + "x" + HEIGHT + ", storage " + storage.getAbsolutePath() + ", package "
                 + assets.getAbsolutePath());
         // Read when the display opens: the GL driver's compiled shaders stay under the run root.
-        GameRenderer.setDriverCache(cache.getAbsolutePath());
+        String cacheFault = GameRenderer.setDriverCache(cache.getAbsolutePath());
+        if (cacheFault != null) {
+            warn("shader cache: off for this run (" + cacheFault + ")");
+        }
         String display = GameRenderer.openDisplay(WIDTH, HEIGHT, options.headless);
         say("drawing: " + display);
         GameRenderer.setFolders(withSlash(assets), withSlash(writable));
@@ -187,7 +211,7 @@ public final class DesktopLauncher {
         input.readStandardInput();
         Outcome outcome;
         try {
-            outcome = run(options, offscreen, input, services);
+            outcome = run(options, offscreen, input, services, new DiskWatch(options.root));
             say("stopped (" + outcome.reason + ")");
         } finally {
             services.stop();
@@ -197,6 +221,59 @@ public final class DesktopLauncher {
         if (outcome.code != 0) {
             System.out.flush();
             System.exit(outcome.code);
+        }
+    }
+
+    /**
+     * Ends a launcher that stops before its run: the stand-in services it started are stopped and the run root
+     * is given back, so the lock names no process of a launcher that stopped as it should.
+     */
+    private static void exitEarly(int code, RunRootLock lock, StandInServices services) {
+        if (services != null) {
+            services.stop();
+        }
+        if (lock != null) {
+            lock.release();
+        }
+        System.out.flush();
+        System.exit(code);
+    }
+
+    /** Makes a folder of the run (and its parents); null once it is there, else what went wrong, naming it. */
+    private static String createFolder(File folder) {
+        if (folder.isDirectory()) {
+            return null;
+        }
+        try {
+            Files.createDirectories(folder.toPath());
+            return null;
+        } catch (IOException e) {
+            return "cannot create the folder " + folder.getAbsolutePath() + ": " + RunRootLock.reason(e);
+        }
+    }
+
+    /**
+     * Says it once when the run root's disk fills up: the game goes on (the GL driver keeps no cache there
+     * that a full disk could break), and a save it cannot write now is written again with its next save.
+     */
+    private static final class DiskWatch {
+        // Once a second of frames.
+        static final long EVERY_FRAMES = 60;
+        private final File root;
+        private boolean full;
+
+        DiskWatch(File root) {
+            this.root = root;
+        }
+
+        void check() {
+            // No space to tell (0) also comes from a root that is gone; that is not a full disk.
+            boolean now = root.getUsableSpace() == 0 && root.isDirectory();
+            if (now && !full) {
+                warn("the disk of the run root " + root.getAbsolutePath() + " is full (No space left on device);"
+                        + " the game goes on, and what it cannot save now it saves again once there is room");
+            }
+            full = now;
         }
     }
 
@@ -224,7 +301,8 @@ public final class DesktopLauncher {
      * (1/60 s each): the seconds of --seconds, --at and --every count frames, so they fall on the same frames
      * however fast the machine draws; in a window they are the clock's.
      */
-    private static Outcome run(Options options, boolean offscreen, InputCommands input, StandInServices services) {
+    private static Outcome run(Options options, boolean offscreen, InputCommands input, StandInServices services,
+            DiskWatch disk) {
         final long start = System.nanoTime();
         String reason = "the game ended";
         int code = 0;
@@ -237,7 +315,7 @@ public final class DesktopLauncher {
         double nextShot = options.every > 0 ? 0 : Math.max(0, options.at);
         long frames = 0;
         long failureShown = -1;
-        // Offscreen, the run's time: the frames the director ran (it pauses while the platform login is
+        // The frames the game ran: offscreen, the run's time (the director pauses while the platform login is
         // answered, however long that takes).
         long stepped = 0;
         long next = start;
@@ -293,7 +371,9 @@ public final class DesktopLauncher {
             // the same either way.
             boolean drawn = !offscreen || options.drawEvery > 0 && frames % options.drawEvery == 0;
             if (!drawn) {
-                double after = (stepped + (steps ? 1 : 0)) / 60.0;
+                // Counted as a step even while the director pauses: the answer that starts it again may come in
+                // this frame, and a frame that turns out to step and to be saved must have been drawn.
+                double after = (stepped + 1) / 60.0;
                 drawn = options.screenshot != null && !endAsked && !shotTaken && after >= nextShot
                         || pictures != null && !endAsked && pictures.dueBy(after) || input.wantsDrawnFrame();
             }
@@ -305,10 +385,15 @@ public final class DesktopLauncher {
             if (steps) {
                 services.tick();
             }
-            GameRenderer.frame();
+            // The run's time is the steps the game made: a frame that the platform login's pause or the
+            // teardown took is none, and a frame whose queued answer started the director again is one.
+            boolean advanced = GameRenderer.frame();
+            if (advanced && !steps) {
+                services.tick();
+            }
             input.frameDrawn(drawn);
             frames++;
-            if (steps) {
+            if (advanced) {
                 stepped++;
             }
             elapsed = offscreen ? stepped / 60.0 : (System.nanoTime() - start) / 1e9;
@@ -318,8 +403,8 @@ public final class DesktopLauncher {
                     GameRenderer.screenshot(new File(options.screenshot, name).getPath());
                     nextShot += options.every;
                 } else {
+                    // The game's line says why, naming the file; the run ends with the code that says so.
                     if (!GameRenderer.screenshot(options.screenshot)) {
-                        warn("screenshot: " + options.screenshot + " could not be saved");
                         code = EXIT_SCREENSHOT_FAILED;
                     }
                     shotTaken = true;
@@ -327,6 +412,9 @@ public final class DesktopLauncher {
             }
             if (pictures != null && !endAsked) {
                 pictures.frameDrawn(elapsed, GameRenderer.stage(), input.screen());
+            }
+            if (frames % DiskWatch.EVERY_FRAMES == 0) {
+                disk.check();
             }
             if (drawn && !GameRenderer.present()) {
                 windowClosed = true;
@@ -339,7 +427,8 @@ public final class DesktopLauncher {
                 next = System.nanoTime(); // behind: do not rush to catch up
             }
         }
-        return new Outcome(reason + " after " + frames + " frames", code);
+        // Said in the game's frames: a run of --seconds N offscreen ends after N x 60 of them.
+        return new Outcome(reason + " after " + stepped + " frames", code);
     }
 
     /**
@@ -549,7 +638,7 @@ public final class DesktopLauncher {
         }
     }
 
-    private static void say(String text) {
+    static void say(String text) {
         System.out.println("launcher: " + text);
         System.out.flush();
     }

@@ -23,10 +23,11 @@ public final class GameRenderer {
     /** Shows the engine's debug log too (on) or only its warnings and errors (off). */
     public static native void setVerbose(boolean on);
     /**
-     * Where the GL driver keeps its disk cache of compiled shaders (instead of the user's home); called before
-     * {@link #openDisplay}. A cache folder the environment names already is kept.
+     * Where the GL driver keeps its disk cache of compiled shaders (instead of the user's home), made safe for a
+     * disk that fills up; called before {@link #openDisplay}. A cache folder the environment names already is
+     * kept. Answers null, or why the folder cannot hold the cache (the run then goes on without it).
      */
-    public static native void setDriverCache(String folder);
+    public static native String setDriverCache(String folder);
 
     /**
      * Opens the pixel output before {@link #start}: a window when a display exists (unless headless), else an
@@ -68,8 +69,8 @@ public final class GameRenderer {
     /** What the game holds in memory: its heap in use and the texture cache's pixels, as one line. */
     public static native String memoryInUse();
 
-    /** Runs one frame of the engine. */
-    public static native void frame();
+    /** Runs one frame of the engine; true when the game advanced by a step in it. */
+    public static native boolean frame();
 
     /** Asks the engine to end: the next frame ends the director and tears the game down. */
     public static native void end();

@@ -7,6 +7,10 @@ import java.nio.channels.FileChannel;
 import java.nio.channels.FileLock;
 import java.nio.channels.OverlappingFileLockException;
 import java.nio.charset.StandardCharsets;
+import java.nio.file.AccessDeniedException;
+import java.nio.file.FileAlreadyExistsException;
+import java.nio.file.FileSystemException;
+import java.nio.file.NoSuchFileException;
 import java.nio.file.StandardOpenOption;
 
 /**
@@ -41,11 +45,28 @@ final class RunRootLock {
         }
     }
 
-    /** Takes the root's lock for this process, or throws {@link InUse} naming the holder. */
+    /** The lock file could not be opened or written: the message names the file and the system's reason. */
+    static final class Unwritable extends IOException {
+        private static final long serialVersionUID = 1L;
+
+        Unwritable(File file, IOException cause) {
+            super("cannot write " + file.getAbsolutePath() + ": " + reason(cause), cause);
+        }
+    }
+
+    /**
+     * Takes the root's lock for this process, or throws {@link InUse} naming the holder, or {@link Unwritable}
+     * when the lock file cannot be written (a full disk, a read-only root).
+     */
     static RunRootLock take(File root) throws IOException {
         File file = new File(root, FILE_NAME);
-        FileChannel channel = FileChannel.open(file.toPath(), StandardOpenOption.CREATE, StandardOpenOption.READ,
-                StandardOpenOption.WRITE);
+        FileChannel channel;
+        try {
+            channel = FileChannel.open(file.toPath(), StandardOpenOption.CREATE, StandardOpenOption.READ,
+                    StandardOpenOption.WRITE);
+        } catch (IOException e) {
+            throw new Unwritable(file, e);
+        }
         try {
             long named = readHolder(channel);
             FileLock lock;
@@ -59,9 +80,13 @@ final class RunRootLock {
                 throw new InUse(root, named);
             }
             long self = ProcessHandle.current().pid();
-            channel.truncate(0);
-            channel.write(ByteBuffer.wrap((self + "\n").getBytes(StandardCharsets.US_ASCII)), 0);
-            channel.force(false);
+            try {
+                channel.truncate(0);
+                channel.write(ByteBuffer.wrap((self + "\n").getBytes(StandardCharsets.US_ASCII)), 0);
+                channel.force(false);
+            } catch (IOException e) {
+                throw new Unwritable(file, e);
+            }
             return new RunRootLock(channel, lock, named > 0 && named != self ? named : -1);
         } catch (IOException | RuntimeException e) {
             if (channel.isOpen()) {
@@ -69,6 +94,31 @@ final class RunRootLock {
             }
             throw e;
         }
+    }
+
+    /**
+     * Whether the process the file named before is still alive: a launcher that died leaves its id, which the
+     * system may have given to another process since (that process does not hold the lock: this one took it).
+     */
+    boolean previousHolderAlive() {
+        return previousHolder > 0 && ProcessHandle.of(previousHolder).map(ProcessHandle::isAlive).orElse(false);
+    }
+
+    /** The system's reason for a failed file operation, without the file's name that some exceptions carry. */
+    static String reason(IOException e) {
+        if (e instanceof FileSystemException && ((FileSystemException) e).getReason() != null) {
+            return ((FileSystemException) e).getReason();
+        }
+        if (e instanceof FileAlreadyExistsException) {
+            return "a file of that name is in the way";
+        }
+        if (e instanceof AccessDeniedException) {
+            return "Permission denied";
+        }
+        if (e instanceof NoSuchFileException) {
+            return "No such file or directory";
+        }
+        return e.getMessage() != null ? e.getMessage() : e.getClass().getSimpleName();
     }
 
     private static long readHolder(FileChannel channel) throws IOException {

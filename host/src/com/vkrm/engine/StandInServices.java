@@ -42,6 +42,15 @@ final class StandInServices {
     String webService;
     String gameServer;
 
+    /** The stand-in program did not start or did not say its addresses. */
+    static final class NotStarted extends IOException {
+        private static final long serialVersionUID = 1L;
+
+        NotStarted(String message) {
+            super(message);
+        }
+    }
+
     /**
      * Starts the stand-in program; {@code gameServer} non-null makes it list that server, without a world.
      * Verbose, it also shows a line for each message and query it answers.
@@ -56,7 +65,12 @@ final class StandInServices {
         if (verbose) {
             command.add("--verbose");
         }
-        process = new ProcessBuilder(command).redirectErrorStream(true).start();
+        try {
+            process = new ProcessBuilder(command).redirectErrorStream(true).start();
+        } catch (IOException e) {
+            throw new NotStarted("the stand-in services did not start (" + program + ": " + RunRootLock.reason(e)
+                    + ")");
+        }
         // The program stops at the end of its input, so it never outlives this process.
         keepAlive = process.getOutputStream();
         final LinkedBlockingQueue<String> early = new LinkedBlockingQueue<>();
@@ -97,7 +111,7 @@ final class StandInServices {
             }
             if (line == null || line.isEmpty()) {
                 stop();
-                throw new IOException("the stand-in services did not start (" + program + ")");
+                throw new NotStarted("the stand-in services did not start (" + program + ")");
             }
             if (line.startsWith("web-service ")) {
                 webService = line.substring("web-service ".length());
@@ -123,7 +137,7 @@ final class StandInServices {
             keepAlive.flush();
             if (!awaitTick(tickLate ? LATE_TICK_WAIT_MILLIS : TICK_WAIT_MILLIS)) {
                 if (!process.isAlive()) {
-                    DesktopLauncher.warn("the stand-in world is gone (exit code " + process.exitValue() + ")");
+                    sayGone("exit code " + process.exitValue());
                     ticksLost = true;
                 } else if (!tickLate && !DesktopLauncher.stopping()) {
                     DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
@@ -131,12 +145,20 @@ final class StandInServices {
                 }
             }
         } catch (IOException e) {
-            DesktopLauncher.warn("the stand-in world is gone (" + (process.isAlive() ? e.getMessage() : "exit code "
-                    + process.exitValue()) + ")");
+            sayGone(process.isAlive() ? e.getMessage() : "exit code " + process.exitValue());
             ticksLost = true;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
         }
+    }
+
+    /**
+     * The launcher's account of its stand-in program ending: the fault itself, the game server and the web
+     * service gone, is the game's to say, one line naming the server it was connected to or asked.
+     */
+    private void sayGone(String how) {
+        DesktopLauncher.say("stand-in services: process " + process.pid() + " ended (" + how
+                + "); the stand-in world and web service are gone");
     }
 
     /**
@@ -183,17 +205,24 @@ final class StandInServices {
         process = null;
     }
 
-    /** Makes {@code target} a copy of the built package folder {@code source}; files of a past run are replaced. */
+    /**
+     * Makes {@code target} a copy of the built package folder {@code source}; files of a past run are replaced.
+     * A copy that fails (a full disk) says which file it could not write.
+     */
     static void preparePackage(File source, File target) throws IOException {
         final Path from = source.toPath();
         final Path to = target.toPath();
         try (Stream<Path> paths = Files.walk(from)) {
             for (Path path : (Iterable<Path>) paths::iterator) {
                 Path copy = to.resolve(from.relativize(path).toString());
-                if (Files.isDirectory(path)) {
-                    Files.createDirectories(copy);
-                } else {
-                    Files.copy(path, copy, StandardCopyOption.REPLACE_EXISTING);
+                try {
+                    if (Files.isDirectory(path)) {
+                        Files.createDirectories(copy);
+                    } else {
+                        Files.copy(path, copy, StandardCopyOption.REPLACE_EXISTING);
+                    }
+                } catch (IOException e) {
+                    throw new IOException("cannot write " + copy + ": " + RunRootLock.reason(e), e);
                 }
             }
         }
@@ -207,9 +236,6 @@ final class StandInServices {
     static void writeServicesFile(File packageFolder, String web) throws IOException {
         File file = new File(packageFolder, "config/services.plist");
         File folder = file.getParentFile();
-        if (!folder.isDirectory() && !folder.mkdirs()) {
-            throw new IOException("cannot create " + folder);
-        }
         String plist = String.join("\n",
                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
                 "<plist version=\"1.0\">",
@@ -221,7 +247,12 @@ final class StandInServices {
                 "</dict>",
                 "</plist>",
                 "");
-        Files.write(file.toPath(), plist.getBytes(StandardCharsets.UTF_8));
+        try {
+            Files.createDirectories(folder.toPath());
+            Files.write(file.toPath(), plist.getBytes(StandardCharsets.UTF_8));
+        } catch (IOException e) {
+            throw new IOException("cannot write " + file + ": " + RunRootLock.reason(e), e);
+        }
     }
 
     private static String xml(String text) {
