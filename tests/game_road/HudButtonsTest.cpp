@@ -127,7 +127,6 @@ const Awaiting kAwaitingTheirFix[] = {
     {"monthly card window", "a number without its caption"},
     {"guild cheering window", "a number without its caption"},
     {"recharge window", "a number without its caption"},
-    {"rankings window on the Guild board", "a row with nothing written on it"},
     {"chat window", "stands out of the panel it lies on"},
     {"chat window on its Whisper tab", "stands out of the panel it lies on"},
 };
