@@ -95,3 +95,9 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100014, 'LANGUAGE_BUYING_OWN', 'Your $1:'),
     (4919, 'LANGUAGE_BUYING_TOTAL', 'Total '),
     (100015, 'LANGUAGE_BUYING_SHORT', 'Not enough $1 for this purchase');
+
+-- The captions of the guild cheering's three options, over their numbers.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100328, 'LANGUAGE_FACTION_ENCOURAGE_SMALL', 'Small cheer'),
+    (100327, 'LANGUAGE_FACTION_ENCOURAGE_BIG', 'Big cheer'),
+    (100326, 'LANGUAGE_FACTION_ENCOURAGE_GRAND', 'Grand cheer');
