@@ -123,7 +123,6 @@ const Awaiting kAwaitingTheirFix[] = {
     {"rise order window", "a number without its caption"},
     // Found by the check beyond them, their mends to come.
     {"map window", "stands one letter a line"},
-    {"recharge window", "a number without its caption"},
     {"chat window", "stands out of the panel it lies on"},
     {"chat window on its Whisper tab", "stands out of the panel it lies on"},
 };
