@@ -101,3 +101,9 @@ INSERT INTO t_language_flash (id, f_text) VALUES
 -- A level after its number (the other player's level, a rise-order goal's requirement) and the word after
 -- a goal's requirement.
 INSERT INTO t_language_flash (id, f_text) VALUES (2965, ' Lv'), (100276, ' needed');
+
+-- The captions of the guild cheering's three options, over their numbers.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100328, 'LANGUAGE_FACTION_ENCOURAGE_SMALL', 'Small cheer'),
+    (100327, 'LANGUAGE_FACTION_ENCOURAGE_BIG', 'Big cheer'),
+    (100326, 'LANGUAGE_FACTION_ENCOURAGE_GRAND', 'Grand cheer');

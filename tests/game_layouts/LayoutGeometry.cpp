@@ -3,18 +3,26 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <typeinfo>
 
+#include "engine/graphics/Image.h"
 #include "engine/graphics/LabelFont.h"
 #include "engine/graphics/LabelTTF.h"
+#include "engine/graphics/LabelTTFEx.h"
 #include "engine/graphics/LabelText.h"
+#include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/FileUtils.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/ScrollView.h"
@@ -213,6 +221,19 @@ std::vector<engine::Texture2D*> buttonFaces() {
     return pictures;
 }
 
+// Whether `node` is `owner` or lies under it, or holds it.
+bool underOwner(const Node* node, const Node* owner) {
+    if (!owner)
+        return false;
+    for (const Node* at = node; at; at = at->getParent())
+        if (at == owner)
+            return true;
+    for (const Node* at = owner; at; at = at->getParent())
+        if (at == node)
+            return true;
+    return false;
+}
+
 class Walk {
 public:
     Walk(Node* root, const GeometryRules& rules)
@@ -234,10 +255,10 @@ public:
         if (larger && !m_scrolled)
             fault(root, "the window (" + boxText(m_window) + ") is larger than the frame");
         const Rect placed(m_offset, size);
-        if (m_sized && !fills && !larger && rules.keepClear.size.width > 0 &&
-            overlap(placed, rules.keepClear))
-            fault(root, "the window, centred at " + boxText(placed) + ", meets the head panel at " +
-                            boxText(rules.keepClear));
+        for (const ClearArea& area : rules.keepClear)
+            if (m_sized && !fills && !larger && area.box.size.width > 0 && overlap(placed, area.box))
+                fault(root, "the window, centred at " + boxText(placed) + ", meets " + area.name + " at " +
+                                boxText(area.box));
     }
 
     void visit(Node* node, const std::string& path) {
@@ -548,10 +569,12 @@ public:
             size.width >= rules.frame.width - kSlack && size.height >= rules.frame.height - kSlack;
         if (size.width > rules.frame.width + kSlack || size.height > rules.frame.height + kSlack)
             fault(root, "the window (" + boxText(m_worldWindow) + ") is larger than the frame");
-        else if (m_sized && !fills && rules.keepClear.size.width > 0 &&
-                 overlap(m_worldWindow, rules.keepClear))
-            fault(root, "the window, at " + boxText(m_worldWindow) + ", meets the head panel at " +
-                            boxText(rules.keepClear));
+        else
+            for (const ClearArea& area : rules.keepClear)
+                if (m_sized && !fills && area.box.size.width > 0 && !underOwner(root, area.owner) &&
+                    overlap(m_worldWindow, area.box))
+                    fault(root, "the window, at " + boxText(m_worldWindow) + ", meets " + area.name + " at " +
+                                    boxText(area.box));
     }
 
     void visitShown(Node* node, const std::string& path, const Rect* clip) {
@@ -639,7 +662,16 @@ private:
     }
 
     void placeShown(Node* node, const Rect& box, const std::string& path) {
-        if (m_sized && !inside(box, m_worldWindow))
+        // What a window filling the frame (the HUD) slides wholly out of the
+        // frame is put away, not cut; what stands across its edge is cut.
+        const Rect frame(Point(), m_rules.frame);
+        const bool fillsFrame = m_worldWindow.size.width >= m_rules.frame.width - kSlack &&
+                                m_worldWindow.size.height >= m_rules.frame.height - kSlack;
+        if (fillsFrame && box.size.width > 0 && !overlap(box, frame))
+            return;
+        if (fillsFrame && !inside(box, frame))
+            fault(node, "at " + boxText(box) + ", cut by the frame's edge", path);
+        else if (m_sized && !inside(box, m_worldWindow))
             fault(node, "at " + boxText(box) + ", outside the window (" + boxText(m_worldWindow) + ")", path);
         else if (!inside(box, Rect(Point(), m_rules.frame)))
             fault(node, "at " + boxText(box) + " on the screen, outside the frame", path);
@@ -648,12 +680,565 @@ private:
     Rect m_worldWindow;
 };
 
+// How opaque a picture is where it is drawn: the mean alpha over the middle
+// half of its part of the texture (a frame's hollow middle lets through what
+// lies under it), times the node's opacity. A texture without pixels of its
+// own is read from its picture file once; one that cannot be read counts
+// as opaque.
+float pictureAlpha(const engine::Sprite* sprite) {
+    engine::Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
+    if (!texture)
+        return 0;
+    static std::map<std::string, engine::Image> files;
+    engine::Image image;
+    const engine::Image* read = nullptr;
+    if (texture->hasPixels() || texture->hasPixelSource()) {
+        image.width = texture->getPixelsWide();
+        image.height = texture->getPixelsHigh();
+        image.pixels = texture->rgbaPixels();
+        read = &image;
+    } else if (!texture->getKey().empty()) {
+        auto found = files.find(texture->getKey());
+        if (found == files.end()) {
+            engine::Image decoded;
+            const std::vector<unsigned char> bytes =
+                engine::FileUtils::getInstance().getDataFromFile(texture->getKey());
+            std::string error;
+            if (bytes.empty() || !engine::decodeImage(bytes.data(), bytes.size(), &decoded, &error))
+                decoded = engine::Image();
+            found = files.emplace(texture->getKey(), std::move(decoded)).first;
+        }
+        read = &found->second;
+    }
+    const float opacity = float(sprite->getDisplayedOpacity()) / 255;
+    if (!read || read->width <= 0 || read->height <= 0 ||
+        read->pixels.size() < std::size_t(read->width) * std::size_t(read->height) * 4)
+        return opacity;
+    Rect part = sprite->getTextureRect();
+    if (part.size.width <= 0 || part.size.height <= 0)
+        part = Rect(0, 0, float(read->width), float(read->height));
+    const int x0 = std::clamp(int(part.getMinX() + part.size.width / 4), 0, read->width - 1);
+    const int x1 = std::clamp(int(std::ceil(part.getMaxX() - part.size.width / 4)), x0 + 1, read->width);
+    const int y0 = std::clamp(int(part.getMinY() + part.size.height / 4), 0, read->height - 1);
+    const int y1 = std::clamp(int(std::ceil(part.getMaxY() - part.size.height / 4)), y0 + 1, read->height);
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            sum += read->pixels[(std::size_t(y) * std::size_t(read->width) + std::size_t(x)) * 4 + 3];
+    return float(sum / (double(x1 - x0) * double(y1 - y0) * 255)) * opacity;
+}
+
+// The picture a nine-slice sprite draws from: its middle slice's.
+const engine::Sprite* slicePicture(Node* nine) {
+    const engine::Sprite* best = nullptr;
+    float largest = -1;
+    std::vector<Node*> todo = childrenOf(nine);
+    while (!todo.empty()) {
+        Node* at = todo.back();
+        todo.pop_back();
+        if (auto* sprite = dynamic_cast<const engine::Sprite*>(at); sprite && sprite->getTexture()) {
+            const Size size = sprite->getTextureRect().size;
+            if (size.width * size.height > largest) {
+                largest = size.width * size.height;
+                best = sprite;
+            }
+        }
+        for (Node* child : childrenOf(at))
+            todo.push_back(child);
+    }
+    return best;
+}
+
+float area(const Rect& r) {
+    return std::max(0.0f, r.size.width) * std::max(0.0f, r.size.height);
+}
+
+Rect intersectionOf(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// A text that stands for a number alone ("12", "3/5", "+40", "95%"); a time
+// of day ("12:30") reads by itself.
+bool isNumber(const std::string& text) {
+    bool digit = false;
+    for (char c : text) {
+        if (std::isdigit(static_cast<unsigned char>(c)))
+            digit = true;
+        else if (!std::strchr(" ,./%+-", c))
+            return false;
+    }
+    return digit;
+}
+
+bool hasLetter(const std::string& text) {
+    for (char32_t c : engine::decodeUtf8(text))
+        if (c > 127 || std::isalpha(int(c)))
+            return true;
+    return false;
+}
+
+// What a window draws, in the order it draws it, where it is on the screen.
+struct Drawn {
+    enum Kind { kText, kPicture, kControl };
+    Node* node = nullptr;
+    std::string path;
+    Kind kind = kPicture;
+    Rect box;
+    // A text: where its lines are drawn.
+    Rect ink;
+    // The scroll view's box that clips it, if any.
+    bool clipped = false;
+    Rect clip;
+    // The button whose caption or face this is.
+    Node* button = nullptr;
+    bool panel = false;
+    bool input = false;
+    float alpha = 1;
+    std::string text;
+};
+
+class Reading {
+public:
+    // Read as shown (every rule), or as loaded (the texts' lines only).
+    Reading(Node* root, const GeometryRules& rules, bool asShown = true)
+        : m_root(root), m_rules(rules), m_asShown(asShown) {}
+
+    // What the tree draws, in its order.
+    const std::vector<Drawn>& drawn() {
+        if (m_drawn.empty())
+            collect(m_root, "", nullptr);
+        return m_drawn;
+    }
+
+    std::string nameOf(const Drawn& d) const { return named(d); }
+
+    std::vector<std::string> faults() {
+        collect(m_root, "", nullptr);
+        if (!m_asShown) {
+            for (const Drawn& d : m_drawn)
+                if (d.kind == Drawn::kText)
+                    oneLetterALine(d);
+            return m_faults;
+        }
+        title();
+        for (std::size_t i = 0; i < m_drawn.size(); ++i) {
+            if (m_drawn[i].kind == Drawn::kText) {
+                oneLetterALine(m_drawn[i]);
+                number(m_drawn[i]);
+            }
+            if (m_drawn[i].kind == Drawn::kControl)
+                emptyRow(m_drawn[i]);
+            for (std::size_t j = i + 1; j < m_drawn.size(); ++j) {
+                runInto(m_drawn[i], m_drawn[j]);
+                under(m_drawn[i], m_drawn[j]);
+                outOfPanel(m_drawn[i], m_drawn[j]);
+                seeThrough(m_drawn[i], m_drawn[j]);
+            }
+            keptClear(m_drawn[i]);
+        }
+        return m_faults;
+    }
+
+private:
+    static Rect worldBox(const Node* node) {
+        return toRoot(node, nullptr).apply(Rect(Point(), node->getContentSize()));
+    }
+
+    // The box of a text's lines as it lays them out (rows from its top).
+    static Rect inkOf(const engine::LabelTTF* label) {
+        const float height = label->getContentSize().height;
+        const float lineHeight = engine::LabelFontSystem::getInstance().provider().lineHeight(
+            label->getFontName(), label->getFontSize());
+        Rect ink;
+        bool any = false;
+        for (const engine::LabelLine& line : label->getLines()) {
+            if (line.width <= 0)
+                continue;
+            const float top = height - line.y;
+            const Rect one(line.x, top - lineHeight, line.width, lineHeight);
+            ink = any ? ink.unionWithRect(one) : one;
+            any = true;
+        }
+        if (!any)
+            return worldBox(label);
+        return toRoot(label, nullptr).apply(ink);
+    }
+
+    void add(Drawn drawn, const Rect* clip) {
+        if (clip) {
+            drawn.clipped = true;
+            drawn.clip = *clip;
+        }
+        m_drawn.push_back(std::move(drawn));
+    }
+
+    void addText(engine::LabelTTF* label, const std::string& path, Node* button, const Rect* clip) {
+        if (!label || !label->isVisible() || label->getString().empty() || label->getDisplayedOpacity() == 0)
+            return;
+        Drawn text;
+        text.node = label;
+        text.path = path;
+        text.kind = Drawn::kText;
+        text.box = worldBox(label);
+        text.ink = inkOf(label);
+        text.button = button;
+        text.text = label->getString();
+        add(text, clip);
+    }
+
+    void addPicture(Node* node, const engine::Sprite* picture, const std::string& path, Node* button,
+                    const Rect* clip) {
+        if (!picture || !picture->getTexture() || node->getContentSize().width <= 0)
+            return;
+        Drawn drawn;
+        drawn.node = node;
+        drawn.path = path;
+        drawn.box = worldBox(node);
+        drawn.button = button;
+        drawn.alpha = pictureAlpha(picture);
+        if (drawn.alpha <= 0.02f)
+            return;
+        // A background: a nine-slice panel, or a picture drawn first in its
+        // parent and about as large as the parent's box.
+        Node* parent = node->getParent();
+        const bool first = parent && !childrenOf(parent).empty() && childrenOf(parent).front() == node;
+        const Rect parentBox = parent ? worldBox(parent) : Rect();
+        drawn.panel = !button && drawn.box.size.width >= 120 && drawn.box.size.height >= 40 &&
+                      (dynamic_cast<engine::Scale9Sprite*>(node) ||
+                       (first && area(parentBox) > 0 && area(drawn.box) >= 0.8f * area(parentBox)));
+        add(drawn, clip);
+    }
+
+    void collect(Node* node, const std::string& path, const Rect* clip) {
+        if (!node->isVisible())
+            return;
+        const Rect box = worldBox(node);
+        if (clip && isDrawn(node) && box.size.width > 0 && !overlap(box, *clip))
+            return;
+        // A figure of the world draws on a canvas far larger than its body.
+        if (node != m_root && dynamic_cast<BaseSprite*>(node))
+            return;
+        std::vector<std::pair<std::size_t, Node*>> children;
+        const std::vector<Node*> list = childrenOf(node);
+        for (std::size_t i = 0; i < list.size(); ++i)
+            children.emplace_back(i, list[i]);
+        std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) {
+            return a.second->getZOrder() < b.second->getZOrder();
+        });
+        const auto visitChildren = [&](bool behind, const Rect* inner) {
+            for (const auto& [at, child] : children)
+                if ((child->getZOrder() < 0) == behind)
+                    collect(child, path + "/" + std::to_string(at), inner);
+        };
+        ButtonParts parts;
+        if (node != m_root && buttonParts(node, &parts)) {
+            Drawn control;
+            control.node = node;
+            control.path = path;
+            control.kind = Drawn::kControl;
+            control.box = box;
+            control.text = parts.title ? parts.title->getString() : std::string();
+            add(control, clip);
+            if (parts.background && parts.background->isVisible()) {
+                auto* nine = dynamic_cast<engine::Scale9Sprite*>(parts.background);
+                addPicture(parts.background,
+                           nine ? slicePicture(nine) : dynamic_cast<engine::Sprite*>(parts.background), path,
+                           node, clip);
+            }
+            if (parts.title && parts.title->isVisible())
+                addText(parts.title, path, node, clip);
+            for (const auto& [at, child] : parts.content)
+                collect(child, path + "/" + std::to_string(at), clip);
+            return;
+        }
+        if (node != m_root &&
+            (dynamic_cast<engine::EditBox*>(node) || className(node).find("EditBox") != std::string::npos)) {
+            Drawn control;
+            control.node = node;
+            control.path = path;
+            control.kind = Drawn::kControl;
+            control.box = box;
+            control.input = true;
+            add(control, clip);
+            return;
+        }
+        visitChildren(true, clip);
+        if (node != m_root) {
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(node))
+                addText(label, path, nullptr, clip);
+            else if (auto* nine = dynamic_cast<engine::Scale9Sprite*>(node)) {
+                addPicture(node, slicePicture(nine), path, nullptr, clip);
+                return;
+            } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+                addPicture(node, sprite, path, nullptr, clip);
+            else if (auto* bar = dynamic_cast<engine::ProgressTimer*>(node)) {
+                addPicture(node, bar->getSprite(), path, nullptr, clip);
+                return;
+            }
+        }
+        Rect inner;
+        const Rect* innerClip = clip;
+        if (auto* scroll = dynamic_cast<engine::ScrollView*>(node); scroll && scroll->isClippingToBounds()) {
+            inner = toRoot(node, nullptr).apply(Rect(Point(), scroll->getViewSize()));
+            if (clip)
+                inner = intersectionOf(inner, *clip);
+            innerClip = &inner;
+        }
+        visitChildren(false, innerClip);
+    }
+
+    // What of it is seen: its box within the view that clips it.
+    static Rect seen(const Drawn& d, const Rect& r) { return d.clipped ? intersectionOf(r, d.clip) : r; }
+    static Rect seenBox(const Drawn& d) { return seen(d, d.kind == Drawn::kText ? d.ink : d.box); }
+
+    static bool shown(const Node* node, const Node* root) {
+        for (const Node* at = node; at; at = at->getParent()) {
+            if (!at->isVisible())
+                return false;
+            if (at == root)
+                break;
+        }
+        return true;
+    }
+
+    static bool descends(const Node* node, const Node* from) {
+        for (const Node* at = node; at; at = at->getParent())
+            if (at == from)
+                return true;
+        return false;
+    }
+
+    std::string named(const Drawn& d) const {
+        std::string name = className(d.button && d.kind != Drawn::kControl ? d.button : d.node);
+        const std::string text = d.kind == Drawn::kPicture ? std::string() : d.text;
+        if (!text.empty()) {
+            std::string shownText = text;
+            for (std::size_t at = shownText.find('\n'); at != std::string::npos;
+                 at = shownText.find('\n', at + 2))
+                shownText.replace(at, 1, "\\n");
+            name += " \"" + shownText + "\"";
+        }
+        if (d.button && d.kind == Drawn::kPicture)
+            name += "'s face";
+        else if (d.button && d.kind == Drawn::kText)
+            name += "'s caption";
+        return (d.path.empty() ? std::string("root") : d.path) + " " + name;
+    }
+
+    void fault(const Drawn& d, const std::string& what) { m_faults.push_back(named(d) + ": " + what); }
+
+    // A window's title: a text or picture centred at the top of the window,
+    // not part of a button or a list. When the layout has one, one is shown.
+    void title() {
+        const Rect window = worldBox(m_root);
+        if (window.size.width <= 0 || window.size.height <= 0 ||
+            (window.size.width >= m_rules.frame.width - kSlack &&
+             window.size.height >= m_rules.frame.height - kSlack))
+            return;
+        const float band = std::max(60.0f, 0.12f * window.size.height);
+        std::vector<std::pair<Node*, std::string>> titles;
+        std::vector<std::pair<Node*, std::string>> todo = {{m_root, ""}};
+        while (!todo.empty()) {
+            auto [at, path] = todo.back();
+            todo.pop_back();
+            ButtonParts parts;
+            if (at != m_root && (buttonParts(at, &parts) || dynamic_cast<engine::ScrollView*>(at) ||
+                                 dynamic_cast<BaseSprite*>(at) || dynamic_cast<engine::EditBox*>(at)))
+                continue;
+            auto* label = dynamic_cast<engine::LabelTTF*>(at);
+            auto* sprite = dynamic_cast<engine::Sprite*>(at);
+            // A hidden part (a page, a popup) holds no title of the window as
+            // shown; a hidden title among its alternates is one.
+            if (at != m_root && !at->isVisible() && !label && !sprite)
+                continue;
+            if (at != m_root && (label || (sprite && !dynamic_cast<engine::Scale9Sprite*>(at)))) {
+                const Rect box = worldBox(at);
+                if (std::fabs(box.getMidX() - window.getMidX()) <=
+                        std::max(8.0f, 0.03f * window.size.width) &&
+                    box.getMidY() >= window.getMaxY() - band && box.getMidY() <= window.getMaxY() &&
+                    box.size.height <= 0.25f * window.size.height &&
+                    box.size.width <= 0.6f * window.size.width)
+                    titles.emplace_back(at, path);
+                continue;
+            }
+            const std::vector<Node*> children = childrenOf(at);
+            for (std::size_t i = 0; i < children.size(); ++i)
+                todo.emplace_back(children[i], path + "/" + std::to_string(i));
+        }
+        if (titles.empty())
+            return;
+        for (const auto& [node, path] : titles) {
+            if (!shown(node, m_root))
+                continue;
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(node)) {
+                if (!label->getString().empty() && label->getDisplayedOpacity() > 0)
+                    return;
+            } else if (auto* sprite = dynamic_cast<engine::Sprite*>(node);
+                       sprite && sprite->getTexture() && sprite->getTextureRect().size.width > 0 &&
+                       sprite->getDisplayedOpacity() > 0)
+                return;
+        }
+        Node* first = titles.front().first;
+        std::string why = !shown(first, m_root) ? "hidden" : "empty";
+        m_faults.push_back("root " + className(m_root) + ": opened without its title (" +
+                           (titles.front().second.empty() ? std::string("root") : titles.front().second) +
+                           " " + className(first) + " at " + boxText(worldBox(first)) + " is " + why + ")");
+    }
+
+    void oneLetterALine(const Drawn& d) {
+        auto* label = static_cast<engine::LabelTTF*>(d.node);
+        const auto& lines = label->getLines();
+        if (lines.size() < 3)
+            return;
+        for (const engine::LabelLine& line : lines) {
+            std::size_t glyphs = 0;
+            for (char32_t c : engine::decodeUtf8(line.text))
+                glyphs += c != U' ';
+            if (glyphs > 1)
+                return;
+        }
+        fault(d, "stands one letter a line (" + std::to_string(lines.size()) + " lines)");
+    }
+
+    // Two texts drawn on each other, or side by side on one line with less
+    // than half a line between them, read as one; a text's shadow (the same
+    // text a point or two aside) is one text, and the pieces of a rich text
+    // are laid out by it.
+    void runInto(const Drawn& a, const Drawn& b) {
+        if (a.kind != Drawn::kText || b.kind != Drawn::kText || (a.button && b.button) ||
+            (dynamic_cast<engine::LabelTTFEx*>(a.node) && dynamic_cast<engine::LabelTTFEx*>(b.node)))
+            return;
+        const Rect one = seenBox(a), two = seenBox(b);
+        const float height = std::min(one.size.height, two.size.height);
+        const float rows = std::min(one.getMaxY(), two.getMaxY()) - std::max(one.getMinY(), two.getMinY());
+        const float gap = std::max(one.getMinX(), two.getMinX()) - std::min(one.getMaxX(), two.getMaxX());
+        // A caption and its value stand a space apart ("Days signed: 5").
+        const bool pair =
+            isNumber(a.text) || isNumber(b.text) || a.text.back() == ':' || b.text.back() == ':';
+        if (height <= 0 || rows < 0.25f * height || gap >= (pair ? 1.0f : 0.5f * height))
+            return;
+        if (a.text == b.text && std::fabs(one.getMinX() - two.getMinX()) <= 3 &&
+            std::fabs(one.getMinY() - two.getMinY()) <= 3)
+            return;
+        fault(b, "at " + boxText(two) + ", runs into " + named(a) + " at " + boxText(one));
+    }
+
+    // A text with a picture drawn after it over a good part of it.
+    void under(const Drawn& text, const Drawn& picture) {
+        if (text.kind != Drawn::kText || picture.kind != Drawn::kPicture || picture.alpha < 0.5f ||
+            (text.button && text.button == picture.button))
+            return;
+        const Rect ink = seenBox(text);
+        const float covered = area(intersectionOf(ink, seenBox(picture)));
+        if (area(ink) > 0 && covered >= 0.3f * area(ink))
+            fault(text, "at " + boxText(ink) + ", lies under " + named(picture) + " at " +
+                            boxText(seenBox(picture)));
+    }
+
+    // What lies on a panel (its middle within it, drawn after it) stays within it.
+    void outOfPanel(const Drawn& panel, const Drawn& on) {
+        if (!panel.panel || (on.button && on.kind != Drawn::kControl))
+            return;
+        const Rect back = seenBox(panel);
+        const Rect box = seenBox(on);
+        if (area(box) <= 0 || area(box) >= area(back) ||
+            !back.containsPoint(Point(box.getMidX(), box.getMidY())))
+            return;
+        if (!inside(box, Rect(back.origin - Point(1, 1), Size(back.size.width + 2, back.size.height + 2))))
+            fault(on, "at " + boxText(box) + ", stands out of the panel it lies on, " + named(panel) +
+                          " at " + boxText(back));
+    }
+
+    // A panel drawn over texts or controls drawn before it shows them
+    // through unless its picture is opaque.
+    void seeThrough(const Drawn& beneath, const Drawn& panel) {
+        if (!panel.panel || panel.alpha >= 0.9f || beneath.kind == Drawn::kPicture)
+            return;
+        if (panel.node->getParent() && descends(beneath.node, panel.node->getParent()))
+            return;
+        const Rect back = seenBox(panel);
+        const Rect box = seenBox(beneath);
+        if (overlap(box, back) && area(intersectionOf(box, back)) >= 0.3f * area(box))
+            fault(panel, "see-through (" + std::to_string(std::lround(panel.alpha * 100)) + "% opaque) at " +
+                             boxText(back) + ", over " + named(beneath) + " at " + boxText(box));
+    }
+
+    // A number reads only beside its caption: a text or a picture on its
+    // left on its line, above it in its column, or under it (a count on a
+    // slot, a value on its bar).
+    void number(const Drawn& value) {
+        if (value.button || !isNumber(value.text))
+            return;
+        const Rect box = seenBox(value);
+        const float height = std::max(box.size.height, 8.0f);
+        for (const Drawn& other : m_drawn) {
+            if (&other == &value || other.panel)
+                continue;
+            if (other.kind == Drawn::kText && !hasLetter(other.text))
+                continue;
+            const Rect near = seenBox(other);
+            const float rows =
+                std::min(box.getMaxY(), near.getMaxY()) - std::max(box.getMinY(), near.getMinY());
+            const float columns =
+                std::min(box.getMaxX(), near.getMaxX()) - std::max(box.getMinX(), near.getMinX());
+            // A caption may stand at the head of the line, a picture beside it.
+            const bool left = rows >= 0.4f * height && near.getMaxX() <= box.getMinX() + height &&
+                              (other.kind == Drawn::kText || box.getMinX() - near.getMaxX() <= 3 * height);
+            const bool above = columns > 0 && near.getMinY() >= box.getMaxY() - height / 2 &&
+                               near.getMinY() - box.getMaxY() <= 1.5f * height;
+            const bool on =
+                other.kind != Drawn::kText && near.containsPoint(Point(box.getMidX(), box.getMidY()));
+            if (left || above || on)
+                return;
+        }
+        fault(value, "at " + boxText(box) + ", a number without its caption beside it");
+    }
+
+    // A row to press (a control far wider than high) says what it is: a text
+    // is written on it.
+    void emptyRow(const Drawn& row) {
+        const Rect box = seenBox(row);
+        if (row.input || box.size.height < 20 || box.size.width < 3 * box.size.height)
+            return;
+        for (const Drawn& text : m_drawn)
+            if (text.kind == Drawn::kText &&
+                box.containsPoint(Point(seenBox(text).getMidX(), seenBox(text).getMidY())))
+                return;
+        fault(row, "at " + boxText(box) + ", a row with nothing written on it");
+    }
+
+    // Nothing of the HUD but its panels themselves lies under its head and target panels.
+    void keptClear(const Drawn& d) {
+        for (const ClearArea& area : m_rules.keepClear) {
+            if (!area.owner || area.box.size.width <= 0 || !descends(area.owner, m_root) ||
+                descends(d.node, area.owner) || (d.button && descends(d.button, area.owner)))
+                continue;
+            if (overlap(seenBox(d), area.box) && !inside(area.box, seenBox(d)))
+                fault(d,
+                      "at " + boxText(seenBox(d)) + ", lies under " + area.name + " at " + boxText(area.box));
+        }
+    }
+
+    Node* m_root;
+    const GeometryRules& m_rules;
+    bool m_asShown;
+    std::vector<Drawn> m_drawn;
+    std::vector<std::string> m_faults;
+};
 } // namespace
 
 std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules& rules) {
     Walk walk(root, rules);
     walk.visit(root, "");
-    return walk.faults();
+    std::vector<std::string> faults = walk.faults();
+    // A loaded layout shows its alternates at once and its texts before the
+    // window fills them: of the rules over what a window draws, only its
+    // texts' lines hold already.
+    for (std::string& line : Reading(root, rules, false).faults())
+        faults.push_back(std::move(line));
+    return faults;
 }
 
 void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes) {
@@ -675,7 +1260,49 @@ void noteScrolledClasses(engine::Node* root, std::set<std::string>* classes) {
 std::vector<std::string> shownGeometryFaults(engine::Node* window, const GeometryRules& rules) {
     ShownWalk walk(window, rules);
     walk.visitShown(window, "", nullptr);
-    return walk.faults();
+    std::vector<std::string> faults = walk.faults();
+    for (std::string& line : Reading(window, rules).faults())
+        faults.push_back(std::move(line));
+    return faults;
+}
+
+std::vector<std::string> coveringFaults(engine::Node* window, engine::Node* scene) {
+    std::vector<std::string> faults;
+    if (!window || !scene)
+        return faults;
+    Reading reading(scene, GeometryRules{});
+    const std::vector<Drawn>& drawn = reading.drawn();
+    const auto seen = [](const Drawn& d) {
+        const Rect r = d.kind == Drawn::kText ? d.ink : d.box;
+        return d.clipped ? intersectionOf(r, d.clip) : r;
+    };
+    const auto within = [&window](const Drawn& d) {
+        for (const Node* at = d.node; at; at = at->getParent())
+            if (at == window)
+                return true;
+        return false;
+    };
+    std::size_t last = drawn.size();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (within(drawn[i]))
+            last = i;
+    if (last == drawn.size())
+        return faults;
+    const Rect frame(Point(), GeometryRules{}.frame);
+    for (std::size_t i = last + 1; i < drawn.size(); ++i) {
+        const Drawn& over = drawn[i];
+        if (within(over) || (over.kind == Drawn::kPicture && over.alpha < 0.5f))
+            continue;
+        const Rect top = intersectionOf(seen(over), frame);
+        for (std::size_t j = 0; j <= last; ++j)
+            if (within(drawn[j]) && overlap(top, seen(drawn[j]))) {
+                faults.push_back(reading.nameOf(drawn[j]) + " of " + className(window) + ": at " +
+                                 boxText(seen(drawn[j])) + ", under " + reading.nameOf(over) + " at " +
+                                 boxText(top));
+                break;
+            }
+    }
+    return faults;
 }
 
 engine::Rect drawnBoxInWorld(engine::Node* node) {

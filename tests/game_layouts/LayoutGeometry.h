@@ -21,7 +21,28 @@
 //   - a text of fixed dimensions whose lines break a word or run past its
 //     height;
 //   - two shown sibling buttons that overlap;
-//   - an input box without a font and a size for its text.
+//   - an input box without a font and a size for its text;
+//   - a text standing one letter a line.
+//
+// A window as it stands on the screen is read as a person reads it too,
+// over what it draws in the order it draws it:
+//   - opened without its title: the layout has a title (a text or picture
+//     centred at the top of the window) and none of them is shown;
+//   - a text standing one letter a line;
+//   - two texts that run into each other (drawn on each other, or side by
+//     side on a line with less than half a line between two captions), or a
+//     text under a picture drawn after it;
+//   - a row to press (a control far wider than high) with nothing written
+//     on it;
+//   - a picture, text or control standing out of the panel it lies on (a
+//     background picture);
+//   - a panel that lets what lies under it show through (its picture is
+//     see-through) over texts or controls of the window;
+//   - a number without a caption: no text or picture beside it on its
+//     left, above it, or under it;
+//   - a node of the HUD under its head or target panels, or cut by the
+//     frame's edge (what the HUD slides wholly out of the frame is put
+//     away).
 #include <set>
 #include <string>
 #include <vector>
@@ -34,10 +55,18 @@ class Node;
 
 namespace layoutcheck {
 
+// An area of the screen that windows leave clear, in frame coordinates: a
+// panel of the HUD (the owner) that stands over every window.
+struct ClearArea {
+    engine::Rect box;
+    engine::Node* owner = nullptr;
+    std::string name = "the head panel";
+};
+
 struct GeometryRules {
     engine::Size frame{1280, 720};
-    // In frame coordinates; empty: nothing to keep clear.
-    engine::Rect keepClear;
+    // Empty: nothing to keep clear.
+    std::vector<ClearArea> keepClear;
     // The classes of layouts seen as a scroll view's content: they may be
     // longer than the frame and are held to their own box.
     std::set<std::string> scrolledClasses;
@@ -56,6 +85,11 @@ std::vector<std::string> geometryFaults(engine::Node* root, const GeometryRules&
 // the world is held by its feet, not by its frame canvas; a shown button or
 // input box over an input box is named too.
 std::vector<std::string> shownGeometryFaults(engine::Node* window, const GeometryRules& rules);
+
+// What the scene draws after the window over the box the window draws: a
+// window lies under nothing of the screen but its own nodes (its path names
+// the node from the scene).
+std::vector<std::string> coveringFaults(engine::Node* window, engine::Node* scene);
 
 // The box on the screen of what the node and its shown descendants draw
 // (in the coordinates of the node's parent chain up to the world).

@@ -397,7 +397,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Main/RefiningmonsterpotTips.ccbi", unboundOf<RefiningmonsterpotTips>},
     {F "Main/UI_Num_ani.ccbi", unboundOf<UI_Num_ani>},
     // Windows the HUD opens.
-    {F "Setting/UISetting.ccbi", unboundOf<UISetting>},
+    {"20130603/Files/Setting/UISetting.ccbi", unboundOf<UISetting>},
     {F "Setting/UIChangePassword.ccbi", unboundOf<UIChangePassword>},
     {F "HerbalGarden/UIHerbalGarden.ccbi", unboundOf<UIHerbalGarden>},
     {F "HerbalGarden/UIHerbalGardenShop.ccbi", unboundOf<UIHerbalGardenShop>},
@@ -433,7 +433,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Revive/UIReviveDDDX.ccbi", unboundOf<UIReviveDDDX>},
     {F "Realm/UIRealmTips01.ccbi", unboundOf<UIRealmTips01>},
     {F "Realm/UIRealmSearchPlayer.ccbi", unboundOf<UIRealmSearchPlayer>},
-    {F "Map/UIMap.ccbi", unboundOf<UIMap>},
+    {"20130603/Files/Map/UIMap.ccbi", unboundOf<UIMap>},
     {F "Map/UIWorldMap.ccbi", unboundOf<UIWorldMap>},
     {F "Map/UICurrentlyMap.ccbi", unboundOf<UICurrentlyMap>},
     {F "Map/UIScrollCurrentlyMap.ccbi", unboundOf<UIScrollCurrentlyMap>},
@@ -498,7 +498,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Couples/UICouplesChangeJadeItem.ccbi", unboundOf<UICouplesChangeJadeItem>},
     {F "Couples/UICouplesPropose.ccbi", unboundOf<UICouplesPropose>},
     {F "Couples/UICouplesMarry.ccbi", unboundOf<UICouplesMarry>},
-    {F "Social/UISocial.ccbi", unboundOf<UISocial>},
+    {"20130603/Files/Social/UISocial.ccbi", unboundOf<UISocial>},
     {F "Social/UIScrollSocial01.ccbi", unboundOf<UIScrollSocial01>},
     {F "Social/UIScrollSocial02.ccbi", unboundOf<UIScrollSocial02>},
     {F "Social/UIScrollSocial03.ccbi", unboundOf<UIScrollSocial03>},
@@ -508,7 +508,7 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "Social/UISearchPlayer.ccbi", unboundOf<UISearchPlayer>},
     {F "Social/UIScrollSearchPlayer.ccbi", unboundOf<UIScrollSearchPlayer>},
     {F "Social/UIInquirePlayer.ccbi", unboundOf<UIInquirePlayer>},
-    {F "Team/UITeam.ccbi", unboundOf<UITeam>},
+    {"20130603/Files/Team/UITeam.ccbi", unboundOf<UITeam>},
     {F "Team/UITeamOther01.ccbi", unboundOf<UITeamOther01>},
     {F "Team/UITeamOther02.ccbi", unboundOf<UITeamOther02>},
     {F "Team/UITeamtxt01.ccbi", unboundOf<UITeamtxt01>},
@@ -548,12 +548,12 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "EquipStrength/UIEquipStrengthLayer5New.ccbi", unboundOf<UIEquipStrengthLayer5New>},
     {F "EquipStrength/UIEquipStrengthLayer6New.ccbi", unboundOf<UIEquipStrengthLayer6New>},
     {F "EquipStrength/UIEquipStrengthLayer5NewScroll.ccbi", unboundOf<UIEquipStrengthLayer5NewScroll>},
-    {F "EquipStrength/UIEquipStrength.ccbi", unboundOf<UIEquipStrength>},
+    {"20130603/Files/EquipStrength/UIEquipStrength.ccbi", unboundOf<UIEquipStrength>},
     {F "EquipStrength/UIEquipStrengthLayer1.ccbi", unboundOf<UIEquipStrengthLayer1>},
     {F "EquipStrength/UIEquipStrengthLayer2.ccbi", unboundOf<UIEquipStrengthLayer2>},
     {F "EquipStrength/UIEquipStrengthLayer3.ccbi", unboundOf<UIEquipStrengthLayer3>},
     {F "EquipStrength/UIEquipStrengthLayer4.ccbi", unboundOf<UIEquipStrengthLayer4>},
-    {F "EquipStrength/UIGemSynthesisBoth.ccbi", unboundOf<UIGemSynthesisBoth>},
+    {"20130603/Files/EquipStrength/UIGemSynthesisBoth.ccbi", unboundOf<UIGemSynthesisBoth>},
     {F "EquipStrength/UIGemSynthesis.ccbi", unboundOf<UIGemSynthesis>},
     {F "EquipStrength/UIGemSynthesisPopup.ccbi", unboundOf<UIGemSynthesisPopup>},
     {F "EquipStrength/UIItemUnite.ccbi", unboundOf<UIItemUnite>},
@@ -1006,7 +1006,7 @@ layoutcheck::GeometryRules screenRules() {
     layoutcheck::GeometryRules rules;
     engine::Node* hud = CCBLoader::GetMe()->GetNode("20130603/Files/Main/UIMain_0316.ccbi", nullptr);
     if (auto* ui = dynamic_cast<UIMain_0316*>(hud); ui && ui->m_pUIHeadLayer1)
-        rules.keepClear = layoutcheck::drawnBoxInWorld(ui->m_pUIHeadLayer1.get());
+        rules.keepClear.push_back({layoutcheck::drawnBoxInWorld(ui->m_pUIHeadLayer1.get())});
     return rules;
 }
 
@@ -1016,9 +1016,32 @@ bool isWindow(const std::string& path) {
     return path.rfind(ParticleManager::kFolder, 0) != 0;
 }
 
-// The faults of every packaged layout read through its class, a few per layout.
+// Layouts drawn broken as this tree has them, each with the fault the check finds, until they are mended:
+// a fault of a layout on this list that carries its text is not counted against it, and an entry that no
+// longer matches a fault fails, so that it goes as soon as its layout is whole.
+struct Awaiting {
+    const char* layout;
+    const char* fault;
+};
+const Awaiting kAwaitingTheirFix[] = {
+    // The windows the issue names: their tab captions stand one letter a line.
+    {"20130603/Files/Skill/UISkill.ccbi", "stands one letter a line"},
+    {"20130603/Files/Setting/UISetting.ccbi", "stands one letter a line"},
+    {"20130603/Files/Social/UISocial.ccbi", "stands one letter a line"},
+    // Found by the check beyond them, with the same cause: the captions of their vertical tabs, which the
+    // windows narrow to a glyph a line (Utils::setButtonLabelChangeVertical), are written a letter a line.
+    {"20130603/Files/Map/UIMap.ccbi", "stands one letter a line"},
+    {"20130603/Files/Team/UITeam.ccbi", "stands one letter a line"},
+    {"20130603/Files/EquipStrength/UIEquipStrength.ccbi", "stands one letter a line"},
+    {"20130603/Files/EquipStrength/UIGemSynthesisBoth.ccbi", "stands one letter a line"},
+    {"20130603/Files/Artifact/UIArtifact.ccbi", "stands one letter a line"},
+    {"20130603/Files/Activity/UIShareActivity.ccbi", "stands one letter a line"},
+};
+
+// The faults of every packaged layout read through its class, a few per layout; `matched` marks the entries
+// of the list above that matched one.
 constexpr std::size_t kShownFaults = 4;
-std::vector<std::string> geometryFaultsOfPackage() {
+std::vector<std::string> geometryFaultsOfPackage(std::vector<bool>* matched) {
     layoutcheck::GeometryRules rules = screenRules();
     for (const PackagedLayout& layout : packagedLayouts())
         if (engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr))
@@ -1028,7 +1051,18 @@ std::vector<std::string> geometryFaultsOfPackage() {
         engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr);
         if (!root || !isWindow(layout.path))
             continue;
-        const std::vector<std::string> faults = layoutcheck::geometryFaults(root, rules);
+        std::vector<std::string> faults;
+        for (const std::string& fault : layoutcheck::geometryFaults(root, rules)) {
+            bool listed = false;
+            for (std::size_t i = 0; i < std::size(kAwaitingTheirFix); ++i)
+                if (std::string(layout.path) == kAwaitingTheirFix[i].layout &&
+                    fault.find(kAwaitingTheirFix[i].fault) != std::string::npos) {
+                    listed = true;
+                    (*matched)[i] = true;
+                }
+            if (!listed)
+                faults.push_back(fault);
+        }
         for (std::size_t i = 0; i < faults.size() && i < kShownFaults; ++i)
             all.push_back(std::string(layout.path) + ": " + faults[i]);
         if (faults.size() > kShownFaults)
@@ -1040,8 +1074,13 @@ std::vector<std::string> geometryFaultsOfPackage() {
 
 // Every packaged window reads whole on the phone's frame.
 TEST_F(PackagedLayouts, EveryPackagedLayoutIsDrawnWhole) {
-    const std::vector<std::string> faults = geometryFaultsOfPackage();
+    std::vector<bool> matched(std::size(kAwaitingTheirFix), false);
+    const std::vector<std::string> faults = geometryFaultsOfPackage(&matched);
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+    for (std::size_t i = 0; i < matched.size(); ++i)
+        EXPECT_TRUE(matched[i]) << kAwaitingTheirFix[i].layout << " reads whole of \""
+                                << kAwaitingTheirFix[i].fault
+                                << "\" now: take it off the list of layouts awaiting their fix";
 }
 
 // The check itself: a packaged window changed in one line is named with the

@@ -221,6 +221,8 @@ TEST_F(RankTest, ABoardFillsItsRowsWithMedalsPositionAndValidPages) {
         EXPECT_EQ(nameText(0), "") << "a tab press clears every row until its reply";
         receive(50392, board(40, std::vector<std::string>(rows.begin(), rows.begin() + count)));
         EXPECT_EQ(logic().getValidPageNum(), pages) << count << " rows";
+        for (int i : {0, 4, 5, 29})
+            EXPECT_EQ(rowOf(i).isVisible(), i < count) << count << " rows: only the board's own rows show";
     }
     EXPECT_NE(logic().getUIRanking()->m_pUIRankingNum01->getString(), "40") << "beyond 30: text 411";
 }

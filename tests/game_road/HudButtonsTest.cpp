@@ -25,6 +25,7 @@
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
+#include "manager/ui/uimain/faction/UIFactionMemberList.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
@@ -40,6 +41,7 @@
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatWhisper.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
 
 namespace {
@@ -71,13 +73,84 @@ int unknownValues(engine::Node* node) {
 }
 
 // How the window reads as filled now, held to the rules of the packaged layouts on the 1280x720 frame, clear
-// of the HUD's head panel.
+// of the HUD's head panels (the own head, and the selected player's or monster's while shown).
 std::vector<std::string> shownFaults(engine::Node* window) {
     layoutcheck::GeometryRules rules;
     UIMain_0316* hud = UIMain_0316::getExistingInstance();
-    if (hud && hud->m_pUIHeadLayer1 && hud->m_pUIHeadLayer1.get() != window)
-        rules.keepClear = layoutcheck::drawnBoxInWorld(hud->m_pUIHeadLayer1.get());
-    return layoutcheck::shownGeometryFaults(window, rules);
+    if (hud) {
+        const std::pair<engine::Layer*, const char*> panels[] = {
+            {hud->m_pUIHeadLayer1.get(), "the head panel"},
+            {hud->m_pUIHeadLayer2.get(), "the target panel"},
+            {hud->m_pUIHeadLayer3.get(), "the target panel"},
+        };
+        for (const auto& [panel, name] : panels)
+            if (panel && panel != window && panel->isVisible())
+                rules.keepClear.push_back({layoutcheck::drawnBoxInWorld(panel), panel, name});
+    }
+    std::vector<std::string> faults = layoutcheck::shownGeometryFaults(window, rules);
+    if (window != hud)
+        for (std::string& fault :
+             layoutcheck::coveringFaults(window, engine::Director::getInstance()->getRunningScene()))
+            faults.push_back(std::move(fault));
+    return faults;
+}
+
+// Windows drawn broken as this tree has them, each with the fault the check finds, until their layouts are
+// mended: the faults of a window on this list that carry its text are not counted against it. An entry
+// that no longer matches a fault fails, so that it goes as soon as its window is whole.
+struct Awaiting {
+    const char* window;
+    const char* fault;
+};
+const Awaiting kAwaitingTheirFix[] = {
+    // The windows the issue names, drawn broken.
+    {"HUD", "cut by the frame's edge"},
+    {"HUD", "lies under the target panel"},
+    {"HUD on its team tab", "cut by the frame's edge"},
+    {"HUD on its team tab", "lies under the target panel"},
+    {"HUD on its team tab", "stands out of the panel it lies on"},
+    {"HUD on its team tab", "a row with nothing written on it"},
+    {"HUD with its PK chooser", "cut by the frame's edge"},
+    {"HUD with its PK chooser", "lies under the target panel"},
+    {"HUD with its PK chooser", "a row with nothing written on it"},
+    {"view of another player window", "of UIOtherPlayerAttribute: at"},
+    {"skills window", "stands one letter a line"},
+    {"settings window", "stands one letter a line"},
+    {"mounts window", "a number without its caption"},
+    {"guild's member list", "runs into"},
+    {"chat window on its Whisper tab", "lies under /28/0 Scale9Sprite"},
+    {"rise order window", "runs into"},
+    {"rise order window", "a number without its caption"},
+    // Found by the check beyond them, their mends to come.
+    {"map window", "stands one letter a line"},
+    {"chat window", "stands out of the panel it lies on"},
+    {"chat window on its Whisper tab", "stands out of the panel it lies on"},
+};
+
+// Which entries of the list above matched a fault in this run.
+std::vector<bool>& awaitingMatched() {
+    static std::vector<bool> matched(std::size(kAwaitingTheirFix), false);
+    return matched;
+}
+
+std::string joined(const std::vector<std::string>& lines);
+
+// The window as filled reads whole, but for the faults the list above awaits.
+void holdWhole(const std::string& name, engine::Node* window) {
+    std::vector<std::string> left;
+    for (const std::string& fault : shownFaults(window)) {
+        bool listed = false;
+        for (std::size_t i = 0; i < std::size(kAwaitingTheirFix); ++i)
+            if (*kAwaitingTheirFix[i].window && name == kAwaitingTheirFix[i].window &&
+                fault.find(kAwaitingTheirFix[i].fault) != std::string::npos) {
+                listed = true;
+                awaitingMatched()[i] = true;
+            }
+        if (!listed)
+            left.push_back(fault);
+    }
+    EXPECT_TRUE(left.empty()) << "the " << name << " as filled does not read whole, " << left.size()
+                              << " faults:" << joined(left);
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -122,8 +195,8 @@ void everyRankingBoard(engine::Node* node, const std::function<void(int)>& settl
         }
         EXPECT_GE(filled, 4) << "the world's rows do not fill the board";
         EXPECT_EQ(unknownValues(window), 0) << "the board shows values it did not get";
-        const std::vector<std::string> faults = shownFaults(window);
-        EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+        holdWhole("rankings window on the " + (caption ? caption->getString() : std::string("?")) + " board",
+                  window);
     }
 }
 
@@ -150,11 +223,38 @@ void quickBuyFromTheFirstRow(engine::Node* mall, const std::function<void(int)>&
     EXPECT_FALSE(box->getConfirmBtn()->isEnabled());
     EXPECT_TRUE(box->getWarning()->isVisible());
     EXPECT_EQ(unknownValues(box), 0);
-    const std::vector<std::string> faults = shownFaults(box);
-    EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
+    holdWhole("quick-buy box", box);
     box->onClickButtonCallBack_BuyingItemCloseBtn(nullptr, engine::kControlEventTouchUpInside);
     settle(10);
     EXPECT_EQ(findShown<UIBuying>(), nullptr) << "the box stays after its close";
+}
+
+// The chat on its whisper tab: the whisper panel over the chat's rows.
+void theWhisperTab(engine::Node* chat, const std::function<void(int)>& settle) {
+    static_cast<UIChat*>(chat)->onClickButtonCallBack_UIChatLeftButton02(nullptr,
+                                                                         engine::kControlEventTouchUpInside);
+    settle(60);
+    holdWhole("chat window on its Whisper tab", chat);
+    auto* whisper = dynamic_cast<UIChatWhisper*>(shownUnder<UIChatWhisper>(chat));
+    ASSERT_TRUE(whisper) << "no whisper panel after the chat's Whisper";
+    whisper->onClickButtonCallBack_UIChatWhisperCloseButton(nullptr, engine::kControlEventTouchUpInside);
+    settle(30);
+    static_cast<UIChat*>(chat)->onClickButtonCallBack_UIChatLeftButton01(nullptr,
+                                                                         engine::kControlEventTouchUpInside);
+    settle(30);
+}
+
+// The guild's member list, opened from its info page, and closed again.
+void theGuildMembers(engine::Node* guild, const std::function<void(int)>& settle) {
+    static_cast<UIFaction*>(guild)->onClickButtonCallBack_FactionMemberListLookBtn(
+        nullptr, engine::kControlEventTouchUpInside);
+    settle(60);
+    auto* members = dynamic_cast<UIFactionMemberList*>(
+        shownUnder<UIFactionMemberList>(engine::Director::getInstance()->getRunningScene()));
+    ASSERT_TRUE(members) << "no member list after the guild's Members";
+    holdWhole("guild's member list", members);
+    members->onClickButtonCallBack_FactionMemberListCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+    settle(30);
 }
 
 // One HUD button and the window it opens: the window is found by its class on
@@ -216,6 +316,9 @@ std::vector<ButtonRow> buttonRows() {
                                 &UIEquipStrengthNew::onClickButtonCallBack_EquipStrengthNewCloseBtn),
         row<UIFaction>("Guild", kQuick, "quickbuttonBangPai", "guild",
                        &UIFaction::onClickButtonCallBack_FactionCloseBtn),
+        // The member list takes the guild window's place.
+        ButtonRow{"Guild", kQuick, "quickbuttonBangPai", "guild", &findShown<UIFaction>, nullptr, false,
+                  &theGuildMembers},
         row<UIMall>("Shop", kQuick, "quickbuttonshopx", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
         within(
             row<UIMall>("Mall", {}, "MainIconShopBtn", "mall", &UIMall::onClickButtonCallBack_MallCloseBtn),
@@ -230,8 +333,9 @@ std::vector<ButtonRow> buttonRows() {
         row<UISign>("Sign", {}, "SignBtn", "sign-in", &UISign::onClickButtonCallBack_UISignCloseBtn),
         row<UIMail>("the mail button", {}, "InterfaceMailBtn", "mail",
                     &UIMail::onClickButtonCallBack_UIMailCloseBtn),
-        row<UIChat>("the chat strip", {}, "messagefram3Btn", "chat",
-                    &UIChat::onClickButtonCallBack_UIChatCloseButton),
+        within(row<UIChat>("the chat strip", {}, "messagefram3Btn", "chat",
+                           &UIChat::onClickButtonCallBack_UIChatCloseButton),
+               &theWhisperTab),
         row<UIGameplay>("Play", {}, "PlayTips", "gameplay",
                         &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
         row<UIMonthPay>("Card", {}, "MonthPayBtn", "monthly card",
@@ -277,6 +381,35 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
         tapAt(point[0], point[1]);
         return true;
     };
+    // The HUD itself, another player selected, as it is, with its left panel on the team rows, and with the
+    // PK chooser open: each state tapped where the launcher taps it, and tapped back.
+    struct HudState {
+        const char* name;
+        const char* open;
+        const char* back;
+    };
+    const auto holdTheHud = [&] {
+        for (const HudState& state :
+             {HudState{"HUD", nullptr, nullptr},
+              HudState{"HUD on its team tab", "hud teambtn", "hud missionbtn"},
+              HudState{"HUD with its PK chooser", "hud pkstatebtn", "hud pkstatebtn"}}) {
+            SCOPED_TRACE(state.name);
+            if (state.open) {
+                ASSERT_TRUE(reach([&] { return locate(state.open, at); }, 600))
+                    << state.open << " does not show";
+                tapAt(at[0], at[1]);
+                settle(30);
+            }
+            holdWhole(state.name, UIMain_0316::getExistingInstance());
+            if (state.back) {
+                ASSERT_TRUE(reach([&] { return locate(state.back, at); }, 600))
+                    << state.back << " does not show";
+                tapAt(at[0], at[1]);
+                settle(30);
+            }
+        }
+    };
+    bool hudHeld = false;
     for (const ButtonRow& button : buttonRows()) {
         SCOPED_TRACE(std::string(button.caption) + " (" + button.button + ") opens the " + button.window +
                      " window");
@@ -293,10 +426,7 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
         settle(60);
         if (engine::Node* window = button.find()) {
             EXPECT_EQ(unknownValues(window), 0) << "the window shows values it did not get";
-            const std::vector<std::string> faults = shownFaults(window);
-            EXPECT_TRUE(faults.empty())
-                << "the " << button.window << " window as filled does not read whole, " << faults.size()
-                << " faults:" << joined(faults);
+            holdWhole(std::string(button.window) + " window", window);
             if (button.inside)
                 button.inside(window, settle);
             if (button.close) {
@@ -312,5 +442,14 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
             }
         }
         settle(30);
+        // The first window shows another player's view, that player selected.
+        if (!hudHeld) {
+            hudHeld = true;
+            holdTheHud();
+        }
     }
+    for (std::size_t i = 0; i < std::size(kAwaitingTheirFix); ++i)
+        EXPECT_TRUE(!*kAwaitingTheirFix[i].window || awaitingMatched()[i])
+            << "the " << kAwaitingTheirFix[i].window << " reads whole of \"" << kAwaitingTheirFix[i].fault
+            << "\" now: take it off the list of windows awaiting their fix";
 }

@@ -279,6 +279,11 @@ void UIRankLogic::showBoard(const Packets::CRankBoardList<Row>& list, int tab, b
             const Row& row = list.rows()[i];
             value(row, i);
         }
+        // Rows past this board's count would show another board's names, or
+        // nothing: only the board's own rows are shown.
+        for (int i = 0; i < kRows; ++i)
+            if (UIScrollRankingList* item = getRow(kRows - 1 - i))
+                item->setVisible(i < count);
         uiset::text(m_pUIRanking->m_pRankingTipsLabel.get(), guild ? m_strGuildTips : m_strTips);
         if (CustomScrollView* view = m_pUIRanking->m_pUIScrollViewRankingValue.get())
             view->setContentOffset(engine::Point(0, view->getViewSize().height - m_fContentHeight), false);
