@@ -1172,6 +1172,9 @@ private:
         if (value.button || !isNumber(value.text))
             return;
         const Rect box = seenBox(value);
+        // A number slid wholly out of the frame with its strip is put away, not shown.
+        if (!overlap(box, Rect(Point(), m_rules.frame)))
+            return;
         const float height = std::max(box.size.height, 8.0f);
         for (const Drawn& other : m_drawn) {
             if (&other == &value || other.panel)

@@ -2,6 +2,7 @@
 // stand-in meadow, then each button tapped where the launcher's tap script
 // taps it, its window shown with what the stand-in world sent for it, and the
 // window's close button tapped.
+#include "HudWhole.h"
 #include "RoadFixture.h"
 
 #include <gtest/gtest.h>
@@ -72,29 +73,6 @@ int unknownValues(engine::Node* node) {
     return count;
 }
 
-// How the window reads as filled now, held to the rules of the packaged layouts on the 1280x720 frame, clear
-// of the HUD's head panels (the own head, and the selected player's or monster's while shown).
-std::vector<std::string> shownFaults(engine::Node* window) {
-    layoutcheck::GeometryRules rules;
-    UIMain_0316* hud = UIMain_0316::getExistingInstance();
-    if (hud) {
-        const std::pair<engine::Layer*, const char*> panels[] = {
-            {hud->m_pUIHeadLayer1.get(), "the head panel"},
-            {hud->m_pUIHeadLayer2.get(), "the target panel"},
-            {hud->m_pUIHeadLayer3.get(), "the target panel"},
-        };
-        for (const auto& [panel, name] : panels)
-            if (panel && panel != window && panel->isVisible())
-                rules.keepClear.push_back({layoutcheck::drawnBoxInWorld(panel), panel, name});
-    }
-    std::vector<std::string> faults = layoutcheck::shownGeometryFaults(window, rules);
-    if (window != hud)
-        for (std::string& fault :
-             layoutcheck::coveringFaults(window, engine::Director::getInstance()->getRunningScene()))
-            faults.push_back(std::move(fault));
-    return faults;
-}
-
 // Windows drawn broken as this tree has them, each with the fault the check finds, until their layouts are
 // mended: the faults of a window on this list that carry its text are not counted against it. An entry
 // that no longer matches a fault fails, so that it goes as soon as its window is whole.
@@ -108,19 +86,12 @@ const Awaiting kAwaitingTheirFix[] = {
     {"HUD", "lies under the target panel"},
     {"HUD on its team tab", "cut by the frame's edge"},
     {"HUD on its team tab", "lies under the target panel"},
-    {"HUD on its team tab", "stands out of the panel it lies on"},
     {"HUD on its team tab", "a row with nothing written on it"},
     {"HUD with its PK chooser", "cut by the frame's edge"},
     {"HUD with its PK chooser", "lies under the target panel"},
-    {"HUD with its PK chooser", "a row with nothing written on it"},
-    {"view of another player window", "of UIOtherPlayerAttribute: at"},
     {"skills window", "stands one letter a line"},
     {"settings window", "stands one letter a line"},
-    {"mounts window", "a number without its caption"},
-    {"guild's member list", "runs into"},
     {"chat window on its Whisper tab", "lies under /28/0 Scale9Sprite"},
-    {"rise order window", "runs into"},
-    {"rise order window", "a number without its caption"},
     // Found by the check beyond them, their mends to come.
     {"map window", "stands one letter a line"},
     {"chat window", "stands out of the panel it lies on"},

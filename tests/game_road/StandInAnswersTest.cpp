@@ -1,6 +1,7 @@
 // The buttons inside the HUD's windows, as a person meets them: the road to the
 // stand-in meadow, each window opened by its HUD button, one of its buttons
 // pressed, and the stand-in world's answer read back from the window itself.
+#include "HudWhole.h"
 #include "RoadFixture.h"
 
 #include <gtest/gtest.h>
@@ -282,11 +283,8 @@ TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
         row.inside(row.find(), settle);
         // The window as the answers left it reads whole, clear of the HUD's head panel.
         if (engine::Node* window = row.find(); window && window->isVisible()) {
-            layoutcheck::GeometryRules rules;
-            rules.keepClear =
-                layoutcheck::drawnBoxInWorld(UIMain_0316::getExistingInstance()->m_pUIHeadLayer1.get());
             std::string faults;
-            for (const std::string& fault : layoutcheck::shownGeometryFaults(window, rules))
+            for (const std::string& fault : shownFaults(window))
                 faults += "\n  " + fault;
             EXPECT_TRUE(faults.empty()) << "the window as answered does not read whole:" << faults;
         }

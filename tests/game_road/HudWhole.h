@@ -1,0 +1,36 @@
+#pragma once
+// How a window reads as it stands on the screen of a running game: the rules
+// of the packaged layouts on the 1280x720 frame, clear of the HUD's head
+// panels (the own head, and the selected player's or monster's while shown),
+// and nothing of the scene drawn over it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "game_layouts/LayoutGeometry.h"
+#include "manager/ui/UIMain_0316.h"
+
+inline std::vector<std::string> shownFaults(engine::Node* window) {
+    layoutcheck::GeometryRules rules;
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    if (hud) {
+        const std::pair<engine::Layer*, const char*> panels[] = {
+            {hud->m_pUIHeadLayer1.get(), "the head panel"},
+            {hud->m_pUIHeadLayer2.get(), "the target panel"},
+            {hud->m_pUIHeadLayer3.get(), "the target panel"},
+        };
+        for (const auto& [panel, name] : panels)
+            if (panel && panel != window && panel->isVisible())
+                rules.keepClear.push_back({layoutcheck::drawnBoxInWorld(panel), panel, name});
+    }
+    std::vector<std::string> faults = layoutcheck::shownGeometryFaults(window, rules);
+    if (window != hud)
+        for (std::string& fault :
+             layoutcheck::coveringFaults(window, engine::Director::getInstance()->getRunningScene()))
+            faults.push_back(std::move(fault));
+    return faults;
+}
