@@ -16,6 +16,7 @@
 #include "data/DigTreasure/DigTreasureManager.h"
 #include "data/chat/ChatInfo.h"
 #include "engine/base/Value.h"
+#include "engine/graphics/LabelFont.h"
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/io/FileUtils.h"
@@ -861,8 +862,13 @@ protected:
         files.setPackProvider(ZpExplorer::sharedZpExplorer());
         for (const char* pack : {"logo.db", "package.db"})
             ASSERT_TRUE(files.openZpkFile(std::string(GAME_STANDIN_PACKAGE) + "/high/" + pack, true)) << pack;
+        // Labels drawn from the package's font, as the game draws them once it has copied the font.
+        engine::LabelFontSystem& fonts = engine::LabelFontSystem::getInstance();
+        ASSERT_TRUE(fonts.initWithFontFile(std::string(GAME_STANDIN_PACKAGE) + "/high/font.ttf"));
+        fonts.setRendersWithFreeType(true);
     }
     void TearDown() override {
+        engine::LabelFontSystem::getInstance().reset();
         CCBLoader::Release();
         ZpExplorer::sharedZpExplorer()->reset();
         engine::FileUtils::getInstance().setPackProvider(nullptr);
@@ -1016,32 +1022,9 @@ bool isWindow(const std::string& path) {
     return path.rfind(ParticleManager::kFolder, 0) != 0;
 }
 
-// Layouts drawn broken as this tree has them, each with the fault the check finds, until they are mended:
-// a fault of a layout on this list that carries its text is not counted against it, and an entry that no
-// longer matches a fault fails, so that it goes as soon as its layout is whole.
-struct Awaiting {
-    const char* layout;
-    const char* fault;
-};
-const Awaiting kAwaitingTheirFix[] = {
-    // The windows the issue names: their tab captions stand one letter a line.
-    {"20130603/Files/Skill/UISkill.ccbi", "stands one letter a line"},
-    {"20130603/Files/Setting/UISetting.ccbi", "stands one letter a line"},
-    {"20130603/Files/Social/UISocial.ccbi", "stands one letter a line"},
-    // Found by the check beyond them, with the same cause: the captions of their vertical tabs, which the
-    // windows narrow to a glyph a line (Utils::setButtonLabelChangeVertical), are written a letter a line.
-    {"20130603/Files/Map/UIMap.ccbi", "stands one letter a line"},
-    {"20130603/Files/Team/UITeam.ccbi", "stands one letter a line"},
-    {"20130603/Files/EquipStrength/UIEquipStrength.ccbi", "stands one letter a line"},
-    {"20130603/Files/EquipStrength/UIGemSynthesisBoth.ccbi", "stands one letter a line"},
-    {"20130603/Files/Artifact/UIArtifact.ccbi", "stands one letter a line"},
-    {"20130603/Files/Activity/UIShareActivity.ccbi", "stands one letter a line"},
-};
-
-// The faults of every packaged layout read through its class, a few per layout; `matched` marks the entries
-// of the list above that matched one.
+// The faults of every packaged layout read through its class, a few per layout.
 constexpr std::size_t kShownFaults = 4;
-std::vector<std::string> geometryFaultsOfPackage(std::vector<bool>* matched) {
+std::vector<std::string> geometryFaultsOfPackage() {
     layoutcheck::GeometryRules rules = screenRules();
     for (const PackagedLayout& layout : packagedLayouts())
         if (engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr))
@@ -1051,18 +1034,7 @@ std::vector<std::string> geometryFaultsOfPackage(std::vector<bool>* matched) {
         engine::Node* root = CCBLoader::GetMe()->GetNode(layout.path, nullptr);
         if (!root || !isWindow(layout.path))
             continue;
-        std::vector<std::string> faults;
-        for (const std::string& fault : layoutcheck::geometryFaults(root, rules)) {
-            bool listed = false;
-            for (std::size_t i = 0; i < std::size(kAwaitingTheirFix); ++i)
-                if (std::string(layout.path) == kAwaitingTheirFix[i].layout &&
-                    fault.find(kAwaitingTheirFix[i].fault) != std::string::npos) {
-                    listed = true;
-                    (*matched)[i] = true;
-                }
-            if (!listed)
-                faults.push_back(fault);
-        }
+        const std::vector<std::string> faults = layoutcheck::geometryFaults(root, rules);
         for (std::size_t i = 0; i < faults.size() && i < kShownFaults; ++i)
             all.push_back(std::string(layout.path) + ": " + faults[i]);
         if (faults.size() > kShownFaults)
@@ -1074,13 +1046,8 @@ std::vector<std::string> geometryFaultsOfPackage(std::vector<bool>* matched) {
 
 // Every packaged window reads whole on the phone's frame.
 TEST_F(PackagedLayouts, EveryPackagedLayoutIsDrawnWhole) {
-    std::vector<bool> matched(std::size(kAwaitingTheirFix), false);
-    const std::vector<std::string> faults = geometryFaultsOfPackage(&matched);
+    const std::vector<std::string> faults = geometryFaultsOfPackage();
     EXPECT_TRUE(faults.empty()) << faults.size() << " faults:" << joined(faults);
-    for (std::size_t i = 0; i < matched.size(); ++i)
-        EXPECT_TRUE(matched[i]) << kAwaitingTheirFix[i].layout << " reads whole of \""
-                                << kAwaitingTheirFix[i].fault
-                                << "\" now: take it off the list of layouts awaiting their fix";
 }
 
 // The check itself: a packaged window changed in one line is named with the

@@ -89,11 +89,8 @@ const Awaiting kAwaitingTheirFix[] = {
     {"HUD on its team tab", "a row with nothing written on it"},
     {"HUD with its PK chooser", "cut by the frame's edge"},
     {"HUD with its PK chooser", "lies under the target panel"},
-    {"skills window", "stands one letter a line"},
-    {"settings window", "stands one letter a line"},
     {"chat window on its Whisper tab", "lies under /28/0 Scale9Sprite"},
     // Found by the check beyond them, their mends to come.
-    {"map window", "stands one letter a line"},
     {"chat window", "stands out of the panel it lies on"},
     {"chat window on its Whisper tab", "stands out of the panel it lies on"},
 };

@@ -154,7 +154,10 @@ void LogoScene::CopyZpkRes() {
     const std::string saveFolder = Utils::getSaveFilePath();
     Utils::deleteSdCardResource();
     copyResource("font.ttf");
-    engine::LabelFontSystem::getInstance().initWithFontFile(saveFolder + "high/font.ttf");
+    // From here on every label is drawn from the package's font through FreeType, which sets button titles
+    // on their own lines as they are written: they need not be narrowed to a character a line.
+    if (engine::LabelFontSystem::getInstance().initWithFontFile(saveFolder + "high/font.ttf"))
+        engine::LabelFontSystem::getInstance().setRendersWithFreeType(true);
     copyResource("package.db");
 
     const std::string downloaded = saveFolder + "addres.db";
