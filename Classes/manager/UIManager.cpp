@@ -292,14 +292,12 @@ void UIManager::removeUI(engine::Node* node, bool detach) {
 void UIManager::removeUIWithin(engine::Node* node) {
     if (!node || !m_pUIArray)
         return;
-    for (std::size_t i = m_pUIArray->count(); i-- > 0;) {
-        auto* stacked = static_cast<engine::Node*>(m_pUIArray->objectAtIndex(i));
-        if (!liesWithin(stacked, node))
-            continue;
-        if (stacked == m_pTopUI)
-            m_pTopUI = nullptr;
-        m_pUIArray->removeObjectAtIndex(i);
-    }
+    // The pin goes even when its window is not stacked (placed at once, or its stacking still to run).
+    if (liesWithin(m_pTopUI, node))
+        m_pTopUI = nullptr;
+    for (std::size_t i = m_pUIArray->count(); i-- > 0;)
+        if (liesWithin(static_cast<engine::Node*>(m_pUIArray->objectAtIndex(i)), node))
+            m_pUIArray->removeObjectAtIndex(i);
 }
 
 void UIManager::removeUITop(engine::Node* node, bool detach, bool clearPin) {
