@@ -48,6 +48,14 @@ GameScene* runningGameScene() {
     return dynamic_cast<GameScene*>(scene->getChildByTag(GAME_SCENE_TAG));
 }
 
+// Whether `node` is `window` or lies inside it.
+bool liesWithin(const engine::Node* node, const engine::Node* window) {
+    for (const engine::Node* up = node; up; up = up->getParent())
+        if (up == window)
+            return true;
+    return false;
+}
+
 // Emptied first: whoever else still holds the array holds no window through it.
 void releaseStackArray(engine::RefPtr<engine::Array>& array) {
     if (!array)
@@ -84,17 +92,33 @@ void UIManager::dropPendingStackings() {
     // No tick may call into a purged or destroyed stack, and the nodes the
     // pending stackings hold go back to their owners.
     Events::EventInterface::DelCallbackEventByObject_Game(this);
-    std::vector<std::pair<engine::RefPtr<engine::Node>, engine::RefPtr<engine::Node>>> pending;
+    std::vector<PendingStacking> pending;
     pending.swap(m_pending);
-    for (auto& entry : pending) {
-        entry.second.reset();
-        entry.first.reset();
+    for (PendingStacking& entry : pending) {
+        entry.node.reset();
+        entry.parent.reset();
     }
 }
 
 void UIManager::forgetDestroyedNode(engine::Node* node) {
     if (s_pUIManager && s_pUIManager->m_pTopUI == node)
         s_pUIManager->m_pTopUI = nullptr;
+}
+
+void UIManager::forgetDetachedWindow(engine::Node* window, engine::Node* formerParent) {
+    UIManager* manager = s_pUIManager;
+    if (!window || !manager || !manager->m_pUIArray)
+        return;
+    // The window is still held by whoever detaches it, and what lies inside
+    // it by the window: the releases destroy nothing.
+    manager->removeUIWithin(window);
+    // Run, such a stacking would put the window back into the parent it was
+    // taken from, or stack a part of it again; one under a new parent stays.
+    // Its references go when its listener runs, outside whatever detaches the
+    // window now.
+    for (PendingStacking& entry : manager->m_pending)
+        if (liesWithin(entry.node.get(), window) && (entry.node != window || entry.parent == formerParent))
+            entry.cancelled = true;
 }
 
 UIManager* UIManager::create() {
@@ -125,7 +149,7 @@ void UIManager::addUI(engine::Node* parent, engine::Node* node) {
         updateUI(parent, node);
         return;
     }
-    m_pending.emplace_back(parent, node);
+    m_pending.push_back(PendingStacking{parent, node});
     Events::EVENTPARAM param;
     param.pParam[0] = parent;
     param.pParam[1] = node;
@@ -138,16 +162,19 @@ int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
     auto* node = static_cast<engine::Node*>(info.pushParam->pParam[1]);
     engine::RefPtr<engine::Node> heldParent;
     engine::RefPtr<engine::Node> heldNode;
+    bool cancelled = false;
     for (auto it = m_pending.begin(); it != m_pending.end(); ++it) {
-        if (it->first == parent && it->second == node) {
-            heldParent = std::move(it->first);
-            heldNode = std::move(it->second);
+        if (it->parent == parent && it->node == node) {
+            heldParent = std::move(it->parent);
+            heldNode = std::move(it->node);
+            cancelled = it->cancelled;
             m_pending.erase(it);
             break;
         }
     }
-    // A stacking dropped by a purge holds nothing any more.
-    if (!heldParent || !heldNode)
+    // A stacking dropped by a purge holds nothing any more; one called off
+    // only lets go of what it held.
+    if (!heldParent || !heldNode || cancelled)
         return 0;
     // Whether either is held by nothing else is read before the releases; an
     // object destroyed by them is never touched again.
@@ -260,6 +287,17 @@ void UIManager::removeUI(engine::Node* node, bool detach) {
     m_pUIArray->removeObject(node);
     if (detach && node->getParent())
         node->removeFromParentAndCleanup(true);
+}
+
+void UIManager::removeUIWithin(engine::Node* node) {
+    if (!node || !m_pUIArray)
+        return;
+    // The pin goes even when its window is not stacked (placed at once, or its stacking still to run).
+    if (liesWithin(m_pTopUI, node))
+        m_pTopUI = nullptr;
+    for (std::size_t i = m_pUIArray->count(); i-- > 0;)
+        if (liesWithin(static_cast<engine::Node*>(m_pUIArray->objectAtIndex(i)), node))
+            m_pUIArray->removeObjectAtIndex(i);
 }
 
 void UIManager::removeUITop(engine::Node* node, bool detach, bool clearPin) {

@@ -8,7 +8,6 @@
 // In the game scene, once its HUD exists, stacking is deferred to the next
 // tick of the event system; elsewhere the window is placed at once and not
 // stacked.
-#include <utility>
 #include <vector>
 
 #include "common/Event/EventDefine.h"
@@ -35,6 +34,10 @@ public:
     static void purgeSharedUIManager();
     // Forgets a node that is being destroyed where it is kept without a reference (the pin).
     static void forgetDestroyedNode(engine::Node* node);
+    // A window taken out of `formerParent` is closed, by whatever path: it
+    // and whatever of it was stacked leave the stack (and the pin), and its
+    // stacking under that parent that has not run yet will not run.
+    static void forgetDetachedWindow(engine::Node* window, engine::Node* formerParent);
 
     static UIManager* create();
     ~UIManager() override;
@@ -59,6 +62,10 @@ public:
     // Off the stack (and out of its parent when `detach`); the pin goes with the pinned window.
     void removeUI(engine::Node* node, bool detach);
     void removeUITop(engine::Node* node, bool detach, bool clearPin);
+    // Off the stack with whatever inside it is stacked on its own (a list's
+    // rows, a sub-layer shown through the stack): a closed window leaves
+    // nothing of it behind there. The pin goes with any of them.
+    void removeUIWithin(engine::Node* node);
 
     // The stacked windows, oldest first.
     engine::Array* getUIArray() const { return m_pUIArray.get(); }
@@ -82,9 +89,15 @@ private:
     engine::RefPtr<engine::Array> m_pUIList;
     engine::RefPtr<engine::Array> m_pUIListCache;
     engine::Node* m_pTopUI = nullptr; // no reference
-    // (parent, node) of each deferred stacking not run yet, each held once;
-    // a purge drops them.
-    std::vector<std::pair<engine::RefPtr<engine::Node>, engine::RefPtr<engine::Node>>> m_pending;
+    // Each deferred stacking not run yet: its parent and node, each held
+    // once, and whether it was called off (its node left that parent); a
+    // purge drops them.
+    struct PendingStacking {
+        engine::RefPtr<engine::Node> parent;
+        engine::RefPtr<engine::Node> node;
+        bool cancelled = false;
+    };
+    std::vector<PendingStacking> m_pending;
 };
 
 // Re-registers touch-enabled menus with the touch dispatcher at their current priority.

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "common/utils/Utils.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/graphics/Sprite.h"
 #include "game_bones/BoneFixture.h"
 #include "manager/effect/CBacthEffect.h"
@@ -114,6 +115,24 @@ TEST_F(ParticleCacheTest, MapEntryDetachesThePreviousNodesAndBuildsAnew) {
     ASSERT_NE(cache()->getCache(357), nullptr);
     EXPECT_EQ(cache()->getCache(357)->count(), 3u);
     EXPECT_EQ(cache()->getCache(10363)->count(), 12u);
+}
+
+TEST_F(ParticleCacheTest, MapEntryFreesTheNodesItBuiltBeforeTheirTimelinesAndAll) {
+    // Effects that play a timeline of their own as soon as they are built, never handed out.
+    for (const ParticleManager::Row& row : ParticleManager::rows())
+        testsupport::writeLayoutSource(
+            temp, std::string("package/") + ParticleManager::kFolder + row.name + ".ccbi",
+            "timeline 0 \"Default Timeline\" 1 autoplay\n"
+            "node CCNode\n  position position 5 6\n  key 0 0.5 position position 9 9\n"
+            "  node CCParticleSystemQuad\n");
+    cache();
+    engine::AutoreleasePool::instance().drain();
+    const std::size_t live = engine::Ref::liveCount();
+    for (int entry = 0; entry < 3; ++entry) {
+        cache()->initParticleCache();
+        engine::AutoreleasePool::instance().drain();
+    }
+    EXPECT_EQ(engine::Ref::liveCount(), live);
 }
 
 TEST_F(ParticleCacheTest, PlayerEffectAndShineAreOneNodeUntilReset) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/graphics/LabelProtocol.h"
@@ -420,4 +421,105 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
         EXPECT_TRUE(!*kAwaitingTheirFix[i].window || awaitingMatched()[i])
             << "the " << kAwaitingTheirFix[i].window << " reads whole of \"" << kAwaitingTheirFix[i].fault
             << "\" now: take it off the list of windows awaiting their fix";
+}
+
+// The UI stack as a HUD window leaves it: the same windows, in the same order, as before the window opened.
+TEST_F(Road, EveryHudWindowLeavesTheUIStackAsItFoundItByEachOfItsClosePaths) {
+    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
+    standin::StandInWeb web(world.address(), nullptr);
+    useWebService(web.address());
+    m_world = &world;
+
+    ROAD_TO_THE_WORLD();
+    float at[2] = {0, 0};
+    NEW_ROLE_THROUGH_THE_WELCOME(at);
+    REACH("the map open", locate("map point", at));
+    for (int i = 0; i < 30; ++i)
+        frame();
+
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    const auto stack = [] {
+        std::vector<engine::Ref*> held;
+        for (engine::Ref* window : UIManager::getInstance()->getUIArray()->data())
+            held.push_back(window);
+        return held;
+    };
+    const auto named = [](const std::vector<engine::Ref*>& windows) {
+        std::string all;
+        for (engine::Ref* window : windows)
+            all += std::string(" ") + typeid(*window).name();
+        return all;
+    };
+    const auto press = [&](const std::string& target) {
+        if (!reach([&] { return locate(target, at); }, 600))
+            return false;
+        tapAt(at[0], at[1]);
+        return true;
+    };
+    // The window's own close: its X, or its button again.
+    const auto closeItself = [&](const ButtonRow& button, engine::Node* window) {
+        if (button.close) {
+            engine::Control* close = controlCalling(window, button.close);
+            float point[2];
+            const engine::Size size = close ? close->getContentSize() : engine::Size();
+            if (close && road::framePoint(close, engine::Point(size.width / 2, size.height / 2), point))
+                tapAt(point[0], point[1]);
+        } else if (button.again) {
+            press(std::string("hud ") + button.button);
+        }
+        return reach([&] { return button.find() == nullptr; }, 300);
+    };
+    enum class Path { Itself, MapTap };
+    for (const ButtonRow& button : buttonRows()) {
+        if (!button.close && !button.again)
+            continue;
+        // Another player's view opens through a selection of the player, which its first opening uses up.
+        const bool reopens = button.before.empty() || button.before == kQuick;
+        for (Path path : {Path::Itself, Path::MapTap}) {
+            if (path == Path::MapTap && !reopens)
+                continue;
+            SCOPED_TRACE(std::string("the ") + button.window + " window closed by " +
+                         (path == Path::MapTap ? "a tap on the map"
+                          : button.close       ? "its X"
+                                               : "its button again"));
+            const std::vector<engine::Ref*> before = stack();
+            for (const std::string& first : button.before) {
+                ASSERT_TRUE(press(first)) << first << " does not show";
+                settle(30);
+            }
+            ASSERT_TRUE(press(std::string("hud ") + button.button)) << "the button does not show";
+            ASSERT_TRUE(reach([&] { return button.find() != nullptr; }, 600)) << "no window after the tap";
+            settle(40);
+            engine::Node* window = button.find();
+            // What a tap on the map does before anything else, without a control of the window that covers
+            // the map there taking the tap first.
+            if (path == Path::MapTap) {
+                ASSERT_NE(GameScene::getRunningGameScene(), nullptr);
+                GameScene::getRunningGameScene()->closeUIMainQiuckFun();
+                settle(30);
+            }
+            // A window the map leaves open closes itself after the tap.
+            if (button.find()) {
+                ASSERT_TRUE(closeItself(button, window)) << "it stays after the close";
+            }
+            settle(30);
+            EXPECT_EQ(stack(), before) << "the stack held" << named(before) << " and holds" << named(stack());
+        }
+    }
+
+    // The reward tips: three rounds of the button and a tap on the map.
+    const std::vector<engine::Ref*> before = stack();
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE("reward tips, round " + std::to_string(round));
+        ASSERT_TRUE(press("hud RewardTips"));
+        ASSERT_TRUE(reach([] { return findShown<UIMainButtonTips>() != nullptr; }, 300));
+        settle(10);
+        ASSERT_TRUE(press("map point"));
+        settle(10);
+        EXPECT_EQ(findShown<UIMainButtonTips>(), nullptr);
+    }
+    EXPECT_EQ(stack(), before) << "the stack held" << named(before) << " and holds" << named(stack());
 }

@@ -183,6 +183,55 @@ TEST_F(UIStackTest, PurgeWithPendingStackingCallsNothingAndLeaksNothing) {
     EXPECT_EQ(stack().getUIArray()->count(), 0u);
 }
 
+// A window closes by leaving its parent (whatever path detaches it) or by hiding; either way nothing of it
+// stays on the stack: neither the window, nor a part of it stacked on its own, nor the pin, nor a stacking
+// that had not run yet.
+TEST_F(UIStackTest, AWindowThatClosesLeavesNothingOfItOnTheStack) {
+    UIMain_0316* hud = runGameScene();
+    engine::RefPtr<TestWindow> detached = window(hud);
+    engine::RefPtr<TestWindow> part = makeWindow<TestWindow>();
+    detached->addChild(part.get());
+    const unsigned int held = detached->retainCount();
+    stack().addUITop(hud, detached.get(), true);
+    stack().addUI(detached.get(), part.get());
+    tick();
+    ASSERT_TRUE(stacked(detached.get()) && stacked(part.get()));
+    detached->removeFromParent();
+    EXPECT_FALSE(stacked(detached.get()));
+    EXPECT_FALSE(stacked(part.get()));
+    EXPECT_EQ(stack().getTopUI(), nullptr);
+    EXPECT_EQ(detached->retainCount(), held - 1) << "only the test holds the window now";
+
+    // Taken out before its stacking ran: the tick neither puts it back nor stacks it.
+    engine::RefPtr<TestWindow> early = window(hud);
+    stack().addUI(hud, early.get());
+    early->removeFromParent();
+    tick();
+    EXPECT_EQ(early->getParent(), nullptr);
+    EXPECT_FALSE(stacked(early.get()));
+    // Stacked again under another parent it was moved to, it is.
+    engine::RefPtr<TestWindow> moved = window(hud);
+    engine::RefPtr<engine::Node> other = engine::Node::create();
+    hud->addChild(other.get());
+    stack().addUI(other.get(), moved.get());
+    moved->removeFromParent();
+    tick();
+    EXPECT_EQ(moved->getParent(), other.get());
+    EXPECT_TRUE(stacked(moved.get()));
+
+    // Hidden, the window stays in its parent and leaves the stack with its parts.
+    engine::RefPtr<TestWindow> hidden = window(hud);
+    engine::RefPtr<TestWindow> list = makeWindow<TestWindow>();
+    hidden->addChild(list.get());
+    stack().addUI(hud, hidden.get());
+    stack().addUI(hidden.get(), list.get());
+    tick();
+    setIsClickAndVisible(hidden.get(), false, true);
+    EXPECT_EQ(hidden->getParent(), hud);
+    EXPECT_FALSE(stacked(hidden.get()));
+    EXPECT_FALSE(stacked(list.get()));
+}
+
 // A menu of the layouts that notes when it registers for touches.
 class NotedMenu : public CustomMenu {
 public:

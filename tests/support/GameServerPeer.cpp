@@ -412,4 +412,16 @@ bool GameServerPeer::waitForFrames(std::size_t count, int timeoutMs) {
                               [&] { return m_frames.size() >= count; });
 }
 
+void GameServerPeer::forgetReceived() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // A frame not yet whole stays, to be decoded when the rest comes.
+    m_strReceived.erase(0, m_nDecoded);
+    m_strReceived.shrink_to_fit();
+    for (std::size_t& start : m_connectionStarts)
+        start = start > m_nDecoded ? start - m_nDecoded : 0;
+    m_nDecoded = 0;
+    m_frames.clear();
+    m_frames.shrink_to_fit();
+}
+
 } // namespace testsupport

@@ -103,6 +103,9 @@ public:
     std::string receivedOn(int connection) const;
     bool waitForBytes(std::size_t count, int timeoutMs = 2000);
     bool waitForFrames(std::size_t count, int timeoutMs = 2000);
+    // Forgets the bytes and whole frames received so far, so that a long run's records do not grow without
+    // end; the counts above start again from what follows.
+    void forgetReceived();
 
 private:
     void run();

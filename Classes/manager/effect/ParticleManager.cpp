@@ -30,6 +30,10 @@ const ParticleManager::Row* findRow(PARTICLEID particleId) {
 void detach(engine::Node* node) {
     node->removeAllChildrenWithCleanup(true);
     node->removeFromParentAndCleanup(true);
+    // A node never handed out has no parent to clean it up on the way out,
+    // and its layout's timeline, paused since it was built, would keep it
+    // held by the action manager for good.
+    node->cleanup();
 }
 
 } // namespace

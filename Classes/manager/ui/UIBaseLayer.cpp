@@ -35,6 +35,13 @@ void UIBaseLayer::setVisible(bool visible) {
     engine::Layer::setVisible(visible);
 }
 
+void UIBaseLayer::setParent(engine::Node* parent) {
+    engine::Node* former = getParent();
+    engine::Layer::setParent(parent);
+    if (former && !parent)
+        UIManager::forgetDetachedWindow(this, former);
+}
+
 void UIBaseLayer::onEnter() {
     engine::Layer::onEnter();
 }
@@ -178,7 +185,7 @@ void setIsClickAndVisible(engine::Node* node, bool visible, bool registerWithSta
     UIManager* stack = UIManager::getInstance();
     if (!visible) {
         Utils::clearUIIcon();
-        stack->removeUI(node, false);
+        stack->removeUIWithin(node);
         return;
     }
     if (!registerWithStack) {

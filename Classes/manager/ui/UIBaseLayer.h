@@ -30,6 +30,9 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
     void registerWithTouchDispatcher() override;
+    // Taken out of its parent, by whatever path, the window is closed: the UI
+    // stack lets go of it.
+    void setParent(engine::Node* parent) override;
 
     virtual void sortCCArray(engine::Array* array);
     // Registry windows bind their logic here; the base reports the missing override.
