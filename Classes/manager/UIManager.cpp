@@ -157,7 +157,11 @@ int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
     heldParent.reset();
     if (nodeGone || parentGone)
         return 0;
-    if (!m_pUIArray->containsObject(node)) {
+    // A window stacked again (the gray cover moved beneath a newer window, a covering window shown again)
+    // goes to the top of the list too, so the list keeps the order the show priorities give.
+    {
+        const engine::RefPtr<engine::Node> keep(node);
+        m_pUIArray->removeObject(node);
         const std::size_t count = m_pUIArray->count();
         if (m_pTopUI && count > 0 && m_pUIArray->lastObject() == m_pTopUI)
             m_pUIArray->insertObject(node, count - 1);

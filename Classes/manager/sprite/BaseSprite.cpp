@@ -297,3 +297,18 @@ engine::Point BaseSprite::touchOnMap(const engine::Point& location) const {
     const float scale = map ? map->getScale() : 1.0f;
     return convertToNodeSpace(location + GameCamera::getInstance()->getCameraPoint() * scale);
 }
+
+BaseSprite::TouchHit BaseSprite::hitOfTouch(const engine::Point& location, bool inArea) const {
+    if (m_pAction && m_pAction->isVisible() && m_pAction->getParent() == this) {
+        // The frame's quad is trimmed to its visible pixels; its corners are in the body's own space.
+        const engine::Point body = m_pAction->convertToNodeSpace(convertToWorldSpace(touchOnMap(location)));
+        const engine::Quad& quad = m_pAction->getQuad();
+        const float x0 = std::min(quad.bl.position.x, quad.tr.position.x);
+        const float x1 = std::max(quad.bl.position.x, quad.tr.position.x);
+        const float y0 = std::min(quad.bl.position.y, quad.tr.position.y);
+        const float y1 = std::max(quad.bl.position.y, quad.tr.position.y);
+        if (x1 > x0 && y1 > y0 && body.x >= x0 && body.x < x1 && body.y >= y0 && body.y < y1)
+            return TouchHit::Drawn;
+    }
+    return inArea ? TouchHit::Area : TouchHit::None;
+}
