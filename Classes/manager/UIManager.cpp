@@ -7,11 +7,13 @@
 #include "data/RecordCreate.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "manager/WindowTouch.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -175,6 +177,9 @@ int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
 void UIManager::updateUI(engine::Node* parent, engine::Node* node) {
     if (!parent || !node)
         return;
+    // A touch claimed inside a stacked window stays with that window.
+    if (engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher())
+        touches->setSharedClaimFilter(&windowtouch::sharesClaim);
     ++m_nTouchAndShowPriority;
     const std::size_t count = m_pUIArray->count();
     if (node->getParent())
