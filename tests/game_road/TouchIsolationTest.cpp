@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Packets/Activity/SevenDayMessages.h"
@@ -265,8 +266,8 @@ protected:
         others.erase(std::remove(others.begin(), others.end(), figure), others.end());
         return others;
     }
-    // A point of the figure's drawn body that no other figure's picture covers, as a player picks it, or
-    // false when none shows.
+    // A point of the figure's drawn body that no other figure's picture and no HUD panel covers, as a player
+    // picks it, or false when none shows.
     static bool visiblePartOf(BaseSprite* figure, float at[2]) {
         float box[4];
         if (!drawnBox(figure, box))
@@ -276,7 +277,8 @@ protected:
             for (int column = 1; column < 6; ++column) {
                 const float x = box[0] + (box[2] - box[0]) * column / 6;
                 const float y = box[1] + (box[3] - box[1]) * (row < 4 ? 4 - row : row) / 8;
-                bool covered = x < 0 || y < 0 || x >= kWidth || y >= kHeight;
+                // The middle of the frame, which the HUD's panels and buttons leave to the map.
+                bool covered = x < 280 || y < 170 || x >= 1000 || y >= 620;
                 for (BaseSprite* other : others) {
                     float over[4];
                     covered = covered || (drawnBox(other, over) && x >= over[0] - 4 && x < over[2] + 4 &&
@@ -490,12 +492,55 @@ TEST_F(TouchIsolation, ATapOnAnUncoveredWindowsControlGoesToTheControlAlone) {
     EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 1) << "a tap on the open map walks";
 }
 
-// The meadow's NPCs as a new player meets them: a tap on the part of each one's figure that shows makes it
-// the target, walks the role to it and opens its dialog there; a tap on the cover beside the dialog closes
-// it and walks the role away.
+// The meadow after the road's fight, as a new player meets it: a tap on the part of a figure that shows picks
+// that figure: another player is selected, a monster attacked, and an NPC becomes the target, the role walks
+// to it and its dialog opens there; a tap on the cover beside the dialog closes it and walks the role away.
 TEST_F(TouchIsolation, ATapOnAnNpcsFigureOpensItsDialogAndATapBesideTheDialogWalksAway) {
     enterTheMeadow();
+    // The road's fight first, as the launcher plays it: monster 2001 tapped once, then the attack button once
+    // a second until the monster is gone.
+    float at[2];
+    REACH("monster 2001 on the screen", locate("monster 2001", at));
+    tapAt(at[0], at[1]);
+    for (int press = 0; press < 30 && locate("monster 2001", at); ++press) {
+        settle(60);
+        REACH("the attack button", locate("attack button", at));
+        tapAt(at[0], at[1]);
+    }
     settle(120);
+
+    // Another player's figure selects that player; a monster's figure selects the monster and the role
+    // goes for it.
+    GameScene* scene = GameScene::getRunningGameScene();
+    ASSERT_TRUE(scene);
+    FightManager* fights = FightManager::getInstance();
+    // The target as the touch leaves it, before a frame's automatic choice may show the nearest monster.
+    const auto targetOfATapAt = [this, scene](const float point[2]) {
+        JNIEnv* env = testsupport::Jvm::env();
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, point[0], point[1]);
+        const std::pair<int, int> target(scene->getTargetCacheKind(), scene->getTargetCacheId());
+        frame();
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, point[0], point[1]);
+        frame();
+        return target;
+    };
+    for (int id : fights->getCurrentPlayers()->allKeys()) {
+        if (!visiblePartOf(fights->getCurrentPlayer(id), at))
+            continue;
+        EXPECT_EQ(targetOfATapAt(at), std::make_pair(1, id)) << "a tap on player " << id;
+        break;
+    }
+    settle();
+    for (int id : fights->getCurrentMonsters()->allKeys()) {
+        GeneralMonster* monster = fights->getCurrentMonster(id);
+        if (!monster || monster->getState() == SPRITE_STATE_DEATH || monster->getDeath() ||
+            monster->getIsFree() || monster->getHp() < 1 || !visiblePartOf(monster, at))
+            continue;
+        EXPECT_EQ(targetOfATapAt(at), std::make_pair(2, id)) << "a tap on monster " << id;
+        break;
+    }
+    settle(120);
+
     GameMap* map = GameMap::getExistingInstance();
     ASSERT_TRUE(map && map->getNPCCount() >= 2);
     auto* dialog = dynamic_cast<UINPCFunction*>(hud()->getUINPCFunction());
@@ -504,7 +549,6 @@ TEST_F(TouchIsolation, ATapOnAnNpcsFigureOpensItsDialogAndATapBesideTheDialogWal
         NPC* npc = map->getNPC(id);
         ASSERT_TRUE(npc);
         SCOPED_TRACE(npc->getName());
-        float at[2];
         REACH("a part of the figure in view", visiblePartOf(npc, at));
         tapAt(at[0], at[1]);
         REACH("the NPC's dialog", shown(dialog));

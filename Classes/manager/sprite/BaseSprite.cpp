@@ -299,7 +299,12 @@ engine::Point BaseSprite::touchOnMap(const engine::Point& location) const {
 }
 
 BaseSprite::TouchHit BaseSprite::hitOfTouch(const engine::Point& location, bool inArea) const {
-    if (m_pAction && m_pAction->isVisible() && m_pAction->getParent() == this) {
+    // The body hangs under the figure, directly or through a rider's or a layer's node, and shows.
+    bool bodyShown = m_pAction != nullptr;
+    const engine::Node* up = m_pAction;
+    for (; bodyShown && up && up != this; up = up->getParent())
+        bodyShown = up->isVisible();
+    if (bodyShown && up == this) {
         // The frame's quad is trimmed to its visible pixels; its corners are in the body's own space.
         const engine::Point body = m_pAction->convertToNodeSpace(convertToWorldSpace(touchOnMap(location)));
         const engine::Quad& quad = m_pAction->getQuad();
