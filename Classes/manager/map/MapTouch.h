@@ -13,7 +13,8 @@
 // that came later would take a tap on one drawn in front of it. Each asks
 // figurePicksTouch instead, which gives the touch to one figure of the map:
 // one whose body is drawn under the finger before one that only has the point
-// inside its touch area, and among those the one drawn in front.
+// inside its touch area, among those the one whose middle is nearest to the
+// finger, and between two as near the one drawn in front.
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 

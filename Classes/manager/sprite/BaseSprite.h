@@ -143,6 +143,10 @@ public:
         return TouchHit::None;
     }
 
+    // How far a touch lies from the middle of the body as drawn, in halves of the drawn box's width and
+    // height (0 at the middle, 1 at its edge); a large number without a shown body.
+    float touchOffCentre(const engine::Point& location) const;
+
     // Callbacks on the entity's touches.
     engine::Ref* getTouchTarget() const { return m_pTouchTarget; }
     void setTouchEndedCallback(SpriteCallback callback) { m_touchEnded = callback; }
