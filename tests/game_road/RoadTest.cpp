@@ -309,7 +309,8 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     target = fights->getCurrentMonster(2001);
     ASSERT_TRUE(target);
     float at[2] = {0, 0};
-    ASSERT_TRUE(locate("monster 2001", at));
+    // It wanders: a tap reaches it once no HUD control (the chat strip) lies over it.
+    REACH("monster 2001 in reach", locate("monster 2001", at));
     // The player attacks only monsters of the ordinary kinds, which their model rows give, and only with a
     // skill of its skill book, which the server's skill list fills.
     const PlayerSkillData* book = DataManager::getInstance()->getSkillData();
