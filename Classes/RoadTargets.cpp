@@ -8,8 +8,10 @@
 #include "data/StaticVariable.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 #include "manager/fight/FightManager.h"
 #include "manager/map/GameCamera.h"
 #include "manager/map/GameMap.h"
@@ -140,6 +142,43 @@ bool mapPoint(const std::string&, float out[2]) {
     return true;
 }
 
+// The middle of a figure's body as drawn (the box of its picture's visible pixels), where a tap picks it
+// even beside another figure; the middle of its touch area's lower part while it has no picture.
+bool figureMiddle(BaseSprite* figure, float out[2]) {
+    engine::Sprite* body = figure->getAction();
+    if (body && shown(body)) {
+        const engine::Quad& quad = body->getQuad();
+        const engine::Point middle((quad.bl.position.x + quad.tr.position.x) / 2,
+                                   (quad.bl.position.y + quad.tr.position.y) / 2);
+        if (quad.tr.position.x != quad.bl.position.x)
+            return framePoint(body, middle, out, true);
+    }
+    const engine::Size size = figure->getContentSize();
+    return framePoint(figure, engine::Point(size.width / 2, size.height / 3), out, true);
+}
+
+// Whether a shown control of the HUD lies over a frame point: the HUD takes a tap there before the map.
+bool underHudControl(engine::Node* node, const engine::Point& world) {
+    if (!node || !node->isVisible())
+        return false;
+    if (dynamic_cast<engine::Control*>(node) && node->getParent() &&
+        node->boundingBox().containsPoint(node->getParent()->convertToNodeSpace(world)))
+        return true;
+    engine::Array* children = node->getChildren();
+    for (std::size_t i = 0; children && i < children->count(); ++i)
+        if (underHudControl(static_cast<engine::Node*>(children->objectAtIndex(i)), world))
+            return true;
+    return false;
+}
+
+// The middle of a figure where a tap reaches it: not under a HUD control.
+bool figureInReach(BaseSprite* figure, float out[2]) {
+    if (!figureMiddle(figure, out))
+        return false;
+    const engine::Size frame = engine::Director::getInstance()->getWinSize();
+    return !underHudControl(UIMain_0316::getExistingInstance(), engine::Point(out[0], frame.height - out[1]));
+}
+
 // "monster <id>": a living monster of the map, at the middle of its figure.
 bool monster(const std::string& target, float out[2]) {
     if (!ownPlayerOnMap() || !mapOpen())
@@ -152,16 +191,14 @@ bool monster(const std::string& target, float out[2]) {
     if (!found || found->getState() == SPRITE_STATE_DEATH || found->getDeath() || found->getIsFree() ||
         found->getHp() < 1 || !found->getParent() || !shown(found))
         return false;
-    const engine::Size size = found->getContentSize();
-    return framePoint(found, engine::Point(size.width / 2, size.height / 3), out, true);
+    return figureInReach(found, out);
 }
 
 // The middle of another player's figure, when it is on the screen.
 bool playerOnScreen(Player* player, float out[2]) {
     if (!player || !player->getParent() || !shown(player))
         return false;
-    const engine::Size size = player->getContentSize();
-    return framePoint(player, engine::Point(size.width / 2, size.height / 3), out, true);
+    return figureInReach(player, out);
 }
 
 // "player <id>": another player of the map; "player any": the first one on the screen.

@@ -28,7 +28,8 @@ template <class T> T* runningLayer() {
 // random name fills the name box), "guide" (the button that leads on through
 // the first-login cover), "map point" (beside the own player), "attack
 // button", "monster <id>" (a monster of the map with HP left), "player <id>"
-// (another player of the map; "player any": one on the screen) and "hud
+// (another player of the map; "player any": one on the screen), each at the
+// middle of its drawn body and only while no HUD control lies over it and "hud
 // <member>" (a HUD member by its layout name, while shown); the map's
 // targets wait for the scene entry and for the first-login cover to go. False
 // while the target's screen is not up, or for an unknown target.

@@ -7,11 +7,13 @@
 #include "data/RecordCreate.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Control.h"
+#include "manager/WindowTouch.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/ui/UIMain_0316.h"
 
@@ -184,7 +186,11 @@ int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
     heldParent.reset();
     if (nodeGone || parentGone)
         return 0;
-    if (!m_pUIArray->containsObject(node)) {
+    // A window stacked again (the gray cover moved beneath a newer window, a covering window shown again)
+    // goes to the top of the list too, so the list keeps the order the show priorities give.
+    {
+        const engine::RefPtr<engine::Node> keep(node);
+        m_pUIArray->removeObject(node);
         const std::size_t count = m_pUIArray->count();
         if (m_pTopUI && count > 0 && m_pUIArray->lastObject() == m_pTopUI)
             m_pUIArray->insertObject(node, count - 1);
@@ -198,6 +204,9 @@ int UIManager::onUpdateTouchPriority(Events::EventInfo& info) {
 void UIManager::updateUI(engine::Node* parent, engine::Node* node) {
     if (!parent || !node)
         return;
+    // A touch claimed inside a stacked window stays with that window.
+    if (engine::TouchDispatcher* touches = engine::Director::getInstance()->getTouchDispatcher())
+        touches->setSharedClaimFilter(&windowtouch::sharesClaim);
     ++m_nTouchAndShowPriority;
     const std::size_t count = m_pUIArray->count();
     if (node->getParent())

@@ -145,13 +145,19 @@ void TouchDispatcher::touches(TouchSet* set, Event* event, TouchPhase phase) {
     std::vector<Touch*> left(set->begin(), set->end());
 
     for (Touch* touch : *set) {
+        // The first handler that claimed this touch without swallowing it.
+        TargetedTouchDelegate* sharedBy = nullptr;
         for (const RefPtr<TargetedTouchHandler>& handler : targeted) {
             bool claimed = false;
             TargetedTouchDelegate* delegate = handler->getDelegate();
             if (phase == TouchPhase::Began) {
+                if (sharedBy && m_sharedClaimFilter && !m_sharedClaimFilter(sharedBy, delegate))
+                    continue;
                 claimed = delegate->ccTouchBegan(touch, event);
                 if (claimed)
                     handler->claim(touch);
+                if (claimed && !sharedBy && !handler->isSwallowsTouches())
+                    sharedBy = delegate;
             } else if (handler->hasClaimed(touch)) {
                 claimed = true;
                 switch (phase) {

@@ -41,6 +41,12 @@ public:
     // handler, it tells whether one asked earlier claimed it without swallowing.
     bool isClaimed(const Touch* touch) const;
 
+    // Whether a touch that `claimer` claimed without swallowing is offered to `next` as well.
+    using SharedClaimFilter = bool (*)(TargetedTouchDelegate* claimer, TargetedTouchDelegate* next);
+    // Null (the default) offers it to every handler after the claimer.
+    void setSharedClaimFilter(SharedClaimFilter filter) { m_sharedClaimFilter = filter; }
+    SharedClaimFilter getSharedClaimFilter() const { return m_sharedClaimFilter; }
+
     void touchesBegan(TouchSet* set, Event* event) { touches(set, event, TouchPhase::Began); }
     void touchesMoved(TouchSet* set, Event* event) { touches(set, event, TouchPhase::Moved); }
     void touchesEnded(TouchSet* set, Event* event) { touches(set, event, TouchPhase::Ended); }
@@ -71,6 +77,7 @@ protected:
     RefPtr<Array> m_targetedHandlers;
     RefPtr<Array> m_standardHandlers;
     PendingRegistrations m_pending;
+    SharedClaimFilter m_sharedClaimFilter = nullptr;
 
 private:
     void addHandler(TouchHandler* handler);

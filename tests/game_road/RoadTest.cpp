@@ -309,7 +309,8 @@ TEST_F(Road, FromTheLogoToTheWorldsSceneEntryOnTheStandInServices) {
     target = fights->getCurrentMonster(2001);
     ASSERT_TRUE(target);
     float at[2] = {0, 0};
-    ASSERT_TRUE(locate("monster 2001", at));
+    // It wanders: a tap reaches it once no HUD control (the chat strip) lies over it.
+    REACH("monster 2001 in reach", locate("monster 2001", at));
     // A target whose id is not a number names no figure, and says so once however often it is asked for.
     for (const char* bad : {"monster 2001x", "monster ", "player -3", "player 99999999999", "player 1 2"}) {
         SCOPED_TRACE(bad);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Packets/Activity/SevenDayMessages.h"
@@ -16,18 +17,24 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/GLView.h"
 #include "game_layouts/LayoutGeometry.h"
+#include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
+#include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
+#include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/uichat/UIChat.h"
 #include "tools/standin/StandInWeb.h"
 
 extern "C" jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cls, jint keyCode);
@@ -126,10 +133,16 @@ protected:
         ASSERT_TRUE(road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at)) << what;
         tapAt(at[0], at[1]);
     }
-    // The meadow beside the own player, where the launcher's script taps it;
-    // while a window hides the map, where it was last seen.
+    // The meadow beside the own player, where the launcher's script taps it, or beside that when a figure
+    // stands there (a tap on a figure picks it); while a window hides the map, where it was last seen.
     void tapTheMap() {
-        locate("map point", m_mapAt);
+        float at[2];
+        if (locate("map point", at))
+            for (const float dx : {0.0f, 120.0f, -440.0f, -560.0f})
+                if (clearOfFigures(at[0] + dx, at[1])) {
+                    m_mapAt[0] = at[0] + dx, m_mapAt[1] = at[1];
+                    break;
+                }
         tapAt(m_mapAt[0], m_mapAt[1]);
     }
     void pressBack() {
@@ -164,6 +177,7 @@ protected:
         const std::size_t sent = sentSoFar();
         const int touched = behind();
         const bool mailOpen = open("UIMail");
+        SCOPED_TRACE(window);
         tapNode(layer()->m_pdazuobutton.get(), "the meditation button");
         tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
         tapTheMap();
@@ -222,6 +236,92 @@ protected:
         EXPECT_FALSE(controls.empty());
         EXPECT_EQ(mapTouches(), map) << "the map took a touch of one of its " << controls.size()
                                      << " controls";
+    }
+
+    // Where a figure's body is drawn on this frame (frame pixels, top left 0 0): the box of its picture's
+    // visible pixels, through the map's camera.
+    static bool drawnBox(BaseSprite* figure, float box[4]) {
+        engine::Sprite* body = figure ? figure->getAction() : nullptr;
+        if (!body || !shown(body))
+            return false;
+        const engine::Quad& quad = body->getQuad();
+        float a[2], b[2];
+        road::framePoint(body, quad.bl.position, a, true);
+        road::framePoint(body, quad.tr.position, b, true);
+        box[0] = std::min(a[0], b[0]), box[1] = std::min(a[1], b[1]);
+        box[2] = std::max(a[0], b[0]), box[3] = std::max(a[1], b[1]);
+        return box[2] > box[0] && box[3] > box[1];
+    }
+    static std::vector<BaseSprite*> otherFigures(BaseSprite* figure) {
+        std::vector<BaseSprite*> others;
+        FightManager* fights = FightManager::getInstance();
+        for (int id : fights->getCurrentPlayers()->allKeys())
+            others.push_back(fights->getCurrentPlayer(id));
+        for (int id : fights->getCurrentMonsters()->allKeys())
+            others.push_back(fights->getCurrentMonster(id));
+        GameMap* map = GameMap::getExistingInstance();
+        for (int id : map->getNPCAllKeys())
+            others.push_back(map->getNPC(id));
+        others.push_back(map->getMyPlayer());
+        others.erase(std::remove(others.begin(), others.end(), figure), others.end());
+        return others;
+    }
+    // A point of the figure's drawn body that no other figure's picture and no HUD panel covers, as a player
+    // picks it, or false when none shows.
+    static bool visiblePartOf(BaseSprite* figure, float at[2]) {
+        float box[4];
+        if (!drawnBox(figure, box))
+            return false;
+        const std::vector<BaseSprite*> others = otherFigures(figure);
+        for (int row = 1; row < 8; ++row)
+            for (int column = 1; column < 6; ++column) {
+                const float x = box[0] + (box[2] - box[0]) * column / 6;
+                const float y = box[1] + (box[3] - box[1]) * (row < 4 ? 4 - row : row) / 8;
+                // The middle of the frame, which the HUD's panels and buttons leave to the map.
+                bool covered = x < 280 || y < 170 || x >= 1000 || y >= 620;
+                for (BaseSprite* other : others) {
+                    float over[4];
+                    covered = covered || (drawnBox(other, over) && x >= over[0] - 4 && x < over[2] + 4 &&
+                                          y >= over[1] - 4 && y < over[3] + 4);
+                }
+                if (!covered) {
+                    at[0] = x, at[1] = y;
+                    return true;
+                }
+            }
+        return false;
+    }
+    // No figure's touch area or drawn body lies within a few pixels of the point.
+    static bool clearOfFigures(float x, float y) {
+        if (x < 0 || y < 0 || x >= kWidth || y >= kHeight)
+            return false;
+        for (BaseSprite* figure : otherFigures(nullptr)) {
+            float box[4];
+            const bool drawn = drawnBox(figure, box);
+            if (drawn && x >= box[0] - 8 && x < box[2] + 8 && y >= box[1] - 8 && y < box[3] + 8)
+                return false;
+            if (!figure || !shown(figure))
+                continue;
+            float a[2], b[2];
+            const engine::Size size = figure->getContentSize();
+            road::framePoint(figure, engine::Point(0, 0), a, true);
+            road::framePoint(figure, engine::Point(size.width, size.height), b, true);
+            if (x >= std::min(a[0], b[0]) - 8 && x < std::max(a[0], b[0]) + 8 &&
+                y >= std::min(a[1], b[1]) - 8 && y < std::max(a[1], b[1]) + 8)
+                return false;
+        }
+        return true;
+    }
+    // The frame pixel of a node's middle, read now (a window above may hide it later).
+    static bool middleOf(engine::Node* node, float at[2]) {
+        if (!node || !shown(node))
+            return false;
+        const engine::Size size = node->getContentSize();
+        return road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
+    }
+    int sentCount(std::size_t from, const std::string& name) {
+        const std::vector<std::string> names = sentSince(from);
+        return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
 
     engine::RefPtr<BehindProbe> m_probe;
@@ -390,4 +490,154 @@ TEST_F(TouchIsolation, ATapOnAnUncoveredWindowsControlGoesToTheControlAlone) {
     tapTheMap();
     const std::vector<std::string> names = sentSince(sent);
     EXPECT_EQ(std::count(names.begin(), names.end(), "CGWalk"), 1) << "a tap on the open map walks";
+}
+
+// The meadow after the road's fight, as a new player meets it: a tap on the part of a figure that shows picks
+// that figure: another player is selected, a monster attacked, and an NPC becomes the target, the role walks
+// to it and its dialog opens there; a tap on the cover beside the dialog closes it and walks the role away.
+TEST_F(TouchIsolation, ATapOnAnNpcsFigureOpensItsDialogAndATapBesideTheDialogWalksAway) {
+    enterTheMeadow();
+    // The road's fight first, as the launcher plays it: monster 2001 tapped once, then the attack button once
+    // a second until the monster is gone.
+    float at[2];
+    REACH("monster 2001 on the screen", locate("monster 2001", at));
+    tapAt(at[0], at[1]);
+    for (int press = 0; press < 30 && locate("monster 2001", at); ++press) {
+        settle(60);
+        REACH("the attack button", locate("attack button", at));
+        tapAt(at[0], at[1]);
+    }
+    settle(120);
+
+    // Another player's figure selects that player; a monster's figure selects the monster and the role
+    // goes for it.
+    GameScene* scene = GameScene::getRunningGameScene();
+    ASSERT_TRUE(scene);
+    FightManager* fights = FightManager::getInstance();
+    // The target as the touch leaves it, before a frame's automatic choice may show the nearest monster.
+    const auto targetOfATapAt = [this, scene](const float point[2]) {
+        JNIEnv* env = testsupport::Jvm::env();
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, ++m_touch, point[0], point[1]);
+        const std::pair<int, int> target(scene->getTargetCacheKind(), scene->getTargetCacheId());
+        frame();
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, m_touch, point[0], point[1]);
+        frame();
+        return target;
+    };
+    for (int id : fights->getCurrentPlayers()->allKeys()) {
+        if (!visiblePartOf(fights->getCurrentPlayer(id), at))
+            continue;
+        EXPECT_EQ(targetOfATapAt(at), std::make_pair(1, id)) << "a tap on player " << id;
+        break;
+    }
+    settle();
+    for (int id : fights->getCurrentMonsters()->allKeys()) {
+        GeneralMonster* monster = fights->getCurrentMonster(id);
+        if (!monster || monster->getState() == SPRITE_STATE_DEATH || monster->getDeath() ||
+            monster->getIsFree() || monster->getHp() < 1 || !visiblePartOf(monster, at))
+            continue;
+        EXPECT_EQ(targetOfATapAt(at), std::make_pair(2, id)) << "a tap on monster " << id;
+        break;
+    }
+    settle(120);
+
+    GameMap* map = GameMap::getExistingInstance();
+    ASSERT_TRUE(map && map->getNPCCount() >= 2);
+    auto* dialog = dynamic_cast<UINPCFunction*>(hud()->getUINPCFunction());
+    ASSERT_TRUE(dialog && dialog->getNameLabel());
+    for (int id : map->getNPCAllKeys()) {
+        NPC* npc = map->getNPC(id);
+        ASSERT_TRUE(npc);
+        SCOPED_TRACE(npc->getName());
+        REACH("a part of the figure in view", visiblePartOf(npc, at));
+        tapAt(at[0], at[1]);
+        REACH("the NPC's dialog", shown(dialog));
+        EXPECT_NE(dialog->getNameLabel()->getString().find(npc->getName()), std::string::npos)
+            << "the dialog names " << dialog->getNameLabel()->getString();
+        settle();
+
+        // Beside the dialog, on its cover: left of its panel, halfway down.
+        const engine::Rect panel = layoutcheck::drawnBoxInWorld(dialog);
+        const float beside[2] = {std::max(40.0f, panel.getMinX() / 2), kHeight / 2.0f};
+        ASSERT_GT(panel.getMinX(), 80.0f) << "the dialog leaves no cover beside it";
+        const std::size_t sent = sentSoFar();
+        const int touched = behind();
+        tapAt(beside[0], beside[1]);
+        settle();
+        EXPECT_FALSE(shown(dialog)) << "the tap beside the dialog did not close it";
+        EXPECT_EQ(sentCount(sent, "CGWalk"), 1) << "the tap beside the dialog did not walk";
+        EXPECT_EQ(behind(), touched) << "the HUD and the figures heard the tap on the cover";
+        settle(120);
+    }
+}
+
+// Windows stacked under a covering window, and a covering window under the quick-buy box, hear nothing
+// while the cover lies above them; once the window above closes they answer again.
+TEST_F(TouchIsolation, NoWindowBeneathACoverAnswersATap) {
+    enterTheMeadow();
+
+    // The rankings, then the mail over them: where the rankings' X lies under the cover nothing happens.
+    hud()->onClickButtonCallBack_PaiHangBangBtn(nullptr, 0);
+    settle(60);
+    const auto rankingsShown = [] {
+        return firstShown<UIRanking>(engine::Director::getInstance()->getRunningScene()) != nullptr;
+    };
+    UIRanking* rankings = firstShown<UIRanking>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_TRUE(rankings);
+    float rankingsX[2];
+    ASSERT_TRUE(middleOf(rankings->m_pUIRkclose.get(), rankingsX));
+    tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+    settle();
+    ASSERT_TRUE(open("UIMail"));
+    tapAt(rankingsX[0], rankingsX[1]);
+    settle();
+    EXPECT_TRUE(rankingsShown()) << "the rankings closed under the mail";
+    EXPECT_TRUE(open("UIMail"));
+    // The mail gone, the rankings are on top again and their X answers.
+    tapNode(dynamic_cast<UIMail*>(hosted("UIMail"))->getCloseButton(), "the mail box's close button");
+    settle();
+    ASSERT_FALSE(open("UIMail"));
+    ASSERT_TRUE(rankingsShown());
+    tapAt(rankingsX[0], rankingsX[1]);
+    settle();
+    EXPECT_FALSE(rankingsShown()) << "the rankings' X, on top again, does not answer";
+    hud()->closeAllUI();
+    settle();
+
+    // The mall under the quick-buy box: its X does nothing until the box closes.
+    hud()->onClickButtonCallBack_MainIconShopBtn(nullptr, 0);
+    settle();
+    UIBaseLayer* mall = hosted("UIMall");
+    ASSERT_TRUE(mall && open("UIMall"));
+    engine::Control* mallClose =
+        controlCalling(mall, engine::controlSelector(&UIMall::onClickButtonCallBack_MallCloseBtn));
+    float mallX[2];
+    ASSERT_TRUE(middleOf(mallClose, mallX));
+    tapNode(firstShown<CustomSpriteButton>(firstShown<UIMallBar>(mall)), "the row's buy button");
+    settle();
+    ASSERT_TRUE(open("UIBuying"));
+    tapAt(mallX[0], mallX[1]);
+    settle();
+    EXPECT_TRUE(open("UIMall")) << "the mall closed under the quick-buy box";
+    EXPECT_TRUE(open("UIBuying"));
+    tapNode(dynamic_cast<UIBuying*>(hosted("UIBuying"))->getCloseBtn(), "the box's close button");
+    settle();
+    ASSERT_FALSE(open("UIBuying"));
+    tapAt(mallX[0], mallX[1]);
+    settle();
+    EXPECT_FALSE(open("UIMall")) << "the mall's X, on top again, does not answer";
+}
+
+// The chat strip is the chat's button: a tap on its text opens the chat and walks nowhere.
+TEST_F(TouchIsolation, ATapOnTheChatStripsTextOpensTheChat) {
+    enterTheMeadow();
+    REACH("the greeting on the strip",
+          shown(layer()->m_psmallmessagefram.get()) && shown(layer()->m_pmessagefram4.get()));
+    const engine::Rect strip = layoutcheck::drawnBoxInWorld(layer()->m_pmessagefram4.get());
+    const std::size_t sent = sentSoFar();
+    // Where the greeting's first words stand, at the strip's left.
+    tapAt(strip.getMinX() + strip.size.width / 4, kHeight - strip.getMidY());
+    settle();
+    EXPECT_TRUE(open("UIChat")) << "the chat did not open";
+    EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "the tap on the strip walked";
 }

@@ -85,6 +85,32 @@ TEST_F(TouchDispatcherTest, OrderClaimsAndSwallowing) {
     }
 }
 
+// A shared-claim filter decides who else is offered a touch that a handler claimed without swallowing it;
+// a touch nobody claimed yet, and one claimed by a swallowing handler, go on as without it.
+TEST_F(TouchDispatcherTest, ASharedClaimFilterNarrowsWhoElseIsOfferedAClaimedTouch) {
+    static engine::TargetedTouchDelegate* s_sameWindow = nullptr;
+    Probe* other = add("other", true, 1, true, true);
+    Probe* same = add("same", true, 0, true, true);
+    Probe* list = add("list", true, -1, false, true);
+    s_sameWindow = same;
+    dispatcher()->setSharedClaimFilter(
+        [](engine::TargetedTouchDelegate*, engine::TargetedTouchDelegate* next) {
+            return next == s_sameWindow;
+        });
+    press();
+    EXPECT_EQ(events(), (Lines{"list:began#0", "same:began#0", "list:moved#0", "same:moved#0", "list:ended#0",
+                               "same:ended#0"}));
+    // Unclaimed, the touch is offered to each in turn.
+    events().clear();
+    list->claims = [](engine::Touch*) { return false; };
+    same->claims = [](engine::Touch*) { return false; };
+    press();
+    EXPECT_EQ(events(),
+              (Lines{"list:began#0", "same:began#0", "other:began#0", "other:moved#0", "other:ended#0"}));
+    dispatcher()->setSharedClaimFilter(nullptr);
+    (void)other;
+}
+
 // A handler asked after a non-swallowing claimer can tell, in its began, that
 // the touch is taken; the claim ends with the touch, so the next is free.
 TEST_F(TouchDispatcherTest, ALaterHandlerSeesTheClaimOfAnEarlierOne) {

@@ -1,6 +1,7 @@
 #include "manager/sprite/BaseSprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "common/utils/Utils.h"
@@ -296,4 +297,50 @@ engine::Point BaseSprite::touchOnMap(const engine::Point& location) const {
     GameMap* map = GameMap::getExistingInstance();
     const float scale = map ? map->getScale() : 1.0f;
     return convertToNodeSpace(location + GameCamera::getInstance()->getCameraPoint() * scale);
+}
+
+namespace {
+
+// The body's drawn box (the quad of its frame's visible pixels, in the body's own space) and the touch in
+// that space; false without a body shown under the figure.
+bool bodyBox(const BaseSprite* figure, engine::Sprite* body, const engine::Point& onFigure, engine::Rect* box,
+             engine::Point* touch) {
+    // The body hangs under the figure, directly or through a rider's or a layer's node, and shows.
+    const engine::Node* up = body;
+    for (; up && up != figure; up = up->getParent())
+        if (!up->isVisible())
+            return false;
+    if (!body || up != figure)
+        return false;
+    const engine::Quad& quad = body->getQuad();
+    const float x0 = std::min(quad.bl.position.x, quad.tr.position.x);
+    const float x1 = std::max(quad.bl.position.x, quad.tr.position.x);
+    const float y0 = std::min(quad.bl.position.y, quad.tr.position.y);
+    const float y1 = std::max(quad.bl.position.y, quad.tr.position.y);
+    if (x1 <= x0 || y1 <= y0)
+        return false;
+    *box = engine::Rect(x0, y0, x1 - x0, y1 - y0);
+    *touch = body->convertToNodeSpace(figure->convertToWorldSpace(onFigure));
+    return true;
+}
+
+} // namespace
+
+BaseSprite::TouchHit BaseSprite::hitOfTouch(const engine::Point& location, bool inArea) const {
+    engine::Rect box;
+    engine::Point touch;
+    if (bodyBox(this, m_pAction, touchOnMap(location), &box, &touch) && touch.x >= box.getMinX() &&
+        touch.x < box.getMaxX() && touch.y >= box.getMinY() && touch.y < box.getMaxY())
+        return TouchHit::Drawn;
+    return inArea ? TouchHit::Area : TouchHit::None;
+}
+
+float BaseSprite::touchOffCentre(const engine::Point& location) const {
+    engine::Rect box;
+    engine::Point touch;
+    if (!bodyBox(this, m_pAction, touchOnMap(location), &box, &touch))
+        return 1e9f;
+    const float dx = (touch.x - box.getMidX()) / (box.size.width / 2);
+    const float dy = (touch.y - box.getMidY()) / (box.size.height / 2);
+    return std::sqrt(dx * dx + dy * dy);
 }

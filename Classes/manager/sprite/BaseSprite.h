@@ -134,6 +134,19 @@ public:
     // Empties every entry of the action dictionary, then the dictionary.
     void releaseFrames();
 
+    // How a touch meets a figure of the map: not at all, inside its touch area only, or on its body as drawn.
+    enum class TouchHit { None, Area, Drawn };
+    // Where a touch at `location` (frame space) would be taken by this figure now, by its own rules; the
+    // figures that take touches say, every other sprite takes none.
+    virtual TouchHit touchHitAt(const engine::Point& location) const {
+        (void)location;
+        return TouchHit::None;
+    }
+
+    // How far a touch lies from the middle of the body as drawn, in halves of the drawn box's width and
+    // height (0 at the middle, 1 at its edge); a large number without a shown body.
+    float touchOffCentre(const engine::Point& location) const;
+
     // Callbacks on the entity's touches.
     engine::Ref* getTouchTarget() const { return m_pTouchTarget; }
     void setTouchEndedCallback(SpriteCallback callback) { m_touchEnded = callback; }
@@ -143,6 +156,9 @@ protected:
     // the node transforms leave out: the camera's point at the map node's scale is added back before the
     // map's and the figure's transforms are undone.
     engine::Point touchOnMap(const engine::Point& location) const;
+    // The hit of a touch for a figure that takes it: on the body's drawn picture (the box of its current
+    // frame's visible pixels), else inside the touch area when `inArea`, else none.
+    TouchHit hitOfTouch(const engine::Point& location, bool inArea) const;
     // Key 8 - d for 5 to 7, d otherwise, and whether the frames are mirrored.
     static int directionKey(int direction, bool* mirrored);
 

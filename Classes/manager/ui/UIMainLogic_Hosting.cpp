@@ -665,6 +665,10 @@ void UIMainLogic::closeDialog() {
     hideHostedWindow("UIShop");
 }
 
+bool UIMainLogic::isClosedByWalk(const engine::Node* window) const {
+    return window && (window == m_pUINPCFunction.get() || window == getHostedWindow("UIShop"));
+}
+
 void UIMainLogic::setDialogTo2000() {
     for (engine::Node* node : {static_cast<engine::Node*>(m_pUINPCFunction.get()),
                                static_cast<engine::Node*>(m_pUILayerGray.get())})

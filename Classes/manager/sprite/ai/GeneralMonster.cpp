@@ -670,16 +670,22 @@ void GeneralMonster::setSelector(engine::Ref* target, SpriteCallback click, Spri
     m_touchEnded = move;
 }
 
+BaseSprite::TouchHit GeneralMonster::touchHitAt(const engine::Point& location) const {
+    if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || m_nState == SPRITE_STATE_DEATH)
+        return TouchHit::None;
+    const engine::Point local = touchOnMap(location);
+    const engine::Size& size = getContentSize();
+    const bool inArea = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
+                        local.y < static_cast<int>(size.height);
+    return hitOfTouch(location, inArea);
+}
+
 bool GeneralMonster::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
     if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || !touch || touchTakenAboveTheMap(touch))
         return false;
     m_touchStartPoint = touch->getLocation();
-    const engine::Point local = touchOnMap(m_touchStartPoint);
-    const engine::Size& size = getContentSize();
-    const bool hit = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
-                     local.y < static_cast<int>(size.height);
-    if (!hit || m_nState == SPRITE_STATE_DEATH)
+    if (!figurePicksTouch(this, m_touchStartPoint))
         return false;
     engine::Ref* target = m_pTouchTarget;
     const SpriteCallback clicked = m_clickCallback;

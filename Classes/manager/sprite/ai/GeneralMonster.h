@@ -180,6 +180,8 @@ public:
     // ---- Touch ----
     void onEnter() override;
     void onExit() override;
+    // Its touch area or its drawn body, while shown and alive.
+    TouchHit touchHitAt(const engine::Point& location) const override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     // The scene object told of clicks (not retained: the scene outlives its

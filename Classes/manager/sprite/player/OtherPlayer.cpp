@@ -325,21 +325,28 @@ void OtherPlayer::attackUpHorse(float seconds) {
 
 // ---- Touch and display ----
 
-bool OtherPlayer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
-    (void)event;
+BaseSprite::TouchHit OtherPlayer::touchHitAt(const engine::Point& location) const {
     const int id = getID();
     const bool touchable =
         id >= 0 || std::find(std::begin(kTouchableSimulatedIds), std::end(kTouchableSimulatedIds), id) !=
                        std::end(kTouchableSimulatedIds);
-    if (!touch || !isVisible() || !m_bTouch || !touchable || touchTakenAboveTheMap(touch))
-        return false;
-    const engine::Point location = touch->getLocation();
-    setTouchStartPoint(location);
+    if (!isVisible() || !m_bTouch || !touchable || getState() == SPRITE_STATE_DEATH)
+        return TouchHit::None;
     // The map node's own scale, as for the monsters: the phone-fit scale the map keeps is never set.
     const engine::Point point = touchOnMap(location);
     const engine::Size& size = getContentSize();
-    const bool inside = point.x > 0 && point.x < size.width && point.y > 0 && point.y < size.height;
-    if (!inside || getState() == SPRITE_STATE_DEATH)
+    return hitOfTouch(location, point.x > 0 && point.x < size.width && point.y > 0 && point.y < size.height);
+}
+
+bool OtherPlayer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
+    (void)event;
+    if (!touch || touchTakenAboveTheMap(touch))
+        return false;
+    const engine::Point location = touch->getLocation();
+    if (touchHitAt(location) == TouchHit::None)
+        return false;
+    setTouchStartPoint(location);
+    if (!figurePicksTouch(this, location))
         return false;
     engine::Ref* target = m_pTouchTarget;
     const SpriteCallback began = m_touchBegan;

@@ -89,6 +89,8 @@ public:
     virtual bool getTouch() const { return m_bTouch; }
     virtual void setTouch(bool on) { m_bTouch = on; }
     // Refused while hidden, untouchable, dead or a plateless simulated figure.
+    // Its touch area or its drawn body, while shown, touchable and alive.
+    TouchHit touchHitAt(const engine::Point& location) const override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     // Hands the began and ended points to the ended callback.
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -286,19 +286,25 @@ void NPC::onExit() {
     BaseSprite::onExit();
 }
 
+BaseSprite::TouchHit NPC::touchHitAt(const engine::Point& location) const {
+    if (!isVisible() || m_nState == SPRITE_STATE_DEATH || !m_pTouchTarget || !m_clickCallback)
+        return TouchHit::None;
+    const engine::Point local = touchOnMap(location);
+    const engine::Size& size = getContentSize();
+    const bool inArea = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
+                        local.y < static_cast<int>(size.height);
+    return hitOfTouch(location, inArea);
+}
+
 bool NPC::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
     if (!isVisible() || !touch || touchTakenAboveTheMap(touch))
         return false;
     m_touchStartPoint = touch->getLocation();
-    const engine::Point local = touchOnMap(m_touchStartPoint);
-    const engine::Size& size = getContentSize();
-    const bool hit = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
-                     local.y < static_cast<int>(size.height);
+    if (!figurePicksTouch(this, m_touchStartPoint))
+        return false;
     engine::Ref* target = m_pTouchTarget;
     const SpriteCallback clicked = m_clickCallback;
-    if (!hit || m_nState == SPRITE_STATE_DEATH || !target || !clicked)
-        return false;
     (target->*clicked)(this);
     engine::log("NOC000000----");
     return true;

@@ -81,6 +81,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
+    // Its touch area or its drawn body, while visible, standing and told whom to call.
+    TouchHit touchHitAt(const engine::Point& location) const override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

@@ -11,6 +11,9 @@
 #include "engine/scene/Touch.h"
 #include "manager/CoverManager.h"
 #include "manager/UIManager.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/UIMain_0316.h"
 
 UI_LAYOUT_CREATE(UIScrollInfoItems01)
 UI_LAYOUT_CREATE(UIInfoItems01)
@@ -178,7 +181,24 @@ bool UILayerGray::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
         if (handler->isSwallowsTouches())
             break;
     }
+    // Beside a window that a walk closes (the NPC dialog, the NPC shop), the tap goes on to the map and walks
+    // the player away, which closes the window; it reaches neither the HUD nor a figure.
+    if (handedOn.empty() && coversAWindowClosedByWalk())
+        for (const engine::RefPtr<engine::TargetedTouchHandler>& handler : handlers)
+            if (dynamic_cast<GameScene*>(handler->getDelegate()) &&
+                handler->getDelegate()->ccTouchBegan(touch, event)) {
+                handedOn.push_back(handler);
+                break;
+            }
     return true;
+}
+
+bool UILayerGray::coversAWindowClosedByWalk() const {
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    UIMainLogic* logic = hud ? hud->getUIMainLogic() : nullptr;
+    engine::Layer* covered = CoverManager::getLastCoveredLayer();
+    return logic && logic->getUILayerGray() == this && covered && covered->isVisible() &&
+           logic->isClosedByWalk(covered);
 }
 
 void UILayerGray::handOn(engine::Touch* touch, engine::Event* event, engine::TouchPhase phase) {

@@ -81,7 +81,9 @@ UI_LAYOUT_LOADER(UIInfoItems01, engine::LayerLoader)
 // windows stacked before it): it claims and swallows at its place in the UI
 // stack. Controls of the windows stacked after it that registered later than
 // their stacking (rows filled by a late answer) are asked after it by the
-// dispatcher, so it hands such a touch on to them, in dispatch order.
+// dispatcher, so it hands such a touch on to them, in dispatch order. Beneath
+// a window that a walk closes, a tap that nothing above takes goes on to the
+// game scene as a walk.
 class UILayerGray : public UILayoutWindow<UILayerGray> {
 public:
     static constexpr const char* kLayoutPath = "20130603/Files/Layer/UILayerGray.ccbi";
@@ -98,6 +100,8 @@ public:
 private:
     // Shown on screen: it and every parent visible, none scaled to nothing.
     bool isShown() const;
+    // Whether the window it lies beneath is one that a walk of the own player closes.
+    bool coversAWindowClosedByWalk() const;
     // A later phase of a claimed touch, to the handlers it was handed on to.
     void handOn(engine::Touch* touch, engine::Event* event, engine::TouchPhase phase);
     // The handlers each claimed touch was handed on to, by touch id.
