@@ -83,17 +83,7 @@ struct Awaiting {
 };
 const Awaiting kAwaitingTheirFix[] = {
     // The windows the issue names, drawn broken.
-    {"HUD", "cut by the frame's edge"},
-    {"HUD", "lies under the target panel"},
-    {"HUD on its team tab", "cut by the frame's edge"},
-    {"HUD on its team tab", "lies under the target panel"},
-    {"HUD on its team tab", "a row with nothing written on it"},
-    {"HUD with its PK chooser", "cut by the frame's edge"},
-    {"HUD with its PK chooser", "lies under the target panel"},
     {"chat window on its Whisper tab", "lies under /28/0 Scale9Sprite"},
-    // Found by the check beyond them, their mends to come.
-    {"chat window", "stands out of the panel it lies on"},
-    {"chat window on its Whisper tab", "stands out of the panel it lies on"},
 };
 
 // Which entries of the list above matched a fault in this run.

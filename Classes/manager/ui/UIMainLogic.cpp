@@ -279,10 +279,7 @@ void UIMainLogic::initInterfaceState() {
             m_pUIMain->addChild(m_pTipLabel7.get(), kTipLabelZ);
             m_pUIMain->addChild(m_pTipLabel8.get(), kTipLabelZ);
         }
-        // The frame of the direction pad; the pad follows.
-        m_pInterfaceFrame = engine::Sprite::createWithSpriteFrameName("ui_interface_frame_1.png");
-        if (m_pInterfaceFrame)
-            m_pUIMain->addChild(m_pInterfaceFrame.get());
+        // The direction pad: its frame and its knob.
         initDirButton();
         // A layout that fails to load leaves the dialog absent; every user checks.
         m_pUINPCFunction = dynamic_cast<UIBaseLayer*>(CCBLoader::GetMe()->GetNode(kNPCFunctionLayout, this));

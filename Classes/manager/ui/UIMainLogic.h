@@ -710,7 +710,7 @@ public:
     void setMovedDirCallBack(engine::Ref* knob);
     void setTouchDirCallBack(engine::Ref* knob);
     engine::Sprite* getDirFrame() const {
-        return m_pDirFrame.get();
+        return m_pInterfaceFrame.get();
     }
     UIDirButton* getDirButton() const {
         return m_pDirButton.get();
@@ -796,7 +796,6 @@ private:
     int m_nCurrentSlot = 0;
     float m_fCurrentCDTime = 0;
     engine::RefPtr<UIDirButton> m_pDirButton;
-    engine::RefPtr<engine::Sprite> m_pDirFrame;
     int m_nWeaponPosition = -1;
     int m_nWeaponItemId = 0;
     int m_nSoulSide = 1;

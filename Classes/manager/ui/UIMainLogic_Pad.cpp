@@ -26,9 +26,13 @@ void UIMainLogic::initDirButton() {
         return;
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
     engine::SpriteFrame* frameFrame = frames->spriteFrameByName(kFrameName);
-    m_pDirFrame = frameFrame ? engine::Sprite::createWithSpriteFrame(frameFrame) : engine::Sprite::create();
-    if (m_pDirFrame)
-        m_pUIMain->addChild(m_pDirFrame.get());
+    // The interface frame is the pad's frame: it rests where the pad rests.
+    if (!m_pInterfaceFrame) {
+        m_pInterfaceFrame =
+            frameFrame ? engine::Sprite::createWithSpriteFrame(frameFrame) : engine::Sprite::create();
+        if (m_pInterfaceFrame)
+            m_pUIMain->addChild(m_pInterfaceFrame.get());
+    }
     engine::SpriteFrame* knob = frames->spriteFrameByName(kKnobName);
     const engine::Size size = knob ? knob->getOriginalSize() : engine::Size();
     m_pDirButton = UIDirButton::create(knobBackground(knob), knobBackground(knob), size, this,
@@ -42,8 +46,8 @@ void UIMainLogic::initDirButton() {
 void UIMainLogic::setDirButtonAlpha(bool on) {
     if (m_pDirButton)
         m_pDirButton->setVisible(on);
-    if (m_pDirFrame)
-        m_pDirFrame->setOpacity(on ? 255 : kRestingOpacity);
+    if (m_pInterfaceFrame)
+        m_pInterfaceFrame->setOpacity(on ? 255 : kRestingOpacity);
 }
 
 void UIMainLogic::setDirPosition(const engine::Point& point) {
@@ -51,16 +55,16 @@ void UIMainLogic::setDirPosition(const engine::Point& point) {
     if (point == engine::Point()) {
         setDirButtonAlpha(false);
         const engine::Point rest = Utils::getDirButtonDefaultPosition();
-        if (m_pDirFrame)
-            m_pDirFrame->setPosition(rest);
+        if (m_pInterfaceFrame)
+            m_pInterfaceFrame->setPosition(rest);
         if (m_pDirButton)
             m_pDirButton->setPosition(rest);
         return;
     }
     setDirButtonAlpha(true);
     const engine::Point local = m_pUIMain ? m_pUIMain->convertToNodeSpace(point) : point;
-    if (m_pDirFrame)
-        m_pDirFrame->setPosition(local);
+    if (m_pInterfaceFrame)
+        m_pInterfaceFrame->setPosition(local);
     if (m_pDirButton) {
         m_pDirButton->setPosition(local);
         m_pDirButton->initParameters(local);

@@ -394,9 +394,7 @@ void UIMainLogic::setAdaptAllPhone() {
     moveBy(m_pInterfaceFrame.get(), -a, -b);
     moveBy(m_arrBars[kBarRestoreHp].get(), -a, b);
     moveBy(m_arrBars[kBarRestoreMp].get(), -a, b);
-    // The direction pad is placed on the moved frame when the pad is built.
-    if (m_pInterfaceFrame)
-        setDirPosition(m_pInterfaceFrame->getPosition());
+    // The pad's frame moves with the edge it rests by; only a touch drives the pad.
 }
 
 void UIMainLogic::refreshUI_() {

@@ -46,19 +46,20 @@ struct TeamRow {
     engine::Node* back;
     engine::Node* bar;
     engine::Node* faraway;
+    engine::Node* button;
 };
 
 TeamRow teamRow(const UIMain_0316& hud, int row) {
     switch (row) {
     case 0:
         return {hud.m_ptheteam1.get(), hud.m_ptheteam_hp1_back.get(), hud.m_ptheteam_hp1.get(),
-                hud.m_pFarawayIcon01.get()};
+                hud.m_pFarawayIcon01.get(), hud.m_ptheteamBtn1.get()};
     case 1:
         return {hud.m_ptheteam2.get(), hud.m_ptheteam_hp2_back.get(), hud.m_ptheteam_hp2.get(),
-                hud.m_pFarawayIcon02.get()};
+                hud.m_pFarawayIcon02.get(), hud.m_ptheteamBtn2.get()};
     default:
         return {hud.m_ptheteam3.get(), hud.m_ptheteam_hp3_back.get(), hud.m_ptheteam_hp3.get(),
-                hud.m_pFarawayIcon03.get()};
+                hud.m_pFarawayIcon03.get(), hud.m_ptheteamBtn3.get()};
     }
 }
 
@@ -94,8 +95,10 @@ void UIMainLogic::refreshUITeam() {
         // The row's health bar is the progress bar made from the layout's sprite; the sprite itself
         // only lends it its picture, so hiding the sprite alone would leave the bar drawn.
         engine::ProgressTimer* bar = getCCProgressTimer(kBarTeam1 + row);
+        // A row without a member is hidden whole, its button too: a press on it would select nobody, and
+        // a row to press with nothing on it only misleads.
         if (row >= static_cast<int>(others.size())) {
-            for (engine::Node* node : {nodes.name, nodes.back, nodes.bar, nodes.faraway})
+            for (engine::Node* node : {nodes.name, nodes.back, nodes.bar, nodes.faraway, nodes.button})
                 setShown(node, false);
             setShown(bar, false);
             m_arrTeamBarPercent[row] = 0;
@@ -110,7 +113,7 @@ void UIMainLogic::refreshUITeam() {
                 ? static_cast<int>(static_cast<long long>(member.m_nHp) * 100 / member.m_nMaxHp)
                 : 0;
         setProgress(kBarTeam1 + row, static_cast<float>(m_arrTeamBarPercent[row]));
-        for (engine::Node* node : {nodes.name, nodes.back, nodes.bar})
+        for (engine::Node* node : {nodes.name, nodes.back, nodes.bar, nodes.button})
             setShown(node, true);
         setShown(bar, true);
         setShown(nodes.faraway, !member.m_bNear);
