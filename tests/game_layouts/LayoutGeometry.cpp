@@ -1132,6 +1132,9 @@ private:
             return;
         const Rect ink = seenBox(text);
         const float covered = area(intersectionOf(ink, seenBox(picture)));
+        // An opaque panel laid wholly over the text is a page shown over another: the text is put away.
+        if (picture.panel && picture.alpha >= 0.9f && covered >= 0.99f * area(ink))
+            return;
         if (area(ink) > 0 && covered >= 0.3f * area(ink))
             fault(text, "at " + boxText(ink) + ", lies under " + named(picture) + " at " +
                             boxText(seenBox(picture)));
@@ -1209,6 +1212,21 @@ private:
             if (text.kind == Drawn::kText &&
                 box.containsPoint(Point(seenBox(text).getMidX(), seenBox(text).getMidY())))
                 return;
+        // A button with no face of its own (none drawn, or a clear one) laid over a strip drawn beneath it,
+        // edge to edge, is that strip's place to tap, not a row of its own.
+        bool clear = true, onStrip = false;
+        for (const Drawn& d : m_drawn) {
+            if (&d == &row)
+                break;
+            if (d.kind == Drawn::kPicture && d.button != row.node && d.alpha >= 0.1f &&
+                inside(box, seenBox(d)) && seenBox(d).size.width - box.size.width <= 4)
+                onStrip = true;
+        }
+        for (const Drawn& d : m_drawn)
+            if (d.kind == Drawn::kPicture && d.button == row.node && d.alpha >= 0.1f)
+                clear = false;
+        if (clear && onStrip)
+            return;
         fault(row, "at " + boxText(box) + ", a row with nothing written on it");
     }
 

@@ -254,6 +254,23 @@ TEST_F(ShownGeometry, AWindowIsReadAsAPersonReadsIt) {
              w.root->addChild(choice);
          },
          "/5 ControlButton: at 620,340 240x40, a row with nothing written on it"},
+        {"a button without a face over the row's strip, edge to edge: the strip's place to tap",
+         [](Sheet& w, layoutcheck::GeometryRules&) {
+             engine::ControlButton* strip = engine::ControlButton::create(engine::Scale9Sprite::create());
+             strip->setPreferredSize(Size(300, 40));
+             strip->setPosition(Point(150, 30));
+             w.row->addChild(strip);
+         },
+         nullptr},
+        {"an opaque page laid wholly over the caption and the level",
+         [](Sheet& w, layoutcheck::GeometryRules&) {
+             engine::Layer* page = engine::Layer::create();
+             page->setContentSize(Size(200, 80));
+             page->setPosition(Point(20, 260));
+             page->addChild(pictureOf(255, Size(200, 80)));
+             w.root->addChild(page);
+         },
+         nullptr},
         {"the HUD's head panel over the caption",
          [](Sheet& w, layoutcheck::GeometryRules& rules) {
              engine::Layer* head = engine::Layer::create();

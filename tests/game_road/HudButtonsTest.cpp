@@ -74,42 +74,13 @@ int unknownValues(engine::Node* node) {
     return count;
 }
 
-// Windows drawn broken as this tree has them, each with the fault the check finds, until their layouts are
-// mended: the faults of a window on this list that carry its text are not counted against it. An entry
-// that no longer matches a fault fails, so that it goes as soon as its window is whole.
-struct Awaiting {
-    const char* window;
-    const char* fault;
-};
-const Awaiting kAwaitingTheirFix[] = {
-    // The windows the issue names, drawn broken.
-    {"chat window on its Whisper tab", "lies under /28/0 Scale9Sprite"},
-};
-
-// Which entries of the list above matched a fault in this run.
-std::vector<bool>& awaitingMatched() {
-    static std::vector<bool> matched(std::size(kAwaitingTheirFix), false);
-    return matched;
-}
-
 std::string joined(const std::vector<std::string>& lines);
 
-// The window as filled reads whole, but for the faults the list above awaits.
+// The window as filled reads whole.
 void holdWhole(const std::string& name, engine::Node* window) {
-    std::vector<std::string> left;
-    for (const std::string& fault : shownFaults(window)) {
-        bool listed = false;
-        for (std::size_t i = 0; i < std::size(kAwaitingTheirFix); ++i)
-            if (*kAwaitingTheirFix[i].window && name == kAwaitingTheirFix[i].window &&
-                fault.find(kAwaitingTheirFix[i].fault) != std::string::npos) {
-                listed = true;
-                awaitingMatched()[i] = true;
-            }
-        if (!listed)
-            left.push_back(fault);
-    }
-    EXPECT_TRUE(left.empty()) << "the " << name << " as filled does not read whole, " << left.size()
-                              << " faults:" << joined(left);
+    const std::vector<std::string> faults = shownFaults(window);
+    EXPECT_TRUE(faults.empty()) << "the " << name << " as filled does not read whole, " << faults.size()
+                                << " faults:" << joined(faults);
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -407,10 +378,6 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
             holdTheHud();
         }
     }
-    for (std::size_t i = 0; i < std::size(kAwaitingTheirFix); ++i)
-        EXPECT_TRUE(!*kAwaitingTheirFix[i].window || awaitingMatched()[i])
-            << "the " << kAwaitingTheirFix[i].window << " reads whole of \"" << kAwaitingTheirFix[i].fault
-            << "\" now: take it off the list of windows awaiting their fix";
 }
 
 // The UI stack as a HUD window leaves it: the same windows, in the same order, as before the window opened.
