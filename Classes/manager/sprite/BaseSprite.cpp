@@ -335,6 +335,13 @@ BaseSprite::TouchHit BaseSprite::hitOfTouch(const engine::Point& location, bool 
     return inArea ? TouchHit::Area : TouchHit::None;
 }
 
+bool BaseSprite::touchInsideWholeContent(const engine::Point& location) const {
+    const engine::Point local = touchOnMap(location);
+    const engine::Size& size = getContentSize();
+    return local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
+           local.y < static_cast<int>(size.height);
+}
+
 float BaseSprite::touchOffCentre(const engine::Point& location) const {
     engine::Rect box;
     engine::Point touch;

@@ -159,6 +159,9 @@ protected:
     // The hit of a touch for a figure that takes it: on the body's drawn picture (the box of its current
     // frame's visible pixels), else inside the touch area when `inArea`, else none.
     TouchHit hitOfTouch(const engine::Point& location, bool inArea) const;
+    // Whether a touch at `location` (frame space) lies strictly inside the content box, its size taken in
+    // whole points: the touch area of the NPCs and the monsters.
+    bool touchInsideWholeContent(const engine::Point& location) const;
     // Key 8 - d for 5 to 7, d otherwise, and whether the frames are mirrored.
     static int directionKey(int direction, bool* mirrored);
 

@@ -673,11 +673,7 @@ void GeneralMonster::setSelector(engine::Ref* target, SpriteCallback click, Spri
 BaseSprite::TouchHit GeneralMonster::touchHitAt(const engine::Point& location) const {
     if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || m_nState == SPRITE_STATE_DEATH)
         return TouchHit::None;
-    const engine::Point local = touchOnMap(location);
-    const engine::Size& size = getContentSize();
-    const bool inArea = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
-                        local.y < static_cast<int>(size.height);
-    return hitOfTouch(location, inArea);
+    return hitOfTouch(location, touchInsideWholeContent(location));
 }
 
 bool GeneralMonster::ccTouchBegan(engine::Touch* touch, engine::Event* event) {

@@ -289,11 +289,7 @@ void NPC::onExit() {
 BaseSprite::TouchHit NPC::touchHitAt(const engine::Point& location) const {
     if (!isVisible() || m_nState == SPRITE_STATE_DEATH || !m_pTouchTarget || !m_clickCallback)
         return TouchHit::None;
-    const engine::Point local = touchOnMap(location);
-    const engine::Size& size = getContentSize();
-    const bool inArea = local.x > 0 && local.x < static_cast<int>(size.width) && local.y > 0 &&
-                        local.y < static_cast<int>(size.height);
-    return hitOfTouch(location, inArea);
+    return hitOfTouch(location, touchInsideWholeContent(location));
 }
 
 bool NPC::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
