@@ -255,6 +255,10 @@ TEST_F(RoadRun, NamesARefusedGameServerAndAWebServiceThatAnswersNonsense) {
 // A package the client cannot start from is said in one line and fails the run, however long it was to last.
 TEST_F(RoadRun, APackageWithoutItsStartPackFailsTheRunInOneLineWhateverTheTimeLimit) {
     fs::create_directories(m_dir.file("empty-package"));
+    // The stand-in package without its main pack: the logos show, then the failure takes the check scene's
+    // place.
+    fs::copy(GAME_STANDIN_PACKAGE, m_dir.file("no-main-pack"), fs::copy_options::recursive);
+    fs::remove(m_dir.file("no-main-pack/high/package.db"));
     const struct {
         const char* package;
         const char* fault;
@@ -262,6 +266,7 @@ TEST_F(RoadRun, APackageWithoutItsStartPackFailsTheRunInOneLineWhateverTheTimeLi
     } kPackages[] = {
         {"no-such-folder", "the package folder ", {"2", "10"}},
         {"empty-package", "the start pack high/logo.db is missing", {"2", "10"}},
+        {"no-main-pack", "the pack high/package.db is missing", {"10"}},
     };
     for (const auto& row : kPackages)
         for (const char* limit : row.limits) {

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeinfo>
+#include <vector>
 
+#include "AppDelegate.h"
 #include "StartupFixture.h"
 #include "common/utils/PlistHandler.h"
 #include "common/utils/SDK_Tlatform.h"
 #include "data/StaticVariable.h"
+#include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/io/FileUtils.h"
 #include "manager/scene/CheckScene.h"
@@ -38,6 +42,10 @@ protected:
         packs()->reset();
         files().setPackProvider(packs());
         ASSERT_TRUE(files().openZpkFile(logoPack(), false));
+    }
+    void TearDown() override {
+        clearStartupFailure();
+        StartupTest::TearDown();
     }
     static engine::FileUtils& files() { return engine::FileUtils::getInstance(); }
     static ZpExplorer* packs() { return ZpExplorer::sharedZpExplorer(); }
@@ -100,6 +108,9 @@ TEST_F(LogoSceneTest, OneLogoChannelsAndChannelsWithoutALogoReachTheCheckSceneAt
     for (const auto& c : cases) {
         SCOPED_TRACE(c.channel);
         EXPECT_STREQ(LogoScene::logosFor(c.channel).first, c.first);
+        // Each start as a new process makes it: the main pack the last one opened is not open yet.
+        packs()->reset();
+        files().setPackProvider(packs());
         LogoScene* logo = start(c.channel);
         ASSERT_NE(logo, nullptr);
         frames->advance(2.1, kStep);
@@ -154,4 +165,30 @@ TEST_F(LogoSceneTest, ADownloadedPackThatDoesNotOpenStartsTheSaveFolderAgain) {
     EXPECT_EQ(StaticVariable::s_nActivityUpdateLevelRank, 20);
     PlistHandler::deletePlistContent();
     EXPECT_EQ(std::string(PlistHandler::sharedConfig()->getPath("activity_update_levelrank")), "20");
+}
+
+// Without the main pack the check scene could not load a layout: the failure's screen takes its place, and
+// the log holds one line that names the pack.
+TEST_F(LogoSceneTest, WithoutTheMainPackTheFailureTakesTheCheckScenesPlaceInOneLine) {
+    std::remove(temp.file("package/high/package.db").c_str());
+    start(4242);
+    log->clear();
+    EXPECT_NEAR(secondsToCheckScene(), 10, 0.1) << "the check scene never comes";
+    // The failure's scene holds its label alone. The game library has its own copy of the engine's type
+    // information, so the label is known by its type's name.
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    ASSERT_TRUE(scene && scene->getChildren() && scene->getChildren()->count() == 1);
+    engine::Ref* only = scene->getChildren()->objectAtIndex(0);
+    ASSERT_STREQ(typeid(*only).name(), typeid(engine::LabelTTF).name());
+    auto* failure = static_cast<engine::LabelTTF*>(only);
+    EXPECT_EQ(failure->getString().rfind("The game cannot start: the pack high/package.db is missing", 0), 0u)
+        << failure->getString();
+    // This fixture's package has no pictures or font to speak of; of the failure, one line is said.
+    std::vector<std::string> said;
+    for (const engine::LogLine& line : log->lines())
+        if (line.level >= engine::LogLevel::Warning && line.text.find("package.db") != std::string::npos)
+            said.push_back(line.text);
+    ASSERT_EQ(said.size(), 1u) << testing::PrintToString(said);
+    EXPECT_EQ(said[0].rfind("start-up failed: the pack high/package.db is missing", 0), 0u) << said[0];
+    EXPECT_FALSE(log->contains("CheckScene.ccbi"));
 }

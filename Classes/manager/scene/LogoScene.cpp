@@ -144,6 +144,10 @@ void LogoScene::showUCLogo() {
 
 void LogoScene::nextAutoJump() {
     CopyZpkRes();
+    // Without its main pack the check scene would only ask for layouts that are not there: the failure's own
+    // screen stays in its place.
+    if (!startupFailure().empty())
+        return;
     engine::Sprite* logo = m_pSecondLogo ? m_pSecondLogo : m_pFirstLogo;
     logo->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f), engine::FadeOut::create(1.0f),
                                              engine::CallFunc::create(this, &LogoScene::autoJump)));
@@ -182,8 +186,7 @@ void LogoScene::CopyZpkRes() {
         // The start-up failure's line says it; the pack's own is a debug line, as for the start pack.
         engine::log("load zpk error ! Path = %s", package.c_str());
         reportStartupFailure("the pack high/package.db is missing or cannot be read (" + package +
-                                 "); is the disk full or the package incomplete?",
-                             false);
+                             "); is the disk full or the package incomplete?");
     }
     PlistHandler::sharedConfig()->saveDataToFile();
 }
