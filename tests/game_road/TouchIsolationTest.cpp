@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "HudWhole.h"
 #include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
@@ -27,6 +28,8 @@
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
+#include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
 #include "manager/ui/uimain/mall/UIMall.h"
@@ -555,6 +558,23 @@ TEST_F(TouchIsolation, ATapOnAnNpcsFigureOpensItsDialogAndATapBesideTheDialogWal
         EXPECT_NE(dialog->getNameLabel()->getString().find(npc->getName()), std::string::npos)
             << "the dialog names " << dialog->getNameLabel()->getString();
         settle();
+
+        // The dialog reads whole as the NPC's rows fill it; a quest row names its quest's kind.
+        const std::vector<std::string> faults = shownFaults(dialog);
+        EXPECT_TRUE(faults.empty()) << "the NPC dialog as filled does not read whole, " << faults.size()
+                                    << " faults, the first: " << (faults.empty() ? "" : faults.front());
+        int questRows = 0;
+        for (engine::Ref* child : dialog->getScrollView()->getContainer()->getChildren()->data()) {
+            auto* row = dynamic_cast<UIScrollNPCFunctionItem*>(child);
+            if (!row || !shown(row) || row->getTag() < UINPCFunctionLogic::kTaskTemplateTag)
+                continue;
+            ++questRows;
+            EXPECT_EQ(row->getNameLabel()->getString().find("[]"), std::string::npos)
+                << "the quest row \"" << row->getNameLabel()->getString() << "\" names no kind";
+        }
+        if (npc->getNpcItem() && !npc->getNpcItem()->getTaskFunction().empty()) {
+            EXPECT_GE(questRows, 1) << "the NPC's quest has no row";
+        }
 
         // Beside the dialog, on its cover: left of its panel, halfway down.
         const engine::Rect panel = layoutcheck::drawnBoxInWorld(dialog);
