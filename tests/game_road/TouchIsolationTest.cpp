@@ -661,3 +661,80 @@ TEST_F(TouchIsolation, ATapOnTheChatStripsTextOpensTheChat) {
     EXPECT_TRUE(open("UIChat")) << "the chat did not open";
     EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "the tap on the strip walked";
 }
+
+// A new line holds the strip open over more lines than the closed strip shows: a tap on its top line opens
+// the chat and walks nowhere; closed again, the strip leaves the map above it to the map.
+TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
+    enterTheMeadow();
+    REACH("the greeting on the strip",
+          shown(layer()->m_psmallmessagefram.get()) && shown(layer()->m_pmessagefram4.get()));
+    const engine::Rect closed = layoutcheck::drawnBoxInWorld(layer()->m_pmessagefram4.get());
+
+    // A line of the role's own, sent from the chat: the world relays it and the strip opens over it.
+    tapNode(layer()->m_pmessagefram3Btn.get(), "the chat strip");
+    settle();
+    auto* chat = dynamic_cast<UIChat*>(hosted("UIChat"));
+    ASSERT_TRUE(chat && open("UIChat") && chat->getTextBox());
+    chat->getTextBox()->setText("Hello, meadow!");
+    tapNode(chat->getSendButton(), "the chat's send button");
+    tapNode(chat->getCloseButton(), "the chat's close button");
+    chat = nullptr; // a closed chat is dropped
+    REACH("the strip open over the new line", !open("UIChat") && shown(layer()->m_pmessagefram3.get()));
+    settle();
+    ASSERT_TRUE(shown(layer()->m_pmessagefram3.get())) << "the strip closed before the tap";
+
+    // The top line the open strip shows, where its clipping lets it show.
+    engine::Node* clip = layer()->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
+    ASSERT_TRUE(clip && shown(clip));
+    const engine::Point corner = clip->convertToWorldSpace(engine::Point());
+    const engine::Point far =
+        clip->convertToWorldSpace(engine::Point(clip->getContentSize().width, clip->getContentSize().height));
+    const engine::Rect seen(corner, engine::Size(far.x - corner.x, far.y - corner.y));
+    float top[2] = {0, 0};
+    float highest = -1;
+    for (engine::Ref* child : clip->getChildren()->data()) {
+        auto* line = dynamic_cast<engine::Node*>(child);
+        if (!line || !shown(line))
+            continue;
+        const engine::Rect box = layoutcheck::drawnBoxInWorld(line);
+        const float y0 = std::max(box.getMinY(), seen.getMinY()),
+                    y1 = std::min(box.getMaxY(), seen.getMaxY());
+        if (y1 - y0 > 4 && (y0 + y1) / 2 > highest) {
+            highest = (y0 + y1) / 2;
+            top[0] = box.getMinX() + std::min(box.size.width, seen.size.width) / 4;
+            top[1] = kHeight - highest;
+        }
+    }
+    ASSERT_GT(highest, closed.getMaxY()) << "the open strip shows no line above the closed strip";
+    std::size_t sent = sentSoFar();
+    int map = mapTouches();
+    tapAt(top[0], top[1]);
+    settle();
+    EXPECT_TRUE(open("UIChat")) << "the tap on the strip's top line did not open the chat";
+    EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "the tap on the strip's top line walked";
+    EXPECT_EQ(mapTouches(), map) << "the map took the tap on the strip's top line";
+    // The chat the tap opened, closed by its X.
+    chat = dynamic_cast<UIChat*>(hosted("UIChat"));
+    ASSERT_TRUE(chat && open("UIChat"));
+    tapNode(chat->getCloseButton(), "the chat's close button");
+    settle();
+    ASSERT_FALSE(open("UIChat"));
+
+    // Closed again, the strip leaves the height of that line to the map: a tap there, where no figure of the
+    // meadow stands, is the map's.
+    REACH("the strip closed",
+          shown(layer()->m_pmessagefram4.get()) && !shown(layer()->m_pmessagefram3.get()));
+    settle();
+    float above[2] = {-1, top[1]};
+    for (int k = 0; k < 8 && above[0] < 0; ++k) {
+        const float x = closed.getMinX() + closed.size.width * (k + 0.5f) / 8;
+        if (clearOfFigures(x, top[1]))
+            above[0] = x;
+    }
+    ASSERT_GE(above[0], 0) << "figures stand all along the strip's top";
+    map = mapTouches();
+    tapAt(above[0], above[1]);
+    settle();
+    EXPECT_FALSE(open("UIChat")) << "the closed strip opened the chat from above it";
+    EXPECT_GT(mapTouches(), map) << "above the closed strip, the map did not take the tap";
+}
