@@ -4,8 +4,9 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100023, 'LANGUAGE_CONNECT_LOST', 'The connection to the game server is lost. Reconnect?'),
     (100024, 'LANGUAGE_CONNECT_AGAIN', 'Connecting to the game server again...');
 
--- The words of the quest texts: the task types and their short names, the target
--- prefixes, the status words, the NPC lead words, the reward names and the weekly ring line.
+-- The words of the quest texts: the task types, their short names and the names the NPC dialog's quest
+-- rows put in brackets before a quest's name, the target prefixes, the status words, the NPC lead words,
+-- the reward names and the weekly ring line.
 INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (2078, 'LANGUAGE_TASKTYPE_MAIN', 'Main'),
     (2679, 'LANGUAGE_TASKTYPE_BRANCH', 'Branch'),
@@ -17,6 +18,10 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100187, 'LANGUAGE_TASKTYPE_BRANCH_SHORT', 'Branch'),
     (100188, 'LANGUAGE_TASKTYPE_WEEKLOOP_SHORT', 'Weekly'),
     (100189, 'LANGUAGE_TASKTYPE_OTHER_SHORT', 'Other'),
+    (2077, 'LANGUAGE_TASKTYPE_MAIN_BOX', 'Main'),
+    (2678, 'LANGUAGE_TASKTYPE_BRANCH_BOX', 'Branch'),
+    (2534, 'LANGUAGE_TASKTYPE_WEEKLOOP_BOX', 'Weekly'),
+    (5528, 'LANGUAGE_TASKTYPE_ESCORT_BOX', 'Escort'),
     (2204, 'LANGUAGE_TASK_PREFIX_MONSTER', 'Defeat '),
     (2414, 'LANGUAGE_TASK_PREFIX_NPC', 'Talk to '),
     (2681, 'LANGUAGE_TASK_PREFIX_ITEM', 'Collect '),

@@ -827,6 +827,7 @@ public:
             if (m_drawn[i].kind == Drawn::kText) {
                 oneLetterALine(m_drawn[i]);
                 number(m_drawn[i]);
+                offItsFace(m_drawn[i]);
             }
             if (m_drawn[i].kind == Drawn::kControl)
                 emptyRow(m_drawn[i]);
@@ -1200,6 +1201,32 @@ private:
                 return;
         }
         fault(value, "at " + boxText(box) + ", a number without its caption beside it");
+    }
+
+    // A text written on a button that has a face but no caption of its own
+    // (a row's name over its row button) is that button's caption: it stays
+    // on the face, which is what a person takes for the button.
+    void offItsFace(const Drawn& text) {
+        // A count on a slot's corner is the slot's, as a badge's is the badge's.
+        if (text.button || isNumber(text.text))
+            return;
+        const Rect ink = seenBox(text);
+        const Point middle(ink.getMidX(), ink.getMidY());
+        const Drawn* on = nullptr;
+        for (const Drawn& control : m_drawn) {
+            if (control.kind != Drawn::kControl || control.input || !control.text.empty() ||
+                !seenBox(control).containsPoint(middle) || (on && area(control.box) >= area(on->box)))
+                continue;
+            for (const Drawn& face : m_drawn)
+                if (face.kind == Drawn::kPicture && face.button == control.node && face.alpha >= 0.1f) {
+                    on = &control;
+                    break;
+                }
+        }
+        if (on && !inside(ink, Rect(on->box.origin - Point(1, 1),
+                                    Size(on->box.size.width + 2, on->box.size.height + 2))))
+            fault(text, "at " + boxText(ink) + ", runs off the face of the button it is written on, " +
+                            named(*on) + " at " + boxText(on->box));
     }
 
     // A row to press (a control far wider than high) says what it is: a text

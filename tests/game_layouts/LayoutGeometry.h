@@ -34,6 +34,8 @@
 //     text under a picture drawn after it;
 //   - a row to press (a control far wider than high) with nothing written
 //     on it;
+//   - a text written on a button with a face and no caption of its own (a
+//     row's name on its row button) running off that face;
 //   - a picture, text or control standing out of the panel it lies on (a
 //     background picture);
 //   - a panel that lets what lies under it show through (its picture is

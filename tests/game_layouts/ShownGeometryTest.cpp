@@ -13,6 +13,7 @@
 #include "engine/graphics/LabelTTF.h"
 #include "engine/graphics/Scale9Sprite.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/ControlButton.h"
@@ -75,6 +76,17 @@ engine::Sprite* pictureOf(uint8_t alpha, Size size) {
     picture->setScaleX(size.width / 8);
     picture->setScaleY(size.height / 8);
     return picture;
+}
+
+// A row button 200x44 at `at` (its middle) with an opaque nine-slice face and no caption of its own.
+engine::ControlButton* rowButtonAt(Point at, Node* parent) {
+    engine::Sprite* picture = pictureOf(255, Size(8, 8));
+    engine::ControlButton* button = engine::ControlButton::create(engine::Scale9Sprite::createWithSpriteFrame(
+        engine::SpriteFrame::createWithTexture(picture->getTexture(), engine::Rect(0, 0, 8, 8))));
+    button->setPreferredSize(Size(200, 44));
+    button->setPosition(at);
+    parent->addChild(button);
+    return button;
 }
 
 engine::LabelTTF* textOf(const std::string& text, Point at, Node* parent) {
@@ -260,6 +272,27 @@ TEST_F(ShownGeometry, AWindowIsReadAsAPersonReadsIt) {
              strip->setPreferredSize(Size(300, 40));
              strip->setPosition(Point(150, 30));
              w.row->addChild(strip);
+         },
+         nullptr},
+        {"a name within the face of the row button it is written on",
+         [](Sheet& w, layoutcheck::GeometryRules&) {
+             rowButtonAt(Point(400, 200), w.root.get());
+             textOf("Warehouse", Point(0, 200), w.root.get())->setPositionX(320);
+         },
+         nullptr},
+        {"a name running off the face of the row button it is written on",
+         [](Sheet& w, layoutcheck::GeometryRules&) {
+             rowButtonAt(Point(400, 200), w.root.get());
+             engine::LabelTTF* name =
+                 textOf("A quest's name far longer than its row", Point(0, 200), w.root.get());
+             name->setAnchorPoint(Point(0.5f, 0.5f));
+             name->setPositionX(400);
+         },
+         "/6 LabelTTF \"A quest's name far longer than its row\": at "},
+        {"a count on a slot's corner, standing past its edge",
+         [](Sheet& w, layoutcheck::GeometryRules&) {
+             rowButtonAt(Point(400, 200), w.root.get());
+             textOf("5", Point(490, 180), w.root.get());
          },
          nullptr},
         {"an opaque page laid wholly over the caption and the level",

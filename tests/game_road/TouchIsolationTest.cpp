@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "HudWhole.h"
 #include "Packets/Activity/SevenDayMessages.h"
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
@@ -27,6 +28,8 @@
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunctionLogic.h"
+#include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTips.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTipsLogic.h"
 #include "manager/ui/uimain/mall/UIMall.h"
@@ -556,6 +559,23 @@ TEST_F(TouchIsolation, ATapOnAnNpcsFigureOpensItsDialogAndATapBesideTheDialogWal
             << "the dialog names " << dialog->getNameLabel()->getString();
         settle();
 
+        // The dialog reads whole as the NPC's rows fill it; a quest row names its quest's kind.
+        const std::vector<std::string> faults = shownFaults(dialog);
+        EXPECT_TRUE(faults.empty()) << "the NPC dialog as filled does not read whole, " << faults.size()
+                                    << " faults, the first: " << (faults.empty() ? "" : faults.front());
+        int questRows = 0;
+        for (engine::Ref* child : dialog->getScrollView()->getContainer()->getChildren()->data()) {
+            auto* row = dynamic_cast<UIScrollNPCFunctionItem*>(child);
+            if (!row || !shown(row) || row->getTag() < UINPCFunctionLogic::kTaskTemplateTag)
+                continue;
+            ++questRows;
+            EXPECT_EQ(row->getNameLabel()->getString().find("[]"), std::string::npos)
+                << "the quest row \"" << row->getNameLabel()->getString() << "\" names no kind";
+        }
+        if (npc->getNpcItem() && !npc->getNpcItem()->getTaskFunction().empty()) {
+            EXPECT_GE(questRows, 1) << "the NPC's quest has no row";
+        }
+
         // Beside the dialog, on its cover: left of its panel, halfway down.
         const engine::Rect panel = layoutcheck::drawnBoxInWorld(dialog);
         const float beside[2] = {std::max(40.0f, panel.getMinX() / 2), kHeight / 2.0f};
@@ -640,4 +660,81 @@ TEST_F(TouchIsolation, ATapOnTheChatStripsTextOpensTheChat) {
     settle();
     EXPECT_TRUE(open("UIChat")) << "the chat did not open";
     EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "the tap on the strip walked";
+}
+
+// A new line holds the strip open over more lines than the closed strip shows: a tap on its top line opens
+// the chat and walks nowhere; closed again, the strip leaves the map above it to the map.
+TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
+    enterTheMeadow();
+    REACH("the greeting on the strip",
+          shown(layer()->m_psmallmessagefram.get()) && shown(layer()->m_pmessagefram4.get()));
+    const engine::Rect closed = layoutcheck::drawnBoxInWorld(layer()->m_pmessagefram4.get());
+
+    // A line of the role's own, sent from the chat: the world relays it and the strip opens over it.
+    tapNode(layer()->m_pmessagefram3Btn.get(), "the chat strip");
+    settle();
+    auto* chat = dynamic_cast<UIChat*>(hosted("UIChat"));
+    ASSERT_TRUE(chat && open("UIChat") && chat->getTextBox());
+    chat->getTextBox()->setText("Hello, meadow!");
+    tapNode(chat->getSendButton(), "the chat's send button");
+    tapNode(chat->getCloseButton(), "the chat's close button");
+    chat = nullptr; // a closed chat is dropped
+    REACH("the strip open over the new line", !open("UIChat") && shown(layer()->m_pmessagefram3.get()));
+    settle();
+    ASSERT_TRUE(shown(layer()->m_pmessagefram3.get())) << "the strip closed before the tap";
+
+    // The top line the open strip shows, where its clipping lets it show.
+    engine::Node* clip = layer()->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
+    ASSERT_TRUE(clip && shown(clip));
+    const engine::Point corner = clip->convertToWorldSpace(engine::Point());
+    const engine::Point far =
+        clip->convertToWorldSpace(engine::Point(clip->getContentSize().width, clip->getContentSize().height));
+    const engine::Rect seen(corner, engine::Size(far.x - corner.x, far.y - corner.y));
+    float top[2] = {0, 0};
+    float highest = -1;
+    for (engine::Ref* child : clip->getChildren()->data()) {
+        auto* line = dynamic_cast<engine::Node*>(child);
+        if (!line || !shown(line))
+            continue;
+        const engine::Rect box = layoutcheck::drawnBoxInWorld(line);
+        const float y0 = std::max(box.getMinY(), seen.getMinY()),
+                    y1 = std::min(box.getMaxY(), seen.getMaxY());
+        if (y1 - y0 > 4 && (y0 + y1) / 2 > highest) {
+            highest = (y0 + y1) / 2;
+            top[0] = box.getMinX() + std::min(box.size.width, seen.size.width) / 4;
+            top[1] = kHeight - highest;
+        }
+    }
+    ASSERT_GT(highest, closed.getMaxY()) << "the open strip shows no line above the closed strip";
+    std::size_t sent = sentSoFar();
+    int map = mapTouches();
+    tapAt(top[0], top[1]);
+    settle();
+    EXPECT_TRUE(open("UIChat")) << "the tap on the strip's top line did not open the chat";
+    EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "the tap on the strip's top line walked";
+    EXPECT_EQ(mapTouches(), map) << "the map took the tap on the strip's top line";
+    // The chat the tap opened, closed by its X.
+    chat = dynamic_cast<UIChat*>(hosted("UIChat"));
+    ASSERT_TRUE(chat && open("UIChat"));
+    tapNode(chat->getCloseButton(), "the chat's close button");
+    settle();
+    ASSERT_FALSE(open("UIChat"));
+
+    // Closed again, the strip leaves the height of that line to the map: a tap there, where no figure of the
+    // meadow stands, is the map's.
+    REACH("the strip closed",
+          shown(layer()->m_pmessagefram4.get()) && !shown(layer()->m_pmessagefram3.get()));
+    settle();
+    float above[2] = {-1, top[1]};
+    for (int k = 0; k < 8 && above[0] < 0; ++k) {
+        const float x = closed.getMinX() + closed.size.width * (k + 0.5f) / 8;
+        if (clearOfFigures(x, top[1]))
+            above[0] = x;
+    }
+    ASSERT_GE(above[0], 0) << "figures stand all along the strip's top";
+    map = mapTouches();
+    tapAt(above[0], above[1]);
+    settle();
+    EXPECT_FALSE(open("UIChat")) << "the closed strip opened the chat from above it";
+    EXPECT_GT(mapTouches(), map) << "above the closed strip, the map did not take the tap";
 }
