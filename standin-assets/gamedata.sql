@@ -139,10 +139,11 @@ INSERT INTO t_lianyaoshi VALUES (1, 'Apprentice', 100, 50, 5, 5, 20, 1, 1, 1, 0,
     (3, 'Master', 900, 200, 20, 20, 80, 4, 4, 4, 0, 0, 0, '1,2');
 
 -- The stand-in world's two carried mounts (tools/standin/StandInHorse.cpp): their models'
--- names, which the mount window shows, and the ride button's two captions. The chestnut
--- advances to the charger, the stage the mount window's > shows.
+-- names, which the mount window shows, their figures (drawn by art.txt: a horse, a wolf) and
+-- the ride button's two captions. The chestnut advances to the charger, the stage the mount
+-- window's > shows.
 INSERT INTO t_horse_model (f_id, f_icon_id, f_avatar_id, f_jinjie, f_name) VALUES
-    (8101, 8101, 8101, 8103, 'Chestnut Horse'), (8102, 8102, 8102, 0, 'Grey Wolf'),
-    (8103, 8101, 8101, 0, 'Chestnut Charger');
+    (8101, 8101, 777803, 8103, 'Chestnut Horse'), (8102, 8102, 777811, 0, 'Grey Wolf'),
+    (8103, 8101, 777803, 0, 'Chestnut Charger');
 INSERT INTO t_language_flash (id, f_text) VALUES (2114, 'Dismount'), (3205, 'Ride'),
     (2727, 'Common blood'), (100123, 'Swift blood');

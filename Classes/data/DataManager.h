@@ -323,6 +323,9 @@ public:
     bool task112Done = false;
     bool riseOrderOpened = false;
     bool strengthenOpened = false;
+    // Set while the guide's layout of the HUD's buttons waits for a HUD: the progress comes with the role
+    // login, before the HUD is built, and the HUD runs the layout at the end of its build.
+    bool guideLayoutWaiting = false;
 
     // The own player mounts when an automatic path starts.
     bool mountOnPath = false;

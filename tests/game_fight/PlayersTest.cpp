@@ -207,6 +207,48 @@ TEST_F(PlayersTest, TheOwnPlayerMountsAgainFourSecondsAfterItsLastAttack) {
     EXPECT_FALSE(record->m_bOnHorse);
 }
 
+// Mounting stands a figure up, so the remount due four seconds after a fight waits while the figure sits
+// down by then: it mounts as it stands up.
+TEST_F(PlayersTest, AFigureThatSitsAfterItsFightStaysSittingUntilItStandsUpAndThenRides) {
+    DataManager::getInstance()->mountOpened = true;
+    record->m_nHorseModelID = 3;
+    // Another player's record says whether it rides.
+    OtherPlayerData* riding = OtherPlayerData::create();
+    riding->m_nRoleID = 40;
+    riding->m_nHp = riding->m_nMaxHp = 100;
+    riding->m_nJob = 3;
+    riding->m_nHorseModelID = 3;
+    riding->m_bOnHorse = true;
+    OtherPlayer* rider = OtherPlayer::createPlayer();
+    rider->initPlayer(riding);
+    map->addChild(rider);
+    struct Case {
+        const char* name;
+        Player* figure;
+    };
+    const Case cases[] = {{"the own player", player}, {"another player", rider}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.figure->attackUpHorse(0);
+        ASSERT_TRUE(c.figure->getBeast() && c.figure->getBeast()->isVisible()) << "riding before the fight";
+        c.figure->attackDownHorse(true);
+        EXPECT_FALSE(c.figure->getBeast()->isVisible()) << "off to fight";
+        c.figure->setSit();
+        frames.advance(4.5, kStep);
+        EXPECT_EQ(c.figure->getState(), SPRITE_STATE_SIT) << "the remount stood the figure up";
+        EXPECT_FALSE(c.figure->getBeast()->isVisible());
+        c.figure->setStand();
+        EXPECT_TRUE(c.figure->getBeast()->isVisible()) << "standing up mounts";
+        EXPECT_EQ(c.figure->getState(), SPRITE_STATE_STAND);
+        // Without a sit in between the remount comes on time.
+        c.figure->attackDownHorse(true);
+        frames.advance(4.5, kStep);
+        EXPECT_TRUE(c.figure->getBeast()->isVisible());
+    }
+    EXPECT_TRUE(record->m_bOnHorse);
+    DataManager::getInstance()->mountOpened = false;
+}
+
 TEST_F(PlayersTest, AttackersAreListedByKindAndForgottenByKindAndId) {
     for (BaseSprite* attacker : std::vector<BaseSprite*>{other, monster, other, magic, nullptr})
         player->setAttacked(attacker);

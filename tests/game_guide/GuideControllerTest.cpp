@@ -171,6 +171,43 @@ TEST_F(GuideControllerTest, TheHudButtonsFollowTheGuideRecord) {
     }
 }
 
+// The progress comes with the role login, before the HUD: its layout of the buttons waits for the HUD and
+// runs at the end of the HUD's build; a HUD built with no progress before it keeps its buttons.
+TEST_F(GuideControllerTest, AProgressBeforeTheHudLaysTheButtonsOutAtTheEndOfTheHudsBuild) {
+    runGuideHud();
+    UIMain_0316::purgeSharedUIMain();
+    const auto build = [] {
+        UIMain_0316* hud = UIMain_0316::getInstance();
+        if (hud && hud->getUIMainLogic())
+            hud->getUIMainLogic()->initOthers();
+        return hud;
+    };
+    UIMain_0316* hud = build();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(state().guideLayoutWaiting);
+    EXPECT_TRUE(hud->m_phorsebutton->isVisible()) << "no progress, no layout";
+    EXPECT_TRUE(hud->m_pquickbuttonBangPai->isVisible());
+    UIMain_0316::purgeSharedUIMain();
+
+    // Step 3 with the mount (900) and the forge (140) behind the role.
+    progress("0,0,3,0,0,0,0,0,0,0,900,140");
+    EXPECT_TRUE(state().guideLayoutWaiting) << "no HUD yet";
+    hud = build();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_FALSE(state().guideLayoutWaiting);
+    EXPECT_TRUE(hud->m_pquickbutton4->isVisible());
+    EXPECT_FALSE(hud->m_phorsebutton->isVisible()) << "the Mount quick button takes the Ride button's place";
+    EXPECT_TRUE(hud->m_pquickbutton8->isVisible());
+    EXPECT_FALSE(hud->m_pquickbuttonBangPai->isVisible()) << "the guild is not open";
+    EXPECT_FALSE(hud->m_pPlayTips->isVisible());
+    EXPECT_FALSE(hud->m_pUIRiseOrderBtn->isVisible());
+
+    // With the HUD there a progress lays it out at once.
+    progress("0,0,3,0,0,0,0,0,0,0,900,140,904");
+    EXPECT_FALSE(state().guideLayoutWaiting);
+    EXPECT_TRUE(hud->m_pquickbuttonBangPai->isVisible());
+}
+
 TEST_F(GuideControllerTest, AFinishedGuideKeepsItsButtonsOnAFreshStart) {
     UIMain_0316* hud = runGuideHud();
     ASSERT_NE(hud, nullptr);

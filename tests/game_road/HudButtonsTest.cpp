@@ -1,7 +1,8 @@
 // Every HUD button that opens a window, as a person meets it: the road to the
 // stand-in meadow, then each button tapped where the launcher's tap script
 // taps it, its window shown with what the stand-in world sent for it, and the
-// window's close button tapped.
+// window's close button tapped; and which buttons the guide's layout shows,
+// with the mount it opens ridden.
 #include "HudWhole.h"
 #include "RoadFixture.h"
 
@@ -12,9 +13,13 @@
 #include <typeinfo>
 #include <vector>
 
+#include "common/custom/ui/CCSpriteButton.h"
+#include "data/player/NetPlayerData.h"
 #include "engine/graphics/LabelProtocol.h"
+#include "engine/graphics/SpriteFrameCache.h"
 #include "engine/ui/Control.h"
 #include "game_layouts/LayoutGeometry.h"
+#include "manager/sprite/Beast.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
@@ -479,4 +484,112 @@ TEST_F(Road, EveryHudWindowLeavesTheUIStackAsItFoundItByEachOfItsClosePaths) {
         EXPECT_EQ(findShown<UIMainButtonTips>(), nullptr);
     }
     EXPECT_EQ(stack(), before) << "the stack held" << named(before) << " and holds" << named(stack());
+}
+
+// The guide's progress comes with the role login, before the HUD is built, and its layout of the HUD's
+// buttons runs once the HUD is: the world's role has opened the mount, the guild, the forge, the daily
+// gameplay, the rise order and the demon pot, so their buttons show, and the Mount quick button takes the
+// Ride button's place. The role rides the mount it opened from the mount window's Ride, and from the HUD's
+// Ride action that the guide's mount task presses: mounted, drawn on its mount, and off again.
+TEST_F(Road, TheGuidesLayoutWaitsForTheHudAndTheRoleRidesTheMountTheGuideOpened) {
+    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
+    standin::StandInWeb web(world.address(), nullptr);
+    useWebService(web.address());
+    m_world = &world;
+
+    ROAD_TO_THE_WORLD();
+    float at[2] = {0, 0};
+    NEW_ROLE_THROUGH_THE_WELCOME(at);
+    REACH("the map open", locate("map point", at));
+    for (int i = 0; i < 30; ++i)
+        frame();
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+
+    UIMain_0316* hud = UIMain_0316::getExistingInstance();
+    ASSERT_NE(hud, nullptr);
+    DataManager* state = DataManager::getInstance();
+    EXPECT_TRUE(state->mountOpened);
+    EXPECT_FALSE(state->guideLayoutWaiting) << "the layout still waits with the HUD built";
+    struct Laid {
+        const char* name;
+        engine::Node* node;
+        bool shown;
+    };
+    const Laid buttons[] = {
+        {"Skill", hud->m_pquickbutton3.get(), true},
+        {"Mount", hud->m_pquickbutton4.get(), true},
+        {"Forge", hud->m_pquickbutton8.get(), true},
+        {"Guild", hud->m_pquickbuttonBangPai.get(), true},
+        {"Play", hud->m_pPlayTips.get(), true},
+        {"Rise", hud->m_pUIRiseOrderBtn.get(), true},
+        {"the demon pot's badge", hud->m_pRefiningmonsterpotTips.get(), true},
+        {"Ride", hud->m_phorsebutton.get(), false},
+    };
+    for (const Laid& button : buttons)
+        EXPECT_EQ(button.node && button.node->isVisible(), button.shown) << button.name;
+
+    auto* own = dynamic_cast<MyPlayer*>(FightManager::getInstance()->getCurrentPlayer());
+    NetPlayerData* record = state->m_pNetPlayerData.get();
+    ASSERT_TRUE(own && record);
+    const auto riding = [&] { return record->m_bOnHorse && own->getBeast() && own->getBeast()->isVisible(); };
+    // The rider and its mount in their art, not the still stand-in picture of a figure without any.
+    const auto drawnOnItsMount = [&] {
+        engine::SpriteFrame* still =
+            engine::SpriteFrameCache::getInstance()->spriteFrameByName(Player::kDefaultFrame);
+        for (Beast* figure : {own->getBeast(), own->getBeastPlayer()})
+            if (!figure || !figure->isVisible() || !figure->getAction() ||
+                figure->getAction()->isFrameDisplayed(still))
+                return false;
+        return !own->getAction()->isVisible();
+    };
+    const auto tapControl = [&](engine::Control* control) {
+        const engine::Size size = control ? control->getContentSize() : engine::Size();
+        float point[2];
+        ASSERT_TRUE(control &&
+                    road::framePoint(control, engine::Point(size.width / 2, size.height / 2), point));
+        tapAt(point[0], point[1]);
+    };
+    const auto caption = [](engine::Control* control) {
+        auto* button = dynamic_cast<CCSpriteButton*>(control);
+        engine::String* title = button ? button->getTitleForState(engine::kControlStateNormal) : nullptr;
+        return title ? title->getString() : std::string();
+    };
+
+    // The mount window's Ride, tapped where it shows; its caption says what a tap does next.
+    REACH("the quick layer's button", locate("hud qiehuananniuskill", at));
+    tapAt(at[0], at[1]);
+    settle(30);
+    REACH("the Mount quick button", locate("hud quickbutton4", at));
+    tapAt(at[0], at[1]);
+    engine::Node* window = nullptr;
+    REACH("the mount window", (window = findShown<UIHorse>()) != nullptr);
+    settle(60);
+    engine::Control* ride =
+        controlCalling(window, engine::controlSelector(&UIHorse::onClickButtonCallBack_HorseInfoBtn1));
+    ASSERT_NE(ride, nullptr);
+    EXPECT_FALSE(riding()) << "the role rides before any tap";
+    tapControl(ride);
+    REACH("the role mounted", riding());
+    settle(10);
+    EXPECT_TRUE(drawnOnItsMount());
+    EXPECT_EQ(caption(ride), "Dismount");
+    tapControl(ride);
+    REACH("the role off its mount", !riding());
+    EXPECT_TRUE(own->getAction()->isVisible()) << "the role's own figure is back";
+    EXPECT_EQ(caption(ride), "Ride");
+    tapControl(
+        controlCalling(window, engine::controlSelector(&UIHorse::onClickButtonCallBack_HorseCloseBtn)));
+    REACH("the mount window closed", findShown<UIHorse>() == nullptr);
+
+    // The HUD's Ride action.
+    hud->onClickButtonCallBack_horsebutton(nullptr, engine::kControlEventTouchUpInside);
+    REACH("the role mounted by the HUD's Ride", riding());
+    settle(10);
+    EXPECT_TRUE(drawnOnItsMount());
+    hud->onClickButtonCallBack_horsebutton(nullptr, engine::kControlEventTouchUpInside);
+    REACH("the role off its mount by the HUD's Ride", !riding());
+    EXPECT_TRUE(own->getAction()->isVisible());
 }

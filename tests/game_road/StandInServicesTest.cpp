@@ -167,10 +167,11 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
     Packets::GCPackageActivate pages;
     ASSERT_TRUE(again.receiveAs(pages));
     EXPECT_EQ(pages.m_nPages, 3);
-    // A new role starts at the first-login guide: step 0, ten items, nothing finished.
+    // A new role starts at the first-login guide: step 0, ten items, then the guide tasks behind every role
+    // of the world: the mount, the guild, the forge, the daily gameplay, the rise order and the demon pot.
     Packets::GCPlayerOnline guide;
     ASSERT_TRUE(again.receiveAs(guide));
-    EXPECT_EQ(guide.m_strProgress, "0,0,0,0,0,0,0,0,0,0");
+    EXPECT_EQ(guide.m_strProgress, "0,0,0,0,0,0,0,0,0,0,900,904,140,131,950,120");
     // The role's record, before the scene the client builds the own figure in.
     Packets::GCRoleAttribute record;
     ASSERT_TRUE(again.receiveAs(record));
@@ -224,7 +225,8 @@ TEST(StandInWorld, KeepsAnAccountsRoleAcrossConnectionsAndEntersItsScene) {
 }
 
 // The first-login guide shows once: the progress the client saves at its
-// start comes back with the role's next login.
+// start comes back with the role's next login, the role's finished guide
+// tasks after it; a progress too short to list tasks comes back as it is.
 TEST(StandInWorld, KeepsTheGuideProgressTheClientSaves) {
     Log log;
     standin::StandInWorld world(standin::StandInWorld::Options{7, 12, 9}, log.sink());
@@ -244,23 +246,32 @@ TEST(StandInWorld, KeepsTheGuideProgressTheClientSaves) {
         login.m_nRoleID = *roleId;
         client.send(login);
     };
+    const std::string tasks = std::string(",") + standin::StandInWorld::kFinishedGuideTasks;
+    // Each login: the progress the world sends, then what the client saves.
+    struct Login {
+        std::string sent;
+        const char* saves;
+    };
+    const Login logins[] = {
+        {standin::StandInWorld::kNewRoleGuide + tasks, "0,0,3,0,0,0,0,0,0,0"},
+        {"0,0,3,0,0,0,0,0,0,0" + tasks, "0,0,3"},
+        {"0,0,3", nullptr},
+    };
     int userId = 0;
     int roleId = 0;
-    {
+    for (const Login& login : logins) {
+        SCOPED_TRACE(login.sent);
         WireClient client(world.peer().port());
         enter(client, &userId, &roleId);
-        Packets::GCPlayerOnline first;
-        ASSERT_TRUE(client.receiveNextAs(first));
-        EXPECT_EQ(first.m_strProgress, standin::StandInWorld::kNewRoleGuide);
-        Packets::CGServerSaveNames saved;
-        saved.m_strProgress = "0,0,3,0,0,0,0,0,0,0";
-        client.send(saved);
+        Packets::GCPlayerOnline progress;
+        ASSERT_TRUE(client.receiveNextAs(progress));
+        EXPECT_EQ(progress.m_strProgress, login.sent);
+        if (login.saves) {
+            Packets::CGServerSaveNames saved;
+            saved.m_strProgress = login.saves;
+            client.send(saved);
+        }
     }
-    WireClient again(world.peer().port());
-    enter(again, &userId, &roleId);
-    Packets::GCPlayerOnline next;
-    ASSERT_TRUE(again.receiveNextAs(next));
-    EXPECT_EQ(next.m_strProgress, "0,0,3,0,0,0,0,0,0,0");
 }
 
 TEST(StandInWorld, KeepsTheStandInTaskFromTheLoadedSceneToItsHandIn) {

@@ -47,8 +47,15 @@ struct Pose {
     int key;
     int index;
     int count;
+    // A player astride a mount: no shadow of its own, the legs down the mount's flanks.
+    bool riding = false;
     double phase() const { return count > 0 ? static_cast<double>(index) / count : 0; }
 };
+
+// The mount's back over its feet, where a rider's hips sit.
+constexpr double kSaddleY = -50;
+// A player's hips over its feet when it stands.
+constexpr double kHipY = -44;
 
 void fillWith(cairo_t* cr, const Colour& colour) {
     setColour(cr, colour);
@@ -156,13 +163,19 @@ void weapon(cairo_t* cr, int kind, double hx, double hy, double angle) {
 void drawPlayer(cairo_t* cr, const PlayerLook& look, const Pose& pose) {
     const Facing facing = facingOf(pose.state == kDeath ? 4 : pose.key);
     const double t = pose.phase();
-    shadow(cr, pose.state == kDeath && pose.index > 0 ? 40 : 22);
+    if (!pose.riding)
+        shadow(cr, pose.state == kDeath && pose.index > 0 ? 40 : 22);
     cairo_save(cr);
     if (pose.state == kDeath)
         fallen(cr, pose, 100);
+    if (pose.riding)
+        cairo_translate(cr, 0, kSaddleY - kHipY);
 
     double lift = 0, legSwing = 0, armSwing = 0, bob = 0;
-    if (pose.state == kWalk) {
+    if (pose.riding) {
+        // The mount's gait rocks the rider.
+        bob = pose.state == kWalk ? -std::fabs(std::sin(t * 2 * M_PI)) * 2 : pose.index * 1.0;
+    } else if (pose.state == kWalk) {
         legSwing = std::sin(t * 2 * M_PI) * 9;
         armSwing = -legSwing * 0.8;
         bob = -std::fabs(std::sin(t * 2 * M_PI)) * 2;
@@ -172,7 +185,7 @@ void drawPlayer(cairo_t* cr, const PlayerLook& look, const Pose& pose) {
         lift = -16;
     }
     const bool sitting = pose.state == kSit;
-    const double hipY = (sitting ? -26 : -44) + lift + bob;
+    const double hipY = (sitting ? -26 : kHipY) + lift + bob;
     const double shoulderY = hipY - 34;
     const double headY = shoulderY - 16;
     const double bodyHalf = 15 - 6 * facing.side;
@@ -193,6 +206,12 @@ void drawPlayer(cairo_t* cr, const PlayerLook& look, const Pose& pose) {
         if (pose.state == kJump) {
             fx = hx + 6 * sign;
             fy = lift - 10;
+        }
+        if (pose.riding) {
+            // Astride: seen from the front or back the legs part round the mount's body; in profile
+            // the near leg hangs down its flank, bent forward.
+            fx = hx + sign * 14 * (1 - facing.side) + 8 * facing.side;
+            fy = hipY + 34;
         }
         line(cr, hx, hipY, fx, fy - 4, look.trousers, 8);
         line(cr, fx, fy - 4, fx + 4 * facing.side, fy - 2, rgb(0x2a1a10), 7);
@@ -491,6 +510,110 @@ void drawWarden(cairo_t* cr, const Pose& pose) {
     }
 }
 
+// ---- mounts ----
+
+struct MountLook {
+    Colour coat, mane, hoof;
+    bool wolf;
+};
+
+bool mountLook(const std::string& name, MountLook& look) {
+    if (name == "horse")
+        look = {rgb(0x9a5a2a), rgb(0x3a2010), rgb(0x2a1a10), false};
+    else if (name == "wolf")
+        look = {rgb(0x8a9098), rgb(0x4a4e56), rgb(0x30343a), true};
+    else
+        return false;
+    return true;
+}
+
+// A four-legged mount standing or trotting, its back at kSaddleY. Seen in
+// profile it is long, from the front or back short, with the head towards the
+// way it faces: in front of the body when it comes towards the viewer, behind
+// when it goes away.
+void drawMount(cairo_t* cr, const MountLook& look, const Pose& pose) {
+    const Facing facing = facingOf(pose.key);
+    const double t = pose.phase();
+    const double side = facing.side;
+    const double swing = pose.state == kWalk ? std::sin(t * 2 * M_PI) * 9 : 0;
+    const double bob = pose.state == kWalk ? -std::fabs(std::sin(t * 2 * M_PI)) * 2 : pose.index * 0.8;
+    shadow(cr, 22 + 26 * side);
+    cairo_push_group(cr);
+    cairo_translate(cr, 0, bob);
+    const double rx = 17 + 29 * side, ry = 16;
+    const double bodyY = kSaddleY + ry - 2;
+    // The head: in profile well ahead of the body, end on over it.
+    const double headX = side * (rx + 12);
+    const double headY = kSaddleY - 24 + (1 - side) * (facing.back ? -8 : 10);
+    const Colour far = shade(look.coat, 0.7);
+    auto leg = [&](double x, double depth, double phaseSign, bool near) {
+        const double step = phaseSign * swing;
+        const double footX = x + step * side;
+        const double footY = -std::max(0.0, step) * 0.5 * (1 - side) - depth;
+        line(cr, x, bodyY, footX, footY - 4, near ? look.coat : far, look.wolf ? 6 : 7);
+        line(cr, footX, footY - 4, footX + 2 * side, footY, look.hoof, 7);
+    };
+    auto head = [&]() {
+        // The neck, then the head and its ears.
+        line(cr, side * rx * 0.7, bodyY - 6, headX, headY + 6, look.coat, 14);
+        ellipse(cr, headX + side * 7, headY, 9 + 5 * side, 8);
+        fillWith(cr, look.coat);
+        const double earLength = look.wolf ? 12 : 8;
+        for (double ear : {-1.0, 1.0}) {
+            const double ex = headX + ear * 5 * (1 - side) - side * 2;
+            cairo_move_to(cr, ex - 3, headY - 5);
+            cairo_line_to(cr, ex + side * 2, headY - 5 - earLength);
+            cairo_line_to(cr, ex + 3, headY - 5);
+            cairo_close_path(cr);
+            fillWith(cr, look.wolf ? look.mane : look.coat);
+        }
+        if (!facing.back)
+            eyes(cr, facing, headX + side * 6, headY - 1, 4, 2, rgb(0x1a1a1a));
+    };
+    auto mane = [&]() {
+        line(cr, side * rx * 0.55, bodyY - ry + 2, headX - side * 2, headY - 4, look.mane, 5);
+    };
+    auto tail = [&]() {
+        const double tx = -side * rx * 0.95;
+        cairo_move_to(cr, tx, bodyY - ry * 0.6);
+        cairo_curve_to(cr, tx - side * 16, bodyY - 6, tx - side * 12, bodyY + 14, tx - side * 18, bodyY + 26);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        strokeWith(cr, look.mane, look.wolf ? 9 : 6);
+    };
+
+    // Back to front: the far legs; what the body hides (the head of a mount going away, else the
+    // tail); the body; the near legs; what stands before the body.
+    const double spread = 5 * (1 - side) + 2;
+    for (double end : {1.0, -1.0})
+        leg(end * side * (rx - 10) + spread, 4 * (1 - side) + 2, end, false);
+    if (facing.back) {
+        mane();
+        head();
+    } else {
+        tail();
+    }
+    ellipse(cr, 0, bodyY, rx, ry);
+    cairo_pattern_t* coat = cairo_pattern_create_linear(0, bodyY - ry, 0, bodyY + ry);
+    const Colour light = shade(look.coat, 1.2), dark = shade(look.coat, 0.8);
+    cairo_pattern_add_color_stop_rgb(coat, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(coat, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, coat);
+    cairo_fill(cr);
+    cairo_pattern_destroy(coat);
+    // A saddle cloth where the rider sits.
+    roundedRect(cr, -8 - 6 * side, kSaddleY - 2, 16 + 12 * side, 10, 3);
+    fillWith(cr, rgb(0xb03a2e));
+    for (double end : {1.0, -1.0})
+        leg(end * side * (rx - 10) - spread, 0, -end, true);
+    if (facing.back) {
+        tail();
+    } else {
+        mane();
+        head();
+    }
+    paintGroup(cr);
+}
+
 // ---- frame lists ----
 
 using Draw = void (*)(cairo_t*, const Pose&);
@@ -537,6 +660,13 @@ const PlayerRun kPlayerRuns[] = {
     {"jump", kJump, 0, {0, 1, 2, 3, 4}, 5, 1},
     {"death", kDeath, 0, {kDeathKey}, 1, 2},
 };
+
+// A rider's and a mount's runs: what the client's mount figures play.
+struct RidingRun {
+    int state;
+    int frames;
+};
+const RidingRun kRidingRuns[] = {{kStand, 2}, {kWalk, 8}};
 
 struct MonsterRun {
     int state;
@@ -595,6 +725,39 @@ bool figureFrames(const std::vector<std::string>& words, std::vector<Frame>& fra
         }
         return true;
     }
+    if (kind == "rider") {
+        int job = 0, body = 0;
+        if (words.size() != 4 || !number(words, 1, job) || !number(words, 2, id) || !number(words, 3, body)) {
+            error = "expected figure rider <job> <figure> <body>";
+            return false;
+        }
+        const PlayerLook look = playerLook(job);
+        for (const RidingRun& run : kRidingRuns)
+            for (int key = 0; key < 5; ++key)
+                for (int index = 0; index < run.frames; ++index) {
+                    const Pose pose{run.state, key, index, run.frames, true};
+                    frames.push_back(frameOf(
+                        named("%d-01_%d_%02d_00_01_%d_%d_%d.png", id, job, body, run.state, key, index, 0),
+                        [look, pose](cairo_t* cr) { drawPlayer(cr, look, pose); }));
+                }
+        return true;
+    }
+    if (kind == "mount") {
+        MountLook look;
+        if (words.size() != 3 || !number(words, 1, id) || !mountLook(words[2], look)) {
+            error = "expected figure mount <avatar> <look: horse wolf>";
+            return false;
+        }
+        for (const RidingRun& run : kRidingRuns)
+            for (int key = 0; key < 5; ++key)
+                for (int index = 0; index < run.frames; ++index) {
+                    const Pose pose{run.state, key, index, run.frames};
+                    frames.push_back(
+                        frameOf(named("%d-04_0_00_00_00_%d_%d_%d.png", id, run.state, key, index, 0, 0, 0),
+                                [look, pose](cairo_t* cr) { drawMount(cr, look, pose); }));
+                }
+        return true;
+    }
     if (kind == "still") {
         int job = 0;
         if (words.size() != 3 || !number(words, 2, job)) {
@@ -631,7 +794,7 @@ bool figureFrames(const std::vector<std::string>& words, std::vector<Frame>& fra
                 }
         return true;
     }
-    error = "expected figure player|monster|npc ...";
+    error = "expected figure player|rider|mount|monster|npc ...";
     return false;
 }
 

@@ -9,7 +9,7 @@
 //   picture <path> <w> <h> bust <kind> <look>  a round portrait of a figure (see Figures.h)
 //   sheet <path.plist>                         starts a sprite sheet (its picture is <path>.png)
 //   frame <name> <w> <h> <style> [word...]     a frame of the sheet, drawn as a picture is
-//   figure <player|monster|npc> ...            the figure frames of the sheet (see Figures.h)
+//   figure <kind> ...                          the figure frames of the sheet (kinds in Figures.h)
 //   ground <map id> <walk grid> <ground>       the map's tiles and small map (see Ground.h)
 // A sheet without frames holds one empty frame named after it, so that it loads.
 // Output paths stay inside the output folder; map sources are read from the

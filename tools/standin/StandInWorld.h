@@ -83,6 +83,11 @@ public:
     static constexpr const char* kGuildName = "Meadow Hall";
     // A new role's guide progress: step 0 (the first-login guide), ten items, no finished task.
     static constexpr const char* kNewRoleGuide = "0,0,0,0,0,0,0,0,0,0";
+    // The guide tasks every role of the world has behind it, listed after the progress the world keeps for
+    // it: the mount (900), the guild (904), the forge (140), the daily gameplay (131), the rise order (950)
+    // and the demon pot (120). They open what the HUD shows (the Mount, Guild and Forge quick buttons, the
+    // Play and Rise icons, the demon-pot badge) and the mount to ride.
+    static constexpr const char* kFinishedGuideTasks = "900,904,140,131,950,120";
     // World time goes on by `ticks` of 1/60 s: what the client sent so far is
     // answered, then what falls due in the meadow is sent on the current
     // connection. Nothing in the meadow moves otherwise.
@@ -245,7 +250,8 @@ private:
     static std::string signListFrame(const Account& account);
     // The role's guild cheering page (StandInBanner.cpp).
     static std::string cheeringPageFrame(const Account& account);
-    // The guide progress sent after each role login (StandInGuide.cpp).
+    // The guide progress sent after each role login, the finished guide tasks listed after it
+    // (StandInGuide.cpp).
     static std::string guideProgressFrame(const Account& account);
     // Keeps the progress the client saves (StandInGuide.cpp).
     void installGuide();

@@ -330,6 +330,10 @@ void UIMainLogic::initOthers() {
             m_pUIGuideLayer = guide;
         }
     }
+    // The guide progress of the role login came before this HUD: its layout of the buttons runs now.
+    if (DataManager::getInstance()->guideLayoutWaiting)
+        if (UIGuideLogic* guide = UIGuideLogic::getInstance())
+            guide->initGraySprites();
 }
 
 engine::Ref* UIMainLogic::getUILogic(int type) const {

@@ -502,15 +502,15 @@ void MyPlayer::downHorseToLocal() {
 void MyPlayer::attackDownHorse(bool force) {
     if (!force && getState() != SPRITE_STATE_ATTACK)
         return;
-    unschedule(&MyPlayer::attackUpHorse);
-    scheduleOnce(&MyPlayer::attackUpHorse, kRemountDelay);
+    unschedule(&MyPlayer::remountAfterAttack);
+    scheduleOnce(&MyPlayer::remountAfterAttack, kRemountDelay);
     if (m_pBeast && m_pBeast->isVisible())
         downHorseToLocal();
 }
 
 void MyPlayer::attackUpHorse(float seconds) {
     (void)seconds;
-    unschedule(&MyPlayer::attackUpHorse);
+    unschedule(&MyPlayer::remountAfterAttack);
     if (getState() != SPRITE_STATE_DEATH)
         upHorseToLocal();
 }

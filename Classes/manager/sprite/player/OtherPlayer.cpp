@@ -310,15 +310,15 @@ void OtherPlayer::hurt(BaseSprite* attacker, int result, int hp, int maxHp, bool
 void OtherPlayer::attackDownHorse(bool force) {
     if (!force && getState() != SPRITE_STATE_ATTACK)
         return;
-    unschedule(&OtherPlayer::attackUpHorse);
-    scheduleOnce(&OtherPlayer::attackUpHorse, kRemountDelay);
+    unschedule(&OtherPlayer::remountAfterAttack);
+    scheduleOnce(&OtherPlayer::remountAfterAttack, kRemountDelay);
     if (m_pBeast && m_pBeast->isVisible() && m_pRecord)
         setOnHorse(3, 3, false, m_pRecord->m_nHorseModelID, false);
 }
 
 void OtherPlayer::attackUpHorse(float seconds) {
     (void)seconds;
-    unschedule(&OtherPlayer::attackUpHorse);
+    unschedule(&OtherPlayer::remountAfterAttack);
     if (getState() != SPRITE_STATE_DEATH && m_pRecord && m_pRecord->m_bOnHorse)
         setOnHorse(3, 3, true, m_pRecord->m_nHorseModelID, false);
 }

@@ -529,6 +529,16 @@ void Player::checkUpHorse() {
         attackUpHorse(0);
 }
 
+// Mounting stands a figure up (initBeast ends standing), so a remount on the
+// timer would stand up a figure that sat down after its fight, the own role
+// out of its meditation while the meditation goes on. A sitting figure stays
+// sitting: the riding check mounts it as it stands up, walks or jumps.
+void Player::remountAfterAttack(float seconds) {
+    unschedule(&Player::remountAfterAttack);
+    if (m_nState != SPRITE_STATE_SIT)
+        attackUpHorse(seconds);
+}
+
 bool Player::setStand() {
     m_bAttacking = false;
     setIsDoubleSit(0);

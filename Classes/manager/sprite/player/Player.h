@@ -141,8 +141,8 @@ public:
     virtual void reCooling(float dt = 0);
     virtual void setUpRealm(int realm);
     virtual void attackDownHorse(bool force) { (void)force; }
-    // The scheduler's remount after the last attack; the own and other
-    // players mount again unless dead.
+    // The remount: the own and other players mount again unless dead; it
+    // cancels a pending remountAfterAttack.
     virtual void attackUpHorse(float seconds) { (void)seconds; }
 
     // --- state playing ---
@@ -381,6 +381,9 @@ protected:
     void setActionPos();
     // When sitting with no mount shown, the subclass mounts again.
     void checkUpHorse();
+    // What attackDownHorse schedules for 4 s after the last attack: the
+    // remount, unless the figure sits by then (see the source).
+    void remountAfterAttack(float seconds);
     Beast* createMountFigure();
     // The goods model of each shown item, in dictionary order.
     template <class Visit> void forEachShownGoods(Visit visit) const;

@@ -336,9 +336,11 @@ void UIGuideLogic::setArrowsPositionToTaskListIndex1Button(engine::Node* node, i
 void UIGuideLogic::initGraySprites() {
     UIMainLogic* logic = hud();
     UIMain_0316* main = hudLayer;
-    if (!logic || !main)
-        return;
     DataManager* state = DataManager::getInstance();
+    // Without a HUD the layout is kept, not lost: the HUD lays itself out by the record once built.
+    state->guideLayoutWaiting = !logic || !main;
+    if (state->guideLayoutWaiting)
+        return;
     logic->resetQuickButtonPosition();
     logic->hideBangpaiButton();
 

@@ -95,7 +95,8 @@ public:
     void setArrowsPositionToSocialCloseButton(engine::Node*) {}
 
     // ---- The HUD ----
-    // Lays the HUD's buttons out by the guide record, after every progress message.
+    // Lays the HUD's buttons out by the guide record, after every progress message; without a HUD the
+    // record marks the layout as waiting (DataManager::guideLayoutWaiting) for the HUD's build to run it.
     void initGraySprites();
     // The link walker ended a walk: the dialog goes out of sight, then the
     // key's overlay step runs.
