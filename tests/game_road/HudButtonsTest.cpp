@@ -290,15 +290,7 @@ std::vector<ButtonRow> buttonRows() {
 } // namespace
 
 TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
-    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
-    standin::StandInWeb web(world.address(), nullptr);
-    useWebService(web.address());
-    m_world = &world;
-
-    ROAD_TO_THE_WORLD();
-    float at[2] = {0, 0};
-    NEW_ROLE_THROUGH_THE_WELCOME(at);
-    REACH("the map open", locate("map point", at));
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
     // The HUD closes its quick layer as it enters, a slide of 0.3 s; the layer's open button does nothing
     // while a slide of it runs.
     for (int i = 0; i < 30; ++i)
@@ -387,15 +379,7 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
 
 // The UI stack as a HUD window leaves it: the same windows, in the same order, as before the window opened.
 TEST_F(Road, EveryHudWindowLeavesTheUIStackAsItFoundItByEachOfItsClosePaths) {
-    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
-    standin::StandInWeb web(world.address(), nullptr);
-    useWebService(web.address());
-    m_world = &world;
-
-    ROAD_TO_THE_WORLD();
-    float at[2] = {0, 0};
-    NEW_ROLE_THROUGH_THE_WELCOME(at);
-    REACH("the map open", locate("map point", at));
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
     for (int i = 0; i < 30; ++i)
         frame();
 
@@ -492,15 +476,7 @@ TEST_F(Road, EveryHudWindowLeavesTheUIStackAsItFoundItByEachOfItsClosePaths) {
 // Ride button's place. The role rides the mount it opened from the mount window's Ride, and from the HUD's
 // Ride action that the guide's mount task presses: mounted, drawn on its mount, and off again.
 TEST_F(Road, TheGuidesLayoutWaitsForTheHudAndTheRoleRidesTheMountTheGuideOpened) {
-    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
-    standin::StandInWeb web(world.address(), nullptr);
-    useWebService(web.address());
-    m_world = &world;
-
-    ROAD_TO_THE_WORLD();
-    float at[2] = {0, 0};
-    NEW_ROLE_THROUGH_THE_WELCOME(at);
-    REACH("the map open", locate("map point", at));
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
     for (int i = 0; i < 30; ++i)
         frame();
     const auto settle = [this](int frames) {

@@ -512,3 +512,15 @@ using RoadBase = Road;
     }() && locate("guide", at));                                                                             \
     tapAt(at[0], at[1]);                                                                                     \
     REACH("first-login cover gone", !UIGuideLogic::getInstance()->getFirstLoginCover())
+
+// A new role on the stand-in world, in the meadow with its map shown: the world and its web services are the
+// test's locals `world` and `web`, and `at` (a float[2]) is what the taps use.
+#define NEW_ROLE_IN_THE_MEADOW(world, web, at)                                                               \
+    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);                                  \
+    standin::StandInWeb web(world.address(), nullptr);                                                       \
+    useWebService(web.address());                                                                            \
+    m_world = &world;                                                                                        \
+    ROAD_TO_THE_WORLD();                                                                                     \
+    float at[2] = {0, 0};                                                                                    \
+    NEW_ROLE_THROUGH_THE_WELCOME(at);                                                                        \
+    REACH("the map open", locate("map point", at))

@@ -253,15 +253,7 @@ std::vector<AnswerRow> answerRows() {
 } // namespace
 
 TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
-    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
-    standin::StandInWeb web(world.address(), nullptr);
-    useWebService(web.address());
-    m_world = &world;
-
-    ROAD_TO_THE_WORLD();
-    float at[2] = {0, 0};
-    NEW_ROLE_THROUGH_THE_WELCOME(at);
-    REACH("the map open", locate("map point", at));
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
     const auto settle = [this](int frames) {
         for (int i = 0; i < frames; ++i)
             frame();
