@@ -145,14 +145,9 @@ bool mapPoint(const std::string&, float out[2]) {
 // The middle of a figure's body as drawn (the box of its picture's visible pixels), where a tap picks it
 // even beside another figure; the middle of its touch area's lower part while it has no picture.
 bool figureMiddle(BaseSprite* figure, float out[2]) {
-    engine::Sprite* body = figure->getAction();
-    if (body && shown(body)) {
-        const engine::Quad& quad = body->getQuad();
-        const engine::Point middle((quad.bl.position.x + quad.tr.position.x) / 2,
-                                   (quad.bl.position.y + quad.tr.position.y) / 2);
-        if (quad.tr.position.x != quad.bl.position.x)
-            return framePoint(body, middle, out, true);
-    }
+    engine::Rect body;
+    if (figure->drawnBodyBox(&body))
+        return framePoint(figure->getAction(), engine::Point(body.getMidX(), body.getMidY()), out, true);
     const engine::Size size = figure->getContentSize();
     return framePoint(figure, engine::Point(size.width / 2, size.height / 3), out, true);
 }

@@ -78,6 +78,18 @@ protected:
         UITips1* box = logic->getMessageBox();
         return logic->isMessageBoxUp() && box && box->isVisible();
     }
+    // The login scene as the package lays it out, running, its logic the fixture's.
+    void runPackagedLogin() {
+        LoginGameScene* packaged = LoginGameScene::creatLoginScene();
+        ASSERT_NE(packaged, nullptr);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(packaged);
+        engine::Director::getInstance()->replaceScene(scene);
+        step(1.0f / 60);
+        logic = packaged->getLoginLogic();
+        ASSERT_NE(logic, nullptr);
+        ASSERT_NE(logic->getUILogin(), nullptr) << "the packaged login window did not load";
+    }
 };
 
 } // namespace
@@ -320,21 +332,11 @@ TEST_F(HostileLoginTest, AReconnectAfterADropBeforeTheLoginCarriesExactlyOneLogi
     net().closeSocket();
 }
 
-// An answer with no server one can enter: one line, the account page with
-// its tip, and the server page is not shown.
 // The login screen as the package lays it out: the tip the account page keeps
 // after a failed server list says something.
 TEST_F(HostileLoginTest, AfterAFailedServerListThePackagedAccountPageShowsATipThatReads) {
     testsupport::writeStandinLayout(temp, "Login/UILogin");
-    LoginGameScene* packaged = LoginGameScene::creatLoginScene();
-    ASSERT_NE(packaged, nullptr);
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(packaged);
-    engine::Director::getInstance()->replaceScene(scene);
-    step(1.0f / 60);
-    logic = packaged->getLoginLogic();
-    ASSERT_NE(logic, nullptr);
-    ASSERT_NE(logic->getUILogin(), nullptr) << "the packaged login window did not load";
+    ASSERT_NO_FATAL_FAILURE(runPackagedLogin());
 
     struct Case {
         const char* name;
@@ -368,15 +370,7 @@ TEST_F(HostileLoginTest, OnThePackagedScreenOneTapOnEnterTheGameAfterTheConnecti
     engine::GLView* view = engine::GLView::sharedOpenGLView();
     view->setFrameSize(1280, 720);
     engine::Director::getInstance()->setOpenGLView(view);
-    LoginGameScene* packaged = LoginGameScene::creatLoginScene();
-    ASSERT_NE(packaged, nullptr);
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(packaged);
-    engine::Director::getInstance()->replaceScene(scene);
-    step(1.0f / 60);
-    logic = packaged->getLoginLogic();
-    ASSERT_NE(logic, nullptr);
-    ASSERT_NE(logic->getUILogin(), nullptr) << "the packaged login window did not load";
+    ASSERT_NO_FATAL_FAILURE(runPackagedLogin());
     // The middle of a node, in design points.
     auto middle = [](engine::Node* node) {
         const engine::Size size = node->getContentSize();

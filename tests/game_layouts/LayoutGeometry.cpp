@@ -131,6 +131,24 @@ bool inside(const Rect& inner, const Rect& outer) {
            inner.getMinY() >= outer.getMinY() - kSlack && inner.getMaxY() <= outer.getMaxY() + kSlack;
 }
 
+Rect intersectionOf(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// The clip inside `node` for what it holds: a scroll view that clips to its bounds shows its children only
+// within its view, and within the clip it lies in (`inner` holds the result). Any other node keeps `clip`.
+const Rect* clipWithin(Node* node, const Rect* clip, Rect& inner) {
+    auto* scroll = dynamic_cast<engine::ScrollView*>(node);
+    if (!scroll || !scroll->isClippingToBounds())
+        return clip;
+    inner = toRoot(node, nullptr).apply(Rect(Point(), scroll->getViewSize()));
+    if (clip)
+        inner = intersectionOf(inner, *clip);
+    return &inner;
+}
+
 bool overlap(const Rect& a, const Rect& b) {
     const float w = std::min(a.getMaxX(), b.getMaxX()) - std::max(a.getMinX(), b.getMinX());
     const float h = std::min(a.getMaxY(), b.getMaxY()) - std::max(a.getMinY(), b.getMinY());
@@ -613,13 +631,7 @@ public:
         if (dynamic_cast<engine::Scale9Sprite*>(node))
             return;
         Rect inner;
-        const Rect* innerClip = clip;
-        if (auto* scroll = dynamic_cast<engine::ScrollView*>(node); scroll && scroll->isClippingToBounds()) {
-            inner = toRoot(node, nullptr).apply(Rect(Point(), scroll->getViewSize()));
-            if (clip)
-                inner = intersection(inner, *clip);
-            innerClip = &inner;
-        }
+        const Rect* innerClip = clipWithin(node, clip, inner);
         const std::vector<Node*> children = childrenOf(node);
         siblings(children, path);
         coveredPictures(children, path);
@@ -629,12 +641,6 @@ public:
     }
 
 private:
-    static Rect intersection(const Rect& a, const Rect& b) {
-        const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
-        const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
-        return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-    }
-
     // An input box is a control too: a shown sibling button or box over it
     // covers what is typed.
     void inputsClear(const std::vector<Node*>& children, const std::string& path) {
@@ -751,12 +757,6 @@ const engine::Sprite* slicePicture(Node* nine) {
 
 float area(const Rect& r) {
     return std::max(0.0f, r.size.width) * std::max(0.0f, r.size.height);
-}
-
-Rect intersectionOf(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.getMinX(), b.getMinX()), y0 = std::max(a.getMinY(), b.getMinY());
-    const float x1 = std::min(a.getMaxX(), b.getMaxX()), y1 = std::min(a.getMaxY(), b.getMaxY());
-    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
 // A text that stands for a number alone ("12", "3/5", "+40", "95%"); a time
@@ -980,13 +980,7 @@ private:
             }
         }
         Rect inner;
-        const Rect* innerClip = clip;
-        if (auto* scroll = dynamic_cast<engine::ScrollView*>(node); scroll && scroll->isClippingToBounds()) {
-            inner = toRoot(node, nullptr).apply(Rect(Point(), scroll->getViewSize()));
-            if (clip)
-                inner = intersectionOf(inner, *clip);
-            innerClip = &inner;
-        }
+        const Rect* innerClip = clipWithin(node, clip, inner);
         visitChildren(false, innerClip);
     }
 

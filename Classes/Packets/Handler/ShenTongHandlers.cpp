@@ -16,8 +16,6 @@ namespace Packets {
 
 namespace {
 
-constexpr int kCharacterLogicSlot = 58;
-
 // The profile's fields from the kind byte to the last value, in wire order;
 // the equipment list and the closing flag are not kept.
 ShenTongData* recordOf(const GCShenTong& packet) {
@@ -64,7 +62,8 @@ int GCSpaceName_51004Handler::ExecuteHandler(GCSpaceName_51004* packet) {
     try {
         UIMainLogic* hud = items::runningHud();
         auto* logic =
-            hud ? dynamic_cast<UIPlayerAttributeLogic*>(hud->getUILogic(kCharacterLogicSlot)) : nullptr;
+            hud ? dynamic_cast<UIPlayerAttributeLogic*>(hud->getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT))
+                : nullptr;
         // Titles arriving while the chooser is not built are not kept.
         if (!logic)
             return 0;

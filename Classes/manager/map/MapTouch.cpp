@@ -1,6 +1,7 @@
 #include "manager/map/MapTouch.h"
 
 #include "engine/base/Array.h"
+#include "engine/scene/Touch.h"
 #include "manager/sprite/BaseSprite.h"
 
 namespace {
@@ -46,4 +47,8 @@ bool figurePicksTouch(const BaseSprite* figure, const engine::Point& location) {
             return false;
     }
     return true;
+}
+
+bool figureTakesTouch(const BaseSprite* figure, const engine::Touch* touch) {
+    return touch && !touchTakenAboveTheMap(touch) && figurePicksTouch(figure, touch->getLocation());
 }

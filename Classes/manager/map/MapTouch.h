@@ -29,3 +29,7 @@ inline bool touchTakenAboveTheMap(const engine::Touch* touch) {
 // own rules (BaseSprite::touchHitAt) and no other figure beside it on the map
 // beats it there.
 bool figurePicksTouch(const BaseSprite* figure, const engine::Point& location);
+
+// Whether `figure` takes `touch` as it begins: no window or HUD control above
+// the map took it, and the figure picks it (figurePicksTouch).
+bool figureTakesTouch(const BaseSprite* figure, const engine::Touch* touch);

@@ -299,20 +299,15 @@ engine::Point BaseSprite::touchOnMap(const engine::Point& location) const {
     return convertToNodeSpace(location + GameCamera::getInstance()->getCameraPoint() * scale);
 }
 
-namespace {
-
-// The body's drawn box (the quad of its frame's visible pixels, in the body's own space) and the touch in
-// that space; false without a body shown under the figure.
-bool bodyBox(const BaseSprite* figure, engine::Sprite* body, const engine::Point& onFigure, engine::Rect* box,
-             engine::Point* touch) {
+bool BaseSprite::drawnBodyBox(engine::Rect* box) const {
     // The body hangs under the figure, directly or through a rider's or a layer's node, and shows.
-    const engine::Node* up = body;
-    for (; up && up != figure; up = up->getParent())
+    const engine::Node* up = m_pAction;
+    for (; up && up != this; up = up->getParent())
         if (!up->isVisible())
             return false;
-    if (!body || up != figure)
+    if (!m_pAction || up != this)
         return false;
-    const engine::Quad& quad = body->getQuad();
+    const engine::Quad& quad = m_pAction->getQuad();
     const float x0 = std::min(quad.bl.position.x, quad.tr.position.x);
     const float x1 = std::max(quad.bl.position.x, quad.tr.position.x);
     const float y0 = std::min(quad.bl.position.y, quad.tr.position.y);
@@ -320,17 +315,21 @@ bool bodyBox(const BaseSprite* figure, engine::Sprite* body, const engine::Point
     if (x1 <= x0 || y1 <= y0)
         return false;
     *box = engine::Rect(x0, y0, x1 - x0, y1 - y0);
-    *touch = body->convertToNodeSpace(figure->convertToWorldSpace(onFigure));
     return true;
 }
 
-} // namespace
+bool BaseSprite::touchOnBody(const engine::Point& location, engine::Rect* box, engine::Point* touch) const {
+    if (!drawnBodyBox(box))
+        return false;
+    *touch = m_pAction->convertToNodeSpace(convertToWorldSpace(touchOnMap(location)));
+    return true;
+}
 
 BaseSprite::TouchHit BaseSprite::hitOfTouch(const engine::Point& location, bool inArea) const {
     engine::Rect box;
     engine::Point touch;
-    if (bodyBox(this, m_pAction, touchOnMap(location), &box, &touch) && touch.x >= box.getMinX() &&
-        touch.x < box.getMaxX() && touch.y >= box.getMinY() && touch.y < box.getMaxY())
+    if (touchOnBody(location, &box, &touch) && touch.x >= box.getMinX() && touch.x < box.getMaxX() &&
+        touch.y >= box.getMinY() && touch.y < box.getMaxY())
         return TouchHit::Drawn;
     return inArea ? TouchHit::Area : TouchHit::None;
 }
@@ -345,7 +344,7 @@ bool BaseSprite::touchInsideWholeContent(const engine::Point& location) const {
 float BaseSprite::touchOffCentre(const engine::Point& location) const {
     engine::Rect box;
     engine::Point touch;
-    if (!bodyBox(this, m_pAction, touchOnMap(location), &box, &touch))
+    if (!touchOnBody(location, &box, &touch))
         return 1e9f;
     const float dx = (touch.x - box.getMidX()) / (box.size.width / 2);
     const float dy = (touch.y - box.getMidY()) / (box.size.height / 2);

@@ -143,6 +143,9 @@ public:
         return TouchHit::None;
     }
 
+    // The box of the body's drawn picture (its current frame's visible pixels), in the body's own space;
+    // false without a body shown under the figure.
+    bool drawnBodyBox(engine::Rect* box) const;
     // How far a touch lies from the middle of the body as drawn, in halves of the drawn box's width and
     // height (0 at the middle, 1 at its edge); a large number without a shown body.
     float touchOffCentre(const engine::Point& location) const;
@@ -159,6 +162,9 @@ protected:
     // The hit of a touch for a figure that takes it: on the body's drawn picture (the box of its current
     // frame's visible pixels), else inside the touch area when `inArea`, else none.
     TouchHit hitOfTouch(const engine::Point& location, bool inArea) const;
+    // The body's drawn box and a touch at `location` (frame space) in the body's space; false without a
+    // shown body.
+    bool touchOnBody(const engine::Point& location, engine::Rect* box, engine::Point* touch) const;
     // Whether a touch at `location` (frame space) lies strictly inside the content box, its size taken in
     // whole points: the touch area of the NPCs and the monsters.
     bool touchInsideWholeContent(const engine::Point& location) const;

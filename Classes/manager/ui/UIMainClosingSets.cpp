@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kCharacterLogicSlot = 58;
-
 engine::Node* registryWindow(WindowID id) {
     return dynamic_cast<UIBaseLayer*>(UIWindowManager::getInstance()->getUI(id));
 }
@@ -146,7 +144,8 @@ void endSystemNotices(UIMainLogic& hud) {
 }
 
 void hideCharacterCimelia(UIMainLogic& hud) {
-    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(hud.getUILogic(kCharacterLogicSlot)))
+    if (auto* logic =
+            dynamic_cast<UIPlayerAttributeLogic*>(hud.getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT)))
         logic->hideCimelia();
 }
 

@@ -77,7 +77,6 @@ void setPortrait(engine::Sprite* sprite, int iconId) {
 constexpr const char* kWarningFrame = "effect_death_%d.png";
 constexpr const char* kDigitFrame = "ui_shentong_%d.png";
 constexpr int kDigitCount = 8;
-constexpr int kCharacterLogicSlot = 58;
 constexpr int kMaxShenTong = 99999999;
 constexpr int kTargetDropText = 100225;
 constexpr int kTargetNoDropText = 100226;
@@ -531,7 +530,8 @@ void UIMainLogic::setShenTong(ShenTongData* record) {
         return;
     UIBaseLayer* window = getHostedWindow("UIPlayerAttribute");
     if (window && window->isVisible())
-        if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
+        if (auto* logic =
+                dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT)))
             logic->setShenTong(record->getShenTong());
     setShenTong(record->getShenTong());
 }

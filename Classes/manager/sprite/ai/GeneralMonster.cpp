@@ -678,11 +678,9 @@ BaseSprite::TouchHit GeneralMonster::touchHitAt(const engine::Point& location) c
 
 bool GeneralMonster::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!isVisible() || m_bIsFree || m_bDeath || m_nID < 0 || !touch || touchTakenAboveTheMap(touch))
+    if (!figureTakesTouch(this, touch))
         return false;
     m_touchStartPoint = touch->getLocation();
-    if (!figurePicksTouch(this, m_touchStartPoint))
-        return false;
     engine::Ref* target = m_pTouchTarget;
     const SpriteCallback clicked = m_clickCallback;
     if (target && clicked)

@@ -340,14 +340,9 @@ BaseSprite::TouchHit OtherPlayer::touchHitAt(const engine::Point& location) cons
 
 bool OtherPlayer::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!touch || touchTakenAboveTheMap(touch))
+    if (!figureTakesTouch(this, touch))
         return false;
-    const engine::Point location = touch->getLocation();
-    if (touchHitAt(location) == TouchHit::None)
-        return false;
-    setTouchStartPoint(location);
-    if (!figurePicksTouch(this, location))
-        return false;
+    setTouchStartPoint(touch->getLocation());
     engine::Ref* target = m_pTouchTarget;
     const SpriteCallback began = m_touchBegan;
     if (target && began)

@@ -46,7 +46,6 @@ namespace {
 constexpr int kStopTaskAI = 170;
 constexpr int kRunTaskAI = 169;
 constexpr int kTaskTeleport = 168;
-constexpr int kCharacterLogicSlot = 58;
 // The rise-order chapters the guide asks for; a reach value past the last asks for the first.
 constexpr int kLastChapter = 11;
 constexpr int kGuideAward = 101;
@@ -201,9 +200,9 @@ const std::map<std::string, Action>& GuideScripts::actions() {
         {"HorseLevelConfirmBtn1",
          PRESS(GuideScripts::horseStrength(guide), onClickButtonCallBack_HorseLevelConfirmBtn1(nullptr, 0))},
         {"UIAttribute_lianti_2",
-         PRESS(GuideScripts::logicSlot<UIPlayerAttributeLogic>(guide, kCharacterLogicSlot),
+         PRESS(GuideScripts::logicSlot<UIPlayerAttributeLogic>(guide, UIPlayerAttributeLogic::UILOGIC_SLOT),
                onClickButtonCallBack_UIAttribute_lianti_2(nullptr, 0))},
-        {"RealmPopupBtn4", PRESS(GuideScripts::logicSlot<UIPlayerAttributeLogic>(guide, kCharacterLogicSlot),
+        {"RealmPopupBtn4", PRESS(GuideScripts::logicSlot<UIPlayerAttributeLogic>(guide, UIPlayerAttributeLogic::UILOGIC_SLOT),
                                  onClickButtonCallBack_RealmPopupBtn4(nullptr, 0))},
         {"UIAttribute_close", PRESS((GuideScripts::hosted<UIPlayerAttribute>(guide, "UIPlayerAttribute")),
                                     onClickButtonCallBack_UIAttribute_close(nullptr, 0))},

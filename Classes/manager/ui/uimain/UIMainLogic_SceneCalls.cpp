@@ -7,10 +7,6 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
 
-namespace {
-constexpr int kCharacterLogicSlot = 58;
-} // namespace
-
 // Skill presses call the scene's operation; the scene is also what
 // getGameScene answers.
 void UIMainLogic::setSelectorSkill(engine::Ref* target, SceneCallback callback) {
@@ -22,20 +18,21 @@ void UIMainLogic::refreshUIAttribute() {
     UIBaseLayer* window = getHostedWindow("UIPlayerAttribute");
     if (!window || !window->isVisible())
         return;
-    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
+    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT)))
         logic->refreshUI();
 }
 void UIMainLogic::refreshUIAttributeWithNet() {
     UIBaseLayer* window = getHostedWindow("UIPlayerAttribute");
     if (!window || !window->getParent())
         return;
-    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot)))
+    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT)))
         logic->refreshWithNet();
 }
 void UIMainLogic::onClickPlayerInfoButton() {
     if (!getUIAttribute())
         return;
-    if (auto* logic = dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(kCharacterLogicSlot))) {
+    if (auto* logic =
+            dynamic_cast<UIPlayerAttributeLogic*>(getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT))) {
         logic->hideOrShowAttribute(true);
         logic->begin();
     }

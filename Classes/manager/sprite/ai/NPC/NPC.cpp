@@ -294,11 +294,9 @@ BaseSprite::TouchHit NPC::touchHitAt(const engine::Point& location) const {
 
 bool NPC::ccTouchBegan(engine::Touch* touch, engine::Event* event) {
     (void)event;
-    if (!isVisible() || !touch || touchTakenAboveTheMap(touch))
+    if (!figureTakesTouch(this, touch))
         return false;
     m_touchStartPoint = touch->getLocation();
-    if (!figurePicksTouch(this, m_touchStartPoint))
-        return false;
     engine::Ref* target = m_pTouchTarget;
     const SpriteCallback clicked = m_clickCallback;
     (target->*clicked)(this);

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kCharacterLogicSlot = 58;
 constexpr const char* kCharacterWindow = "UIPlayerAttribute";
 constexpr const char* kArtifactWindow = "UIArtifact";
 
@@ -17,7 +16,7 @@ UIPlayerAttributeLogic* shownCharacterLogic(UIMainLogic& hud) {
     UIBaseLayer* window = hud.getHostedWindow(kCharacterWindow);
     if (!window || !window->isVisible())
         return nullptr;
-    return dynamic_cast<UIPlayerAttributeLogic*>(hud.getUILogic(kCharacterLogicSlot));
+    return dynamic_cast<UIPlayerAttributeLogic*>(hud.getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT));
 }
 
 } // namespace

@@ -50,6 +50,8 @@ class WingData;
 
 class UIPlayerAttributeLogic : public UIBaseLogic {
 public:
+    // The HUD's logic slot of the character window.
+    static constexpr int UILOGIC_SLOT = 58;
     // The page numbers.
     enum VIEW_NAME { VIEW_EQUIP = 0, VIEW_REALM = 1, VIEW_DEMONPOT = 2, VIEW_CIMELIA = 3, VIEW_WING = 4 };
     static constexpr int kPageSize = 5;

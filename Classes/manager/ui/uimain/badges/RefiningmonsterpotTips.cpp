@@ -32,8 +32,6 @@ constexpr int kNotMine = 3;
 constexpr PARTICLEID kFullGlow = 302;
 constexpr int kFullCount = 100;
 constexpr int kPressSeconds = 2;
-// The HUD's logic slot of the character window.
-constexpr int kCharacterLogicSlot = 58;
 // The scene where the pot never fires.
 constexpr int kNoPotScene = 20223;
 constexpr int kDefaultPotSkill = 70016;
@@ -231,7 +229,8 @@ void RefiningmonsterpotTips::onClickButtonCallBack_RefiningmonsterpotBtn(engine:
     // The character window opened as its own button opens it (title, tab column and first page drawn),
     // then turned to its demon-pot page.
     hud->onClickPlayerInfoButton();
-    if (auto* character = dynamic_cast<UIPlayerAttributeLogic*>(hud->getUILogic(kCharacterLogicSlot)))
+    if (auto* character =
+            dynamic_cast<UIPlayerAttributeLogic*>(hud->getUILogic(UIPlayerAttributeLogic::UILOGIC_SLOT)))
         character->onClickButtonCallBack_UIAttribute_lianti_6(nullptr, engine::kControlEventTouchUpInside);
 }
 
