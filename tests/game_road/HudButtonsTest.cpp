@@ -53,19 +53,6 @@
 
 namespace {
 
-// The first node of class W under `node` (itself included) that is shown.
-template <class W> W* shownUnder(engine::Node* node) {
-    if (!node || !node->isVisible())
-        return nullptr;
-    if (auto* found = dynamic_cast<W*>(node))
-        return found;
-    if (engine::Array* children = node->getChildren())
-        for (std::size_t i = 0; i < children->count(); ++i)
-            if (W* found = shownUnder<W>(static_cast<engine::Node*>(children->objectAtIndex(i))))
-                return found;
-    return nullptr;
-}
-
 // The shown labels under `node` that stand for a value the window did not get ("?").
 int unknownValues(engine::Node* node) {
     if (!node || !node->isVisible())
@@ -93,10 +80,6 @@ std::string joined(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         all += "\n  " + line;
     return all;
-}
-
-template <class W> engine::Node* findShown() {
-    return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
 }
 
 // Each board of the ranking window, its tab pressed: the column titles from the window's texts, the rows the

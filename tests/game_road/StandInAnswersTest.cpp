@@ -30,22 +30,6 @@ namespace {
 
 using Settle = std::function<void(int)>;
 
-template <class W> W* shownUnder(engine::Node* node) {
-    if (!node || !node->isVisible())
-        return nullptr;
-    if (auto* found = dynamic_cast<W*>(node))
-        return found;
-    if (engine::Array* children = node->getChildren())
-        for (std::size_t i = 0; i < children->count(); ++i)
-            if (W* found = shownUnder<W>(static_cast<engine::Node*>(children->objectAtIndex(i))))
-                return found;
-    return nullptr;
-}
-
-template <class W> engine::Node* findShown() {
-    return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
-}
-
 // The shown nodes of class W under `node`.
 template <class W> std::vector<W*> allShown(engine::Node* node) {
     std::vector<W*> found;
