@@ -279,7 +279,7 @@ final class InputCommands {
         if (words[0].equals("tap") && words.length == 3) {
             float[] at = points(words);
             if (at != null) {
-                say("tap at " + words[1] + " " + words[2]);
+                say("tap at " + escape(words[1]) + " " + escape(words[2]));
                 tap(at[0], at[1]);
                 return false;
             }
@@ -287,7 +287,8 @@ final class InputCommands {
         if (words[0].equals("drag") && words.length == 5) {
             float[] at = points(words);
             if (at != null) {
-                say("drag from " + words[1] + " " + words[2] + " to " + words[3] + " " + words[4]);
+                say("drag from " + escape(words[1]) + " " + escape(words[2]) + " to " + escape(words[3]) + " "
+                        + escape(words[4]));
                 drag(at[0], at[1], at[2], at[3]);
                 return false;
             }
