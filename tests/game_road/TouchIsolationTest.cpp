@@ -11,6 +11,7 @@
 
 #include "HudWhole.h"
 #include "Packets/Activity/SevenDayMessages.h"
+#include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
 #include "common/custom/ui/CustomEditBox.h"
@@ -18,6 +19,8 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/GLView.h"
 #include "game_layouts/LayoutGeometry.h"
+#include "manager/CoverManager.h"
+#include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/NPC/NPC.h"
@@ -169,6 +172,9 @@ protected:
     }
     std::size_t sentSoFar() const { return m_world->peer().frames().size(); }
     int behind() const { return m_probe->reached; }
+    static std::string signList() {
+        return standin::StandInWorld::messageName(Packets::CGSignList::PACKET_ID);
+    }
     // The meditation button's message, by the name the world gives it.
     static std::string meditation() {
         return standin::StandInWorld::messageName(Packets::CGPlayerTraining::PACKET_ID);
@@ -321,6 +327,25 @@ protected:
             return false;
         const engine::Size size = node->getContentSize();
         return road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
+    }
+    // The gray cover shows and spans the whole frame.
+    static bool coverSpansTheFrame() {
+        engine::Node* cover = hud()->getUILayerGray();
+        if (!shown(cover))
+            return false;
+        const engine::Point low = cover->convertToWorldSpace(engine::Point());
+        const engine::Point high = cover->convertToWorldSpace(
+            engine::Point(cover->getContentSize().width, cover->getContentSize().height));
+        EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= kWidth && high.y >= kHeight)
+            << "the cover spans " << low.x << " " << low.y << " to " << high.x << " " << high.y;
+        return low.x <= 0 && low.y <= 0 && high.x >= kWidth && high.y >= kHeight;
+    }
+    // The windows on the UI stack, oldest first.
+    static std::vector<engine::Node*> stackNow() {
+        std::vector<engine::Node*> nodes;
+        for (engine::Ref* each : UIManager::getInstance()->getUIArray()->data())
+            nodes.push_back(static_cast<engine::Node*>(each));
+        return nodes;
     }
     int sentCount(std::size_t from, const std::string& name) {
         const std::vector<std::string> names = sentSince(from);
@@ -606,7 +631,8 @@ TEST_F(TouchIsolation, NoWindowBeneathACoverAnswersATap) {
     ASSERT_TRUE(rankings);
     float rankingsX[2];
     ASSERT_TRUE(middleOf(rankings->m_pUIRkclose.get(), rankingsX));
-    tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+    // The rankings' cover keeps the HUD's button from a finger: the mail opens as the button would open it.
+    hud()->onClickButtonCallBack_InterfaceMailBtn(nullptr, 0);
     settle();
     ASSERT_TRUE(open("UIMail"));
     tapAt(rankingsX[0], rankingsX[1]);
@@ -737,4 +763,91 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
     settle();
     EXPECT_FALSE(open("UIChat")) << "the closed strip opened the chat from above it";
     EXPECT_GT(mapTouches(), map) << "above the closed strip, the map did not take the tap";
+}
+
+// The mail box's letter, opened from a row: its cover spans the whole frame and holds every tap outside the
+// letter, corners and edges too; closed, it leaves the mail box as it stood.
+TEST_F(TouchIsolation, TheLettersCoverHoldsEveryTapOutsideTheLetter) {
+    enterTheMeadow();
+    tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+    settle();
+    auto* mailBox = dynamic_cast<UIMail*>(hosted("UIMail"));
+    ASSERT_TRUE(mailBox && open("UIMail"));
+    const std::vector<engine::Node*> stackBefore = stackNow();
+    auto* mailRow = firstShown<UIInformationMailBar>(mailBox);
+    ASSERT_TRUE(mailRow);
+    tapNode(mailRow->getOpenButton(), "the mail row");
+    settle();
+    UIInformationMail* letter = firstShown<UIInformationMail>(mailBox);
+    ASSERT_TRUE(letter) << "the row opens its letter";
+    EXPECT_TRUE(coverSpansTheFrame());
+    const std::size_t sent = sentSoFar();
+    const int touched = behind();
+    const float probes[][2] = {{200, 350},
+                               {1, 1},
+                               {kWidth - 2, 1},
+                               {1, kHeight - 2},
+                               {kWidth - 2, kHeight - 2},
+                               {kWidth / 2.0f, 1},
+                               {kWidth / 2.0f, kHeight - 2},
+                               {1, kHeight / 2.0f},
+                               {kWidth - 2, kHeight / 2.0f}};
+    for (const auto& at : probes) {
+        tapAt(at[0], at[1]);
+        settle(5);
+        EXPECT_TRUE(shown(letter)) << "a tap at " << at[0] << " " << at[1] << " closed the letter";
+    }
+    EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "a tap beside the letter walked";
+    EXPECT_EQ(behind(), touched) << "the HUD or the map heard a tap beside the letter";
+    EXPECT_TRUE(open("UIMail"));
+
+    tapNode(letter->getCloseButton(), "the letter's close button");
+    settle();
+    EXPECT_FALSE(firstShown<UIInformationMail>(mailBox));
+    EXPECT_TRUE(open("UIMail"));
+    EXPECT_EQ(stackNow(), stackBefore) << "the letter left the UI stack changed";
+}
+
+// The rankings show over their own cover from the first frame, so the HUD beneath them does not answer. The
+// mail shown over them and closed by its X leaves them as they were, their cover beneath them; closed in
+// turn, the rankings leave no cover behind and the UI stack as before them, and the HUD's Sign opens.
+TEST_F(TouchIsolation, ACoverLeavesWithItsWindow) {
+    enterTheMeadow();
+    engine::Node* cover = hud()->getUILayerGray();
+    const std::vector<engine::Node*> beforeRankings = stackNow();
+    tapNode(layer()->m_pPaiHangBangBtn.get(), "the rankings button");
+    settle(60);
+    UIRanking* rankings = firstShown<UIRanking>(layer());
+    ASSERT_TRUE(rankings);
+    EXPECT_TRUE(coverSpansTheFrame()) << "the rankings show without their cover";
+    EXPECT_EQ(CoverManager::getLastCoveredLayer(), rankings);
+    std::vector<engine::Node*> withRankings = stackNow();
+    ASSERT_GE(withRankings.size(), 2u);
+    EXPECT_EQ(withRankings.back(), rankings);
+    EXPECT_EQ(withRankings[withRankings.size() - 2], cover) << "the cover does not lie beneath the rankings";
+    std::size_t sent = sentSoFar();
+    tapNode(layer()->m_pSignBtn.get(), "the sign-in button");
+    EXPECT_EQ(sentCount(sent, signList()), 0) << "the HUD answered beside the rankings";
+
+    // The mail over the rankings, opened as its button would, and closed by its X.
+    hud()->onClickButtonCallBack_InterfaceMailBtn(nullptr, 0);
+    settle();
+    ASSERT_TRUE(open("UIMail"));
+    tapNode(dynamic_cast<UIMail*>(hosted("UIMail"))->getCloseButton(), "the mail box's close button");
+    settle();
+    ASSERT_FALSE(open("UIMail"));
+    EXPECT_EQ(stackNow(), withRankings) << "the mail left the UI stack changed";
+    EXPECT_EQ(CoverManager::getLastCoveredLayer(), rankings);
+    EXPECT_TRUE(coverSpansTheFrame());
+
+    tapNode(rankings->m_pUIRkclose.get(), "the rankings' close button");
+    settle();
+    EXPECT_FALSE(firstShown<UIRanking>(layer()));
+    EXPECT_FALSE(shown(cover)) << "the cover stayed after the rankings closed";
+    EXPECT_EQ(stackNow(), beforeRankings) << "the rankings left the UI stack changed";
+    sent = sentSoFar();
+    tapNode(layer()->m_pSignBtn.get(), "the sign-in button");
+    settle(60);
+    EXPECT_EQ(sentCount(sent, signList()), 1);
+    EXPECT_TRUE(open("UISign")) << "the sign-in did not open";
 }
