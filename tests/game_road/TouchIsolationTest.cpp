@@ -14,7 +14,9 @@
 #include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
+#include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/custom/ui/CustomScrollView.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/GLView.h"
@@ -38,12 +40,16 @@
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 #include "tools/standin/StandInWeb.h"
 
 extern "C" jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cls, jint keyCode);
+extern "C" void Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass cls, jintArray ids,
+                                                               jfloatArray xs, jfloatArray ys);
 
 namespace {
 
@@ -64,6 +70,12 @@ struct BehindProbe : engine::Ref, engine::TargetedTouchDelegate {
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}
     void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+};
+
+// Counts the presses of a control it is a target of.
+struct Presses : engine::Ref {
+    int count = 0;
+    void pressed(engine::Ref*, engine::ControlEvent) { ++count; }
 };
 
 class TouchIsolation : public RoadBase {
@@ -150,6 +162,30 @@ protected:
                     break;
                 }
         tapAt(m_mapAt[0], m_mapAt[1]);
+    }
+    // A finger down at one point of the frame, moved in steps of a frame each to another, and up there.
+    // `held` runs while the finger is still down at the end.
+    void dragAt(float x1, float y1, float x2, float y2, const std::function<void()>& held, int steps = 6) {
+        JNIEnv* env = testsupport::Jvm::env();
+        const int id = ++m_touch;
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, id, x1, y1);
+        frame();
+        jintArray ids = env->NewIntArray(1);
+        jfloatArray xs = env->NewFloatArray(1), ys = env->NewFloatArray(1);
+        env->SetIntArrayRegion(ids, 0, 1, &id);
+        for (int step = 1; step <= steps; ++step) {
+            const float x = x1 + (x2 - x1) * step / steps, y = y1 + (y2 - y1) * step / steps;
+            env->SetFloatArrayRegion(xs, 0, 1, &x);
+            env->SetFloatArrayRegion(ys, 0, 1, &y);
+            Java_com_vkrm_engine_GameRenderer_touchesMoved(env, nullptr, ids, xs, ys);
+            frame();
+        }
+        held();
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, id, x2, y2);
+        frame();
+        env->DeleteLocalRef(ids);
+        env->DeleteLocalRef(xs);
+        env->DeleteLocalRef(ys);
     }
     void pressBack() {
         Java_com_vkrm_engine_GameRenderer_key(testsupport::Jvm::env(), nullptr, kBackKey);
@@ -695,6 +731,9 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
     REACH("the greeting on the strip",
           shown(layer()->m_psmallmessagefram.get()) && shown(layer()->m_pmessagefram4.get()));
     const engine::Rect closed = layoutcheck::drawnBoxInWorld(layer()->m_pmessagefram4.get());
+    // The strip's button keeps the box its layout gives it, open strip or closed.
+    CCSpriteButton* button = layer()->m_pmessagefram3Btn.get();
+    const engine::Rect buttonBox = button->boundingBox();
 
     // A line of the role's own, sent from the chat: the world relays it and the strip opens over it.
     tapNode(layer()->m_pmessagefram3Btn.get(), "the chat strip");
@@ -708,6 +747,7 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
     REACH("the strip open over the new line", !open("UIChat") && shown(layer()->m_pmessagefram3.get()));
     settle();
     ASSERT_TRUE(shown(layer()->m_pmessagefram3.get())) << "the strip closed before the tap";
+    EXPECT_TRUE(button->boundingBox() == buttonBox) << "the open strip changed its button's box";
 
     // The top line the open strip shows, where its clipping lets it show.
     engine::Node* clip = layer()->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
@@ -850,4 +890,52 @@ TEST_F(TouchIsolation, ACoverLeavesWithItsWindow) {
     settle(60);
     EXPECT_EQ(sentCount(sent, signList()), 1);
     EXPECT_TRUE(open("UISign")) << "the sign-in did not open";
+}
+
+// The map window's NPC list, whose rows are stacked inside it: a drag that begins on a row moves the list,
+// and a tap on a row presses it once.
+TEST_F(TouchIsolation, ADragFromARowMovesTheMapsNpcList) {
+    enterTheMeadow();
+    tapNode(layer()->m_ponclickmapbtn.get(), "the small map");
+    settle(60);
+    ASSERT_TRUE(open("UIMap"));
+    UIMapLogic* logic = hud()->getUIMapLogic();
+    ASSERT_TRUE(logic && logic->getCurrentlyMap() && logic->getNpcContainer());
+    CustomScrollView* list = logic->getCurrentlyMap()->getScroll();
+    engine::Node* rows = logic->getNpcContainer();
+    ASSERT_TRUE(list && shown(list));
+    // The first row that shows whole inside the list's view.
+    CustomControlButton* row = nullptr;
+    const engine::Point viewLow = list->convertToWorldSpace(engine::Point());
+    const engine::Rect view(viewLow, list->getViewSize());
+    for (engine::Ref* child : rows->getChildren()->data()) {
+        auto* button = firstShown<CustomControlButton>(static_cast<engine::Node*>(child));
+        if (!button)
+            continue;
+        const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
+        if (view.containsPoint(box.origin) &&
+            view.containsPoint(engine::Point(box.getMaxX(), box.getMaxY()))) {
+            row = button;
+            break;
+        }
+    }
+    ASSERT_TRUE(row) << "no row shows whole in the list";
+    float at[2];
+    ASSERT_TRUE(middleOf(row, at));
+    engine::RefPtr<Presses> presses = engine::RefPtr<Presses>::adopt(new Presses);
+    row->addTargetWithActionForControlEvents(presses.get(), engine::controlSelector(&Presses::pressed),
+                                             engine::kControlEventTouchUpInside);
+
+    // The list follows the finger while it is down, whether its rows run past its view or it springs back.
+    const float before = list->getContentOffset().y;
+    float moved = 0;
+    dragAt(at[0], at[1], at[0], at[1] - 60, [&] { moved = list->getContentOffset().y - before; });
+    EXPECT_GT(moved, 5) << "the drag from the row did not move the list";
+    EXPECT_EQ(presses->count, 0) << "the drag pressed the row";
+    EXPECT_TRUE(open("UIMap"));
+
+    settle(60);
+    list->setContentOffset(engine::Point(list->getContentOffset().x, before));
+    tapAt(at[0], at[1]);
+    EXPECT_EQ(presses->count, 1) << "the tap on the row";
 }
