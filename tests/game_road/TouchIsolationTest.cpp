@@ -365,16 +365,17 @@ protected:
         return road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
     }
     // The gray cover shows and spans the whole frame.
-    static bool coverSpansTheFrame() {
+    static testing::AssertionResult coverSpansTheFrame() {
         engine::Node* cover = hud()->getUILayerGray();
         if (!shown(cover))
-            return false;
+            return testing::AssertionFailure() << "the cover does not show";
         const engine::Point low = cover->convertToWorldSpace(engine::Point());
         const engine::Point high = cover->convertToWorldSpace(
             engine::Point(cover->getContentSize().width, cover->getContentSize().height));
-        EXPECT_TRUE(low.x <= 0 && low.y <= 0 && high.x >= kWidth && high.y >= kHeight)
-            << "the cover spans " << low.x << " " << low.y << " to " << high.x << " " << high.y;
-        return low.x <= 0 && low.y <= 0 && high.x >= kWidth && high.y >= kHeight;
+        if (low.x <= 0 && low.y <= 0 && high.x >= kWidth && high.y >= kHeight)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the cover spans " << low.x << " " << low.y << " to " << high.x << " " << high.y;
     }
     // The windows on the UI stack, oldest first.
     static std::vector<engine::Node*> stackNow() {
