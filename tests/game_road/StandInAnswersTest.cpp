@@ -38,7 +38,18 @@
 
 namespace {
 
-using Settle = std::function<void(int)>;
+// Frames stepped, and a finger's tap at a frame point.
+struct Settle {
+    std::function<void(int)> frames;
+    std::function<void(float, float)> tap;
+    void operator()(int count) const { frames(count); }
+};
+
+// The middle of a node as a frame point, where a finger taps it.
+bool middleOf(engine::Node* node, float at[2]) {
+    const engine::Size size = node ? node->getContentSize() : engine::Size();
+    return node && road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
+}
 
 // The shown nodes of class W under `node`.
 template <class W> std::vector<W*> allShown(engine::Node* node) {
@@ -186,7 +197,10 @@ void riseOrderChapters(engine::Node* node, const Settle& settle) {
     UIRiseOrderLogic* logic = window.getLogic();
     ASSERT_TRUE(logic);
     EXPECT_EQ(logic->getChapter(), 1);
-    press(window.getArrow(2));
+    // Tapped where it shows, as the chapter pages beside the shown one lie under it.
+    float at[2];
+    ASSERT_TRUE(middleOf(window.getArrow(2), at));
+    settle.tap(at[0], at[1]);
     settle(150); // the second's asked a second after the press
     EXPECT_EQ(logic->getChapter(), 2) << "> did not stay on the second chapter";
     UIRiseOrder* page = window.getChapterPage(2);
@@ -248,10 +262,11 @@ std::vector<AnswerRow> answerRows() {
 
 TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
     NEW_ROLE_IN_THE_MEADOW(world, web, at);
-    const auto settle = [this](int frames) {
-        for (int i = 0; i < frames; ++i)
-            frame();
-    };
+    const Settle settle{[this](int frames) {
+                            for (int i = 0; i < frames; ++i)
+                                frame();
+                        },
+                        [this](float x, float y) { tapAt(x, y); }};
     settle(30);
 
     for (const AnswerRow& row : answerRows()) {
@@ -282,12 +297,6 @@ TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
 }
 
 namespace {
-
-// The middle of a node as a frame point, where a finger taps it.
-bool middleOf(engine::Node* node, float at[2]) {
-    const engine::Size size = node ? node->getContentSize() : engine::Size();
-    return node && road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
-}
 
 // The count of the goods in the bag.
 int carried(int goodsId) {

@@ -31,10 +31,8 @@
 #include "Packets/Skill/GCInitSkill.h"
 #include "Packets/Task/CGTaskAccept.h"
 #include "Packets/Task/CGTaskSubmit.h"
-#include "Packets/Task/CGTaskTeleport.h"
 #include "Packets/Task/CGTaskTrack.h"
 #include "Packets/Task/GCTaskList.h"
-#include "Packets/Task/GCTaskTeleport.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
@@ -455,21 +453,6 @@ void StandInWorld::installTasks() {
             return std::vector<std::string>{};
         account->taskKills = std::min(account->taskKills + 1, kTaskKills);
         return std::vector<std::string>{taskProgressOf(*account)};
-    });
-
-    // The quest book's Go for the task: its target lies on the role's own map, so the world carries the role
-    // nowhere; it answers that the carry is done and sends the task's progress, on which the client walks the
-    // role to the target as it does after a map load.
-    m_peer.respond(Packets::CGTaskTeleport::PACKET_ID, [this](int connection, const std::string& body) {
-        Packets::CGTaskTeleport request;
-        std::lock_guard<std::mutex> lock(m_mutex);
-        const Account* account = accountOn(connection);
-        if (!account || !decode(body, request) || request.m_nTaskID != kTaskID || !account->taskAccepted ||
-            account->taskDone)
-            return std::vector<std::string>{};
-        Packets::GCTaskTeleport carried;
-        carried.m_nTaskID = kTaskID;
-        return std::vector<std::string>{frameOf(carried), taskProgressOf(*account)};
     });
 
     m_peer.respond(Packets::CGTaskAccept::PACKET_ID, [this](int connection, const std::string& body) {
