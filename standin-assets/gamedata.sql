@@ -121,8 +121,10 @@ INSERT INTO t_language_flash (id, f_text) VALUES (38, 'Value ');
 -- done and the ten-thousands unit of the reward amounts.
 UPDATE t_npc SET f_functions = '2,8', f_goods = '2001,1001,2014', f_portrait_id = 20001 WHERE f_id = 20001;
 UPDATE t_npc SET f_functions = '1', f_portrait_id = 20001 WHERE f_id = 20002;
--- The pedlar whose goods the bag's shop button sells anywhere (the carried shop); on no map.
-INSERT INTO t_npc (f_id, f_map_id, f_name, f_goods) VALUES (1061, 0, 'Pedlar', '2001,1001,3001');
+-- The pedlar whose goods the bag's shop button sells anywhere (the carried shop), the supplies' draughts
+-- among them; on no map.
+INSERT INTO t_npc (f_id, f_map_id, f_name, f_goods) VALUES (1061, 0, 'Pedlar',
+    '2001,1001,3001,2014,2015,900036,900037');
 INSERT INTO t_task_dialog VALUES (1, 70001, 1, 20002, 1, 'Slimes have come down from the hills.'),
     (2, 70001, 1, 20002, 2, 'Will you drive three of them off for me?'),
     (3, 70001, 2, 20002, 1, 'Thank you, the herbs are safe again.');

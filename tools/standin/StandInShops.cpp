@@ -44,8 +44,8 @@ Packets::GCMarriageParShopResp::Item jade(int goods, int currency, int price) {
 }
 
 // What the NPC shops sell: the goods lists and buy prices of their rows in standin-assets/gamedata.sql (the
-// Old Warden's, and the pedlar's of the bag's carried shop). A piece of equipment takes a bag cell of its
-// own.
+// Old Warden's, and the pedlar's of the bag's carried shop, whose draughts the supplies window buys). A piece
+// of equipment takes a bag cell of its own.
 struct NpcGoods {
     int npc;
     int goods;
@@ -59,6 +59,10 @@ constexpr NpcGoods kNpcGoods[] = {
     {1061, StandInWorld::kPotion, 20, true},
     {1061, StandInWorld::kHerb, 8, true},
     {1061, StandInWorld::kSword, 150, false},
+    {1061, 2014, 30, true},
+    {1061, 2015, 30, true},
+    {1061, 900036, 90, true},
+    {1061, 900037, 90, true},
 };
 // The most a purchase buys, as the shop's buy box allows.
 constexpr int kMostBought = 2000;
