@@ -24,6 +24,7 @@
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
 #include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
@@ -31,6 +32,7 @@
 #include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
 #include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
@@ -392,4 +394,40 @@ TEST_F(Road, TheWardensShopIsWholeInTheFrameAndSellsForCopper) {
     EXPECT_TRUE(at[0] >= 0 && at[0] < 1280 && at[1] >= 0 && at[1] < 720);
     tapAt(at[0], at[1]);
     EXPECT_TRUE(reach([] { return findShown<UIShop>() == nullptr; }, 300)) << "the shop stays after its X";
+}
+
+// The windows that name goods by id as they open (the monthly card, the supplies) find each in the goods
+// table: no error line from the presses.
+TEST_F(Road, TheCardAndTheSuppliesFindTheirGoods) {
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    settle(30);
+    const auto errorsSince = [this](std::size_t from) {
+        const std::string text = logText();
+        return text.find("MyError", from) != std::string::npos;
+    };
+    const auto pressHud = [&](const char* member) {
+        ASSERT_TRUE(reach([&] { return locate(std::string("hud ") + member, at); }, 600)) << member;
+        tapAt(at[0], at[1]);
+        settle(90);
+    };
+
+    std::size_t from = logText().size();
+    pressHud("MonthPayBtn");
+    EXPECT_TRUE(findShown<UIMonthPay>()) << "no monthly card after Card";
+    EXPECT_FALSE(errorsSince(from)) << "Card:\n" << logText().substr(from);
+    pressCalling(findShown<UIMonthPay>(),
+                 engine::controlSelector(&UIMonthPay::onClickButtonCallBack_MonthPayCloseBtn));
+    settle(30);
+
+    from = logText().size();
+    pressHud("InterfaceRestorationBtn");
+    EXPECT_TRUE(findShown<UISupply>()) << "no supplies after +";
+    EXPECT_FALSE(errorsSince(from)) << "+:\n" << logText().substr(from);
+    pressCalling(findShown<UISupply>(),
+                 engine::controlSelector(&UISupply::onClickButtonCallBack_UISupplyCloseBtn));
+    settle(30);
 }
