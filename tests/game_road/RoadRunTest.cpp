@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 using roadtest::ClientRun;
 using std::chrono::seconds;
 
-// Long enough for the scripted road to reach the fight and the kill (at about 15 s) in frames of 1/60 s,
+// Long enough for the scripted road to reach the fight and the kill (at about 17.5 s) in frames of 1/60 s,
 // and no longer: two runs at once must end within the test's time on a busy machine.
-constexpr const char* kRoadSeconds = "17";
+constexpr const char* kRoadSeconds = "19";
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

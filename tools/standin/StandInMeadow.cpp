@@ -68,6 +68,7 @@ constexpr uint8_t kMaxMpCode = 8;
 constexpr uint8_t kLevelCode = 11;
 constexpr uint8_t kHpCode = 16;
 constexpr uint8_t kMpCode = 17;
+constexpr uint8_t kCopperCode = 42;
 constexpr uint8_t kExperienceCode = Packets::GCGameFigureChange::kExperienceCode;
 // The chat line the meadow greets a role with.
 constexpr const char* kGreeting = "Welcome to the meadow, traveller!";
@@ -83,6 +84,13 @@ void StandInMeadow::say(const std::string& line) {
 
 int StandInMeadow::roll(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(m_random);
+}
+
+StandInMeadow::Frames StandInMeadow::pay(int copper) {
+    if (copper < 0 || copper > m_nCopper)
+        return {};
+    m_nCopper -= copper;
+    return {ownChange(kCopperCode, m_nCopper)};
 }
 
 void StandInMeadow::stepOffset(uint8_t code, int& dx, int& dy) {
@@ -106,7 +114,7 @@ std::string StandInMeadow::attributes() {
     values.m_nAttack = 30;
     values.m_nDefence = 10;
     values.m_nMoveSpeed = 160;
-    values.m_nCopper = 120;
+    values.m_nCopper = m_nCopper;
     values.m_uBagPage = 1;
     return frameOf(change);
 }
