@@ -739,7 +739,7 @@ Tone pictureTone(const engine::Sprite* sprite) {
     const float opacity = float(sprite->getDisplayedOpacity()) / 255;
     if (!read || read->width <= 0 || read->height <= 0 ||
         read->pixels.size() < std::size_t(read->width) * std::size_t(read->height) * 4)
-        return {opacity, -1};
+        return {opacity, -1, engine::Colour3B()};
     Rect part = sprite->getTextureRect();
     if (part.size.width <= 0 || part.size.height <= 0)
         part = Rect(0, 0, float(read->width), float(read->height));

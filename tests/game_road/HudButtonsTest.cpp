@@ -279,8 +279,9 @@ void theForgeTabs(engine::Node* node, const std::function<void(int)>&) {
         EXPECT_TRUE(tabs[i].getMinX() >= frame.getMinX() && tabs[i].getMaxX() <= frame.getMaxX())
             << "past the frame's edge";
         EXPECT_FALSE(tabs[i].intersectsRect(x)) << "under the close button";
-        if (i > 0)
+        if (i > 0) {
             EXPECT_LE(tabs[i - 1].getMaxX(), tabs[i].getMinX()) << "over the tab before it";
+        }
     }
 }
 
