@@ -84,12 +84,6 @@ bool hasLetters(const std::string& text) {
     return false;
 }
 
-engine::Rect intersection(const engine::Rect& a, const engine::Rect& b) {
-    const float x0 = std::max(a.getMinX(), b.getMinX()), x1 = std::min(a.getMaxX(), b.getMaxX());
-    const float y0 = std::max(a.getMinY(), b.getMinY()), y1 = std::min(a.getMaxY(), b.getMaxY());
-    return engine::Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-}
-
 std::string textOfButton(engine::Node* node) {
     auto* button = dynamic_cast<CCSpriteButton*>(node);
     engine::String* title = button ? button->getTitleForState(engine::kControlStateNormal) : nullptr;
@@ -212,22 +206,24 @@ void theGreetingAndTheTabs(engine::Node* node, const std::function<void(int)>& s
     theWhisperTab(node, settle);
 }
 
-// The settings: the page tabs are of one size and no button lies on the shown page; Account asks its
-// question in a box that reads whole, and the box's Cancel leaves the game.
+// The settings: the page tabs are of one size, and each button stands left of the page or below its rows;
+// Account asks its question in a box that reads whole, and the box's Cancel leaves the game.
 void theSettingsAccount(engine::Node* node, const std::function<void(int)>& settle) {
     auto* window = static_cast<UISetting*>(node);
     ASSERT_TRUE(window->getTab(1) && window->getTab(2) && window->getPage(1));
     EXPECT_EQ(window->getTab(1)->getContentSize(), window->getTab(2)->getContentSize());
-    const engine::Rect page = layoutcheck::drawnBoxInWorld(window->getPage(1));
+    engine::Node* page = window->getPage(1);
+    const float pageLeft = page->convertToWorldSpace(engine::Point()).x;
+    const engine::Rect rows = layoutcheck::drawnBoxInWorld(page);
     for (engine::Node* button :
          {static_cast<engine::Node*>(window->getTab(1)), static_cast<engine::Node*>(window->getTab(2)),
           static_cast<engine::Node*>(window->getBackButton()),
           static_cast<engine::Node*>(window->getMailButton())}) {
         ASSERT_NE(button, nullptr);
         const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
-        EXPECT_FALSE(button->isVisible() && box.intersectsRect(page) &&
-                     intersection(box, page).size.width > 1 && intersection(box, page).size.height > 1)
-            << textOfButton(button) << " lies on the page";
+        EXPECT_TRUE(!button->isVisible() || box.getMaxX() <= pageLeft + 1 ||
+                    box.getMaxY() <= rows.getMinY() + 1)
+            << textOfButton(button) << " at " << box.getMinX() << "," << box.getMinY() << " lies on the page";
     }
     window->getBackButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     settle(30);
