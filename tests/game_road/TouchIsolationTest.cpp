@@ -768,7 +768,8 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
                     y1 = std::min(box.getMaxY(), seen.getMaxY());
         if (y1 - y0 > 4 && (y0 + y1) / 2 > highest) {
             highest = (y0 + y1) / 2;
-            top[0] = box.getMinX() + std::min(box.size.width, seen.size.width) / 4;
+            // Clear of the line's head, whose sender's name is a link to the sender.
+            top[0] = box.getMinX() + std::min(box.size.width, seen.size.width) * 3 / 4;
             top[1] = kHeight - highest;
         }
     }

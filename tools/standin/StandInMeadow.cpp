@@ -12,11 +12,11 @@
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
-#include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/battle/TOC/GCAttackInfluence.h"
 #include "Packets/battle/TOC/GCMonsterDie.h"
 #include "Packets/battle/TOC/GCRoleIntoView.h"
+#include "Packets/chat/GCChatCommon.h"
 #include "tools/standin/StandInFrames.h"
 
 namespace standin {
@@ -70,7 +70,7 @@ constexpr uint8_t kHpCode = 16;
 constexpr uint8_t kMpCode = 17;
 constexpr uint8_t kCopperCode = 42;
 constexpr uint8_t kExperienceCode = Packets::GCGameFigureChange::kExperienceCode;
-// The chat line the meadow greets a role with.
+// The chat line the first of the meadow's walkers greets a role with.
 constexpr const char* kGreeting = "Welcome to the meadow, traveller!";
 
 } // namespace
@@ -189,9 +189,13 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
         out.push_back(monsterIntoView(monster));
         m_monsters.push_back(std::move(monster));
     }
-    Packets::GCShowMsg chat;
-    chat.m_strKinds = "1";
-    chat.m_strText = kGreeting;
+    // A player's line on the common channel: it names its sender and shows the sender's head.
+    const WalkerRow& greeter = kWalkers[0];
+    Packets::GCChatCommon chat;
+    chat.m_line.m_nRoleID = greeter.id;
+    chat.m_line.m_nHeadID = greeter.job;
+    chat.m_line.m_strRoleName = greeter.name;
+    chat.m_line.m_strText = kGreeting;
     out.push_back(frameOf(chat));
     say("world: " + std::to_string(m_walkers.size()) + " players and " + std::to_string(m_monsters.size()) +
         " monsters in view");
