@@ -40,6 +40,15 @@ bool loadImage(const std::string& key, Image* image, std::string* error) {
     return ok;
 }
 
+// A picture of a pack known damaged is a debug line: the pack's own line has
+// named the damage once for all its pictures.
+void sayNotLoaded(const std::string& key, const std::string& shown, const std::string& error) {
+    if (FileUtils::getInstance().isInDamagedPack(key))
+        log("TextureCache: cannot load picture \"%s\": %s", shown.c_str(), error.c_str());
+    else
+        errorLog("TextureCache: cannot load picture \"%s\": %s", shown.c_str(), error.c_str());
+}
+
 } // namespace
 
 TextureCache* TextureCache::getInstance() {
@@ -89,7 +98,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     Image image;
     std::string error;
     if (!loadImage(key, &image, &error)) {
-        errorLog("TextureCache: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+        sayNotLoaded(key, path, error);
         return nullptr;
     }
     RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D());
@@ -227,8 +236,7 @@ void TextureCache::deliverReady() {
             }
         }
         if (!texture)
-            errorLog("TextureCache: cannot load picture \"%s\": %s", request->key.c_str(),
-                     request->error.empty() ? "no texture" : request->error.c_str());
+            sayNotLoaded(request->key, request->key, request->error.empty() ? "no texture" : request->error);
         request->image = Image();
         if (request->callback)
             request->callback(texture);

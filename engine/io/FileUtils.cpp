@@ -114,6 +114,13 @@ unsigned char* FileUtils::readData(const std::string& name, bool usePacks, unsig
     return readDiskFile(diskPathOf(full), size);
 }
 
+bool FileUtils::isInDamagedPack(const std::string& name) const {
+    if (name.empty() || isAbsolutePath(name) || isPackagePath(name))
+        return false;
+    PackProvider* provider = m_provider.load();
+    return provider && provider->isDamaged(name);
+}
+
 unsigned char* FileUtils::getFileData(const std::string& name, const char* /*mode*/,
                                       unsigned long* size) const {
     return readData(name, true, size);

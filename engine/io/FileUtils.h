@@ -58,6 +58,9 @@ public:
     unsigned char* getFileData(const std::string& name, const char* mode, unsigned long* size) const;
     // The same without the packs, for files that must come from disk.
     unsigned char* getFileDataFromDisk(const std::string& name, const char* mode, unsigned long* size) const;
+    // Whether the file would come from a pack known to be damaged, whose
+    // failure has been said for all its files.
+    bool isInDamagedPack(const std::string& name) const;
     // Conveniences over getFileData: the empty result when the file is missing.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;

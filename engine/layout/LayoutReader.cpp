@@ -402,8 +402,11 @@ Texture2D* LayoutReader::textureFor(const std::string& path) {
     if (path.empty())
         return nullptr;
     Texture2D* texture = TextureCache::getInstance()->addImage(resourcePath(path));
+    // A picture of a pack known damaged was named with its pack already.
     if (!texture)
-        logAt(LogLevel::Warning, "layout: picture '%s' not loaded", resourcePath(path).c_str());
+        logAt(FileUtils::getInstance().isInDamagedPack(resourcePath(path)) ? LogLevel::Debug
+                                                                           : LogLevel::Warning,
+              "layout: picture '%s' not loaded", resourcePath(path).c_str());
     return texture;
 }
 
