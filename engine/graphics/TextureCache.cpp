@@ -40,13 +40,9 @@ bool loadImage(const std::string& key, Image* image, std::string* error) {
     return ok;
 }
 
-// A picture of a pack known damaged is a debug line: the pack's own line has
-// named the damage once for all its pictures.
 void sayNotLoaded(const std::string& key, const std::string& shown, const std::string& error) {
-    if (FileUtils::getInstance().isInDamagedPack(key))
-        log("TextureCache: cannot load picture \"%s\": %s", shown.c_str(), error.c_str());
-    else
-        errorLog("TextureCache: cannot load picture \"%s\": %s", shown.c_str(), error.c_str());
+    FileUtils::getInstance().sayFileFault(key, LogLevel::Error,
+                                          "TextureCache: cannot load picture \"" + shown + "\": " + error);
 }
 
 } // namespace

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 
 class PackProvider;
@@ -61,6 +63,10 @@ public:
     // Whether the file would come from a pack known to be damaged, whose
     // failure has been said for all its files.
     bool isInDamagedPack(const std::string& name) const;
+    // A reader's line about a file it could not have: at the level given (an
+    // error goes to the error log), or a debug line when the file is of a pack
+    // known damaged, whose one line has said it for all its files.
+    void sayFileFault(const std::string& name, LogLevel level, const std::string& text) const;
     // Conveniences over getFileData: the empty result when the file is missing.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;

@@ -151,8 +151,11 @@ template <class T> T* readFile(const std::string& name, bool usePacks) {
     unsigned long size = 0;
     unsigned char* data =
         usePacks ? files.getFileData(name, "rb", &size) : files.getFileDataFromDisk(name, "rb", &size);
-    T* result = readAs<T>(reinterpret_cast<const char*>(data), size, name);
+    std::string refusal;
+    T* result = readAs<T>(reinterpret_cast<const char*>(data), size, name, &refusal);
     delete[] data;
+    if (!refusal.empty())
+        files.sayFileFault(name, LogLevel::Error, "property list " + name + " refused: " + refusal);
     return result;
 }
 

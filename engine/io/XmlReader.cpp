@@ -51,7 +51,7 @@ bool XmlDocument::loadFile(const std::string& name) {
     if (!data) {
         m_doc->Clear();
         m_error = "file missing";
-        errorLog("XML %s not read: %s", name.c_str(), m_error.c_str());
+        FileUtils::getInstance().sayFileFault(name, LogLevel::Error, "XML " + name + " not read: " + m_error);
         return false;
     }
     bool ok = parse(reinterpret_cast<const char*>(data), size, name);

@@ -402,11 +402,9 @@ Texture2D* LayoutReader::textureFor(const std::string& path) {
     if (path.empty())
         return nullptr;
     Texture2D* texture = TextureCache::getInstance()->addImage(resourcePath(path));
-    // A picture of a pack known damaged was named with its pack already.
     if (!texture)
-        logAt(FileUtils::getInstance().isInDamagedPack(resourcePath(path)) ? LogLevel::Debug
-                                                                           : LogLevel::Warning,
-              "layout: picture '%s' not loaded", resourcePath(path).c_str());
+        FileUtils::getInstance().sayFileFault(resourcePath(path), LogLevel::Warning,
+                                              "layout: picture '" + resourcePath(path) + "' not loaded");
     return texture;
 }
 

@@ -49,11 +49,13 @@ TEST_F(DamagedFiles, AFileCutUnderTheRunningGameIsNamedOnceAndTheGameGoesOn) {
         const char* file; // below the save folder
         bool inTheGameScene;
         const char* line; // the damage's line, before the file's path
+        // Without its pictures the game scene shows no map button to walk by.
+        bool fights;
     };
     const Case cases[] = {
-        {"the game data cut in the loading scene", "high/tz9_gamedata", false, "the game data "},
-        {"the game data cut in the game scene", "high/tz9_gamedata", true, "the game data "},
-        {"the pack cut in the loading scene", "high/package.db", false, "the pack "},
+        {"the game data cut in the loading scene", "high/tz9_gamedata", false, "the game data ", true},
+        {"the game data cut in the game scene", "high/tz9_gamedata", true, "the game data ", true},
+        {"the pack cut in the loading scene", "high/package.db", false, "the pack ", false},
     };
     standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
     standin::StandInWeb web(world.address(), nullptr);
@@ -81,15 +83,18 @@ TEST_F(DamagedFiles, AFileCutUnderTheRunningGameIsNamedOnceAndTheGameGoesOn) {
                 frame();
             cutToHalf(path);
         }
-        fight(at);
+        if (c.fights)
+            fight(at);
         for (int i = 0; i < 120; ++i)
             frame();
 
         EXPECT_NE(GameScene::getRunningGameScene(), nullptr) << "the game scene runs on";
         EXPECT_EQ(m_log->count(damage), 1u)
             << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0);
-        EXPECT_EQ(shownLines("cannot load picture"), 0u);
-        EXPECT_EQ(shownLines("not loaded"), 0u);
+        // The readers' lines of a file they could not have: pictures, layouts' pictures, sheets, lists.
+        for (const char* perFile : {"cannot load picture", "not loaded", "has no frames",
+                                    "cannot load texture", "refused: file missing", "not read"})
+            EXPECT_EQ(shownLines(perFile), 0u) << perFile;
         m_log->clear();
         stop();
     }
