@@ -7,6 +7,7 @@
 #include "engine/base/PostQueue.h"
 #include "engine/graphics/GraphicsReset.h"
 #include "engine/graphics/Image.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -41,8 +42,7 @@ bool loadImage(const std::string& key, Image* image, std::string* error) {
 }
 
 void sayNotLoaded(const std::string& key, const std::string& shown, const std::string& error) {
-    FileUtils::getInstance().sayFileFault(key, LogLevel::Error,
-                                          "TextureCache: cannot load picture \"" + shown + "\": " + error);
+    sayFileFault(key, LogLevel::Error, "TextureCache: cannot load picture \"" + shown + "\": " + error);
 }
 
 } // namespace

@@ -114,22 +114,6 @@ unsigned char* FileUtils::readData(const std::string& name, bool usePacks, unsig
     return readDiskFile(diskPathOf(full), size);
 }
 
-bool FileUtils::isInDamagedPack(const std::string& name) const {
-    if (name.empty() || isAbsolutePath(name) || isPackagePath(name))
-        return false;
-    PackProvider* provider = m_provider.load();
-    return provider && provider->isDamaged(name);
-}
-
-void FileUtils::sayFileFault(const std::string& name, LogLevel level, const std::string& text) const {
-    if (isInDamagedPack(name))
-        log("%s", text.c_str());
-    else if (level >= LogLevel::Error)
-        errorLog("%s", text.c_str());
-    else
-        logAt(level, "%s", text.c_str());
-}
-
 unsigned char* FileUtils::getFileData(const std::string& name, const char* /*mode*/,
                                       unsigned long* size) const {
     return readData(name, true, size);

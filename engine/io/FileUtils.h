@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Log.h"
-
 namespace engine {
 
 class PackProvider;
@@ -60,13 +58,6 @@ public:
     unsigned char* getFileData(const std::string& name, const char* mode, unsigned long* size) const;
     // The same without the packs, for files that must come from disk.
     unsigned char* getFileDataFromDisk(const std::string& name, const char* mode, unsigned long* size) const;
-    // Whether the file would come from a pack known to be damaged, whose
-    // failure has been said for all its files.
-    bool isInDamagedPack(const std::string& name) const;
-    // A reader's line about a file it could not have: at the level given (an
-    // error goes to the error log), or a debug line when the file is of a pack
-    // known damaged, whose one line has said it for all its files.
-    void sayFileFault(const std::string& name, LogLevel level, const std::string& text) const;
     // Conveniences over getFileData: the empty result when the file is missing.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/io/DiskFile.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -155,7 +156,7 @@ template <class T> T* readFile(const std::string& name, bool usePacks) {
     T* result = readAs<T>(reinterpret_cast<const char*>(data), size, name, &refusal);
     delete[] data;
     if (!refusal.empty())
-        files.sayFileFault(name, LogLevel::Error, "property list " + name + " refused: " + refusal);
+        sayFileFault(name, LogLevel::Error, "property list " + name + " refused: " + refusal);
     return result;
 }
 
