@@ -68,6 +68,7 @@
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialLogic.h"
 #include "net/NetManager.h"
+#include "net/ServiceSettings.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
 #include "packs/ZpExplorer.h"
@@ -203,6 +204,8 @@ protected:
             << "<key>update-service</key><string>" << address << "</string>"
             << "<key>web-service</key><string>" << address << "</string>"
             << "<key>payment</key><string>" << address << "</string></dict></plist>\n";
+        // Read again at the next use: an earlier test of this process read its own file.
+        ServiceSettings::reset();
     }
 
     // The host's renderer start; the VM's own signal handlers are put back at once.
