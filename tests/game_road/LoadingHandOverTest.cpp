@@ -1,10 +1,12 @@
 // A connection lost at the hand-over from the loading scene to the game
 // scene, on the road's stand-in world: the server drops at each frame from
-// the loading's last steps to the game scene's first ones, and once inside
-// the frame in which the loading ends (after its last step, with the game
-// scene waiting to replace it), for a loading of the usual length and for one
-// about twice as long. Every time one connection-failed box shows, and its
-// confirm leads to the login.
+// the loading's last steps to the game scene's first ones, and inside the
+// frame in which the loading ends (after its last step, with the game scene
+// waiting to replace it), for a loading of the usual length and for one about
+// twice as long; and inside the frame in which the server's scene answer has
+// the loading wait to replace the login. Every time one connection-failed box
+// shows, and its confirm leads to the login. Also the switch into a map the
+// package lacks.
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -53,9 +55,10 @@ protected:
 
     // From the server page's enter into the loading scene, made about twice as
     // long when `slow` by queueing its sheets again, then the drop. Without a
-    // drop the session stops at the game scene and `loadingFrames` tells how
+    // drop the session stops at the game scene and `loadingFrames` is told how
     // many frames the loading scene ran.
-    void enterAndDrop(standin::StandInWorld& world, bool slow, const Drop& drop, int& loadingFrames) {
+    void enterAndDrop(standin::StandInWorld& world, bool slow, const Drop& drop,
+                      int* loadingFrames = nullptr) {
         engine::Director* director = engine::Director::getInstance();
         bool dropped = false;
         const auto dropNow = [&] {
@@ -105,9 +108,11 @@ protected:
                 }
         }
         if (drop.frames < 0 && drop.within == Within::kNoFrame) {
-            loadingFrames = 0;
-            for (; !GameScene::getRunningGameScene() && loadingFrames < 4000; ++loadingFrames)
+            int frames = 0;
+            for (; !GameScene::getRunningGameScene() && frames < 4000; ++frames)
                 frame();
+            if (loadingFrames)
+                *loadingFrames = frames;
             ASSERT_NE(GameScene::getRunningGameScene(), nullptr);
             return;
         }
@@ -171,28 +176,25 @@ TEST_F(LoadingHandOver,
     for (const bool slow : {false, true}) {
         SCOPED_TRACE(slow ? "a slow loading" : "a loading of the usual length");
         int frames = 0;
-        enterAndDrop(world, slow, Drop{}, frames);
+        enterAndDrop(world, slow, Drop{}, &frames);
         stop();
         if (!slow)
             m_usualFrames = frames;
         else
             EXPECT_GE(frames, 2 * m_usualFrames - 2) << "the loading is twice as long";
-        // From the loading's last steps to the game scene's first second.
+        // From the loading's last steps to the game scene's first frames.
         for (int at = frames - 3; at <= frames + 8; ++at) {
             SCOPED_TRACE("a drop after " + std::to_string(at) + " frames of a loading of " +
                          std::to_string(frames));
-            int unused = 0;
-            enterAndDrop(world, slow, Drop{at, Within::kNoFrame}, unused);
+            enterAndDrop(world, slow, Drop{at, Within::kNoFrame});
             stop();
         }
-        for (const Within within : {Within::kTheEndFrame, Within::kTheFrameTheLoadingWaits}) {
-            SCOPED_TRACE(within == Within::kTheEndFrame ? "a drop in the frame that ends the loading"
-                                                        : "a drop in the frame the loading waits to start");
-            int unused = 0;
-            enterAndDrop(world, slow, Drop{-1, within}, unused);
-            stop();
-        }
+        SCOPED_TRACE("a drop in the frame that ends the loading");
+        enterAndDrop(world, slow, Drop{-1, Within::kTheEndFrame});
+        stop();
     }
+    SCOPED_TRACE("a drop in the frame in which the loading waits to replace the login");
+    enterAndDrop(world, false, Drop{-1, Within::kTheFrameTheLoadingWaits});
 }
 
 TEST_F(LoadingHandOver, ASwitchIntoAMapThePackageLacksIsOneLineNamingItAndTheGameGoesOn) {

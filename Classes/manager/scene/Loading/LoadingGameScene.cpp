@@ -390,9 +390,8 @@ void LoadingGameScene::toNextScene() {
 
 void LoadingGameScene::loadMap(int sceneId) {
     const MapFiles files = mapFilesFor(sceneId);
-    const bool missing = m_bMapMissing && sceneId == m_nSceneId;
     if (GameMap* map = GameMap::getInstance())
-        map->initData(sceneId, files.tileMap, missing ? "" : files.walkGrid, m_playerPoint);
+        map->initData(sceneId, files.tileMap, m_bMapMissing ? "" : files.walkGrid, m_playerPoint);
 }
 
 void LoadingGameScene::clearSceneMonsterAndPlayer() {

@@ -69,7 +69,6 @@ public:
     static MapFiles mapFilesFor(int sceneId);
     // Whether the package holds the walk grid of the scene id's map.
     static bool mapInPackage(int sceneId);
-    bool isMapMissing() const { return m_bMapMissing; }
     // The preload sheets of a scene id, in queueing order.
     static std::vector<std::string> preloadSheets(int sceneId);
 
