@@ -12,6 +12,7 @@
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
+#include "data/StaticVariable.h"
 #include "data/map/DropData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "data/player/PlayerSkillData.h"
@@ -182,6 +183,7 @@ protected:
         g_pPacketFactoryManager = nullptr;
         CCBLoader::Release();
         UIManager::purgeSharedUIManager();
+        StaticVariable::OnResetGame();
         for (std::string* global :
              {&pf_wexo_session_id, &pf_wexo_user, &pf_wexo_pf, &pf_wexo_pfkey, &pf_wexo_payTokan,
               &pf_wexo_MID, &platform_serverid, &platform_username, &platform_sgin})
