@@ -24,6 +24,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
 #include "engine/base/ReportThrottle.h"
+#include "engine/base/Time.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/graphics/gl/PixelDisplay.h"
 #include "engine/input/KeypadDispatcher.h"
@@ -182,6 +183,29 @@ void waitForPromptWebAnswers() {
     g_webWaited += std::chrono::steady_clock::now() - start;
 }
 
+// A run whose environment names GAME_CLOCK_START (seconds since 1970) reads the time of day from there,
+// moving with the frames the director has run at 60 a second, so two runs of the same frames show the same
+// clocks. Without it the game reads the system clock.
+void startFrameClockFromEnvironment() {
+    const char* text = std::getenv("GAME_CLOCK_START");
+    if (!text)
+        return;
+    char* end = nullptr;
+    errno = 0;
+    const long long start = std::strtoll(text, &end, 10);
+    if (end == text || *end != '\0' || errno != 0) {
+        engine::logAt(engine::LogLevel::Warning,
+                      "GAME_CLOCK_START: \"%s\" is not a whole number of seconds; the clock is the system's",
+                      text);
+        return;
+    }
+    engine::setTimeSource([start] {
+        const unsigned long frames = engine::Director::getInstance()->getTotalFrames();
+        return engine::TimeOfDay{static_cast<int64_t>(start) + static_cast<int64_t>(frames / 60),
+                                 static_cast<int64_t>(frames % 60) * 1000000 / 60};
+    });
+}
+
 } // namespace
 
 extern "C" {
@@ -214,6 +238,7 @@ JNIEXPORT void JNICALL Java_com_vkrm_engine_GameRenderer_start(JNIEnv*, jclass, 
         return;
     }
     engine::GLView::sharedOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    startFrameClockFromEnvironment();
     if (!engine::Application::getInstance())
         new AppDelegate();
     engine::Application::getInstance()->run();

@@ -145,13 +145,17 @@ bool hudLanded() {
 TEST_F(RoadRun, ReachesTheFightTheSameWayWithShotsEveryFifthOfASecondWithTheDebugLogAndEveryFrameDrawn) {
     const std::string home = m_dir.file("home");
     fs::create_directories(home);
+    // Both runs' game clocks start at the same second and move with their frames: the top strip's clock,
+    // shown during the first-login guide, reads the same in both.
+    const std::string clock = "GAME_CLOCK_START=1767268800";
     auto quiet = client("quiet",
                         {"--headless", "--screenshot", m_dir.file("quiet-shots"), "--every", "0.2",
                          "--seconds", kRoadSeconds},
-                        {"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache"});
-    auto verbose =
-        client("verbose", {"--headless", "--verbose", "--draw-every", "1", "--screenshot",
-                           m_dir.file("verbose-shots"), "--every", "0.2", "--seconds", kRoadSeconds});
+                        {"HOME=" + home, "XDG_CACHE_HOME=" + home + "/.cache", clock});
+    auto verbose = client("verbose",
+                          {"--headless", "--verbose", "--draw-every", "1", "--screenshot",
+                           m_dir.file("verbose-shots"), "--every", "0.2", "--seconds", kRoadSeconds},
+                          {clock});
     ASSERT_EQ(quiet->waitForExit(seconds(270)), 0) << quiet->output();
     ASSERT_EQ(verbose->waitForExit(seconds(270)), 0) << verbose->output().substr(0, 4000);
     for (const ClientRun* run : {quiet.get(), verbose.get()}) {

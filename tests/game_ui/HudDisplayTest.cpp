@@ -482,6 +482,18 @@ TEST_F(HudDisplayTest, DivinePowerDigitsShowTheValueUpToEightDigits) {
     }
 }
 
+TEST_F(HudDisplayTest, TheTopStripsClockShowsTheTimeOfDayFromTheGameClock) {
+    bind(ui->m_pTopTipsNode, engine::Node::create(), {500, 600}, {0, 30});
+    label(ui->m_pTopTipsTimeTxt01, 0, ui->m_pTopTipsNode.get());
+    hud->defautState(true);
+    // 2023-11-14 22:13:20 UTC, then the same day at 07:05:09: hours, minutes and seconds, never the date.
+    hud->updateTopState();
+    EXPECT_EQ(ui->m_pTopTipsTimeTxt01->getString(), "22:13:20");
+    engine::setTimeSource([] { return engine::TimeOfDay{kNow - 15 * 3600 - 8 * 60 - 11, 0}; });
+    hud->updateTopState();
+    EXPECT_EQ(ui->m_pTopTipsTimeTxt01->getString(), "07:05:09");
+}
+
 TEST_F(HudDisplayTest, RestorationRefillsInFiveSecondsAndBlinksOnlyWithoutBothSupplies) {
     layer(ui->m_pUIHeadLayer1);
     bind(ui->m_pInterfaceRestorationhp, engine::Sprite::create(), {}, {}, ui->m_pUIHeadLayer1.get());

@@ -3,7 +3,6 @@
 // routing of figure changes and the revive count-down.
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <string>
 
 #include "common/Event/EventInterface.h"
@@ -501,7 +500,7 @@ void UIMainLogic::updateTopState() {
     setShenTong(attributes->m_nShenTong);
     setText(m_pUIMain->m_pTopTipsMnNum.get(), std::to_string(attributes->m_nYuanBao));
     setText(m_pUIMain->m_pTopTipsTimeTxt01.get(),
-            Utils::getCurrentTimeText(static_cast<int64_t>(std::time(nullptr)), "%02d:%02d:%02d"));
+            Utils::getCurrentTimeText_(Utils::getCurrentTime(), "%02d:%02d:%02d"));
 }
 
 void UIMainLogic::setShenTong(int value) {
