@@ -1,0 +1,862 @@
+// Every window the default run offers, walked as a curious player walks it:
+// from the HUD (its buttons, and the meadow's NPCs), each visible enabled
+// button, tab and first list row of each window shown is pressed, each from
+// the same start (every window closed, then the way to it pressed again), and
+// each window that opens is walked in its turn until nothing new opens. What
+// is pressed is read off the shown nodes, never from a list of names. After
+// each press something answers (the window changed, another window showed, a
+// message went to the world, or the role moved) and no error line is logged;
+// each window lies inside the frame, reads whole, and closes by a press of its
+// own; each gray cover spans the frame and holds a tap anywhere outside the
+// windows above it; a list longer than its view moves by a drag from a row.
+//
+// With GAME_CRAWL_TABLE set to a file, the crawl writes its table there (window,
+// button, what answered); with GAME_CRAWL_PICTURES set to a folder, a picture
+// of each window it reached.
+#include "HudWhole.h"
+#include "RoadFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/graphics/LabelProtocol.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
+#include "engine/ui/MenuItem.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/StateButton.h"
+#include "game_layouts/LayoutGeometry.h"
+#include "manager/CoverManager.h"
+#include "manager/fight/FightManager.h"
+#include "manager/map/GameMap.h"
+#include "manager/scene/game/GameScene.h"
+#include "manager/sprite/ai/NPC/NPC.h"
+#include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
+
+extern "C" void Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass cls, jintArray ids,
+                                                               jfloatArray xs, jfloatArray ys);
+
+namespace {
+
+// Presses that answer with nothing a player sees, each with its reason. The
+// README's list of buttons that do not answer names the same ones.
+struct Silent {
+    const char* window;
+    const char* button;
+    const char* reason;
+};
+const Silent kSilent[] = {
+    {"", "", ""},
+};
+
+// The lines of the log that say something went wrong.
+const std::regex kErrorLine("MyError|not found|cannot load|not loaded|missing|no such file|failed to",
+                            std::regex::icase);
+
+std::string className(const void* object, const std::type_info& type) {
+    (void)object;
+    int status = 0;
+    char* name = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && name ? name : type.name();
+    std::free(name);
+    return out;
+}
+template <class T> std::string classOf(T* object) {
+    return className(object, typeid(*object));
+}
+
+bool same(const engine::Point& a, const engine::Point& b) {
+    return std::abs(a.x - b.x) < 0.5f && std::abs(a.y - b.y) < 0.5f;
+}
+
+bool shown(const engine::Node* node) {
+    if (!node)
+        return false;
+    for (; node; node = node->getParent())
+        if (!node->isVisible() || node->getScale() == 0.0f)
+            return false;
+    return true;
+}
+
+std::vector<engine::Node*> childrenOf(engine::Node* node) {
+    std::vector<engine::Node*> out;
+    if (engine::Array* children = node ? node->getChildren() : nullptr)
+        for (std::size_t i = 0; i < children->count(); ++i)
+            out.push_back(static_cast<engine::Node*>(children->objectAtIndex(i)));
+    return out;
+}
+
+// The text a button shows: its caption, a label it holds, or else its picture's name.
+std::string captionOf(engine::Node* button) {
+    std::string caption;
+    if (auto* s = dynamic_cast<engine::StateButton<engine::Sprite>*>(button)) {
+        if (s->getCurrentTitle())
+            caption = s->getCurrentTitle()->getString();
+        if (caption.empty() && s->getBackgroundSprite() && s->getBackgroundSprite()->getTexture())
+            caption = s->getBackgroundSprite()->getTexture()->getKey();
+    } else if (auto* c = dynamic_cast<engine::ControlButton*>(button)) {
+        if (c->getCurrentTitle())
+            caption = c->getCurrentTitle()->getString();
+    }
+    if (caption.empty()) {
+        std::vector<engine::Node*> todo = childrenOf(button);
+        while (caption.empty() && !todo.empty()) {
+            engine::Node* at = todo.front();
+            todo.erase(todo.begin());
+            if (!at->isVisible())
+                continue;
+            if (auto* label = dynamic_cast<engine::LabelProtocol*>(at))
+                caption = label->getString();
+            else if (auto* sprite = dynamic_cast<engine::Sprite*>(at); sprite && sprite->getTexture())
+                caption = sprite->getTexture()->getKey();
+            for (engine::Node* child : childrenOf(at))
+                todo.push_back(child);
+        }
+    }
+    const std::size_t slash = caption.find_last_of('/');
+    if (slash != std::string::npos)
+        caption = caption.substr(slash + 1);
+    for (char& c : caption)
+        if (c == '\n' || c == '|')
+            c = ' ';
+    return caption.empty() ? "(blank)" : caption;
+}
+
+bool pressable(engine::Node* node) {
+    if (auto* control = dynamic_cast<engine::Control*>(node))
+        return control->isEnabled() && control->isTouchEnabled() &&
+               !control->getHandlersForControlEvent(engine::kControlEventTouchUpInside).empty();
+    if (auto* item = dynamic_cast<engine::MenuItem*>(node))
+        return item->isEnabled();
+    return false;
+}
+
+// A fingerprint of what the shown nodes under `node` draw.
+void fingerprint(engine::Node* node, std::ostringstream& out) {
+    if (!node->isVisible() || node->getScale() == 0.0f)
+        return;
+    const engine::Point at = node->getPosition();
+    out << typeid(*node).name() << ' ' << static_cast<int>(at.x) << ',' << static_cast<int>(at.y) << ' '
+        << node->getScale() << ' ' << static_cast<int>(node->getContentSize().width) << ','
+        << static_cast<int>(node->getContentSize().height);
+    if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
+        out << " \"" << label->getString() << '"';
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+        out << ' ' << sprite->getTexture() << ' ' << sprite->displayFrame();
+    if (auto* view = dynamic_cast<engine::ScrollView*>(node))
+        out << " @" << static_cast<int>(view->getContentOffset().x) << ','
+            << static_cast<int>(view->getContentOffset().y);
+    if (auto* control = dynamic_cast<engine::Control*>(node))
+        out << " e" << control->isEnabled() << control->isSelected();
+    out << '\n';
+    for (engine::Node* child : childrenOf(node))
+        fingerprint(child, out);
+}
+std::string fingerprintOf(engine::Node* node) {
+    std::ostringstream out;
+    if (node)
+        fingerprint(node, out);
+    return out.str();
+}
+
+// Counts the touches that get as far as the HUD's own controls and the map.
+struct BehindProbe : engine::Ref, engine::TargetedTouchDelegate {
+    static constexpr int kPriority = 1;
+    int reached = 0;
+    // While set, it takes the touches it hears, so nothing beneath it answers.
+    bool take = false;
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
+        ++reached;
+        return take;
+    }
+    void ccTouchMoved(engine::Touch*, engine::Event*) override {}
+    void ccTouchEnded(engine::Touch*, engine::Event*) override {}
+    void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+};
+
+// One press of a way: a button of a window, or an NPC of the meadow.
+struct Press {
+    std::string window; // the window's class ("" for an NPC)
+    std::string button; // the button's key in that window, or the NPC's name
+    bool operator==(const Press& o) const { return window == o.window && button == o.button; }
+};
+using Way = std::vector<Press>;
+
+std::string nameOf(const Press& press) {
+    return press.window.empty() ? "NPC " + press.button : press.window + " › " + press.button;
+}
+std::string nameOf(const Way& way) {
+    std::string all;
+    for (const Press& press : way)
+        all += (all.empty() ? "" : " / ") + nameOf(press);
+    return all.empty() ? "(start)" : all;
+}
+
+// A control found on the screen, under its key.
+struct Found {
+    std::string key;
+    engine::Node* node = nullptr;
+    bool row = false;
+};
+
+class WindowCrawl : public RoadBase {
+protected:
+    void TearDown() override {
+        if (m_probe)
+            engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(m_probe.get());
+        m_world = nullptr;
+        m_web.reset();
+        m_standIn.reset();
+        RoadBase::TearDown();
+    }
+
+    void enterTheMeadow() {
+        m_standIn = std::make_unique<standin::StandInWorld>(standin::StandInWorld::Options{});
+        m_web = std::make_unique<standin::StandInWeb>(m_standIn->address());
+        useWebService(m_web->address());
+        m_world = m_standIn.get();
+        ROAD_TO_THE_WORLD();
+        float at[2] = {0, 0};
+        NEW_ROLE_THROUGH_THE_WELCOME(at);
+        REACH("the map open", locate("map point", at));
+        settle(120);
+        // Pictures are drawn only when asked for: drawing every frame in software is slow.
+        if (std::getenv("GAME_CRAWL_PICTURES")) {
+            ASSERT_TRUE(openPixels()) << "no offscreen display to draw the pictures on";
+        }
+        m_probe = engine::RefPtr<BehindProbe>::adopt(new BehindProbe);
+        engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
+            m_probe.get(), BehindProbe::kPriority, false);
+        m_startStack = stack();
+        m_startHud = keysOf(hud());
+        // What the client sends by itself while nothing is pressed.
+        const std::size_t from = m_world->peer().frames().size();
+        settle(240);
+        for (const std::string& name : idsOf(m_world->peer().frames(), from))
+            m_periodic.insert(name);
+    }
+
+    void settle(int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    }
+    // Frames until the stack and the windows' nodes stay still a while: at least `least`, at most `most`.
+    void quiet(int least = 20, int most = 150) {
+        settle(least);
+        std::string last = stillness();
+        int still = 0;
+        for (int i = least; i < most && still < 8; ++i) {
+            frame();
+            const std::string now = stillness();
+            still = now == last ? still + 1 : 0;
+            last = now;
+        }
+    }
+    std::string stillness() {
+        std::string all;
+        for (engine::Node* window : stack())
+            all += classOf(window) + (shown(window) ? "+" : "-");
+        if (!stack().empty())
+            all += fingerprintOf(stack().back());
+        return all;
+    }
+
+    static UIMain_0316* hud() { return UIMain_0316::getExistingInstance(); }
+
+    static std::vector<engine::Node*> stack() {
+        std::vector<engine::Node*> held;
+        for (engine::Ref* window : UIManager::getInstance()->getUIArray()->data())
+            held.push_back(static_cast<engine::Node*>(window));
+        return held;
+    }
+    // The windows on the stack that show, in stacking order, and their names.
+    static std::vector<engine::Node*> shownWindows() {
+        std::vector<engine::Node*> out;
+        for (engine::Node* window : stack())
+            if (shown(window) && window != hud())
+                out.push_back(window);
+        return out;
+    }
+    static std::string windowName(engine::Node* window) { return classOf(window); }
+    static engine::Node* windowNamed(const std::string& name) {
+        if (name == classOf(hud()))
+            return hud();
+        const std::vector<engine::Node*> windows = shownWindows();
+        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+            if (windowName(*it) == name)
+                return *it;
+        return nullptr;
+    }
+
+    // The pressable controls of a window that show: each button and tab, and of each list its first row only;
+    // what belongs to another stacked window is that window's.
+    static std::vector<Found> controlsOf(engine::Node* window) {
+        std::vector<Found> found;
+        const std::vector<engine::Node*> others = stack();
+        std::function<void(engine::Node*, bool)> walk = [&](engine::Node* node, bool inRow) {
+            if (!node->isVisible() || node->getScale() == 0.0f)
+                return;
+            if (node != window && std::find(others.begin(), others.end(), node) != others.end())
+                return;
+            if (pressable(node)) {
+                float at[2];
+                const engine::Size size = node->getContentSize();
+                if (road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at))
+                    found.push_back({captionOf(node), node, inRow});
+            }
+            if (auto* list = dynamic_cast<engine::ScrollView*>(node)) {
+                // The first row: the shown row nearest the list's start (its top, or its left).
+                engine::Node* first = nullptr;
+                for (engine::Node* row : childrenOf(list->getContainer())) {
+                    if (!row->isVisible())
+                        continue;
+                    const bool vertical = list->getDirection() != engine::ScrollViewDirection::Horizontal;
+                    if (!first || (vertical ? row->getPositionY() > first->getPositionY()
+                                            : row->getPositionX() < first->getPositionX()))
+                        first = row;
+                }
+                if (first)
+                    walk(first, true);
+                return;
+            }
+            for (engine::Node* child : childrenOf(node))
+                walk(child, inRow);
+        };
+        walk(window, false);
+        // The same caption twice in a window is told apart by its order.
+        std::map<std::string, int> seen;
+        for (Found& each : found) {
+            const std::string base = (each.row ? "row: " : "") + each.key;
+            const int n = ++seen[base];
+            each.key = n == 1 ? base : base + " #" + std::to_string(n);
+        }
+        return found;
+    }
+    static std::set<std::string> keysOf(engine::Node* window) {
+        std::set<std::string> keys;
+        for (const Found& each : controlsOf(window))
+            keys.insert(each.key);
+        return keys;
+    }
+
+    // A point of the NPC's drawn body in the frame, inside the map's view.
+    static bool npcPoint(NPC* npc, float at[2]) {
+        const engine::Size size = npc->getContentSize();
+        if (!road::framePoint(npc, engine::Point(size.width / 2, size.height * 0.6f), at, true))
+            return false;
+        return at[0] > 280 && at[0] < 1000 && at[1] > 170 && at[1] < 620;
+    }
+
+    // Presses one step of a way; false when its button does not show.
+    bool pressStep(const Press& press) {
+        if (press.window.empty()) {
+            GameMap* map = GameMap::getExistingInstance();
+            for (int id : map ? map->getNPCAllKeys() : std::vector<int>()) {
+                NPC* npc = map->getNPC(id);
+                float at[2];
+                if (npc && npc->getName() == press.button) {
+                    if (!reach([&] { return npcPoint(npc, at); }, 300))
+                        return false;
+                    const std::size_t before = shownWindows().size();
+                    tapAt(at[0], at[1]);
+                    // The role walks to the NPC first.
+                    reach([&] { return shownWindows().size() > before; }, 900);
+                    quiet();
+                    return true;
+                }
+            }
+            return false;
+        }
+        engine::Node* window = windowNamed(press.window);
+        if (!window)
+            return false;
+        for (const Found& each : controlsOf(window))
+            if (each.key == press.button) {
+                float at[2];
+                const engine::Size size = each.node->getContentSize();
+                road::framePoint(each.node, engine::Point(size.width / 2, size.height / 2), at);
+                tapAt(at[0], at[1]);
+                quiet();
+                return true;
+            }
+        return false;
+    }
+
+    // Every window closed and the UI stack as at the start: a tap on the map's own close first, then each
+    // window left by its own close button where the crawl has seen one, else put away.
+    void toTheStart() {
+        if (GameScene* scene = GameScene::getRunningGameScene())
+            scene->closeUIMainQiuckFun();
+        settle(2);
+        for (int round = 0; round < 12 && stack() != m_startStack; ++round) {
+            std::vector<engine::Node*> extra;
+            for (engine::Node* window : stack())
+                if (std::find(m_startStack.begin(), m_startStack.end(), window) == m_startStack.end())
+                    extra.push_back(window);
+            if (extra.empty())
+                break;
+            engine::Node* top = extra.back();
+            auto closer = m_closers.find(windowName(top));
+            if (!shown(top) || closer == m_closers.end() || !pressStep({windowName(top), closer->second})) {
+                if (auto* layer = dynamic_cast<UIBaseLayer*>(top))
+                    layer->setIsClickAndVisible(false, true);
+                else
+                    UIManager::getInstance()->removeUI(top, false);
+                settle(3);
+            }
+        }
+        for (engine::Node* window : stack())
+            if (std::find(m_startStack.begin(), m_startStack.end(), window) == m_startStack.end())
+                if (auto* layer = dynamic_cast<UIBaseLayer*>(window))
+                    layer->setIsClickAndVisible(false, true);
+        settle(10);
+    }
+
+    bool replay(const Way& way) {
+        toTheStart();
+        for (const Press& press : way)
+            if (!pressStep(press))
+                return false;
+        return true;
+    }
+
+    // The shown gray covers.
+    static std::vector<engine::Node*> covers() {
+        std::vector<engine::Node*> out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || node->getScale() == 0.0f)
+                return;
+            if (dynamic_cast<UILayerGray*>(node))
+                out.push_back(node);
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+            walk(scene);
+        return out;
+    }
+
+    engine::Point rolePosition() const {
+        Player* own = FightManager::getInstance()->getCurrentPlayer();
+        return own ? own->getPosition() : engine::Point();
+    }
+    std::vector<std::string> sentSince(std::size_t from) const {
+        std::vector<std::string> names;
+        for (const std::string& name : idsOf(m_world->peer().frames(), from))
+            if (!m_periodic.count(name))
+                names.push_back(name);
+        return names;
+    }
+    std::vector<std::string> errorsSince(std::size_t from) const {
+        std::vector<std::string> lines;
+        const auto& all = m_log->lines();
+        for (std::size_t i = from; i < all.size(); ++i)
+            if (std::regex_search(all[i].text, kErrorLine))
+                lines.push_back(all[i].text);
+        return lines;
+    }
+
+    // A window seen for the first time: inside the frame, whole, its covers whole and holding, its long lists
+    // moving by a drag from a row.
+    void checkWindow(engine::Node* window, const Way& way) {
+        const std::string name = windowName(window);
+        SCOPED_TRACE("the " + name + " window, reached by " + nameOf(way));
+        const engine::Rect box = layoutcheck::drawnBoxInWorld(window);
+        EXPECT_TRUE(box.getMinX() >= -1 && box.getMinY() >= -1 && box.getMaxX() <= kWidth + 1 &&
+                    box.getMaxY() <= kHeight + 1)
+            << "it runs off the frame: " << box.getMinX() << "," << box.getMinY() << " to " << box.getMaxX()
+            << "," << box.getMaxY();
+        const std::vector<std::string> faults = shownFaults(window);
+        std::string all;
+        for (const std::string& fault : faults)
+            all += "\n  " + fault;
+        EXPECT_TRUE(faults.empty()) << "it does not read whole:" << all;
+        checkCovers(way);
+        checkLists(window, way);
+        if (const char* folder = std::getenv("GAME_CRAWL_PICTURES")) {
+            frame();
+            EXPECT_TRUE(engine::PixelDisplay::getInstance().screenshot(std::string(folder) + "/crawl-" +
+                                                                       name + ".png"));
+        }
+    }
+
+    // Each shown cover spans the frame, and a tap on it at the corners and the edges, outside the windows
+    // above it, reaches neither the map, the HUD nor a window beneath.
+    void checkCovers(const Way& way) {
+        for (engine::Node* cover : covers()) {
+            const engine::Rect box = layoutcheck::drawnBoxInWorld(cover);
+            EXPECT_TRUE(box.getMinX() <= 0 && box.getMinY() <= 0 && box.getMaxX() >= kWidth &&
+                        box.getMaxY() >= kHeight)
+                << "a gray cover spans only " << box.getMinX() << "," << box.getMinY() << " to "
+                << box.getMaxX() << "," << box.getMaxY();
+        }
+        if (covers().empty())
+            return;
+        const float probes[][2] = {{3, 3},
+                                   {kWidth / 2.0f, 3},
+                                   {kWidth - 3.0f, 3},
+                                   {3, kHeight / 2.0f},
+                                   {kWidth - 3.0f, kHeight / 2.0f},
+                                   {3, kHeight - 3.0f},
+                                   {kWidth / 2.0f, kHeight - 3.0f},
+                                   {kWidth - 3.0f, kHeight - 3.0f}};
+        for (const auto& probe : probes) {
+            // Above the cover lie the window it was put beneath and those stacked after it.
+            engine::Node* covered = CoverManager::getLastCoveredLayer();
+            const std::vector<engine::Node*> windows = stack();
+            auto from = std::find(windows.begin(), windows.end(), covered);
+            bool inside = false;
+            for (auto it = from == windows.end() ? windows.end() - std::min<std::size_t>(1, windows.size())
+                                                 : from;
+                 it != windows.end(); ++it) {
+                const engine::Rect drawn = layoutcheck::drawnBoxInWorld(*it);
+                inside = inside ||
+                         (shown(*it) && drawn.containsPoint(engine::Point(probe[0], kHeight - probe[1])));
+            }
+            if (inside)
+                continue;
+            const std::vector<engine::Node*> beneath(windows.begin(),
+                                                     from == windows.end() ? windows.end() : from);
+            const std::size_t sent = m_world->peer().frames().size();
+            const int touched = m_probe->reached;
+            const engine::Point role = rolePosition();
+            tapAt(probe[0], probe[1]);
+            settle(10);
+            const std::vector<std::string> names = sentSince(sent);
+            const std::vector<engine::Node*> now = stack();
+            EXPECT_TRUE(std::find(names.begin(), names.end(), "CGWalk") == names.end() &&
+                        same(rolePosition(), role))
+                << "a tap on the cover at " << probe[0] << " " << probe[1] << " walks the role";
+            EXPECT_EQ(m_probe->reached, touched)
+                << "a tap on the cover at " << probe[0] << " " << probe[1] << " reaches the HUD or the map";
+            EXPECT_TRUE(now.size() >= beneath.size() &&
+                        std::equal(beneath.begin(), beneath.end(), now.begin()))
+                << "a tap on the cover at " << probe[0] << " " << probe[1] << " reaches a window beneath";
+            if (stack() != windows) {
+                // The tap closed what lay above; the rest is probed on the way back.
+                EXPECT_TRUE(replay(way)) << "the way back to " << nameOf(way) << " no longer shows";
+            }
+        }
+    }
+
+    // A list with more rows than it shows moves by a drag that begins on one of its rows.
+    void checkLists(engine::Node* window, const Way& way) {
+        std::vector<engine::ScrollView*> lists;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || node->getScale() == 0.0f)
+                return;
+            if (auto* list = dynamic_cast<engine::ScrollView*>(node))
+                lists.push_back(list);
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        walk(window);
+        for (engine::ScrollView* list : lists) {
+            const bool vertical = list->getDirection() != engine::ScrollViewDirection::Horizontal;
+            const engine::Size view = list->getViewSize();
+            const engine::Size content(
+                list->getContainer()->getContentSize().width * list->getContainer()->getScale(),
+                list->getContainer()->getContentSize().height * list->getContainer()->getScale());
+            if (vertical ? content.height <= view.height + 1 : content.width <= view.width + 1)
+                continue;
+            // The shown row whose middle lies in the view.
+            engine::Node* row = nullptr;
+            float at[2] = {0, 0};
+            const engine::Rect seen = layoutcheck::drawnBoxInWorld(list);
+            for (engine::Node* each : childrenOf(list->getContainer())) {
+                if (!each->isVisible())
+                    continue;
+                const engine::Size size = each->getContentSize();
+                const engine::Point middle =
+                    each->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+                (void)seen;
+                if (road::framePoint(each, engine::Point(size.width / 2, size.height / 2), at) &&
+                    list->convertToNodeSpace(middle).x > 4 && list->convertToNodeSpace(middle).y > 4 &&
+                    list->convertToNodeSpace(middle).x < view.width - 4 &&
+                    list->convertToNodeSpace(middle).y < view.height - 4) {
+                    row = each;
+                    break;
+                }
+            }
+            if (!row)
+                continue;
+            const engine::Point before = list->getContentOffset();
+            // Towards the rows not shown: up for a list whose rows run down, left for one that runs right.
+            const float dx = vertical ? 0 : -60, dy = vertical ? -60 : 0;
+            drag(at[0], at[1], at[0] + dx, at[1] + dy);
+            settle(30);
+            const engine::Point after = list->getContentOffset();
+            EXPECT_FALSE(same(after, before))
+                << "a drag from a row of the " << classOf(list) << " list in " << windowName(window)
+                << " does not move it (" << nameOf(way) << ")";
+        }
+    }
+
+    void drag(float x0, float y0, float x1, float y1) {
+        JNIEnv* env = testsupport::Jvm::env();
+        const int id = ++m_touch;
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, id, x0, y0);
+        frame();
+        for (int step = 1; step <= 6; ++step) {
+            jintArray ids = env->NewIntArray(1);
+            jfloatArray xs = env->NewFloatArray(1), ys = env->NewFloatArray(1);
+            const jint i = id;
+            const jfloat x = x0 + (x1 - x0) * step / 6, y = y0 + (y1 - y0) * step / 6;
+            env->SetIntArrayRegion(ids, 0, 1, &i);
+            env->SetFloatArrayRegion(xs, 0, 1, &x);
+            env->SetFloatArrayRegion(ys, 0, 1, &y);
+            Java_com_vkrm_engine_GameRenderer_touchesMoved(env, nullptr, ids, xs, ys);
+            env->DeleteLocalRef(ids);
+            env->DeleteLocalRef(xs);
+            env->DeleteLocalRef(ys);
+            frame();
+        }
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, id, x1, y1);
+        frame();
+    }
+
+    std::unique_ptr<standin::StandInWorld> m_standIn;
+    std::unique_ptr<standin::StandInWeb> m_web;
+    engine::RefPtr<BehindProbe> m_probe;
+    std::vector<engine::Node*> m_startStack;
+    std::set<std::string> m_startHud;
+    std::set<std::string> m_periodic;
+    // A window's own close button, by the window's name, once a press of it closed the window.
+    std::map<std::string, std::string> m_closers;
+};
+
+// One row of the crawl's table.
+struct Answer {
+    std::string window, button, what;
+};
+
+TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
+    enterTheMeadow();
+    const std::string hudName = classOf(hud());
+    std::map<std::string, const Silent*> silent;
+    for (const Silent& row : kSilent)
+        if (*row.window)
+            silent[std::string(row.window) + " › " + row.button] = &row;
+    std::set<std::string> silentMet;
+
+    // Each state to walk: the way to it, and the windows whose buttons it offers.
+    struct State {
+        Way way;
+        std::vector<std::string> windows;
+        std::vector<engine::Node*> stackBefore; // the stack before the way's last press
+        std::size_t coversBefore = 0;           // and the covers shown then
+    };
+    std::deque<State> todo;
+    todo.push_back({{}, {hudName}, m_startStack, 0});
+    {
+        GameMap* map = GameMap::getExistingInstance();
+        ASSERT_TRUE(map && map->getNPCCount() >= 1);
+    }
+    std::set<std::string> pressed;
+    std::set<std::string> windowsSeen;
+    std::map<std::string, std::string> reachedBy;
+    std::vector<Answer> table;
+    bool npcsQueued = false;
+
+    while (!todo.empty()) {
+        const State state = todo.front();
+        todo.pop_front();
+        SCOPED_TRACE("from " + nameOf(state.way));
+        if (!replay(state.way)) {
+            ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
+            continue;
+        }
+        // The presses this state offers: its windows' controls, and at the start the NPCs.
+        std::vector<Press> presses;
+        for (const std::string& name : state.windows) {
+            engine::Node* window = windowNamed(name);
+            if (!window)
+                continue;
+            if (name != hudName && !windowsSeen.count(name)) {
+                windowsSeen.insert(name);
+                reachedBy[name] = nameOf(state.way);
+                checkWindow(window, state.way);
+                if (!replay(state.way))
+                    break;
+                window = windowNamed(name);
+                if (!window)
+                    continue;
+            }
+            for (const Found& each : controlsOf(window))
+                presses.push_back({name, each.key});
+        }
+        if (!npcsQueued) {
+            npcsQueued = true;
+            GameMap* map = GameMap::getExistingInstance();
+            for (int id : map->getNPCAllKeys())
+                presses.push_back({"", map->getNPC(id)->getName()});
+        }
+
+        for (const Press& press : presses) {
+            if (!pressed.insert(nameOf(press)).second)
+                continue;
+            SCOPED_TRACE("pressing " + nameOf(press));
+            if (!replay(state.way)) {
+                ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
+                continue;
+            }
+            engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
+            const std::vector<engine::Node*> stackBefore = stack();
+            const std::string before = fingerprintOf(window);
+            const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
+            const std::size_t sent = m_world->peer().frames().size();
+            const std::size_t logged = m_log->lines().size();
+            const engine::Point role = rolePosition();
+            const std::vector<engine::Node*> coversBefore = covers();
+            if (!pressStep(press)) {
+                ADD_FAILURE() << "the button no longer shows";
+                continue;
+            }
+            const std::vector<engine::Node*> stackAfter = stack();
+            engine::Node* still = press.window.empty() ? nullptr : windowNamed(press.window);
+            const std::vector<std::string> names = sentSince(sent);
+            std::vector<std::string> answers;
+            std::vector<std::string> opened;
+            for (engine::Node* w : shownWindows())
+                if (std::find(stackBefore.begin(), stackBefore.end(), w) == stackBefore.end())
+                    opened.push_back(windowName(w));
+            for (const std::string& name : opened)
+                answers.push_back("opens " + name);
+            const bool closed = window && window != hud() && !still;
+            if (closed)
+                answers.push_back("closes it");
+            if (!names.empty()) {
+                std::string all;
+                for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
+                    all += (all.empty() ? "" : ", ") + name;
+                answers.push_back("sends " + all);
+            }
+            if (!same(rolePosition(), role))
+                answers.push_back("the role moves");
+            if (still && fingerprintOf(still) != before && answers.empty())
+                answers.push_back("the window changes");
+            std::string what;
+            for (const std::string& a : answers)
+                what += (what.empty() ? "" : "; ") + a;
+            const auto quietRow = silent.find(nameOf(press));
+            if (quietRow != silent.end()) {
+                silentMet.insert(nameOf(press));
+                if (what.empty())
+                    what = std::string("nothing shows: ") + quietRow->second->reason;
+            } else {
+                EXPECT_FALSE(answers.empty()) << "nothing answers the press";
+            }
+            table.push_back({press.window.empty() ? "the meadow" : press.window,
+                             press.window.empty() ? "NPC " + press.button : press.button, what});
+            const std::vector<std::string> errors = errorsSince(logged);
+            std::string lines;
+            for (const std::string& line : errors)
+                lines += "\n  " + line;
+            EXPECT_TRUE(errors.empty()) << "the press logs " << errors.size() << " error lines:" << lines;
+            // A window the press closed leaves the stack as before it opened and no cover of its own.
+            if (closed) {
+                m_closers.emplace(press.window, press.button);
+                std::vector<engine::Node*> expected = state.stackBefore;
+                EXPECT_EQ(stackAfter, expected) << "closing " << press.window << " leaves the stack changed";
+                EXPECT_LE(covers().size(), state.coversBefore)
+                    << "a cover stays after " << press.window << " closed";
+                if (state.stackBefore == m_startStack) {
+                    // Back at the start a tap goes to what lies under the windows again.
+                    const int touched = m_probe->reached;
+                    m_probe->take = true;
+                    tapAt(kWidth / 2.0f, kHeight / 2.0f);
+                    m_probe->take = false;
+                    EXPECT_GT(m_probe->reached, touched)
+                        << "after " << press.window
+                        << " closed a tap still does not reach the HUD and the map";
+                }
+            }
+            // What the press opened is walked in its turn; a page of the same window too.
+            Way next = state.way;
+            next.push_back(press);
+            std::vector<std::string> fresh;
+            for (const std::string& name : opened)
+                if (!windowsSeen.count(name) && std::find(fresh.begin(), fresh.end(), name) == fresh.end())
+                    fresh.push_back(name);
+            if (still && !closed) {
+                for (const std::string& key : keysOf(still))
+                    if (!keysBefore.count(key) && !pressed.count(nameOf(Press{press.window, key}))) {
+                        fresh.push_back(press.window);
+                        break;
+                    }
+            }
+            if (!fresh.empty())
+                todo.push_back({next, fresh, stackBefore, coversBefore.size()});
+        }
+    }
+
+    // Each window closes by a press of its own.
+    for (const std::string& name : windowsSeen)
+        EXPECT_TRUE(m_closers.count(name))
+            << "the " << name << " window (" << reachedBy[name] << ") has no button that closes it";
+    // The table's quiet buttons are all met, and the README names the same.
+    for (const auto& [name, row] : silent)
+        EXPECT_TRUE(silentMet.count(name)) << name << " stands in the quiet table but the crawl never met it";
+
+    if (const char* path = std::getenv("GAME_CRAWL_TABLE")) {
+        std::ofstream out(path);
+        out << "| window | button | what answered |\n|---|---|---|\n";
+        for (const Answer& row : table)
+            out << "| " << row.window << " | " << row.button << " | " << row.what << " |\n";
+    }
+    std::cout << "crawl: " << windowsSeen.size() << " windows, " << table.size() << " presses\n";
+}
+
+// The README's list of buttons that do not answer names the buttons of the crawl's quiet table.
+TEST(WindowCrawlTable, TheReadmeNamesTheQuietButtons) {
+    std::ifstream readme(GAME_README);
+    ASSERT_TRUE(readme) << GAME_README;
+    const std::string marker = "**Buttons that answer with nothing to see.**";
+    std::set<std::string> listed;
+    std::string line;
+    bool in = false;
+    while (std::getline(readme, line)) {
+        if (line.rfind(marker, 0) == 0) {
+            in = true;
+            continue;
+        }
+        if (!in)
+            continue;
+        if (line.rfind("- ", 0) != 0)
+            break;
+        // "- `Window` › button — reason"
+        const std::size_t open = line.find('`'), shut = line.find('`', open + 1);
+        const std::size_t from = line.find("› "), to = line.find(" — ");
+        ASSERT_TRUE(open != std::string::npos && shut != std::string::npos && from != std::string::npos &&
+                    to != std::string::npos)
+            << "an item of the list reads otherwise: " << line;
+        listed.insert(line.substr(open + 1, shut - open - 1) + " › " +
+                      line.substr(from + std::string("› ").size(), to - from - std::string("› ").size()));
+    }
+    EXPECT_TRUE(in) << "the README has no list of buttons that answer with nothing to see";
+    std::set<std::string> quiet;
+    for (const Silent& row : kSilent)
+        if (*row.window)
+            quiet.insert(std::string(row.window) + " › " + row.button);
+    EXPECT_EQ(listed, quiet);
+}
+
+} // namespace
