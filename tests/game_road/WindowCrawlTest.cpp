@@ -246,12 +246,15 @@ protected:
         engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
             m_probe.get(), BehindProbe::kPriority, false);
         m_startStack = stack();
+        m_startNames = stackNames();
         m_startHud = keysOf(hud());
         // What the client sends by itself while nothing is pressed.
         const std::size_t from = m_world->peer().frames().size();
         settle(240);
         for (const std::string& name : idsOf(m_world->peer().frames(), from))
             m_periodic.insert(name);
+        // The keep-alive comes every few seconds, not always within that while.
+        m_periodic.insert("CGheartBeat");
     }
 
     void settle(int frames) {
@@ -259,24 +262,38 @@ protected:
             frame();
     }
     // Frames until the stack and the windows' nodes stay still a while: at least `least`, at most `most`.
-    void quiet(int least = 20, int most = 150) {
+    void quiet(int least = 10, int most = 150) {
         settle(least);
         std::string last = stillness();
         int still = 0;
-        for (int i = least; i < most && still < 8; ++i) {
+        for (int i = least; i < most && still < 6; ++i) {
             frame();
             const std::string now = stillness();
             still = now == last ? still + 1 : 0;
             last = now;
         }
     }
+    // What changes while a window opens or fills: the stack, and the nodes of the window on top.
     std::string stillness() {
         std::string all;
         for (engine::Node* window : stack())
             all += classOf(window) + (shown(window) ? "+" : "-");
-        if (!stack().empty())
-            all += fingerprintOf(stack().back());
-        return all;
+        std::size_t nodes = 0;
+        std::function<void(engine::Node*)> count = [&](engine::Node* node) {
+            if (!node->isVisible())
+                return;
+            ++nodes;
+            for (engine::Node* child : childrenOf(node))
+                count(child);
+        };
+        const std::vector<engine::Node*> windows = shownWindows();
+        if (!windows.empty()) {
+            count(windows.back());
+            const engine::Point at = windows.back()->getPosition();
+            all += std::to_string(nodes) + "@" + std::to_string(at.x) + "," + std::to_string(at.y) + "x" +
+                   std::to_string(windows.back()->getScale());
+        }
+        return all + "/" + std::to_string(m_world->peer().frames().size());
     }
 
     static UIMain_0316* hud() { return UIMain_0316::getExistingInstance(); }
@@ -291,13 +308,33 @@ protected:
     static std::vector<engine::Node*> shownWindows() {
         std::vector<engine::Node*> out;
         for (engine::Node* window : stack())
-            if (shown(window) && window != hud())
+            if (shown(window) && window != hud() && !dynamic_cast<UILayerGray*>(window))
                 out.push_back(window);
         return out;
     }
-    static std::string windowName(engine::Node* window) { return classOf(window); }
+    // A window by its class; a plain layer shown as a window of its own by the window that holds it.
+    static std::string windowName(engine::Node* window) {
+        if (!dynamic_cast<UIBaseLayer*>(window))
+            for (engine::Node* up = window->getParent(); up; up = up->getParent())
+                if (dynamic_cast<UIBaseLayer*>(up))
+                    return classOf(up) + "'s " + classOf(window);
+        return classOf(window);
+    }
+    // The stack by its windows' names: a window opened again is another node of the same class.
+    static std::vector<std::string> stackNames() {
+        std::vector<std::string> names;
+        for (engine::Node* window : stack())
+            names.push_back(windowName(window));
+        return names;
+    }
+    static std::string joined(const std::vector<std::string>& names) {
+        std::string all;
+        for (const std::string& name : names)
+            all += (all.empty() ? "" : ", ") + name;
+        return "[" + all + "]";
+    }
     static engine::Node* windowNamed(const std::string& name) {
-        if (name == classOf(hud()))
+        if (name == windowName(hud()))
             return hud();
         const std::vector<engine::Node*> windows = shownWindows();
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)
@@ -385,27 +422,36 @@ protected:
             }
             return false;
         }
-        engine::Node* window = windowNamed(press.window);
-        if (!window)
+        // A window or a row filled by the world's answer may come a few frames late.
+        float at[2] = {0, 0};
+        const bool showing = reach(
+            [&] {
+                engine::Node* window = windowNamed(press.window);
+                for (const Found& each : window ? controlsOf(window) : std::vector<Found>())
+                    if (each.key == press.button) {
+                        const engine::Size size = each.node->getContentSize();
+                        return road::framePoint(each.node, engine::Point(size.width / 2, size.height / 2),
+                                                at);
+                    }
+                return false;
+            },
+            90);
+        if (!showing)
             return false;
-        for (const Found& each : controlsOf(window))
-            if (each.key == press.button) {
-                float at[2];
-                const engine::Size size = each.node->getContentSize();
-                road::framePoint(each.node, engine::Point(size.width / 2, size.height / 2), at);
-                tapAt(at[0], at[1]);
-                quiet();
-                return true;
-            }
-        return false;
+        m_lastTap[0] = at[0], m_lastTap[1] = at[1];
+        tapAt(at[0], at[1]);
+        quiet();
+        return true;
     }
 
     // Every window closed and the UI stack as at the start: a tap on the map's own close first, then each
     // window left by its own close button where the crawl has seen one, else put away.
     void toTheStart() {
+        m_atValid = false;
         if (GameScene* scene = GameScene::getRunningGameScene())
             scene->closeUIMainQiuckFun();
-        settle(2);
+        // The quick layer slides shut for 0.3 s; its button does nothing meanwhile.
+        settle(30);
         for (int round = 0; round < 12 && stack() != m_startStack; ++round) {
             std::vector<engine::Node*> extra;
             for (engine::Node* window : stack())
@@ -431,10 +477,22 @@ protected:
     }
 
     bool replay(const Way& way) {
+        // The last press changed nothing the crawl can see: the screen is still the way's.
+        if (m_atValid && m_at == way)
+            return true;
+        m_atValid = false;
         toTheStart();
-        for (const Press& press : way)
+        m_stackBeforeLast = stackNames();
+        m_coversBeforeLast = covers().size();
+        for (const Press& press : way) {
+            m_stackBeforeLast = stackNames();
+            m_coversBeforeLast = covers().size();
             if (!pressStep(press))
                 return false;
+        }
+        m_at = way;
+        m_atValid = true;
+        m_stackAfterReplay = stackNames();
         return true;
     }
 
@@ -469,8 +527,12 @@ protected:
         std::vector<std::string> lines;
         const auto& all = m_log->lines();
         for (std::size_t i = from; i < all.size(); ++i)
-            if (std::regex_search(all[i].text, kErrorLine))
-                lines.push_back(all[i].text);
+            if (std::regex_search(all[i].text, kErrorLine)) {
+                const std::string& text = all[i].text;
+                const std::size_t cut = text.find('\n');
+                lines.push_back(text.substr(0, std::min<std::size_t>(cut, 200)) +
+                                (cut == std::string::npos ? "" : " " + text.substr(cut + 1, 120)));
+            }
         return lines;
     }
 
@@ -491,6 +553,7 @@ protected:
         EXPECT_TRUE(faults.empty()) << "it does not read whole:" << all;
         checkCovers(way);
         checkLists(window, way);
+        m_atValid = false;
         if (const char* folder = std::getenv("GAME_CRAWL_PICTURES")) {
             frame();
             EXPECT_TRUE(engine::PixelDisplay::getInstance().screenshot(std::string(folder) + "/crawl-" +
@@ -502,11 +565,10 @@ protected:
     // above it, reaches neither the map, the HUD nor a window beneath.
     void checkCovers(const Way& way) {
         for (engine::Node* cover : covers()) {
-            const engine::Rect box = layoutcheck::drawnBoxInWorld(cover);
-            EXPECT_TRUE(box.getMinX() <= 0 && box.getMinY() <= 0 && box.getMaxX() >= kWidth &&
-                        box.getMaxY() >= kHeight)
-                << "a gray cover spans only " << box.getMinX() << "," << box.getMinY() << " to "
-                << box.getMaxX() << "," << box.getMaxY();
+            const Box box = boxOf(cover, false, false);
+            EXPECT_TRUE(box.x0 <= 0 && box.y0 <= 0 && box.x1 >= kWidth && box.y1 >= kHeight)
+                << "a gray cover spans only " << box.x0 << "," << box.y0 << " to " << box.x1 << "," << box.y1
+                << " of the frame";
         }
         if (covers().empty())
             return;
@@ -637,10 +699,20 @@ protected:
     std::unique_ptr<standin::StandInWeb> m_web;
     engine::RefPtr<BehindProbe> m_probe;
     std::vector<engine::Node*> m_startStack;
+    std::vector<std::string> m_startNames;
     std::set<std::string> m_startHud;
     std::set<std::string> m_periodic;
     // A window's own close button, by the window's name, once a press of it closed the window.
     std::map<std::string, std::string> m_closers;
+    // As the last replay left them before its last press: the stack's names and the covers shown.
+    std::vector<std::string> m_stackBeforeLast;
+    std::size_t m_coversBeforeLast = 0;
+    // The way the screen stands at while m_atValid.
+    Way m_at;
+    bool m_atValid = false;
+    std::vector<std::string> m_stackAfterReplay;
+    // Where the last button press tapped.
+    float m_lastTap[2] = {0, 0};
 };
 
 // One row of the crawl's table.
@@ -650,7 +722,7 @@ struct Answer {
 
 TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
     enterTheMeadow();
-    const std::string hudName = classOf(hud());
+    const std::string hudName = windowName(hud());
     std::map<std::string, const Silent*> silent;
     for (const Silent& row : kSilent)
         if (*row.window)
@@ -661,11 +733,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
     struct State {
         Way way;
         std::vector<std::string> windows;
-        std::vector<engine::Node*> stackBefore; // the stack before the way's last press
-        std::size_t coversBefore = 0;           // and the covers shown then
     };
     std::deque<State> todo;
-    todo.push_back({{}, {hudName}, m_startStack, 0});
+    todo.push_back({{}, {hudName}});
     {
         GameMap* map = GameMap::getExistingInstance();
         ASSERT_TRUE(map && map->getNPCCount() >= 1);
@@ -719,6 +789,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                 continue;
             }
             engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
+            // Before the window this press belongs to opened.
+            const std::vector<std::string> stackBeforeWindow = m_stackBeforeLast;
+            const std::size_t coversBeforeWindow = m_coversBeforeLast;
             const std::vector<engine::Node*> stackBefore = stack();
             const std::string before = fingerprintOf(window);
             const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
@@ -730,7 +803,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                 ADD_FAILURE() << "the button no longer shows";
                 continue;
             }
-            const std::vector<engine::Node*> stackAfter = stack();
+            const std::vector<std::string> stackAfter = stackNames();
             engine::Node* still = press.window.empty() ? nullptr : windowNamed(press.window);
             const std::vector<std::string> names = sentSince(sent);
             std::vector<std::string> answers;
@@ -740,7 +813,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     opened.push_back(windowName(w));
             for (const std::string& name : opened)
                 answers.push_back("opens " + name);
-            const bool closed = window && window != hud() && !still;
+            // Closed, not replaced by the window it opened.
+            const bool closed = window && window != hud() && !still && opened.empty();
             if (closed)
                 answers.push_back("closes it");
             if (!names.empty()) {
@@ -751,8 +825,21 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role))
                 answers.push_back("the role moves");
-            if (still && fingerprintOf(still) != before && answers.empty())
+            const bool changed = still && fingerprintOf(still) != before;
+            if (changed && answers.empty())
                 answers.push_back("the window changes");
+            if (!changed && opened.empty() && stackAfter == m_stackAfterReplay &&
+                same(rolePosition(), role)) {
+                // Nothing changed: the next press of this way starts from here.
+            } else {
+                m_atValid = false;
+            }
+            // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the figures
+            // hidden, jumping, a panel's tab): pressed again, it switches back.
+            if (press.window == hudName && opened.empty() && !m_atValid) {
+                tapAt(m_lastTap[0], m_lastTap[1]);
+                quiet();
+            }
             std::string what;
             for (const std::string& a : answers)
                 what += (what.empty() ? "" : "; ") + a;
@@ -774,11 +861,11 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             // A window the press closed leaves the stack as before it opened and no cover of its own.
             if (closed) {
                 m_closers.emplace(press.window, press.button);
-                std::vector<engine::Node*> expected = state.stackBefore;
-                EXPECT_EQ(stackAfter, expected) << "closing " << press.window << " leaves the stack changed";
-                EXPECT_LE(covers().size(), state.coversBefore)
+                EXPECT_EQ(joined(stackAfter), joined(stackBeforeWindow))
+                    << "closing " << press.window << " leaves the stack changed";
+                EXPECT_LE(covers().size(), coversBeforeWindow)
                     << "a cover stays after " << press.window << " closed";
-                if (state.stackBefore == m_startStack) {
+                if (stackBeforeWindow == m_startNames) {
                     // Back at the start a tap goes to what lies under the windows again.
                     const int touched = m_probe->reached;
                     m_probe->take = true;
@@ -804,7 +891,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     }
             }
             if (!fresh.empty())
-                todo.push_back({next, fresh, stackBefore, coversBefore.size()});
+                todo.push_back({next, fresh});
         }
     }
 
