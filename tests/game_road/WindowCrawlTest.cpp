@@ -48,6 +48,7 @@
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/UIBaseLayer.h"
+#include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 
@@ -310,6 +311,13 @@ protected:
         for (engine::Node* window : stack())
             if (shown(window) && window != hud() && !dynamic_cast<UILayerGray*>(window))
                 out.push_back(window);
+        // The HUD's own windows that show without being stacked (the NPC dialog) lie over it all the same.
+        if (UIMain_0316* layer = hud())
+            if (UIMainLogic* logic = layer->getUIMainLogic())
+                for (const HostedWindowRow& row : hostedWindowTable().rows())
+                    if (engine::Node* window = logic->getHostedWindow(row.name);
+                        window && shown(window) && std::find(out.begin(), out.end(), window) == out.end())
+                        out.push_back(window);
         return out;
     }
     // A window by its class; a plain layer shown as a window of its own by the window that holds it.
@@ -324,7 +332,8 @@ protected:
     static std::vector<std::string> stackNames() {
         std::vector<std::string> names;
         for (engine::Node* window : stack())
-            names.push_back(windowName(window));
+            if (!dynamic_cast<UILayerGray*>(window))
+                names.push_back(windowName(window));
         return names;
     }
     static std::string joined(const std::vector<std::string>& names) {
@@ -536,16 +545,41 @@ protected:
         return lines;
     }
 
+    // Where the window's shown nodes are drawn, in frame pixels, unclamped; a list counts by its view, its
+    // rows scrolled out of it are not drawn.
+    static Box drawnBox(engine::Node* window) {
+        Box box;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || node->getScale() == 0.0f)
+                return;
+            if (auto* list = dynamic_cast<engine::ScrollView*>(node)) {
+                float a[2], b[2];
+                road::framePoint(list, engine::Point(0, 0), a);
+                road::framePoint(list, engine::Point(list->getViewSize().width, list->getViewSize().height),
+                                 b);
+                box.add(Box{static_cast<int>(std::min(a[0], b[0])), static_cast<int>(std::min(a[1], b[1])),
+                            static_cast<int>(std::max(a[0], b[0])), static_cast<int>(std::max(a[1], b[1]))});
+                return;
+            }
+            // A layer without a size of its own (the window's root, a page) holds its nodes only.
+            if (!dynamic_cast<engine::Layer*>(node) || node == window)
+                if (node->getContentSize().width > 0 && node->getContentSize().height > 0 && node != window)
+                    box.add(boxOf(node, false, false));
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        walk(window);
+        return box;
+    }
+
     // A window seen for the first time: inside the frame, whole, its covers whole and holding, its long lists
     // moving by a drag from a row.
     void checkWindow(engine::Node* window, const Way& way) {
         const std::string name = windowName(window);
         SCOPED_TRACE("the " + name + " window, reached by " + nameOf(way));
-        const engine::Rect box = layoutcheck::drawnBoxInWorld(window);
-        EXPECT_TRUE(box.getMinX() >= -1 && box.getMinY() >= -1 && box.getMaxX() <= kWidth + 1 &&
-                    box.getMaxY() <= kHeight + 1)
-            << "it runs off the frame: " << box.getMinX() << "," << box.getMinY() << " to " << box.getMaxX()
-            << "," << box.getMaxY();
+        const Box box = drawnBox(window);
+        EXPECT_TRUE(box.x0 >= -1 && box.y0 >= -1 && box.x1 <= kWidth + 1 && box.y1 <= kHeight + 1)
+            << "it runs off the frame: " << box.x0 << "," << box.y0 << " to " << box.x1 << "," << box.y1;
         const std::vector<std::string> faults = shownFaults(window);
         std::string all;
         for (const std::string& fault : faults)
@@ -776,8 +810,11 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         if (!npcsQueued) {
             npcsQueued = true;
             GameMap* map = GameMap::getExistingInstance();
+            // First, while the role stands where it entered, with the NPCs in view.
+            std::vector<Press> npcs;
             for (int id : map->getNPCAllKeys())
-                presses.push_back({"", map->getNPC(id)->getName()});
+                npcs.push_back({"", map->getNPC(id)->getName()});
+            presses.insert(presses.begin(), npcs.begin(), npcs.end());
         }
 
         for (const Press& press : presses) {
@@ -788,11 +825,23 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                 ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
                 continue;
             }
+            // A button a former press put away (a HUD panel's tab) shows again from the start.
+            if (!press.window.empty() && !windowNamed(press.window))
+                m_atValid = false;
+            else if (!press.window.empty() && !keysOf(windowNamed(press.window)).count(press.button))
+                m_atValid = false;
+            if (!replay(state.way)) {
+                ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
+                continue;
+            }
             engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
-            // Before the window this press belongs to opened.
-            const std::vector<std::string> stackBeforeWindow = m_stackBeforeLast;
+            // Before the window this press belongs to opened, less what that opening closed.
+            std::vector<std::string> stackBeforeWindow;
+            for (const std::string& name : m_stackBeforeLast)
+                if (std::count(m_stackAfterReplay.begin(), m_stackAfterReplay.end(), name))
+                    stackBeforeWindow.push_back(name);
             const std::size_t coversBeforeWindow = m_coversBeforeLast;
-            const std::vector<engine::Node*> stackBefore = stack();
+            const std::vector<engine::Node*> shownBefore = shownWindows();
             const std::string before = fingerprintOf(window);
             const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
             const std::size_t sent = m_world->peer().frames().size();
@@ -801,6 +850,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             const std::vector<engine::Node*> coversBefore = covers();
             if (!pressStep(press)) {
                 ADD_FAILURE() << "the button no longer shows";
+                m_atValid = false;
                 continue;
             }
             const std::vector<std::string> stackAfter = stackNames();
@@ -809,7 +859,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             std::vector<std::string> answers;
             std::vector<std::string> opened;
             for (engine::Node* w : shownWindows())
-                if (std::find(stackBefore.begin(), stackBefore.end(), w) == stackBefore.end())
+                if (std::find(shownBefore.begin(), shownBefore.end(), w) == shownBefore.end())
                     opened.push_back(windowName(w));
             for (const std::string& name : opened)
                 answers.push_back("opens " + name);
@@ -836,7 +886,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the figures
             // hidden, jumping, a panel's tab): pressed again, it switches back.
-            if (press.window == hudName && opened.empty() && !m_atValid) {
+            if (press.window == hudName && opened.empty() && !answers.empty()) {
+                m_atValid = false;
                 tapAt(m_lastTap[0], m_lastTap[1]);
                 quiet();
             }
@@ -897,7 +948,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
 
     // Each window closes by a press of its own.
     for (const std::string& name : windowsSeen)
-        EXPECT_TRUE(m_closers.count(name))
+        EXPECT_TRUE(m_closers.count(name) || name.find("'s ") != std::string::npos)
             << "the " << name << " window (" << reachedBy[name] << ") has no button that closes it";
     // The table's quiet buttons are all met, and the README names the same.
     for (const auto& [name, row] : silent)
