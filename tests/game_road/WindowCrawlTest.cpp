@@ -68,6 +68,9 @@ const Silent kSilent[] = {
     {"", "", ""},
 };
 
+// The caption or picture of a window's close button.
+const std::regex kCloseCaption("close|^X$|^Close$", std::regex::icase);
+
 // The lines of the log that say something went wrong.
 const std::regex kErrorLine("MyError|not found|cannot load|not loaded|missing|no such file|failed to",
                             std::regex::icase);
@@ -254,8 +257,10 @@ protected:
         settle(240);
         for (const std::string& name : idsOf(m_world->peer().frames(), from))
             m_periodic.insert(name);
-        // The keep-alive comes every few seconds, not always within that while.
-        m_periodic.insert("CGheartBeat");
+        // The keep-alive comes every few seconds, not always within that while; the role's own steps and
+        // jumps answer as the role's move, which its place shows.
+        for (const char* name : {"CGheartBeat", "CGWalk", "CGJump"})
+            m_periodic.insert(name);
     }
 
     void settle(int frames) {
@@ -355,18 +360,20 @@ protected:
     // The pressable controls of a window that show: each button and tab, and of each list its first row only;
     // what belongs to another stacked window is that window's.
     static std::vector<Found> controlsOf(engine::Node* window) {
-        std::vector<Found> found;
+        // Hidden controls are walked too, so that a control keeps its order among those of its caption
+        // whatever else of the window shows.
+        std::vector<std::pair<Found, bool>> all;
         const std::vector<engine::Node*> others = stack();
-        std::function<void(engine::Node*, bool)> walk = [&](engine::Node* node, bool inRow) {
-            if (!node->isVisible() || node->getScale() == 0.0f)
-                return;
+        std::function<void(engine::Node*, bool, bool)> walk = [&](engine::Node* node, bool inRow, bool seen) {
+            seen = seen && node->isVisible() && node->getScale() != 0.0f;
             if (node != window && std::find(others.begin(), others.end(), node) != others.end())
                 return;
             if (pressable(node)) {
                 float at[2];
                 const engine::Size size = node->getContentSize();
-                if (road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at))
-                    found.push_back({captionOf(node), node, inRow});
+                const bool inFrame =
+                    road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
+                all.push_back({{captionOf(node), node, inRow}, seen && inFrame});
             }
             if (auto* list = dynamic_cast<engine::ScrollView*>(node)) {
                 // The first row: the shown row nearest the list's start (its top, or its left).
@@ -380,19 +387,22 @@ protected:
                         first = row;
                 }
                 if (first)
-                    walk(first, true);
+                    walk(first, true, seen);
                 return;
             }
             for (engine::Node* child : childrenOf(node))
-                walk(child, inRow);
+                walk(child, inRow, seen);
         };
-        walk(window, false);
+        walk(window, false, true);
         // The same caption twice in a window is told apart by its order.
-        std::map<std::string, int> seen;
-        for (Found& each : found) {
+        std::map<std::string, int> count;
+        std::vector<Found> found;
+        for (auto& [each, seen] : all) {
             const std::string base = (each.row ? "row: " : "") + each.key;
-            const int n = ++seen[base];
+            const int n = ++count[base];
             each.key = n == 1 ? base : base + " #" + std::to_string(n);
+            if (seen)
+                found.push_back(each);
         }
         return found;
     }
@@ -423,8 +433,11 @@ protected:
                         return false;
                     const std::size_t before = shownWindows().size();
                     tapAt(at[0], at[1]);
-                    // The role walks to the NPC first.
-                    reach([&] { return shownWindows().size() > before; }, 900);
+                    // The role walks to the NPC first; standing beside it, the first tap only picks it.
+                    if (!reach([&] { return shownWindows().size() > before; }, 600) && npcPoint(npc, at)) {
+                        tapAt(at[0], at[1]);
+                        reach([&] { return shownWindows().size() > before; }, 300);
+                    }
                     quiet();
                     return true;
                 }
@@ -461,28 +474,46 @@ protected:
             scene->closeUIMainQiuckFun();
         // The quick layer slides shut for 0.3 s; its button does nothing meanwhile.
         settle(30);
-        for (int round = 0; round < 12 && stack() != m_startStack; ++round) {
+        for (int round = 0; round < 12; ++round) {
             std::vector<engine::Node*> extra;
             for (engine::Node* window : stack())
                 if (std::find(m_startStack.begin(), m_startStack.end(), window) == m_startStack.end())
                     extra.push_back(window);
+            for (engine::Node* window : shownWindows())
+                if (std::find(extra.begin(), extra.end(), window) == extra.end() &&
+                    std::find(m_startStack.begin(), m_startStack.end(), window) == m_startStack.end())
+                    extra.push_back(window);
             if (extra.empty())
                 break;
             engine::Node* top = extra.back();
-            auto closer = m_closers.find(windowName(top));
-            if (!shown(top) || closer == m_closers.end() || !pressStep({windowName(top), closer->second})) {
-                if (auto* layer = dynamic_cast<UIBaseLayer*>(top))
+            const std::string name = windowName(top);
+            std::string closer = m_closers.count(name) ? m_closers[name] : std::string();
+            if (closer.empty() && shown(top))
+                for (const Found& each : controlsOf(top))
+                    if (std::regex_search(each.key, kCloseCaption)) {
+                        closer = each.key;
+                        break;
+                    }
+            if (!shown(top) || closer.empty() || !pressStep({name, closer}) || top == windowNamed(name)) {
+                // Put away as its owner would: the HUD lets go of its own windows, the rest leave the stack.
+                if (auto* layer = dynamic_cast<UIBaseLayer*>(top)) {
                     layer->setIsClickAndVisible(false, true);
-                else
+                    layer->removeMe();
+                } else {
                     UIManager::getInstance()->removeUI(top, false);
+                }
                 settle(3);
             }
         }
-        for (engine::Node* window : stack())
-            if (std::find(m_startStack.begin(), m_startStack.end(), window) == m_startStack.end())
-                if (auto* layer = dynamic_cast<UIBaseLayer*>(window))
-                    layer->setIsClickAndVisible(false, true);
-        settle(10);
+        settle(4);
+        // What goes on by itself (the role still on a walk or a jump it began) answers no press.
+        const std::size_t from = m_world->peer().frames().size();
+        const engine::Point role = rolePosition();
+        settle(12);
+        m_background.clear();
+        for (const std::string& name : idsOf(m_world->peer().frames(), from))
+            m_background.insert(name);
+        m_roleBusy = !same(role, rolePosition());
     }
 
     bool replay(const Way& way) {
@@ -528,7 +559,7 @@ protected:
     std::vector<std::string> sentSince(std::size_t from) const {
         std::vector<std::string> names;
         for (const std::string& name : idsOf(m_world->peer().frames(), from))
-            if (!m_periodic.count(name))
+            if (!m_periodic.count(name) && !m_background.count(name))
                 names.push_back(name);
         return names;
     }
@@ -636,7 +667,7 @@ protected:
             const engine::Point role = rolePosition();
             tapAt(probe[0], probe[1]);
             settle(10);
-            const std::vector<std::string> names = sentSince(sent);
+            const std::vector<std::string> names = idsOf(m_world->peer().frames(), sent);
             const std::vector<engine::Node*> now = stack();
             EXPECT_TRUE(std::find(names.begin(), names.end(), "CGWalk") == names.end() &&
                         same(rolePosition(), role))
@@ -736,6 +767,9 @@ protected:
     std::vector<std::string> m_startNames;
     std::set<std::string> m_startHud;
     std::set<std::string> m_periodic;
+    // What the client sent, and whether the role moved, while the start stood still last.
+    std::set<std::string> m_background;
+    bool m_roleBusy = false;
     // A window's own close button, by the window's name, once a press of it closed the window.
     std::map<std::string, std::string> m_closers;
     // As the last replay left them before its last press: the stack's names and the covers shown.
@@ -780,7 +814,12 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
     std::vector<Answer> table;
     bool npcsQueued = false;
 
-    while (!todo.empty()) {
+    std::deque<State> last;
+    while (!todo.empty() || !last.empty()) {
+        if (todo.empty()) {
+            todo.push_back(last.front());
+            last.pop_front();
+        }
         const State state = todo.front();
         todo.pop_front();
         SCOPED_TRACE("from " + nameOf(state.way));
@@ -792,8 +831,10 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         std::vector<Press> presses;
         for (const std::string& name : state.windows) {
             engine::Node* window = windowNamed(name);
-            if (!window)
+            if (!window) {
+                ADD_FAILURE() << "the " << name << " window does not show again by the same way";
                 continue;
+            }
             if (name != hudName && !windowsSeen.count(name)) {
                 windowsSeen.insert(name);
                 reachedBy[name] = nameOf(state.way);
@@ -873,7 +914,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     all += (all.empty() ? "" : ", ") + name;
                 answers.push_back("sends " + all);
             }
-            if (!same(rolePosition(), role))
+            if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
             const bool changed = still && fingerprintOf(still) != before;
             if (changed && answers.empty())
@@ -941,8 +982,15 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                         break;
                     }
             }
+            // A box that asks to confirm is walked after everything else: what its OK does (leave the
+            // guild, another account) changes the ways to the rest.
+            bool confirms = false;
+            for (const std::string& name : fresh)
+                if (engine::Node* w = windowNamed(name))
+                    for (const std::string& key : keysOf(w))
+                        confirms = confirms || key == "OK" || key == "Confirm" || key == "Yes";
             if (!fresh.empty())
-                todo.push_back({next, fresh});
+                (confirms ? last : todo).push_back({next, fresh});
         }
     }
 
