@@ -153,32 +153,50 @@ bool pressable(engine::Node* node) {
     return false;
 }
 
-// A fingerprint of what the shown nodes under `node` draw.
-void fingerprint(engine::Node* node, std::ostringstream& out) {
-    if (!node->isVisible() || node->getScale() == 0.0f)
+// What the shown nodes under `node` draw, one line per node by its path of child places. The pressed
+// button itself is left out: its own pressed look is no answer.
+using Fingerprint = std::map<std::string, std::string>;
+void fingerprint(engine::Node* node, const std::string& path, Fingerprint& out,
+                 const engine::Node* leaveOut) {
+    if (!node->isVisible() || node->getScale() == 0.0f || node == leaveOut)
         return;
+    std::ostringstream line;
     const engine::Point at = node->getPosition();
-    out << typeid(*node).name() << ' ' << static_cast<int>(at.x) << ',' << static_cast<int>(at.y) << ' '
-        << node->getScale() << ' ' << static_cast<int>(node->getContentSize().width) << ','
-        << static_cast<int>(node->getContentSize().height);
+    line << typeid(*node).name() << ' ' << static_cast<int>(at.x) << ',' << static_cast<int>(at.y) << ' '
+         << node->getScale() << ' ' << static_cast<int>(node->getContentSize().width) << ','
+         << static_cast<int>(node->getContentSize().height);
     if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
-        out << " \"" << label->getString() << '"';
+        line << " \"" << label->getString() << '"';
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-        out << ' ' << sprite->getTexture() << ' ' << sprite->displayFrame();
+        line << ' ' << sprite->getTexture() << ' ' << sprite->displayFrame();
     if (auto* view = dynamic_cast<engine::ScrollView*>(node))
-        out << " @" << static_cast<int>(view->getContentOffset().x) << ','
-            << static_cast<int>(view->getContentOffset().y);
+        line << " @" << static_cast<int>(view->getContentOffset().x) << ','
+             << static_cast<int>(view->getContentOffset().y);
     if (auto* control = dynamic_cast<engine::Control*>(node))
-        out << " e" << control->isEnabled() << control->isSelected();
-    out << '\n';
+        line << " e" << control->isEnabled() << control->isSelected();
+    out[path] = line.str();
+    int place = 0;
     for (engine::Node* child : childrenOf(node))
-        fingerprint(child, out);
+        fingerprint(child, path + "/" + std::to_string(place++), out, leaveOut);
 }
-std::string fingerprintOf(engine::Node* node) {
-    std::ostringstream out;
+Fingerprint fingerprintOf(engine::Node* node, const engine::Node* leaveOut = nullptr) {
+    Fingerprint out;
     if (node)
-        fingerprint(node, out);
-    return out.str();
+        fingerprint(node, "", out, leaveOut);
+    return out;
+}
+// The nodes whose lines differ between two fingerprints (or show in one only).
+std::set<std::string> differences(const Fingerprint& a, const Fingerprint& b) {
+    std::set<std::string> paths;
+    for (const auto& [path, line] : a) {
+        auto other = b.find(path);
+        if (other == b.end() || other->second != line)
+            paths.insert(path);
+    }
+    for (const auto& entry : b)
+        if (!a.count(entry.first))
+            paths.insert(entry.first);
+    return paths;
 }
 
 // Counts the touches that get as far as the HUD's own controls and the map.
@@ -883,7 +901,14 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     stackBeforeWindow.push_back(name);
             const std::size_t coversBeforeWindow = m_coversBeforeLast;
             const std::vector<engine::Node*> shownBefore = shownWindows();
-            const std::string before = fingerprintOf(window);
+            engine::Node* button = nullptr;
+            for (const Found& each : window ? controlsOf(window) : std::vector<Found>())
+                if (each.key == press.button)
+                    button = each.node;
+            // What moves by itself (a figure's animation, a clock) answers nothing.
+            const Fingerprint before = fingerprintOf(window, button);
+            settle(6);
+            const std::set<std::string> restless = differences(before, fingerprintOf(window, button));
             const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
             const std::size_t sent = m_world->peer().frames().size();
             const std::size_t logged = m_log->lines().size();
@@ -916,7 +941,10 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
-            const bool changed = still && fingerprintOf(still) != before;
+            bool changed = false;
+            if (still)
+                for (const std::string& path : differences(before, fingerprintOf(still, button)))
+                    changed = changed || !restless.count(path);
             if (changed && answers.empty())
                 answers.push_back("the window changes");
             if (!changed && opened.empty() && stackAfter == m_stackAfterReplay &&
