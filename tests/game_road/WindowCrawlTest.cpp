@@ -64,9 +64,7 @@ struct Silent {
     const char* button;
     const char* reason;
 };
-const Silent kSilent[] = {
-    {"", "", ""},
-};
+const std::vector<Silent> kSilent = {};
 
 // The caption or picture of a window's close button.
 const std::regex kCloseCaption("close|^X$|^Close$", std::regex::icase);
@@ -811,8 +809,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
     const std::string hudName = windowName(hud());
     std::map<std::string, const Silent*> silent;
     for (const Silent& row : kSilent)
-        if (*row.window)
-            silent[std::string(row.window) + " › " + row.button] = &row;
+        silent[std::string(row.window) + " › " + row.button] = &row;
     std::set<std::string> silentMet;
 
     // Each state to walk: the way to it, and the windows whose buttons it offers.
@@ -1046,14 +1043,22 @@ TEST(WindowCrawlTable, TheReadmeNamesTheQuietButtons) {
     const std::string marker = "**Buttons that answer with nothing to see.**";
     std::set<std::string> listed;
     std::string line;
+    // The marker's paragraph, then its items, one a line, up to the first line that is none.
+    enum { Before, Paragraph, Items } at = Before;
     bool in = false;
     while (std::getline(readme, line)) {
-        if (line.rfind(marker, 0) == 0) {
+        if (at == Before && line.rfind(marker, 0) == 0) {
+            at = Paragraph;
             in = true;
             continue;
         }
-        if (!in)
+        if (at == Before)
             continue;
+        if (at == Paragraph) {
+            if (line.empty())
+                at = Items;
+            continue;
+        }
         if (line.rfind("- ", 0) != 0)
             break;
         // "- `Window` › button — reason"
@@ -1068,8 +1073,7 @@ TEST(WindowCrawlTable, TheReadmeNamesTheQuietButtons) {
     EXPECT_TRUE(in) << "the README has no list of buttons that answer with nothing to see";
     std::set<std::string> quiet;
     for (const Silent& row : kSilent)
-        if (*row.window)
-            quiet.insert(std::string(row.window) + " › " + row.button);
+        quiet.insert(std::string(row.window) + " › " + row.button);
     EXPECT_EQ(listed, quiet);
 }
 
