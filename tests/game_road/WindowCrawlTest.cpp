@@ -279,16 +279,17 @@ protected:
             m_periodic.insert(name);
     }
 
+    void afterFrame() override { ++m_framesRun; }
     void settle(int frames) {
         for (int i = 0; i < frames; ++i)
             frame();
     }
     // Frames until the stack and the windows' nodes stay still a while: at least `least`, at most `most`.
-    void quiet(int least = 10, int most = 150) {
+    void quiet(int least = 6, int most = 150) {
         settle(least);
         std::string last = stillness();
         int still = 0;
-        for (int i = least; i < most && still < 6; ++i) {
+        for (int i = least; i < most && still < 5; ++i) {
             frame();
             const std::string now = stillness();
             still = now == last ? still + 1 : 0;
@@ -489,7 +490,7 @@ protected:
         if (GameScene* scene = GameScene::getRunningGameScene())
             scene->closeUIMainQiuckFun();
         // The quick layer slides shut for 0.3 s; its button does nothing meanwhile.
-        settle(30);
+        settle(20);
         for (int round = 0; round < 12; ++round) {
             std::vector<engine::Node*> extra;
             for (engine::Node* window : stack())
@@ -783,6 +784,7 @@ protected:
     std::vector<std::string> m_startNames;
     std::set<std::string> m_startHud;
     std::set<std::string> m_periodic;
+    long m_framesRun = 0;
     // What the client sent, and whether the role moved, while the start stood still last.
     std::set<std::string> m_background;
     bool m_roleBusy = false;
@@ -1033,7 +1035,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         for (const Answer& row : table)
             out << "| " << row.window << " | " << row.button << " | " << row.what << " |\n";
     }
-    std::cout << "crawl: " << windowsSeen.size() << " windows, " << table.size() << " presses\n";
+    std::cout << "crawl: " << windowsSeen.size() << " windows, " << table.size() << " presses, "
+              << m_framesRun << " frames\n";
 }
 
 // The README's list of buttons that do not answer names the buttons of the crawl's quiet table.
