@@ -130,7 +130,9 @@ bool guideButton(const std::string&, float out[2]) {
     return cover->m_pLayer5->getScale() > 0 && middleOf(cover->m_pXinshou0503.get(), out);
 }
 
-// A point of the meadow to the right of the own player.
+// A point of the road just below and right of the own player, where it stands on the road east of the
+// crossing: between the two NPCs by the road's south side, whose figures rise over the road, so the tap is a
+// step, never a pick of a figure.
 bool mapPoint(const std::string&, float out[2]) {
     MyPlayer* own = ownPlayerOnMap();
     if (!own || !UIMain_0316::getExistingInstance() || !own->getParent() || !mapOpen())
@@ -138,7 +140,8 @@ bool mapPoint(const std::string&, float out[2]) {
 
     if (!framePoint(own->getParent(), own->getPosition(), out, true))
         return false;
-    out[0] += 220;
+    out[0] += 40;
+    out[1] += 60;
     return true;
 }
 

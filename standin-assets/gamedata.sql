@@ -26,9 +26,10 @@ INSERT INTO t_npc VALUES (20001, 40, 23, 20218, 'Old Warden', 'Keeper', 'Fine we
     '779001', 20001, 0, 0, '', '', '', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Old Warden', '', '', '');
 
 -- What a meadow monster drops: a herb, with the big icon tools/art draws as
--- images/icon1/1001-09_0_00_00_00_0_0_1_0.png.
+-- images/icon1/1001-09_0_00_00_00_0_0_1_0.png. Goods rows carry their NPC-shop buy and sale prices
+-- in copper (the stand-in world charges the same, tools/standin/StandInShops.cpp).
 INSERT INTO t_goodmodel VALUES (1001, 'Meadow Herb', 'A fragrant herb from the meadow.', '', '', 0, 0, 0, 1001, 1001,
-    0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Meadow Herb', 'A fragrant herb from the meadow.', 0);
+    0, 8, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Meadow Herb', 'A fragrant herb from the meadow.', 0);
 
 -- The stand-in world's main-line task 70001 (tools/standin/StandInWorld.h): given and
 -- handed in by the gatherer on the stand-in scene, it asks for three slimes driven off
@@ -43,11 +44,39 @@ INSERT INTO t_npc VALUES (20002, 35, 23, 20218, 'Herb Gatherer', 'Gatherer', 'Th
 -- the role login): a potion to use, a sword to put on (point 1) and a worn robe
 -- (point 2); their icons are drawn by tools/art.
 INSERT INTO t_goodmodel VALUES (2001, 'Red Potion', 'Restores a little health.', '', '', 0, 1, 0, 2001, 2001,
-    0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Red Potion', 'Restores a little health.', 0);
+    0, 20, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Red Potion', 'Restores a little health.', 0);
 INSERT INTO t_goodmodel VALUES (3001, 'Iron Sword', 'A plain iron sword.', '', '', 0, 2, 0, 3001, 3001,
-    0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', 'Iron Sword', 'A plain iron sword.', 1);
+    0, 150, 40, 1, 1, 0, 0, 0, 0, 0, 0, 0, '', 'Iron Sword', 'A plain iron sword.', 1);
 INSERT INTO t_goodmodel VALUES (3002, 'Cloth Robe', 'A traveller''s robe.', '', '', 0, 2, 0, 3002, 3002,
-    0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, '', 'Cloth Robe', 'A traveller''s robe.', 0);
+    0, 90, 25, 1, 2, 0, 0, 0, 0, 0, 0, 0, '', 'Cloth Robe', 'A traveller''s robe.', 0);
+-- The goods the HUD's windows name and the mall's tabs sell (tools/standin/StandInMall.cpp), each with the
+-- big icon tools/art draws for it: the monthly card, the divination's slip, the supplies' four draughts,
+-- and three goods of each mall tab's own kind.
+INSERT INTO t_goodmodel VALUES
+    (1026, 'Monthly Card', 'Thirty days of daily yuanbao.', '', '', 0, 0, 0, 1026, 1026, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Monthly Card', 'Thirty days of daily yuanbao.', 0),
+    (1353, 'Fortune Slip', 'Draws one more lot at the divination.', '', '', 0, 0, 0, 1353, 1353, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Fortune Slip', 'Draws one more lot at the divination.', 0),
+    (2014, 'Healing Draught', 'Fills the HP supply.', '', '', 0, 1, 0, 2014, 2014, 0, 30, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Healing Draught', 'Fills the HP supply.', 0),
+    (2015, 'Mana Draught', 'Fills the MP supply.', '', '', 0, 1, 0, 2015, 2015, 0, 30, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Mana Draught', 'Fills the MP supply.', 0),
+    (900036, 'Great Healing Draught', 'Fills the HP supply thrice over.', '', '', 0, 1, 0, 900036, 900036, 0, 90, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Great Healing Draught', 'Fills the HP supply thrice over.', 0),
+    (900037, 'Great Mana Draught', 'Fills the MP supply thrice over.', '', '', 0, 1, 0, 900037, 900037, 0, 90, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Great Mana Draught', 'Fills the MP supply thrice over.', 0),
+    (4201, 'Saddle', 'A sturdy leather saddle.', '', '', 0, 0, 0, 4201, 4201, 0, 60, 15, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Saddle', 'A sturdy leather saddle.', 0),
+    (4202, 'Hay Bundle', 'A mount eats it gladly.', '', '', 0, 0, 0, 4202, 4202, 0, 5, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Hay Bundle', 'A mount eats it gladly.', 0),
+    (4203, 'Horse Whistle', 'Calls the mount from afar.', '', '', 0, 0, 0, 4203, 4203, 0, 40, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Horse Whistle', 'Calls the mount from afar.', 0),
+    (4301, 'Leather Boots', 'Light boots for long roads.', '', '', 0, 0, 0, 4301, 4301, 0, 70, 18, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Leather Boots', 'Light boots for long roads.', 0),
+    (4302, 'Oak Shield', 'A round shield of oak.', '', '', 0, 0, 0, 4302, 4302, 0, 80, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Oak Shield', 'A round shield of oak.', 0),
+    (4303, 'Iron Helm', 'A plain iron helm.', '', '', 0, 0, 0, 4303, 4303, 0, 75, 19, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Iron Helm', 'A plain iron helm.', 0),
+    (4501, 'Gift Token', 'Trades for a small gift.', '', '', 0, 0, 0, 4501, 4501, 0, 15, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Gift Token', 'Trades for a small gift.', 0),
+    (4502, 'Lucky Coin', 'A coin that brings luck.', '', '', 0, 0, 0, 4502, 4502, 0, 25, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Lucky Coin', 'A coin that brings luck.', 0),
+    (4503, 'Red Envelope', 'Holds a little lijin.', '', '', 0, 0, 0, 4503, 4503, 0, 35, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Red Envelope', 'Holds a little lijin.', 0),
+    (4701, 'Ruby', 'A red gem of attack.', '', '', 0, 0, 0, 4701, 4701, 0, 120, 30, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Ruby', 'A red gem of attack.', 0),
+    (4702, 'Sapphire', 'A blue gem of defence.', '', '', 0, 0, 0, 4702, 4702, 0, 120, 30, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Sapphire', 'A blue gem of defence.', 0),
+    (4703, 'Emerald', 'A green gem of health.', '', '', 0, 0, 0, 4703, 4703, 0, 120, 30, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Emerald', 'A green gem of health.', 0),
+    (4901, 'Inlay Chisel', 'Opens a socket in gear.', '', '', 0, 0, 0, 4901, 4901, 0, 50, 12, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Inlay Chisel', 'Opens a socket in gear.', 0),
+    (4902, 'Gem Dust', 'Binds a gem in its socket.', '', '', 0, 0, 0, 4902, 4902, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Gem Dust', 'Binds a gem in its socket.', 0),
+    (4903, 'Setting Frame', 'Holds a gem in place.', '', '', 0, 0, 0, 4903, 4903, 0, 30, 7, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Setting Frame', 'Holds a gem in place.', 0),
+    (5301, 'Feather Wings', 'Wings of white feathers.', '', '', 0, 0, 0, 5301, 5301, 0, 300, 75, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Feather Wings', 'Wings of white feathers.', 0),
+    (5302, 'Bat Wings', 'Wings of dark leather.', '', '', 0, 0, 0, 5302, 5302, 0, 280, 70, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Bat Wings', 'Wings of dark leather.', 0),
+    (5303, 'Wing Polish', 'Makes wings shine.', '', '', 0, 0, 0, 5303, 5303, 0, 20, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Wing Polish', 'Makes wings shine.', 0);
 -- The mail box's notices: deleting a mail whose attachments wait, and the question before a deletion.
 INSERT INTO t_language_flash (id, f_text) VALUES (100011, 'Take the attachments before deleting the mail.');
 INSERT INTO t_language_flash (id, f_text) VALUES (100012, 'Delete this mail?');
@@ -75,6 +104,8 @@ INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
 -- directly, with the plain-attack bone effect the client loads at start-up as their hit, so a hit hurts
 -- the monster's figure and the killing one plays its death.
 UPDATE t_skill SET f_effect_id2 = 10552 WHERE f_id IN (51011, 51021, 51031, 51041);
+-- The skill sheet's level-up button.
+INSERT INTO t_language_flash (id, f_text) VALUES (4898, 'Level up');
 -- The stand-in world's buffs (tools/standin/StandInBuff.cpp): the blessing every role enters with and
 -- the four restorative supplies, whose hurt value is the amount one drug adds.
 INSERT INTO t_skill_effect (f_id, f_hurt_value, f_icon_id, f_effect_id, f_name_i18n, f_desc_i18n) VALUES
@@ -85,13 +116,15 @@ INSERT INTO t_skill_effect (f_id, f_hurt_value, f_icon_id, f_effect_id, f_name_i
     (90005, 6000, 0, 0, 'Great MP supply', 'Restores MP when it runs low.');
 INSERT INTO t_language_flash (id, f_text) VALUES (38, 'Value ');
 
--- The NPC dialog: the warden keeps a shop of the potion and a warehouse, the gatherer gives
+-- The NPC dialog: the warden keeps a shop (the potion, the herb and the healing draught) and a warehouse, the gatherer gives
 -- and takes task 70001 (its dialogue lines below); the row names, the line of a quest not yet
 -- done and the ten-thousands unit of the reward amounts.
-UPDATE t_npc SET f_functions = '2,8', f_goods = '2001', f_portrait_id = 20001 WHERE f_id = 20001;
+UPDATE t_npc SET f_functions = '2,8', f_goods = '2001,1001,2014', f_portrait_id = 20001 WHERE f_id = 20001;
 UPDATE t_npc SET f_functions = '1', f_portrait_id = 20001 WHERE f_id = 20002;
--- The pedlar whose goods the bag's shop button sells anywhere (the carried shop); on no map.
-INSERT INTO t_npc (f_id, f_map_id, f_name, f_goods) VALUES (1061, 0, 'Pedlar', '2001,1001,3001');
+-- The pedlar whose goods the bag's shop button sells anywhere (the carried shop), the supplies' draughts
+-- among them; on no map.
+INSERT INTO t_npc (f_id, f_map_id, f_name, f_goods) VALUES (1061, 0, 'Pedlar',
+    '2001,1001,3001,2014,2015,900036,900037');
 INSERT INTO t_task_dialog VALUES (1, 70001, 1, 20002, 1, 'Slimes have come down from the hills.'),
     (2, 70001, 1, 20002, 2, 'Will you drive three of them off for me?'),
     (3, 70001, 2, 20002, 1, 'Thank you, the herbs are safe again.');

@@ -112,3 +112,13 @@ INSERT INTO t_language_flash (id, keyid, f_text) VALUES
     (100328, 'LANGUAGE_FACTION_ENCOURAGE_SMALL', 'Small cheer'),
     (100327, 'LANGUAGE_FACTION_ENCOURAGE_BIG', 'Big cheer'),
     (100326, 'LANGUAGE_FACTION_ENCOURAGE_GRAND', 'Grand cheer');
+
+-- The settings' question before the game goes back to the login screen.
+INSERT INTO t_language_flash (id, keyid, f_text) VALUES
+    (100026, 'LANGUAGE_BACK_TO_LOGIN', 'Leave the game and go back to the login screen?');
+-- The chat's line heads: each channel's word, the words of the server's own lines on the common channel,
+-- and the words around the sender's and the addressee's names.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (100159, '[World] '), (2014, '[Team] '), (2011, '[Guild] '), (5766, '[Horn] '), (2013, '[Whisper] '),
+    (100162, '[Notice] '), (100161, '[System] '),
+    (3325, ': '), (4863, 'You'), (3213, ': '), (4864, ' to you'), (4865, 'To ');

@@ -3,8 +3,8 @@
 // memory when the manager starts and answered from there; the rest are
 // queried on demand through the access object, one query at a time.
 //
-// SQL failures are not caught here: they throw SqliteError to the caller's
-// catch-all handler.
+// A query the database cannot answer (a damaged working copy above all)
+// answers as a missing row: the access object says why and throws nothing.
 #include <map>
 #include <memory>
 #include <string>

@@ -37,15 +37,19 @@ bool isIdentifier(const std::string& name) {
     return true;
 }
 
-std::string identifier(const char* name) {
+// The name when it is an identifier; otherwise the refusal goes to `refused`
+// (the first one is kept) and the name is left out of the text.
+std::string identifier(const char* name, std::string& refused) {
     const std::string text = name ? name : "";
-    if (!isIdentifier(text))
-        throw SqliteError(SQLITE_MISUSE, "not a table or column name: \"" + text + "\"");
-    return text;
+    if (isIdentifier(text))
+        return text;
+    if (refused.empty())
+        refused = "not a table or column name: \"" + text + "\"";
+    return std::string();
 }
 
 // "*" or names separated by commas, blanks around them allowed.
-std::string columnList(const char* columns) {
+std::string columnList(const char* columns, std::string& refused) {
     const std::string text = columns ? columns : "";
     std::string out;
     std::size_t start = 0;
@@ -55,8 +59,11 @@ std::string columnList(const char* columns) {
         const std::size_t first = item.find_first_not_of(' ');
         const std::size_t last = item.find_last_not_of(' ');
         item = first == std::string::npos ? std::string() : item.substr(first, last - first + 1);
-        if (item != "*" && !isIdentifier(item))
-            throw SqliteError(SQLITE_MISUSE, "not a column list: \"" + text + "\"");
+        if (item != "*" && !isIdentifier(item)) {
+            if (refused.empty())
+                refused = "not a column list: \"" + text + "\"";
+            return std::string();
+        }
         out += (out.empty() ? "" : ",") + item;
         if (comma == std::string::npos)
             return out;
@@ -83,7 +90,8 @@ int firstPartNumber(const std::vector<std::string>& parts) {
     return parts.empty() ? 0 : leadingInt(parts[0]);
 }
 
-void bindAll(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<SqlValue> values) {
+// SQLITE_OK, or the failed binding's code with its message in `what`.
+int bindAll(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<SqlValue> values, std::string& what) {
     int index = 1;
     for (const SqlValue& value : values) {
         int rc = SQLITE_OK;
@@ -96,10 +104,33 @@ void bindAll(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<SqlValue> va
                                    SQLITE_TRANSIENT);
         else
             rc = sqlite3_bind_null(stmt, index);
-        if (rc != SQLITE_OK)
-            throw SqliteError(rc, std::string("cannot bind value ") + std::to_string(index) + ": " +
-                                      sqlite3_errmsg(db));
+        if (rc != SQLITE_OK) {
+            what = "cannot bind value " + std::to_string(index) + ": " + sqlite3_errmsg(db);
+            return rc;
+        }
         ++index;
+    }
+    return SQLITE_OK;
+}
+
+// Failures that come from the file or the disk under it, not from the query:
+// the same query on a whole copy answers.
+bool isFileFailure(int code) {
+    switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -176,6 +207,8 @@ bool Sqlite3Helper::openWorkingCopy(const std::string& fullPath) {
         return false;
     }
     m_pDataBase = db;
+    m_strPath = fullPath;
+    m_bFileFailureSaid = false;
     return true;
 }
 
@@ -221,128 +254,176 @@ bool Sqlite3Helper::isFileExist(const char* relativePath) {
 }
 
 int Sqlite3Helper::selectTable(const char* columns, const char* table) {
-    prepare("Select " + columnList(columns) + " From " + identifier(table), {});
+    std::string refused;
+    const std::string sql = "Select " + columnList(columns, refused) + " From " + identifier(table, refused);
+    query(__func__, sql, refused, {});
     return 1;
 }
 
 int Sqlite3Helper::selectTable(const char* table) {
-    prepare("Select * From " + identifier(table), {});
+    std::string refused;
+    query(__func__, "Select * From " + identifier(table, refused), refused, {});
     return 1;
 }
 
 int Sqlite3Helper::tableRowCount(const char* table) {
-    prepare("Select COUNT(*) From " + identifier(table), {});
+    std::string refused;
+    query(__func__, "Select COUNT(*) From " + identifier(table, refused), refused, {});
     return 1;
 }
 
 int Sqlite3Helper::selectData(const char* table, int id) {
-    prepare("Select * From " + identifier(table) + " where f_id == ?", {static_cast<long long>(id)});
+    std::string refused;
+    query(__func__, "Select * From " + identifier(table, refused) + " where f_id == ?", refused,
+          {static_cast<long long>(id)});
     return 1;
 }
 
 int Sqlite3Helper::selectData(const char* table, const char* column, int value) {
-    prepare("Select * From " + identifier(table) + " where " + identifier(column) + " == ?",
-            {static_cast<long long>(value)});
+    std::string refused;
+    const std::string sql =
+        "Select * From " + identifier(table, refused) + " where " + identifier(column, refused) + " == ?";
+    query(__func__, sql, refused, {static_cast<long long>(value)});
     return 1;
 }
 
 int Sqlite3Helper::selectData(const char* table, const char* column, const char* value) {
-    prepare("Select * From " + identifier(table) + " where " + identifier(column) + " == ?",
-            {std::string(value ? value : "")});
+    std::string refused;
+    const std::string sql =
+        "Select * From " + identifier(table, refused) + " where " + identifier(column, refused) + " == ?";
+    query(__func__, sql, refused, {std::string(value ? value : "")});
     return 1;
 }
 
 int Sqlite3Helper::selectData(const char* table, const char* column1, int value1, const char* column2,
                               int value2) {
-    prepare("Select * From " + identifier(table) + " where " + identifier(column1) + " == ? and " +
-                identifier(column2) + " == ?",
-            {static_cast<long long>(value1), static_cast<long long>(value2)});
+    std::string refused;
+    const std::string sql = "Select * From " + identifier(table, refused) + " where " +
+                            identifier(column1, refused) + " == ? and " + identifier(column2, refused) +
+                            " == ?";
+    query(__func__, sql, refused, {static_cast<long long>(value1), static_cast<long long>(value2)});
     return 1;
 }
 
 int Sqlite3Helper::selectData(const char* table, const char* column1, int value1, const char* column2,
                               int value2, const char* column3, int value3) {
-    prepare("Select * From " + identifier(table) + " where " + identifier(column1) + " == ? and " +
-                identifier(column2) + " == ? and " + identifier(column3) + " == ?",
-            {static_cast<long long>(value1), static_cast<long long>(value2), static_cast<long long>(value3)});
+    std::string refused;
+    const std::string sql = "Select * From " + identifier(table, refused) + " where " +
+                            identifier(column1, refused) + " == ? and " + identifier(column2, refused) +
+                            " == ? and " + identifier(column3, refused) + " == ?";
+    query(__func__, sql, refused,
+          {static_cast<long long>(value1), static_cast<long long>(value2), static_cast<long long>(value3)});
     return 1;
 }
 
 int Sqlite3Helper::selectDataLike(const char* table, const char* column, const char* text) {
-    prepare("Select * From " + identifier(table) + " where " + identifier(column) + " like ? escape '\\'",
-            {likeContaining(text)});
+    std::string refused;
+    const std::string sql = "Select * From " + identifier(table, refused) + " where " +
+                            identifier(column, refused) + " like ? escape '\\'";
+    query(__func__, sql, refused, {likeContaining(text)});
     return 1;
 }
 
 int Sqlite3Helper::execute(const char* sql, std::initializer_list<SqlValue> values) {
-    prepare(sql ? sql : "", values);
+    prepare(__func__, sql ? sql : "", values);
     return 1;
 }
 
 int Sqlite3Helper::setQuery(const char* sql, std::initializer_list<SqlValue> values) {
-    prepare(sql ? sql : "", values);
+    prepare(__func__, sql ? sql : "", values);
     return 1;
 }
 
 int Sqlite3Helper::sqliteExec(const char* sql, std::initializer_list<SqlValue> values) {
-    if (!m_pDataBase)
-        fail(SQLITE_MISUSE, "no database open");
-    LocalStatement statement;
-    int rc = sqlite3_prepare_v2(m_pDataBase, sql ? sql : "", -1, &statement.stmt, nullptr);
-    if (rc != SQLITE_OK)
-        fail(rc, "cannot compile a statement");
-    bindAll(m_pDataBase, statement.stmt, values);
-    while ((rc = sqlite3_step(statement.stmt)) == SQLITE_ROW) {
-    }
-    if (rc != SQLITE_DONE)
-        fail(rc, "a statement failed");
-    return sqlite3_changes(m_pDataBase);
+    return run(__func__, sql ? sql : "", values);
 }
 
 int Sqlite3Helper::insertData(const char* table, const char* text1, const char* text2) {
-    return sqliteExec(("insert into " + identifier(table) + " values (?,?)").c_str(),
-                      {std::string(text1 ? text1 : ""), std::string(text2 ? text2 : "")});
+    std::string refused;
+    const std::string sql = "insert into " + identifier(table, refused) + " values (?,?)";
+    if (!refused.empty()) {
+        say(__func__, SQLITE_MISUSE, refused);
+        return 0;
+    }
+    return run(__func__, sql, {std::string(text1 ? text1 : ""), std::string(text2 ? text2 : "")});
 }
 
 int Sqlite3Helper::insertBLOBData(const char* table, const char* key, const void* bytes, int byteCount) {
-    if (!m_pDataBase)
-        fail(SQLITE_MISUSE, "no database open");
-    const std::string sql = "insert into " + identifier(table) + " values (?,?)";
+    std::string refused;
+    const std::string sql = "insert into " + identifier(table, refused) + " values (?,?)";
+    if (!refused.empty()) {
+        say(__func__, SQLITE_MISUSE, refused);
+        return 0;
+    }
+    return run(__func__, sql, {std::string(key ? key : "")}, bytes, byteCount < 0 ? 0 : byteCount) > 0 ? 1
+                                                                                                       : 0;
+}
+
+int Sqlite3Helper::run(const char* function, const std::string& sql, std::initializer_list<SqlValue> values,
+                       const void* bytes, int byteCount) {
+    if (!m_pDataBase) {
+        say(function, SQLITE_MISUSE, "no database open");
+        return 0;
+    }
     LocalStatement statement;
     int rc = sqlite3_prepare_v2(m_pDataBase, sql.c_str(), -1, &statement.stmt, nullptr);
+    std::string what;
     if (rc != SQLITE_OK)
-        fail(rc, "cannot compile a statement");
-    bindAll(m_pDataBase, statement.stmt, {std::string(key ? key : "")});
-    rc = sqlite3_bind_blob(statement.stmt, 2, bytes, byteCount < 0 ? 0 : byteCount, SQLITE_TRANSIENT);
-    if (rc != SQLITE_OK)
-        fail(rc, "cannot bind the bytes");
-    rc = sqlite3_step(statement.stmt);
-    if (rc != SQLITE_DONE)
-        fail(rc, "the insert failed");
-    return 1;
+        what = "cannot compile \"" + sql + "\": " + sqlite3_errmsg(m_pDataBase);
+    else
+        rc = bindAll(m_pDataBase, statement.stmt, values, what);
+    if (rc == SQLITE_OK && bytes) {
+        rc = sqlite3_bind_blob(statement.stmt, static_cast<int>(values.size()) + 1, bytes, byteCount,
+                               SQLITE_TRANSIENT);
+        if (rc != SQLITE_OK)
+            what = std::string("cannot bind the bytes: ") + sqlite3_errmsg(m_pDataBase);
+    }
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(statement.stmt)) == SQLITE_ROW) {
+        }
+        if (rc == SQLITE_DONE)
+            return sqlite3_changes(m_pDataBase);
+        what = std::string("a statement failed: ") + sqlite3_errmsg(m_pDataBase);
+    }
+    // A statement leaves the current query as it stands.
+    say(function, rc, what);
+    return 0;
 }
 
-void Sqlite3Helper::prepare(const std::string& sql, std::initializer_list<SqlValue> values) {
+void Sqlite3Helper::query(const char* function, const std::string& sql, const std::string& refused,
+                          std::initializer_list<SqlValue> values) {
+    if (!refused.empty()) {
+        resetStmt();
+        failed(function, SQLITE_MISUSE, refused);
+        return;
+    }
+    prepare(function, sql, values);
+}
+
+void Sqlite3Helper::prepare(const char* function, const std::string& sql,
+                            std::initializer_list<SqlValue> values) {
     resetStmt();
-    if (!m_pDataBase)
-        fail(SQLITE_MISUSE, "no database open");
+    if (!m_pDataBase) {
+        failed(function, SQLITE_MISUSE, "no database open");
+        return;
+    }
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(m_pDataBase, sql.c_str(), -1, &stmt, nullptr);
+    std::string what;
+    if (rc != SQLITE_OK)
+        what = "cannot compile \"" + sql + "\": " + sqlite3_errmsg(m_pDataBase);
+    else
+        rc = bindAll(m_pDataBase, stmt, values, what);
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
-        fail(rc, "cannot compile \"" + sql + "\"");
-    }
-    try {
-        bindAll(m_pDataBase, stmt, values);
-    } catch (...) {
-        sqlite3_finalize(stmt);
-        throw;
+        failed(function, rc, what);
+        return;
     }
     m_pStmt = stmt;
-    step();
+    step(function);
 }
 
-void Sqlite3Helper::step() {
+void Sqlite3Helper::step(const char* function) {
     const int rc = sqlite3_step(m_pStmt);
     if (rc == SQLITE_ROW) {
         m_bHasRow = true;
@@ -351,46 +432,67 @@ void Sqlite3Helper::step() {
     m_bHasRow = false;
     if (rc == SQLITE_DONE)
         return;
-    // A failed query leaves no current query behind.
-    const std::string message = sqlite3_errmsg(m_pDataBase);
-    resetStmt();
-    throw SqliteError(rc, "a query failed: " + message);
+    failed(function, rc, std::string("a query failed: ") + sqlite3_errmsg(m_pDataBase));
 }
 
 int Sqlite3Helper::nextRowData() {
     // Stepping past the end would start the query over.
     if (!hasRowData())
         return 1;
-    step();
+    step(__func__);
     return m_bHasRow ? 0 : 1;
 }
 
 void Sqlite3Helper::resetStmt() {
     m_nColumn = 0;
     m_bHasRow = false;
+    m_bFailed = false;
     if (m_pStmt) {
         sqlite3_finalize(m_pStmt);
         m_pStmt = nullptr;
     }
 }
 
-void Sqlite3Helper::fail(int code, const std::string& what) const {
-    std::string message = what;
-    if (m_pDataBase && code != SQLITE_MISUSE)
-        message += std::string(": ") + sqlite3_errmsg(m_pDataBase);
-    throw SqliteError(code, message);
+void Sqlite3Helper::failed(const char* function, int code, const std::string& what) {
+    resetStmt();
+    m_bFailed = true;
+    say(function, code, what);
 }
 
-void Sqlite3Helper::checkColumn(int column) const {
-    if (!m_pStmt)
-        throw SqliteError(SQLITE_MISUSE, "no current query to read column " + std::to_string(column) + " of");
-    if (column < 0 || column >= sqlite3_column_count(m_pStmt))
-        throw SqliteError(SQLITE_RANGE, "column " + std::to_string(column) + " lies outside the result");
+void Sqlite3Helper::say(const char* function, int code, const std::string& what) {
+    if (!isFileFailure(code)) {
+        MyAssert(kSource, __LINE__, function, "rc", "%s", what.c_str());
+        return;
+    }
+    // A damaged file fails query after query; the first one says it.
+    if (m_bFileFailureSaid) {
+        engine::log("game data %s: %s", m_strPath.c_str(), what.c_str());
+        return;
+    }
+    m_bFileFailureSaid = true;
+    engine::errorLog(
+        "the game data %s is damaged or cannot be read (%s); what it cannot give reads as missing "
+        "until a whole copy is put back",
+        m_strPath.c_str(), sqlite3_errstr(code));
+}
+
+bool Sqlite3Helper::checkColumn(int column) {
+    if (!m_pStmt) {
+        if (!m_bFailed)
+            MyAssert(kSource, __LINE__, "getDataFromColumn", "m_pStmt",
+                     "no current query to read column %d of", column);
+        return false;
+    }
+    if (column < 0 || column >= sqlite3_column_count(m_pStmt)) {
+        MyAssert(kSource, __LINE__, "getDataFromColumn", "column", "column %d lies outside the result",
+                 column);
+        return false;
+    }
+    return true;
 }
 
 bool Sqlite3Helper::isNullAt(int column) {
-    checkColumn(column);
-    return !m_bHasRow || sqlite3_column_type(m_pStmt, column) == SQLITE_NULL;
+    return !checkColumn(column) || !m_bHasRow || sqlite3_column_type(m_pStmt, column) == SQLITE_NULL;
 }
 
 int Sqlite3Helper::getIntDataFromColumn(int column) {

@@ -7,11 +7,15 @@
 // of the code, never of the data; they are checked to be plain identifiers
 // before they go into a query text.
 //
-// Every SQLite failure throws SqliteError; nothing here catches it, so it
-// reaches the caller's catch-all handler.
+// Nothing here throws: the working copy can be cut short or overwritten while
+// the game runs, and a query is asked from inside a frame. A query that fails
+// stands at its end like one that matches no row, so its caller reads zeros
+// and empty texts. A failure of the file itself (damaged, unreadable, full) is
+// said once, in one line naming the file; a failure of the code's own query
+// (a name that is no identifier, a table or column the file lacks, a column
+// outside the result) is reported each time.
 #include <cstdint>
 #include <initializer_list>
-#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -19,16 +23,6 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-
-class SqliteError : public std::runtime_error {
-public:
-    SqliteError(int code, const std::string& message) : std::runtime_error(message), m_nCode(code) {}
-    // SQLite's result code.
-    int code() const { return m_nCode; }
-
-private:
-    int m_nCode;
-};
 
 // One bound value of a query.
 using SqlValue = std::variant<std::nullptr_t, long long, double, std::string>;
@@ -61,7 +55,7 @@ public:
     bool isFileExist(const char* relativePath);
 
     // Queries. Each finalizes the previous one, stands on the first row of
-    // its result (or at its end) and returns 1.
+    // its result (or at its end, also when it failed) and returns 1.
     int selectTable(const char* columns, const char* table);
     int selectTable(const char* table);
     // The count is column 0 of the single row.
@@ -79,19 +73,22 @@ public:
     int execute(const char* sql, std::initializer_list<SqlValue> values = {});
     int setQuery(const char* sql, std::initializer_list<SqlValue> values = {});
 
-    // A statement that returns no rows; the number of rows it changed.
+    // A statement that returns no rows; the number of rows it changed (0
+    // when it failed).
     int sqliteExec(const char* sql, std::initializer_list<SqlValue> values = {});
     int insertData(const char* table, const char* text1, const char* text2);
     int insertBLOBData(const char* table, const char* key, const void* bytes, int byteCount);
 
-    // Steps on: 0 when it stands on a row, 1 at the end of the result.
+    // Steps on: 0 when it stands on a row, 1 at the end of the result (a step
+    // that fails ends it).
     int nextRowData();
     // Whether the current query stands on a row.
     bool hasRowData() const { return m_pStmt != nullptr && m_bHasRow; }
 
-    // Columns of the current row; a null column, or a query without rows,
-    // gives 0, 0.0 or the empty text. An index outside the result, or a read
-    // with no current query, throws.
+    // Columns of the current row; a null column, a query without rows or a
+    // failed query gives 0, 0.0 or the empty text. An index outside the
+    // result, or a read with no query run since the last reset, is reported
+    // and gives the same.
     int getIntDataFromColumn(int column);
     int64_t getInt64DataFromColumn(int column);
     double getDoubleDataFromColumn(int column);
@@ -108,12 +105,25 @@ public:
 private:
     Sqlite3Helper() = default;
 
-    void prepare(const std::string& sql, std::initializer_list<SqlValue> values);
-    void step();
-    // Throws unless a query is current and the index lies in its result.
-    void checkColumn(int column) const;
+    // Runs a composed query; `refused` names a table or column name of it
+    // that is no identifier, and then nothing runs.
+    void query(const char* function, const std::string& sql, const std::string& refused,
+               std::initializer_list<SqlValue> values);
+    void prepare(const char* function, const std::string& sql, std::initializer_list<SqlValue> values);
+    // Runs a statement that returns no rows: its changes, or 0 after the
+    // failure's report. The bytes, when there are, bind to the last parameter.
+    int run(const char* function, const std::string& sql, std::initializer_list<SqlValue> values,
+            const void* bytes = nullptr, int byteCount = 0);
+    void step(const char* function);
+    // Whether the index can be read now: a query is current and the index
+    // lies in its result, or the query failed. Reported otherwise.
+    bool checkColumn(int column);
     bool isNullAt(int column);
-    [[noreturn]] void fail(int code, const std::string& what) const;
+    // Ends the current query as a failed one, and says why.
+    void failed(const char* function, int code, const std::string& what);
+    // Says why a query or statement failed: the file's failure once as its
+    // one line, the code's each time as a report.
+    void say(const char* function, int code, const std::string& what);
     // Opens the working copy at the full path; false after a report.
     bool openWorkingCopy(const std::string& fullPath);
 
@@ -121,4 +131,9 @@ private:
     sqlite3* m_pDataBase = nullptr;
     sqlite3_stmt* m_pStmt = nullptr;
     bool m_bHasRow = false;
+    // The current query failed: it has no statement and reads as no row.
+    bool m_bFailed = false;
+    // The working copy's path, and whether its failure has been said.
+    std::string m_strPath;
+    bool m_bFileFailureSaid = false;
 };

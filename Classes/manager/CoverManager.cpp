@@ -122,27 +122,42 @@ int CoverManager::setCoverVisible(engine::Layer* layer, bool show) {
          (layer != s_pLastCoveredLayer && show))) {
         // The cover may be held only by its parent.
         const engine::RefPtr<engine::Node> held(cover);
+        // Where the cover lies on screen, kept as it moves to another parent:
+        // the whole frame, or out of sight where the guide moved it. A window
+        // may lie inside another window, or reach past its parent's edge.
+        const engine::Point onScreen = cover->getParent()
+                                           ? cover->getParent()->convertToWorldSpace(cover->getPosition())
+                                           : cover->getPosition();
         cover->removeFromParentAndCleanup(true);
+        // A window stacked and shown in one go has no parent until its
+        // stacking runs: the cover goes beneath it in the parent it is
+        // stacked into, and the window is stacked once more after the cover.
+        engine::Node* waitingIn = nullptr;
         if (show) {
-            const engine::Point noted = cover->getPosition();
-            if (engine::Node* parent = layer->getParent()) {
+            engine::Node* parent = layer->getParent();
+            if (!parent)
+                parent = waitingIn = UIManager::getInstance()->getPendingParent(layer);
+            if (parent) {
                 parent->addChild(cover);
-                if (insideLogicalScreen(layer->getPosition()))
-                    cover->setPosition(noted - parent->getPosition());
+                cover->setPosition(parent->convertToNodeSpace(onScreen));
                 s_pLastCoveredLayer = layer;
             }
         } else {
-            if (engine::Node* main = logic->getUIMain())
+            if (engine::Node* main = logic->getUIMain()) {
                 main->addChild(cover);
-            else
+                cover->setPosition(insideLogicalScreen(layer->getPosition())
+                                       ? engine::Point(0, 0)
+                                       : main->convertToNodeSpace(onScreen));
+            } else {
                 engine::checkLine("Classes/manager/CoverManager", "setCoverVisible", __LINE__);
-            if (insideLogicalScreen(layer->getPosition()))
-                cover->setPosition(engine::Point(0, 0));
+            }
             s_pLastCoveredLayer = nullptr;
         }
         // Shown, the cover is stacked before the caller stacks the window, so
         // it lies directly beneath it.
         setIsClickAndVisible(cover, show, true);
+        if (waitingIn)
+            UIManager::getInstance()->addUI(waitingIn, layer);
     }
     coverUIHandle(layer, show);
     return 0;

@@ -259,6 +259,13 @@ bool UIManager::setNodeTouchPriority(engine::Node* node) {
     return false;
 }
 
+engine::Node* UIManager::getPendingParent(const engine::Node* node) const {
+    for (auto it = m_pending.rbegin(); it != m_pending.rend(); ++it)
+        if (it->node == node && !it->cancelled)
+            return it->parent.get();
+    return nullptr;
+}
+
 bool UIManager::isStackedAfter(const engine::Node* node, const engine::Node* below) const {
     if (!node)
         return false;

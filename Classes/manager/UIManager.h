@@ -67,6 +67,10 @@ public:
     // nothing of it behind there. The pin goes with any of them.
     void removeUIWithin(engine::Node* node);
 
+    // The parent that the newest stacking of `node` still to run will put it
+    // in, or null: a window stacked and shown in one go has no parent until then.
+    engine::Node* getPendingParent(const engine::Node* node) const;
+
     // The stacked windows, oldest first.
     engine::Array* getUIArray() const { return m_pUIArray.get(); }
     // Whether `node` is, or lies inside, a window stacked after `below`; with

@@ -8,16 +8,20 @@ namespace windowtouch {
 
 namespace {
 
-// The nearest of the node and its ancestors that is a window on the UI stack, or null.
+// The window a node takes its touches in: the outermost of the node and its
+// ancestors that is on the UI stack, or null. A part of a window stacked on
+// its own (a list's content, its rows, a page) is still that window, so a
+// row, its list and the list's window share the row's touch.
 const engine::Node* stackedWindowOf(const engine::Node* node) {
     UIManager* stack = UIManager::getInstance();
     engine::Array* windows = stack ? stack->getUIArray() : nullptr;
     if (!windows)
         return nullptr;
+    const engine::Node* window = nullptr;
     for (const engine::Node* up = node; up; up = up->getParent())
         if (windows->containsObject(up))
-            return up;
-    return nullptr;
+            window = up;
+    return window;
 }
 
 } // namespace

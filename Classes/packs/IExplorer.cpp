@@ -60,6 +60,7 @@ bool IExplorer::open(const std::string& packPath, bool readOnly) {
     if (!m_pack)
         return false;
     build();
+    m_damaged = false;
     // Unchanged by a reopen: the registry reads it without the lock.
     if (m_zpkFileName != packPath)
         m_zpkFileName = packPath;
@@ -123,6 +124,8 @@ unsigned char* IExplorer::getFileData(const std::string& name, unsigned long* si
     zp::IReadFile* file = m_pack->openFile(name.c_str());
     if (!file) {
         engine::log("get zpk file fail,for m_pack open file fail. pathname = %s", name.c_str());
+        if (m_pack->hasFile(name.c_str()))
+            markDamaged(name);
         return nullptr;
     }
     const zp::u32 length = file->size();
@@ -133,12 +136,26 @@ unsigned char* IExplorer::getFileData(const std::string& name, unsigned long* si
     // A damaged file is not handed out as a shorter one.
     if (!data || read != length) {
         engine::log("get zpk file fail,for read fail. pathname = %s", name.c_str());
+        // Not when only the buffer could not be had.
+        if (data)
+            markDamaged(name);
         delete[] data;
         return nullptr;
     }
     if (size)
         *size = read;
     return data;
+}
+
+void IExplorer::markDamaged(const std::string& name) {
+    // Cut short or overwritten under the running game: every file of the
+    // damaged part fails the same way, so the pack is named once.
+    if (m_damaged)
+        return;
+    m_damaged = true;
+    engine::errorLog("the pack %s is damaged (%s and what else lies in its damaged part cannot be read); its "
+                     "files are missing until a whole copy is put back",
+                     m_zpkFileName.c_str(), name.c_str());
 }
 
 bool IExplorer::addFileData(std::string& name, const unsigned char* data, unsigned long size) {

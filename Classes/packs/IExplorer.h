@@ -42,8 +42,14 @@ public:
     bool hasFile(const std::string& name);
 
     // The file's bytes in a buffer from new[]; null when no open pack holds it
-    // or it cannot be read whole.
+    // or it cannot be read whole. A file the pack lists but cannot give marks
+    // the pack damaged, which one line says, naming the pack.
     unsigned char* getFileData(const std::string& name, unsigned long* size);
+    // Whether a file it lists could not be read since the pack was opened.
+    bool isDamaged() const {
+        std::lock_guard<std::recursive_mutex> guard(*m_lock);
+        return m_damaged;
+    }
     // `name` is rewritten to backslashes in place.
     bool addFileData(std::string& name, const unsigned char* data, unsigned long size);
     bool addFileData(std::string& name, FILE* stream, unsigned long size);
@@ -84,6 +90,7 @@ private:
     bool add(std::string& name, const unsigned char* data, FILE* stream, unsigned long size);
     bool removeNode(ZpNode* node);
     void detach(ZpNode* node);
+    void markDamaged(const std::string& name);
 
     std::shared_ptr<std::recursive_mutex> m_lock;
     std::string m_zpkFileName;
@@ -94,4 +101,5 @@ private:
     Callback m_callback = nullptr;
     void* m_callbackParam = nullptr;
     bool m_readOnly = false;
+    bool m_damaged = false;
 };

@@ -80,6 +80,15 @@ unsigned char* ZpExplorer::getFileData(const std::string& name, unsigned long* s
     return nullptr;
 }
 
+bool ZpExplorer::isDamaged(const std::string& name) {
+    for (const auto& explorer : snapshot()) {
+        std::lock_guard<std::recursive_mutex> guard(explorer->mutex());
+        if (explorer->hasFile(name))
+            return explorer->isDamaged();
+    }
+    return false;
+}
+
 std::shared_ptr<IExplorer> ZpExplorer::openPack(const std::string& packPath) {
     // Pack paths never change once registered; only the matching pack is locked.
     for (const auto& explorer : snapshot())

@@ -26,6 +26,7 @@ public:
 
     bool hasFile(const std::string& name) override;
     unsigned char* getFileData(const std::string& name, unsigned long* size) override;
+    bool isDamaged(const std::string& name) override;
 
     bool hasFile(const std::string& packPath, const std::string& name) override;
     bool flush(const std::string& packPath) override;

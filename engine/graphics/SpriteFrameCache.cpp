@@ -11,6 +11,7 @@
 #include "engine/graphics/SpriteFrame.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 
@@ -165,7 +166,7 @@ void SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
 
     Dictionary* sheet = PropertyList::dictionaryFromFile(key);
     if (!sheet->objectForKeyAs<Dictionary>("frames")) {
-        errorLog("SpriteFrameCache: sheet \"%s\" has no frames", plist.c_str());
+        sayFileFault(key, LogLevel::Error, "SpriteFrameCache: sheet \"" + plist + "\" has no frames");
         return;
     }
     if (!texture) {
@@ -177,8 +178,9 @@ void SpriteFrameCache::loadSheet(const std::string& plist, const std::string& te
         }
         texture = TextureCache::getInstance()->addImage(texturePath);
         if (!texture) {
-            errorLog("SpriteFrameCache: cannot load texture \"%s\" of sheet \"%s\"", texturePath.c_str(),
-                     plist.c_str());
+            sayFileFault(texturePath, LogLevel::Error,
+                         "SpriteFrameCache: cannot load texture \"" + texturePath + "\" of sheet \"" + plist +
+                             "\"");
             return;
         }
     }

@@ -7,6 +7,7 @@
 #include "engine/base/PostQueue.h"
 #include "engine/graphics/GraphicsReset.h"
 #include "engine/graphics/Image.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -38,6 +39,10 @@ bool loadImage(const std::string& key, Image* image, std::string* error) {
     bool ok = decodeImage(data, size, image, error);
     delete[] data;
     return ok;
+}
+
+void sayNotLoaded(const std::string& key, const std::string& shown, const std::string& error) {
+    sayFileFault(key, LogLevel::Error, "TextureCache: cannot load picture \"" + shown + "\": " + error);
 }
 
 } // namespace
@@ -89,7 +94,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     Image image;
     std::string error;
     if (!loadImage(key, &image, &error)) {
-        errorLog("TextureCache: cannot load picture \"%s\": %s", path.c_str(), error.c_str());
+        sayNotLoaded(key, path, error);
         return nullptr;
     }
     RefPtr<Texture2D> texture = RefPtr<Texture2D>::adopt(new Texture2D());
@@ -227,8 +232,7 @@ void TextureCache::deliverReady() {
             }
         }
         if (!texture)
-            errorLog("TextureCache: cannot load picture \"%s\": %s", request->key.c_str(),
-                     request->error.empty() ? "no texture" : request->error.c_str());
+            sayNotLoaded(request->key, request->key, request->error.empty() ? "no texture" : request->error);
         request->image = Image();
         if (request->callback)
             request->callback(texture);

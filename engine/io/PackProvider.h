@@ -20,6 +20,10 @@ public:
     // from new[] that the caller frees with delete[]; null (size untouched) when no
     // pack holds it.
     virtual unsigned char* getFileData(const std::string& name, unsigned long* size) = 0;
+    // Whether the first registered pack that holds the file is known to be
+    // damaged (a file it lists could not be read); such a pack has been named
+    // once already, so a reader of its files need not say each one.
+    virtual bool isDamaged(const std::string& /*name*/) { return false; }
 
     virtual bool isOpen(const std::string& packPath) = 0;
     virtual bool open(const std::string& packPath, bool readOnly) = 0;

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Value.h"
 #include "engine/io/DiskFile.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -151,8 +152,11 @@ template <class T> T* readFile(const std::string& name, bool usePacks) {
     unsigned long size = 0;
     unsigned char* data =
         usePacks ? files.getFileData(name, "rb", &size) : files.getFileDataFromDisk(name, "rb", &size);
-    T* result = readAs<T>(reinterpret_cast<const char*>(data), size, name);
+    std::string refusal;
+    T* result = readAs<T>(reinterpret_cast<const char*>(data), size, name, &refusal);
     delete[] data;
+    if (!refusal.empty())
+        sayFileFault(name, LogLevel::Error, "property list " + name + " refused: " + refusal);
     return result;
 }
 

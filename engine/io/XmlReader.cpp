@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include "engine/base/Log.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -51,7 +52,7 @@ bool XmlDocument::loadFile(const std::string& name) {
     if (!data) {
         m_doc->Clear();
         m_error = "file missing";
-        errorLog("XML %s not read: %s", name.c_str(), m_error.c_str());
+        sayFileFault(name, LogLevel::Error, "XML " + name + " not read: " + m_error);
         return false;
     }
     bool ok = parse(reinterpret_cast<const char*>(data), size, name);

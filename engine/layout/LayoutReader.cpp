@@ -11,6 +11,7 @@
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutParser.h"
@@ -403,7 +404,8 @@ Texture2D* LayoutReader::textureFor(const std::string& path) {
         return nullptr;
     Texture2D* texture = TextureCache::getInstance()->addImage(resourcePath(path));
     if (!texture)
-        logAt(LogLevel::Warning, "layout: picture '%s' not loaded", resourcePath(path).c_str());
+        sayFileFault(resourcePath(path), LogLevel::Warning,
+                     "layout: picture '" + resourcePath(path) + "' not loaded");
     return texture;
 }
 

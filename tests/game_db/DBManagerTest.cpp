@@ -207,21 +207,18 @@ TEST_F(DBManagerTest, AfterTheReleaseEveryCachedLookUpMisses) {
     EXPECT_EQ(reports().size(), 3u);
 }
 
-TEST_F(DBManagerTest, NoManagerWithoutADatabaseOrWhenLoadingFails) {
+TEST_F(DBManagerTest, NoManagerWithoutADatabaseAndATableMissingIsReported) {
     // No packaged file and no working copy.
     EXPECT_EQ(DBManager::getInstance(), nullptr);
     EXPECT_TRUE(reported("Classes/db/Sqlite3Helper", "openDataBase", "m_Sqlite3_db",
                          "cannot open " + workingDb() + ": unable to open database file"));
 
-    // A table missing from the file: the error reaches the caller, and no
-    // manager is kept.
-    packageDb("DROP TABLE t_npc;");
+    // A table missing from the file is reported, and the others load.
+    packageDb("DROP TABLE t_npc; INSERT INTO t_map_client VALUES (13, 'town', 1, 'east');");
     resetGameState();
-    try {
-        DBManager::getInstance();
-        ADD_FAILURE() << "a missing table must throw";
-    } catch (const SqliteError& e) {
-        EXPECT_NE(std::string(e.what()).find("no such table: t_npc"), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(DBManager::getInstance(), SqliteError);
+    DBManager* db = DBManager::getInstance();
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(reported("Classes/db/Sqlite3Helper", "selectTable", "rc",
+                         "cannot compile \"Select * From t_npc\": no such table: t_npc"));
+    EXPECT_NE(db->queryMapClient(13), nullptr);
 }

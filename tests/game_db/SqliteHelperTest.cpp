@@ -1,5 +1,3 @@
-#include <sqlite3.h>
-
 #include <functional>
 #include <string>
 
@@ -36,15 +34,6 @@ protected:
 
     engine::RefPtr<Sqlite3Helper> db;
 };
-
-int errorCode(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const SqliteError& e) {
-        return e.code();
-    }
-    return SQLITE_OK;
-}
 
 } // namespace
 
@@ -115,20 +104,58 @@ TEST_F(SqliteHelperTest, StepsThroughRowsAndStopsAtTheEnd) {
     EXPECT_EQ(db->getIntDataFromColumn(), 5);
 }
 
-TEST_F(SqliteHelperTest, FailuresThrowAndLeaveNoQueryBehind) {
-    EXPECT_EQ(errorCode([&] { db->selectTable("t_missing"); }), SQLITE_ERROR);
-    EXPECT_EQ(errorCode([&] { db->getIntDataFromColumn(0); }), SQLITE_MISUSE) << "no current query";
+TEST_F(SqliteHelperTest, TheCodesOwnFailuresAreReportedAndAnswerAsNoRow) {
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        const char* function;
+        const char* expression;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a table the file lacks", [&] { db->selectTable("t_missing"); }, "selectTable", "rc",
+         "cannot compile \"Select * From t_missing\": no such table: t_missing"},
+        // Names go into the query text, so only plain identifiers are taken.
+        {"a table name with a statement", [&] { db->selectData("t_skill; DROP TABLE t_skill", 5); },
+         "selectData", "rc", "not a table or column name: \"t_skill; DROP TABLE t_skill\""},
+        {"a column name with a condition", [&] { db->selectData("t_skill", "f_id == 5 or 1", 1); },
+         "selectData", "rc", "not a table or column name: \"f_id == 5 or 1\""},
+        {"a column list with a query", [&] { db->selectTable("f_id,(select 1)", "t_skill"); }, "selectTable",
+         "rc", "not a column list: \"f_id,(select 1)\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::clearMessageBoxes();
+        db->selectData("t_skill", 5);
+        c.action();
+        EXPECT_TRUE(reported("Classes/db/Sqlite3Helper", c.function, c.expression, c.message))
+            << reports().size();
+        EXPECT_FALSE(db->hasRowData());
+        EXPECT_EQ(db->getIntDataFromColumn(0), 0);
+        EXPECT_EQ(db->getDataFromColumn(1), "") << "no row of the query before it";
+        EXPECT_EQ(db->nextRowData(), 1);
+        EXPECT_EQ(reports().size(), 1u) << "reads of the failed query are no further fault";
+    }
+    EXPECT_EQ(db->sqliteExec("INSERT INTO t_missing VALUES (1)"), 0);
+    EXPECT_TRUE(reported("Classes/db/Sqlite3Helper", "sqliteExec", "rc",
+                         "cannot compile \"INSERT INTO t_missing VALUES (1)\": no such table: t_missing"));
+    EXPECT_FALSE(capture.contains("is damaged")) << "no fault of the file";
 
+    // Reads the query cannot answer.
+    engine::clearMessageBoxes();
     db->selectData("t_skill", 5);
-    EXPECT_EQ(errorCode([&] { db->getIntDataFromColumn(52); }), SQLITE_RANGE);
-    EXPECT_EQ(errorCode([&] { db->getDataFromColumn(-1); }), SQLITE_RANGE);
+    EXPECT_EQ(db->getIntDataFromColumn(52), 0);
+    EXPECT_EQ(db->getDataFromColumn(-1), "");
+    EXPECT_TRUE(reported("Classes/db/Sqlite3Helper", "getDataFromColumn", "column",
+                         "column 52 lies outside the result"));
+    EXPECT_EQ(db->getDataFromColumn(1), "Fire") << "the query stands";
     db->resetStmt();
-    EXPECT_EQ(errorCode([&] { db->getDataFromColumn(1); }), SQLITE_MISUSE) << "read after resetStmt";
+    engine::clearMessageBoxes();
+    EXPECT_EQ(db->getDataFromColumn(1), "");
+    EXPECT_TRUE(reported("Classes/db/Sqlite3Helper", "getDataFromColumn", "m_pStmt",
+                         "no current query to read column 1 of"));
 
-    // Names go into the query text, so only plain identifiers are taken.
-    EXPECT_EQ(errorCode([&] { db->selectData("t_skill; DROP TABLE t_skill", 5); }), SQLITE_MISUSE);
-    EXPECT_EQ(errorCode([&] { db->selectData("t_skill", "f_id == 5 or 1", 1); }), SQLITE_MISUSE);
-    EXPECT_EQ(errorCode([&] { db->selectTable("f_id,(select 1)", "t_skill"); }), SQLITE_MISUSE);
+    // The helper goes on answering.
     db->tableRowCount("t_skill");
     EXPECT_EQ(db->getIntDataFromColumn(0), 2);
 }
@@ -143,7 +170,6 @@ TEST_F(SqliteHelperTest, WritesBindTextsAndBytes) {
     EXPECT_EQ(db->getDataFromColumn(1), "it's text");
     db->selectData("t_skill_exchange", "f_skill_id", 8);
     EXPECT_EQ(db->getDataFromColumn(1), std::string(bytes, sizeof bytes));
-    EXPECT_EQ(errorCode([&] { db->sqliteExec("INSERT INTO t_missing VALUES (1)"); }), SQLITE_ERROR);
 }
 
 TEST_F(SqliteHelperTest, TableReadFillsFieldsInColumnOrder) {

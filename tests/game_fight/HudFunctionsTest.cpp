@@ -4,26 +4,12 @@
 // scene with its HUD and a loopback game server.
 #include "HudCornerFixture.h"
 #include "engine/graphics/ParticleBatchNode.h"
-#include "engine/layout/LayerLoaders.h"
-#include "engine/layout/NodeLoaderLibrary.h"
+#include "game_charwin/CharWinFixture.h"
 #include "manager/effect/CSoul.h"
-#include "manager/ui/UILayoutLoader.h"
 #include "manager/ui/uimain/badges/Badges.h"
 #include "support/RaisedEvents.h"
 #include "support/ScreenMessages.h"
 #include "support/TouchInjector.h"
-
-namespace {
-
-// The character window of the tests, under its hosting row's layout name.
-class CharacterWindow : public UIBaseLayer {
-public:
-    UI_LAYOUT_CREATOR(CharacterWindow)
-};
-UI_LAYOUT_LOADER(CharacterWindow, engine::LayerLoader)
-UI_LAYOUT_CREATE(CharacterWindow)
-
-} // namespace
 
 // ---- Rows and counts ----
 
@@ -427,22 +413,18 @@ TEST_F(HudFunctionsTest, AFullPotFiresOncePerTwoSecondsAndOtherwiseOpensTheChara
               std::vector<std::string>{testsupport::GameServerPeer::int32(70016) + std::string(1, '\x02') +
                                        testsupport::GameServerPeer::int32(0)});
     EXPECT_TRUE(DataManager::getInstance()->demonPotSkillFired);
-    // Below a full pot nothing is sent: the character window opens instead (a test window in place of the
-    // real one, whose loader goes first since a registration never replaces one).
-    CCBLoader::GetMe()->getNodeLoaderLibrary()->unregisterNodeLoader("UIPlayerAttribute");
-    CCBLoader::GetMe()->getNodeLoaderLibrary()->registerNodeLoader("UIPlayerAttribute",
-                                                                   CharacterWindowLoader::loader());
-    ASSERT_TRUE(hostedWindowTable().attach("UIPlayerAttribute", isKindOf<CharacterWindow>));
-    testsupport::writeLayoutSource(temp, "package/20130603/Files/Attribute/UIPlayerAttribute.ccbi",
-                                   "node UIPlayerAttribute\n");
+    // Below a full pot nothing is sent: the character window opens instead (on the character window's
+    // small fixture layouts, its logic in the HUD's slot), and shows.
+    charwin_test::writeCharacterLayouts(temp);
+    hud->initUILogic();
     RefiningmonsterpotTips* fresh = RefiningmonsterpotTips::create();
     own->m_nDemonPotProgress = 99;
     fresh->onClickButtonCallBack_RefiningmonsterpotBtn(nullptr, engine::kControlEventTouchUpInside);
     EXPECT_EQ(server.bodies(10083).size(), 1u);
-    // The HUD made the window through the character button's way in; the window's own logic shows it
-    // on its demon-pot page (the character window's tests hold that).
-    EXPECT_NE(hud->getHostedWindow("UIPlayerAttribute"), nullptr);
-    hostedWindowTable().reset();
+    UIBaseLayer* character = hud->getHostedWindow("UIPlayerAttribute");
+    ASSERT_NE(character, nullptr);
+    EXPECT_TRUE(character->isVisible());
+    EXPECT_NE(character->getParent(), nullptr);
 
     own->m_nDemonPotFragments = 49;
     pot->updatedemonPotFragNum();

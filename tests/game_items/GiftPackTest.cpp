@@ -209,6 +209,20 @@ TEST_F(GiftPackTest, TheTurntableIsTheTopWindowUntilClosed) {
     EXPECT_EQ(UIManager::getInstance()->getTopUI(), gift);
 }
 
+// Each slot's label says its prize's count, and the drawn prize's label its own, shown once the prize is
+// drawn.
+TEST_F(GiftPackTest, EachSlotAndTheDrawnPrizeShowTheirCounts) {
+    std::vector<int> goods;
+    for (int i = 0; i < 16; ++i)
+        goods.push_back(5011 + i); // counts 11 to 26
+    UIPackagechengjiu* gift = listed(2, goods, goods[4]);
+    ASSERT_NE(gift, nullptr);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(gift->getSlotLabel(i)->getString(), std::to_string(11 + i)) << "slot " << i;
+    EXPECT_EQ(gift->getDrawnLabel()->getString(), "7");
+    EXPECT_TRUE(gift->getDrawnLabel()->isVisible());
+}
+
 TEST_F(GiftPackTest, ALongPrizeListIsReadWholeAndShowsSixteen) {
     const std::vector<int> goods = prizes(20);
     UIPackagechengjiu* gift = listed(0, goods, goods[3]);

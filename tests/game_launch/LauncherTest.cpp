@@ -233,12 +233,13 @@ TEST_F(Launcher, HelpDescribesTheOptionsAUserTypes) {
 }
 
 TEST_F(Launcher, RefusesRunLengthsThatAreNoPlainNumberOfSeconds) {
-    for (const char* seconds : {"1e10", "Infinity", "-1", "abc", "NaN", "0x10"}) {
+    for (const char* seconds : {"1e3", "1e10", "Infinity", "-1", "abc", "NaN", "0x10"}) {
         spawn({"--seconds", seconds});
         EXPECT_EQ(waitForExit(std::chrono::seconds(60)), 2) << seconds << "\n" << output();
         const std::string text = output();
         EXPECT_NE(
-            text.find(std::string("--seconds takes a number of seconds from 0 to 31536000, not ") + seconds),
+            text.find(std::string("--seconds takes a decimal number of seconds from 0 to 31536000, not ") +
+                      seconds),
             std::string::npos)
             << text;
         EXPECT_EQ(text.find("launcher: starting"), std::string::npos) << text;

@@ -40,6 +40,11 @@ using engine::Size;
 
 // Half a point either way is rounding, not a fault.
 constexpr float kSlack = 0.5f;
+// Below this ratio of luminances (plus a little for the glare of the screen) a text and the panel under
+// it are about as bright as each other: the text is hardly seen.
+constexpr float kLeastContrast = 1.6f;
+// Nor so far apart in colour (in steps of 0 to 255 a channel) that the hue sets them apart.
+constexpr float kLeastColourDistance = 100;
 
 std::string className(const Node* node) {
     int status = 0;
@@ -686,15 +691,30 @@ private:
     Rect m_worldWindow;
 };
 
-// How opaque a picture is where it is drawn: the mean alpha over the middle
-// half of its part of the texture (a frame's hollow middle lets through what
-// lies under it), times the node's opacity. A texture without pixels of its
-// own is read from its picture file once; one that cannot be read counts
-// as opaque.
-float pictureAlpha(const engine::Sprite* sprite) {
+// The relative luminance of a colour (0 black, 1 white), as a person sees its brightness.
+float luminance(float r, float g, float b) {
+    const auto linear = [](float c) {
+        return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+// How a picture reads where it is drawn, over the middle half of its part of
+// the texture (a frame's hollow middle lets through what lies under it): its
+// mean alpha times the node's opacity, and the luminance of its mean colour
+// as the node tints it (negative when its pixels cannot be read). A texture
+// without pixels of its own is read from its picture file once; one that
+// cannot be read counts as opaque.
+struct Tone {
+    float alpha = 0;
+    float luminance = -1;
+    engine::Colour3B colour;
+};
+
+Tone pictureTone(const engine::Sprite* sprite) {
     engine::Texture2D* texture = sprite ? sprite->getTexture() : nullptr;
     if (!texture)
-        return 0;
+        return {};
     static std::map<std::string, engine::Image> files;
     engine::Image image;
     const engine::Image* read = nullptr;
@@ -719,7 +739,7 @@ float pictureAlpha(const engine::Sprite* sprite) {
     const float opacity = float(sprite->getDisplayedOpacity()) / 255;
     if (!read || read->width <= 0 || read->height <= 0 ||
         read->pixels.size() < std::size_t(read->width) * std::size_t(read->height) * 4)
-        return opacity;
+        return {opacity, -1, engine::Colour3B()};
     Rect part = sprite->getTextureRect();
     if (part.size.width <= 0 || part.size.height <= 0)
         part = Rect(0, 0, float(read->width), float(read->height));
@@ -728,10 +748,27 @@ float pictureAlpha(const engine::Sprite* sprite) {
     const int y0 = std::clamp(int(part.getMinY() + part.size.height / 4), 0, read->height - 1);
     const int y1 = std::clamp(int(std::ceil(part.getMaxY() - part.size.height / 4)), y0 + 1, read->height);
     double sum = 0;
+    double colour[3] = {0, 0, 0};
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x)
-            sum += read->pixels[(std::size_t(y) * std::size_t(read->width) + std::size_t(x)) * 4 + 3];
-    return float(sum / (double(x1 - x0) * double(y1 - y0) * 255)) * opacity;
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* pixel =
+                &read->pixels[(std::size_t(y) * std::size_t(read->width) + std::size_t(x)) * 4];
+            sum += pixel[3];
+            for (int c = 0; c < 3; ++c)
+                colour[c] += double(pixel[c]) * pixel[3];
+        }
+    Tone tone;
+    tone.alpha = float(sum / (double(x1 - x0) * double(y1 - y0) * 255)) * opacity;
+    if (sum > 0) {
+        const engine::Colour3B tint = sprite->getDisplayedColor();
+        const float r = float(colour[0] / sum / 255) * tint.r / 255;
+        const float g = float(colour[1] / sum / 255) * tint.g / 255;
+        const float b = float(colour[2] / sum / 255) * tint.b / 255;
+        tone.luminance = luminance(r, g, b);
+        tone.colour = engine::Colour3B(uint8_t(std::lround(r * 255)), uint8_t(std::lround(g * 255)),
+                                       uint8_t(std::lround(b * 255)));
+    }
+    return tone;
 }
 
 // The picture a nine-slice sprite draws from: its middle slice's.
@@ -796,6 +833,9 @@ struct Drawn {
     bool panel = false;
     bool input = false;
     float alpha = 1;
+    // A picture's mean colour and its luminance (negative: not known); a text's colour and its luminance.
+    float luminance = -1;
+    engine::Colour3B colour;
     std::string text;
 };
 
@@ -828,6 +868,7 @@ public:
                 oneLetterALine(m_drawn[i]);
                 number(m_drawn[i]);
                 offItsFace(m_drawn[i]);
+                faint(i);
             }
             if (m_drawn[i].kind == Drawn::kControl)
                 emptyRow(m_drawn[i]);
@@ -886,6 +927,9 @@ private:
         text.ink = inkOf(label);
         text.button = button;
         text.text = label->getString();
+        const engine::Colour3B colour = label->getDisplayedColor();
+        text.luminance = luminance(colour.r / 255.0f, colour.g / 255.0f, colour.b / 255.0f);
+        text.colour = colour;
         add(text, clip);
     }
 
@@ -898,7 +942,10 @@ private:
         drawn.path = path;
         drawn.box = worldBox(node);
         drawn.button = button;
-        drawn.alpha = pictureAlpha(picture);
+        const Tone tone = pictureTone(picture);
+        drawn.alpha = tone.alpha;
+        drawn.luminance = tone.luminance;
+        drawn.colour = tone.colour;
         if (drawn.alpha <= 0.02f)
             return;
         // A background: a nine-slice panel, or a picture drawn first in its
@@ -1147,6 +1194,40 @@ private:
         if (!inside(box, Rect(back.origin - Point(1, 1), Size(back.size.width + 2, back.size.height + 2))))
             fault(on, "at " + boxText(box) + ", stands out of the panel it lies on, " + named(panel) +
                           " at " + boxText(back));
+    }
+
+    // A text stands out of the panel it lies on: the last opaque panel drawn
+    // before it under the middle of its lines is not nearly of its brightness
+    // and hue (white on cream, dark brown on black read as nothing; green on
+    // cream, as bright, still reads by its hue).
+    void faint(std::size_t at) {
+        const Drawn& text = m_drawn[at];
+        if (text.button || text.luminance < 0 || !hasLetter(text.text))
+            return;
+        const Rect ink = seenBox(text);
+        if (area(ink) <= 0)
+            return;
+        const Point middle(ink.getMidX(), ink.getMidY());
+        for (std::size_t i = at; i-- > 0;) {
+            const Drawn& back = m_drawn[i];
+            if (back.kind == Drawn::kText || !seenBox(back).containsPoint(middle))
+                continue;
+            // A text on a control (a row's name on its row button) is read on the control's face.
+            if (back.kind == Drawn::kControl || back.button)
+                return;
+            if (back.alpha < 0.9f)
+                continue;
+            if (!back.panel || back.luminance < 0)
+                return;
+            const float light = std::max(text.luminance, back.luminance);
+            const float dark = std::min(text.luminance, back.luminance);
+            const float dr = float(text.colour.r) - back.colour.r, dg = float(text.colour.g) - back.colour.g,
+                        db = float(text.colour.b) - back.colour.b;
+            if ((light + 0.05f) / (dark + 0.05f) < kLeastContrast &&
+                std::sqrt(dr * dr + dg * dg + db * db) < kLeastColourDistance)
+                fault(text, "at " + boxText(ink) + ", hardly seen on the panel it lies on, " + named(back));
+            return;
+        }
     }
 
     // A panel drawn over texts or controls drawn before it shows them

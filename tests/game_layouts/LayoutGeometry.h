@@ -40,6 +40,8 @@
 //     background picture);
 //   - a panel that lets what lies under it show through (its picture is
 //     see-through) over texts or controls of the window;
+//   - a text about as bright as the panel it lies on (white on cream), which
+//     reads as nothing;
 //   - a number without a caption: no text or picture beside it on its
 //     left, above it, or under it;
 //   - a node of the HUD under its head or target panels, or cut by the

@@ -1181,9 +1181,9 @@ TEST_F(PackagedLayouts, PackagedHudWorksWithItsControllerAndLeavesTheCentreFree)
     hud->saveChatData(&line);
     engine::Node* clip = ui->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
     ASSERT_NE(clip, nullptr);
-    // The line head (no head texts in this configuration: the sender's name
-    // as a link), then the text.
-    EXPECT_EQ(shownText(clip), "Annhello");
+    // The line head (the channel's word, the sender's name as a link and the
+    // colon), then the text.
+    EXPECT_EQ(shownText(clip), "[World] Ann: hello");
     EXPECT_TRUE(ui->m_pmessagefram3->isVisible());
 
     std::vector<std::string> covering;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,8 +28,12 @@ using engine::RefPtr;
 
 class LoadingSceneTest : public WorldTest {
 protected:
-    // A loading scene for the id with a bar, on the running scene.
+    // A loading scene for the id with a bar, on the running scene; the
+    // package holds the scene's walk grid (a small one unless the test wrote its own).
     template <class Loading = LoadingGameScene> Loading* loading(int sceneId) {
+        const std::string grid = std::string("package/") + LoadingGameScene::mapFilesFor(sceneId).walkGrid;
+        if (!std::filesystem::exists(temp.file(grid)))
+            temp.write(grid, mapfixture::gridFile(kCell, open(4, 4)));
         Loading* scene = engine::createNode<Loading>();
         engine::Sprite* bar = engine::Sprite::create("art.png");
         scene->addChild(bar);

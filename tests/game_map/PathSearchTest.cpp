@@ -26,6 +26,19 @@ int px(int cell) {
     return cell * 10 + 5;
 }
 
+// An open field of 200 x 200 cells whose cell (150, 150) is walled in by a ring of blocked cells. A search
+// for it floods the whole field, and the flood's edge holds more cells than the open list's first block.
+constexpr int kField = 200;
+constexpr int kWalledIn = 150;
+std::vector<std::string> walledInField() {
+    std::vector<std::string> rows(kField, std::string(kField, '0'));
+    for (int column = kWalledIn - 1; column <= kWalledIn + 1; ++column)
+        for (int row = kWalledIn - 1; row <= kWalledIn + 1; ++row)
+            if (column != kWalledIn || row != kWalledIn)
+                rows[kField - 1 - row][column] = '1'; // server rows count from the top
+    return rows;
+}
+
 class PathSearch : public MapTest {
 protected:
     void loadGrid(const std::vector<std::string>& rows) {
@@ -160,4 +173,42 @@ TEST_F(PathSearch, MarkersAreWipedOncePastTheLimit) {
     grid.setClosedMarker(10 + 2 * 499995);
     ASSERT_EQ(search(0, 0, 2, 4), WalkGrid::found);
     EXPECT_EQ(grid.getClosedMarker(), 1000002);
+}
+
+TEST_F(PathSearch, AGoalNoneReachesOnAFieldThatGrowsTheOpenListIsNoneAndTheNextSearchFinds) {
+    loadGrid(walledInField());
+    ASSERT_EQ(grid.openListCapacity(), WalkGrid::initialOpenList);
+    EXPECT_EQ(search(5, 5, kWalledIn, kWalledIn), WalkGrid::nonexistent);
+    EXPECT_GT(grid.openListCapacity(), WalkGrid::initialOpenList) << "the flood outgrew the first block";
+    EXPECT_EQ(reportCount(), 0u);
+    // 185 steps along the bottom row.
+    ASSERT_EQ(search(5, 5, 190, 5), WalkGrid::found);
+    EXPECT_EQ(grid.getPathLength(kId), 185);
+    EXPECT_TRUE(chainFrom(5, 5, 190, 5));
+}
+
+TEST_F(PathSearch, AnOpenListThatCannotGrowEndsTheSearchAsNoneWithOneReportAndTheNextSearchFinds) {
+    loadGrid(walledInField());
+    grid.failOpenListGrowth(true);
+    grid.setPathStatus(kId, WalkGrid::notStarted);
+    grid.readPath(kId, 99, 98, 1.0f); // parks the next point at (99, 98)
+    EXPECT_EQ(grid.findPath(kId, px(5), px(5), px(kWalledIn), px(kWalledIn)), WalkGrid::nonexistent);
+    EXPECT_EQ(reports("open list"), 1u);
+    EXPECT_EQ(grid.openListCapacity(), WalkGrid::initialOpenList);
+    // As for a blocked target: the walker's next point is where it stands.
+    EXPECT_EQ(grid.getPathX(kId), px(5));
+    EXPECT_EQ(grid.getPathY(kId), px(5));
+
+    // A search whose open list fits its first block still finds, the growth failing or not; once the list
+    // can grow again, the flood runs to its end.
+    for (const bool failing : {true, false}) {
+        SCOPED_TRACE(failing ? "growth failing" : "growth back");
+        grid.failOpenListGrowth(failing);
+        ASSERT_EQ(search(5, 5, 190, 5), WalkGrid::found);
+        EXPECT_EQ(grid.getPathLength(kId), 185);
+        EXPECT_TRUE(chainFrom(5, 5, 190, 5));
+    }
+    EXPECT_EQ(search(5, 5, kWalledIn, kWalledIn), WalkGrid::nonexistent);
+    EXPECT_GT(grid.openListCapacity(), WalkGrid::initialOpenList);
+    EXPECT_EQ(reports("open list"), 1u);
 }

@@ -16,7 +16,7 @@ extern char** environ;
 namespace roadtest {
 
 ClientRun::ClientRun(const std::string& program, const std::vector<std::string>& arguments,
-                     std::string output, std::vector<std::string> environment)
+                     std::string output, std::vector<std::string> environment, const std::string& input)
     : m_output(std::move(output)) {
     std::vector<std::string> texts = {program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
@@ -29,8 +29,8 @@ ClientRun::ClientRun(const std::string& program, const std::vector<std::string>&
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    // Standard input stays open and empty, so a run reads no commands and is not stopped by its end.
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    // Standard input stays open (empty unless a file is given), so a run is not stopped by its end.
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input.c_str(), O_RDONLY, 0);
     // A name given is left out of this process's entries: not every reader takes the first of two.
     std::vector<char*> envp;
     for (std::string& entry : environment)

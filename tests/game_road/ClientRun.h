@@ -13,15 +13,16 @@ namespace roadtest {
 class ClientRun {
 public:
     // Starts `program` with these arguments; `output` is the file its output goes to. Entries "NAME=value"
-    // of `environment` replace (or add to) this process's.
+    // of `environment` replace (or add to) this process's. Standard input is the file `input`, or empty.
     ClientRun(const std::string& program, const std::vector<std::string>& arguments, std::string output,
-              std::vector<std::string> environment = {});
+              std::vector<std::string> environment = {}, const std::string& input = "/dev/null");
     // A run still going is killed.
     ~ClientRun();
     ClientRun(const ClientRun&) = delete;
     ClientRun& operator=(const ClientRun&) = delete;
 
     bool started() const { return m_pid > 0; }
+    pid_t pid() const { return m_pid; }
     std::string output() const;
     // Waits for a fragment of the output; false after the time-out or when the run ended without it.
     bool waitFor(const std::string& fragment, std::chrono::seconds limit) const;

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -21,14 +25,17 @@
 #include "game_layouts/LayoutGeometry.h"
 #include "manager/sprite/Beast.h"
 #include "manager/ui/uimain/Activity/UISign.h"
+#include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
 #include "manager/ui/uimain/Reward/UIMainButtonTips.h"
+#include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttribute.h"
 #include "manager/ui/uimain/attribute/UIPlayerAttributeLogic.h"
+#include "manager/ui/uimain/attribute/UIScrollPlayerAttributeLeft.h"
 #include "manager/ui/uimain/equipstrengthen/new/UIEquipStrengthNew.h"
 #include "manager/ui/uimain/faction/UIFaction.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
@@ -44,10 +51,13 @@
 #include "manager/ui/uimain/set/UISetting.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/sit/UIRealmTips01.h"
+#include "manager/ui/uimain/skill0327/UIScrollSkillMid.h"
 #include "manager/ui/uimain/skill0327/UISkill.h"
+#include "manager/ui/uimain/skill0327/UISkillDescription.h"
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uichat/UIChatDialogue.h"
 #include "manager/ui/uimain/uichat/UIChatWhisper.h"
 #include "manager/ui/uimain/uimap0415/UIMap.h"
 
@@ -64,6 +74,20 @@ int unknownValues(engine::Node* node) {
         for (std::size_t i = 0; i < children->count(); ++i)
             count += unknownValues(static_cast<engine::Node*>(children->objectAtIndex(i)));
     return count;
+}
+
+// A text that says something: it has a letter.
+bool hasLetters(const std::string& text) {
+    for (char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c)))
+            return true;
+    return false;
+}
+
+std::string textOfButton(engine::Node* node) {
+    auto* button = dynamic_cast<CCSpriteButton*>(node);
+    engine::String* title = button ? button->getTitleForState(engine::kControlStateNormal) : nullptr;
+    return title ? "\"" + title->getString() + "\"" : std::string("a button");
 }
 
 std::string joined(const std::vector<std::string>& lines);
@@ -162,6 +186,130 @@ void theWhisperTab(engine::Node* chat, const std::function<void(int)>& settle) {
     settle(30);
 }
 
+// The chat as it opens: the greeting names its sender beside the sender's head, and of the shown tabs only
+// the selected one is off (a tab that never answers is not drawn as one).
+void theGreetingAndTheTabs(engine::Node* node, const std::function<void(int)>& settle) {
+    auto* chat = static_cast<UIChat*>(node);
+    auto* greeting = dynamic_cast<UIChatDialogue01*>(shownUnder<UIChatDialogue01>(chat));
+    ASSERT_TRUE(greeting) << "no greeting in the chat";
+    ASSERT_TRUE(greeting->getNameLabel() && greeting->getPortrait());
+    const std::string name = greeting->getNameLabel()->getString();
+    EXPECT_TRUE(hasLetters(name)) << "the greeting's sender reads \"" << name << "\"";
+    engine::Texture2D* head = greeting->getPortrait()->getTexture();
+    EXPECT_TRUE(head && head->getKey().find("Icon_Head_") != std::string::npos)
+        << "the greeting's head is not a player's head picture";
+    int off = 0;
+    for (int tab = 1; tab <= 7; ++tab)
+        if (engine::Control* control = chat->getTab(tab); control && control->isVisible())
+            off += control->isEnabled() ? 0 : 1;
+    EXPECT_EQ(off, 1) << "shown tabs that do not answer";
+    theWhisperTab(node, settle);
+}
+
+// The settings: the page tabs are of one size, and each button stands left of the page or below its rows;
+// Account asks its question in a box that reads whole, and the box's Cancel leaves the game.
+void theSettingsAccount(engine::Node* node, const std::function<void(int)>& settle) {
+    auto* window = static_cast<UISetting*>(node);
+    ASSERT_TRUE(window->getTab(1) && window->getTab(2) && window->getPage(1));
+    EXPECT_EQ(window->getTab(1)->getContentSize(), window->getTab(2)->getContentSize());
+    engine::Node* page = window->getPage(1);
+    const float pageLeft = page->convertToWorldSpace(engine::Point()).x;
+    const engine::Rect rows = layoutcheck::drawnBoxInWorld(page);
+    for (engine::Node* button :
+         {static_cast<engine::Node*>(window->getTab(1)), static_cast<engine::Node*>(window->getTab(2)),
+          static_cast<engine::Node*>(window->getBackButton()),
+          static_cast<engine::Node*>(window->getMailButton())}) {
+        ASSERT_NE(button, nullptr);
+        const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
+        EXPECT_TRUE(!button->isVisible() || box.getMaxX() <= pageLeft + 1 ||
+                    box.getMaxY() <= rows.getMinY() + 1)
+            << textOfButton(button) << " at " << box.getMinX() << "," << box.getMinY() << " lies on the page";
+    }
+    window->getBackButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(30);
+    auto* box = dynamic_cast<UITips2*>(findShown<UITips2>());
+    ASSERT_TRUE(box) << "no question after Account";
+    ASSERT_NE(box->getLabel(), nullptr);
+    EXPECT_TRUE(hasLetters(box->getLabel()->getString())) << "the question has no text";
+    holdWhole("question of the settings' Account", box);
+    box->onClickButtonCallBack_Tips2Btn2(nullptr, engine::kControlEventTouchUpInside);
+    settle(30);
+    EXPECT_EQ(findShown<UITips2>(), nullptr) << "the question stays after Cancel";
+    EXPECT_NE(GameScene::getRunningGameScene(), nullptr) << "Cancel left the game";
+}
+
+// The character window on its Properties page: each value beside its caption.
+void thePropertiesPage(engine::Node* window, const std::function<void(int)>& settle) {
+    auto* strip = shownUnder<UIScrollPlayerAttributeLeft>(window);
+    ASSERT_TRUE(strip && strip->m_pPlayerAttributeRightBtn2);
+    strip->m_pPlayerAttributeRightBtn2->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(30);
+    holdWhole("character window on its Properties page", window);
+}
+
+// The gameplay on its Daily tab: the cards' texts within their cards.
+void theDailyTab(engine::Node* node, const std::function<void(int)>& settle) {
+    auto* window = static_cast<UIGameplay*>(node);
+    ASSERT_NE(window->getTab(1), nullptr);
+    window->getTab(1)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(60);
+    holdWhole("gameplay window on its Daily tab", window);
+}
+
+// The forge's page tabs stand in one row inside the window, clear of each other and of its X.
+void theForgeTabs(engine::Node* node, const std::function<void(int)>&) {
+    auto* window = static_cast<UIEquipStrengthNew*>(node);
+    const engine::Rect frame = layoutcheck::drawnBoxInWorld(window);
+    engine::Control* close = controlCalling(
+        window, engine::controlSelector(&UIEquipStrengthNew::onClickButtonCallBack_EquipStrengthNewCloseBtn));
+    ASSERT_NE(close, nullptr);
+    const engine::Rect x = layoutcheck::drawnBoxInWorld(close);
+    std::vector<engine::Rect> tabs;
+    for (int tab = 1; tab <= 6; ++tab) {
+        ASSERT_NE(window->getTab(tab), nullptr);
+        tabs.push_back(layoutcheck::drawnBoxInWorld(window->getTab(tab)));
+    }
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        SCOPED_TRACE("tab " + std::to_string(i + 1));
+        EXPECT_NEAR(tabs[i].getMidY(), tabs[0].getMidY(), 1) << "out of the tabs' row";
+        EXPECT_TRUE(tabs[i].getMinX() >= frame.getMinX() && tabs[i].getMaxX() <= frame.getMaxX())
+            << "past the frame's edge";
+        EXPECT_FALSE(tabs[i].intersectsRect(x)) << "under the close button";
+        if (i > 0) {
+            EXPECT_LE(tabs[i - 1].getMaxX(), tabs[i].getMinX()) << "over the tab before it";
+        }
+    }
+}
+
+// The skill sheet of the first skill shows the skill's icon.
+void theFirstSkillsSheet(engine::Node* window, const std::function<void(int)>& settle) {
+    auto* list = shownUnder<UIScrollSkillMid>(window);
+    ASSERT_TRUE(list && list->getIconBtn(0));
+    list->getIconBtn(0)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(30);
+    auto* sheet = dynamic_cast<UISkillDescription*>(findShown<UISkillDescription>());
+    ASSERT_TRUE(sheet && sheet->getSkillUpIcon()) << "no skill sheet after the skill's icon";
+    engine::Texture2D* icon = sheet->getSkillUpIcon()->getTexture();
+    EXPECT_TRUE(icon && icon->getKey().find("images/icon1/") != std::string::npos)
+        << "the sheet shows no icon of the skill";
+    sheet->getUISkillDescriptionCloseBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(30);
+}
+
+// The sign-in's help reads whole over the calendar, and its X closes it.
+void theSignInHelp(engine::Node* node, const std::function<void(int)>& settle) {
+    auto* window = static_cast<UISign*>(node);
+    ASSERT_NE(window->getDescBtn(), nullptr);
+    window->getDescBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(30);
+    auto* help = dynamic_cast<UISignDesc*>(findShown<UISignDesc>());
+    ASSERT_TRUE(help && help->getCloseBtn()) << "no help after the sign-in's Help";
+    holdWhole("sign-in's help", help);
+    help->getCloseBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    settle(30);
+    EXPECT_EQ(findShown<UISignDesc>(), nullptr) << "the help stays after its X";
+}
+
 // The guild's member list, opened from its info page, and closed again.
 void theGuildMembers(engine::Node* guild, const std::function<void(int)>& settle) {
     static_cast<UIFaction*>(guild)->onClickButtonCallBack_FactionMemberListLookBtn(
@@ -217,21 +365,25 @@ std::vector<ButtonRow> buttonRows() {
         row<UIOtherPlayerAttribute>("Look", {"player any", "hud UIPlayerHead_avatar2"}, "SocialLayerBtn1",
                                     "view of another player",
                                     &UIOtherPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
-        row<UIPlayerAttribute>("Role", kQuick, "quickbutton1", "character",
-                               &UIPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
+        within(row<UIPlayerAttribute>("Role", kQuick, "quickbutton1", "character",
+                                      &UIPlayerAttribute::onClickButtonCallBack_UIAttribute_close),
+               &thePropertiesPage),
         row<UIPackage>("Bag", kQuick, "quickbutton2", "bag", &UIPackage::onClickButtonCallBack_packageclose),
-        row<UISkill>("Skill", kQuick, "quickbutton3", "skills",
-                     &UISkill::onClickButtonCallBack_SkillMiddleCloseBtn),
+        within(row<UISkill>("Skill", kQuick, "quickbutton3", "skills",
+                            &UISkill::onClickButtonCallBack_SkillMiddleCloseBtn),
+               &theFirstSkillsSheet),
         row<UIHorse>("Mount", kQuick, "quickbutton4", "mounts",
                      &UIHorse::onClickButtonCallBack_HorseCloseBtn),
         row<UITaskLog>("Quests", kQuick, "quickbutton5", "quest book",
                        &UITaskLog::onClickButtonCallBack_TaskCloseBtn),
         row<UISocialEntrance>("Friend", kQuick, "quickbutton6", "social",
                               &UISocialEntrance::onClickButtonCallBack_SocialEntranceCloseBtn),
-        row<UISetting>("Set", kQuick, "quickbutton7", "settings",
-                       &UISetting::onClickButtonCallBack_SettingCloseBtn),
-        row<UIEquipStrengthNew>("Forge", kQuick, "quickbutton8", "forge",
-                                &UIEquipStrengthNew::onClickButtonCallBack_EquipStrengthNewCloseBtn),
+        within(row<UISetting>("Set", kQuick, "quickbutton7", "settings",
+                              &UISetting::onClickButtonCallBack_SettingCloseBtn),
+               &theSettingsAccount),
+        within(row<UIEquipStrengthNew>("Forge", kQuick, "quickbutton8", "forge",
+                                       &UIEquipStrengthNew::onClickButtonCallBack_EquipStrengthNewCloseBtn),
+               &theForgeTabs),
         row<UIFaction>("Guild", kQuick, "quickbuttonBangPai", "guild",
                        &UIFaction::onClickButtonCallBack_FactionCloseBtn),
         // The member list takes the guild window's place.
@@ -248,14 +400,16 @@ std::vector<ButtonRow> buttonRows() {
         within(row<UIRanking>("Rank", {}, "PaiHangBangBtn", "rankings",
                               &UIRanking::onClickButtonCallBack_UIRkclose),
                &everyRankingBoard),
-        row<UISign>("Sign", {}, "SignBtn", "sign-in", &UISign::onClickButtonCallBack_UISignCloseBtn),
+        within(row<UISign>("Sign", {}, "SignBtn", "sign-in", &UISign::onClickButtonCallBack_UISignCloseBtn),
+               &theSignInHelp),
         row<UIMail>("the mail button", {}, "InterfaceMailBtn", "mail",
                     &UIMail::onClickButtonCallBack_UIMailCloseBtn),
         within(row<UIChat>("the chat strip", {}, "messagefram3Btn", "chat",
                            &UIChat::onClickButtonCallBack_UIChatCloseButton),
-               &theWhisperTab),
-        row<UIGameplay>("Play", {}, "PlayTips", "gameplay",
-                        &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
+               &theGreetingAndTheTabs),
+        within(row<UIGameplay>("Play", {}, "PlayTips", "gameplay",
+                               &UIGameplay::onClickButtonCallBack_UIGameplayCloseBtn),
+               &theDailyTab),
         row<UIMonthPay>("Card", {}, "MonthPayBtn", "monthly card",
                         &UIMonthPay::onClickButtonCallBack_MonthPayCloseBtn),
         row<UIFactionEncourage>("Cheer", {}, "FactionEncourageBtn", "guild cheering",
@@ -319,6 +473,26 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
             }
         }
     };
+    // The quick layer's clock tells the time of day, as hours, minutes and seconds.
+    const auto readTheClock = [&] {
+        settle(30);
+        UIMain_0316* hud = UIMain_0316::getExistingInstance();
+        ASSERT_TRUE(hud && hud->m_pTopTipsTimeTxt01);
+        const std::string clock = hud->m_pTopTipsTimeTxt01->getString();
+        int hours = -1, minutes = -1, seconds = -1;
+        char rest = 0;
+        ASSERT_EQ(std::sscanf(clock.c_str(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &rest), 3)
+            << "the clock reads \"" << clock << "\"";
+        EXPECT_EQ(clock.size(), 8u) << "the clock reads \"" << clock << "\"";
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        // Read within the last minute (the clock is redrawn each pass).
+        const int read = hours * 3600 + minutes * 60 + seconds;
+        const int then = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
+        EXPECT_LE((then - read + 86400) % 86400, 60) << "the clock reads \"" << clock << "\"";
+    };
+    bool clockRead = false;
     bool hudHeld = false;
     for (const ButtonRow& button : buttonRows()) {
         SCOPED_TRACE(std::string(button.caption) + " (" + button.button + ") opens the " + button.window +
@@ -327,6 +501,10 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
             ASSERT_TRUE(reach([&] { return locate(first, at); }, 600)) << first << " does not show";
             tapAt(at[0], at[1]);
             settle(30);
+        }
+        if (button.before == kQuick && !clockRead) {
+            clockRead = true;
+            readTheClock();
         }
         const std::string target = std::string("hud ") + button.button;
         ASSERT_TRUE(reach([&] { return locate(target, at); }, 600)) << "the button does not show";

@@ -2,12 +2,14 @@
 // road: a second launcher on the same run root, a lock left behind, a run root
 // it cannot write or that fills up during the game scene, and a web service
 // that never answers while a stop is asked for.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -45,6 +47,16 @@ std::string fileText(const std::string& path) {
     return text.str();
 }
 
+// The id of a process that has ended (and been waited for), or -1.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return child;
+}
+
 // The lines of a run that say something went wrong: its warnings, and every line that is none of the
 // launcher's account of its own steps, the stages and the stand-in world's story.
 std::vector<std::string> faultLines(const std::string& text) {
@@ -74,6 +86,7 @@ public:
         const std::string why =
             std::getenv("GAME_TEST_NO_MOUNT") ? "GAME_TEST_NO_MOUNT" : std::strerror(errno);
         m_how = m_mounted ? "a tmpfs of 48 MB" : "the preloaded file layer (no mount: " + why + ")";
+        m_noMount = why;
     }
     ~FillableDisk() {
         if (m_mounted)
@@ -84,6 +97,9 @@ public:
 
     std::string root() const { return m_disk + "/root"; }
     const std::string& how() const { return m_how; }
+    bool mounted() const { return m_mounted; }
+    // Why no file system of its own could be mounted.
+    const std::string& noMount() const { return m_noMount; }
     // The run's environment: the layer's variables when no file system of its own could be mounted.
     std::vector<std::string> environment() const {
         if (m_mounted)
@@ -111,6 +127,7 @@ private:
     std::string m_trigger;
     bool m_mounted = false;
     std::string m_how;
+    std::string m_noMount;
 };
 
 } // namespace
@@ -125,7 +142,10 @@ TEST(LauncherRoot, ASecondLauncherOnTheSameRootSaysSoAndExitsWhileTheFirstPlaysO
                      dir.file("second.log"));
     EXPECT_EQ(second.waitForExit(seconds(60)), 5) << second.output();
     const std::string refused = second.output();
-    EXPECT_EQ(occurrences(refused, "is in use by another launcher (process "), 1u) << refused;
+    EXPECT_EQ(
+        occurrences(refused, "is in use by another launcher (process " + std::to_string(first.pid()) + ")"),
+        1u)
+        << refused;
     EXPECT_EQ(refused.find("launcher: running"), std::string::npos) << refused;
 
     // The first goes on to the login and stops cleanly on request.
@@ -165,6 +185,64 @@ TEST(LauncherRoot, ASilentWebServiceHoldsNoFrameAndAStopEndsTheRunAtOnce) {
     EXPECT_GE(roadtest::numberAfter(text, "stop requested after "), 30) << text;
 }
 
+// A launcher refused the root names the holder's process, which writes its id into the lock file only after
+// taking the lock: one refused in that moment waits for the id, and says the holder is starting when none
+// comes. The lock here is this test's, as a launcher that has just taken it holds it.
+TEST(LauncherRoot, ALauncherRefusedTheRootNamesTheHolderOrSaysItIsStarting) {
+    testsupport::TempDir dir;
+    const pid_t gone = endedProcess();
+    ASSERT_GT(gone, 0);
+    const struct {
+        const char* name;
+        std::string file; // what the lock file says while it is held
+        std::string said;
+    } kHeld[] = {
+        {"no id yet", "", ", which is starting (its process id is not in launcher.lock yet)"},
+        {"the id of the launcher before it, gone", std::to_string(gone) + "\n",
+         ", which is starting (its process id is not in launcher.lock yet)"},
+        {"its own id", std::to_string(::getpid()) + "\n", " (process " + std::to_string(::getpid()) + ")"},
+    };
+    for (const auto& row : kHeld) {
+        SCOPED_TRACE(row.name);
+        const std::string root = dir.file(std::string("root-") + std::to_string(&row - kHeld));
+        fs::create_directories(root);
+        std::ofstream(root + "/launcher.lock") << row.file;
+        const int fd = ::open((root + "/launcher.lock").c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        ASSERT_EQ(::fcntl(fd, F_SETLK, &whole), 0);
+        ClientRun refused(GAME_RUN_CLIENT, {"--root", root, "--headless", "--seconds", "1"},
+                          dir.file("refused.log"));
+        EXPECT_EQ(refused.waitForExit(seconds(60)), 5) << refused.output();
+        ::close(fd);
+        const std::string text = refused.output();
+        EXPECT_EQ(occurrences(text, "is in use"), 1u) << text;
+        EXPECT_NE(
+            text.find("launcher: the run root " + root + " is in use by another launcher" + row.said + "\n"),
+            std::string::npos)
+            << text;
+    }
+
+    // Two launchers started together: the one refused names the other (the holder runs long enough to be
+    // met however the two starts fall).
+    const std::string root = dir.file("together");
+    ClientRun a(GAME_RUN_CLIENT, {"--root", root, "--headless", "--seconds", "3"}, dir.file("a.log"));
+    ClientRun b(GAME_RUN_CLIENT, {"--root", root, "--headless", "--seconds", "3"}, dir.file("b.log"));
+    const pid_t pids[] = {a.pid(), b.pid()};
+    const int codeA = a.waitForExit(seconds(100));
+    const int codeB = b.waitForExit(seconds(100));
+    ASSERT_EQ(std::min(codeA, codeB), 0) << a.output() << b.output();
+    ASSERT_EQ(std::max(codeA, codeB), 5) << a.output() << b.output();
+    const pid_t holder = pids[codeA == 0 ? 0 : 1];
+    const std::string refused = (codeA == 0 ? b : a).output();
+    EXPECT_TRUE(refused.find("another launcher (process " + std::to_string(holder) + ")") !=
+                    std::string::npos ||
+                refused.find("another launcher, which is starting") != std::string::npos)
+        << refused;
+}
+
 // The run root's disk fills up once the game scene is there; the frame saved after it is the first drawn in
 // the game scene, so it compiles shaders of its own. The launcher says it once, saves the picture (outside
 // the root) and ends at its time, and nothing of the run, a crash report of the VM included, lands outside
@@ -172,6 +250,12 @@ TEST(LauncherRoot, ASilentWebServiceHoldsNoFrameAndAStopEndsTheRunAtOnce) {
 TEST(LauncherRoot, ADiskThatFillsDuringTheGameSceneIsSaidOnceAndTheRunGoesOnToItsTime) {
     testsupport::TempDir dir;
     FillableDisk disk(dir);
+    // The file layer answers the run's calls as a full disk would, but a file mapped into memory (the GL
+    // driver's cache index) meets a full disk only on a file system that really fills: without one, this test
+    // could not see the crash it is here for.
+    if (!disk.mounted())
+        GTEST_SKIP() << "not run: no small file system can be mounted here (" << disk.noMount()
+                     << "), and the file layer cannot fill a disk under a mapped file";
     const std::string shot = dir.file("shot.png");
     const fs::path started = fs::current_path();
     std::vector<std::string> before;
@@ -276,11 +360,8 @@ TEST(LauncherRoot, ARootOnAFullDiskStopsTheStartInOneLineNamingTheLock) {
 // is gone or its id now belongs to another process.
 TEST(LauncherRoot, TakingOverALeftLockSaysWhatBecameOfItsProcess) {
     testsupport::TempDir dir;
-    const pid_t gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
+    const pid_t gone = endedProcess();
     ASSERT_GT(gone, 0);
-    ::waitpid(gone, nullptr, 0);
     const struct {
         const char* name;
         long pid;

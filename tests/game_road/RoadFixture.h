@@ -12,6 +12,7 @@
 #include "common/utils/SDK_Tlatform.h"
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
+#include "data/StaticVariable.h"
 #include "data/map/DropData.h"
 #include "data/player/PlayerBaseAttribute.h"
 #include "data/player/PlayerSkillData.h"
@@ -68,6 +69,7 @@
 #include "manager/ui/uimain/social/UISocialEntrance.h"
 #include "manager/ui/uimain/social/UISocialLogic.h"
 #include "net/NetManager.h"
+#include "net/ServiceSettings.h"
 #include "net/socket/CCNetDataCenter.h"
 #include "net/socket/SocketClient.h"
 #include "packs/ZpExplorer.h"
@@ -181,6 +183,7 @@ protected:
         g_pPacketFactoryManager = nullptr;
         CCBLoader::Release();
         UIManager::purgeSharedUIManager();
+        StaticVariable::OnResetGame();
         for (std::string* global :
              {&pf_wexo_session_id, &pf_wexo_user, &pf_wexo_pf, &pf_wexo_pfkey, &pf_wexo_payTokan,
               &pf_wexo_MID, &platform_serverid, &platform_username, &platform_sgin})
@@ -203,6 +206,8 @@ protected:
             << "<key>update-service</key><string>" << address << "</string>"
             << "<key>web-service</key><string>" << address << "</string>"
             << "<key>payment</key><string>" << address << "</string></dict></plist>\n";
+        // Read again at the next use: an earlier test of this process read its own file.
+        ServiceSettings::reset();
     }
 
     // The host's renderer start; the VM's own signal handlers are put back at once.

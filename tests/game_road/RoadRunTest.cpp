@@ -11,12 +11,14 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ClientRun.h"
@@ -29,9 +31,9 @@ namespace fs = std::filesystem;
 using roadtest::ClientRun;
 using std::chrono::seconds;
 
-// Long enough for the scripted road to reach the fight and the kill (at about 15 s) in frames of 1/60 s,
+// Long enough for the scripted road to reach the fight and the kill (at about 17.5 s) in frames of 1/60 s,
 // and no longer: two runs at once must end within the test's time on a busy machine.
-constexpr const char* kRoadSeconds = "17";
+constexpr const char* kRoadSeconds = "19";
 
 std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -110,10 +112,11 @@ std::vector<std::string> filesUnder(const fs::path& folder) {
 class RoadRun : public ::testing::Test {
 protected:
     std::unique_ptr<ClientRun> client(const std::string& name, std::vector<std::string> arguments,
-                                      std::vector<std::string> environment = {}) {
+                                      std::vector<std::string> environment = {},
+                                      const std::string& input = "/dev/null") {
         arguments.insert(arguments.begin(), {"--root", m_dir.file(name)});
         return std::make_unique<ClientRun>(GAME_RUN_CLIENT, arguments, m_dir.file(name + ".log"),
-                                           std::move(environment));
+                                           std::move(environment), input);
     }
     // What the checks that wait for another piece of the package still lack, for the skip at the end.
     void waitsFor(const std::string& what) { m_waiting += "\n  " + what; }
@@ -208,13 +211,16 @@ TEST_F(RoadRun, SaysWhenTheWorldGoesAwayInTheGameScene) {
     ASSERT_NE(at, std::string::npos) << text;
     const std::string address = text.substr(at + 12, text.find(',', at) - at - 12);
     ASSERT_TRUE(run->waitFor("game server " + address + ": the ", seconds(30))) << run->output();
-    EXPECT_TRUE(run->waitFor("launcher: stand-in services: process " + std::to_string(world) + " ended (",
-                             seconds(30)))
-        << run->output();
+    // Frames on after it, with the ticks the world no longer takes.
+    std::this_thread::sleep_for(seconds(3));
     run->terminate();
     EXPECT_EQ(run->waitForExit(seconds(30)), 0) << run->output();
-    // The world going is one line: the game's, naming its server. The launcher only gives its account.
+    // The world going is one line: the game's, naming its server. The launcher's account of its program is
+    // a debug line.
     const std::string lost = run->output();
+    EXPECT_EQ(lost.find("stand-in services: process " + std::to_string(world) + " ended"), std::string::npos)
+        << lost;
+    EXPECT_EQ(lost.find("Broken pipe"), std::string::npos) << lost;
     EXPECT_TRUE(lost.find(address + ": the server closed the connection") != std::string::npos ||
                 lost.find(address + ": the connection broke") != std::string::npos)
         << lost;
@@ -313,6 +319,54 @@ TEST_F(RoadRun, StopsAfterExactlyTheFramesOfItsSeconds) {
     }
     // The longer run's time holds the platform login's pause.
     EXPECT_NE(runs[1]->output().find("launcher: script: tap login"), std::string::npos) << runs[1]->output();
+}
+
+// Lines typed on standard input that cannot run are one line each, shown escaped and cut, and the lines after
+// them still run; a line of a megabyte is not kept whole, however long it runs.
+TEST_F(RoadRun, TypedLinesThatCannotRunAreOneLineEachAndTheLinesAfterThemGoOn) {
+    std::string binary;
+    for (int byte = 0; byte < 256; ++byte)
+        if (byte != '\n')
+            binary += static_cast<char>(byte);
+    const std::string input = m_dir.file("typed.txt");
+    std::ofstream(input, std::ios::binary) << "press\n"
+                                           << std::string(1 << 20, 'x') << "\n"
+                                           << "tap " << binary << "\n"
+                                           << "tap 10 20\n"
+                                           << "wait\n"
+                                           << "drag 100 200 300 400\n"
+                                           << "quit\n";
+    auto run = client("typed", {"--headless", "--no-script", "--seconds", "60"}, {}, input);
+    EXPECT_EQ(run->waitForExit(seconds(120)), 0) << run->output().substr(0, 4000);
+    const std::string text = run->output();
+    // In the order typed, each once.
+    const char* const kSaid[] = {
+        "launcher: script: \"press\" needs a target (such as \"press hud quickbutton1\"); the line is passed "
+        "over",
+        "launcher: a line of 1048576 bytes on standard input is passed over (the most is 8192): \"xxxx",
+        "launcher: unknown command \"tap \\x00\\x01\\x02",
+        "launcher: tap at 10 20",
+        "launcher: script: \"wait\" needs a number of seconds",
+        "launcher: drag from 100 200 to 300 400",
+        "launcher: stopped (quit typed",
+    };
+    std::size_t at = 0;
+    for (const char* said : kSaid) {
+        const std::size_t found = text.find(said, at);
+        ASSERT_NE(found, std::string::npos) << "not said, or not in its order: " << said << "\n"
+                                            << text.substr(0, 4000);
+        EXPECT_EQ(text.find(said, found + 1), std::string::npos) << "said twice: " << said;
+        at = found;
+    }
+    // The launcher's lines hold printable text only, none of them long.
+    for (const std::string& line : linesOf(text)) {
+        if (!startsWith(line, "launcher: "))
+            continue;
+        EXPECT_LE(line.size(), 300u) << line.substr(0, 300);
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return c < 0x20 || c > 0x7e; }), 0)
+            << line.substr(0, 300);
+    }
+    EXPECT_NE(text.find("... (259 bytes)\" (tap X Y, drag"), std::string::npos) << "the binary line, cut";
 }
 
 TEST_F(RoadRun, ScreenshotsThatCannotBeWrittenAreReported) {

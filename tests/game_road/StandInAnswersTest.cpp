@@ -11,24 +11,47 @@
 #include <string>
 #include <vector>
 
+#include "data/BaseGoods.h"
+#include "data/DataManager.h"
+#include "data/GoodsData.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/ui/Control.h"
 #include "game_layouts/LayoutGeometry.h"
+#include "manager/map/GameMap.h"
+#include "manager/sprite/ai/NPC/NPC.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderLogic.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
 #include "manager/ui/uimain/Gameplay/UIGameplayPart.h"
+#include "manager/ui/uimain/NPCfunction/UINPCFunction.h"
+#include "manager/ui/uimain/NPCfunction/UIScrollNPCFunctionItem.h"
 #include "manager/ui/uimain/faction/UIFactionBanner.h"
 #include "manager/ui/uimain/faction/UIFactionEncourage.h"
 #include "manager/ui/uimain/horse/UIHorse.h"
+#include "manager/ui/uimain/mall/UIMonthPay.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
+#include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
+#include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
+#include "manager/ui/uimain/shopBuy/UIShop.h"
 
 namespace {
 
-using Settle = std::function<void(int)>;
+// Frames stepped, and a finger's tap at a frame point.
+struct Settle {
+    std::function<void(int)> frames;
+    std::function<void(float, float)> tap;
+    void operator()(int count) const { frames(count); }
+};
+
+// The middle of a node as a frame point, where a finger taps it.
+bool middleOf(engine::Node* node, float at[2]) {
+    const engine::Size size = node ? node->getContentSize() : engine::Size();
+    return node && road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
+}
 
 // The shown nodes of class W under `node`.
 template <class W> std::vector<W*> allShown(engine::Node* node) {
@@ -176,7 +199,10 @@ void riseOrderChapters(engine::Node* node, const Settle& settle) {
     UIRiseOrderLogic* logic = window.getLogic();
     ASSERT_TRUE(logic);
     EXPECT_EQ(logic->getChapter(), 1);
-    press(window.getArrow(2));
+    // Tapped where it shows, as the chapter pages beside the shown one lie under it.
+    float at[2];
+    ASSERT_TRUE(middleOf(window.getArrow(2), at));
+    settle.tap(at[0], at[1]);
     settle(150); // the second's asked a second after the press
     EXPECT_EQ(logic->getChapter(), 2) << "> did not stay on the second chapter";
     UIRiseOrder* page = window.getChapterPage(2);
@@ -238,10 +264,11 @@ std::vector<AnswerRow> answerRows() {
 
 TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
     NEW_ROLE_IN_THE_MEADOW(world, web, at);
-    const auto settle = [this](int frames) {
-        for (int i = 0; i < frames; ++i)
-            frame();
-    };
+    const Settle settle{[this](int frames) {
+                            for (int i = 0; i < frames; ++i)
+                                frame();
+                        },
+                        [this](float x, float y) { tapAt(x, y); }};
     settle(30);
 
     for (const AnswerRow& row : answerRows()) {
@@ -269,4 +296,138 @@ TEST_F(Road, EachWindowsButtonsShowTheWorldsAnswer) {
         EXPECT_TRUE(reach([&] { return row.find() == nullptr; }, 300)) << "the window stays after its close";
         settle(30);
     }
+}
+
+namespace {
+
+// The count of the goods in the bag.
+int carried(int goodsId) {
+    GoodsData* store = DataManager::getInstance()->getGoodsData();
+    engine::IntDictionary* bag = store ? store->getGoods(GOODS_TYPE_PACKAGE) : nullptr;
+    int count = 0;
+    for (int key : bag ? bag->allKeys() : std::vector<int>{})
+        if (auto* goods = bag->objectForKeyAs<BaseGoods>(key); goods && goods->getId() == goodsId)
+            count += goods->getCount();
+    return count;
+}
+
+} // namespace
+
+// The Old Warden's shop, tapped open as a player does: whole inside the frame beside the bag, its goods
+// priced, a row's buy box showing the unit and total cost, Buy answered by the world with the goods in the
+// bag, and its X, tapped, closing it.
+TEST_F(Road, TheWardensShopIsWholeInTheFrameAndSellsForCopper) {
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    settle(30);
+    GameMap* map = GameMap::getExistingInstance();
+    NPC* warden = map ? map->getNPC(20001) : nullptr;
+    ASSERT_TRUE(warden);
+    engine::Rect body;
+    ASSERT_TRUE(warden->drawnBodyBox(&body));
+    ASSERT_TRUE(
+        road::framePoint(warden->getAction(), engine::Point(body.getMidX(), body.getMidY()), at, true));
+    tapAt(at[0], at[1]);
+    UIScrollNPCFunctionItem* shopRow = nullptr;
+    ASSERT_TRUE(reach(
+        [&] {
+            engine::Node* dialog = findShown<UINPCFunction>();
+            for (UIScrollNPCFunctionItem* row : allShown<UIScrollNPCFunctionItem>(dialog))
+                if (textOf(row->getNameLabel()) == "Shop")
+                    shopRow = row;
+            return shopRow != nullptr;
+        },
+        900))
+        << "no dialog with a Shop row after a tap on the warden";
+    settle(30);
+    ASSERT_TRUE(middleOf(shopRow->getButton(), at));
+    tapAt(at[0], at[1]);
+    engine::Node* shop = nullptr;
+    ASSERT_TRUE(reach([&] { return (shop = findShown<UIShop>()) != nullptr; }, 300)) << "no shop after Shop";
+    settle(60);
+
+    const engine::Rect drawn = layoutcheck::drawnBoxInWorld(shop);
+    EXPECT_TRUE(drawn.getMinX() >= 0 && drawn.getMinY() >= 0 && drawn.getMaxX() <= 1280 &&
+                drawn.getMaxY() <= 720)
+        << "the shop spans " << drawn.getMinX() << ".." << drawn.getMaxX() << " by " << drawn.getMinY()
+        << ".." << drawn.getMaxY();
+    std::string faults;
+    for (const std::string& fault : shownFaults(shop))
+        faults += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << "the shop does not read whole:" << faults;
+
+    const std::vector<UIScrollNPCShop01Item*> rows = allShown<UIScrollNPCShop01Item>(shop);
+    ASSERT_EQ(rows.size(), 3u) << "the warden's three goods";
+    UIScrollNPCShop01Item* potion = nullptr;
+    for (UIScrollNPCShop01Item* row : rows) {
+        EXPECT_NE(textOf(row->getPriceLabel()), "0") << textOf(row->getNameLabel()) << " has no price";
+        if (row->getGoodsID() == standin::StandInWorld::kPotion)
+            potion = row;
+    }
+    ASSERT_TRUE(potion);
+    EXPECT_EQ(textOf(potion->getPriceLabel()), "20");
+    ASSERT_TRUE(middleOf(potion->getBar(), at));
+    tapAt(at[0], at[1]);
+    UINPCShopBuying* box = nullptr;
+    ASSERT_TRUE(
+        reach([&] { return (box = static_cast<UINPCShopBuying*>(findShown<UINPCShopBuying>())); }, 300))
+        << "no buy box after the potion's row";
+    settle(30);
+    EXPECT_EQ(textOf(box->getUnitLabel()), "20+0");
+    EXPECT_EQ(textOf(box->getTotalLabel()), "20+0");
+
+    const int before = carried(standin::StandInWorld::kPotion);
+    pressCalling(
+        box, engine::controlSelector(&UINPCShopBuying::onClickButtonCallBack_NPCShopBuyingItemConfirmBtn));
+    EXPECT_TRUE(reach([&] { return carried(standin::StandInWorld::kPotion) == before + 1; }, 300))
+        << "the potion bought is not in the bag";
+    EXPECT_EQ(DataManager::getInstance()->getPlayerBaseAttribute()->m_nCopper, 100)
+        << "the potion was not paid";
+
+    // The X, where it shows.
+    engine::Control* close =
+        controlCalling(shop, engine::controlSelector(&UIShop::onClickButtonCallBack_NPCShopCloseBtn));
+    ASSERT_TRUE(close && middleOf(close, at));
+    EXPECT_TRUE(at[0] >= 0 && at[0] < 1280 && at[1] >= 0 && at[1] < 720);
+    tapAt(at[0], at[1]);
+    EXPECT_TRUE(reach([] { return findShown<UIShop>() == nullptr; }, 300)) << "the shop stays after its X";
+}
+
+// The windows that name goods by id as they open (the monthly card, the supplies) find each in the goods
+// table: no error line from the presses.
+TEST_F(Road, TheCardAndTheSuppliesFindTheirGoods) {
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
+    const auto settle = [this](int frames) {
+        for (int i = 0; i < frames; ++i)
+            frame();
+    };
+    settle(30);
+    const auto errorsSince = [this](std::size_t from) {
+        const std::string text = logText();
+        return text.find("MyError", from) != std::string::npos;
+    };
+    const auto pressHud = [&](const char* member) {
+        ASSERT_TRUE(reach([&] { return locate(std::string("hud ") + member, at); }, 600)) << member;
+        tapAt(at[0], at[1]);
+        settle(90);
+    };
+
+    std::size_t from = logText().size();
+    pressHud("MonthPayBtn");
+    EXPECT_TRUE(findShown<UIMonthPay>()) << "no monthly card after Card";
+    EXPECT_FALSE(errorsSince(from)) << "Card:\n" << logText().substr(from);
+    pressCalling(findShown<UIMonthPay>(),
+                 engine::controlSelector(&UIMonthPay::onClickButtonCallBack_MonthPayCloseBtn));
+    settle(30);
+
+    from = logText().size();
+    pressHud("InterfaceRestorationBtn");
+    EXPECT_TRUE(findShown<UISupply>()) << "no supplies after +";
+    EXPECT_FALSE(errorsSince(from)) << "+:\n" << logText().substr(from);
+    pressCalling(findShown<UISupply>(),
+                 engine::controlSelector(&UISupply::onClickButtonCallBack_UISupplyCloseBtn));
+    settle(30);
 }

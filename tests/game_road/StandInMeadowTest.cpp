@@ -64,7 +64,7 @@ TEST(StandInMeadow, FillsTheViewAndMovesTheSameWayForTheSameSeed) {
                                         "GCGameFigureChange", "GCGameFigureChange", "GCGameFigureChange",
                                         "GCGameFigureChange", "GCRoleIntoView", "GCRoleIntoView",
                                         "GCMonsterIntoView", "GCMonsterIntoView", "GCMonsterIntoView",
-                                        "GCMonsterIntoView", "GCMonsterIntoView", "GCShowMsg"}));
+                                        "GCMonsterIntoView", "GCMonsterIntoView", "GCChatCommon"}));
     std::set<int> models;
     for (const StandInMeadow::Monster& monster : first.monsters())
         models.insert(monster.model);

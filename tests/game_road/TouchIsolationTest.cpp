@@ -11,13 +11,18 @@
 
 #include "HudWhole.h"
 #include "Packets/Activity/SevenDayMessages.h"
+#include "Packets/Activity/sign/CGSignList.h"
 #include "Packets/Player/CGPlayerTraining.h"
 #include "RoadFixture.h"
+#include "common/custom/ui/CustomControlButton.h"
 #include "common/custom/ui/CustomEditBox.h"
+#include "common/custom/ui/CustomScrollView.h"
 #include "common/custom/ui/CustomSpriteButton.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/GLView.h"
 #include "game_layouts/LayoutGeometry.h"
+#include "manager/CoverManager.h"
+#include "manager/UIManager.h"
 #include "manager/fight/FightManager.h"
 #include "manager/scene/game/GameScene.h"
 #include "manager/sprite/ai/NPC/NPC.h"
@@ -35,12 +40,16 @@
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
 #include "manager/ui/uimain/mall/UIRecharge.h"
+#include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
+#include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 #include "tools/standin/StandInWeb.h"
 
 extern "C" jboolean Java_com_vkrm_engine_GameRenderer_key(JNIEnv* env, jclass cls, jint keyCode);
+extern "C" void Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass cls, jintArray ids,
+                                                               jfloatArray xs, jfloatArray ys);
 
 namespace {
 
@@ -61,6 +70,12 @@ struct BehindProbe : engine::Ref, engine::TargetedTouchDelegate {
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}
     void ccTouchCancelled(engine::Touch*, engine::Event*) override {}
+};
+
+// Counts the presses of a control it is a target of.
+struct Presses : engine::Ref {
+    int count = 0;
+    void pressed(engine::Ref*, engine::ControlEvent) { ++count; }
 };
 
 class TouchIsolation : public RoadBase {
@@ -148,6 +163,30 @@ protected:
                 }
         tapAt(m_mapAt[0], m_mapAt[1]);
     }
+    // A finger down at one point of the frame, moved in steps of a frame each to another, and up there.
+    // `held` runs while the finger is still down at the end.
+    void dragAt(float x1, float y1, float x2, float y2, const std::function<void()>& held, int steps = 6) {
+        JNIEnv* env = testsupport::Jvm::env();
+        const int id = ++m_touch;
+        Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, id, x1, y1);
+        frame();
+        jintArray ids = env->NewIntArray(1);
+        jfloatArray xs = env->NewFloatArray(1), ys = env->NewFloatArray(1);
+        env->SetIntArrayRegion(ids, 0, 1, &id);
+        for (int step = 1; step <= steps; ++step) {
+            const float x = x1 + (x2 - x1) * step / steps, y = y1 + (y2 - y1) * step / steps;
+            env->SetFloatArrayRegion(xs, 0, 1, &x);
+            env->SetFloatArrayRegion(ys, 0, 1, &y);
+            Java_com_vkrm_engine_GameRenderer_touchesMoved(env, nullptr, ids, xs, ys);
+            frame();
+        }
+        held();
+        Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, id, x2, y2);
+        frame();
+        env->DeleteLocalRef(ids);
+        env->DeleteLocalRef(xs);
+        env->DeleteLocalRef(ys);
+    }
     void pressBack() {
         Java_com_vkrm_engine_GameRenderer_key(testsupport::Jvm::env(), nullptr, kBackKey);
         frame();
@@ -169,6 +208,9 @@ protected:
     }
     std::size_t sentSoFar() const { return m_world->peer().frames().size(); }
     int behind() const { return m_probe->reached; }
+    static std::string signList() {
+        return standin::StandInWorld::messageName(Packets::CGSignList::PACKET_ID);
+    }
     // The meditation button's message, by the name the world gives it.
     static std::string meditation() {
         return standin::StandInWorld::messageName(Packets::CGPlayerTraining::PACKET_ID);
@@ -321,6 +363,26 @@ protected:
             return false;
         const engine::Size size = node->getContentSize();
         return road::framePoint(node, engine::Point(size.width / 2, size.height / 2), at);
+    }
+    // The gray cover shows and spans the whole frame.
+    static testing::AssertionResult coverSpansTheFrame() {
+        engine::Node* cover = hud()->getUILayerGray();
+        if (!shown(cover))
+            return testing::AssertionFailure() << "the cover does not show";
+        const engine::Point low = cover->convertToWorldSpace(engine::Point());
+        const engine::Point high = cover->convertToWorldSpace(
+            engine::Point(cover->getContentSize().width, cover->getContentSize().height));
+        if (low.x <= 0 && low.y <= 0 && high.x >= kWidth && high.y >= kHeight)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the cover spans " << low.x << " " << low.y << " to " << high.x << " " << high.y;
+    }
+    // The windows on the UI stack, oldest first.
+    static std::vector<engine::Node*> stackNow() {
+        std::vector<engine::Node*> nodes;
+        for (engine::Ref* each : UIManager::getInstance()->getUIArray()->data())
+            nodes.push_back(static_cast<engine::Node*>(each));
+        return nodes;
     }
     int sentCount(std::size_t from, const std::string& name) {
         const std::vector<std::string> names = sentSince(from);
@@ -606,7 +668,8 @@ TEST_F(TouchIsolation, NoWindowBeneathACoverAnswersATap) {
     ASSERT_TRUE(rankings);
     float rankingsX[2];
     ASSERT_TRUE(middleOf(rankings->m_pUIRkclose.get(), rankingsX));
-    tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+    // The rankings' cover keeps the HUD's button from a finger: the mail opens as the button would open it.
+    hud()->onClickButtonCallBack_InterfaceMailBtn(nullptr, 0);
     settle();
     ASSERT_TRUE(open("UIMail"));
     tapAt(rankingsX[0], rankingsX[1]);
@@ -669,6 +732,9 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
     REACH("the greeting on the strip",
           shown(layer()->m_psmallmessagefram.get()) && shown(layer()->m_pmessagefram4.get()));
     const engine::Rect closed = layoutcheck::drawnBoxInWorld(layer()->m_pmessagefram4.get());
+    // The strip's button keeps the box its layout gives it, open strip or closed.
+    CCSpriteButton* button = layer()->m_pmessagefram3Btn.get();
+    const engine::Rect buttonBox = button->boundingBox();
 
     // A line of the role's own, sent from the chat: the world relays it and the strip opens over it.
     tapNode(layer()->m_pmessagefram3Btn.get(), "the chat strip");
@@ -682,6 +748,7 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
     REACH("the strip open over the new line", !open("UIChat") && shown(layer()->m_pmessagefram3.get()));
     settle();
     ASSERT_TRUE(shown(layer()->m_pmessagefram3.get())) << "the strip closed before the tap";
+    EXPECT_TRUE(button->boundingBox() == buttonBox) << "the open strip changed its button's box";
 
     // The top line the open strip shows, where its clipping lets it show.
     engine::Node* clip = layer()->m_psmallmessagefram->getChildByTag(UIMainLogic::kChatClipTag);
@@ -701,7 +768,8 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
                     y1 = std::min(box.getMaxY(), seen.getMaxY());
         if (y1 - y0 > 4 && (y0 + y1) / 2 > highest) {
             highest = (y0 + y1) / 2;
-            top[0] = box.getMinX() + std::min(box.size.width, seen.size.width) / 4;
+            // Clear of the line's head, whose sender's name is a link to the sender.
+            top[0] = box.getMinX() + std::min(box.size.width, seen.size.width) * 3 / 4;
             top[1] = kHeight - highest;
         }
     }
@@ -737,4 +805,139 @@ TEST_F(TouchIsolation, ATapOnTheOpenChatStripsUpperLinesOpensTheChat) {
     settle();
     EXPECT_FALSE(open("UIChat")) << "the closed strip opened the chat from above it";
     EXPECT_GT(mapTouches(), map) << "above the closed strip, the map did not take the tap";
+}
+
+// The mail box's letter, opened from a row: its cover spans the whole frame and holds every tap outside the
+// letter, corners and edges too; closed, it leaves the mail box as it stood.
+TEST_F(TouchIsolation, TheLettersCoverHoldsEveryTapOutsideTheLetter) {
+    enterTheMeadow();
+    tapNode(layer()->m_pInterfaceMailBtn.get(), "the mail button");
+    settle();
+    auto* mailBox = dynamic_cast<UIMail*>(hosted("UIMail"));
+    ASSERT_TRUE(mailBox && open("UIMail"));
+    const std::vector<engine::Node*> stackBefore = stackNow();
+    auto* mailRow = firstShown<UIInformationMailBar>(mailBox);
+    ASSERT_TRUE(mailRow);
+    tapNode(mailRow->getOpenButton(), "the mail row");
+    settle();
+    UIInformationMail* letter = firstShown<UIInformationMail>(mailBox);
+    ASSERT_TRUE(letter) << "the row opens its letter";
+    EXPECT_TRUE(coverSpansTheFrame());
+    const std::size_t sent = sentSoFar();
+    const int touched = behind();
+    const float probes[][2] = {{200, 350},
+                               {1, 1},
+                               {kWidth - 2, 1},
+                               {1, kHeight - 2},
+                               {kWidth - 2, kHeight - 2},
+                               {kWidth / 2.0f, 1},
+                               {kWidth / 2.0f, kHeight - 2},
+                               {1, kHeight / 2.0f},
+                               {kWidth - 2, kHeight / 2.0f}};
+    for (const auto& at : probes) {
+        tapAt(at[0], at[1]);
+        settle(5);
+        EXPECT_TRUE(shown(letter)) << "a tap at " << at[0] << " " << at[1] << " closed the letter";
+    }
+    EXPECT_EQ(sentCount(sent, "CGWalk"), 0) << "a tap beside the letter walked";
+    EXPECT_EQ(behind(), touched) << "the HUD or the map heard a tap beside the letter";
+    EXPECT_TRUE(open("UIMail"));
+
+    tapNode(letter->getCloseButton(), "the letter's close button");
+    settle();
+    EXPECT_FALSE(firstShown<UIInformationMail>(mailBox));
+    EXPECT_TRUE(open("UIMail"));
+    EXPECT_EQ(stackNow(), stackBefore) << "the letter left the UI stack changed";
+}
+
+// The rankings show over their own cover from the first frame, so the HUD beneath them does not answer. The
+// mail shown over them and closed by its X leaves them as they were, their cover beneath them; closed in
+// turn, the rankings leave no cover behind and the UI stack as before them, and the HUD's Sign opens.
+TEST_F(TouchIsolation, ACoverLeavesWithItsWindow) {
+    enterTheMeadow();
+    engine::Node* cover = hud()->getUILayerGray();
+    const std::vector<engine::Node*> beforeRankings = stackNow();
+    tapNode(layer()->m_pPaiHangBangBtn.get(), "the rankings button");
+    settle(60);
+    UIRanking* rankings = firstShown<UIRanking>(layer());
+    ASSERT_TRUE(rankings);
+    EXPECT_TRUE(coverSpansTheFrame()) << "the rankings show without their cover";
+    EXPECT_EQ(CoverManager::getLastCoveredLayer(), rankings);
+    std::vector<engine::Node*> withRankings = stackNow();
+    ASSERT_GE(withRankings.size(), 2u);
+    EXPECT_EQ(withRankings.back(), rankings);
+    EXPECT_EQ(withRankings[withRankings.size() - 2], cover) << "the cover does not lie beneath the rankings";
+    std::size_t sent = sentSoFar();
+    tapNode(layer()->m_pSignBtn.get(), "the sign-in button");
+    EXPECT_EQ(sentCount(sent, signList()), 0) << "the HUD answered beside the rankings";
+
+    // The mail over the rankings, opened as its button would, and closed by its X.
+    hud()->onClickButtonCallBack_InterfaceMailBtn(nullptr, 0);
+    settle();
+    ASSERT_TRUE(open("UIMail"));
+    tapNode(dynamic_cast<UIMail*>(hosted("UIMail"))->getCloseButton(), "the mail box's close button");
+    settle();
+    ASSERT_FALSE(open("UIMail"));
+    EXPECT_EQ(stackNow(), withRankings) << "the mail left the UI stack changed";
+    EXPECT_EQ(CoverManager::getLastCoveredLayer(), rankings);
+    EXPECT_TRUE(coverSpansTheFrame());
+
+    tapNode(rankings->m_pUIRkclose.get(), "the rankings' close button");
+    settle();
+    EXPECT_FALSE(firstShown<UIRanking>(layer()));
+    EXPECT_FALSE(shown(cover)) << "the cover stayed after the rankings closed";
+    EXPECT_EQ(stackNow(), beforeRankings) << "the rankings left the UI stack changed";
+    sent = sentSoFar();
+    tapNode(layer()->m_pSignBtn.get(), "the sign-in button");
+    settle(60);
+    EXPECT_EQ(sentCount(sent, signList()), 1);
+    EXPECT_TRUE(open("UISign")) << "the sign-in did not open";
+}
+
+// The map window's NPC list, whose rows are stacked inside it: a drag that begins on a row moves the list,
+// and a tap on a row presses it once.
+TEST_F(TouchIsolation, ADragFromARowMovesTheMapsNpcList) {
+    enterTheMeadow();
+    tapNode(layer()->m_ponclickmapbtn.get(), "the small map");
+    settle(60);
+    ASSERT_TRUE(open("UIMap"));
+    UIMapLogic* logic = hud()->getUIMapLogic();
+    ASSERT_TRUE(logic && logic->getCurrentlyMap() && logic->getNpcContainer());
+    CustomScrollView* list = logic->getCurrentlyMap()->getScroll();
+    engine::Node* rows = logic->getNpcContainer();
+    ASSERT_TRUE(list && shown(list));
+    // The first row that shows whole inside the list's view.
+    CustomControlButton* row = nullptr;
+    const engine::Point viewLow = list->convertToWorldSpace(engine::Point());
+    const engine::Rect view(viewLow, list->getViewSize());
+    for (engine::Ref* child : rows->getChildren()->data()) {
+        auto* button = firstShown<CustomControlButton>(static_cast<engine::Node*>(child));
+        if (!button)
+            continue;
+        const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
+        if (view.containsPoint(box.origin) &&
+            view.containsPoint(engine::Point(box.getMaxX(), box.getMaxY()))) {
+            row = button;
+            break;
+        }
+    }
+    ASSERT_TRUE(row) << "no row shows whole in the list";
+    float at[2];
+    ASSERT_TRUE(middleOf(row, at));
+    engine::RefPtr<Presses> presses = engine::RefPtr<Presses>::adopt(new Presses);
+    row->addTargetWithActionForControlEvents(presses.get(), engine::controlSelector(&Presses::pressed),
+                                             engine::kControlEventTouchUpInside);
+
+    // The list follows the finger while it is down, whether its rows run past its view or it springs back.
+    const float before = list->getContentOffset().y;
+    float moved = 0;
+    dragAt(at[0], at[1], at[0], at[1] - 60, [&] { moved = list->getContentOffset().y - before; });
+    EXPECT_GT(moved, 5) << "the drag from the row did not move the list";
+    EXPECT_EQ(presses->count, 0) << "the drag pressed the row";
+    EXPECT_TRUE(open("UIMap"));
+
+    settle(60);
+    list->setContentOffset(engine::Point(list->getContentOffset().x, before));
+    tapAt(at[0], at[1]);
+    EXPECT_EQ(presses->count, 1) << "the tap on the row";
 }

@@ -7,11 +7,15 @@
 #include "ShopFixture.h"
 #include "data/npc/NPCFuncDate.h"
 #include "data/npc/NpcData.h"
+#include "engine/graphics/SpriteFrame.h"
+#include "engine/graphics/SpriteFrameCache.h"
+#include "engine/graphics/TextureCache.h"
 #include "game_map/WorldFixture.h"
 #include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
 #include "manager/ui/uimain/shopBuy/UINPCShopSelling.h"
 #include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
 #include "manager/ui/uimain/shopBuy/UIShop.h"
+#include "support/ImageFixtures.h"
 
 using items_test::int16;
 using items_test::int32;
@@ -34,15 +38,24 @@ protected:
     std::string moreRows() const override {
         return "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_buy_price, f_sale_price) VALUES "
                "(7003, 'Potion', 1, 100, 7);"
+               "INSERT INTO t_goodmodel (f_id, f_name, f_kind, f_buy_price, f_popsinger, f_limit_grade) "
+               "VALUES "
+               "(7004, 'Staff', 2, 300, 3, 0), (7005, 'Cape', 2, 500, 0, 99);"
                "INSERT INTO t_npc (f_id, f_name, f_goods) VALUES (1061, 'Carrier', '7003');";
     }
 
     // Opens the shop as the NPC dialog does (event 419) with `count` potions.
     static UIShop* openShop(int count, int npc = kNpc) {
+        std::string goods;
+        for (int i = 0; i < count; ++i)
+            goods += (i ? "," : "") + std::to_string(kPotion);
+        return openShop(goods, npc);
+    }
+    // The same with the goods listed by id.
+    static UIShop* openShop(const std::string& goods, int npc = kNpc) {
         NpcItem* item = NpcItem::createNPCItem();
         item->m_nNpcID = npc;
-        for (int i = 0; i < count; ++i)
-            item->m_strShopGoods += (i ? "," : "") + std::to_string(kPotion);
+        item->m_strShopGoods = goods;
         Events::EVENTPARAM param;
         param.pParam[1] = NpcShop::createNpcShop(item);
         Events::EventInterface::ExecuteCallbackEvent(419, &param);
@@ -113,6 +126,37 @@ TEST_F(NpcShopTest, GoodsGoInPagesOfNineWithTheIndicatorOfTheirPageCount) {
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getNameLabel()->getString(), "Potion");
     EXPECT_EQ(row->getPriceLabel()->getString(), "100");
+}
+
+// Goods the own player's job or level cannot use carry the red mark over their icon; the others do not.
+TEST_F(NpcShopTest, GoodsTheRoleCannotUseCarryTheRedMarkOverTheirIcon) {
+    temp.write("package/frames/red.png", testsupport::asText(testsupport::makePng(40, 40)));
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage("frames/red.png");
+    ASSERT_NE(texture, nullptr);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 40, 40)),
+        UIScrollNPCShop01Item::kUnusableFrame);
+    attributes().m_nLevel = 10;
+    UIShop* window = openShop("7003,7004,7005");
+    ASSERT_NE(window, nullptr);
+    const struct {
+        const char* goods;
+        bool marked;
+    } kRows[] = {{"Potion", false}, {"Staff (another job's)", true}, {"Cape (level 99)", true}};
+    for (int tag = 1; tag <= 3; ++tag) {
+        SCOPED_TRACE(kRows[tag - 1].goods);
+        auto* row = dynamic_cast<UIScrollNPCShop01Item*>(
+            window->getList()->getContainer()->getChildByTag(0)->getChildByTag(tag));
+        ASSERT_NE(row, nullptr);
+        engine::Sprite* mark = row->getUnusableMark();
+        if (!kRows[tag - 1].marked) {
+            EXPECT_TRUE(!mark || !mark->isVisible());
+            continue;
+        }
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->getParent(), row);
+    }
 }
 
 TEST_F(NpcShopTest, TheBuyDialogShowsPricePlusTaxAndKeepsTheCountWithinOneAnd2000) {

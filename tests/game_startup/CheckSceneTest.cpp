@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "AppDelegate.h"
 #include "StartupFixture.h"
 #include "common/custom/assets/CMapCliper.h"
 #include "common/custom/assets/CustomAssetManager.h"
@@ -83,6 +84,21 @@ TEST_F(CheckSceneTest, FromStepOneWithNothingToUpdateTheStepsRunOneFrameApartAnd
     EXPECT_EQ(luaGlobal("mainRan"), "package");
     EXPECT_EQ(luaType("EXECEVENT_CALLBACK"), "function") << "the program's API is installed";
     EXPECT_TRUE(log->contains("File LuaMain.lua Path = assets/lua/LuaMain.lua,code = 0"));
+}
+
+TEST_F(CheckSceneTest, AGameDataFileThatIsNoDatabaseStopsAtTheFailuresScreen) {
+    answerNothingToUpdate();
+    temp.write("package/lua/LuaMain.lua", "mainRan = 'package'\n");
+    temp.write("package/high/tz9_gamedata", "not a database at all");
+    engine::RefPtr<CheckScene> check(runCheckScene(kDownStepQuery));
+    ASSERT_NE(check, nullptr);
+    ASSERT_TRUE(stepUntil([&] { return running<CheckScene>() == nullptr; })) << "the check scene goes";
+    for (int frame = 0; frame < 10; ++frame)
+        frames->step(kStep);
+    EXPECT_EQ(startupFailure(),
+              "the game data high/tz9_gamedata cannot be opened (" + saveFolder() + "high/tz9_gamedata)");
+    EXPECT_EQ(running<LoginGameScene>(), nullptr) << "no scene after it reads the game data it lacks";
+    clearStartupFailure();
 }
 
 TEST_F(CheckSceneTest, ADownloadOnlyVisitGoesToTheLoginWithoutAQueryOrTheDatabase) {

@@ -2,12 +2,14 @@
 // engine's pack hooks and resource readers, and one pack changed by a worker
 // while another thread reads.
 #include <atomic>
+#include <filesystem>
 #include <functional>
 #include <thread>
 
 #include "PackFixture.h"
 #include "engine/graphics/Texture2D.h"
 #include "engine/graphics/TextureCache.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/LayoutWriter.h"
@@ -270,6 +272,46 @@ TEST_F(ExplorerTest, EngineHooksAndReadersGoThroughTheRegistry) {
     EXPECT_TRUE(files.delFileFromZpk(pack));
     EXPECT_FALSE(files.isOpenZpkFile(pack));
     EXPECT_EQ(files.getFileDataFromZpK("layouts\\main.ccbi", &size), nullptr);
+    testsupport::resetEngine();
+}
+
+TEST_F(ExplorerTest, APackCutShortUnderItsReadersIsNamedOnceAndItsPicturesSayNoMore) {
+    testsupport::resetEngine();
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    files.setPackageFolder(path("package"));
+    files.setPackProvider(registry());
+    const std::string pack = path("package.db");
+    ASSERT_TRUE(files.createZpkFile(pack));
+    // Pictures of noise, which hardly shrink, so each takes its own part of the pack.
+    std::vector<testsupport::Rgba> noise(64 * 64);
+    for (std::size_t i = 0; i < noise.size(); ++i)
+        noise[i] = {static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i * 11), static_cast<uint8_t>(i / 5),
+                    255};
+    const std::vector<unsigned char> png = testsupport::makePng(64, 64, noise);
+    for (const char* name : {"ui/a.png", "ui/b.png", "ui/c.png", "ui/d.png"})
+        ASSERT_TRUE(files.addFileDataToZpk(pack, name, png.data(), png.size()));
+    ASSERT_TRUE(files.ZpkFileFlush(pack));
+    std::filesystem::resize_file(pack, std::filesystem::file_size(pack) / 2);
+
+    engine::LogCapture capture;
+    int missing = 0;
+    for (const char* name : {"ui/a.png", "ui/b.png", "ui/c.png", "ui/d.png"})
+        missing += engine::TextureCache::getInstance()->addImage(name) == nullptr;
+    EXPECT_GE(missing, 2) << "the pictures past the cut";
+    EXPECT_EQ(capture.count("the pack " + pack + " is damaged"), 1u);
+    EXPECT_TRUE(engine::isInDamagedPack("ui/d.png"));
+    EXPECT_FALSE(engine::isInDamagedPack("ui/none.png")) << "no pack holds it";
+    const auto shown = [&](const std::string& fragment) {
+        std::size_t count = 0;
+        for (const engine::LogLine& line : capture.lines())
+            count += line.level >= engine::LogLevel::Warning && line.text.find(fragment) != std::string::npos;
+        return count;
+    };
+    EXPECT_EQ(shown("cannot load picture"), 0u) << "the pack's line says them all";
+    EXPECT_EQ(capture.count("cannot load picture"), static_cast<std::size_t>(missing)) << "as debug lines";
+    EXPECT_EQ(engine::TextureCache::getInstance()->addImage("ui/none.png"), nullptr);
+    EXPECT_EQ(shown("cannot load picture \"ui/none.png\""), 1u) << "a picture no pack holds is still said";
+    EXPECT_TRUE(files.delFileFromZpk(pack));
     testsupport::resetEngine();
 }
 

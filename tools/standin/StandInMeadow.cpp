@@ -12,11 +12,11 @@
 #include "Packets/Player/GCPlayerAttackDone.h"
 #include "Packets/Player/GCRoleAttributeChange.h"
 #include "Packets/Player/GCWalk.h"
-#include "Packets/ShowMsg/GCShowMsg.h"
 #include "Packets/SubLine/GCGameFigureChange.h"
 #include "Packets/battle/TOC/GCAttackInfluence.h"
 #include "Packets/battle/TOC/GCMonsterDie.h"
 #include "Packets/battle/TOC/GCRoleIntoView.h"
+#include "Packets/chat/GCChatCommon.h"
 #include "tools/standin/StandInFrames.h"
 
 namespace standin {
@@ -68,8 +68,9 @@ constexpr uint8_t kMaxMpCode = 8;
 constexpr uint8_t kLevelCode = 11;
 constexpr uint8_t kHpCode = 16;
 constexpr uint8_t kMpCode = 17;
+constexpr uint8_t kCopperCode = 42;
 constexpr uint8_t kExperienceCode = Packets::GCGameFigureChange::kExperienceCode;
-// The chat line the meadow greets a role with.
+// The chat line the first of the meadow's walkers greets a role with.
 constexpr const char* kGreeting = "Welcome to the meadow, traveller!";
 
 } // namespace
@@ -83,6 +84,13 @@ void StandInMeadow::say(const std::string& line) {
 
 int StandInMeadow::roll(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(m_random);
+}
+
+StandInMeadow::Frames StandInMeadow::pay(int copper) {
+    if (copper < 0 || copper > m_nCopper)
+        return {};
+    m_nCopper -= copper;
+    return {ownChange(kCopperCode, m_nCopper)};
 }
 
 void StandInMeadow::stepOffset(uint8_t code, int& dx, int& dy) {
@@ -106,7 +114,7 @@ std::string StandInMeadow::attributes() {
     values.m_nAttack = 30;
     values.m_nDefence = 10;
     values.m_nMoveSpeed = 160;
-    values.m_nCopper = 120;
+    values.m_nCopper = m_nCopper;
     values.m_uBagPage = 1;
     return frameOf(change);
 }
@@ -181,9 +189,13 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
         out.push_back(monsterIntoView(monster));
         m_monsters.push_back(std::move(monster));
     }
-    Packets::GCShowMsg chat;
-    chat.m_strKinds = "1";
-    chat.m_strText = kGreeting;
+    // A player's line on the common channel: it names its sender and shows the sender's head.
+    const WalkerRow& greeter = kWalkers[0];
+    Packets::GCChatCommon chat;
+    chat.m_line.m_nRoleID = greeter.id;
+    chat.m_line.m_nHeadID = greeter.job;
+    chat.m_line.m_strRoleName = greeter.name;
+    chat.m_line.m_strText = kGreeting;
     out.push_back(frameOf(chat));
     say("world: " + std::to_string(m_walkers.size()) + " players and " + std::to_string(m_monsters.size()) +
         " monsters in view");

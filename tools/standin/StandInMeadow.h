@@ -84,6 +84,7 @@ public:
     static constexpr int kEntryMp = 80;
     static constexpr int kMaxMp = 100;
     static constexpr int kEntryExperience = 40;
+    static constexpr int kEntryCopper = 120;
     // Experience a level needs: this many points for each level the player has.
     static constexpr int kExperiencePerLevel = 100;
 
@@ -99,6 +100,9 @@ public:
     Frames advance(int ticks);
     // A kill the own player reports for its quest: true, once, for a monster of that model it killed.
     bool countKill(int monsterId, int model);
+    // The own player pays copper: the change of its copper, or nothing, and nothing paid, when it has too
+    // little.
+    Frames pay(int copper);
 
     bool entered() const { return m_bEntered; }
     long now() const { return m_nNow; }
@@ -109,6 +113,7 @@ public:
     int mp() const { return m_nMp; }
     int experience() const { return m_nExperience; }
     int level() const { return m_nLevel; }
+    int copper() const { return m_nCopper; }
     int nextExperience() const { return m_nLevel * kExperiencePerLevel; }
 
     // The cell offset of a step code (server rows, growing downward).
@@ -138,6 +143,7 @@ private:
     int m_nMp = 0;
     int m_nExperience = 0;
     int m_nLevel = 1;
+    int m_nCopper = kEntryCopper;
     int m_nNextMonsterId = kFirstRespawnId;
     // Monsters the own player killed whose kill its quest has not counted yet: id and model.
     std::vector<std::pair<int, int>> m_uncountedKills;

@@ -7,6 +7,8 @@
 
 #include "Packets/AutoPlayer/CGAutoState.h"
 #include "Packets/AutoPlayer/GCAutoState.h"
+#include "Packets/CGUISkillLogicUpLevel.h"
+#include "Packets/GCUISkillLogicUpLevel.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Information/GCEmailList.h"
 #include "Packets/Item/CGItemUse.h"
@@ -49,22 +51,19 @@ constexpr int kGCChatConnect = 30102;
 
 using testsupport::GameServerPeer;
 
-// What a role carries into the world: a few goods in the bag (goods rows of
-// the stand-in database), one worn piece and three open bag pages.
-std::vector<std::string> carriedGoods() {
+// What a role carries into the world: the goods of its bag (goods rows of the stand-in database; it enters
+// with a few and keeps what it buys), one worn piece and three open bag pages.
+template <class Bag> std::vector<std::string> carriedGoods(const Bag& cells) {
     Packets::GCPackageItemList bag;
-    auto item = [&](int id, int cell, int count, int quality) {
+    for (const auto& [cell, goods] : cells) {
         Packets::PackageItemList::CItem record;
-        record.m_nId = id;
+        record.m_nId = goods.first;
         record.m_nIndex = static_cast<int16_t>(cell);
-        record.m_nCount = count;
-        record.m_nQuality = static_cast<uint8_t>(quality);
+        record.m_nCount = goods.second;
+        record.m_nQuality = static_cast<uint8_t>(StandInWorld::qualityOf(goods.first));
         record.m_nDurability = 100;
         bag.m_list.m_list.push_back(record);
-    };
-    item(StandInWorld::kPotion, 100, 5, 1);
-    item(StandInWorld::kSword, 101, 1, 2);
-    item(StandInWorld::kHerb, 102, 3, 1);
+    }
     Packets::GCBodyGoods worn;
     Packets::CBodyGoodList::CBodyGood robe;
     robe.m_nId = StandInWorld::kRobe;
@@ -249,7 +248,7 @@ void StandInWorld::install() {
         // The role's record, tasks and goods come with the role.
         if (known) {
             frames.push_back(taskListOf(*account));
-            for (std::string& frame : carriedGoods())
+            for (std::string& frame : carriedGoods(account->bag))
                 frames.push_back(std::move(frame));
             frames.push_back(guideProgressFrame(*account));
             frames.push_back(ownRecordFrame(*account));
@@ -311,8 +310,8 @@ void StandInWorld::install() {
         Packets::CSkillList::CSkill basic;
         basic.m_nSkillID = 51000 + 10 * account->job + 1;
         basic.m_uForm = Packets::CSkillList::CSkill::FULL_FORM;
-        basic.m_nLevel = 1;
-        basic.m_nRequiredLevel = 1;
+        basic.m_nLevel = account->skillLevel;
+        basic.m_nRequiredLevel = skillLevelNeeds(account->skillLevel);
         basic.m_uFlag = '0';
         book.m_skills.m_list.push_back(basic);
         frames.push_back(frameOf(book));
@@ -353,6 +352,24 @@ void StandInWorld::install() {
         answer.m_nState = 0;
         return std::vector<std::string>{frameOf(answer)};
     });
+
+    // The basic attack's level-up, while the role's level meets its need; the answer carries the next need.
+    m_peer.respond(
+        Packets::CGUISkillLogicUpLevel::PACKET_ID, [this](int connection, const std::string& body) {
+            Packets::CGUISkillLogicUpLevel request;
+            std::lock_guard<std::mutex> lock(m_mutex);
+            Account* account = accountOn(connection);
+            if (!account || !decode(body, request) || request.m_nSkillID != 51000 + 10 * account->job + 1 ||
+                m_meadow.level() < skillLevelNeeds(account->skillLevel))
+                return std::vector<std::string>{};
+            ++account->skillLevel;
+            Packets::GCUISkillLogicUpLevel answer;
+            answer.m_nSkillID = request.m_nSkillID;
+            answer.m_nLevel = account->skillLevel;
+            answer.m_nRequiredLevel = skillLevelNeeds(account->skillLevel);
+            answer.m_nFullFormFlag = 1;
+            return std::vector<std::string>{frameOf(answer)};
+        });
 
     // The stand-in world has no opening battle.
     m_peer.respond(Packets::CGAnalogyAnimation::PACKET_ID, [](int, const std::string&) {

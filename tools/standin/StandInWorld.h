@@ -62,6 +62,13 @@ public:
     static constexpr int kGiftDrawn = 2;
     static constexpr int kGiftReceived = 3;
     static constexpr int kRobe = 3002;
+    // The quality a bag cell of the goods shows: the sword's is finer.
+    static int qualityOf(int goodsId) { return goodsId == kSword ? 2 : 1; }
+    // The role level the basic attack's next level needs: the first at once, then five levels a step.
+    static int skillLevelNeeds(int skillLevel) { return skillLevel <= 1 ? 1 : 5 * (skillLevel - 1); }
+    // The first bag cell; a role enters with three bag pages of 20 cells.
+    static constexpr int kFirstBagCell = 100;
+    static constexpr int kBagCells = 60;
     // The item uses received, goods id and cell, oldest first.
     std::vector<std::pair<int, int>> itemUses() const {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -165,6 +172,12 @@ private:
         int guildCheers = 41;
         // The rise order's goals whose award the role has taken, by row id.
         std::set<int> riseOrderTaken;
+        // The level of the own job's basic attack.
+        int skillLevel = 1;
+        // The bag's goods by cell: goods id and count. A role enters with the carried ones and keeps what it
+        // buys.
+        std::map<int, std::pair<int, int>> bag = {
+            {kFirstBagCell, {kPotion, 5}}, {kFirstBagCell + 1, {kSword, 1}}, {kFirstBagCell + 2, {kHerb, 3}}};
     };
     void install();
     // The answers to the task requests and the task frames the world sends.
@@ -216,7 +229,8 @@ private:
     void installArena();
     // The team duel's state and its purchases (StandInTeamDuel.cpp).
     void installTeamServerDuel();
-    // The VIP gift mall's information and pages, the couples jade shop (StandInShops.cpp).
+    // The VIP gift mall's information and pages, the couples jade shop and the NPC shops' sales
+    // (StandInShops.cpp).
     void installShops();
     // Item unite requests answered as successes (StandInItemUnite.cpp).
     void installItemUnite();

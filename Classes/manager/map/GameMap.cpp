@@ -123,14 +123,21 @@ void GameMap::initData(int mapId, const std::string& mapFile, const std::string&
     if (m_pParticleBatch)
         addChild(m_pParticleBatch, 0);
 
-    const auto started = std::chrono::steady_clock::now();
-    engine::log("GameMap::initData loadMapData start");
-    m_grid.loadMapData(walkGridFile.c_str());
-    const auto elapsed =
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
-            .count();
-    engine::log("GameMap::initData loadMapData %lld ms, %lld s", static_cast<long long>(elapsed),
-                static_cast<long long>(elapsed / 1000));
+    // No walk grid named: the map is not in the package, which its loader
+    // has said; the grid stays empty and no picture of it is looked for.
+    const bool lacking = walkGridFile.empty();
+    if (lacking) {
+        m_grid.endAstarLibrary();
+    } else {
+        const auto started = std::chrono::steady_clock::now();
+        engine::log("GameMap::initData loadMapData start");
+        m_grid.loadMapData(walkGridFile.c_str());
+        const auto elapsed =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started)
+                .count();
+        engine::log("GameMap::initData loadMapData %lld ms, %lld s", static_cast<long long>(elapsed),
+                    static_cast<long long>(elapsed / 1000));
+    }
 
     const engine::Size mapSize = getMapSize();
     setContentSize(mapSize);
@@ -138,8 +145,9 @@ void GameMap::initData(int mapId, const std::string& mapFile, const std::string&
     char picture[64];
     std::snprintf(picture, sizeof picture, "images/smallmap/smallmap_%d.jpg",
                   Utils::transformMapResourceID(mapId));
-    CustomAssetManager::sharedAssetManager()->loadAsset(picture, 0);
-    if (engine::TextureCache::getInstance()->textureForKey(picture)) {
+    if (!lacking)
+        CustomAssetManager::sharedAssetManager()->loadAsset(picture, 0);
+    if (!lacking && engine::TextureCache::getInstance()->textureForKey(picture)) {
         if (engine::Sprite* whole = engine::Sprite::create(picture)) {
             addChild(whole, kPictureZ);
             const engine::Size size = whole->getContentSize();

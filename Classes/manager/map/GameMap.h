@@ -88,7 +88,8 @@ public:
     bool init() override;
 
     // Builds one map: children, walk grid, content size, picture, tiles.
-    // The map file is not used.
+    // The map file is not used. Without a walk-grid file (a map the package
+    // lacks) the grid is left empty and no picture is asked for.
     void initData(int mapId, const std::string& mapFile, const std::string& walkGridFile,
                   const engine::Point& playerPoint);
     // Empties the map when the game scene goes.

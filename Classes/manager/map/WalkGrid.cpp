@@ -242,6 +242,8 @@ constexpr uint8_t stepBack(int da, int db) {
 bool WalkGrid::growOpenList() {
     const std::size_t most = static_cast<std::size_t>(m_nColumns) * static_cast<std::size_t>(m_nRows) + 2;
     try {
+        if (m_bFailGrowth)
+            throw std::bad_alloc();
         m_heap.resize(std::min(most, m_heap.size() * 2));
     } catch (const std::bad_alloc&) {
         MyAssert(kSource, __LINE__, "findPath", "open list", "no memory for an open list of %zu entries",

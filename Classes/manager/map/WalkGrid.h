@@ -183,6 +183,9 @@ public:
     // The open list's first block, in entries (a grid with fewer cells gets as
     // many as it can ever need).
     static constexpr std::size_t initialOpenList = 512;
+    // Makes every growth of the open list from now on fail as one without
+    // memory does, so that tests reach that path; false lets it grow again.
+    void failOpenListGrowth(bool fail) { m_bFailGrowth = fail; }
 
 private:
     // A search's outcome with its cells; shared by both search forms.
@@ -244,6 +247,7 @@ private:
     };
     std::vector<HeapEntry> m_heap;
     int m_nOpenCount = 0;
+    bool m_bFailGrowth = false;
     // Cell-indexed ((columns + 1) x (rows + 1)), each in a compact array of
     // its own: the list marker (open, closed, or an older search's), which
     // every neighbour's test reads; G; the heap slot of an open cell, so that

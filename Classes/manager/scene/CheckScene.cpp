@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "AppDelegate.h"
 #include "common/DownloadAssets/DownloadAssetsManager.h"
 #include "common/DownloadAssets/DownloadAssetsUrl.h"
 #include "common/DownloadAssets/UpdateManifest.h"
@@ -282,7 +283,14 @@ void CheckScene::check(float /*dt*/) {
 void CheckScene::runState() {
     switch (m_nState) {
     case 0:
-        DBManager::getInstance();
+        // Every scene after this one reads the game data: without it the
+        // start stops here, at the failure's screen.
+        if (!DBManager::getInstance()) {
+            unschedule(&CheckScene::check);
+            reportStartupFailure("the game data high/tz9_gamedata cannot be opened (" +
+                                 Utils::getSaveFilePath() + "high/tz9_gamedata)");
+            return;
+        }
         m_nState = 1;
         break;
     case 1:

@@ -1054,9 +1054,6 @@ public:
                          int level);
     void setChat();
     void setChatLabel(engine::Node* layer, engine::LabelTTF* reference);
-    // The strip's button covers the strip as it stands: the open strip while
-    // it shows, else the closed one.
-    void fitChatStripButton();
     void setChatBtnAnimation(bool start);
     UIBaseLayer* createUIChat();
     void initUIChat();

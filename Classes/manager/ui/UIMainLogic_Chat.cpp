@@ -216,7 +216,6 @@ void UIMainLogic::setChat() {
     const float width = ui.m_pmessagefram3Label ? ui.m_pmessagefram3Label->getDimensions().width : 0;
     clip->setContentSize(engine::Size(width, isHD() ? kChatOpenHeightHD : kChatOpenHeight));
     setChatLabel(clip, ui.m_pmessagefram3Label.get());
-    fitChatStripButton();
     // Earlier waits stay: after a burst the strip closes 5 s after its first line.
     ui.m_psmallmessagefram->runAction(engine::Sequence::create(
         engine::DelayTime::create(kChatOpenTime), engine::CallFunc::create(this, &UIMainLogic::closeChat)));
@@ -235,28 +234,6 @@ void UIMainLogic::closeChat() {
     const float width = ui.m_pmessagefram4Label ? ui.m_pmessagefram4Label->getDimensions().width : 0;
     clip->setContentSize(engine::Size(width, isHD() ? kChatClosedHeightHD : kChatClosedHeight));
     setChatLabel(clip, ui.m_pmessagefram4Label.get());
-    fitChatStripButton();
-}
-
-void UIMainLogic::fitChatStripButton() {
-    if (!m_pUIMain)
-        return;
-    UIMain_0316& ui = *m_pUIMain;
-    CCSpriteButton* button = ui.m_pmessagefram3Btn.get();
-    engine::Node* strip = ui.m_pmessagefram3 && ui.m_pmessagefram3->isVisible()
-                              ? static_cast<engine::Node*>(ui.m_pmessagefram3.get())
-                              : static_cast<engine::Node*>(ui.m_pmessagefram4.get());
-    // The strip grows upwards over the map when it opens: a button left at the
-    // closed strip's size would let a tap on the upper lines walk the role.
-    if (!button || !strip || button->getParent() != strip->getParent() || button->getScaleX() == 0 ||
-        button->getScaleY() == 0)
-        return;
-    const engine::Rect box = strip->boundingBox();
-    button->setPreferredSize(
-        engine::Size(box.size.width / button->getScaleX(), box.size.height / button->getScaleY()));
-    const engine::Point anchor = button->getAnchorPoint();
-    button->setPosition(
-        engine::Point(box.getMinX() + anchor.x * box.size.width, box.getMinY() + anchor.y * box.size.height));
 }
 
 void UIMainLogic::setChatLabel(engine::Node* layer, engine::LabelTTF* reference) {

@@ -87,7 +87,6 @@ void UIMainLogic::onEnterScene(const Events::EVENTPARAM& param) {
         for (const char* name : {"messagefram3", "messagefram4"})
             if (engine::Node* node = getUIMainMember(name))
                 node->setVisible(false);
-        fitChatStripButton();
         UISetLogic::initSetNotUI();
         Events::EVENTPARAM empty;
         Events::EventInterface::ExecuteCallbackEvent(257, &empty);

@@ -61,6 +61,10 @@ SocketClient* SocketClient::getInstance() {
     return s_pSocketClient;
 }
 
+SocketClient* SocketClient::getExistingInstance() {
+    return s_pSocketClient;
+}
+
 void SocketClient::purgeSharedSocketClient() {
     SocketClient* client = s_pSocketClient;
     s_pSocketClient = nullptr;
@@ -135,6 +139,7 @@ bool SocketClient::startConnServerThread() {
 
 void SocketClient::InitConnectServer() {
     m_nState = STATE_CONNECTING;
+    m_bLost = false;
     m_connectStart = engine::timeOfDay();
     engine::log("onCreate");
 }
@@ -157,6 +162,7 @@ void SocketClient::close() {
 void SocketClient::dropConnection(const std::string& why) {
     engine::logAt(engine::LogLevel::Warning, "game server %s: %s", m_strQueueAddress.c_str(), why.c_str());
     close();
+    m_bLost = true;
     Events::EventInterface::ExecuteCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION);
 }
 

@@ -60,6 +60,8 @@ public:
 
     // Created on first use, with its poll scheduled for its whole life.
     static SocketClient* getInstance();
+    // The kept instance, or null: never creates one.
+    static SocketClient* getExistingInstance();
     // Destroys the kept instance and forgets it.
     static void purgeSharedSocketClient();
 
@@ -105,6 +107,10 @@ public:
     std::size_t getSendQueueLimit() const { return m_nSendQueueLimit; }
 
     bool isConnected() const { return m_nState == STATE_CONNECTED; }
+    // The last connection was lost or could not be made (227 was raised for
+    // it), and no connection has been started since: a scene that comes up
+    // after the 227 it did not hear learns of it here.
+    bool wasLost() const { return m_bLost; }
     int getState() const { return m_nState; }
     std::size_t getSendQueueSize() const { return m_sendQueue.size(); }
     std::size_t getSendQueueBytes() const { return m_nQueuedBytes; }
@@ -143,6 +149,7 @@ private:
     bool m_bHeaderPending = false;
     bool m_bConnectStarted = false;
     int m_nState = STATE_IDLE;
+    bool m_bLost = false;
     engine::TimeOfDay m_connectStart;
     CSocket m_socket;
 

@@ -22,6 +22,7 @@
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/SpriteFrameCache.h"
 #include "engine/graphics/Texture2D.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "manager/effect/CBoneAnimatManager.h"
@@ -33,6 +34,7 @@
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
+#include "net/socket/SocketClient.h"
 
 UI_LAYOUT_CREATE(LoadingGameScene)
 
@@ -178,6 +180,10 @@ LoadingGameScene::MapFiles LoadingGameScene::mapFilesFor(int sceneId) {
     return it == kMapFiles.end() ? kDefaultMapFiles : it->second;
 }
 
+bool LoadingGameScene::mapInPackage(int sceneId) {
+    return engine::FileUtils::getInstance().isFileExist(mapFilesFor(sceneId).walkGrid);
+}
+
 std::vector<std::string> LoadingGameScene::preloadSheets(int sceneId) {
     std::vector<std::string> names;
     auto it = kPreloads.find(sceneId);
@@ -256,6 +262,14 @@ engine::Scene* LoadingGameScene::scene(int sceneId, const engine::Point& playerP
 void LoadingGameScene::initLoading(int sceneId, const engine::Point& playerPoint) {
     m_nSceneId = sceneId;
     m_playerPoint = playerPoint;
+    // Every file of a map the package lacks would fail on its own, a line
+    // each; the map is said once here and the scene is entered without them.
+    m_bMapMissing = !mapInPackage(sceneId);
+    if (m_bMapMissing)
+        engine::logAt(engine::LogLevel::Warning,
+                      "map %d is not in the package (no %s): the scene is entered without its ground, "
+                      "walk grid and figure sheets",
+                      sceneId, mapFilesFor(sceneId).walkGrid);
     if (m_pLoadingBar) {
         const engine::Point at = m_pLoadingBar->getPosition();
         engine::Node* parent = m_pLoadingBar->getParent();
@@ -287,6 +301,11 @@ void LoadingGameScene::onEnter() {
     Events::EventInterface::PushCallbackEvent(Events::CE_NET_WHETHER_RECONNECTION, this,
                                               static_cast<Events::EVENT_EXE>(&LoadingGameScene::onEvent));
     prepareAssetRes();
+    // Lost in the frame that had this scene wait to replace the last one: the
+    // scene then running showed its box, which goes with it.
+    SocketClient* socket = SocketClient::getExistingInstance();
+    if (socket && socket->wasLost())
+        stopForTheLostConnection();
 }
 
 void LoadingGameScene::onExit() {
@@ -304,6 +323,11 @@ int LoadingGameScene::onEvent(Events::EventInfo& info) {
     }
     if (m_bEnded)
         return 1;
+    stopForTheLostConnection();
+    return 1;
+}
+
+void LoadingGameScene::stopForTheLostConnection() {
     // The game scene of this loading would have no server behind it: the
     // loading stops here, and the box leads back to the login.
     m_bConnectionLost = true;
@@ -315,7 +339,7 @@ int LoadingGameScene::onEvent(Events::EventInfo& info) {
             engine::logAt(engine::LogLevel::Warning,
                           "loading: the connection-failed box could not be loaded");
             oncallbackHandler_connectNetwork(nullptr);
-            return 1;
+            return;
         }
     }
     connectionfailed::Buttons buttons;
@@ -323,7 +347,6 @@ int LoadingGameScene::onEvent(Events::EventInfo& info) {
     buttons.confirmWithBox = tipsNodeSelector(&LoadingGameScene::oncallbackHandler_connectNetwork);
     connectionfailed::fill(m_pTips1.get(), buttons);
     m_pTips1->setIsClickAndVisible(true, true);
-    return 1;
 }
 
 void LoadingGameScene::tellTheGameSceneOfTheDrop() {
@@ -350,7 +373,7 @@ void LoadingGameScene::oncallbackHandler_connectNetwork(engine::Node* /*box*/) {
 }
 
 void LoadingGameScene::prepareAssetRes() {
-    const std::vector<std::string> names = preloadSheets(m_nSceneId);
+    const std::vector<std::string> names = preloadSheets(m_bMapMissing ? 0 : m_nSceneId);
     std::vector<const char*> raw;
     for (const std::string& name : names)
         raw.push_back(name.c_str());
@@ -368,7 +391,7 @@ void LoadingGameScene::toNextScene() {
 void LoadingGameScene::loadMap(int sceneId) {
     const MapFiles files = mapFilesFor(sceneId);
     if (GameMap* map = GameMap::getInstance())
-        map->initData(sceneId, files.tileMap, files.walkGrid, m_playerPoint);
+        map->initData(sceneId, files.tileMap, m_bMapMissing ? "" : files.walkGrid, m_playerPoint);
 }
 
 void LoadingGameScene::clearSceneMonsterAndPlayer() {

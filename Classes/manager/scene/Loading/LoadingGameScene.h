@@ -67,13 +67,16 @@ public:
         const char* tileMap;
     };
     static MapFiles mapFilesFor(int sceneId);
+    // Whether the package holds the walk grid of the scene id's map.
+    static bool mapInPackage(int sceneId);
     // The preload sheets of a scene id, in queueing order.
     static std::vector<std::string> preloadSheets(int sceneId);
 
-    // A connection lost while loading: the loading stops (no game scene
-    // without a connection) and the connection-failed box is shown; its
-    // confirm goes back to the login. Lost after the hand-over, before the
-    // game scene has replaced this one: the game scene's HUD shows its box.
+    // A connection lost while loading, or lost before this scene came up:
+    // the loading stops (no game scene without a connection) and the
+    // connection-failed box is shown; its confirm goes back to the login.
+    // Lost after the hand-over, before the game scene has replaced this one:
+    // the game scene's HUD shows its box.
     int onEvent(Events::EventInfo& info);
     void oncallbackHandler_connectNetwork(engine::Node* box);
     bool isConnectionLost() const { return m_bConnectionLost; }
@@ -98,6 +101,7 @@ private:
     void enDing();
     void end();
     void tellTheGameSceneOfTheDrop();
+    void stopForTheLostConnection();
 
     int m_nStage = kStageData;
     int m_nPlayerSheetIndex = 0;
@@ -115,6 +119,8 @@ private:
     int m_nUiStep = 0;
     bool m_bEnded = false;
     bool m_bConnectionLost = false;
+    // The package lacks the map: it was said once, and none of its own files is asked for.
+    bool m_bMapMissing = false;
     engine::RefPtr<UITips1> m_pTips1;
     // The game scene handed over to, until this scene leaves the stage.
     engine::RefPtr<engine::Scene> m_pHandedTo;

@@ -275,9 +275,11 @@ void UIRiseOrderLogic::onCallback_UIRisiOrder(engine::Ref* sender) {
 
 void UIRiseOrderLogic::setSelectChapter(int chapter) {
     m_nChapter = validChapter(chapter) ? chapter : kFirstChapter;
-    if (m_pMainPage)
-        if (CustomScrollView3* pages = m_pMainPage->getPagedView())
-            pages->scrollToPage(m_nChapter, true, kScrollSeconds);
+    if (!m_pMainPage)
+        return;
+    if (CustomScrollView3* pages = m_pMainPage->getPagedView())
+        pages->scrollToPage(m_nChapter, true, kScrollSeconds);
+    m_pMainPage->answerOnChapterPage(m_nChapter);
 }
 
 void UIRiseOrderLogic::InitTitle() {
@@ -345,6 +347,8 @@ void UIRiseOrderLogic::rollToChapter(int chapter) {
             pages->scrollToPage(m_nChapter, false, kScrollSeconds);
             m_bChapterReady = false;
         }
+        if (m_pMainPage)
+            m_pMainPage->answerOnChapterPage(m_nChapter);
         setChapterBun();
         if (DataManager::getInstance()->IsRiseOrderDataChapter(m_nChapter)) {
             InitUIRiseOrder(0, true);

@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 
+#include "common/custom/ui/CCSpriteButton.h"
 #include "common/utils/MyAssert.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
@@ -104,6 +105,15 @@ void UIRiseOrderMain::createScrollChilds() {
         clearPage(*page);
         m_vecChapters.emplace_back(page);
     }
+    answerOnChapterPage(m_pPages->getCurrentPage());
+}
+
+void UIRiseOrderMain::answerOnChapterPage(int chapter) {
+    for (std::size_t index = 0; index < m_vecChapters.size(); ++index)
+        if (UIRiseOrder* page = m_vecChapters[index].get())
+            for (int entry = 0; entry < UIRiseOrder::kEntries; ++entry)
+                if (CCSpriteButton* button = page->getButton(entry))
+                    button->setIsInsideShow(static_cast<int>(index) + 1 == chapter);
 }
 
 UIRiseOrder* UIRiseOrderMain::getChapterPage(int chapter) const {

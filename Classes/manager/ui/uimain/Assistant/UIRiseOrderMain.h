@@ -51,6 +51,9 @@ public:
 
     // Chapter 1 to 11; null outside or before the pages are built.
     UIRiseOrder* getChapterPage(int chapter) const;
+    // Only the chapter's page takes taps: the pages beside it, clipped from view, lie under the window's
+    // arrows and would take their taps.
+    void answerOnChapterPage(int chapter);
     CCSpriteButton* getArrow(int which) const { return which == 1 ? m_pArrow1.get() : m_pArrow2.get(); }
     CCSpriteButton* getReceiveButton() const { return m_pReceive.get(); }
     CustomControlButton* getRewardButton() const { return m_pReward.get(); }

@@ -586,7 +586,7 @@ public final class DesktopLauncher {
         throw new IllegalArgumentException(option + " takes host:port, not " + value);
     }
 
-    /** A time of the command line: a plain decimal number of seconds within the limit. */
+    /** A time of the command line: a plain decimal number of seconds within the limit (no exponent). */
     private static double seconds(String value, String option) {
         double seconds;
         try {
@@ -594,10 +594,9 @@ public final class DesktopLauncher {
         } catch (NumberFormatException e) {
             seconds = Double.NaN;
         }
-        // parseDouble also takes "Infinity", "NaN" and hexadecimal forms.
-        if (!value.matches("[0-9]+(\\.[0-9]*)?([eE][+-]?[0-9]+)?|\\.[0-9]+([eE][+-]?[0-9]+)?")
-                || !(seconds >= 0 && seconds <= MAX_SECONDS)) {
-            throw new IllegalArgumentException(option + " takes a number of seconds from 0 to "
+        // parseDouble also takes exponents, "Infinity", "NaN" and hexadecimal forms.
+        if (!value.matches("[0-9]+(\\.[0-9]*)?|\\.[0-9]+") || !(seconds >= 0 && seconds <= MAX_SECONDS)) {
+            throw new IllegalArgumentException(option + " takes a decimal number of seconds from 0 to "
                     + (long) MAX_SECONDS + ", not " + value);
         }
         return seconds;

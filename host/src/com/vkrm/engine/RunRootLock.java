@@ -21,6 +21,11 @@ import java.nio.file.StandardOpenOption;
  */
 final class RunRootLock {
     static final String FILE_NAME = "launcher.lock";
+    // How long a launcher refused the root waits for the holder to write its process id: the holder takes the
+    // lock first and writes its id right after, so one started at the same moment can find the file empty
+    // (or still naming the launcher before it).
+    private static final long HOLDER_WAIT_MILLIS = 2000;
+    private static final long HOLDER_POLL_MILLIS = 10;
 
     private final FileChannel channel;
     private final FileLock lock;
@@ -40,7 +45,8 @@ final class RunRootLock {
 
         InUse(File root, long holder) {
             super("the run root " + root.getAbsolutePath() + " is in use by another launcher"
-                    + (holder > 0 ? " (process " + holder + ")" : ""));
+                    + (holder > 0 ? " (process " + holder + ")"
+                            : ", which is starting (its process id is not in " + FILE_NAME + " yet)"));
             this.holder = holder;
         }
     }
@@ -76,8 +82,9 @@ final class RunRootLock {
                 lock = null;
             }
             if (lock == null) {
+                long holder = awaitHolder(channel);
                 channel.close();
-                throw new InUse(root, named);
+                throw new InUse(root, holder);
             }
             long self = ProcessHandle.current().pid();
             try {
@@ -119,6 +126,29 @@ final class RunRootLock {
             return "No such file or directory";
         }
         return e.getMessage() != null ? e.getMessage() : e.getClass().getSimpleName();
+    }
+
+    /**
+     * The live process the lock file names, once the holder has written it; -1 when none is named within the
+     * wait. What the file said before the lock was tried may be the holder's predecessor's.
+     */
+    private static long awaitHolder(FileChannel channel) throws IOException {
+        long deadline = System.nanoTime() + HOLDER_WAIT_MILLIS * 1_000_000L;
+        while (true) {
+            long named = readHolder(channel);
+            if (named > 0 && ProcessHandle.of(named).map(ProcessHandle::isAlive).orElse(false)) {
+                return named;
+            }
+            if (System.nanoTime() >= deadline) {
+                return -1;
+            }
+            try {
+                Thread.sleep(HOLDER_POLL_MILLIS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return -1;
+            }
+        }
     }
 
     private static long readHolder(FileChannel channel) throws IOException {

@@ -37,6 +37,8 @@ final class StandInServices {
     // True while a world runs in the program (not with --game-server).
     private boolean world;
     private boolean ticksLost;
+    // Whether the debug log shows: the launcher's account of its program ending is one of its lines.
+    private boolean verbose;
     private boolean tickLate;
     private final Semaphore ticked = new Semaphore(0);
     String webService;
@@ -65,6 +67,7 @@ final class StandInServices {
         if (verbose) {
             command.add("--verbose");
         }
+        this.verbose = verbose;
         try {
             process = new ProcessBuilder(command).redirectErrorStream(true).start();
         } catch (IOException e) {
@@ -137,7 +140,7 @@ final class StandInServices {
             keepAlive.flush();
             if (!awaitTick(tickLate ? LATE_TICK_WAIT_MILLIS : TICK_WAIT_MILLIS)) {
                 if (!process.isAlive()) {
-                    sayGone("exit code " + process.exitValue());
+                    sayGone();
                     ticksLost = true;
                 } else if (!tickLate && !DesktopLauncher.stopping()) {
                     DesktopLauncher.warn("the stand-in world answered a tick late; its time may lag the frames");
@@ -145,7 +148,8 @@ final class StandInServices {
                 }
             }
         } catch (IOException e) {
-            sayGone(process.isAlive() ? e.getMessage() : "exit code " + process.exitValue());
+            // The program's input is gone with it (a broken pipe): how it ended is what its end says.
+            sayGone();
             ticksLost = true;
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
@@ -153,10 +157,23 @@ final class StandInServices {
     }
 
     /**
-     * The launcher's account of its stand-in program ending: the fault itself, the game server and the web
-     * service gone, is the game's to say, one line naming the server it was connected to or asked.
+     * The launcher's account of its stand-in program ending, in the debug log: the fault itself, the game
+     * server and the web service gone, is the game's to say, one line naming the server it was connected to
+     * or asked.
      */
-    private void sayGone(String how) {
+    private void sayGone() {
+        if (!verbose) {
+            return;
+        }
+        String how;
+        try {
+            how = !process.waitFor(1, TimeUnit.SECONDS) ? "its input closed"
+                    : process.exitValue() > 128 ? "killed by signal " + (process.exitValue() - 128)
+                    : "exit code " + process.exitValue();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+            how = "its input closed";
+        }
         DesktopLauncher.say("stand-in services: process " + process.pid() + " ended (" + how
                 + "); the stand-in world and web service are gone");
     }
