@@ -52,6 +52,7 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 
+extern "C" void Java_com_vkrm_engine_GameRenderer_setDrawing(JNIEnv* env, jclass cls, jboolean on);
 extern "C" void Java_com_vkrm_engine_GameRenderer_touchesMoved(JNIEnv* env, jclass cls, jintArray ids,
                                                                jfloatArray xs, jfloatArray ys);
 
@@ -261,6 +262,8 @@ protected:
         // Pictures are drawn only when asked for: drawing every frame in software is slow.
         if (std::getenv("GAME_CRAWL_PICTURES")) {
             ASSERT_TRUE(openPixels()) << "no offscreen display to draw the pictures on";
+            // Only the frames of the pictures are drawn.
+            Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_FALSE);
         }
         m_probe = engine::RefPtr<BehindProbe>::adopt(new BehindProbe);
         engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
@@ -637,9 +640,11 @@ protected:
         checkLists(window, way);
         m_atValid = false;
         if (const char* folder = std::getenv("GAME_CRAWL_PICTURES")) {
+            Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_TRUE);
             frame();
             EXPECT_TRUE(engine::PixelDisplay::getInstance().screenshot(std::string(folder) + "/crawl-" +
                                                                        name + ".png"));
+            Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_FALSE);
         }
     }
 
