@@ -21,6 +21,7 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -640,10 +641,15 @@ protected:
         checkLists(window, way);
         m_atValid = false;
         if (const char* folder = std::getenv("GAME_CRAWL_PICTURES")) {
+            // A file name of letters, digits and dashes.
+            std::string file = name;
+            for (char& c : file)
+                if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+                    c = '-';
             Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_TRUE);
             frame();
             EXPECT_TRUE(engine::PixelDisplay::getInstance().screenshot(std::string(folder) + "/crawl-" +
-                                                                       name + ".png"));
+                                                                       file + ".png"));
             Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_FALSE);
         }
     }
