@@ -93,11 +93,12 @@ INSERT INTO t_language_flash (id, f_text) VALUES (55, 'Bound'), (69, 'Binds when
     (58, 'Fully strengthened: %d stars'), (59, 'Strengthened: %d stars'), (68, 'Limit '),
     (71, 'Limit reached'), (3160, ' grade'), (100163, 'Dig at %s (%d, %d)');
 -- The attribute names the descriptions show (attribute types 0 to 10), the two equip points the
--- stand-in goods use, and the job of goods any job may use.
+-- stand-in goods use, and the word for nothing there: no job asked of goods any job may use, and no
+-- spouse, guild or realm on the character's properties.
 INSERT INTO t_language_flash (id, f_text) VALUES (57, 'Strengthen'), (2683, 'Attack'), (3153, 'Defence'),
     (2736, 'Critical'), (3146, 'Dodge'), (2901, 'Max health'), (2128, 'Max stamina'), (2188, 'Max mana'),
     (2690, 'Attack speed'), (2940, 'Move speed'), (2308, 'Hit'), (2819, 'Weapon'), (3206, 'Armour'),
-    (66, 'Any job');
+    (66, 'None');
 INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
     (786, 'LANGUAGE_ITEM_CHANGED', 'The item has changed; look at it again.', 0, 0);
 -- The stand-in world's fight (tools/standin/StandInMeadow.cpp): the basic attacks strike their target

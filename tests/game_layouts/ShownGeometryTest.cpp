@@ -242,6 +242,12 @@ TEST_F(ShownGeometry, AWindowIsReadAsAPersonReadsIt) {
         {"the level without its caption",
          [](Sheet& w, layoutcheck::GeometryRules&) { w.caption->setVisible(false); },
          "/3 LabelTTF \"12\": at 460,449 25x23, a number without its caption beside it"},
+        {"the caption in nearly the grey of its panel",
+         [](Sheet& w, layoutcheck::GeometryRules&) { w.caption->setColor(engine::Colour3B(104, 104, 104)); },
+         "/2 LabelTTF \"Level\": at 380,449 53x23, hardly seen on the panel it lies on, /0 Sprite"},
+        {"the caption as bright as its panel, in a red that sets it apart",
+         [](Sheet& w, layoutcheck::GeometryRules&) { w.caption->setColor(engine::Colour3B(200, 30, 30)); },
+         nullptr},
         {"a star drawn over the level",
          [](Sheet& w, layoutcheck::GeometryRules&) {
              engine::Sprite* star = pictureOf(255, Size(24, 24));

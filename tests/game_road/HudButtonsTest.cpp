@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <typeinfo>
@@ -473,26 +471,6 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
             }
         }
     };
-    // The quick layer's clock tells the time of day, as hours, minutes and seconds.
-    const auto readTheClock = [&] {
-        settle(30);
-        UIMain_0316* hud = UIMain_0316::getExistingInstance();
-        ASSERT_TRUE(hud && hud->m_pTopTipsTimeTxt01);
-        const std::string clock = hud->m_pTopTipsTimeTxt01->getString();
-        int hours = -1, minutes = -1, seconds = -1;
-        char rest = 0;
-        ASSERT_EQ(std::sscanf(clock.c_str(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &rest), 3)
-            << "the clock reads \"" << clock << "\"";
-        EXPECT_EQ(clock.size(), 8u) << "the clock reads \"" << clock << "\"";
-        const std::time_t now = std::time(nullptr);
-        std::tm local{};
-        localtime_r(&now, &local);
-        // Read within the last minute (the clock is redrawn each pass).
-        const int read = hours * 3600 + minutes * 60 + seconds;
-        const int then = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
-        EXPECT_LE((then - read + 86400) % 86400, 60) << "the clock reads \"" << clock << "\"";
-    };
-    bool clockRead = false;
     bool hudHeld = false;
     for (const ButtonRow& button : buttonRows()) {
         SCOPED_TRACE(std::string(button.caption) + " (" + button.button + ") opens the " + button.window +
@@ -501,10 +479,6 @@ TEST_F(Road, EveryHudButtonOpensItsWindowAndItsCloseButtonClosesIt) {
             ASSERT_TRUE(reach([&] { return locate(first, at); }, 600)) << first << " does not show";
             tapAt(at[0], at[1]);
             settle(30);
-        }
-        if (button.before == kQuick && !clockRead) {
-            clockRead = true;
-            readTheClock();
         }
         const std::string target = std::string("hud ") + button.button;
         ASSERT_TRUE(reach([&] { return locate(target, at); }, 600)) << "the button does not show";

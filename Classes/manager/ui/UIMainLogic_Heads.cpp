@@ -500,9 +500,8 @@ void UIMainLogic::updateTopState() {
         return;
     setShenTong(attributes->m_nShenTong);
     setText(m_pUIMain->m_pTopTipsMnNum.get(), std::to_string(attributes->m_nYuanBao));
-    // The bar's clock is the time of day: hours, minutes and seconds, not the date.
     setText(m_pUIMain->m_pTopTipsTimeTxt01.get(),
-            Utils::getCurrentTimeText_(static_cast<int64_t>(std::time(nullptr)), "%02d:%02d:%02d"));
+            Utils::getCurrentTimeText(static_cast<int64_t>(std::time(nullptr)), "%02d:%02d:%02d"));
 }
 
 void UIMainLogic::setShenTong(int value) {
