@@ -374,7 +374,20 @@ const T_CIMELIA* DBManager::queryCimelia(int nID) {
 }
 
 const T_MAP_CLIENT* DBManager::queryMapClient(int nID) {
-    return findRow(m_mapMapClient, nID, __func__, "nID");
+    if (!m_quietMapClientMisses.count(nID))
+        return findRow(m_mapMapClient, nID, __func__, "nID");
+    const T_MAP_CLIENT* row = rowFor(m_mapMapClient, nID);
+    if (!row)
+        engine::log("not found nID:%d (said with the map)", nID);
+    return row;
+}
+
+bool DBManager::hasMapClient(int nID) const {
+    return rowFor(m_mapMapClient, nID) != nullptr;
+}
+
+void DBManager::quietMapClientMisses(int nID) {
+    m_quietMapClientMisses.insert(nID);
 }
 
 const T_TRANSPORT* DBManager::queryTransport(int nID) {

@@ -7,6 +7,7 @@
 // answers as a missing row: the access object says why and throws nothing.
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,7 +112,13 @@ public:
     const T_HORSE_MODEL* queryHorseModel(int nID);
     const T_NPC* queryNpc(int nID);
     const T_CIMELIA* queryCimelia(int nID);
+    // A miss of a map whose faults its caller says (below) is a debug line.
     const T_MAP_CLIENT* queryMapClient(int nID);
+    // Whether the map table has a row of the map, without a report.
+    bool hasMapClient(int nID) const;
+    // The caller says in its own line what the map lacks, its row among it:
+    // from now on a miss of the map's row is a debug line, not a report.
+    void quietMapClientMisses(int nID);
     const T_TRANSPORT* queryTransport(int nID);
     const T_GIFT_PACKS* queryGiftPacks(int nID);
     const T_RESOURCE* queryAnimat(int nID);
@@ -401,6 +408,7 @@ protected:
     RowMap<T_CIMELIA> m_mapCimelia;
     RowMap<T_LIANYAOHU_TEXT> m_mapLianyaohu;
     RowMap<T_MAP_CLIENT> m_mapMapClient;
+    std::set<int> m_quietMapClientMisses;
     RowMap<T_TRANSPORT> m_mapTransport;
     RowMap<T_GIFT_PACKS> m_mapGiftPacks;
     RowMap<T_SPRITETREE> m_mapSpriteTree;

@@ -101,10 +101,12 @@ int CoverManager::isCover(engine::Layer* layer, bool show) {
         if (storeHouse && cover && cover->isVisible())
             return 0;
     }
+    // Beside the bag, as the warehouse: a popup that took the cover and closed
+    // left it hidden, so the bag takes it back.
     if (is("UIShop", layer) && listHolds("UIPackage"))
-        return 0;
+        return bagRule(cover);
     if (is("UIGemMounting", layer) && listHolds("UIPackage"))
-        return 0;
+        return bagRule(cover);
     if (is("UIPackage", layer) && listHolds("UIBuyingbusiness"))
         return 0;
     return 1;

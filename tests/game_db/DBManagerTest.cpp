@@ -135,6 +135,30 @@ TEST_F(DBManagerTest, CachedRowsByKeyAnswerOrReportTheirMiss) {
     EXPECT_EQ(db->getSpriteTree().count(19), 1u);
 }
 
+TEST_F(DBManagerTest, AMapWhoseCallerSaysItsLackMissesItsRowInADebugLine) {
+    DBManager* db = load();
+    ASSERT_NE(db, nullptr);
+    EXPECT_TRUE(db->hasMapClient(13));
+    EXPECT_FALSE(db->hasMapClient(777));
+    db->quietMapClientMisses(13);
+    db->quietMapClientMisses(777);
+    EXPECT_EQ(db->queryMapName(13), "town");
+    EXPECT_EQ(db->queryMapClient(777), nullptr);
+    EXPECT_EQ(db->queryMapName(777), "");
+    EXPECT_TRUE(reports().empty());
+    std::size_t debugMisses = 0;
+    for (const engine::LogLine& line : capture.lines())
+        if (line.text.find("not found nID:777") != std::string::npos) {
+            EXPECT_EQ(line.level, engine::LogLevel::Debug) << line.text;
+            ++debugMisses;
+        }
+    EXPECT_EQ(debugMisses, 2u);
+
+    // Any other map's miss is still reported.
+    EXPECT_EQ(db->queryMapName(778), "");
+    EXPECT_TRUE(reported("Classes/db/DBManager", "queryMapClient", "false", "not found nID:778"));
+}
+
 TEST_F(DBManagerTest, FieldsWalksAndOnDemandQueries) {
     DBManager* db = load();
     ASSERT_NE(db, nullptr);

@@ -91,9 +91,10 @@ TEST_F(DamagedFiles, AFileCutUnderTheRunningGameIsNamedOnceAndTheGameGoesOn) {
         EXPECT_NE(GameScene::getRunningGameScene(), nullptr) << "the game scene runs on";
         EXPECT_EQ(m_log->count(damage), 1u)
             << logText().substr(logText().size() > 3000 ? logText().size() - 3000 : 0);
-        // The readers' lines of a file they could not have: pictures, layouts' pictures, sheets, lists.
+        // The readers' lines of a file they could not have: pictures, layouts' pictures, sheets, lists, and
+        // the fault reports (the walk grid's among them), each of which a player sees as a box too.
         for (const char* perFile : {"cannot load picture", "not loaded", "has no frames",
-                                    "cannot load texture", "refused: file missing", "not read"})
+                                    "cannot load texture", "refused: file missing", "not read", "MyError"})
             EXPECT_EQ(shownLines(perFile), 0u) << perFile;
         m_log->clear();
         stop();

@@ -215,32 +215,20 @@ TEST_F(LoadingHandOver, ASwitchIntoAMapThePackageLacksIsOneLineNamingItAndTheGam
           GameScene::getRunningGameScene() && GameScene::getRunningGameScene()->getSceneId() == kLacking);
     for (int i = 0; i < 120; ++i)
         frame();
-    // What a run shows at its usual level about the map: a line naming it or
-    // one of its files (its walk grid, its small map, its figures' sheets).
-    // The stand-in database has no row for the map either; the database says
-    // so itself ("not found nID:..."), which is not a file of the package.
-    std::vector<std::string> names = LoadingGameScene::preloadSheets(kLacking);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const std::string& name) {
-                                   return engine::FileUtils::getInstance().isFileExist(name);
-                               }),
-                names.end());
-    names.push_back(LoadingGameScene::mapFilesFor(kLacking).walkGrid);
-    names.push_back("smallmap_" + std::to_string(kLacking));
-    names.push_back("map " + std::to_string(kLacking));
+    // Everything the switch shows at a run's usual level, beside the stages
+    // it passes, is one line naming the map and its walk grid: the package's
+    // lack of its files and the game data's lack of its row are one fault.
     std::vector<std::string> said;
-    std::string all;
-    for (const engine::LogLine& line : m_log->lines()) {
-        if (!line.errorLog && line.level < engine::LogLevel::Warning)
-            continue;
-        all += line.text + "\n--\n";
-        if (std::any_of(names.begin(), names.end(),
-                        [&](const std::string& name) { return line.text.find(name) != std::string::npos; }))
+    for (const engine::LogLine& line : m_log->lines())
+        if ((line.errorLog || line.level >= engine::LogLevel::Warning) && line.text.rfind("stage: ", 0) != 0)
             said.push_back(line.text);
-    }
+    std::string all;
+    for (const std::string& text : said)
+        all += text + "\n--\n";
     ASSERT_EQ(said.size(), 1u) << all;
     EXPECT_NE(said[0].find("map " + std::to_string(kLacking)), std::string::npos) << said[0];
     EXPECT_NE(said[0].find(LoadingGameScene::mapFilesFor(kLacking).walkGrid), std::string::npos) << said[0];
+    EXPECT_NE(said[0].find("the game data has no row"), std::string::npos) << said[0];
     GameScene* game = GameScene::getRunningGameScene();
     ASSERT_NE(game->getUIMainLogic(), nullptr);
     ASSERT_NE(game->getGameMap(), nullptr);

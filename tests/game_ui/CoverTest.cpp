@@ -17,6 +17,8 @@ class TestCharacter : public TestWindow {};
 class TestBag : public TestWindow {};
 class TestItemInfo : public TestWindow {};
 class TestStoreHouse : public TestWindow {};
+class TestShop : public TestWindow {};
+class TestGems : public TestWindow {};
 class TestPlain : public TestWindow {};
 
 class CoverTest : public UiTest {
@@ -29,6 +31,8 @@ protected:
         ASSERT_TRUE(table.attach("UIPackage", isKindOf<TestBag>));
         ASSERT_TRUE(table.attach("UIItemInfoNEW", isKindOf<TestItemInfo>));
         ASSERT_TRUE(table.attach("UIStoreHouse", isKindOf<TestStoreHouse>));
+        ASSERT_TRUE(table.attach("UIShop", isKindOf<TestShop>));
+        ASSERT_TRUE(table.attach("UIGemMounting", isKindOf<TestGems>));
         runGameScene();
         freshStart();
     }
@@ -60,6 +64,10 @@ protected:
             w = makeWindow<TestItemInfo>();
         else if (name == "StoreHouse")
             w = makeWindow<TestStoreHouse>();
+        else if (name == "Shop")
+            w = makeWindow<TestShop>();
+        else if (name == "Gems")
+            w = makeWindow<TestGems>();
         else
             w = makeWindow<TestPlain>();
         hud->addChild(w.get());
@@ -148,6 +156,17 @@ TEST_F(CoverTest, CoverFollowsTheCoveringWindows) {
          {"Bag", "StoreHouse"},
          "Bag",
          {"Gray", "Bag", "StoreHouse"}},
+        // A popup over a window beside the bag (the NPC shop's buy box) takes the cover and gives it back.
+        {"shop beside the bag, a popup over it closed",
+         {"+Bag", "+Shop", "+Mall", "-Mall"},
+         {"Bag", "Shop"},
+         "Bag",
+         {"Gray", "Bag", "Shop"}},
+        {"gem inlay beside the bag, a popup over it closed",
+         {"+Bag", "+Gems", "+Mall", "-Mall"},
+         {"Bag", "Gems"},
+         "Bag",
+         {"Gray", "Bag", "Gems"}},
         {"window of no covering class", {"+Mall", "+Plain", "-Plain"}, {"Mall"}, "Mall", {"Gray", "Mall"}},
         {"covered window destroyed while listed", {"+Character", "+Mall", "xCharacter", "-Mall"}, {}, "", {}},
     };

@@ -9,6 +9,7 @@
 #include "common/utils/MyAssert.h"
 #include "common/utils/Utils.h"
 #include "engine/base/Log.h"
+#include "engine/io/FileFault.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/XmlReader.h"
 #include "manager/map/RouteSet.h"
@@ -54,7 +55,11 @@ int WalkGrid::loadMapData(const char* fileName) {
     unsigned long size = 0;
     std::unique_ptr<unsigned char[]> data(engine::FileUtils::getInstance().getFileData(path, "rb", &size));
     if (!data) {
-        MyAssert(kSource, __LINE__, "loadMapData", "data", "walk-grid file %s cannot be read", fileName);
+        // A pack known to be damaged has named itself once for every file it holds.
+        if (engine::isInDamagedPack(fileName))
+            engine::log("walk-grid file %s cannot be read", fileName);
+        else
+            MyAssert(kSource, __LINE__, "loadMapData", "data", "walk-grid file %s cannot be read", fileName);
         return 0;
     }
     return loadMapBytes(reinterpret_cast<const char*>(data.get()), size, fileName);

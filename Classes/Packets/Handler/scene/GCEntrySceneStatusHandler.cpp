@@ -62,6 +62,10 @@ int GCEntrySceneStatusHandler::ExecuteHandler(GCEntrySceneStatus* packet) {
             return 0;
         }
         PlistHandler::sharedConfig()->saveDataToFile();
+        // A map the package lacks is said in one line by its loading, the
+        // game data's lack of its row with it: the look-ups below leave it
+        // unsaid.
+        LoadingGameScene::takeOverLackingMap(packet->m_nSceneID);
         UIMain_0316* hud = UIMain_0316::getExistingInstance();
         if (!Utils::judgeJumpMapResLevelRankOnlyConfirm(
                 packet->m_nSceneID, hud, hud ? static_cast<engine::Ref*>(hud->getUIMainLogic()) : nullptr,

@@ -18,6 +18,7 @@
 #include "common/utils/Utils.h"
 #include "data/DataManager.h"
 #include "data/StaticVariable.h"
+#include "db/DBManager.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/ProgressTimer.h"
 #include "engine/graphics/SpriteFrameCache.h"
@@ -184,6 +185,14 @@ bool LoadingGameScene::mapInPackage(int sceneId) {
     return engine::FileUtils::getInstance().isFileExist(mapFilesFor(sceneId).walkGrid);
 }
 
+bool LoadingGameScene::takeOverLackingMap(int sceneId) {
+    if (mapInPackage(sceneId))
+        return false;
+    if (DBManager* db = DBManager::getInstance())
+        db->quietMapClientMisses(sceneId);
+    return true;
+}
+
 std::vector<std::string> LoadingGameScene::preloadSheets(int sceneId) {
     std::vector<std::string> names;
     auto it = kPreloads.find(sceneId);
@@ -264,12 +273,15 @@ void LoadingGameScene::initLoading(int sceneId, const engine::Point& playerPoint
     m_playerPoint = playerPoint;
     // Every file of a map the package lacks would fail on its own, a line
     // each; the map is said once here and the scene is entered without them.
-    m_bMapMissing = !mapInPackage(sceneId);
-    if (m_bMapMissing)
+    m_bMapMissing = takeOverLackingMap(sceneId);
+    if (m_bMapMissing) {
+        DBManager* db = DBManager::getInstance();
         engine::logAt(engine::LogLevel::Warning,
-                      "map %d is not in the package (no %s): the scene is entered without its ground, "
+                      "map %d is not in the package (no %s)%s: the scene is entered without its ground, "
                       "walk grid and figure sheets",
-                      sceneId, mapFilesFor(sceneId).walkGrid);
+                      sceneId, mapFilesFor(sceneId).walkGrid,
+                      db && !db->hasMapClient(sceneId) ? " and the game data has no row for it" : "");
+    }
     if (m_pLoadingBar) {
         const engine::Point at = m_pLoadingBar->getPosition();
         engine::Node* parent = m_pLoadingBar->getParent();

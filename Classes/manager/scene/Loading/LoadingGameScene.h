@@ -69,6 +69,11 @@ public:
     static MapFiles mapFilesFor(int sceneId);
     // Whether the package holds the walk grid of the scene id's map.
     static bool mapInPackage(int sceneId);
+    // Whether the package lacks the map. When it does, the loading's one line
+    // about the map says the game data's lack of its row too, so the game
+    // data's own misses of that row become debug lines from here on; the
+    // scene-entry answer calls this before anything looks the map up.
+    static bool takeOverLackingMap(int sceneId);
     // The preload sheets of a scene id, in queueing order.
     static std::vector<std::string> preloadSheets(int sceneId);
 
