@@ -187,6 +187,47 @@ protected:
         env->DeleteLocalRef(xs);
         env->DeleteLocalRef(ys);
     }
+    // On the first row of `rows` whose button shows whole inside the list's view: a drag up from it moves
+    // the list while the finger is down and presses nothing, and a tap on it presses it once. `hosted`, when
+    // given, is the HUD's window that must stay open.
+    void dragAndTapARow(engine::ScrollView* list, engine::Node* rows, const char* hosted) {
+        ASSERT_TRUE(list && rows && shown(list));
+        engine::ControlButton* row = nullptr;
+        const engine::Point viewLow = list->convertToWorldSpace(engine::Point());
+        const engine::Rect view(viewLow, list->getViewSize());
+        for (engine::Ref* child : rows->getChildren()->data()) {
+            auto* button = firstShown<engine::ControlButton>(static_cast<engine::Node*>(child));
+            if (!button)
+                continue;
+            const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
+            if (view.containsPoint(box.origin) &&
+                view.containsPoint(engine::Point(box.getMaxX(), box.getMaxY()))) {
+                row = button;
+                break;
+            }
+        }
+        ASSERT_TRUE(row) << "no row shows whole in the list";
+        float at[2];
+        ASSERT_TRUE(middleOf(row, at));
+        engine::RefPtr<Presses> presses = engine::RefPtr<Presses>::adopt(new Presses);
+        row->addTargetWithActionForControlEvents(presses.get(), engine::controlSelector(&Presses::pressed),
+                                                 engine::kControlEventTouchUpInside);
+
+        // The list follows the finger while it is down, whether its rows run past its view, it springs back
+        // or it snaps to a page.
+        const float before = list->getContentOffset().y;
+        float moved = 0;
+        dragAt(at[0], at[1], at[0], at[1] - 60, [&] { moved = list->getContentOffset().y - before; });
+        EXPECT_GT(moved, 5) << "the drag from the row did not move the list";
+        EXPECT_EQ(presses->count, 0) << "the drag pressed the row";
+        if (hosted)
+            EXPECT_TRUE(open(hosted));
+
+        settle(60);
+        list->setContentOffset(engine::Point(list->getContentOffset().x, before));
+        tapAt(at[0], at[1]);
+        EXPECT_EQ(presses->count, 1) << "the tap on the row";
+    }
     void pressBack() {
         Java_com_vkrm_engine_GameRenderer_key(testsupport::Jvm::env(), nullptr, kBackKey);
         frame();
@@ -903,41 +944,18 @@ TEST_F(TouchIsolation, ADragFromARowMovesTheMapsNpcList) {
     ASSERT_TRUE(open("UIMap"));
     UIMapLogic* logic = hud()->getUIMapLogic();
     ASSERT_TRUE(logic && logic->getCurrentlyMap() && logic->getNpcContainer());
-    CustomScrollView* list = logic->getCurrentlyMap()->getScroll();
-    engine::Node* rows = logic->getNpcContainer();
-    ASSERT_TRUE(list && shown(list));
-    // The first row that shows whole inside the list's view.
-    CustomControlButton* row = nullptr;
-    const engine::Point viewLow = list->convertToWorldSpace(engine::Point());
-    const engine::Rect view(viewLow, list->getViewSize());
-    for (engine::Ref* child : rows->getChildren()->data()) {
-        auto* button = firstShown<CustomControlButton>(static_cast<engine::Node*>(child));
-        if (!button)
-            continue;
-        const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
-        if (view.containsPoint(box.origin) &&
-            view.containsPoint(engine::Point(box.getMaxX(), box.getMaxY()))) {
-            row = button;
-            break;
-        }
-    }
-    ASSERT_TRUE(row) << "no row shows whole in the list";
-    float at[2];
-    ASSERT_TRUE(middleOf(row, at));
-    engine::RefPtr<Presses> presses = engine::RefPtr<Presses>::adopt(new Presses);
-    row->addTargetWithActionForControlEvents(presses.get(), engine::controlSelector(&Presses::pressed),
-                                             engine::kControlEventTouchUpInside);
+    dragAndTapARow(logic->getCurrentlyMap()->getScroll(), logic->getNpcContainer(), "UIMap");
+}
 
-    // The list follows the finger while it is down, whether its rows run past its view or it springs back.
-    const float before = list->getContentOffset().y;
-    float moved = 0;
-    dragAt(at[0], at[1], at[0], at[1] - 60, [&] { moved = list->getContentOffset().y - before; });
-    EXPECT_GT(moved, 5) << "the drag from the row did not move the list";
-    EXPECT_EQ(presses->count, 0) << "the drag pressed the row";
-    EXPECT_TRUE(open("UIMap"));
-
+// The rankings' rows, a paged list over the window's cover: the list follows a finger that begins on a row
+// (and a short drag springs back to its page on release), and a tap on a row presses it once.
+TEST_F(TouchIsolation, ADragFromARowMovesTheRankings) {
+    enterTheMeadow();
+    tapNode(layer()->m_pPaiHangBangBtn.get(), "the rankings button");
     settle(60);
-    list->setContentOffset(engine::Point(list->getContentOffset().x, before));
-    tapAt(at[0], at[1]);
-    EXPECT_EQ(presses->count, 1) << "the tap on the row";
+    UIRanking* rankings = firstShown<UIRanking>(layer());
+    ASSERT_TRUE(rankings && rankings->m_pUIScrollViewRankingValue);
+    CustomScrollView* list = rankings->m_pUIScrollViewRankingValue.get();
+    dragAndTapARow(list, list->getContainer(), nullptr);
+    EXPECT_TRUE(firstShown<UIRanking>(layer())) << "the drag closed the rankings";
 }
