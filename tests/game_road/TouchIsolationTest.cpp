@@ -220,8 +220,9 @@ protected:
         dragAt(at[0], at[1], at[0], at[1] - 60, [&] { moved = list->getContentOffset().y - before; });
         EXPECT_GT(moved, 5) << "the drag from the row did not move the list";
         EXPECT_EQ(presses->count, 0) << "the drag pressed the row";
-        if (hosted)
+        if (hosted) {
             EXPECT_TRUE(open(hosted));
+        }
 
         settle(60);
         list->setContentOffset(engine::Point(list->getContentOffset().x, before));

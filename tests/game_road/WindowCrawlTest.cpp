@@ -34,6 +34,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "common/custom/ui/CustomScrollView.h"
+#include "common/custom/ui/CustomScrollView3.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/TouchDispatcher.h"
@@ -732,6 +734,11 @@ protected:
                 list->getContainer()->getContentSize().height * list->getContainer()->getScale());
             if (vertical ? content.height <= view.height + 1 : content.width <= view.width + 1)
                 continue;
+            // A list its window turns by its arrows only takes no drag.
+            if (auto* paged = dynamic_cast<CustomScrollView3*>(list); paged && !paged->getMoveState())
+                continue;
+            if (auto* plain = dynamic_cast<CustomScrollView*>(list); plain && !plain->getMoveState())
+                continue;
             // The shown row whose middle lies in the view.
             engine::Node* row = nullptr;
             float at[2] = {0, 0};
@@ -756,16 +763,19 @@ protected:
             const engine::Point before = list->getContentOffset();
             // Towards the rows not shown: up for a list whose rows run down, left for one that runs right.
             const float dx = vertical ? 0 : -60, dy = vertical ? -60 : 0;
-            drag(at[0], at[1], at[0] + dx, at[1] + dy);
+            // Read while the finger is still down: a paged list snaps back to its page on a short drag's
+            // release.
+            engine::Point after = before;
+            drag(at[0], at[1], at[0] + dx, at[1] + dy, [&] { after = list->getContentOffset(); });
             settle(30);
-            const engine::Point after = list->getContentOffset();
             EXPECT_FALSE(same(after, before))
                 << "a drag from a row of the " << classOf(list) << " list in " << windowName(window)
                 << " does not move it (" << nameOf(way) << ")";
         }
     }
 
-    void drag(float x0, float y0, float x1, float y1) {
+    // A finger's press, moves of a frame each and release; `held` runs before the release.
+    void drag(float x0, float y0, float x1, float y1, const std::function<void()>& held) {
         JNIEnv* env = testsupport::Jvm::env();
         const int id = ++m_touch;
         Java_com_vkrm_engine_GameRenderer_touchBegan(env, nullptr, id, x0, y0);
@@ -784,6 +794,7 @@ protected:
             env->DeleteLocalRef(ys);
             frame();
         }
+        held();
         Java_com_vkrm_engine_GameRenderer_touchEnded(env, nullptr, id, x1, y1);
         frame();
     }
