@@ -25,6 +25,7 @@
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignDesc.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderTips.h"
 #include "manager/ui/uimain/Buff/UIBuff.h"
 #include "manager/ui/uimain/Buff/UISupply.h"
 #include "manager/ui/uimain/Gameplay/UIGameplay.h"
@@ -603,6 +604,37 @@ TEST_F(Road, EveryHudWindowLeavesTheUIStackAsItFoundItByEachOfItsClosePaths) {
         EXPECT_EQ(findShown<UIMainButtonTips>(), nullptr);
     }
     EXPECT_EQ(stack(), before) << "the stack held" << named(before) << " and holds" << named(stack());
+
+    // The rise order's reward popup is stacked only while it shows: closed by its X, the stack is as the
+    // window's opening left it.
+    {
+        SCOPED_TRACE("the rise order's reward popup");
+        const auto tapControl = [&](engine::Control* control) {
+            float point[2];
+            const engine::Size size = control ? control->getContentSize() : engine::Size();
+            if (!control || !road::framePoint(control, engine::Point(size.width / 2, size.height / 2), point))
+                return false;
+            tapAt(point[0], point[1]);
+            return true;
+        };
+        ASSERT_TRUE(press("hud UIRiseOrderBtn"));
+        ASSERT_TRUE(reach([] { return findShown<UIRiseOrderMain>() != nullptr; }, 600));
+        settle(40);
+        auto* order = static_cast<UIRiseOrderMain*>(findShown<UIRiseOrderMain>());
+        const std::vector<engine::Ref*> open = stack();
+        ASSERT_NE(order->getRewardButton(), nullptr);
+        order->getRewardButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        ASSERT_TRUE(reach([] { return findShown<UIRiseOrderTips>() != nullptr; }, 300));
+        settle(20);
+        engine::Node* tips = findShown<UIRiseOrderTips>();
+        ASSERT_TRUE(tapControl(controlCalling(
+            tips, engine::controlSelector(&UIRiseOrderTips::onClickButtonCallBack_UIRiseOrderTipsCloseBtn))));
+        EXPECT_TRUE(reach([] { return findShown<UIRiseOrderTips>() == nullptr; }, 300));
+        settle(30);
+        EXPECT_EQ(stack(), open) << "the stack held" << named(open) << " and holds" << named(stack());
+        order->onClickButtonCallBack_UIRiseOrderMainCloseBtn(nullptr, engine::kControlEventTouchUpInside);
+        settle(30);
+    }
 }
 
 // The guide's progress comes with the role login, before the HUD is built, and its layout of the HUD's

@@ -29,6 +29,7 @@
 #include "manager/ui/Guide/UIGuideLogic.h"
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/uimain/Activity/UIActivity7Day.h"
+#include "manager/ui/uimain/Assistant/UIRiseOrderMain.h"
 #include "manager/ui/uimain/Infomation/UIInformationMail.h"
 #include "manager/ui/uimain/Infomation/UIInformationMailBar.h"
 #include "manager/ui/uimain/Infomation/UIMail.h"
@@ -959,4 +960,37 @@ TEST_F(TouchIsolation, ADragFromARowMovesTheRankings) {
     CustomScrollView* list = rankings->m_pUIScrollViewRankingValue.get();
     dragAndTapARow(list, list->getContainer(), nullptr);
     EXPECT_TRUE(firstShown<UIRanking>(layer())) << "the drag closed the rankings";
+}
+
+// The busy spinner over the rise order covers the frame while it shows: a tap at its corners and edges
+// reaches neither the map, the HUD nor a window beneath it. (It hides itself once the chapter it waits for
+// arrives, and its cover then goes back beneath the rise order.)
+TEST_F(TouchIsolation, TheRiseOrdersBusySpinnerHoldsEveryTap) {
+    enterTheMeadow();
+    hud()->onClickButtonCallBack_UIRiseOrderBtn01(nullptr, 0);
+    settle(60);
+    ASSERT_TRUE(firstShown<UIRiseOrderMain>(engine::Director::getInstance()->getRunningScene()));
+    const auto stackNow = [] {
+        std::string all;
+        for (engine::Ref* window : UIManager::getInstance()->getUIArray()->data())
+            all += std::string(" ") + typeid(*window).name();
+        return all;
+    };
+    const float probes[][2] = {{3, 3},      {640, 3}, {1277, 3},  {3, 360},
+                               {1277, 360}, {3, 717}, {640, 717}, {1277, 717}};
+    for (const auto& probe : probes) {
+        SCOPED_TRACE("a tap at " + std::to_string(probe[0]) + " " + std::to_string(probe[1]));
+        hud()->initWait();
+        hud()->showWait();
+        settle(2);
+        ASSERT_TRUE(open("Wait"));
+        const std::string before = stackNow();
+        const int touched = m_probe->reached;
+        tapAt(probe[0], probe[1]);
+        settle(10);
+        EXPECT_EQ(stackNow(), before);
+        EXPECT_EQ(m_probe->reached, touched);
+        hud()->hideWait();
+        settle(10);
+    }
 }

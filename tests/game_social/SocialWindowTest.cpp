@@ -11,6 +11,7 @@
 #include "common/custom/ui/CustomTime.h"
 #include "data/player/NetPlayerData.h"
 #include "game_map/WorldFixture.h"
+#include "manager/UIManager.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "manager/ui/uimain/social/EntranceLogic.h"
 #include "manager/ui/uimain/social/UIScrollSocial.h"
@@ -166,9 +167,14 @@ TEST_F(SocialWindowTest, PickingOpensThePopupOfTheListAndTheOnlineState) {
     receive(kRecent, listBody({gone}, recentItem));
     pick(0);
     EXPECT_EQ(shownPopup(), 7);
-    // Its popup offers only delete and close.
+    // Its popup offers only delete and close; closed, no popup stays on the UI stack.
+    tick();
     press(window->getPopupButton("SLP2CloseBtn"));
+    tick();
     EXPECT_EQ(shownPopup(), -1);
+    for (int i = 0; i < UISocialLogic::kPopupCount; ++i)
+        EXPECT_FALSE(UIManager::getInstance()->getUIArray()->containsObject(window->getPopup(i)))
+            << "popup " << i << " stays stacked";
 }
 
 TEST_F(SocialWindowTest, PopupActionsSendTheirRequestsForTheSelectedPlayer) {

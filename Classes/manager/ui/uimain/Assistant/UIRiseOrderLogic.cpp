@@ -144,7 +144,8 @@ bool UIRiseOrderLogic::init() {
             return false;
         }
         m_pTipsPopup = popup;
-        UIManager::getInstance()->addUI(page, popup);
+        // Placed hidden; it goes on the stack when Reward shows it, and off it when it closes.
+        page->addChild(popup);
         popup->setUIRiseOrderLogic(this);
         popup->centerToParentWindow();
         popup->setIsClickAndVisible(false, true);

@@ -566,8 +566,12 @@ void UISocialLogic::showOnlyUISocialPopupNode(int index, const engine::Point&) {
 }
 
 void UISocialLogic::closeAllUISocialPopupNode() {
-    for (engine::Node* popup : m_popups)
+    // A popup is stacked while it shows; hidden, it leaves the stack.
+    for (engine::Node* popup : m_popups) {
         uiset::shown(popup, false);
+        if (popup)
+            UIManager::getInstance()->removeUI(popup, false);
+    }
 }
 
 namespace {
