@@ -170,6 +170,9 @@ INSERT INTO t_language_flash (id, f_text) VALUES (1436, 'Place'), (2301, 'Name')
 INSERT INTO t_realm (f_id, f_name, f_desc) VALUES (102, 'Tempered Body', 'The body is hardened.'),
     (103, 'Open Meridians', 'The channels run free.'), (104, 'Inner Flame', 'A fire burns within.'),
     (105, 'Clear Spirit', 'The spirit sees far.'), (106, 'Still Mind', 'Nothing stirs the mind.');
+-- The realm each refinery skill of the skill sheet asks for (its condition row names it).
+INSERT INTO t_realm_lianyao (f_skill_id, f_realm_id) VALUES (70016, 102), (70017, 102), (70018, 103), (70019, 103),
+    (70020, 104), (70021, 104), (70022, 105), (70023, 106);
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.

@@ -433,9 +433,9 @@ TEST_F(Road, TheCardAndTheSuppliesFindTheirGoods) {
 }
 
 // What the forge's, the guild's and the skill sheet's presses look up as they open their pages: the goods
-// rows (with the icons they show), the guild's levels up to the third its attributes name, the city war's
-// sheets, the skill preview's stage tiles and its target's sheets. A lack is a MyError block or a
-// cannot-load line in the log at the press.
+// rows (with the icons they show), the guild's levels up to the third its attributes name, the realm each
+// refinery skill asks for, the city war's sheets, the skill preview's stage tiles and its target's sheets. A
+// lack is a MyError block or a cannot-load line in the log at the press.
 TEST_F(Road, ThePackageHoldsWhatTheForgeTheGuildAndTheSkillPreviewLookUp) {
     NEW_ROLE_IN_THE_MEADOW(world, web, at);
     DBManager* db = DBManager::getInstance();
@@ -447,6 +447,12 @@ TEST_F(Road, ThePackageHoldsWhatTheForgeTheGuildAndTheSkillPreviewLookUp) {
     }
     for (int level = 1; level <= 3; ++level)
         EXPECT_NE(db->queryFaction(level), nullptr) << "guild level " << level;
+    for (int skill = 70016; skill <= 70023; ++skill) {
+        std::string realm;
+        int realmId = 0;
+        db->queryLianYaoAndJingJie(skill, realm, realmId);
+        EXPECT_FALSE(realm.empty()) << "the realm refinery skill " << skill << " asks for";
+    }
     std::vector<std::string> files = {"20130603/Resources/FactionWarPlayer_1.plist",
                                       "20130603/Resources/FactionWarPlayer_2.plist",
                                       "20130603/Resources/Ui_FactionWar_01.plist",
