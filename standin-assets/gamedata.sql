@@ -58,6 +58,13 @@ INSERT INTO t_goodmodel VALUES
     (2014, 'Healing Draught', 'Fills the HP supply.', '', '', 0, 1, 0, 2014, 2014, 0, 30, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Healing Draught', 'Fills the HP supply.', 0),
     (2015, 'Mana Draught', 'Fills the MP supply.', '', '', 0, 1, 0, 2015, 2015, 0, 30, 8, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Mana Draught', 'Fills the MP supply.', 0),
     (900036, 'Great Healing Draught', 'Fills the HP supply thrice over.', '', '', 0, 1, 0, 900036, 900036, 0, 90, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Great Healing Draught', 'Fills the HP supply thrice over.', 0),
+    (1003, 'Attribute Stone', 'Refines an equipment attribute at the forge.', '', '', 0, 0, 0, 1003, 1003, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Attribute Stone', 'Refines an equipment attribute at the forge.', 0),
+    (1004, 'Grade Stone', 'Raises an equipment grade at the forge.', '', '', 0, 0, 0, 1004, 1004, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Grade Stone', 'Raises an equipment grade at the forge.', 0),
+    (1005, 'Grade Helper', 'Keeps a grade-up from failing.', '', '', 0, 0, 0, 1005, 1005, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Grade Helper', 'Keeps a grade-up from failing.', 0),
+    (1006, 'Great Grade Helper', 'Keeps a grade-up from falling back.', '', '', 0, 0, 0, 1006, 1006, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Great Grade Helper', 'Keeps a grade-up from falling back.', 0),
+    (1011, 'Forge Charm', 'Guards a strengthening at the forge.', '', '', 0, 0, 0, 1011, 1011, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Forge Charm', 'Guards a strengthening at the forge.', 0),
+    (1333, 'Guild Token', 'Donated to the guild for contribution.', '', '', 0, 0, 0, 1333, 1333, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Guild Token', 'Donated to the guild for contribution.', 0),
+    (1335, 'Guild Seal', 'Donated to the guild for much contribution.', '', '', 0, 0, 0, 1335, 1335, 0, 10, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Guild Seal', 'Donated to the guild for much contribution.', 0),
     (900037, 'Great Mana Draught', 'Fills the MP supply thrice over.', '', '', 0, 1, 0, 900037, 900037, 0, 90, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Great Mana Draught', 'Fills the MP supply thrice over.', 0),
     (4201, 'Saddle', 'A sturdy leather saddle.', '', '', 0, 0, 0, 4201, 4201, 0, 60, 15, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Saddle', 'A sturdy leather saddle.', 0),
     (4202, 'Hay Bundle', 'A mount eats it gladly.', '', '', 0, 0, 0, 4202, 4202, 0, 5, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Hay Bundle', 'A mount eats it gladly.', 0),
@@ -137,7 +144,8 @@ INSERT INTO t_language_flash (id, f_text) VALUES (6314, 'Shop'), (2098, 'Warehou
 -- The stand-in guild every role leads: its level's member limit, the job and post names of
 -- its member list, and the texts of its main window (quit and dismiss questions, the tip of
 -- a function not yet open).
-INSERT INTO t_gang (f_id, f_name, f_level, f_member_limit) VALUES (1, 'Hall', 1, 30);
+INSERT INTO t_gang (f_id, f_name, f_level, f_member_limit) VALUES (1, 'Hall', 1, 30), (2, 'Great Hall', 2, 40),
+    (3, 'Grand Hall', 3, 50);
 INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage'), (5291, 'Archer'),
     (4982, 'Priest'), (3520, 'Member'), (2452, 'Master'), (2226, 'Deputy master'), (5558, 'Elder'),
     (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
@@ -162,6 +170,9 @@ INSERT INTO t_language_flash (id, f_text) VALUES (1436, 'Place'), (2301, 'Name')
 INSERT INTO t_realm (f_id, f_name, f_desc) VALUES (102, 'Tempered Body', 'The body is hardened.'),
     (103, 'Open Meridians', 'The channels run free.'), (104, 'Inner Flame', 'A fire burns within.'),
     (105, 'Clear Spirit', 'The spirit sees far.'), (106, 'Still Mind', 'Nothing stirs the mind.');
+-- The realm each refinery skill of the skill sheet asks for (its condition row names it).
+INSERT INTO t_realm_lianyao (f_skill_id, f_realm_id) VALUES (70016, 102), (70017, 102), (70018, 103), (70019, 103),
+    (70020, 104), (70021, 104), (70022, 105), (70023, 106);
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.

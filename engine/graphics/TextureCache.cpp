@@ -22,6 +22,8 @@ struct TextureCache::Request {
     // Written by the worker under the cache's mutex.
     bool done = false;
     bool ok = false;
+    // Found in the cache when asked for: nothing was decoded for it.
+    bool cached = false;
     Image image;
     std::string error;
 };
@@ -142,6 +144,7 @@ void TextureCache::addImageAsync(const std::string& path, Ref* target, AsyncCall
         // Nothing to decode, but the callback still waits for its turn and the next frame.
         request->done = true;
         request->ok = true;
+        request->cached = path != kWhiteImageKey;
         schedulePending();
         return;
     }
@@ -220,10 +223,16 @@ void TextureCache::deliverReady() {
         m_requests.pop_front();
 
         Texture2D* texture = nullptr;
+        bool said = false;
         if (request->key == kWhiteImageKey) {
             texture = whiteTexture();
         } else if ((texture = findTexture(request->key)) != nullptr) {
             // Cached in the meantime (or before): the decoded copy is not needed.
+        } else if (request->cached) {
+            // Let go of between the request and its turn (a sheet set disposed meanwhile): read again, as
+            // a request made now would; a failure is said there.
+            texture = addImage(request->key);
+            said = texture == nullptr;
         } else if (request->ok) {
             RefPtr<Texture2D> made = RefPtr<Texture2D>::adopt(new Texture2D());
             if (made->initWithImage(std::move(request->image), request->format)) {
@@ -231,7 +240,7 @@ void TextureCache::deliverReady() {
                 texture = insertTexture(request->key, std::move(made));
             }
         }
-        if (!texture)
+        if (!texture && !said)
             sayNotLoaded(request->key, request->key, request->error.empty() ? "no texture" : request->error);
         request->image = Image();
         if (request->callback)

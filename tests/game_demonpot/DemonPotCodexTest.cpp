@@ -114,6 +114,16 @@ TEST_F(DemonPotCodexTest, TheFirstOpeningLaysOutMapOneAndShowsItsFirstDemon) {
     EXPECT_EQ(materials[6 * 3], 0);
 }
 
+// The broken row's demon has no monster: choosing it shows no head and looks up no monster row.
+TEST_F(DemonPotCodexTest, ADemonWithoutAMonsterLooksUpNoMonsterRow) {
+    raise(kOpen, 0, false);
+    logic().doclickMap(2);
+    capture.clear();
+    logic().doclickYao(3);
+    EXPECT_EQ(detail().getDemonPotLayer2Name()->getString(), "Demon 7");
+    EXPECT_FALSE(capture.contains("MyError"));
+}
+
 TEST_F(DemonPotCodexTest, OpeningFromTheSkillWindowWithMapFourShowsDemonThirteen) {
     raise(kOpen, 4);
     EXPECT_EQ(logic().getCurrentMap(), 4);

@@ -431,3 +431,37 @@ TEST_F(Road, TheCardAndTheSuppliesFindTheirGoods) {
                  engine::controlSelector(&UISupply::onClickButtonCallBack_UISupplyCloseBtn));
     settle(30);
 }
+
+// What the forge's, the guild's and the skill sheet's presses look up as they open their pages: the goods
+// rows (with the icons they show), the guild's levels up to the third its attributes name, the realm each
+// refinery skill asks for, the city war's sheets, the skill preview's stage tiles and its target's sheets. A
+// lack is a MyError block or a cannot-load line in the log at the press.
+TEST_F(Road, ThePackageHoldsWhatTheForgeTheGuildAndTheSkillPreviewLookUp) {
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
+    DBManager* db = DBManager::getInstance();
+    const std::size_t from = logText().size();
+    for (int goods : {1003, 1004, 1005, 1006, 1011, 1333, 1335}) {
+        EXPECT_NE(db->queryGoodModel(goods), nullptr) << "goods " << goods;
+        const std::string icon = "images/icon1/" + std::to_string(goods) + "-09_0_00_00_00_0_0_1_0.png";
+        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(icon)) << icon;
+    }
+    for (int level = 1; level <= 3; ++level)
+        EXPECT_NE(db->queryFaction(level), nullptr) << "guild level " << level;
+    for (int skill = 70016; skill <= 70023; ++skill) {
+        std::string realm;
+        int realmId = 0;
+        db->queryLianYaoAndJingJie(skill, realm, realmId);
+        EXPECT_FALSE(realm.empty()) << "the realm refinery skill " << skill << " asks for";
+    }
+    std::vector<std::string> files = {"20130603/Resources/FactionWarPlayer_1.plist",
+                                      "20130603/Resources/FactionWarPlayer_2.plist",
+                                      "20130603/Resources/Ui_FactionWar_01.plist",
+                                      "images/ai/monster/72012_1.plist", "images/ai/monster/72012_2.plist"};
+    for (int row = 2; row <= 3; ++row)
+        for (int column = 2; column <= 5; ++column)
+            files.push_back("tmap/20225/layer_0" + std::to_string(row) + "_0" + std::to_string(column) +
+                            ".jpg");
+    for (const std::string& file : files)
+        EXPECT_TRUE(engine::FileUtils::getInstance().isFileExist(file)) << file;
+    EXPECT_EQ(logText().find("MyError", from), std::string::npos) << logText().substr(from);
+}

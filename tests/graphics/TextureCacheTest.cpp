@@ -252,6 +252,23 @@ TEST_F(TextureCacheTest, AsyncLoadsCallBackOncePerRequestInRequestOrder) {
     EXPECT_EQ(calls.size(), 4u);
 }
 
+// A request met from the cache whose texture is let go of before its turn is answered by reading the
+// file again, as a request made then would be, with no error line.
+TEST_F(TextureCacheTest, AnAsyncRequestMetFromTheCacheSurvivesTheTexturesRemovalBeforeItsTurn) {
+    png("sheet.png", 4, 4);
+    cache()->addImage("sheet.png");
+    std::vector<std::string> calls;
+    auto* a = new Listener(&calls, "a");
+    cache()->addImageAsync("sheet.png", a, &Listener::loaded);
+    a->release();
+    cache()->removeTextureForKey("sheet.png");
+    log->clear();
+    cache()->completeAsyncLoads();
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:4"}));
+    EXPECT_FALSE(errorLogged("sheet.png"));
+    EXPECT_NE(cache()->textureForKey("sheet.png"), nullptr);
+}
+
 TEST_F(TextureCacheTest, FrontRequestsAreAnsweredBeforeTheWaitingOnes) {
     png("a.png", 1, 1);
     png("b.png", 2, 2);

@@ -330,7 +330,9 @@ void UIDemonPotLogic::showDemonLayer2(int slot) {
         setLabel(detail->getDemonPotLayer2Name(), name);
         setLabel(detail->getDemonPotLayer2Des(), description);
         setLabel(detail->getDemonPotLayer2Level(), format("%d", level));
-        if (demon >= 1 && static_cast<std::size_t>(demon) <= m_vecMonsterID.size())
+        // A demon whose row did not parse has no monster (id 0) and so no head.
+        if (demon >= 1 && static_cast<std::size_t>(demon) <= m_vecMonsterID.size() &&
+            m_vecMonsterID[demon - 1] != 0)
             Utils::setTexture2DByIconID(detail->getDemonPotLayer2Avartar(),
                                         db->queryMonsterIconID(m_vecMonsterID[demon - 1]));
         int values[5] = {0, 0, 0, 0, 0};
