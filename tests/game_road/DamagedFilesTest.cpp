@@ -57,14 +57,8 @@ TEST_F(DamagedFiles, AFileCutUnderTheRunningGameIsNamedOnceAndTheGameGoesOn) {
         {"the game data cut in the game scene", "high/tz9_gamedata", true, "the game data ", true},
         {"the pack cut in the loading scene", "high/package.db", false, "the pack ", false},
     };
-    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
-    standin::StandInWeb web(world.address(), nullptr);
-    useWebService(web.address());
-    m_world = &world;
     // The first session makes the role and goes through its welcome; the others log it in at once.
-    ROAD_TO_THE_WORLD();
-    float at[2] = {0, 0};
-    NEW_ROLE_THROUGH_THE_WELCOME(at);
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
     stop();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -164,13 +164,7 @@ TEST_F(LoadingHandOver,
     // One world for every session, as one server. The first makes the role and goes through the new
     // role's welcome cover, which would otherwise open over the box of a later session; those log the
     // role in at once.
-    standin::StandInWorld world(standin::StandInWorld::Options{}, nullptr);
-    standin::StandInWeb web(world.address(), nullptr);
-    useWebService(web.address());
-    m_world = &world;
-    ROAD_TO_THE_WORLD();
-    float at[2] = {0, 0};
-    NEW_ROLE_THROUGH_THE_WELCOME(at);
+    NEW_ROLE_IN_THE_MEADOW(world, web, at);
     stop();
 
     for (const bool slow : {false, true}) {
