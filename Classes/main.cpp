@@ -21,6 +21,7 @@
 
 #include "AppDelegate.h"
 #include "RoadTargets.h"
+#include "common/utils/Decimal.h"
 #include "engine/base/Log.h"
 #include "engine/base/PostQueue.h"
 #include "engine/base/ReportThrottle.h"
@@ -190,10 +191,8 @@ void startFrameClockFromEnvironment() {
     const char* text = std::getenv("GAME_CLOCK_START");
     if (!text)
         return;
-    char* end = nullptr;
-    errno = 0;
-    const long long start = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0) {
+    long long start = 0;
+    if (!decimal::whole(text, start)) {
         engine::logAt(engine::LogLevel::Warning,
                       "GAME_CLOCK_START: \"%s\" is not a whole number of seconds; the clock is the system's",
                       text);

@@ -228,8 +228,10 @@ protected:
         Java_com_vkrm_engine_GameRenderer_frame(testsupport::Jvm::env(), nullptr);
         lookAtTheCheckScene();
         afterFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        letTheServicesAnswer();
     }
+    // Between frames: time for the services' threads to read what the frame sent and answer.
+    virtual void letTheServicesAnswer() { std::this_thread::sleep_for(std::chrono::milliseconds(2)); }
 
     // Runs frames until `reached`; false when `limit` frames pass first.
     bool reach(const std::function<bool()>& reached, int limit = 4000) {

@@ -22,23 +22,28 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <typeinfo>
 #include <vector>
 
 #include "common/custom/ui/CustomScrollView.h"
 #include "common/custom/ui/CustomScrollView3.h"
+#include "engine/base/PostQueue.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItem.h"
@@ -268,6 +273,7 @@ protected:
             // Only the frames of the pictures are drawn.
             Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_FALSE);
         }
+        m_inTheMeadow = true;
         m_probe = engine::RefPtr<BehindProbe>::adopt(new BehindProbe);
         engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
             m_probe.get(), BehindProbe::kPriority, false);
@@ -286,6 +292,22 @@ protected:
     }
 
     void afterFrame() override { ++m_framesRun; }
+    // Tens of thousands of frames: each waits until the world has read and answered what the client sent, and
+    // the web service what it was asked, rather than for a fixed while.
+    void letTheServicesAnswer() override {
+        // The road to the meadow keeps the fixed while: its login waits on answers of threads this does not
+        // see.
+        if (!m_inTheMeadow) {
+            RoadBase::letTheServicesAnswer();
+            return;
+        }
+        m_world->peer().settle(50);
+        engine::HttpClient* web = engine::HttpClient::getInstance();
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        while (web->pendingCount() > engine::PostQueue::instance().pending() &&
+               std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     void settle(int frames) {
         for (int i = 0; i < frames; ++i)
             frame();
@@ -807,6 +829,7 @@ protected:
     std::set<std::string> m_startHud;
     std::set<std::string> m_periodic;
     long m_framesRun = 0;
+    bool m_inTheMeadow = false;
     // What the client sent, and whether the role moved, while the start stood still last.
     std::set<std::string> m_background;
     bool m_roleBusy = false;
@@ -840,6 +863,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
     if (!crawlAsked())
         GTEST_SKIP() << "the crawl runs with GAME_CRAWL=1 (scripts/screens)";
     enterTheMeadow();
+    if (HasFatalFailure())
+        return;
     const std::string hudName = windowName(hud());
     std::map<std::string, const Silent*> silent;
     for (const Silent& row : kSilent)
@@ -862,6 +887,11 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
     std::map<std::string, std::string> reachedBy;
     std::vector<Answer> table;
     bool npcsQueued = false;
+
+    // GAME_CRAWL_FIRST, a pattern, walks only the ways whose first press it finds (to look at a few windows).
+    std::unique_ptr<std::regex> first;
+    if (const char* pattern = std::getenv("GAME_CRAWL_FIRST"))
+        first = std::make_unique<std::regex>(pattern);
 
     std::deque<State> last;
     while (!todo.empty() || !last.empty()) {
@@ -908,6 +938,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         }
 
         for (const Press& press : presses) {
+            if (state.way.empty() && first && !std::regex_search(nameOf(press), *first))
+                continue;
             if (!pressed.insert(nameOf(press)).second)
                 continue;
             SCOPED_TRACE("pressing " + nameOf(press));
@@ -1059,7 +1091,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             << "the " << name << " window (" << reachedBy[name] << ") has no button that closes it";
     // The table's quiet buttons are all met, and the README names the same.
     for (const auto& [name, row] : silent)
-        EXPECT_TRUE(silentMet.count(name)) << name << " stands in the quiet table but the crawl never met it";
+        EXPECT_TRUE(first || silentMet.count(name))
+            << name << " stands in the quiet table but the crawl never met it";
 
     if (const char* path = std::getenv("GAME_CRAWL_TABLE")) {
         std::ofstream out(path);
