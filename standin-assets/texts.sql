@@ -122,3 +122,10 @@ INSERT INTO t_language_flash (id, f_text) VALUES
     (100159, '[World] '), (2014, '[Team] '), (2011, '[Guild] '), (5766, '[Horn] '), (2013, '[Whisper] '),
     (100162, '[Notice] '), (100161, '[System] '),
     (3325, ': '), (4863, 'You'), (3213, ': '), (4864, ' to you'), (4865, 'To ');
+
+-- The character window's words: what the property face writes for a guild, spouse or realm the role has
+-- not, and what its tabs say for a system not open to the role yet; and the settings' display-mode question.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (66, 'None'), (100295, 'The realm opens at a higher level.'), (100296, 'Wear a pair of wings first.'),
+    (100324, 'The treasures open at a higher level.'),
+    (100284, 'Change the display mode? The game starts again to apply it.');
