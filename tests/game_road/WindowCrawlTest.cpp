@@ -58,6 +58,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 
 extern "C" void Java_com_vkrm_engine_GameRenderer_setDrawing(JNIEnv* env, jclass cls, jboolean on);
@@ -77,6 +78,9 @@ const std::vector<Silent> kSilent = {};
 
 // The caption or picture of a window's close button.
 const std::regex kCloseCaption("close|^X$|^Close$", std::regex::icase);
+
+// A clock's reading, which moves by itself.
+const std::regex kClockText("^[0-9: ]+$");
 
 // The lines of the log that say something went wrong.
 const std::regex kErrorLine("MyError|not found|cannot load|not loaded|missing|no such file|failed to",
@@ -279,6 +283,10 @@ protected:
             m_probe.get(), BehindProbe::kPriority, false);
         m_startStack = stack();
         m_startNames = stackNames();
+        // The start has no figure chosen (see toTheStart).
+        if (GameScene* scene = GameScene::getRunningGameScene())
+            scene->clearTarget();
+        settle(10);
         m_startHud = keysOf(hud());
         // What the client sends by itself while nothing is pressed.
         const std::size_t from = m_world->peer().frames().size();
@@ -291,7 +299,16 @@ protected:
             m_periodic.insert(name);
     }
 
-    void afterFrame() override { ++m_framesRun; }
+    void afterFrame() override {
+        ++m_framesRun;
+        if (m_watchNotices) {
+            std::multiset<std::string> fresh = noticeTexts();
+            for (const std::string& text : m_noticesBefore)
+                if (auto it = fresh.find(text); it != fresh.end())
+                    fresh.erase(it);
+            m_noticesSeen.insert(fresh.begin(), fresh.end());
+        }
+    }
     // Tens of thousands of frames: each waits until the world has read and answered what the client sent, and
     // the web service what it was asked, rather than for a fixed while.
     void letTheServicesAnswer() override {
@@ -313,11 +330,12 @@ protected:
             frame();
     }
     // Frames until the stack and the windows' nodes stay still a while: at least `least`, at most `most`.
-    void quiet(int least = 6, int most = 150) {
+    // An answer of the world comes a few frames after the request, and a window may ask a second later.
+    void quiet(int least = 12, int most = 180) {
         settle(least);
         std::string last = stillness();
         int still = 0;
-        for (int i = least; i < most && still < 5; ++i) {
+        for (int i = least; i < most && still < 12; ++i) {
             frame();
             const std::string now = stillness();
             still = now == last ? still + 1 : 0;
@@ -338,12 +356,26 @@ protected:
                 count(child);
         };
         const std::vector<engine::Node*> windows = shownWindows();
+        // While the busy spinner turns the window waits for the world: a player waits too.
+        for (engine::Node* window : windows)
+            if (dynamic_cast<Wait*>(window))
+                all += std::to_string(m_framesRun);
         if (!windows.empty()) {
             count(windows.back());
             const engine::Point at = windows.back()->getPosition();
             all += std::to_string(nodes) + "@" + std::to_string(at.x) + "," + std::to_string(at.y) + "x" +
                    std::to_string(windows.back()->getScale());
         }
+        // The HUD's panels slide open and shut for a while; their buttons take no press meanwhile.
+        if (UIMain_0316* layer = hud())
+            for (engine::Node* panel : {static_cast<engine::Node*>(layer->m_pquicklayer.get()),
+                                        static_cast<engine::Node*>(layer->m_pzhengchanglayer.get()),
+                                        static_cast<engine::Node*>(layer->m_pTopTipsNode.get()),
+                                        static_cast<engine::Node*>(layer->m_pUIHeadLayer1.get()),
+                                        static_cast<engine::Node*>(layer->m_pleftlayer.get())})
+                if (panel)
+                    all += "," + std::to_string(static_cast<int>(panel->getPositionX())) + ":" +
+                           std::to_string(static_cast<int>(panel->getPositionY()));
         return all + "/" + std::to_string(m_world->peer().frames().size());
     }
 
@@ -451,6 +483,31 @@ protected:
         }
         return found;
     }
+    // Whether the window shows the control of this key chosen (a tab shown selected, taking no press).
+    static bool chosenAlready(engine::Node* window, const std::string& key) {
+        bool chosen = false;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || chosen)
+                return;
+            if (auto* control = dynamic_cast<engine::Control*>(node))
+                if (!pressable(node) && (control->isSelected() || !control->isEnabled()) &&
+                    (captionOf(node) == key || key.rfind(captionOf(node) + " #", 0) == 0))
+                    chosen = true;
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        walk(window);
+        return chosen;
+    }
+    // What the other shown windows draw, each under its name.
+    static Fingerprint fingerprintOfOthers(engine::Node* window) {
+        Fingerprint all;
+        for (engine::Node* other : shownWindows())
+            if (other != window)
+                for (auto& [path, line] : fingerprintOf(other))
+                    all[windowName(other) + "/" + path] = line;
+        return all;
+    }
     static std::set<std::string> keysOf(engine::Node* window) {
         std::set<std::string> keys;
         for (const Found& each : controlsOf(window))
@@ -519,6 +576,108 @@ protected:
             scene->closeUIMainQiuckFun();
         // The quick layer slides shut for 0.3 s; its button does nothing meanwhile.
         settle(20);
+        closeEverything();
+        GameScene* scene = GameScene::getRunningGameScene();
+        // No figure chosen: its head panel would lie over the windows' tops.
+        if (scene)
+            scene->clearTarget();
+        // The role stands: a press of the sit button sits it down, and another stands it up.
+        Player* own = FightManager::getInstance()->getCurrentPlayer();
+        if (own && own->getState() == SPRITE_STATE_SIT && hud() && hud()->m_pdazuobutton) {
+            float at[2];
+            const engine::Size size = hud()->m_pdazuobutton->getContentSize();
+            if (road::framePoint(hud()->m_pdazuobutton.get(), engine::Point(size.width / 2, size.height / 2),
+                                 at)) {
+                tapAt(at[0], at[1]);
+                reach([&] { return own->getState() != SPRITE_STATE_SIT; }, 120);
+                closeEverything();
+            }
+        }
+        restoreTheHud();
+        settle(4);
+        // What goes on by itself (the role still on a walk or a jump it began) answers no press.
+        const std::size_t from = m_world->peer().frames().size();
+        const engine::Point role = rolePosition();
+        settle(12);
+        m_background.clear();
+        for (const std::string& name : idsOf(m_world->peer().frames(), from))
+            m_background.insert(name);
+        m_roleBusy = !same(role, rolePosition());
+    }
+
+    // How far the HUD's controls stand from those of the start.
+    std::size_t hudDistance() {
+        const std::set<std::string> now = keysOf(hud());
+        // The chat strip opens with each line the world says and shuts by itself a while later.
+        const auto counts = [](const std::string& key) { return key.rfind("chat_strip", 0) != 0; };
+        std::size_t apart = 0;
+        for (const std::string& key : now)
+            apart += counts(key) && !m_startHud.count(key);
+        for (const std::string& key : m_startHud)
+            apart += counts(key) && !now.count(key);
+        return apart;
+    }
+    // Folds of the HUD a press left (a panel folded, the chat strip shortened, a bar shut) are put back: each
+    // control that shows now and did not at the start is pressed; one that brings the HUD nearer its start
+    // stays pressed, one that does not is pressed again, one that opens a window is not tried again.
+    void restoreTheHud() {
+        const std::string hudName = windowName(hud());
+        std::set<std::string> tried;
+        // A state of the HUD no press put back once (a setting of the role's kept by the world) is left.
+        std::string signature;
+        for (const std::string& key : keysOf(hud()))
+            signature += key + "|";
+        if (m_hudKept.count(signature))
+            return;
+        for (int round = 0; round < 4; ++round) {
+            const std::size_t apart = hudDistance();
+            if (apart == 0)
+                return;
+            bool nearer = false;
+            const std::set<std::string> now = keysOf(hud());
+            // New controls first, then the HUD's own folds and tabs (a press that only changed the HUD).
+            std::vector<std::string> candidates;
+            for (const std::string& key : now)
+                if (!m_startHud.count(key) && !m_notFolds.count(key))
+                    candidates.push_back(key);
+            for (const std::string& key : now)
+                if (m_hudFolds.count(key) && !tried.count(key))
+                    candidates.push_back(key);
+            for (const std::string& key : candidates) {
+                tried.insert(key);
+                const std::size_t windows = shownWindows().size();
+                if (!pressStep({hudName, key}))
+                    continue;
+                if (shownWindows().size() > windows) {
+                    m_notFolds.insert(key);
+                    closeEverything();
+                    continue;
+                }
+                if (hudDistance() < apart) {
+                    nearer = true;
+                    break;
+                }
+                settle(30);
+                tapAt(m_lastTap[0], m_lastTap[1]);
+                settle(30);
+                quiet();
+                if (!m_hudFolds.count(key))
+                    m_notFolds.insert(key);
+            }
+            if (!nearer)
+                break;
+        }
+        if (hudDistance() > 0) {
+            signature.clear();
+            for (const std::string& key : keysOf(hud()))
+                signature += key + "|";
+            m_hudKept.insert(signature);
+        }
+    }
+
+    // Every window off the screen: each left by its own close button where the crawl has seen one, else put
+    // away as its owner would.
+    void closeEverything() {
         for (int round = 0; round < 12; ++round) {
             std::vector<engine::Node*> extra;
             for (engine::Node* window : stack())
@@ -550,15 +709,6 @@ protected:
                 settle(3);
             }
         }
-        settle(4);
-        // What goes on by itself (the role still on a walk or a jump it began) answers no press.
-        const std::size_t from = m_world->peer().frames().size();
-        const engine::Point role = rolePosition();
-        settle(12);
-        m_background.clear();
-        for (const std::string& name : idsOf(m_world->peer().frames(), from))
-            m_background.insert(name);
-        m_roleBusy = !same(role, rolePosition());
     }
 
     bool replay(const Way& way) {
@@ -569,16 +719,68 @@ protected:
         toTheStart();
         m_stackBeforeLast = stackNames();
         m_coversBeforeLast = covers().size();
-        for (const Press& press : way) {
+        for (std::size_t i = 0; i < way.size(); ++i) {
+            const Press& press = way[i];
             m_stackBeforeLast = stackNames();
             m_coversBeforeLast = covers().size();
-            if (!pressStep(press))
-                return false;
+            std::set<std::string> before;
+            for (engine::Node* window : shownWindows())
+                before.insert(windowName(window));
+            if (pressStep(press)) {
+                for (engine::Node* window : shownWindows())
+                    if (!before.count(windowName(window)))
+                        toTheFirstPage(windowName(window));
+            } else {
+                // A tab the window remembers from the last time it showed is chosen already, and takes no
+                // press: the screen is the same as the press would leave it.
+                engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
+                if (!window || !chosenAlready(window, press.button)) {
+                    return false;
+                }
+            }
         }
         m_at = way;
         m_atValid = true;
         m_stackAfterReplay = stackNames();
         return true;
+    }
+
+    // A window that opens on the page it showed last (a tab, a chosen row) is put back on the page it first
+    // opened on, so that a way opens the same screen each time: of the controls it offers now and did not
+    // then, the one that brings the first page back is pressed (captions before pictures).
+    void toTheFirstPage(const std::string& name) {
+        engine::Node* window = windowNamed(name);
+        if (!window)
+            return;
+        const std::set<std::string> now = keysOf(window);
+        const auto first = m_openKeys.find(name);
+        if (first == m_openKeys.end()) {
+            m_openKeys.emplace(name, now);
+            return;
+        }
+        if (now == first->second)
+            return;
+        std::vector<std::string> candidates;
+        for (const std::string& key : now)
+            if (!first->second.count(key))
+                candidates.push_back(key);
+        std::stable_sort(
+            candidates.begin(), candidates.end(), [](const std::string& a, const std::string& b) {
+                return (a.find(".png") != std::string::npos) < (b.find(".png") != std::string::npos);
+            });
+        for (const std::string& key : candidates) {
+            window = windowNamed(name);
+            if (!window || !keysOf(window).count(key))
+                continue;
+            const std::size_t windows = shownWindows().size();
+            if (!pressStep({name, key}))
+                continue;
+            window = windowNamed(name);
+            if (!window || shownWindows().size() != windows)
+                return;
+            if (keysOf(window) == first->second)
+                return;
+        }
     }
 
     // The shown gray covers.
@@ -589,6 +791,28 @@ protected:
                 return;
             if (dynamic_cast<UILayerGray*>(node))
                 out.push_back(node);
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+            walk(scene);
+        return out;
+    }
+
+    // The texts shown outside the windows and the map: the HUD's tips and notices, a line floating up.
+    static std::multiset<std::string> noticeTexts() {
+        std::multiset<std::string> out;
+        std::vector<engine::Node*> windows = stack();
+        for (engine::Node* window : shownWindows())
+            windows.push_back(window);
+        GameMap* map = GameMap::getExistingInstance();
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || node->getScale() == 0.0f || node == map ||
+                (node != hud() && std::find(windows.begin(), windows.end(), node) != windows.end()))
+                return;
+            if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
+                if (!label->getString().empty() && !std::regex_search(label->getString(), kClockText))
+                    out.insert(label->getString());
             for (engine::Node* child : childrenOf(node))
                 walk(child);
         };
@@ -635,6 +859,15 @@ protected:
                                  b);
                 box.add(Box{static_cast<int>(std::min(a[0], b[0])), static_cast<int>(std::min(a[1], b[1])),
                             static_cast<int>(std::max(a[0], b[0])), static_cast<int>(std::max(a[1], b[1]))});
+                return;
+            }
+            // A figure (a player, a mount) draws on a canvas far larger than its body, centred on its feet:
+            // the feet stand in the window.
+            if (node != window && dynamic_cast<BaseSprite*>(node)) {
+                float feet[2];
+                road::framePoint(node, engine::Point(), feet);
+                box.add(Box{static_cast<int>(feet[0]), static_cast<int>(feet[1]),
+                            static_cast<int>(feet[0]) + 1, static_cast<int>(feet[1]) + 1});
                 return;
             }
             // A layer without a size of its own (the window's root, a page) holds its nodes only.
@@ -830,11 +1063,25 @@ protected:
     std::set<std::string> m_periodic;
     long m_framesRun = 0;
     bool m_inTheMeadow = false;
+    // While a press is answered: the notices shown before it, and those shown since.
+    bool m_watchNotices = false;
+    std::multiset<std::string> m_noticesBefore;
+    std::set<std::string> m_noticesSeen;
     // What the client sent, and whether the role moved, while the start stood still last.
     std::set<std::string> m_background;
     bool m_roleBusy = false;
     // A window's own close button, by the window's name, once a press of it closed the window.
     std::map<std::string, std::string> m_closers;
+    // Windows that went with another window's close (a page of a pair of windows).
+    std::set<std::string> m_closedWith;
+    // The controls each window offered when it first opened.
+    std::map<std::string, std::set<std::string>> m_openKeys;
+    // States of the HUD that no press put back.
+    std::set<std::string> m_hudKept;
+    // Controls of the HUD whose press changed only the HUD (a fold, a tab of a panel).
+    std::set<std::string> m_hudFolds;
+    // Controls of the HUD that open a window rather than put a fold back.
+    std::set<std::string> m_notFolds;
     // As the last replay left them before its last press: the stack's names and the covers shown.
     std::vector<std::string> m_stackBeforeLast;
     std::size_t m_coversBeforeLast = 0;
@@ -930,11 +1177,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         if (!npcsQueued) {
             npcsQueued = true;
             GameMap* map = GameMap::getExistingInstance();
-            // First, while the role stands where it entered, with the NPCs in view.
-            std::vector<Press> npcs;
+            // After the HUD's own buttons: a figure chosen changes what the HUD offers.
             for (int id : map->getNPCAllKeys())
-                npcs.push_back({"", map->getNPC(id)->getName()});
-            presses.insert(presses.begin(), npcs.begin(), npcs.end());
+                presses.push_back({"", map->getNPC(id)->getName()});
         }
 
         for (const Press& press : presses) {
@@ -964,21 +1209,33 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     stackBeforeWindow.push_back(name);
             const std::size_t coversBeforeWindow = m_coversBeforeLast;
             const std::vector<engine::Node*> shownBefore = shownWindows();
+            std::vector<std::string> namesBefore;
+            for (engine::Node* w : shownBefore)
+                namesBefore.push_back(windowName(w));
             engine::Node* button = nullptr;
             for (const Found& each : window ? controlsOf(window) : std::vector<Found>())
                 if (each.key == press.button)
                     button = each.node;
             // What moves by itself (a figure's animation, a clock) answers nothing.
             const Fingerprint before = fingerprintOf(window, button);
+            const Fingerprint othersBefore = fingerprintOfOthers(window);
             settle(6);
             const std::set<std::string> restless = differences(before, fingerprintOf(window, button));
+            const std::set<std::string> othersRestless =
+                differences(othersBefore, fingerprintOfOthers(window));
             const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
             const std::size_t sent = m_world->peer().frames().size();
             const std::size_t logged = m_log->lines().size();
             const engine::Point role = rolePosition();
             const std::vector<engine::Node*> coversBefore = covers();
+            // A notice floats up and fades in a second or two: every frame of the press is looked at.
+            m_noticesBefore = noticeTexts();
+            m_noticesSeen.clear();
+            m_watchNotices = true;
+            const std::set<std::string> hudBefore = keysOf(hud());
             if (!pressStep(press)) {
                 ADD_FAILURE() << "the button no longer shows";
+                m_watchNotices = false;
                 m_atValid = false;
                 continue;
             }
@@ -990,8 +1247,11 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             for (engine::Node* w : shownWindows())
                 if (std::find(shownBefore.begin(), shownBefore.end(), w) == shownBefore.end())
                     opened.push_back(windowName(w));
-            for (const std::string& name : opened)
+            for (const std::string& name : opened) {
                 answers.push_back("opens " + name);
+                if (engine::Node* w = windowNamed(name); w && !m_openKeys.count(name))
+                    m_openKeys.emplace(name, keysOf(w));
+            }
             // Closed, not replaced by the window it opened.
             const bool closed = window && window != hud() && !still && opened.empty();
             if (closed)
@@ -1004,12 +1264,31 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
+            m_watchNotices = false;
+            if (!m_noticesSeen.empty()) {
+                {
+                    std::string text = *m_noticesSeen.begin();
+                    for (char& c : text)
+                        if (c == '\n' || c == '|')
+                            c = ' ';
+                    answers.push_back("shows \"" + (text.size() > 60 ? text.substr(0, 60) + "…" : text) +
+                                      "\"");
+                }
+            }
             bool changed = false;
             if (still)
                 for (const std::string& path : differences(before, fingerprintOf(still, button)))
                     changed = changed || !restless.count(path);
             if (changed && answers.empty())
                 answers.push_back("the window changes");
+            // A box over a window fills that window (a number pad, a count).
+            if (answers.empty())
+                for (const std::string& path : differences(othersBefore, fingerprintOfOthers(still)))
+                    if (!othersRestless.count(path) && path.find('/') != std::string::npos &&
+                        std::count(namesBefore.begin(), namesBefore.end(), path.substr(0, path.find('/')))) {
+                        answers.push_back("the " + path.substr(0, path.find('/')) + " window changes");
+                        break;
+                    }
             if (!changed && opened.empty() && stackAfter == m_stackAfterReplay &&
                 same(rolePosition(), role)) {
                 // Nothing changed: the next press of this way starts from here.
@@ -1019,8 +1298,13 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the figures
             // hidden, jumping, a panel's tab): pressed again, it switches back.
             if (press.window == hudName && opened.empty() && !answers.empty()) {
+                if (answers.size() == 1 && answers.front() == "the window changes")
+                    m_hudFolds.insert(press.button);
                 m_atValid = false;
+                // A panel slides for a while, and its button takes no press meanwhile.
+                settle(30);
                 tapAt(m_lastTap[0], m_lastTap[1]);
+                settle(30);
                 quiet();
             }
             std::string what;
@@ -1044,8 +1328,18 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             // A window the press closed leaves the stack as before it opened and no cover of its own.
             if (closed) {
                 m_closers.emplace(press.window, press.button);
-                EXPECT_EQ(joined(stackAfter), joined(stackBeforeWindow))
-                    << "closing " << press.window << " leaves the stack changed";
+                std::set<std::string> left;
+                for (engine::Node* w : shownWindows())
+                    left.insert(windowName(w));
+                for (const std::string& name : namesBefore)
+                    if (name != press.window && !left.count(name))
+                        m_closedWith.insert(name);
+                // It may close the windows it was opened from too (a press that sends the player to the
+                // world).
+                EXPECT_TRUE(stackAfter.size() <= stackBeforeWindow.size() &&
+                            std::equal(stackAfter.begin(), stackAfter.end(), stackBeforeWindow.begin()))
+                    << "closing " << press.window << " leaves the stack changed: " << joined(stackAfter)
+                    << ", where it was " << joined(stackBeforeWindow) << " before it opened";
                 EXPECT_LE(covers().size(), coversBeforeWindow)
                     << "a cover stays after " << press.window << " closed";
                 if (stackBeforeWindow == m_startNames) {
@@ -1087,7 +1381,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
 
     // Each window closes by a press of its own.
     for (const std::string& name : windowsSeen)
-        EXPECT_TRUE(m_closers.count(name) || name.find("'s ") != std::string::npos)
+        EXPECT_TRUE(m_closers.count(name) || m_closedWith.count(name) ||
+                    name.find("'s ") != std::string::npos)
             << "the " << name << " window (" << reachedBy[name] << ") has no button that closes it";
     // The table's quiet buttons are all met, and the README names the same.
     for (const auto& [name, row] : silent)
