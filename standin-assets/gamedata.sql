@@ -151,6 +151,10 @@ INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage
     (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
     (100271, 'Leave the guild?'), (171, 'You are already in a guild.'),
     (173, 'Leave your guild before founding one.');
+-- The four attribute boxes of the guild list and the recommended guilds: the level's bonus, the
+-- beast's reward level, the city-war standing and the secret realm's reward level.
+INSERT INTO t_language_flash (id, f_text) VALUES (100217, 'Level %d bonus'), (6494, ' beast'),
+    (100216, 'City lord'), (100215, 'Runner-up'), (100195, '-guild round'), (1144, '-level realm');
 
 -- The guild's guardian beasts of the stand-in world (tools/standin/StandInGuildBeast.cpp):
 -- a worship costs one Meadow Herb; the free list and the paid list of rewards, four each (one
@@ -170,6 +174,11 @@ INSERT INTO t_skill_resource (f_id, f_resource_name, f_c2, f_folder, f_c4, f_und
            (181002, 'shenshou_crane.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2),
            (181011, 'shenshou_worship.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2),
            (181012, 'shenshou_worship_big.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2);
+-- The prestige shop's rows (tools/standin/StandInArena.cpp sells them): the shop row the purchase
+-- names, its goods and the line the shop shows under the goods' name.
+INSERT INTO t_shop_shengwang (f_id, f_goodmodel_id, f_c2, f_c3, f_desc)
+    VALUES (1, 2001, 0, 1, 'A potion for the next bout.'), (2, 1001, 0, 1, 'Worship the guild''s beast with it.'),
+           (3, 3001, 0, 1, 'A blade for the arena.');
 -- The city war: the vacant guild or member, an open bracket slot, the city posts and the war-start question.
 INSERT INTO t_language_flash (id, f_text) VALUES (100114, 'Vacant'), (3417, 'To be decided'),
   (2340, 'City lord'), (100121, 'City deputy'), (100122, 'City elder'), (100120, 'City guard'),
