@@ -153,7 +153,7 @@ INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage
     (173, 'Leave your guild before founding one.');
 -- The four attribute boxes of the guild list and the recommended guilds: the level's bonus, the
 -- beast's reward level, the city-war standing and the secret realm's reward level.
-INSERT INTO t_language_flash (id, f_text) VALUES (100217, 'Level %d bonus'), (6494, ' beast'),
+INSERT INTO t_language_flash (id, f_text) VALUES (100217, 'Lv %d bonus'), (6494, ' beast'),
     (100216, 'City lord'), (100215, 'Runner-up'), (100195, '-guild round'), (1144, '-level realm');
 
 -- The guild's guardian beasts of the stand-in world (tools/standin/StandInGuildBeast.cpp):
