@@ -102,15 +102,17 @@ constexpr Donation kOwnDonation = {5000, 3, 40, 1};
 constexpr Donation kMemberDonations[] = {{20000, 10, 200, 2}, {1500, 2, 20, 0}};
 static_assert(std::size(kMemberDonations) == std::size(kMembers), "a donation for each member");
 
-// The other guilds of the world: id, name, level, beast, war standing.
+// The other guilds of the world: id, name, level, guardian beast (standin-assets/gamedata.sql's
+// t_faction_shen_shou; 0: none) and the level of its reward, war standing.
 struct OtherGuild {
     int id;
     const char* name;
     int level;
     int beast;
+    int beastRewardLevel;
     int standing;
 };
-const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 0, 1}, {8102, "Saltmarsh", 2, 0, 255}};
+const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 2, 2, 1}, {8102, "Saltmarsh", 2, 0, 0, 255}};
 
 // The players in no guild, found by the name search: id, name, job, level.
 struct Wanderer {
@@ -328,6 +330,7 @@ void StandInWorld::installGuild() {
             item.m_nFactionLv = static_cast<uint8_t>(g.level);
             item.m_nPower = 1000 * g.level;
             item.m_nGuardianAnimalID = g.beast;
+            item.m_nGuardianAnimalRewardLv = g.beastRewardLevel;
             item.m_nWarRanking = static_cast<uint8_t>(g.standing);
             answer.m_list.m_vecList.push_back(item);
         }
