@@ -161,9 +161,9 @@ INSERT INTO t_language_flash (id, f_text) VALUES (100217, 'Lv %d bonus'), (6494,
 -- for each reward slot of the altar); the beast's own animation and the two worship animations.
 INSERT INTO t_faction_shen_shou (f_id, f_name, f_animation_id, f_level, f_item_id, f_item_count, f_reward1, f_reward0,
                                  f_animation1, f_animation2)
-    VALUES (1, 'Tortoise', 181001, 1, 1001, 1, '2001*3;3001*1;1001*2;3002*1', '2001*1;1001*1;3001*1;3002*1',
+    VALUES (1, 'Jade Slime', 181001, 1, 1001, 1, '2001*3;3001*1;1001*2;3002*1', '2001*1;1001*1;3001*1;3002*1',
             181011, 181012),
-           (2, 'Crane', 181002, 2, 1001, 2, '2001*4;3001*1;1001*3;3002*1', '2001*2;1001*1;3001*1;3002*1',
+           (2, 'Dusk Bat', 181002, 2, 1001, 2, '2001*4;3001*1;1001*3;3002*1', '2001*2;1001*1;3001*1;3002*1',
             181011, 181012);
 -- The beasts' animations (layouts under 20130323/boneanimation/): each beast standing, and the
 -- worship's glow, small for a worship and large for the last one. The name picture of a beast is
