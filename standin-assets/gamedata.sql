@@ -149,13 +149,36 @@ INSERT INTO t_gang (f_id, f_name, f_level, f_member_limit) VALUES (1, 'Hall', 1,
 INSERT INTO t_language_flash (id, f_text) VALUES (4984, 'Warrior'), (4983, 'Mage'), (5291, 'Archer'),
     (4982, 'Priest'), (3520, 'Member'), (2452, 'Master'), (2226, 'Deputy master'), (5558, 'Elder'),
     (5559, 'Law executor'), (5560, 'Steward'), (6306, 'Not open yet.'), (100270, 'Dismiss the guild?'),
-    (100271, 'Leave the guild?');
+    (100271, 'Leave the guild?'), (171, 'You are already in a guild.'),
+    (173, 'Leave your guild before founding one.');
+-- The four attribute boxes of the guild list and the recommended guilds: the level's bonus, the
+-- beast's reward level, the city-war standing and the secret realm's reward level.
+INSERT INTO t_language_flash (id, f_text) VALUES (100217, 'Lv %d bonus'), (6494, ' beast'),
+    (100216, 'City lord'), (100215, 'Runner-up'), (100195, '-guild round'), (1144, '-level realm');
 
 -- The guild's guardian beasts of the stand-in world (tools/standin/StandInGuildBeast.cpp):
--- a worship costs one Meadow Herb; the free list and the paid list of rewards.
-INSERT INTO t_faction_shen_shou (f_id, f_name, f_animation_id, f_level, f_item_id, f_item_count, f_reward1, f_reward0)
-    VALUES (1, 'Tortoise', 0, 1, 1001, 1, '2001*3;3001*1', '2001*1'),
-           (2, 'Crane', 0, 2, 1001, 2, '2001*4', '2001*2;1001*1');
+-- a worship costs one Meadow Herb; the free list and the paid list of rewards, four each (one
+-- for each reward slot of the altar); the beast's own animation and the two worship animations.
+INSERT INTO t_faction_shen_shou (f_id, f_name, f_animation_id, f_level, f_item_id, f_item_count, f_reward1, f_reward0,
+                                 f_animation1, f_animation2)
+    VALUES (1, 'Jade Slime', 181001, 1, 1001, 1, '2001*3;3001*1;1001*2;3002*1', '2001*1;1001*1;3001*1;3002*1',
+            181011, 181012),
+           (2, 'Dusk Bat', 181002, 2, 1001, 2, '2001*4;3001*1;1001*3;3002*1', '2001*2;1001*1;3001*1;3002*1',
+            181011, 181012);
+-- The beasts' animations (layouts under 20130323/boneanimation/): each beast standing, and the
+-- worship's glow, small for a worship and large for the last one. The name picture of a beast is
+-- its animation's resource name followed by "z.png", in the beast sheet.
+INSERT INTO t_skill_resource (f_id, f_resource_name, f_c2, f_folder, f_c4, f_under_id, f_front_id, f_offset_x,
+                              f_offset_y, f_copies, f_c10, f_shake, f_pool_max)
+    VALUES (181001, 'shenshou_tortoise.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2),
+           (181002, 'shenshou_crane.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2),
+           (181011, 'shenshou_worship.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2),
+           (181012, 'shenshou_worship_big.ccbi', 0, '20130323/boneanimation/', 0, 0, 0, 0, 0, 0, 0, 0, 2);
+-- The prestige shop's rows (tools/standin/StandInArena.cpp sells them): the shop row the purchase
+-- names, its goods and the line the shop shows under the goods' name.
+INSERT INTO t_shop_shengwang (f_id, f_goodmodel_id, f_c2, f_c3, f_desc)
+    VALUES (1, 2001, 0, 1, 'A potion for the next bout.'), (2, 1001, 0, 1, 'Worship the guild''s beast with it.'),
+           (3, 3001, 0, 1, 'A blade for the arena.');
 -- The city war: the vacant guild or member, an open bracket slot, the city posts and the war-start question.
 INSERT INTO t_language_flash (id, f_text) VALUES (100114, 'Vacant'), (3417, 'To be decided'),
   (2340, 'City lord'), (100121, 'City deputy'), (100122, 'City elder'), (100120, 'City guard'),

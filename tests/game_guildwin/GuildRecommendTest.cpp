@@ -59,7 +59,9 @@ TEST_F(GuildRecommendTest, AnAnswerFillsTheRowsSelectsTheFirstAndMovesTheArrowOn
         EXPECT_EQ(view()->getNameLabel(row)->getString(), "Guild" + std::to_string(7 + row));
         EXPECT_EQ(view()->getLevelLabel(row)->getString(), "2");
         EXPECT_EQ(view()->getPowerLabel(row)->getString(), std::to_string(1007 + row));
-        EXPECT_TRUE(view()->getArrow(row)->isVisible()) << "the first selection leaves the layout's arrows";
+        // The layout shows the first row's arrow only.
+        EXPECT_EQ(view()->getArrow(row)->isVisible(), row == 0)
+            << "the first selection leaves the layout's arrows";
     }
     EXPECT_EQ(recommend().getSelectedFactionID(), 7);
     EXPECT_TRUE(view()->getRowButton(0)->isHighlighted());

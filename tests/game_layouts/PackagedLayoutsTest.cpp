@@ -452,6 +452,11 @@ const PackagedLayout kPackagedLayouts[] = {
     {"20130323/Files/Items/UIScrollInfoItems01.ccbi", unboundOf<UIScrollInfoItems01>},
     {"20130323/Files/Items/UIInfoEquips01.ccbi", unboundOf<UIInfoEquips01>},
     {"20130323/Files/Items/UIScrollInfoEquips01.ccbi", unboundOf<UIScrollInfoEquips01>},
+    // The guardian beasts' animations (the bone-animation rows of the stand-in database).
+    {"20130323/boneanimation/shenshou_tortoise.ccbi", rootOf<engine::Node>},
+    {"20130323/boneanimation/shenshou_crane.ccbi", rootOf<engine::Node>},
+    {"20130323/boneanimation/shenshou_worship.ccbi", rootOf<engine::Node>},
+    {"20130323/boneanimation/shenshou_worship_big.ccbi", rootOf<engine::Node>},
     {F "Layer/UILayerGray.ccbi", unboundOf<UILayerGray>},
     {F "Package/UIPackagechengjiu.ccbi", unboundOf<UIPackagechengjiu>},
     {F "StoreHouse/UIStoreHouse.ccbi", unboundOf<UIStoreHouse>},

@@ -31,11 +31,13 @@
 #include "Packets/Arena/ArenaRequests.h"
 #include "Packets/Faction/CGFactionChangePost.h"
 #include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionContributionList.h"
 #include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionOther.h"
 #include "Packets/Faction/CGFactionSelf.h"
 #include "Packets/Faction/GCFactionChangePost.h"
 #include "Packets/Faction/GCFactionChangeTitle.h"
+#include "Packets/Faction/GCFactionContributionList.h"
 #include "Packets/Faction/GCFactionKick.h"
 #include "Packets/Faction/GCFactionOther.h"
 #include "Packets/Faction/GCFactionSelf.h"
@@ -483,6 +485,20 @@ TEST(StandInWorld, EveryRoleLeadsTheOneGuildWhoseProfileAndMemberPageItAnswers) 
     EXPECT_EQ(page.m_list.m_vecList[0].m_nPlayerID, role);
     EXPECT_EQ(page.m_list.m_vecList[0].m_nOnLine, 1);
 
+    // The contribution list: the same three, with what each gave.
+    Packets::CGFactionContributionList givers;
+    givers.m_nPageSize = 7;
+    givers.m_nPage = 1;
+    givers.m_nType = 2;
+    client.send(givers);
+    Packets::GCFactionContributionList given;
+    ASSERT_TRUE(client.receiveNextAs(given));
+    EXPECT_EQ(given.m_nPageCount, 1);
+    ASSERT_EQ(given.m_list.m_nCount, 3);
+    EXPECT_EQ(given.m_list.m_vecList[0].m_nPlayerID, role);
+    EXPECT_EQ(given.m_list.m_vecList[1].m_strPlayerName, "Bramble");
+    EXPECT_GT(given.m_list.m_vecList[1].m_nMoney, 0);
+
     // Another guild, or a page past the one, is not answered.
     ask.m_nFactionID = 77;
     client.send(ask);
@@ -698,6 +714,26 @@ TEST(StandInWorld, AnswersTheArenaStateItsTopTenAndEachShopTab) {
         EXPECT_EQ(shop.m_nKind, kind);
         EXPECT_EQ(shop.m_rows.m_list.size(), 3u);
     }
+    // Each purchase the role can pay for spends the row's price; the answer tells the prestige left, and the
+    // state keeps it.
+    auto buy = [&](int shopId) {
+        Packets::CGJJCShengWangBuy purchase;
+        purchase.m_nShopID = shopId;
+        client.send(purchase);
+        Packets::GCJJCShengWangBuy left;
+        EXPECT_TRUE(client.receiveNextAs(left));
+        return left.m_nShengWang;
+    };
+    const int start = state.m_nShengWang;
+    EXPECT_EQ(buy(3), start - 250);
+    EXPECT_EQ(buy(99), start - 250) << "no such row";
+    int last = start - 250;
+    for (int now = buy(3); now != last; now = buy(3))
+        last = now;
+    EXPECT_LT(last, 250) << "until the prestige runs short";
+    client.send(askState);
+    ASSERT_TRUE(client.receiveNextAs(state));
+    EXPECT_EQ(state.m_nShengWang, last);
 }
 
 TEST(StandInWorld, RefusesWhatAnAccountDoesNotOwn) {

@@ -235,4 +235,24 @@ TEST_F(PagedScrollTest, ButtonsOutsideTheVisibleAreaAreSwitchedOff) {
     touchEnded(1, Point(160, 150));
 }
 
+TEST_F(PagedScrollTest, ButtonsPassedWhileTheWindowIsHiddenKeepTheirPlaceInTheView) {
+    // A hidden window has the scale 0: the buttons of a list laid out then are where they will show.
+    engine::Node* window = engine::Node::create();
+    scene->addChild(window);
+    CustomScrollView* view = addView(ScrollViewDirection::Vertical, 2, window);
+    auto makeButton = [&](float y) {
+        CustomControlButton* button = CustomControlButton::create(engine::LabelTTF::create("OK", "Arial", 20),
+                                                                  engine::Scale9Sprite::create());
+        button->setPosition(Point(50, y));
+        view->getContainer()->addChild(button);
+        return button;
+    };
+    CustomControlButton* shown = makeButton(50);
+    CustomControlButton* below = makeButton(150);
+    window->setScale(0);
+    view->setHideEvent(true);
+    EXPECT_TRUE(shown->getIsInsideShow());
+    EXPECT_FALSE(below->getIsInsideShow());
+}
+
 } // namespace

@@ -5,9 +5,11 @@
 // role may expel its two members and change their posts and titles; the
 // pages then show what it changed. Players outside any guild are found by
 // name, five a page; one invited answers by asking to join, and the
-// guild's pending applications follow until the role answers them.
+// guild's pending applications follow until the role answers them. The
+// contribution list tells what each member gave.
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -16,6 +18,7 @@
 #include "Packets/Faction/CGFactionApplyValidate.h"
 #include "Packets/Faction/CGFactionChangePost.h"
 #include "Packets/Faction/CGFactionChangeTitle.h"
+#include "Packets/Faction/CGFactionContributionList.h"
 #include "Packets/Faction/CGFactionInvite.h"
 #include "Packets/Faction/CGFactionKick.h"
 #include "Packets/Faction/CGFactionList.h"
@@ -27,6 +30,7 @@
 #include "Packets/Faction/GCFactionApplyJoinList.h"
 #include "Packets/Faction/GCFactionChangePost.h"
 #include "Packets/Faction/GCFactionChangeTitle.h"
+#include "Packets/Faction/GCFactionContributionList.h"
 #include "Packets/Faction/GCFactionKick.h"
 #include "Packets/Faction/GCFactionList.h"
 #include "Packets/Faction/GCFactionOther.h"
@@ -52,7 +56,8 @@ struct GuildWriter {
                 FactionCorePlayer_GCFactionOther::Fields(player, *this);
         } else if constexpr (std::is_same_v<T, FactionPlayerList> || std::is_same_v<T, FactionProfileList> ||
                              std::is_same_v<T, FactionRecommendList> ||
-                             std::is_same_v<T, FactionSearchPlayerList>) {
+                             std::is_same_v<T, FactionSearchPlayerList> ||
+                             std::is_same_v<T, FactionPlayerContributionList>) {
             out << field.m_nCount;
             for (auto& entry : field.m_vecList)
                 entry.Fields(*this);
@@ -85,15 +90,29 @@ struct Member {
 };
 const Member kMembers[] = {{9001, "Bramble", 2, 12, 3, false, 340}, {9002, "Wren", 3, 8, 0, true, 75}};
 
-// The other guilds of the world: id, name, level, beast, war standing.
+// What the role and each member gave the guild: copper, donation items, the prosperity it added and
+// gathering tokens.
+struct Donation {
+    int money;
+    int items;
+    int prosperity;
+    int tokens;
+};
+constexpr Donation kOwnDonation = {5000, 3, 40, 1};
+constexpr Donation kMemberDonations[] = {{20000, 10, 200, 2}, {1500, 2, 20, 0}};
+static_assert(std::size(kMemberDonations) == std::size(kMembers), "a donation for each member");
+
+// The other guilds of the world: id, name, level, guardian beast (standin-assets/gamedata.sql's
+// t_faction_shen_shou; 0: none) and the level of its reward, war standing.
 struct OtherGuild {
     int id;
     const char* name;
     int level;
     int beast;
+    int beastRewardLevel;
     int standing;
 };
-const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 0, 1}, {8102, "Saltmarsh", 2, 0, 255}};
+const OtherGuild kOtherGuilds[] = {{8101, "Thornwatch", 3, 2, 2, 1}, {8102, "Saltmarsh", 2, 0, 0, 255}};
 
 // The players in no guild, found by the name search: id, name, job, level.
 struct Wanderer {
@@ -212,6 +231,46 @@ void StandInWorld::installGuild() {
         return std::vector<std::string>{guildFrame(page)};
     });
 
+    // The contribution list: one page, the role and then its members, with what each gave.
+    m_peer.respond(Packets::CGFactionContributionList::PACKET_ID, [this](int connection,
+                                                                         const std::string& body) {
+        Packets::CGFactionContributionList request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const Account* account = accountOn(connection);
+        if (!account || account->roleId == 0 || !decode(body, request) || request.m_nPage != 1)
+            return std::vector<std::string>{};
+        auto lineOf = [](const FactionPlayer& player, const Donation& given, int contribution) {
+            FactionPlayerContribution line;
+            line.m_nPlayerID = player.m_nPlayerID;
+            line.m_strPlayerName = player.m_strPlayerName;
+            line.m_nPlayerLv = player.m_nPlayerLv;
+            line.m_nPost = player.m_nPost;
+            line.m_nOnLine = player.m_nOnLine;
+            line.m_nMoney = given.money;
+            line.m_nItemNum = given.items;
+            line.m_nContribution = contribution;
+            line.m_nProsperous = given.prosperity;
+            line.m_nJuyuanLingNum = static_cast<int16_t>(given.tokens);
+            return line;
+        };
+        Packets::GCFactionContributionList page;
+        page.m_nPage = 1;
+        page.m_nPageCount = 1;
+        FactionPlayer own;
+        own.m_nPlayerID = account->roleId;
+        own.m_strPlayerName = account->roleName;
+        own.m_nPlayerLv = 1;
+        own.m_nPost = 1;
+        own.m_nOnLine = 1;
+        page.m_list.m_vecList.push_back(lineOf(own, kOwnDonation, 120));
+        for (std::size_t i = 0; i < std::size(kMembers); ++i)
+            if (isMember(account->guild, kMembers[i].id))
+                page.m_list.m_vecList.push_back(lineOf(memberOf<FactionPlayer>(kMembers[i], account->guild),
+                                                       kMemberDonations[i], kMembers[i].contribution));
+        page.m_list.m_nCount = static_cast<int32_t>(page.m_list.m_vecList.size());
+        return std::vector<std::string>{guildFrame(page)};
+    });
+
     // The officer actions on the two members; any other id is refused.
     m_peer.respond(Packets::CGFactionKick::PACKET_ID, [this](int connection, const std::string& body) {
         Packets::CGFactionKick request;
@@ -271,6 +330,7 @@ void StandInWorld::installGuild() {
             item.m_nFactionLv = static_cast<uint8_t>(g.level);
             item.m_nPower = 1000 * g.level;
             item.m_nGuardianAnimalID = g.beast;
+            item.m_nGuardianAnimalRewardLv = g.beastRewardLevel;
             item.m_nWarRanking = static_cast<uint8_t>(g.standing);
             answer.m_list.m_vecList.push_back(item);
         }

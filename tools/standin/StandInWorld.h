@@ -157,6 +157,8 @@ private:
         // The seven-day reward's days the role has claimed.
         std::set<int> claimedSevenDays;
         GuildBeast beast;
+        // The arena's prestige, spent in the prestige shop.
+        int prestige = 1200;
         // The secret realm's opening time, 0 to 2.
         int realmTime = 1;
         // The reward packs: announced once; the achievement gift's state

@@ -334,8 +334,15 @@ void CustomScrollView::reSetButtonEvent() {
 }
 
 void CustomScrollView::passButton(engine::Node* node, const engine::Rect& visible) {
-    const engine::Point world = node->getParent()->convertToWorldSpace(node->getPosition());
-    const bool inside = visible.intersectsRect(getItemRect(convertToNodeSpace(world), node));
+    // The place in this view is taken through the nodes between, not through the world: a window
+    // that is hidden has the scale 0, and a list laid out then would find every button outside.
+    engine::Point place = node->getPosition();
+    const engine::Node* up = node->getParent();
+    for (; up && up != this; up = up->getParent())
+        place = up->nodeToParentTransform().apply(place);
+    if (!up)
+        place = convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+    const bool inside = visible.intersectsRect(getItemRect(place, node));
     if (auto* control = dynamic_cast<CustomControlButton*>(node))
         control->setIsInsideShow(inside);
     else if (auto* sprite = dynamic_cast<CCSpriteButton*>(node))
