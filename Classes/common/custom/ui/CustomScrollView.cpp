@@ -256,20 +256,29 @@ int CustomScrollView::getSlideNum() const {
     return 0;
 }
 
+// The content moved at once: the buttons learn again whether they show, so that a row the move brought
+// into the view answers a tap before the list is first dragged.
+namespace {
+void showEnd(CustomScrollView& view, ContentEnd end) {
+    showContentEnd(view, end, false);
+    view.reSetButtonEvent();
+}
+} // namespace
+
 void CustomScrollView::topContent() {
-    showContentEnd(*this, ContentEnd::Top, false);
+    showEnd(*this, ContentEnd::Top);
 }
 
 void CustomScrollView::leftContent() {
-    showContentEnd(*this, ContentEnd::Left, false);
+    showEnd(*this, ContentEnd::Left);
 }
 
 void CustomScrollView::bottomContent() {
-    showContentEnd(*this, ContentEnd::Bottom, false);
+    showEnd(*this, ContentEnd::Bottom);
 }
 
 void CustomScrollView::rightContent() {
-    showContentEnd(*this, ContentEnd::Right, false);
+    showEnd(*this, ContentEnd::Right);
 }
 
 // --- buttons ---
@@ -334,8 +343,18 @@ void CustomScrollView::reSetButtonEvent() {
 }
 
 void CustomScrollView::passButton(engine::Node* node, const engine::Rect& visible) {
-    const engine::Point world = node->getParent()->convertToWorldSpace(node->getPosition());
-    const bool inside = visible.intersectsRect(getItemRect(convertToNodeSpace(world), node));
+    // Where the node stands in the view's own space, through the nodes between them only: a list filled
+    // while its window is hidden (at a scale of 0) still places its rows where they will show.
+    engine::Point at = node->getPosition();
+    bool within = false;
+    for (const engine::Node* up = node->getParent(); up && !within; up = up->getParent()) {
+        within = up == this;
+        if (!within)
+            at = up->nodeToParentTransform().apply(at);
+    }
+    if (!within)
+        at = convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+    const bool inside = visible.intersectsRect(getItemRect(at, node));
     if (auto* control = dynamic_cast<CustomControlButton*>(node))
         control->setIsInsideShow(inside);
     else if (auto* sprite = dynamic_cast<CCSpriteButton*>(node))
