@@ -173,6 +173,23 @@ INSERT INTO t_realm (f_id, f_name, f_desc) VALUES (102, 'Tempered Body', 'The bo
 -- The realm each refinery skill of the skill sheet asks for (its condition row names it).
 INSERT INTO t_realm_lianyao (f_skill_id, f_realm_id) VALUES (70016, 102), (70017, 102), (70018, 103), (70019, 103),
     (70020, 104), (70021, 104), (70022, 105), (70023, 106);
+-- Their previews: the figure stands in the left of the preview's stage (640 x 260), facing right, and plays
+-- the skill every four seconds; no target is set up on the stand-in stage.
+INSERT INTO t_skill_preview (f_skill_id, f_name, f_c2, f_pair_count, f_c12, f_c13, f_c14, f_c15, f_c16) VALUES
+    (70016, '200,60', 0, 0, 4, 2, 0, 0, 0), (70017, '200,60', 0, 0, 4, 2, 0, 0, 0),
+    (70018, '200,60', 0, 0, 4, 2, 0, 0, 0), (70019, '200,60', 0, 0, 4, 2, 0, 0, 0),
+    (70020, '200,60', 0, 0, 4, 2, 0, 0, 0), (70021, '200,60', 0, 0, 4, 2, 0, 0, 0),
+    (70022, '200,60', 0, 0, 4, 2, 0, 0, 0), (70023, '200,60', 0, 0, 4, 2, 0, 0, 0);
+-- The refinery skills' names and what each does, as the skill window's refinery page and preview show them.
+INSERT INTO t_skill (f_id, f_name, f_desc, f_icon_id) VALUES
+    (70016, 'Ember Burst', 'Flames burst from the furnace around you.', 0),
+    (70017, 'Frost Veil', 'A veil of frost slows those who strike you.', 0),
+    (70018, 'Stone Skin', 'Your skin hardens against blows for a while.', 0),
+    (70019, 'Thunder Seal', 'A seal of thunder stuns the foe it strikes.', 0),
+    (70020, 'Wind Step', 'The wind carries you swiftly out of danger.', 0),
+    (70021, 'Venom Mist', 'A poisonous mist wears down the foes around you.', 0),
+    (70022, 'Spirit Drain', 'Drains the spirit of a foe into your own.', 0),
+    (70023, 'Golden Bell', 'A golden bell guards you from one deadly blow.', 0);
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.
