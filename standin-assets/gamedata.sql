@@ -180,6 +180,10 @@ INSERT INTO t_skill_preview (f_skill_id, f_name, f_c2, f_pair_count, f_c12, f_c1
     (70018, '200,60', 0, 0, 4, 2, 0, 0, 0), (70019, '200,60', 0, 0, 4, 2, 0, 0, 0),
     (70020, '200,60', 0, 0, 4, 2, 0, 0, 0), (70021, '200,60', 0, 0, 4, 2, 0, 0, 0),
     (70022, '200,60', 0, 0, 4, 2, 0, 0, 0), (70023, '200,60', 0, 0, 4, 2, 0, 0, 0);
+-- The forge's star levels of a piece, now and at most.
+INSERT INTO t_language_flash (id, f_text) VALUES (100306, 'Star %d');
+-- The skill preview's chance line, before the chance of the previewed skill.
+INSERT INTO t_language_flash (id, f_text) VALUES (6787, 'Chance to trigger ');
 -- The refinery skills' names and what each does, as the skill window's refinery page and preview show them.
 INSERT INTO t_skill (f_id, f_name, f_desc, f_icon_id) VALUES
     (70016, 'Ember Burst', 'Flames burst from the furnace around you.', 0),
