@@ -94,6 +94,41 @@ INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (5102
 INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51031, 'Strike', 1000, 3, 51031);
 INSERT INTO t_skill (f_id, f_name, f_cool_time, f_reach, f_icon_id) VALUES (51041, 'Strike', 1000, 3, 51041);
 
+-- The skill sheet's other skills, active (use way 1) and assist (use way 2): a role that has not learned
+-- them sees their names and what they do; they have no pictures of their own.
+INSERT INTO t_skill (f_id, f_name, f_desc, f_use_way, f_icon_id) VALUES
+    (53008, 'Whirling Blade', 'Spins the blade through every foe around you.', 1, 0),
+    (52004, 'Iron Will', 'Raises your defence while your health is low.', 1, 0),
+    (53009, 'Piercing Thrust', 'A thrust that passes through the guard of the foe.', 1, 0),
+    (53017, 'Thunder Clap', 'Stuns the foes before you for a moment.', 1, 0),
+    (53010, 'Rising Strike', 'Throws the foe into the air.', 1, 0),
+    (52001, 'Keen Edge', 'Raises the damage of every strike.', 1, 0),
+    (53011, 'Shadow Step', 'Steps behind the foe and strikes.', 1, 0),
+    (53016, 'Flame Wave', 'A wave of flame rolls over the foes ahead.', 1, 0),
+    (53012, 'Heaven Cleave', 'A great blow from above.', 1, 0),
+    (52005, 'Swift Feet', 'You move faster for a while.', 1, 0),
+    (53013, 'Frost Arrow', 'An arrow that slows the foe it strikes.', 1, 0),
+    (53018, 'Storm of Blades', 'Blades rain down on the place you choose.', 1, 0),
+    (52002, 'Hard Skin', 'Lowers the damage you take.', 1, 0),
+    (52003, 'Deep Breath', 'Restores a little mana over time.', 1, 0),
+    (53014, 'War Cry', 'Raises the attack of your team.', 1, 0),
+    (53015, 'Last Stand', 'Heals you when your health runs low.', 1, 0),
+    (53001, 'Steady Hand', 'Raises your chance to strike true.', 2, 0),
+    (53002, 'Thick Hide', 'Raises your defence.', 2, 0),
+    (53003, 'Quick Wits', 'Raises your chance to dodge.', 2, 0),
+    (53004, 'Strong Heart', 'Raises your health.', 2, 0),
+    (53005, 'Clear Mind', 'Raises your mana.', 2, 0),
+    (53006, 'Sharp Eye', 'Raises your chance of a critical strike.', 2, 0),
+    (53007, 'Iron Body', 'Lowers the damage of critical strikes on you.', 2, 0),
+    (52006, 'Spirit Guard', 'Lowers the damage of spells on you.', 2, 0),
+    (52007, 'Battle Rhythm', 'Raises your attack speed.', 2, 0),
+    (52008, 'Hunter''s Sense', 'Raises the damage you deal to monsters.', 2, 0),
+    (52009, 'Second Wind', 'Raises the health you restore.', 2, 0);
+-- What the basic attack does, and the words of the skill detail: an active skill's kind, its type and the
+-- unit of its cool-down.
+UPDATE t_skill SET f_desc = 'A quick blow at the foe before you.' WHERE f_id IN (51011, 51021, 51031, 51041);
+INSERT INTO t_language_flash (id, f_text) VALUES (2076, 'Active skill'), (2250, 'One foe'), (81, ' s');
+
 -- The item popup's texts: the binding line, the strengthen line, the appended attributes'
 -- limit, the grade, a treasure map's spot, and the notice of a bag cell that changed.
 INSERT INTO t_language_flash (id, f_text) VALUES (55, 'Bound'), (69, 'Binds when used'),
@@ -196,6 +231,27 @@ INSERT INTO t_realm (f_id, f_name, f_desc) VALUES (102, 'Tempered Body', 'The bo
 -- The realm each refinery skill of the skill sheet asks for (its condition row names it).
 INSERT INTO t_realm_lianyao (f_skill_id, f_realm_id) VALUES (70016, 102), (70017, 102), (70018, 103), (70019, 103),
     (70020, 104), (70021, 104), (70022, 105), (70023, 106);
+-- Their previews: the figure stands in the left of the preview's stage (640 x 260), facing right, and plays
+-- the skill every four seconds; no target is set up on the stand-in stage.
+INSERT INTO t_skill_preview (f_skill_id, f_name, f_c2, f_pair_count, f_c12, f_c13, f_c14, f_c15, f_c16) VALUES
+    (70016, '200,60', 0, 0, 4, 2, 0, 0, 0), (70017, '200,60', 0, 0, 4, 2, 0, 0, 0),
+    (70018, '200,60', 0, 0, 4, 2, 0, 0, 0), (70019, '200,60', 0, 0, 4, 2, 0, 0, 0),
+    (70020, '200,60', 0, 0, 4, 2, 0, 0, 0), (70021, '200,60', 0, 0, 4, 2, 0, 0, 0),
+    (70022, '200,60', 0, 0, 4, 2, 0, 0, 0), (70023, '200,60', 0, 0, 4, 2, 0, 0, 0);
+-- The forge's star levels of a piece, now and at most.
+INSERT INTO t_language_flash (id, f_text) VALUES (100306, 'Star %d');
+-- The skill preview's chance line, before the chance of the previewed skill.
+INSERT INTO t_language_flash (id, f_text) VALUES (6787, 'Chance to trigger ');
+-- The refinery skills' names and what each does, as the skill window's refinery page and preview show them.
+INSERT INTO t_skill (f_id, f_name, f_desc, f_icon_id) VALUES
+    (70016, 'Ember Burst', 'Flames burst from the furnace around you.', 0),
+    (70017, 'Frost Veil', 'A veil of frost slows those who strike you.', 0),
+    (70018, 'Stone Skin', 'Your skin hardens against blows for a while.', 0),
+    (70019, 'Thunder Seal', 'A seal of thunder stuns the foe it strikes.', 0),
+    (70020, 'Wind Step', 'The wind carries you swiftly out of danger.', 0),
+    (70021, 'Venom Mist', 'A poisonous mist wears down the foes around you.', 0),
+    (70022, 'Spirit Drain', 'Drains the spirit of a foe into your own.', 0),
+    (70023, 'Golden Bell', 'A golden bell guards you from one deadly blow.', 0);
 -- The garden's alchemy (tools/standin/StandInGardenSide.cpp): two recipes of the
 -- first kind making the potion from meadow herbs, and the pharmacist's first
 -- three levels, the first allowing both recipes.

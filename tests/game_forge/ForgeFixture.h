@@ -47,7 +47,8 @@ protected:
               "EquipStrength/UIEquipStrengthLayer1New", "EquipStrength/UIEquipStrengthLayer2New",
               "EquipStrength/UIEquipStrengthLayer3New", "EquipStrength/UIEquipStrengthLayer4New",
               "EquipStrength/UIEquipStrengthLayer5New", "EquipStrength/UIEquipStrengthLayer6New",
-              "EquipStrength/UIEquipStrengthLayer5NewScroll", "Action/UIItemAction1",
+              "EquipStrength/UIEquipStrengthLayer5NewScroll", "EquipStrength/UIEquipStrengthList",
+              "EquipStrength/UIEquipStrengthLayer5NewList", "Action/UIItemAction1",
               "Action/UIItemActionClick"})
             testsupport::writeStandinLayout(temp, layout);
         runGameScene();

@@ -5,8 +5,10 @@
 
 #include "ForgeFixture.h"
 #include "common/Event/EventInterface.h"
+#include "common/custom/ui/CustomControlButton.h"
 #include "manager/ui/CCBLoader.h"
 #include "manager/ui/uimain/equipstrengthen/UIEquipStrengthPopup1.h"
+#include "support/TouchInjector.h"
 
 using namespace forge_test;
 
@@ -70,6 +72,27 @@ TEST_F(ForgeWindowTest, TheListHoldsWornPiecesButPoints15And16ThenBagEquipment) 
     EXPECT_TRUE(window()->getPageLayer(0)->isVisible());
     EXPECT_FALSE(window()->getPageLayer(3)->isVisible());
     EXPECT_EQ(sent(kQuery), (std::vector<std::string>{query(1, piece(1), 1)}));
+}
+
+// The list is filled while the window is still hidden; once it shows, a finger on a row presses the row
+// before the list was ever dragged, and a drag that begins on a row presses nothing.
+TEST_F(ForgeWindowTest, AFingerOnARowPressesItAndADragFromItDoesNot) {
+    wearAndCarry();
+    connect();
+    open();
+    const auto middleOf = [this](int i) {
+        engine::ControlButton* button = row(i)->getBtn();
+        EXPECT_TRUE(dynamic_cast<CustomControlButton*>(button))
+            << "the row's button lets a drag scroll the list";
+        const engine::Size size = button->getContentSize();
+        return button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    };
+    testsupport::tap(middleOf(1));
+    EXPECT_EQ(logic()->getSelectIndex(), 1) << "the tap on the row";
+    const engine::Point first = middleOf(0);
+    testsupport::drag(first, first + engine::Point(0, 40));
+    EXPECT_EQ(logic()->getSelectIndex(), 1) << "the drag pressed the row";
+    EXPECT_EQ(sent(kQuery), (std::vector<std::string>{query(1, piece(1), 1), query(2, piece(2), 1)}));
 }
 
 TEST_F(ForgeWindowTest, ChangingPagesKeepsTheSelectedPieceAndAsksThatPagesKind) {

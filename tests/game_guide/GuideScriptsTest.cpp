@@ -77,6 +77,8 @@ constexpr const char* kForeignLayouts[] = {
     "EquipStrength/UIEquipStrengthLayer5New",
     "EquipStrength/UIEquipStrengthLayer6New",
     "EquipStrength/UIEquipStrengthLayer5NewScroll",
+    "EquipStrength/UIEquipStrengthList",
+    "EquipStrength/UIEquipStrengthLayer5NewList",
     "Action/UIItemAction1",
     "shop/UIShop",
     "shop/UIScrollNPCShop01",

@@ -557,6 +557,8 @@ const PackagedLayout kPackagedLayouts[] = {
     {F "EquipStrength/UIEquipStrengthLayer5New.ccbi", unboundOf<UIEquipStrengthLayer5New>},
     {F "EquipStrength/UIEquipStrengthLayer6New.ccbi", unboundOf<UIEquipStrengthLayer6New>},
     {F "EquipStrength/UIEquipStrengthLayer5NewScroll.ccbi", unboundOf<UIEquipStrengthLayer5NewScroll>},
+    {F "EquipStrength/UIEquipStrengthList.ccbi", rootOf<engine::Layer>},
+    {F "EquipStrength/UIEquipStrengthLayer5NewList.ccbi", rootOf<engine::Layer>},
     {"20130603/Files/EquipStrength/UIEquipStrength.ccbi", unboundOf<UIEquipStrength>},
     {F "EquipStrength/UIEquipStrengthLayer1.ccbi", unboundOf<UIEquipStrengthLayer1>},
     {F "EquipStrength/UIEquipStrengthLayer2.ccbi", unboundOf<UIEquipStrengthLayer2>},

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SkillFixture.h"
+#include "common/custom/ui/CustomCutLayer.h"
 #include "data/cimelia/CimeliaData.h"
 #include "engine/graphics/LabelTTF.h"
 #include "manager/sprite/SkillPlayManager.h"
@@ -203,4 +204,25 @@ TEST_F(SkillPreviewTest, ClosingStopsThePlaysClearsTheStageAndReleasesTheTracker
     EXPECT_EQ(logic().getUISkillPreview(), nullptr);
     EXPECT_FALSE(SkillPlayManager::hasInstance());
     EXPECT_EQ(stage.resets, 2);
+}
+
+// The stage's background is laid over the region's place after the popup is loaded; the region, where the
+// figures stand, still draws in front of it.
+TEST_F(SkillPreviewTest, TheStagesFiguresDrawInFrontOfItsBackground) {
+    selectRefinery(2);
+    logic().onClickButtonCallBack_UIScrollSkillMid3PlayBtn(nullptr, 0);
+    engine::Node* region = popup().getUISkillPreviewChooseregion();
+    ASSERT_TRUE(region);
+    popup().sortAllChildren();
+    const auto& children = popup().getChildren()->data();
+    std::size_t background = children.size(), stage = children.size();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (dynamic_cast<CustomCutLayer*>(children[i]))
+            background = i;
+        if (children[i] == region)
+            stage = i;
+    }
+    ASSERT_LT(background, children.size()) << "no background was laid";
+    ASSERT_LT(stage, children.size());
+    EXPECT_GT(stage, background) << "the background hides the figures";
 }

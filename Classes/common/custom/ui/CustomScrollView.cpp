@@ -256,20 +256,29 @@ int CustomScrollView::getSlideNum() const {
     return 0;
 }
 
+// The content moved at once: the buttons learn again whether they show, so that a row the move brought
+// into the view answers a tap before the list is first dragged.
+namespace {
+void showEnd(CustomScrollView& view, ContentEnd end) {
+    showContentEnd(view, end, false);
+    view.reSetButtonEvent();
+}
+} // namespace
+
 void CustomScrollView::topContent() {
-    showContentEnd(*this, ContentEnd::Top, false);
+    showEnd(*this, ContentEnd::Top);
 }
 
 void CustomScrollView::leftContent() {
-    showContentEnd(*this, ContentEnd::Left, false);
+    showEnd(*this, ContentEnd::Left);
 }
 
 void CustomScrollView::bottomContent() {
-    showContentEnd(*this, ContentEnd::Bottom, false);
+    showEnd(*this, ContentEnd::Bottom);
 }
 
 void CustomScrollView::rightContent() {
-    showContentEnd(*this, ContentEnd::Right, false);
+    showEnd(*this, ContentEnd::Right);
 }
 
 // --- buttons ---

@@ -1157,7 +1157,10 @@ void UISkillLogic::buildPreviewStage() {
     clip->setContentSize(region->getContentSize());
     clip->setAnchorPoint(region->getAnchorPoint());
     clip->setPosition(region->getPosition());
-    m_pUISkillPreview->addChild(clip);
+    m_pUISkillPreview->addChild(clip, region->getZOrder());
+    // The region is the stage the figures are put on: it draws in front of
+    // the background laid over its place, not hidden behind it.
+    m_pUISkillPreview->reorderChild(region, region->getZOrder() + 1);
     // Tiles 0-3 are columns 2 to 5 of row 2 along the bottom, tiles 4-7 the
     // same columns of row 3 above them.
     for (int index = 0; index < kPreviewTiles; ++index) {
