@@ -64,6 +64,8 @@ public:
         long next = 0;
     };
 
+    // The level every walker shows to the other players' views and lists.
+    static constexpr int16_t kWalkerLevel = 5;
     // Ticks between the own player's hits taken from a monster next to it.
     static constexpr int kStrikeInterval = 150;
     // How near (in cells, either way) a monster must stand to hit back.

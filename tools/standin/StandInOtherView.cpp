@@ -18,7 +18,6 @@ namespace {
 // view), then attack, defence, critical, dodge, attack speed, move speed.
 constexpr int kSheetFirst = 2;
 constexpr int32_t kSheet[] = {300, 300, 120, 120, 50, 50, 46, 31, 12, 9, 100, 120};
-constexpr int16_t kWalkerLevel = 5;
 
 } // namespace
 
@@ -34,7 +33,7 @@ void StandInWorld::installOtherView() {
             Packets::GCPlayerAttributeInfo sheet;
             sheet.m_nRoleID = walker.id;
             sheet.m_strName = walker.name;
-            sheet.m_nLevel = kWalkerLevel;
+            sheet.m_nLevel = StandInMeadow::kWalkerLevel;
             sheet.m_nJob = static_cast<uint8_t>(walker.job);
             for (std::size_t i = 0; i < std::size(kSheet); ++i)
                 sheet.m_nAttr[kSheetFirst + i] = kSheet[i];

@@ -127,9 +127,10 @@ bool TeamLogic::init() {
         replaceSubLayer(kTeamSubMyTeam);
         if (auto* popup =
                 dynamic_cast<UITeamPopup*>(CCBLoader::GetMe()->GetNode(UITeamPopup::kLayoutPath, this))) {
+            // Hidden, it stays off the UI stack: a hidden window on top would take the back key and
+            // outlast its own hiding there. A nearby row's press stacks it when it shows.
             popup->setTeamLogic(this);
             popup->setVisible(false);
-            UIManager::getInstance()->addUI(window, popup);
             m_pTeamPopup = popup;
         } else {
             engine::logAt(engine::LogLevel::Warning, "team popup layout %s did not load",
