@@ -132,3 +132,5 @@ INSERT INTO t_language_flash (id, f_text) VALUES
 INSERT INTO t_language_flash (id, f_text) VALUES
     (5131, 'No team'), (2892, 'Applicant'), (541, 'Let them join your team?'),
     (542, ' invites you to a team. Join?'), (540, 'You are offered the lead of the team. Accept?');
+-- A double sit asked of a player out of sight.
+INSERT INTO t_language_flash (id, f_text) VALUES (519, 'That player is not in sight.');
