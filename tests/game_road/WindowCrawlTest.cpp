@@ -58,6 +58,7 @@
 #include "manager/ui/UIBaseLayer.h"
 #include "manager/ui/UIMainHostTable.h"
 #include "manager/ui/UIMainLogic.h"
+#include "manager/ui/uimain/Tips/Wait.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 
 extern "C" void Java_com_vkrm_engine_GameRenderer_setDrawing(JNIEnv* env, jclass cls, jboolean on);
@@ -77,6 +78,9 @@ const std::vector<Silent> kSilent = {};
 
 // The caption or picture of a window's close button.
 const std::regex kCloseCaption("close|^X$|^Close$", std::regex::icase);
+
+// A clock's reading, which moves by itself.
+const std::regex kClockText("^[0-9: ]+$");
 
 // The lines of the log that say something went wrong.
 const std::regex kErrorLine("MyError|not found|cannot load|not loaded|missing|no such file|failed to",
@@ -279,6 +283,10 @@ protected:
             m_probe.get(), BehindProbe::kPriority, false);
         m_startStack = stack();
         m_startNames = stackNames();
+        // The start has no figure chosen (see toTheStart).
+        if (GameScene* scene = GameScene::getRunningGameScene())
+            scene->clearTarget();
+        settle(10);
         m_startHud = keysOf(hud());
         // What the client sends by itself while nothing is pressed.
         const std::size_t from = m_world->peer().frames().size();
@@ -338,6 +346,10 @@ protected:
                 count(child);
         };
         const std::vector<engine::Node*> windows = shownWindows();
+        // While the busy spinner turns the window waits for the world: a player waits too.
+        for (engine::Node* window : windows)
+            if (dynamic_cast<Wait*>(window))
+                all += std::to_string(m_framesRun);
         if (!windows.empty()) {
             count(windows.back());
             const engine::Point at = windows.back()->getPosition();
@@ -451,6 +463,22 @@ protected:
         }
         return found;
     }
+    // Whether the window shows the control of this key chosen (a tab shown selected, taking no press).
+    static bool chosenAlready(engine::Node* window, const std::string& key) {
+        bool chosen = false;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || chosen)
+                return;
+            if (auto* control = dynamic_cast<engine::Control*>(node))
+                if (!pressable(node) && (control->isSelected() || !control->isEnabled()) &&
+                    (captionOf(node) == key || key.rfind(captionOf(node) + " #", 0) == 0))
+                    chosen = true;
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        walk(window);
+        return chosen;
+    }
     static std::set<std::string> keysOf(engine::Node* window) {
         std::set<std::string> keys;
         for (const Found& each : controlsOf(window))
@@ -519,6 +547,85 @@ protected:
             scene->closeUIMainQiuckFun();
         // The quick layer slides shut for 0.3 s; its button does nothing meanwhile.
         settle(20);
+        closeEverything();
+        GameScene* scene = GameScene::getRunningGameScene();
+        // No figure chosen: its head panel would lie over the windows' tops.
+        if (scene)
+            scene->clearTarget();
+        // The role stands: a press of the sit button sits it down, and another stands it up.
+        Player* own = FightManager::getInstance()->getCurrentPlayer();
+        if (own && own->getState() == SPRITE_STATE_SIT && hud() && hud()->m_pdazuobutton) {
+            float at[2];
+            const engine::Size size = hud()->m_pdazuobutton->getContentSize();
+            if (road::framePoint(hud()->m_pdazuobutton.get(), engine::Point(size.width / 2, size.height / 2),
+                                 at)) {
+                tapAt(at[0], at[1]);
+                reach([&] { return own->getState() != SPRITE_STATE_SIT; }, 120);
+                closeEverything();
+            }
+        }
+        restoreTheHud();
+        settle(4);
+        // What goes on by itself (the role still on a walk or a jump it began) answers no press.
+        const std::size_t from = m_world->peer().frames().size();
+        const engine::Point role = rolePosition();
+        settle(12);
+        m_background.clear();
+        for (const std::string& name : idsOf(m_world->peer().frames(), from))
+            m_background.insert(name);
+        m_roleBusy = !same(role, rolePosition());
+    }
+
+    // How far the HUD's controls stand from those of the start.
+    std::size_t hudDistance() {
+        const std::set<std::string> now = keysOf(hud());
+        // The chat strip opens with each line the world says and shuts by itself a while later.
+        const auto counts = [](const std::string& key) { return key.rfind("chat_strip", 0) != 0; };
+        std::size_t apart = 0;
+        for (const std::string& key : now)
+            apart += counts(key) && !m_startHud.count(key);
+        for (const std::string& key : m_startHud)
+            apart += counts(key) && !now.count(key);
+        return apart;
+    }
+    // Folds of the HUD a press left (a panel folded, the chat strip shortened, a bar shut) are put back: each
+    // control that shows now and did not at the start is pressed; one that brings the HUD nearer its start
+    // stays pressed, one that does not is pressed again, one that opens a window is not tried again.
+    void restoreTheHud() {
+        const std::string hudName = windowName(hud());
+        for (int round = 0; round < 4; ++round) {
+            const std::size_t apart = hudDistance();
+            if (apart == 0)
+                return;
+            bool nearer = false;
+            const std::set<std::string> now = keysOf(hud());
+            for (const std::string& key : now) {
+                if (m_startHud.count(key) || m_notFolds.count(key))
+                    continue;
+                const std::size_t windows = shownWindows().size();
+                if (!pressStep({hudName, key}))
+                    continue;
+                if (shownWindows().size() > windows) {
+                    m_notFolds.insert(key);
+                    closeEverything();
+                    continue;
+                }
+                if (hudDistance() < apart) {
+                    nearer = true;
+                    break;
+                }
+                tapAt(m_lastTap[0], m_lastTap[1]);
+                quiet();
+                m_notFolds.insert(key);
+            }
+            if (!nearer)
+                return;
+        }
+    }
+
+    // Every window off the screen: each left by its own close button where the crawl has seen one, else put
+    // away as its owner would.
+    void closeEverything() {
         for (int round = 0; round < 12; ++round) {
             std::vector<engine::Node*> extra;
             for (engine::Node* window : stack())
@@ -550,15 +657,6 @@ protected:
                 settle(3);
             }
         }
-        settle(4);
-        // What goes on by itself (the role still on a walk or a jump it began) answers no press.
-        const std::size_t from = m_world->peer().frames().size();
-        const engine::Point role = rolePosition();
-        settle(12);
-        m_background.clear();
-        for (const std::string& name : idsOf(m_world->peer().frames(), from))
-            m_background.insert(name);
-        m_roleBusy = !same(role, rolePosition());
     }
 
     bool replay(const Way& way) {
@@ -569,11 +667,18 @@ protected:
         toTheStart();
         m_stackBeforeLast = stackNames();
         m_coversBeforeLast = covers().size();
-        for (const Press& press : way) {
+        for (std::size_t i = 0; i < way.size(); ++i) {
+            const Press& press = way[i];
             m_stackBeforeLast = stackNames();
             m_coversBeforeLast = covers().size();
-            if (!pressStep(press))
-                return false;
+            if (!pressStep(press)) {
+                // A tab the window remembers from the last time it showed is chosen already, and takes no
+                // press: the screen is the same as the press would leave it.
+                engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
+                if (!window || !chosenAlready(window, press.button)) {
+                    return false;
+                }
+            }
         }
         m_at = way;
         m_atValid = true;
@@ -589,6 +694,28 @@ protected:
                 return;
             if (dynamic_cast<UILayerGray*>(node))
                 out.push_back(node);
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene())
+            walk(scene);
+        return out;
+    }
+
+    // The texts shown outside the windows and the map: the HUD's tips and notices, a line floating up.
+    static std::multiset<std::string> noticeTexts() {
+        std::multiset<std::string> out;
+        std::vector<engine::Node*> windows = stack();
+        for (engine::Node* window : shownWindows())
+            windows.push_back(window);
+        GameMap* map = GameMap::getExistingInstance();
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible() || node->getScale() == 0.0f || node == map ||
+                (node != hud() && std::find(windows.begin(), windows.end(), node) != windows.end()))
+                return;
+            if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
+                if (!label->getString().empty() && !std::regex_search(label->getString(), kClockText))
+                    out.insert(label->getString());
             for (engine::Node* child : childrenOf(node))
                 walk(child);
         };
@@ -635,6 +762,15 @@ protected:
                                  b);
                 box.add(Box{static_cast<int>(std::min(a[0], b[0])), static_cast<int>(std::min(a[1], b[1])),
                             static_cast<int>(std::max(a[0], b[0])), static_cast<int>(std::max(a[1], b[1]))});
+                return;
+            }
+            // A figure (a player, a mount) draws on a canvas far larger than its body, centred on its feet:
+            // the feet stand in the window.
+            if (node != window && dynamic_cast<BaseSprite*>(node)) {
+                float feet[2];
+                road::framePoint(node, engine::Point(), feet);
+                box.add(Box{static_cast<int>(feet[0]), static_cast<int>(feet[1]),
+                            static_cast<int>(feet[0]) + 1, static_cast<int>(feet[1]) + 1});
                 return;
             }
             // A layer without a size of its own (the window's root, a page) holds its nodes only.
@@ -835,6 +971,10 @@ protected:
     bool m_roleBusy = false;
     // A window's own close button, by the window's name, once a press of it closed the window.
     std::map<std::string, std::string> m_closers;
+    // Windows that went with another window's close (a page of a pair of windows).
+    std::set<std::string> m_closedWith;
+    // Controls of the HUD that open a window rather than put a fold back.
+    std::set<std::string> m_notFolds;
     // As the last replay left them before its last press: the stack's names and the covers shown.
     std::vector<std::string> m_stackBeforeLast;
     std::size_t m_coversBeforeLast = 0;
@@ -930,11 +1070,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         if (!npcsQueued) {
             npcsQueued = true;
             GameMap* map = GameMap::getExistingInstance();
-            // First, while the role stands where it entered, with the NPCs in view.
-            std::vector<Press> npcs;
+            // After the HUD's own buttons: a figure chosen changes what the HUD offers.
             for (int id : map->getNPCAllKeys())
-                npcs.push_back({"", map->getNPC(id)->getName()});
-            presses.insert(presses.begin(), npcs.begin(), npcs.end());
+                presses.push_back({"", map->getNPC(id)->getName()});
         }
 
         for (const Press& press : presses) {
@@ -964,6 +1102,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     stackBeforeWindow.push_back(name);
             const std::size_t coversBeforeWindow = m_coversBeforeLast;
             const std::vector<engine::Node*> shownBefore = shownWindows();
+            std::vector<std::string> namesBefore;
+            for (engine::Node* w : shownBefore)
+                namesBefore.push_back(windowName(w));
             engine::Node* button = nullptr;
             for (const Found& each : window ? controlsOf(window) : std::vector<Found>())
                 if (each.key == press.button)
@@ -977,6 +1118,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             const std::size_t logged = m_log->lines().size();
             const engine::Point role = rolePosition();
             const std::vector<engine::Node*> coversBefore = covers();
+            const std::multiset<std::string> noticesBefore = noticeTexts();
+            const std::set<std::string> hudBefore = keysOf(hud());
             if (!pressStep(press)) {
                 ADD_FAILURE() << "the button no longer shows";
                 m_atValid = false;
@@ -1004,6 +1147,20 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
+            {
+                std::multiset<std::string> fresh = noticeTexts();
+                for (const std::string& text : noticesBefore)
+                    if (auto it = fresh.find(text); it != fresh.end())
+                        fresh.erase(it);
+                if (!fresh.empty()) {
+                    std::string text = *fresh.begin();
+                    for (char& c : text)
+                        if (c == '\n' || c == '|')
+                            c = ' ';
+                    answers.push_back("shows \"" + (text.size() > 60 ? text.substr(0, 60) + "…" : text) +
+                                      "\"");
+                }
+            }
             bool changed = false;
             if (still)
                 for (const std::string& path : differences(before, fingerprintOf(still, button)))
@@ -1044,8 +1201,18 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             // A window the press closed leaves the stack as before it opened and no cover of its own.
             if (closed) {
                 m_closers.emplace(press.window, press.button);
-                EXPECT_EQ(joined(stackAfter), joined(stackBeforeWindow))
-                    << "closing " << press.window << " leaves the stack changed";
+                std::set<std::string> left;
+                for (engine::Node* w : shownWindows())
+                    left.insert(windowName(w));
+                for (const std::string& name : namesBefore)
+                    if (name != press.window && !left.count(name))
+                        m_closedWith.insert(name);
+                // It may close the windows it was opened from too (a press that sends the player to the
+                // world).
+                EXPECT_TRUE(stackAfter.size() <= stackBeforeWindow.size() &&
+                            std::equal(stackAfter.begin(), stackAfter.end(), stackBeforeWindow.begin()))
+                    << "closing " << press.window << " leaves the stack changed: " << joined(stackAfter)
+                    << ", where it was " << joined(stackBeforeWindow) << " before it opened";
                 EXPECT_LE(covers().size(), coversBeforeWindow)
                     << "a cover stays after " << press.window << " closed";
                 if (stackBeforeWindow == m_startNames) {
@@ -1087,7 +1254,8 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
 
     // Each window closes by a press of its own.
     for (const std::string& name : windowsSeen)
-        EXPECT_TRUE(m_closers.count(name) || name.find("'s ") != std::string::npos)
+        EXPECT_TRUE(m_closers.count(name) || m_closedWith.count(name) ||
+                    name.find("'s ") != std::string::npos)
             << "the " << name << " window (" << reachedBy[name] << ") has no button that closes it";
     // The table's quiet buttons are all met, and the README names the same.
     for (const auto& [name, row] : silent)
