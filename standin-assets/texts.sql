@@ -132,5 +132,6 @@ INSERT INTO t_language_flash (id, f_text) VALUES
 INSERT INTO t_language_flash (id, f_text) VALUES
     (5131, 'No team'), (2892, 'Applicant'), (541, 'Let them join your team?'),
     (542, ' invites you to a team. Join?'), (540, 'You are offered the lead of the team. Accept?');
--- A double sit asked of a player out of sight.
-INSERT INTO t_language_flash (id, f_text) VALUES (519, 'That player is not in sight.');
+-- The tip of a double sit asked of a player out of sight.
+INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
+    (519, 'LANGUAGE_DOUBLESIT_NOT_IN_VIEW', 'That player is not in sight.', 0, 0);
