@@ -95,6 +95,41 @@ INSERT INTO t_goodmodel VALUES
     (4309, 'Jade Pendant', 'A token between two hearts.', '', '', 0, 0, 0, 4309, 4309, 0, 200, 50, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Jade Pendant', 'A token between two hearts.', 0),
     (4310, 'Stone Amulet', 'Wards off a little harm.', '', '', 0, 0, 0, 4310, 4310, 0, 100, 25, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Stone Amulet', 'Wards off a little harm.', 0),
     (4311, 'Silver Charm', 'Said to bring good roads.', '', '', 0, 0, 0, 4311, 4311, 0, 110, 27, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Silver Charm', 'Said to bring good roads.', 0);
+-- The chat's emotes: each code and the word the chat's input shows for it (tools/art draws the emotes).
+INSERT INTO t_expression_conversion (f_id, f_original, f_result) VALUES
+    (1, '&0', '[Smile]'),
+    (2, '&1', '[Laugh]'),
+    (3, '&2', '[Wink]'),
+    (4, '&3', '[Sad]'),
+    (5, '&4', '[Tongue]'),
+    (6, '&5', '[Surprise]'),
+    (7, '&6', '[Blank]'),
+    (8, '&7', '[Giggle]'),
+    (9, '&8', '[Angry]'),
+    (10, '&9', '[Cry]'),
+    (11, '&10', '[Happy]'),
+    (12, '&11', '[Tired]'),
+    (13, '&12', '[Puzzled]'),
+    (14, '&13', '[Kiss]'),
+    (15, '&14', '[Love]'),
+    (16, '&15', '[Cool]'),
+    (17, '&16', '[Worried]'),
+    (18, '&17', '[Sleepy]'),
+    (19, '&18', '[Shy]'),
+    (20, '&19', '[Mischief]'),
+    (21, '&20', '[Angel]'),
+    (22, '&21', '[Unsure]'),
+    (23, '&22', '[Cheer]'),
+    (24, '&23', '[Cute]'),
+    (25, '&24', '[Weep]'),
+    (26, '&25', '[Glad]'),
+    (27, '&26', '[Hush]'),
+    (28, '&27', '[Nerd]'),
+    (29, '&28', '[Shock]'),
+    (30, '&29', '[Confused]'),
+    (31, '&30', '[Agree]'),
+    (32, '&31', '[Disagree]'),
+    (33, '&32', '[Fine]');
 -- The mail box's notices: deleting a mail whose attachments wait, and the question before a deletion.
 INSERT INTO t_language_flash (id, f_text) VALUES (100011, 'Take the attachments before deleting the mail.');
 INSERT INTO t_language_flash (id, f_text) VALUES (100012, 'Delete this mail?');
