@@ -2,6 +2,7 @@
 // list and its badge flags, the online reward's countdown, and the
 // limited-time activities' list, details and claims in the schedule store
 // and the window they fill.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -363,9 +364,14 @@ TEST_F(TimeActivityWindowTest, TheDescriptionCountsAPieceAndEachSixtyBytes) {
         std::string text;
         int lines;
     };
+    engine::LabelTTF* label = pane()->getDescribe();
+    const float line = label->getFontSize() + 5;
     for (const Case& c : {Case{std::string(130, 'a'), 3}, Case{"one\n\n\ntwo", 2}, Case{"", 0}}) {
         pane()->setTactivityText(c.text);
         EXPECT_EQ(pane()->getLineCount(), c.lines) << c.text;
+        // The label is as high as the lines the pane makes room for, so none is cut off.
+        EXPECT_FLOAT_EQ(label->getDimensions().height, line * std::max(1, c.lines)) << c.text;
+        EXPECT_FLOAT_EQ(label->getDimensions().width, label->getFontSize() * 30) << c.text;
     }
 }
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "LayoutGeometry.h"
+#include "common/custom/ui/CCSpriteButton.h"
+#include "common/custom/ui/CustomEditBox.h"
 #include "data/DigTreasure/DigTreasureManager.h"
 #include "data/chat/ChatInfo.h"
 #include "engine/base/Value.h"
@@ -219,6 +221,7 @@
 #include "manager/ui/uimain/iteminfo/UIInfoEquips01.h"
 #include "manager/ui/uimain/iteminfo/UIInfoItems01.h"
 #include "manager/ui/uimain/mall/UICalculators.h"
+#include "manager/ui/uimain/mall/UICalculatorsLogic.h"
 #include "manager/ui/uimain/mall/UICoinMall.h"
 #include "manager/ui/uimain/mall/UIMall.h"
 #include "manager/ui/uimain/mall/UIMallBar.h"
@@ -1141,6 +1144,38 @@ void drawnNodesIn(engine::Node* node, const engine::Rect& area, std::vector<std:
     if (node->getChildren())
         for (engine::Ref* child : node->getChildren()->data())
             drawnNodesIn(static_cast<engine::Node*>(child), area, found);
+}
+
+// The packaged keypad's keys do what their captions say, pressed as a player
+// presses them: each digit is appended, Del takes the last one off.
+TEST_F(PackagedLayouts, PackagedKeypadKeysDoWhatTheirCaptionsSay) {
+    engine::RefPtr<engine::Node> root(CCBLoader::GetMe()->GetNode(UICalculators::kLayoutFile, nullptr));
+    auto* keypad = dynamic_cast<UICalculators*>(root.get());
+    ASSERT_NE(keypad, nullptr);
+    engine::RefPtr<CustomEditBox> box(CustomEditBox::create());
+    box->setMaxLength(9);
+    box->setText("12");
+    UICalculatorsLogic* logic = UICalculatorsLogic::createUICalculatorsLogic();
+    logic->initView(keypad, box.get());
+    keypad->setUICalculatorsLogic(logic);
+    logic->initData();
+    const auto press = [&](const std::string& caption) {
+        for (engine::Ref* child : keypad->getChildren()->data()) {
+            auto* key = dynamic_cast<CCSpriteButton*>(child);
+            engine::String* title = key ? key->getTitleForState(engine::kControlStateNormal) : nullptr;
+            if (title && title->getString() == caption) {
+                key->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+                return keypad->getNumberLabel()->getString();
+            }
+        }
+        return std::string("(no key ") + caption + ")";
+    };
+    EXPECT_EQ(press("Del"), "1");
+    EXPECT_EQ(press("0"), "10");
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        EXPECT_EQ(press(std::string(1, digit)), std::string("10") + digit);
+        press("Del");
+    }
 }
 
 // The packaged HUD read and set up by the game scene as a run does: its bars

@@ -299,7 +299,16 @@ protected:
             m_periodic.insert(name);
     }
 
-    void afterFrame() override { ++m_framesRun; }
+    void afterFrame() override {
+        ++m_framesRun;
+        if (m_watchNotices) {
+            std::multiset<std::string> fresh = noticeTexts();
+            for (const std::string& text : m_noticesBefore)
+                if (auto it = fresh.find(text); it != fresh.end())
+                    fresh.erase(it);
+            m_noticesSeen.insert(fresh.begin(), fresh.end());
+        }
+    }
     // Tens of thousands of frames: each waits until the world has read and answered what the client sent, and
     // the web service what it was asked, rather than for a fixed while.
     void letTheServicesAnswer() override {
@@ -321,11 +330,12 @@ protected:
             frame();
     }
     // Frames until the stack and the windows' nodes stay still a while: at least `least`, at most `most`.
-    void quiet(int least = 6, int most = 150) {
+    // An answer of the world comes a few frames after the request, and a window may ask a second later.
+    void quiet(int least = 12, int most = 180) {
         settle(least);
         std::string last = stillness();
         int still = 0;
-        for (int i = least; i < most && still < 5; ++i) {
+        for (int i = least; i < most && still < 12; ++i) {
             frame();
             const std::string now = stillness();
             still = now == last ? still + 1 : 0;
@@ -356,6 +366,16 @@ protected:
             all += std::to_string(nodes) + "@" + std::to_string(at.x) + "," + std::to_string(at.y) + "x" +
                    std::to_string(windows.back()->getScale());
         }
+        // The HUD's panels slide open and shut for a while; their buttons take no press meanwhile.
+        if (UIMain_0316* layer = hud())
+            for (engine::Node* panel : {static_cast<engine::Node*>(layer->m_pquicklayer.get()),
+                                        static_cast<engine::Node*>(layer->m_pzhengchanglayer.get()),
+                                        static_cast<engine::Node*>(layer->m_pTopTipsNode.get()),
+                                        static_cast<engine::Node*>(layer->m_pUIHeadLayer1.get()),
+                                        static_cast<engine::Node*>(layer->m_pleftlayer.get())})
+                if (panel)
+                    all += "," + std::to_string(static_cast<int>(panel->getPositionX())) + ":" +
+                           std::to_string(static_cast<int>(panel->getPositionY()));
         return all + "/" + std::to_string(m_world->peer().frames().size());
     }
 
@@ -479,6 +499,15 @@ protected:
         walk(window);
         return chosen;
     }
+    // What the other shown windows draw, each under its name.
+    static Fingerprint fingerprintOfOthers(engine::Node* window) {
+        Fingerprint all;
+        for (engine::Node* other : shownWindows())
+            if (other != window)
+                for (auto& [path, line] : fingerprintOf(other))
+                    all[windowName(other) + "/" + path] = line;
+        return all;
+    }
     static std::set<std::string> keysOf(engine::Node* window) {
         std::set<std::string> keys;
         for (const Found& each : controlsOf(window))
@@ -502,7 +531,10 @@ protected:
                 NPC* npc = map->getNPC(id);
                 float at[2];
                 if (npc && npc->getName() == press.button) {
-                    if (!reach([&] { return npcPoint(npc, at); }, 300))
+                    // Out of view, the role goes to it first, as the game goes to a figure it pursues.
+                    if (!npcPoint(npc, at))
+                        map->movePlayerTo_InMap(npc->getPosition());
+                    if (!reach([&] { return npcPoint(npc, at); }, 900))
                         return false;
                     const std::size_t before = shownWindows().size();
                     tapAt(at[0], at[1]);
@@ -565,6 +597,12 @@ protected:
             }
         }
         restoreTheHud();
+        // The role stands: a walk a press began (to an NPC of a list, a quest's goal) is called off.
+        if (scene)
+            scene->setAuatoPath(false);
+        if (GameMap* map = GameMap::getExistingInstance())
+            map->moveFinishCancel();
+        standStill(240);
         settle(4);
         // What goes on by itself (the role still on a walk or a jump it began) answers no press.
         const std::size_t from = m_world->peer().frames().size();
@@ -574,6 +612,18 @@ protected:
         for (const std::string& name : idsOf(m_world->peer().frames(), from))
             m_background.insert(name);
         m_roleBusy = !same(role, rolePosition());
+    }
+
+    // Frames until the role has stood still a while; false when it still moves after `most`.
+    bool standStill(int most) {
+        engine::Point at = rolePosition();
+        int still = 0;
+        for (int i = 0; i < most && still < 6; ++i) {
+            frame();
+            still = same(at, rolePosition()) ? still + 1 : 0;
+            at = rolePosition();
+        }
+        return still >= 6;
     }
 
     // How far the HUD's controls stand from those of the start.
@@ -593,15 +643,29 @@ protected:
     // stays pressed, one that does not is pressed again, one that opens a window is not tried again.
     void restoreTheHud() {
         const std::string hudName = windowName(hud());
+        std::set<std::string> tried;
+        // A state of the HUD no press put back once (a setting of the role's kept by the world) is left.
+        std::string signature;
+        for (const std::string& key : keysOf(hud()))
+            signature += key + "|";
+        if (m_hudKept.count(signature))
+            return;
         for (int round = 0; round < 4; ++round) {
             const std::size_t apart = hudDistance();
             if (apart == 0)
                 return;
             bool nearer = false;
             const std::set<std::string> now = keysOf(hud());
-            for (const std::string& key : now) {
-                if (m_startHud.count(key) || m_notFolds.count(key))
-                    continue;
+            // New controls first, then the HUD's own folds and tabs (a press that only changed the HUD).
+            std::vector<std::string> candidates;
+            for (const std::string& key : now)
+                if (!m_startHud.count(key) && !m_notFolds.count(key))
+                    candidates.push_back(key);
+            for (const std::string& key : now)
+                if (m_hudFolds.count(key) && !tried.count(key))
+                    candidates.push_back(key);
+            for (const std::string& key : candidates) {
+                tried.insert(key);
                 const std::size_t windows = shownWindows().size();
                 if (!pressStep({hudName, key}))
                     continue;
@@ -614,12 +678,21 @@ protected:
                     nearer = true;
                     break;
                 }
+                settle(30);
                 tapAt(m_lastTap[0], m_lastTap[1]);
+                settle(30);
                 quiet();
-                m_notFolds.insert(key);
+                if (!m_hudFolds.count(key))
+                    m_notFolds.insert(key);
             }
             if (!nearer)
-                return;
+                break;
+        }
+        if (hudDistance() > 0) {
+            signature.clear();
+            for (const std::string& key : keysOf(hud()))
+                signature += key + "|";
+            m_hudKept.insert(signature);
         }
     }
 
@@ -671,7 +744,14 @@ protected:
             const Press& press = way[i];
             m_stackBeforeLast = stackNames();
             m_coversBeforeLast = covers().size();
-            if (!pressStep(press)) {
+            std::set<std::string> before;
+            for (engine::Node* window : shownWindows())
+                before.insert(windowName(window));
+            if (pressStep(press)) {
+                for (engine::Node* window : shownWindows())
+                    if (!before.count(windowName(window)))
+                        toTheFirstPage(windowName(window));
+            } else {
                 // A tab the window remembers from the last time it showed is chosen already, and takes no
                 // press: the screen is the same as the press would leave it.
                 engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
@@ -684,6 +764,44 @@ protected:
         m_atValid = true;
         m_stackAfterReplay = stackNames();
         return true;
+    }
+
+    // A window that opens on the page it showed last (a tab, a chosen row) is put back on the page it first
+    // opened on, so that a way opens the same screen each time: of the controls it offers now and did not
+    // then, the one that brings the first page back is pressed (captions before pictures).
+    void toTheFirstPage(const std::string& name) {
+        engine::Node* window = windowNamed(name);
+        if (!window)
+            return;
+        const std::set<std::string> now = keysOf(window);
+        const auto first = m_openKeys.find(name);
+        if (first == m_openKeys.end()) {
+            m_openKeys.emplace(name, now);
+            return;
+        }
+        if (now == first->second)
+            return;
+        std::vector<std::string> candidates;
+        for (const std::string& key : now)
+            if (!first->second.count(key))
+                candidates.push_back(key);
+        std::stable_sort(
+            candidates.begin(), candidates.end(), [](const std::string& a, const std::string& b) {
+                return (a.find(".png") != std::string::npos) < (b.find(".png") != std::string::npos);
+            });
+        for (const std::string& key : candidates) {
+            window = windowNamed(name);
+            if (!window || !keysOf(window).count(key))
+                continue;
+            const std::size_t windows = shownWindows().size();
+            if (!pressStep({name, key}))
+                continue;
+            window = windowNamed(name);
+            if (!window || shownWindows().size() != windows)
+                return;
+            if (keysOf(window) == first->second)
+                return;
+        }
     }
 
     // The shown gray covers.
@@ -738,8 +856,10 @@ protected:
     std::vector<std::string> errorsSince(std::size_t from) const {
         std::vector<std::string> lines;
         const auto& all = m_log->lines();
+        // What a run prints: its warnings and errors (the debug lines show with --verbose only).
         for (std::size_t i = from; i < all.size(); ++i)
-            if (std::regex_search(all[i].text, kErrorLine)) {
+            if ((all[i].level >= engine::LogLevel::Warning || all[i].errorLog) &&
+                std::regex_search(all[i].text, kErrorLine)) {
                 const std::string& text = all[i].text;
                 const std::size_t cut = text.find('\n');
                 lines.push_back(text.substr(0, std::min<std::size_t>(cut, 200)) +
@@ -825,6 +945,8 @@ protected:
         }
         if (covers().empty())
             return;
+        // A walk the role is on already (one a press began) is no walk of a probe's: it ends first.
+        const bool walking = !standStill(240);
         const float probes[][2] = {{3, 3},
                                    {kWidth / 2.0f, 3},
                                    {kWidth - 3.0f, 3},
@@ -857,8 +979,8 @@ protected:
             settle(10);
             const std::vector<std::string> names = idsOf(m_world->peer().frames(), sent);
             const std::vector<engine::Node*> now = stack();
-            EXPECT_TRUE(std::find(names.begin(), names.end(), "CGWalk") == names.end() &&
-                        same(rolePosition(), role))
+            EXPECT_TRUE(walking || (std::find(names.begin(), names.end(), "CGWalk") == names.end() &&
+                                    same(rolePosition(), role)))
                 << "a tap on the cover at " << probe[0] << " " << probe[1] << " walks the role";
             EXPECT_EQ(m_probe->reached, touched)
                 << "a tap on the cover at " << probe[0] << " " << probe[1] << " reaches the HUD or the map";
@@ -966,6 +1088,10 @@ protected:
     std::set<std::string> m_periodic;
     long m_framesRun = 0;
     bool m_inTheMeadow = false;
+    // While a press is answered: the notices shown before it, and those shown since.
+    bool m_watchNotices = false;
+    std::multiset<std::string> m_noticesBefore;
+    std::set<std::string> m_noticesSeen;
     // What the client sent, and whether the role moved, while the start stood still last.
     std::set<std::string> m_background;
     bool m_roleBusy = false;
@@ -973,6 +1099,12 @@ protected:
     std::map<std::string, std::string> m_closers;
     // Windows that went with another window's close (a page of a pair of windows).
     std::set<std::string> m_closedWith;
+    // The controls each window offered when it first opened.
+    std::map<std::string, std::set<std::string>> m_openKeys;
+    // States of the HUD that no press put back.
+    std::set<std::string> m_hudKept;
+    // Controls of the HUD whose press changed only the HUD (a fold, a tab of a panel).
+    std::set<std::string> m_hudFolds;
     // Controls of the HUD that open a window rather than put a fold back.
     std::set<std::string> m_notFolds;
     // As the last replay left them before its last press: the stack's names and the covers shown.
@@ -1111,17 +1243,24 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     button = each.node;
             // What moves by itself (a figure's animation, a clock) answers nothing.
             const Fingerprint before = fingerprintOf(window, button);
+            const Fingerprint othersBefore = fingerprintOfOthers(window);
             settle(6);
             const std::set<std::string> restless = differences(before, fingerprintOf(window, button));
+            const std::set<std::string> othersRestless =
+                differences(othersBefore, fingerprintOfOthers(window));
             const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
             const std::size_t sent = m_world->peer().frames().size();
             const std::size_t logged = m_log->lines().size();
             const engine::Point role = rolePosition();
             const std::vector<engine::Node*> coversBefore = covers();
-            const std::multiset<std::string> noticesBefore = noticeTexts();
+            // A notice floats up and fades in a second or two: every frame of the press is looked at.
+            m_noticesBefore = noticeTexts();
+            m_noticesSeen.clear();
+            m_watchNotices = true;
             const std::set<std::string> hudBefore = keysOf(hud());
             if (!pressStep(press)) {
                 ADD_FAILURE() << "the button no longer shows";
+                m_watchNotices = false;
                 m_atValid = false;
                 continue;
             }
@@ -1133,8 +1272,11 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             for (engine::Node* w : shownWindows())
                 if (std::find(shownBefore.begin(), shownBefore.end(), w) == shownBefore.end())
                     opened.push_back(windowName(w));
-            for (const std::string& name : opened)
+            for (const std::string& name : opened) {
                 answers.push_back("opens " + name);
+                if (engine::Node* w = windowNamed(name); w && !m_openKeys.count(name))
+                    m_openKeys.emplace(name, keysOf(w));
+            }
             // Closed, not replaced by the window it opened.
             const bool closed = window && window != hud() && !still && opened.empty();
             if (closed)
@@ -1147,13 +1289,10 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
-            {
-                std::multiset<std::string> fresh = noticeTexts();
-                for (const std::string& text : noticesBefore)
-                    if (auto it = fresh.find(text); it != fresh.end())
-                        fresh.erase(it);
-                if (!fresh.empty()) {
-                    std::string text = *fresh.begin();
+            m_watchNotices = false;
+            if (!m_noticesSeen.empty()) {
+                {
+                    std::string text = *m_noticesSeen.begin();
                     for (char& c : text)
                         if (c == '\n' || c == '|')
                             c = ' ';
@@ -1167,6 +1306,14 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     changed = changed || !restless.count(path);
             if (changed && answers.empty())
                 answers.push_back("the window changes");
+            // A box over a window fills that window (a number pad, a count).
+            if (answers.empty())
+                for (const std::string& path : differences(othersBefore, fingerprintOfOthers(still)))
+                    if (!othersRestless.count(path) && path.find('/') != std::string::npos &&
+                        std::count(namesBefore.begin(), namesBefore.end(), path.substr(0, path.find('/')))) {
+                        answers.push_back("the " + path.substr(0, path.find('/')) + " window changes");
+                        break;
+                    }
             if (!changed && opened.empty() && stackAfter == m_stackAfterReplay &&
                 same(rolePosition(), role)) {
                 // Nothing changed: the next press of this way starts from here.
@@ -1176,8 +1323,13 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the figures
             // hidden, jumping, a panel's tab): pressed again, it switches back.
             if (press.window == hudName && opened.empty() && !answers.empty()) {
+                if (answers.size() == 1 && answers.front() == "the window changes")
+                    m_hudFolds.insert(press.button);
                 m_atValid = false;
+                // A panel slides for a while, and its button takes no press meanwhile.
+                settle(30);
                 tapAt(m_lastTap[0], m_lastTap[1]);
+                settle(30);
                 quiet();
             }
             std::string what;

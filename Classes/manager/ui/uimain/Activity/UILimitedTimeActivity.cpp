@@ -1,5 +1,6 @@
 #include "manager/ui/uimain/Activity/UILimitedTimeActivity.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "common/utils/Utils.h"
@@ -70,8 +71,13 @@ void UILimitedTimeActivityScroll::setTactivityText(const std::string& text) {
     for (const std::string& piece : pieces)
         lines += static_cast<int>(piece.size()) / kBytesPerLine;
     m_nLineCount = lines;
-    if (m_pLimitedTimeScrollNode1Describe)
-        m_pLimitedTimeScrollNode1Describe->setString(text);
+    if (engine::LabelTTF* label = m_pLimitedTimeScrollNode1Describe.get()) {
+        label->setString(text);
+        // The pane makes room for every counted line; a label one line high
+        // would cut off all lines after the first.
+        label->setDimensions(engine::Size(label->getDimensions().width,
+                                          lineHeight() * static_cast<float>(std::max(1, lines))));
+    }
 }
 
 void UILimitedTimeActivityScroll::updateSize() {

@@ -64,7 +64,7 @@ public:
     // The description label gets room for about thirty characters a line.
     void onNodeLoaded(engine::Node* node, engine::NodeLoader* loader) override;
 
-    // Shows the text and counts its lines.
+    // Shows the text, counts its lines and gives the label their height.
     void setTactivityText(const std::string& text);
     void updateSize();
     void updatePosition();
