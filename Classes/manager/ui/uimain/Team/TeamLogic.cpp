@@ -273,6 +273,10 @@ void TeamLogic::replaceSubLayer(KTeamSubLayer page) {
                 m_pSelectedTeamBtn.reset();
             else if (m_eSubLayer == kTeamSubOtherPlayer)
                 m_pSelectedPlayerBtn.reset();
+            // A hidden list page's rows leave the UI stack, where they would stand over the page shown;
+            // the page's fresh answer stacks them again when it is entered.
+            if (m_eSubLayer != kTeamSubMyTeam)
+                UIManager::getInstance()->removeUIWithin(w.getPage(m_eSubLayer));
         }
         m_eSubLayer = page;
         if (page == kTeamSubOtherPlayer)
