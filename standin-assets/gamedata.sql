@@ -238,3 +238,22 @@ INSERT INTO t_horse_model (f_id, f_icon_id, f_avatar_id, f_jinjie, f_name) VALUE
     (8103, 8101, 777803, 0, 'Chestnut Charger');
 INSERT INTO t_language_flash (id, f_text) VALUES (2114, 'Dismount'), (3205, 'Ride'),
     (2727, 'Common blood'), (100123, 'Swift blood');
+
+-- The demon pot codex's 36 demons, four to each of its nine maps (the codex window's map buttons name the
+-- maps): a slime, a mushroom, a bat and a slime lord of the map's region, with the meadow's monsters as their
+-- portraits, rising in level map by map. Each asks for three goods the role can carry (the herb, the potion
+-- and the hay), by "goods#count#monster" segments whose first monster is the demon's portrait.
+INSERT INTO t_goods_dc (f_id, f_c1, f_c2, f_c3, f_c4, f_c5, f_c6, f_c7, f_c8, f_c9, f_c10, f_c11, f_c12, f_c13,
+    f_c14)
+WITH RECURSIVE demon(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM demon WHERE id < 36),
+    region(map, name) AS (VALUES (1, 'Meadow'), (2, 'Forest'), (3, 'Marsh'), (4, 'Hill'), (5, 'Cave'),
+        (6, 'River'), (7, 'Ruin'), (8, 'Peak'), (9, 'Abyss')),
+    kind(slot, name, monster) AS (VALUES (1, 'Slime', 72001), (2, 'Mushroom', 72002), (3, 'Bat', 72003),
+        (4, 'Slime Lord', 72001))
+SELECT demon.id, 0, region.name || ' ' || kind.name,
+    '1001#' || (2 + kind.slot) || '#' || kind.monster || ',2001#' || region.map || '#' || kind.monster ||
+        ',4202#' || (1 + region.map) || '#' || kind.monster,
+    'A ' || lower(kind.name) || ' of the ' || lower(region.name) || ', boiled down in the pot.', 0, 0,
+    10 * region.map + 2 * kind.slot, 8 * region.map + kind.slot, 50 * region.map + 10 * kind.slot,
+    2 * region.map + kind.slot, region.map + kind.slot, 0, 0, 5 * region.map + kind.slot - 1
+FROM demon JOIN region ON region.map = (demon.id - 1) / 4 + 1 JOIN kind ON kind.slot = (demon.id - 1) % 4 + 1;

@@ -135,3 +135,9 @@ INSERT INTO t_language_flash (id, f_text) VALUES
 -- The tip of a double sit asked of a player out of sight.
 INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
     (519, 'LANGUAGE_DOUBLESIT_NOT_IN_VIEW', 'That player is not in sight.', 0, 0);
+-- The character window's words: what the property face writes for a guild, spouse or realm the role has
+-- not, and what its tabs say for a system not open to the role yet; and the settings' display-mode question.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (66, 'None'), (100295, 'The realm opens at a higher level.'), (100296, 'Wear a pair of wings first.'),
+    (100324, 'The treasures open at a higher level.'),
+    (100284, 'Change the display mode? The game starts again to apply it.');

@@ -17,8 +17,10 @@
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/ui/Control.h"
 #include "game_layouts/LayoutGeometry.h"
+#include "manager/fight/FightManager.h"
 #include "manager/map/GameMap.h"
 #include "manager/sprite/ai/NPC/NPC.h"
+#include "manager/sprite/player/Player.h"
 #include "manager/ui/uimain/Activity/UISign.h"
 #include "manager/ui/uimain/Activity/UISignScroll2.h"
 #include "manager/ui/uimain/Assistant/UIRiseOrder.h"
@@ -37,6 +39,8 @@
 #include "manager/ui/uimain/shopBuy/UINPCShopBuying.h"
 #include "manager/ui/uimain/shopBuy/UIScrollNPCShop01.h"
 #include "manager/ui/uimain/shopBuy/UIShop.h"
+#include "manager/ui/uimain/task/UITaskListBar.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
 
 namespace {
 
@@ -223,6 +227,29 @@ void mountStages(engine::Node* node, const Settle& settle) {
     EXPECT_TRUE(showsText(node, "Chestnut Charger")) << "> does not show the next stage";
 }
 
+// The quest book's Go carries the role to the task's target in the meadow: the book closes, the role stands
+// elsewhere, and the meadow's figures are in view again.
+void questGo(engine::Node* node, const Settle& settle) {
+    UITaskListBar* bar = nullptr;
+    for (UITaskListBar* shown : allShown<UITaskListBar>(node))
+        bar = bar ? bar : shown;
+    ASSERT_TRUE(bar) << "the book shows no task";
+    Player* own = FightManager::getInstance()->getCurrentPlayer();
+    GameMap* map = GameMap::getExistingInstance();
+    ASSERT_TRUE(own && map);
+    // The role has walked to the slimes since the entry: it stands back at the entry cell, five cells west.
+    map->setPalyerPostion(engine::Point(32, 20));
+    const engine::Point before = own->getPosition();
+    press(bar->getTaskBarTeleportBtn());
+    settle(60);
+    EXPECT_EQ(findShown<UITaskLog>(), nullptr) << "the book stays after Go";
+    own = FightManager::getInstance()->getCurrentPlayer();
+    ASSERT_TRUE(own) << "the role is gone after Go";
+    EXPECT_GT(own->getPosition().distance(before), 90.0f) << "Go left the role where it stood";
+    EXPECT_GT(FightManager::getInstance()->getCurrentMonsters()->count(), 0u)
+        << "the monsters did not come again";
+}
+
 // A HUD button, the window it opens, and what is pressed inside and read back.
 struct AnswerRow {
     const char* caption;
@@ -257,6 +284,8 @@ std::vector<AnswerRow> answerRows() {
                              &UIRiseOrderMain::onClickButtonCallBack_UIRiseOrderMainCloseBtn),
         row<UIHorse>("the mount window's >", {"hud qiehuananniuskill"}, "quickbutton4", &mountStages,
                      &UIHorse::onClickButtonCallBack_HorseCloseBtn),
+        row<UITaskLog>("the quest book's Go", {"hud qiehuananniuskill"}, "quickbutton5", &questGo,
+                       &UITaskLog::onClickButtonCallBack_TaskCloseBtn),
     };
 }
 

@@ -44,6 +44,7 @@
 #include "manager/ui/uimain/map/UIMapLogic.h"
 #include "manager/ui/uimain/rank/UIRanking.h"
 #include "manager/ui/uimain/shopBuy/UIBuying.h"
+#include "manager/ui/uimain/task/UITaskLog.h"
 #include "manager/ui/uimain/uichat/UIChat.h"
 #include "manager/ui/uimain/uimap0415/UICurrentlyMap.h"
 #include "tools/standin/StandInWeb.h"
@@ -191,13 +192,15 @@ protected:
     // On the first row of `rows` whose button shows whole inside the list's view: a drag up from it moves
     // the list while the finger is down and presses nothing, and a tap on it presses it once. `hosted`, when
     // given, is the HUD's window that must stay open.
+    // Button: the rows' button class (a control button, or a sprite button).
+    template <class Button = engine::ControlButton>
     void dragAndTapARow(engine::ScrollView* list, engine::Node* rows, const char* hosted) {
         ASSERT_TRUE(list && rows && shown(list));
-        engine::ControlButton* row = nullptr;
+        Button* row = nullptr;
         const engine::Point viewLow = list->convertToWorldSpace(engine::Point());
         const engine::Rect view(viewLow, list->getViewSize());
         for (engine::Ref* child : rows->getChildren()->data()) {
-            auto* button = firstShown<engine::ControlButton>(static_cast<engine::Node*>(child));
+            auto* button = firstShown<Button>(static_cast<engine::Node*>(child));
             if (!button)
                 continue;
             const engine::Rect box = layoutcheck::drawnBoxInWorld(button);
@@ -960,6 +963,18 @@ TEST_F(TouchIsolation, ADragFromARowMovesTheRankings) {
     CustomScrollView* list = rankings->m_pUIScrollViewRankingValue.get();
     dragAndTapARow(list, list->getContainer(), nullptr);
     EXPECT_TRUE(firstShown<UIRanking>(layer())) << "the drag closed the rankings";
+}
+
+// The quest book's task bars: a drag that begins on a bar moves the list and does not open the task's
+// detail; a tap on the bar opens it once.
+TEST_F(TouchIsolation, ADragFromABarMovesTheQuestBook) {
+    enterTheMeadow();
+    hud()->onClickButtonCallBack_quickbutton5(nullptr, 0);
+    settle(60);
+    UITaskLog* book = firstShown<UITaskLog>(layer());
+    ASSERT_TRUE(book && book->getScrollTaskList());
+    CustomScrollView* list = book->getScrollTaskList();
+    dragAndTapARow<CCSpriteButton>(list, list->getContainer(), nullptr);
 }
 
 // The busy spinner over the rise order covers the frame while it shows: a tap at its corners and edges

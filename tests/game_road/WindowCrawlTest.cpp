@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <fstream>
@@ -499,6 +500,29 @@ protected:
         walk(window);
         return chosen;
     }
+    // What a button shows as its state: chosen or not, and the pictures and captions it holds.
+    static std::string switchLook(engine::Node* button) {
+        if (!button)
+            return std::string();
+        std::string look;
+        if (auto* control = dynamic_cast<engine::Control*>(button))
+            look += control->isSelected() ? "on " : "off ";
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible())
+                return;
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
+                look += std::to_string(reinterpret_cast<std::uintptr_t>(sprite->getTexture())) + ":" +
+                        std::to_string(static_cast<int>(sprite->getTextureRect().origin.x)) + "," +
+                        std::to_string(static_cast<int>(sprite->getTextureRect().origin.y)) + " ";
+            if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
+                look += "\"" + label->getString() + "\" ";
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        walk(button);
+        return look;
+    }
+
     // What the other shown windows draw, each under its name.
     static Fingerprint fingerprintOfOthers(engine::Node* window) {
         Fingerprint all;
@@ -908,6 +932,11 @@ protected:
     // moving by a drag from a row.
     void checkWindow(engine::Node* window, const Way& way) {
         const std::string name = windowName(window);
+        // A page stacked inside another window goes with that window's close.
+        const std::vector<engine::Node*> windows = stack();
+        for (engine::Node* up = window->getParent(); up; up = up->getParent())
+            if (std::find(windows.begin(), windows.end(), up) != windows.end())
+                m_closedWith.insert(name);
         SCOPED_TRACE("the " + name + " window, reached by " + nameOf(way));
         const Box box = drawnBox(window);
         EXPECT_TRUE(box.x0 >= -1 && box.y0 >= -1 && box.x1 <= kWidth + 1 && box.y1 <= kHeight + 1)
@@ -1243,6 +1272,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     button = each.node;
             // What moves by itself (a figure's animation, a clock) answers nothing.
             const Fingerprint before = fingerprintOf(window, button);
+            const std::string lookBefore = switchLook(button);
             const Fingerprint othersBefore = fingerprintOfOthers(window);
             settle(6);
             const std::set<std::string> restless = differences(before, fingerprintOf(window, button));
@@ -1306,6 +1336,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     changed = changed || !restless.count(path);
             if (changed && answers.empty())
                 answers.push_back("the window changes");
+            // A switch's flip is its own answer (its pressed look is gone once the finger is up).
+            if (answers.empty() && still == window && window && switchLook(button) != lookBefore)
+                answers.push_back("the button switches");
             // A box over a window fills that window (a number pad, a count).
             if (answers.empty())
                 for (const std::string& path : differences(othersBefore, fingerprintOfOthers(still)))

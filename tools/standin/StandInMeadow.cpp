@@ -177,19 +177,7 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
         out.push_back(ownChange(code, value));
     for (const WalkerRow& row : kWalkers) {
         Walker walker{row.id, row.name, row.job, row.x, row.y, row.legs, 0, m_nNow + roll(30, kLegTicks)};
-        Packets::GCRoleIntoView view;
-        view.m_nPlayerID = walker.id;
-        view.m_nMoveSpeed = 120;
-        view.m_strName = walker.name;
-        view.m_nLevel = 5;
-        view.m_nHeadID = static_cast<uint8_t>(walker.job);
-        view.m_nJob = static_cast<uint8_t>(walker.job);
-        view.m_nX = static_cast<int16_t>(walker.x);
-        view.m_nY = static_cast<int16_t>(walker.y);
-        view.m_nHp = view.m_nMaxHp = 300;
-        view.m_nMp = view.m_nMaxMp = 120;
-        view.m_nPp = view.m_nMaxPp = 50;
-        out.push_back(frameOf(view));
+        out.push_back(walkerIntoView(walker));
         m_walkers.push_back(std::move(walker));
     }
     for (const MonsterRow& row : kMonsters) {
@@ -208,6 +196,37 @@ StandInMeadow::Frames StandInMeadow::enter(const Role& role) {
     out.push_back(frameOf(chat));
     say("world: " + std::to_string(m_walkers.size()) + " players and " + std::to_string(m_monsters.size()) +
         " monsters in view");
+    return out;
+}
+
+std::string StandInMeadow::walkerIntoView(const Walker& walker) {
+    Packets::GCRoleIntoView view;
+    view.m_nPlayerID = walker.id;
+    view.m_nMoveSpeed = 120;
+    view.m_strName = walker.name;
+    view.m_nLevel = 5;
+    view.m_nHeadID = static_cast<uint8_t>(walker.job);
+    view.m_nJob = static_cast<uint8_t>(walker.job);
+    view.m_nX = static_cast<int16_t>(walker.x);
+    view.m_nY = static_cast<int16_t>(walker.y);
+    view.m_nHp = view.m_nMaxHp = 300;
+    view.m_nMp = view.m_nMaxMp = 120;
+    view.m_nPp = view.m_nMaxPp = 50;
+    return frameOf(view);
+}
+
+StandInMeadow::Frames StandInMeadow::carried(int x, int y) {
+    Frames out;
+    if (!m_bEntered)
+        return out;
+    m_role.x = x;
+    m_role.y = y;
+    for (const Walker& walker : m_walkers)
+        out.push_back(walkerIntoView(walker));
+    for (const Monster& monster : m_monsters)
+        if (monster.alive)
+            out.push_back(monsterIntoView(monster));
+    say("world: the role is carried to " + std::to_string(x) + "," + std::to_string(y));
     return out;
 }
 

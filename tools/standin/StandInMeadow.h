@@ -103,6 +103,9 @@ public:
     Frames enter(const Role& role);
     // The own player announced a walk from a cell: it now stands at the end.
     void walked(int startX, int startY, const std::vector<uint8_t>& steps);
+    // The own player was carried to a cell of the meadow it stands in; the client, placed there anew, has
+    // let go of every figure: the frames that bring the players and the living monsters into view again.
+    Frames carried(int x, int y);
     // The own player attacks a target (kind 2 a monster) with a skill.
     Frames attack(int skillId, int targetKind, int targetId);
     // World time goes on by `ticks`: the walks, wanders and hits that fall due.
@@ -133,6 +136,7 @@ private:
     // A single change of the own player's numbers (an attribute code and its value).
     std::string ownChange(uint8_t code, double value);
     std::string monsterIntoView(const Monster& monster);
+    std::string walkerIntoView(const Walker& walker);
     void say(const std::string& line);
     void wander(Monster& monster, Frames& out);
     void strike(Frames& out);

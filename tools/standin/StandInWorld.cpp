@@ -31,8 +31,10 @@
 #include "Packets/Skill/GCInitSkill.h"
 #include "Packets/Task/CGTaskAccept.h"
 #include "Packets/Task/CGTaskSubmit.h"
+#include "Packets/Task/CGTaskTeleport.h"
 #include "Packets/Task/CGTaskTrack.h"
 #include "Packets/Task/GCTaskList.h"
+#include "Packets/Task/GCTaskTeleport.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
@@ -288,6 +290,12 @@ void StandInWorld::install() {
     // The scene is loaded: the meadow fills the view.
     m_peer.respond(Packets::CGloadSceneSuccess::PACKET_ID, [this](int connection, const std::string&) {
         std::lock_guard<std::mutex> lock(m_mutex);
+        // A role carried inside the meadow keeps its map and its numbers: only the figures come again.
+        if (auto carried = m_carried.find(connection); carried != m_carried.end()) {
+            const auto [x, y] = carried->second;
+            m_carried.erase(carried);
+            return m_meadow.carried(x, y);
+        }
         // The mail list comes first (nothing answers the mail requests).
         Packets::GCEmailList mails = sampleMails();
         std::vector<std::string> frames{frameOf(mails)};
@@ -453,6 +461,27 @@ void StandInWorld::installTasks() {
             return std::vector<std::string>{};
         account->taskKills = std::min(account->taskKills + 1, kTaskKills);
         return std::vector<std::string>{taskProgressOf(*account)};
+    });
+
+    // A task's Go carries the role to the task's target when that lies in the meadow it stands in: the task
+    // answer, then the scene entry at the target's cell, which the client takes as a new place on the map
+    // it has (its load report follows, and the figures come into view again).
+    m_peer.respond(Packets::CGTaskTeleport::PACKET_ID, [this](int connection, const std::string& body) {
+        Packets::CGTaskTeleport request;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        Account* account = accountOn(connection);
+        if (!account || !decode(body, request) || request.m_nTaskID != kTaskID || !account->taskAccepted ||
+            request.m_nSceneID != m_options.sceneId || !m_meadow.entered())
+            return std::vector<std::string>{};
+        m_carried[connection] = {request.m_nX, request.m_nY};
+        Packets::GCTaskTeleport answer;
+        answer.m_nTaskID = request.m_nTaskID;
+        Packets::GCEntrySceneStatus entry;
+        entry.m_nStatus = 1;
+        entry.m_nSceneID = m_options.sceneId;
+        entry.m_nX = request.m_nX;
+        entry.m_nY = request.m_nY;
+        return std::vector<std::string>{frameOf(answer), frameOf(entry)};
     });
 
     m_peer.respond(Packets::CGTaskAccept::PACKET_ID, [this](int connection, const std::string& body) {

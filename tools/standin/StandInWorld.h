@@ -282,6 +282,9 @@ private:
     std::map<std::string, Account> m_accounts;
     std::map<int, std::string> m_loggedIn; // connection -> account
     std::set<int> m_sceneAsked;            // connections whose scene request was answered
+    // Connections whose role a task's Go carried inside the meadow, with the cell: their next load report
+    // only brings the figures into view again.
+    std::map<int, std::pair<int, int>> m_carried;
     StandInMeadow m_meadow;
     std::vector<std::pair<int, int>> m_itemUses;
     int m_nNextUser = 1000;
