@@ -84,6 +84,52 @@ INSERT INTO t_goodmodel VALUES
     (5301, 'Feather Wings', 'Wings of white feathers.', '', '', 0, 0, 0, 5301, 5301, 0, 300, 75, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Feather Wings', 'Wings of white feathers.', 0),
     (5302, 'Bat Wings', 'Wings of dark leather.', '', '', 0, 0, 0, 5302, 5302, 0, 280, 70, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Bat Wings', 'Wings of dark leather.', 0),
     (5303, 'Wing Polish', 'Makes wings shine.', '', '', 0, 0, 0, 5303, 5303, 0, 20, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Wing Polish', 'Makes wings shine.', 0);
+-- What the meadow's walkers wear besides the sword, shield, robe, boots, helm and wings above
+-- (tools/standin/StandInMeadow.cpp), each with the big icon tools/art draws for it.
+INSERT INTO t_goodmodel VALUES
+    (4304, 'Leather Bracers', 'Guards the forearms.', '', '', 0, 0, 0, 4304, 4304, 0, 60, 15, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Leather Bracers', 'Guards the forearms.', 0),
+    (4305, 'Cloth Belt', 'Holds a traveller''s pouches.', '', '', 0, 0, 0, 4305, 4305, 0, 40, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Cloth Belt', 'Holds a traveller''s pouches.', 0),
+    (4306, 'Bone Necklace', 'Carved from a beast''s bone.', '', '', 0, 0, 0, 4306, 4306, 0, 90, 22, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Bone Necklace', 'Carved from a beast''s bone.', 0),
+    (4307, 'Copper Ring', 'A plain copper band.', '', '', 0, 0, 0, 4307, 4307, 0, 80, 20, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Copper Ring', 'A plain copper band.', 0),
+    (4308, 'Beaded Bracelet', 'Beads of river stone.', '', '', 0, 0, 0, 4308, 4308, 0, 70, 18, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Beaded Bracelet', 'Beads of river stone.', 0),
+    (4309, 'Jade Pendant', 'A token between two hearts.', '', '', 0, 0, 0, 4309, 4309, 0, 200, 50, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Jade Pendant', 'A token between two hearts.', 0),
+    (4310, 'Stone Amulet', 'Wards off a little harm.', '', '', 0, 0, 0, 4310, 4310, 0, 100, 25, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Stone Amulet', 'Wards off a little harm.', 0),
+    (4311, 'Silver Charm', 'Said to bring good roads.', '', '', 0, 0, 0, 4311, 4311, 0, 110, 27, 1, 0, 0, 0, 0, 0, 0, 0, 0, '', 'Silver Charm', 'Said to bring good roads.', 0);
+-- The chat's emotes: each code and the word the chat's input shows for it (tools/art draws the emotes).
+INSERT INTO t_expression_conversion (f_id, f_original, f_result) VALUES
+    (1, '&0', '[Smile]'),
+    (2, '&1', '[Laugh]'),
+    (3, '&2', '[Wink]'),
+    (4, '&3', '[Sad]'),
+    (5, '&4', '[Tongue]'),
+    (6, '&5', '[Surprise]'),
+    (7, '&6', '[Blank]'),
+    (8, '&7', '[Giggle]'),
+    (9, '&8', '[Angry]'),
+    (10, '&9', '[Cry]'),
+    (11, '&10', '[Happy]'),
+    (12, '&11', '[Tired]'),
+    (13, '&12', '[Puzzled]'),
+    (14, '&13', '[Kiss]'),
+    (15, '&14', '[Love]'),
+    (16, '&15', '[Cool]'),
+    (17, '&16', '[Worried]'),
+    (18, '&17', '[Sleepy]'),
+    (19, '&18', '[Shy]'),
+    (20, '&19', '[Mischief]'),
+    (21, '&20', '[Angel]'),
+    (22, '&21', '[Unsure]'),
+    (23, '&22', '[Cheer]'),
+    (24, '&23', '[Cute]'),
+    (25, '&24', '[Weep]'),
+    (26, '&25', '[Glad]'),
+    (27, '&26', '[Hush]'),
+    (28, '&27', '[Nerd]'),
+    (29, '&28', '[Shock]'),
+    (30, '&29', '[Confused]'),
+    (31, '&30', '[Agree]'),
+    (32, '&31', '[Disagree]'),
+    (33, '&32', '[Fine]');
 -- The mail box's notices: deleting a mail whose attachments wait, and the question before a deletion.
 INSERT INTO t_language_flash (id, f_text) VALUES (100011, 'Take the attachments before deleting the mail.');
 INSERT INTO t_language_flash (id, f_text) VALUES (100012, 'Delete this mail?');

@@ -123,6 +123,18 @@ INSERT INTO t_language_flash (id, f_text) VALUES
     (100162, '[Notice] '), (100161, '[System] '),
     (3325, ': '), (4863, 'You'), (3213, ': '), (4864, ' to you'), (4865, 'To ');
 
+-- The contact lists' words: the offline line and the units of its elapsed time, the search window's two add
+-- buttons and the delete questions.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (2932, 'Offline'), (6097, ' for'), (405, ' min'), (2418, ' h'), (2749, ' months'), (2485, ' years'),
+    (584, 'Add friend'), (1098, 'Block'), (312, 'Remove this friend?'), (313, 'Remove this enemy?');
+-- The team's words: a nearby player without a team, and the captain's and the invited player's questions.
+INSERT INTO t_language_flash (id, f_text) VALUES
+    (5131, 'No team'), (2892, 'Applicant'), (541, 'Let them join your team?'),
+    (542, ' invites you to a team. Join?'), (540, 'You are offered the lead of the team. Accept?');
+-- The tip of a double sit asked of a player out of sight.
+INSERT INTO t_language (id, f_key, f_text, f_value, f_color) VALUES
+    (519, 'LANGUAGE_DOUBLESIT_NOT_IN_VIEW', 'That player is not in sight.', 0, 0);
 -- The character window's words: what the property face writes for a guild, spouse or realm the role has
 -- not, and what its tabs say for a system not open to the role yet; and the settings' display-mode question.
 INSERT INTO t_language_flash (id, f_text) VALUES

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -46,7 +47,9 @@
 #include "Packets/GCPlayerBuffPacket.h"
 #include "Packets/Goods/GCBodyGoods.h"
 #include "Packets/Information/GCEmailList.h"
+#include "Packets/Item/CGEquipLook.h"
 #include "Packets/Item/CGItemUse.h"
+#include "Packets/Item/GCEquipLookUp.h"
 #include "Packets/Item/GCPackageActivate.h"
 #include "Packets/Item/GCPackageItemList.h"
 #include "Packets/Login/TOC/GCCreateRole.h"
@@ -67,9 +70,11 @@
 #include "Packets/Player/GCRoleAttribute.h"
 #include "Packets/Social/CGSocialFriendsList.h"
 #include "Packets/Social/GCSocialFriendsList.h"
+#include "Packets/Social/TOC/GCSearchPlayers.h"
 #include "Packets/Social/TOC/GCSocialBlack.h"
 #include "Packets/Social/TOC/GCSocialEnemy.h"
 #include "Packets/Social/TOC/GCSocialRecentContacts.h"
+#include "Packets/Social/TOS/CGSearchPlayers.h"
 #include "Packets/Social/TOS/CGSocialBlack.h"
 #include "Packets/Social/TOS/CGSocialEnemy.h"
 #include "Packets/Social/TOS/CGSocialRecentContacts.h"
@@ -79,6 +84,10 @@
 #include "Packets/Task/GCTaskList.h"
 #include "Packets/Task/GCTaskTrack.h"
 #include "Packets/Task/TaskAnswer.h"
+#include "Packets/Team/TOC/GCOtherPlayer.h"
+#include "Packets/Team/TOC/GCOtherTeam.h"
+#include "Packets/Team/TOS/CGOtherPlayer.h"
+#include "Packets/Team/TOS/CGOtherTeam.h"
 #include "Packets/TeamServerDuel/TeamServerDuelMessages.h"
 #include "Packets/analogyanimation/CGAnalogyAnimation.h"
 #include "Packets/analogyanimation/GCAnalogyAnimation.h"
@@ -96,6 +105,8 @@
 #include "Packets/mall/GCMonthCar.h"
 #include "Packets/mall/GCRecharge.h"
 #include "Packets/scene/GCEntrySceneStatus.h"
+#include "Packets/scene/TOC/GCPlayerAttributeInfo.h"
+#include "Packets/scene/TOS/CGPlayerAttributeInfo.h"
 #include "Packets/scene/TOS/CGheartBeat.h"
 #include "Packets/scene/TOS/CGloadSceneSuccess.h"
 #include "StandInWire.h"
@@ -633,6 +644,69 @@ TEST(StandInWorld, AnswersEachContactListRequestWithASmallList) {
     EXPECT_EQ(ask(Packets::CGSocialBlack{}, Packets::GCSocialBlack{}), (Names{{"Ember", false}}));
     EXPECT_EQ(ask(Packets::CGSocialRecentContacts{}, Packets::GCSocialRecentContacts{}),
               (Names{{"Fern", true}, {"Gale", false}}));
+}
+
+TEST(StandInWorld, TheMeadowsWalkersAreFoundListedAndViewedInTheirGear) {
+    standin::StandInWorld world;
+    WireClient client(world.peer().port());
+    ASSERT_TRUE(client.connected());
+    enterWithRole(client, "seeker");
+    // The walkers come with the loaded scene.
+    Packets::CGloadSceneSuccess loaded;
+    client.send(loaded);
+    const auto found = [&](const std::string& name, int16_t page) {
+        Packets::CGSearchPlayers search;
+        search.m_strName = name;
+        search.m_nPage = page;
+        client.send(search);
+        Packets::GCSearchPlayers answer;
+        EXPECT_TRUE(client.receiveNextAs(answer));
+        std::vector<std::string> names;
+        for (const auto& player : answer.m_list.m_players.m_list)
+            names.push_back(player.m_strName);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(found("", 1), (Names{"Rowan", "Iris"}));
+    EXPECT_EQ(found("rO", 1), (Names{"Rowan"}));
+    EXPECT_EQ(found("", 2), Names{});
+    EXPECT_EQ(found("nobody", 1), Names{});
+
+    Packets::CGOtherPlayer nearbyRequest;
+    client.send(nearbyRequest);
+    Packets::GCOtherPlayer nearby;
+    ASSERT_TRUE(client.receiveNextAs(nearby));
+    ASSERT_EQ(nearby.m_list.m_players.m_list.size(), 2u);
+    EXPECT_EQ(nearby.m_list.m_players.m_list[1].m_strName, "Iris");
+    EXPECT_EQ(nearby.m_list.m_players.m_list[1].m_nTeamFlag, 1);
+    Packets::CGOtherTeam teamsRequest;
+    client.send(teamsRequest);
+    Packets::GCOtherTeam teams;
+    ASSERT_TRUE(client.receiveNextAs(teams));
+    ASSERT_EQ(teams.m_list.m_teams.m_list.size(), 1u);
+    EXPECT_EQ(teams.m_list.m_teams.m_list[0].m_strFirstText, "Rowan");
+    EXPECT_EQ(teams.m_list.m_teams.m_list[0].m_nCount, 2);
+
+    // The view of a walker wears a piece on each of its fourteen points; a look at one names its goods.
+    Packets::CGPlayerAttributeInfo view;
+    view.m_nRoleID = 3002;
+    client.send(view);
+    Packets::GCPlayerAttributeInfo sheet;
+    ASSERT_TRUE(client.receiveNextAs(sheet));
+    std::vector<int> points;
+    for (const Packets::CharacterGoods& goods : sheet.m_goods)
+        points.push_back(goods.m_nIndex);
+    std::sort(points.begin(), points.end());
+    EXPECT_EQ(points, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15}));
+    Packets::CGEquipLook look;
+    look.m_nPlayerId = 3002;
+    look.m_nCell = 7;
+    client.send(look);
+    Packets::GCEquipLookUp details;
+    ASSERT_TRUE(client.receiveNextAs(details));
+    EXPECT_EQ(details.m_info.ownerId, 3002);
+    EXPECT_EQ(details.m_info.itemId, 4303);
+    EXPECT_FALSE(details.m_info.attributeText.empty());
 }
 
 TEST(StandInWorld, AnswersTheCoupleWindowsRequestWithAnOnlinePartner) {

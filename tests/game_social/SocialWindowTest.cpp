@@ -146,6 +146,12 @@ TEST_F(SocialWindowTest, RowsShowRealmSectIntimacyAndTheOfflineLine) {
     ASSERT_NE(time, nullptr);
     EXPECT_DOUBLE_EQ(time->getTime(), 125);
     EXPECT_EQ(time->getColor(), kGrey);
+    // The time reads a space after the label's colon, not over it.
+    const engine::Rect said = off->getLabel(2)->boundingBox();
+    const engine::Rect since = time->boundingBox();
+    EXPECT_GT(since.getMinX(), said.getMaxX());
+    EXPECT_LT(since.getMinX(), said.getMaxX() + off->getLabel(2)->getFontSize());
+    EXPECT_FLOAT_EQ(since.getMidY(), said.getMidY());
 }
 
 TEST_F(SocialWindowTest, PickingOpensThePopupOfTheListAndTheOnlineState) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TeamFixture.h"
+#include "common/Event/EventInterface.h"
+#include "manager/UIManager.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Team/UITeamPopup.h"
 #include "manager/ui/uimain/Team/UITeamSearchPlayer.h"
@@ -45,6 +47,9 @@ protected:
         return search ? search->getScroll()->getContainer()->getChildrenCount() : 0;
     }
     bool enabled(engine::Control* button) const { return button && button->isEnabled(); }
+    static bool stacked(const engine::Node* window) {
+        return UIManager::getInstance()->getUIArray()->containsObject(window);
+    }
 };
 
 } // namespace
@@ -122,6 +127,8 @@ TEST_F(TeamSearchTest, PopupButtonsActOnThePickedPlayerAndHideAsTheirRowSays) {
     UITeamPopup* popup = team().getTeamPopup();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->isVisible());
+    Events::EventInterface::Tick(0);
+    EXPECT_FALSE(stacked(popup)) << "the popup is stacked only while it shows";
     EXPECT_NE(popup->onResolveCCBCCControlSelector(popup, "onClickTeamPopupBigClose btn:"), nullptr);
     team().onClickButtonCallBack_OtherPlayerBtn(nullptr, kUp);
     const std::string player = int32(8) + text("Wife") + int16(20) + int8(1) + text("title") + int8(0);
@@ -155,8 +162,12 @@ TEST_F(TeamSearchTest, PopupButtonsActOnThePickedPlayerAndHideAsTheirRowSays) {
         ASSERT_NE(row, nullptr);
         row->onClickButtonCallBack_UITeamOtherBtn2(row->getButton(), kUp);
         ASSERT_TRUE(popup->isVisible());
+        // The stacking runs with the frame's events.
+        Events::EventInterface::Tick(0);
+        EXPECT_TRUE(stacked(popup));
         press(popup->getButton(c.button));
         EXPECT_EQ(popup->isVisible(), !c.hides);
+        EXPECT_EQ(stacked(popup), !c.hides) << "a hidden popup leaves the UI stack";
         EXPECT_EQ(team().IsUITeamVisible(), !c.hidesTeam);
         if (c.message) {
             EXPECT_EQ(sent(c.message, before), (std::vector<std::string>{c.body}));

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "TeamFixture.h"
+#include "common/Event/EventInterface.h"
 #include "common/utils/Language.h"
 #include "data/player/NetPlayerData.h"
 #include "engine/base/Value.h"
+#include "manager/UIManager.h"
 #include "manager/ui/uimain/Team/UITeam.h"
 #include "manager/ui/uimain/Tips/UITips2.h"
 #include "support/FrameStepper.h"
@@ -110,6 +112,14 @@ TEST_F(TeamWindowTest, NearbyPlayersShowTheirTeamOrTheNoTeamTextAndTheHeart) {
     second->onClickButtonCallBack_UITeamOtherBtn2(second->getButton(), kUp);
     EXPECT_EQ(team().getSelectedPlayerID(), 8);
     EXPECT_EQ(team().getSelectedPlayerName(), "Wife");
+
+    // The list is stacked while its page shows; the page's next answer stacks it again.
+    Events::EventInterface::Tick(0);
+    UIManager* stack = UIManager::getInstance();
+    EXPECT_TRUE(stack->getUIArray()->containsObject(container));
+    team().onClickButtonCallBack_MyTeamBtn(nullptr, kUp);
+    Events::EventInterface::Tick(0);
+    EXPECT_FALSE(stack->getUIArray()->containsObject(container)) << "a hidden page's list leaves the stack";
 }
 
 TEST_F(TeamWindowTest, RefreshWaitsAFifthOfASecondAndApplyNeedsATeam) {

@@ -105,11 +105,27 @@ Packets::GCEquipStrengthQuery forgeAnswer(const Packets::CGEquipStrengthQuery& a
     return answer;
 }
 
+const CarriedDetails& carried(int goodsId) {
+    for (const CarriedDetails& details : kCarried)
+        if (details.goodsId == goodsId)
+            return details;
+    return kCarried[0];
+}
+
 } // namespace
 
+bool StandInWorld::walks(int roleId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const StandInMeadow::Walker& walker : m_meadow.walkers())
+        if (walker.id == roleId)
+            return true;
+    return false;
+}
+
 void StandInWorld::installItems() {
-    // A cell the role does not fill is answered with an empty record of that cell.
-    m_peer.respond(Packets::CGEquipLook::PACKET_ID, [](int, const std::string& body) {
+    // A cell the role does not fill is answered with an empty record of that cell; a walker's worn piece
+    // with the details of its kind: the sword's for a weapon, the robe's for the rest.
+    m_peer.respond(Packets::CGEquipLook::PACKET_ID, [this](int, const std::string& body) {
         Packets::CGEquipLook look;
         if (!decode(body, look))
             return std::vector<std::string>{};
@@ -117,14 +133,21 @@ void StandInWorld::installItems() {
         answer.m_info.ownerId = look.m_nPlayerId;
         answer.m_info.position = look.m_nCell;
         answer.m_info.itemId = 0;
-        for (const CarriedDetails& details : kCarried) {
-            if (details.cell != look.m_nCell)
-                continue;
-            answer.m_info.itemId = details.goodsId;
+        const auto fill = [&answer](const CarriedDetails& details, int goodsId) {
+            answer.m_info.itemId = goodsId;
             answer.m_info.strengthenText = details.strengthen;
             answer.m_info.attributeText = details.base;
             answer.m_info.appendText = details.append;
+        };
+        if (walks(look.m_nPlayerId)) {
+            for (const StandInMeadow::Worn& worn : StandInMeadow::walkerGear())
+                if (worn.point == look.m_nCell)
+                    fill(carried(worn.goodsId == kSword ? kSword : kRobe), worn.goodsId);
+            return std::vector<std::string>{frameOf(answer)};
         }
+        for (const CarriedDetails& details : kCarried)
+            if (details.cell == look.m_nCell)
+                fill(details, details.goodsId);
         return std::vector<std::string>{frameOf(answer)};
     });
     // The forge asks a page's figures of a piece the role carries, and a piece's attribute lines (its

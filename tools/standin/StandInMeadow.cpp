@@ -75,6 +75,15 @@ constexpr const char* kGreeting = "Welcome to the meadow, traveller!";
 
 } // namespace
 
+const std::vector<StandInMeadow::Worn>& StandInMeadow::walkerGear() {
+    // Sword, shield, robe, bracers, belt, boots, helm, necklace, ring, bracelet, wings, amulet, charm and
+    // jade pendant (gamedata.sql names them).
+    static const std::vector<Worn> gear = {{1, 3001},  {2, 4302},  {3, 3002},  {4, 4304}, {5, 4305},
+                                           {6, 4301},  {7, 4303},  {8, 4306},  {9, 4307}, {10, 4308},
+                                           {11, 5301}, {12, 4310}, {14, 4311}, {15, 4309}};
+    return gear;
+}
+
 StandInMeadow::StandInMeadow(uint32_t seed, LogSink log) : m_random(seed), m_log(std::move(log)) {}
 
 void StandInMeadow::say(const std::string& line) {

@@ -64,6 +64,15 @@ public:
         long next = 0;
     };
 
+    // The level every walker shows to the other players' views and lists.
+    static constexpr int16_t kWalkerLevel = 5;
+    // One piece every walker wears: its equip point and its goods.
+    struct Worn {
+        int point;
+        int goodsId;
+    };
+    // A piece on each of the fourteen points the other player's view shows.
+    static const std::vector<Worn>& walkerGear();
     // Ticks between the own player's hits taken from a monster next to it.
     static constexpr int kStrikeInterval = 150;
     // How near (in cells, either way) a monster must stand to hit back.

@@ -1,6 +1,6 @@
 // The stand-in world's view of another player: a request for the sheet of
-// one of the meadow's walkers is answered with its name, job, level and
-// numbers, which opens the client's view of that player.
+// one of the meadow's walkers is answered with its name, job, level, numbers
+// and worn gear, which opens the client's view of that player.
 #include <string>
 #include <vector>
 
@@ -18,7 +18,11 @@ namespace {
 // view), then attack, defence, critical, dodge, attack speed, move speed.
 constexpr int kSheetFirst = 2;
 constexpr int32_t kSheet[] = {300, 300, 120, 120, 50, 50, 46, 31, 12, 9, 100, 120};
-constexpr int16_t kWalkerLevel = 5;
+// The walkers' divine power, which the view draws in digits at its top.
+constexpr int32_t kWalkerPower = 860;
+// A worn piece's quality, among its bytes: the walkers' gear is of the second quality.
+constexpr std::size_t kQualityByte = 1;
+constexpr uint8_t kWornQuality = 2;
 
 } // namespace
 
@@ -34,10 +38,19 @@ void StandInWorld::installOtherView() {
             Packets::GCPlayerAttributeInfo sheet;
             sheet.m_nRoleID = walker.id;
             sheet.m_strName = walker.name;
-            sheet.m_nLevel = kWalkerLevel;
+            sheet.m_nLevel = StandInMeadow::kWalkerLevel;
             sheet.m_nJob = static_cast<uint8_t>(walker.job);
+            sheet.m_nShenTong = kWalkerPower;
             for (std::size_t i = 0; i < std::size(kSheet); ++i)
                 sheet.m_nAttr[kSheetFirst + i] = kSheet[i];
+            for (const StandInMeadow::Worn& worn : StandInMeadow::walkerGear()) {
+                Packets::CharacterGoods goods;
+                goods.m_nItemID = worn.goodsId;
+                goods.m_nIndex = static_cast<int16_t>(worn.point);
+                goods.m_nBytes[kQualityByte] = kWornQuality;
+                sheet.m_goods.push_back(goods);
+            }
+            sheet.m_nGoodsCount = static_cast<uint8_t>(sheet.m_goods.size());
             return std::vector<std::string>{frameOf(sheet)};
         }
         return std::vector<std::string>{};

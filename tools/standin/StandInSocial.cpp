@@ -1,13 +1,18 @@
 // The stand-in world's contact lists: each list request is answered with a
-// small list, so that every tab of the social window shows rows.
+// small list, so that every tab of the social window shows rows. The player
+// search finds the meadow's walkers by a part of their names.
+#include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "Packets/Social/CGSocialFriendsList.h"
 #include "Packets/Social/GCSocialFriendsList.h"
+#include "Packets/Social/TOC/GCSearchPlayers.h"
 #include "Packets/Social/TOC/GCSocialBlack.h"
 #include "Packets/Social/TOC/GCSocialEnemy.h"
 #include "Packets/Social/TOC/GCSocialRecentContacts.h"
+#include "Packets/Social/TOS/CGSearchPlayers.h"
 #include "Packets/Social/TOS/CGSocialBlack.h"
 #include "Packets/Social/TOS/CGSocialEnemy.h"
 #include "Packets/Social/TOS/CGSocialRecentContacts.h"
@@ -54,9 +59,44 @@ std::vector<std::string> listOf(const Contact (&contacts)[N]) {
     return {frameOf(message)};
 }
 
+// Results on one page of the player search.
+constexpr std::size_t kSearchPage = 5;
+
+std::string lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
 } // namespace
 
 void StandInWorld::installSocial() {
+    m_peer.respond(Packets::CGSearchPlayers::PACKET_ID, [this](int, const std::string& body) {
+        Packets::CGSearchPlayers request;
+        if (!decode(body, request))
+            return std::vector<std::string>{};
+        const std::string wanted = lowered(request.m_strName);
+        Packets::GCSearchPlayers found;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        std::size_t skip = request.m_nPage > 1 ? (request.m_nPage - 1) * kSearchPage : 0;
+        for (const StandInMeadow::Walker& walker : m_meadow.walkers()) {
+            if (lowered(walker.name).find(wanted) == std::string::npos)
+                continue;
+            if (skip > 0) {
+                --skip;
+                continue;
+            }
+            if (found.m_list.m_players.m_list.size() == kSearchPage)
+                break;
+            Packets::SearchPlayerList::SearchPlayer player;
+            player.m_nRoleID = walker.id;
+            player.m_strName = walker.name;
+            player.m_nLevel = StandInMeadow::kWalkerLevel;
+            player.m_nSect = static_cast<uint8_t>(walker.job);
+            found.m_list.m_players.m_list.push_back(player);
+        }
+        return std::vector<std::string>{frameOf(found)};
+    });
     m_peer.respond(Packets::CGSocialFriendsList::PACKET_ID, [](int, const std::string&) {
         return listOf<Packets::GCSocialFriendsList, Packets::PlayerItem>(kFriends);
     });

@@ -184,8 +184,10 @@ private:
     void install();
     // The answers to the task requests and the task frames the world sends.
     void installTasks();
-    // The answers about the goods a role carries (StandInItems.cpp).
+    // The answers about the goods a role carries and a walker wears (StandInItems.cpp).
     void installItems();
+    // Whether the role id is one of the meadow's walkers.
+    bool walks(int roleId) const;
     // Each chat line a role sends comes back on its channel's line message.
     void installChat();
     // The profile and member page of the guild every role leads, and the

@@ -127,9 +127,10 @@ bool TeamLogic::init() {
         replaceSubLayer(kTeamSubMyTeam);
         if (auto* popup =
                 dynamic_cast<UITeamPopup*>(CCBLoader::GetMe()->GetNode(UITeamPopup::kLayoutPath, this))) {
+            // Hidden, it stays off the UI stack: a hidden window on top would take the back key and
+            // outlast its own hiding there. A nearby row's press stacks it when it shows.
             popup->setTeamLogic(this);
             popup->setVisible(false);
-            UIManager::getInstance()->addUI(window, popup);
             m_pTeamPopup = popup;
         } else {
             engine::logAt(engine::LogLevel::Warning, "team popup layout %s did not load",
@@ -272,6 +273,10 @@ void TeamLogic::replaceSubLayer(KTeamSubLayer page) {
                 m_pSelectedTeamBtn.reset();
             else if (m_eSubLayer == kTeamSubOtherPlayer)
                 m_pSelectedPlayerBtn.reset();
+            // A hidden list page's rows leave the UI stack, where they would stand over the page shown;
+            // the page's fresh answer stacks them again when it is entered.
+            if (m_eSubLayer != kTeamSubMyTeam)
+                UIManager::getInstance()->removeUIWithin(w.getPage(m_eSubLayer));
         }
         m_eSubLayer = page;
         if (page == kTeamSubOtherPlayer)

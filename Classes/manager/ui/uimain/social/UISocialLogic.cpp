@@ -51,6 +51,8 @@ constexpr int kListEvents[UISocialLogic::kTabCount] = {177, 178, 179, 180};
 constexpr int kLevelText = 2965;
 constexpr int kOfflineText = 2932;
 constexpr int kOfflineSinceText = 6097;
+// The room between the offline line's colon and its time, in font sizes: about a space.
+constexpr float kTimeSpace = 0.25f;
 constexpr int kDeleteFriendText = 312;
 constexpr int kDeleteEnemyText = 313;
 constexpr int kJobIconBase = 5128;
@@ -525,8 +527,12 @@ void UISocialLogic::setOfflineTime(int seconds, engine::LabelTTF* label, engine:
         return;
     time->setColor(kOfflineColour);
     time->setTag(kOfflineTimeTag);
+    // The time reads on a space after the label's colon, whatever the label's anchor.
+    const engine::Point anchor = label->getAnchorPoint();
     const engine::Point at = label->getPosition();
-    time->setPosition(engine::Point(at.x + label->getContentSize().width, at.y));
+    time->setAnchorPoint(engine::Point(0, anchor.y));
+    time->setPosition(engine::Point(
+        at.x + (1 - anchor.x) * label->getContentSize().width + kTimeSpace * label->getFontSize(), at.y));
     row->addChild(time);
 }
 
