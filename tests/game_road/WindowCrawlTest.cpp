@@ -43,8 +43,10 @@
 #include "engine/base/PostQueue.h"
 #include "engine/graphics/LabelProtocol.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/input/IMEDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/NodeRGBA.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItem.h"
@@ -75,7 +77,30 @@ struct Silent {
     const char* button;
     const char* reason;
 };
-const std::vector<Silent> kSilent = {};
+const std::vector<Silent> kSilent = {
+    {"UIMain_0316", "Tasks", "the track panel opens on its tasks tab already"},
+    {"UIBuff", "row: 5969-09_0_00_00_00_0_0_1_0.png",
+     "the window shows the first buff's description as it opens"},
+    {"UIBuying", "<", "the count stands at its least, 1"},
+    {"UINPCShopBuying", "<", "the count stands at its least, 1"},
+    {"UIDemonPot", "row: Meadow", "the map the codex opens on; its list is shown already"},
+    {"UIPlayerAttribute01", "Equipment", "the page the window opens on"},
+    {"UISkill", "Active", "the tab the window opens on"},
+    {"UISkill", "(blank) #12", "the Refine tab opens with its first skill chosen"},
+    {"UIFactionInformation", "Permissions", "the tab the window opens on"},
+    {"UIFactionSearchPlayer", "Invite",
+     "nothing is sent until a search has found a player and one is chosen"},
+    {"UIFactionSearchPlayer", "Look", "nothing is asked until a search has found a player and one is chosen"},
+    {"UISearchPlayer's CustomScrollView", "row: frame9.png",
+     "the first player found is chosen as the page shows"},
+    {"UITeam", "Appoint", "nothing is sent until a member's place is chosen"},
+    {"UIEquipStrengthNew", "Take out", "the role's equipment holds no gems: an empty socket sends nothing"},
+    {"UIEquipStrengthNew", "Take out #2", "the same, the second socket"},
+    {"UIEquipStrengthNew", "Take out #3", "the same, the third socket"},
+    {"UIEquipStrengthNew", "Take out #4", "the same, the fourth socket"},
+    {"UIEquipStrengthNew", "Take out #5", "the same, the fifth socket"},
+    {"UIEquipStrengthNew", "button_120x44.png #5", "synthesis sends nothing while the bag holds no gem"},
+};
 
 // The caption or picture of a window's close button.
 const std::regex kCloseCaption("close|^X$|^Close$", std::regex::icase);
@@ -179,8 +204,15 @@ void fingerprint(engine::Node* node, const std::string& path, Fingerprint& out,
          << static_cast<int>(node->getContentSize().height);
     if (auto* label = dynamic_cast<engine::LabelProtocol*>(node))
         line << " \"" << label->getString() << '"';
+    // A row picked shows by its colour.
+    if (auto* coloured = dynamic_cast<engine::RGBAProtocol*>(node))
+        line << " #" << int(coloured->getColor().r) << '.' << int(coloured->getColor().g) << '.'
+             << int(coloured->getColor().b);
     if (auto* sprite = dynamic_cast<engine::Sprite*>(node))
-        line << ' ' << sprite->getTexture() << ' ' << sprite->displayFrame();
+        // The picture by its texture and the part of it shown (a frame made for the asking is a new object).
+        line << ' ' << sprite->getTexture() << ' ' << sprite->getTextureRect().origin.x << ','
+             << sprite->getTextureRect().origin.y << ',' << sprite->getTextureRect().size.width << ','
+             << sprite->getTextureRect().size.height;
     if (auto* view = dynamic_cast<engine::ScrollView*>(node))
         line << " @" << static_cast<int>(view->getContentOffset().x) << ','
              << static_cast<int>(view->getContentOffset().y);
@@ -621,6 +653,8 @@ protected:
             }
         }
         restoreTheHud();
+        if (engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown())
+            engine::IMEDispatcher::sharedDispatcher()->cancel();
         // The role stands: a walk a press began (to an NPC of a list, a quest's goal) is called off.
         if (scene)
             scene->setAuatoPath(false);
@@ -1284,6 +1318,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             const engine::Point role = rolePosition();
             const std::vector<engine::Node*> coversBefore = covers();
             // A notice floats up and fades in a second or two: every frame of the press is looked at.
+            const bool keyboardBefore = engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown();
             m_noticesBefore = noticeTexts();
             m_noticesSeen.clear();
             m_watchNotices = true;
@@ -1319,6 +1354,12 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
+            // An edit box opens the keyboard; it is put away again, as a player's back key would.
+            if (!keyboardBefore && engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown()) {
+                answers.push_back("the keyboard opens");
+                engine::IMEDispatcher::sharedDispatcher()->cancel();
+                settle(2);
+            }
             m_watchNotices = false;
             if (!m_noticesSeen.empty()) {
                 {
