@@ -736,8 +736,18 @@ protected:
                     nearer = true;
                     break;
                 }
+                // Undone: by the same control where it still shows, else by one of those its press brought.
                 settle(30);
-                tapAt(m_lastTap[0], m_lastTap[1]);
+                if (keysOf(hud()).count(key))
+                    pressStep({hudName, key});
+                for (const std::string& other : keysOf(hud())) {
+                    if (hudDistance() <= apart)
+                        break;
+                    if (!now.count(other)) {
+                        settle(30);
+                        pressStep({hudName, other});
+                    }
+                }
                 settle(30);
                 quiet();
                 if (!m_hudFolds.count(key))
