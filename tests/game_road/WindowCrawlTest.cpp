@@ -299,17 +299,18 @@ protected:
         m_web = std::make_unique<standin::StandInWeb>(m_standIn->address());
         useWebService(m_web->address());
         m_world = m_standIn.get();
-        ROAD_TO_THE_WORLD();
-        float at[2] = {0, 0};
-        NEW_ROLE_THROUGH_THE_WELCOME(at);
-        REACH("the map open", locate("map point", at));
-        settle(120);
-        // Pictures are drawn only when asked for: drawing every frame in software is slow.
+        // Pictures are drawn only when asked for: drawing every frame in software is slow. The display is
+        // there from the start, so that what the road builds (the HUD's labels) is made for it.
         if (std::getenv("GAME_CRAWL_PICTURES")) {
             ASSERT_TRUE(openPixels()) << "no offscreen display to draw the pictures on";
             // Only the frames of the pictures are drawn.
             Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_FALSE);
         }
+        ROAD_TO_THE_WORLD();
+        float at[2] = {0, 0};
+        NEW_ROLE_THROUGH_THE_WELCOME(at);
+        REACH("the map open", locate("map point", at));
+        settle(120);
         m_inTheMeadow = true;
         m_probe = engine::RefPtr<BehindProbe>::adopt(new BehindProbe);
         engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
