@@ -911,6 +911,21 @@ protected:
         return out;
     }
 
+    // How many figures of the map show (players, NPCs, monsters, their names).
+    static std::size_t figuresShown() {
+        std::size_t count = 0;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            if (!node->isVisible())
+                return;
+            count += dynamic_cast<BaseSprite*>(node) != nullptr;
+            for (engine::Node* child : childrenOf(node))
+                walk(child);
+        };
+        if (GameMap* map = GameMap::getExistingInstance())
+            walk(map);
+        return count;
+    }
+
     engine::Point rolePosition() const {
         Player* own = FightManager::getInstance()->getCurrentPlayer();
         return own ? own->getPosition() : engine::Point();
@@ -1330,6 +1345,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             const std::vector<engine::Node*> coversBefore = covers();
             // A notice floats up and fades in a second or two: every frame of the press is looked at.
             const bool keyboardBefore = engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown();
+            const std::size_t figuresBefore = figuresShown();
             m_noticesBefore = noticeTexts();
             m_noticesSeen.clear();
             m_watchNotices = true;
@@ -1365,6 +1381,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             }
             if (!same(rolePosition(), role) && !m_roleBusy)
                 answers.push_back("the role moves");
+            // The HUD hides and shows the other figures of the map.
+            if (answers.empty() && figuresShown() != figuresBefore)
+                answers.push_back("the map's figures show or hide");
             // An edit box opens the keyboard; it is put away again, as a player's back key would.
             if (!keyboardBefore && engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown()) {
                 answers.push_back("the keyboard opens");
