@@ -1427,7 +1427,11 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the figures
             // hidden, jumping, a panel's tab): pressed again, it switches back.
             if (press.window == hudName && opened.empty() && !answers.empty()) {
-                if (answers.size() == 1 && answers.front() == "the window changes")
+                // A fold changes what the HUD shows and nothing else: it sends nothing and moves no one.
+                const bool fold = std::none_of(answers.begin(), answers.end(), [](const std::string& a) {
+                    return a.rfind("sends", 0) == 0 || a == "the role moves";
+                });
+                if (fold)
                     m_hudFolds.insert(press.button);
                 m_atValid = false;
                 // A panel slides for a while, and its button takes no press meanwhile.
