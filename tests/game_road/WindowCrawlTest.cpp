@@ -704,10 +704,7 @@ protected:
         const std::string hudName = windowName(hud());
         std::set<std::string> tried;
         // A state of the HUD no press put back once (a setting of the role's kept by the world) is left.
-        std::string signature;
-        for (const std::string& key : keysOf(hud()))
-            signature += key + "|";
-        if (m_hudKept.count(signature))
+        if (m_hudKept.count(keysOf(hud())))
             return;
         for (int round = 0; round < 4; ++round) {
             const std::size_t apart = hudDistance();
@@ -757,12 +754,8 @@ protected:
             if (!nearer)
                 break;
         }
-        if (hudDistance() > 0) {
-            signature.clear();
-            for (const std::string& key : keysOf(hud()))
-                signature += key + "|";
-            m_hudKept.insert(signature);
-        }
+        if (hudDistance() > 0)
+            m_hudKept.insert(keysOf(hud()));
     }
 
     // Every window off the screen: each left by its own close button where the crawl has seen one, else put
@@ -1191,7 +1184,7 @@ protected:
     // The controls each window offered when it first opened.
     std::map<std::string, std::set<std::string>> m_openKeys;
     // States of the HUD that no press put back.
-    std::set<std::string> m_hudKept;
+    std::set<std::set<std::string>> m_hudKept;
     // Controls of the HUD whose press changed only the HUD (a fold, a tab of a panel).
     std::set<std::string> m_hudFolds;
     // Controls of the HUD that open a window rather than put a fold back.
