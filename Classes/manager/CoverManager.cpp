@@ -10,6 +10,8 @@
 #include "manager/ui/UIMainLogic.h"
 #include "manager/ui/UIMain_0316.h"
 
+#include <vector>
+
 namespace {
 
 engine::Layer* s_pLastCoveredLayer = nullptr;
@@ -182,7 +184,24 @@ void CoverManager::coverUIHandle(engine::Layer* layer, bool show) {
             list->removeLastObject();
             continue;
         }
+        // Windows opened over it since (a window it opened itself, which takes no cover) are stacked again
+        // after it, so that its coming back to the top with the cover beneath it buries none of them.
+        std::vector<engine::RefPtr<engine::Node>> above;
+        if (newest->isVisible())
+            if (engine::Array* stacked = UIManager::getInstance()->getUIArray()) {
+                bool after = false;
+                engine::Node* cover = grayCover();
+                for (engine::Ref* entry : stacked->data()) {
+                    auto* window = static_cast<engine::Node*>(entry);
+                    if (after && window != cover && window != layer && window->isVisible() &&
+                        window->getParent())
+                        above.emplace_back(window);
+                    after = after || window == newest;
+                }
+            }
         showAgain(newest);
+        for (const engine::RefPtr<engine::Node>& window : above)
+            UIManager::getInstance()->addUI(window->getParent(), window.get());
         break;
     }
 }

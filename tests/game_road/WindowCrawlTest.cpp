@@ -28,6 +28,7 @@
 #include <deque>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <regex>
@@ -301,7 +302,7 @@ protected:
         m_world = m_standIn.get();
         // Pictures are drawn only when asked for: drawing every frame in software is slow. The display is
         // there from the start, so that what the road builds (the HUD's labels) is made for it.
-        if (std::getenv("GAME_CRAWL_PICTURES")) {
+        if (std::getenv("GAME_CRAWL_PICTURES") && !engine::PixelDisplay::getInstance().isOpen()) {
             ASSERT_TRUE(openPixels()) << "no offscreen display to draw the pictures on";
             // Only the frames of the pictures are drawn.
             Java_com_vkrm_engine_GameRenderer_setDrawing(testsupport::Jvm::env(), nullptr, JNI_FALSE);
@@ -312,11 +313,49 @@ protected:
         REACH("the map open", locate("map point", at));
         settle(120);
         m_inTheMeadow = true;
+        m_pressesSinceFresh = 0;
+        m_atValid = false;
         m_probe = engine::RefPtr<BehindProbe>::adopt(new BehindProbe);
         engine::Director::getInstance()->getTouchDispatcher()->addTargetedDelegate(
             m_probe.get(), BehindProbe::kPriority, false);
         m_startStack = stack();
         m_startNames = stackNames();
+        // The start stands out of the monsters' reach: the nearest monster within reach is chosen by
+        // itself, and its head panel lies over the windows' tops. The role goes to the nearest cell it can
+        // stand on that no monster comes within reach of as it wanders about its place.
+        {
+            GameMap* map = GameMap::getExistingInstance();
+            const WalkGrid& grid = map->getWalkGrid();
+            const float cell = static_cast<float>(grid.getSquareSize());
+            const float clear = GameScene::kMonsterPickRange + 5 * cell;
+            std::vector<engine::Point> monsters;
+            engine::IntDictionary* all = FightManager::getInstance()->getCurrentMonsters();
+            for (int key : all ? all->allKeys() : std::vector<int>())
+                if (auto* monster = dynamic_cast<engine::Node*>(all->objectForKey(key)))
+                    monsters.push_back(monster->getPosition());
+            const engine::Point role = rolePosition();
+            engine::Point best;
+            float bestDistance = std::numeric_limits<float>::max();
+            for (int column = 0; column < grid.getColumns(); ++column)
+                for (int row = 0; row < grid.getRows(); ++row) {
+                    const engine::Point at((column + 0.5f) * cell, (row + 0.5f) * cell);
+                    if (!grid.isPalyerArrive(at) ||
+                        std::any_of(monsters.begin(), monsters.end(), [&](const engine::Point& monster) {
+                            return Utils::getTwoPointDistance(at, monster) < clear;
+                        }))
+                        continue;
+                    const float distance = Utils::getTwoPointDistance(at, role);
+                    if (distance < bestDistance)
+                        best = at, bestDistance = distance;
+                }
+            ASSERT_LT(bestDistance, std::numeric_limits<float>::max())
+                << "no cell of the map is out of reach";
+            map->movePlayerTo_InMap(best);
+            settle(30);
+            ASSERT_TRUE(standStill(1800));
+            ASSERT_LT(Utils::getTwoPointDistance(rolePosition(), best), cell * 2)
+                << "the role does not reach the start at " << best.x << "," << best.y;
+        }
         // The start has no figure chosen (see toTheStart).
         if (GameScene* scene = GameScene::getRunningGameScene())
             scene->clearTarget();
@@ -331,6 +370,27 @@ protected:
         // jumps answer as the role's move, which its place shows.
         for (const char* name : {"CGheartBeat", "CGWalk", "CGJump"})
             m_periodic.insert(name);
+    }
+
+    // A new game on a new world and a new device, played from the launch to the meadow again: what the
+    // presses so far left in the world (a purchase, a guild left, a setting, a page a window remembers) is
+    // gone. What the crawl learnt of the windows (their close buttons, their first pages, the HUD's folds)
+    // stays.
+    void startAfresh() {
+        ++m_freshStarts;
+        if (m_probe)
+            engine::Director::getInstance()->getTouchDispatcher()->removeDelegate(m_probe.get());
+        m_probe = nullptr;
+        m_inTheMeadow = false;
+        m_world = nullptr;
+        stop();
+        m_web.reset();
+        m_standIn.reset();
+        for (const char* folder : {"writable", "sdcard"})
+            fs::remove_all(m_dir.file(folder));
+        fs::create_directories(m_dir.file("writable"));
+        m_hudKept.clear();
+        enterTheMeadow();
     }
 
     void afterFrame() override {
@@ -1169,6 +1229,9 @@ protected:
     std::set<std::string> m_startHud;
     std::set<std::string> m_periodic;
     long m_framesRun = 0;
+    // Games started again, and the presses made since the last start.
+    int m_freshStarts = 0;
+    int m_pressesSinceFresh = 0;
     bool m_inTheMeadow = false;
     // While a press is answered: the notices shown before it, and those shown since.
     bool m_watchNotices = false;
@@ -1256,6 +1319,21 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         const State state = todo.front();
         todo.pop_front();
         SCOPED_TRACE("from " + nameOf(state.way));
+        // The way and the windows it opened, in this game or else in a new one (see pressFrom below).
+        const auto reached = [&] {
+            if (!replay(state.way))
+                return false;
+            for (const std::string& name : state.windows)
+                if (!windowNamed(name))
+                    return false;
+            return true;
+        };
+        if (!reached() && m_pressesSinceFresh > 0) {
+            startAfresh();
+            if (HasFatalFailure())
+                return;
+            reached();
+        }
         if (!replay(state.way)) {
             ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
             continue;
@@ -1295,213 +1373,236 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             if (!pressed.insert(nameOf(press)).second)
                 continue;
             SCOPED_TRACE("pressing " + nameOf(press));
-            if (!replay(state.way)) {
-                ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
-                continue;
-            }
-            // A button a former press put away (a HUD panel's tab) shows again from the start.
-            if (!press.window.empty() && !windowNamed(press.window))
-                m_atValid = false;
-            else if (!press.window.empty() && !keysOf(windowNamed(press.window)).count(press.button))
-                m_atValid = false;
-            if (!replay(state.way)) {
-                ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
-                continue;
-            }
-            engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
-            // Before the window this press belongs to opened, less what that opening closed.
-            std::vector<std::string> stackBeforeWindow;
-            for (const std::string& name : m_stackBeforeLast)
-                if (std::count(m_stackAfterReplay.begin(), m_stackAfterReplay.end(), name))
-                    stackBeforeWindow.push_back(name);
-            const std::size_t coversBeforeWindow = m_coversBeforeLast;
-            const std::vector<engine::Node*> shownBefore = shownWindows();
-            std::vector<std::string> namesBefore;
-            for (engine::Node* w : shownBefore)
-                namesBefore.push_back(windowName(w));
-            engine::Node* button = nullptr;
-            for (const Found& each : window ? controlsOf(window) : std::vector<Found>())
-                if (each.key == press.button)
-                    button = each.node;
-            // What moves by itself (a figure's animation, a clock) answers nothing.
-            const Fingerprint before = fingerprintOf(window, button);
-            const std::string lookBefore = switchLook(button);
-            const Fingerprint othersBefore = fingerprintOfOthers(window);
-            settle(6);
-            const std::set<std::string> restless = differences(before, fingerprintOf(window, button));
-            const std::set<std::string> othersRestless =
-                differences(othersBefore, fingerprintOfOthers(window));
-            const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
-            const std::size_t sent = m_world->peer().frames().size();
-            const std::size_t logged = m_log->lines().size();
-            const engine::Point role = rolePosition();
-            const std::vector<engine::Node*> coversBefore = covers();
-            // A notice floats up and fades in a second or two: every frame of the press is looked at.
-            const bool keyboardBefore = engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown();
-            const std::size_t figuresBefore = figuresShown();
-            m_noticesBefore = noticeTexts();
-            m_noticesSeen.clear();
-            m_watchNotices = true;
-            const std::set<std::string> hudBefore = keysOf(hud());
-            if (!pressStep(press)) {
-                ADD_FAILURE() << "the button no longer shows";
-                m_watchNotices = false;
-                m_atValid = false;
-                continue;
-            }
-            const std::vector<std::string> stackAfter = stackNames();
-            engine::Node* still = press.window.empty() ? nullptr : windowNamed(press.window);
-            const std::vector<std::string> names = sentSince(sent);
-            std::vector<std::string> answers;
-            std::vector<std::string> opened;
-            for (engine::Node* w : shownWindows())
-                if (std::find(shownBefore.begin(), shownBefore.end(), w) == shownBefore.end())
-                    opened.push_back(windowName(w));
-            for (const std::string& name : opened) {
-                answers.push_back("opens " + name);
-                if (engine::Node* w = windowNamed(name); w && !m_openKeys.count(name))
-                    m_openKeys.emplace(name, keysOf(w));
-            }
-            // Closed, not replaced by the window it opened.
-            const bool closed = window && window != hud() && !still && opened.empty();
-            if (closed)
-                answers.push_back("closes it");
-            if (!names.empty()) {
-                std::string all;
-                for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
-                    all += (all.empty() ? "" : ", ") + name;
-                answers.push_back("sends " + all);
-            }
-            if (!same(rolePosition(), role) && !m_roleBusy)
-                answers.push_back("the role moves");
-            // The HUD hides and shows the other figures of the map.
-            if (answers.empty() && figuresShown() != figuresBefore)
-                answers.push_back("the map's figures show or hide");
-            // An edit box opens the keyboard; it is put away again, as a player's back key would.
-            if (!keyboardBefore && engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown()) {
-                answers.push_back("the keyboard opens");
-                engine::IMEDispatcher::sharedDispatcher()->cancel();
-                settle(2);
-            }
-            m_watchNotices = false;
-            if (!m_noticesSeen.empty()) {
-                {
-                    std::string text = *m_noticesSeen.begin();
-                    for (char& c : text)
-                        if (c == '\n' || c == '|')
-                            c = ' ';
-                    answers.push_back("shows \"" + (text.size() > 60 ? text.substr(0, 60) + "…" : text) +
-                                      "\"");
+            // Pressed from its way replayed in this game; where that way, the button or its answer is not
+            // there (a purchase, a page or a guild the world kept from an earlier press), from a new game.
+            const auto pressFrom = [&](bool lastTry) -> bool {
+                if (!replay(state.way)) {
+                    if (!lastTry)
+                        return false;
+                    ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
+                    return true;
                 }
-            }
-            bool changed = false;
-            if (still)
-                for (const std::string& path : differences(before, fingerprintOf(still, button)))
-                    changed = changed || !restless.count(path);
-            if (changed && answers.empty())
-                answers.push_back("the window changes");
-            // A switch's flip is its own answer (its pressed look is gone once the finger is up).
-            if (answers.empty() && still == window && window && switchLook(button) != lookBefore)
-                answers.push_back("the button switches");
-            // A box over a window fills that window (a number pad, a count).
-            if (answers.empty())
-                for (const std::string& path : differences(othersBefore, fingerprintOfOthers(still)))
-                    if (!othersRestless.count(path) && path.find('/') != std::string::npos &&
-                        std::count(namesBefore.begin(), namesBefore.end(), path.substr(0, path.find('/')))) {
-                        answers.push_back("the " + path.substr(0, path.find('/')) + " window changes");
-                        break;
-                    }
-            if (!changed && opened.empty() && stackAfter == m_stackAfterReplay &&
-                same(rolePosition(), role)) {
-                // Nothing changed: the next press of this way starts from here.
-            } else {
-                m_atValid = false;
-            }
-            // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the figures
-            // hidden, jumping, a panel's tab): pressed again, it switches back.
-            if (press.window == hudName && opened.empty() && !answers.empty()) {
-                // A fold changes what the HUD shows and nothing else: it sends nothing and moves no one.
-                const bool fold = std::none_of(answers.begin(), answers.end(), [](const std::string& a) {
-                    return a.rfind("sends", 0) == 0 || a == "the role moves";
-                });
-                if (fold)
-                    m_hudFolds.insert(press.button);
-                m_atValid = false;
-                // A panel slides for a while, and its button takes no press meanwhile.
-                settle(30);
-                tapAt(m_lastTap[0], m_lastTap[1]);
-                settle(30);
-                quiet();
-            }
-            std::string what;
-            for (const std::string& a : answers)
-                what += (what.empty() ? "" : "; ") + a;
-            const auto quietRow = silent.find(nameOf(press));
-            if (quietRow != silent.end()) {
-                silentMet.insert(nameOf(press));
-                if (what.empty())
-                    what = std::string("nothing shows: ") + quietRow->second->reason;
-            } else {
-                EXPECT_FALSE(answers.empty()) << "nothing answers the press";
-            }
-            table.push_back({press.window.empty() ? "the meadow" : press.window,
-                             press.window.empty() ? "NPC " + press.button : press.button, what});
-            const std::vector<std::string> errors = errorsSince(logged);
-            std::string lines;
-            for (const std::string& line : errors)
-                lines += "\n  " + line;
-            EXPECT_TRUE(errors.empty()) << "the press logs " << errors.size() << " error lines:" << lines;
-            // A window the press closed leaves the stack as before it opened and no cover of its own.
-            if (closed) {
-                m_closers.emplace(press.window, press.button);
-                std::set<std::string> left;
+                // A button a former press put away (a HUD panel's tab) shows again from the start.
+                if (!press.window.empty() && !windowNamed(press.window))
+                    m_atValid = false;
+                else if (!press.window.empty() && !keysOf(windowNamed(press.window)).count(press.button))
+                    m_atValid = false;
+                if (!replay(state.way)) {
+                    if (!lastTry)
+                        return false;
+                    ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
+                    return true;
+                }
+                engine::Node* window = press.window.empty() ? nullptr : windowNamed(press.window);
+                // Before the window this press belongs to opened, less what that opening closed.
+                std::vector<std::string> stackBeforeWindow;
+                for (const std::string& name : m_stackBeforeLast)
+                    if (std::count(m_stackAfterReplay.begin(), m_stackAfterReplay.end(), name))
+                        stackBeforeWindow.push_back(name);
+                const std::size_t coversBeforeWindow = m_coversBeforeLast;
+                const std::vector<engine::Node*> shownBefore = shownWindows();
+                std::vector<std::string> namesBefore;
+                for (engine::Node* w : shownBefore)
+                    namesBefore.push_back(windowName(w));
+                engine::Node* button = nullptr;
+                for (const Found& each : window ? controlsOf(window) : std::vector<Found>())
+                    if (each.key == press.button)
+                        button = each.node;
+                // What moves by itself (a figure's animation, a clock) answers nothing.
+                const Fingerprint before = fingerprintOf(window, button);
+                const std::string lookBefore = switchLook(button);
+                const Fingerprint othersBefore = fingerprintOfOthers(window);
+                settle(6);
+                const std::set<std::string> restless = differences(before, fingerprintOf(window, button));
+                const std::set<std::string> othersRestless =
+                    differences(othersBefore, fingerprintOfOthers(window));
+                const std::set<std::string> keysBefore = window ? keysOf(window) : std::set<std::string>();
+                const std::size_t sent = m_world->peer().frames().size();
+                const std::size_t logged = m_log->lines().size();
+                const engine::Point role = rolePosition();
+                const std::vector<engine::Node*> coversBefore = covers();
+                // A notice floats up and fades in a second or two: every frame of the press is looked at.
+                const bool keyboardBefore = engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown();
+                const std::size_t figuresBefore = figuresShown();
+                m_noticesBefore = noticeTexts();
+                m_noticesSeen.clear();
+                m_watchNotices = true;
+                const std::set<std::string> hudBefore = keysOf(hud());
+                if (!pressStep(press)) {
+                    m_watchNotices = false;
+                    m_atValid = false;
+                    if (!lastTry)
+                        return false;
+                    ADD_FAILURE() << "the button no longer shows";
+                    return true;
+                }
+                const std::vector<std::string> stackAfter = stackNames();
+                engine::Node* still = press.window.empty() ? nullptr : windowNamed(press.window);
+                const std::vector<std::string> names = sentSince(sent);
+                std::vector<std::string> answers;
+                std::vector<std::string> opened;
                 for (engine::Node* w : shownWindows())
-                    left.insert(windowName(w));
-                for (const std::string& name : namesBefore)
-                    if (name != press.window && !left.count(name))
-                        m_closedWith.insert(name);
-                // It may close the windows it was opened from too (a press that sends the player to the
-                // world).
-                EXPECT_TRUE(stackAfter.size() <= stackBeforeWindow.size() &&
-                            std::equal(stackAfter.begin(), stackAfter.end(), stackBeforeWindow.begin()))
-                    << "closing " << press.window << " leaves the stack changed: " << joined(stackAfter)
-                    << ", where it was " << joined(stackBeforeWindow) << " before it opened";
-                EXPECT_LE(covers().size(), coversBeforeWindow)
-                    << "a cover stays after " << press.window << " closed";
-                if (stackBeforeWindow == m_startNames) {
-                    // Back at the start a tap goes to what lies under the windows again.
-                    const int touched = m_probe->reached;
-                    m_probe->take = true;
-                    tapAt(kWidth / 2.0f, kHeight / 2.0f);
-                    m_probe->take = false;
-                    EXPECT_GT(m_probe->reached, touched)
-                        << "after " << press.window
-                        << " closed a tap still does not reach the HUD and the map";
+                    if (std::find(shownBefore.begin(), shownBefore.end(), w) == shownBefore.end())
+                        opened.push_back(windowName(w));
+                for (const std::string& name : opened) {
+                    answers.push_back("opens " + name);
+                    if (engine::Node* w = windowNamed(name); w && !m_openKeys.count(name))
+                        m_openKeys.emplace(name, keysOf(w));
                 }
-            }
-            // What the press opened is walked in its turn; a page of the same window too.
-            Way next = state.way;
-            next.push_back(press);
-            std::vector<std::string> fresh;
-            for (const std::string& name : opened)
-                if (!windowsSeen.count(name) && std::find(fresh.begin(), fresh.end(), name) == fresh.end())
-                    fresh.push_back(name);
-            if (still && !closed) {
-                for (const std::string& key : keysOf(still))
-                    if (!keysBefore.count(key) && !pressed.count(nameOf(Press{press.window, key}))) {
-                        fresh.push_back(press.window);
-                        break;
+                // Closed, not replaced by the window it opened.
+                const bool closed = window && window != hud() && !still && opened.empty();
+                if (closed)
+                    answers.push_back("closes it");
+                if (!names.empty()) {
+                    std::string all;
+                    for (const std::string& name : std::set<std::string>(names.begin(), names.end()))
+                        all += (all.empty() ? "" : ", ") + name;
+                    answers.push_back("sends " + all);
+                }
+                if (!same(rolePosition(), role) && !m_roleBusy)
+                    answers.push_back("the role moves");
+                // The HUD hides and shows the other figures of the map.
+                if (answers.empty() && figuresShown() != figuresBefore)
+                    answers.push_back("the map's figures show or hide");
+                // An edit box opens the keyboard; it is put away again, as a player's back key would.
+                if (!keyboardBefore && engine::IMEDispatcher::sharedDispatcher()->isKeyboardShown()) {
+                    answers.push_back("the keyboard opens");
+                    engine::IMEDispatcher::sharedDispatcher()->cancel();
+                    settle(2);
+                }
+                m_watchNotices = false;
+                if (!m_noticesSeen.empty()) {
+                    {
+                        std::string text = *m_noticesSeen.begin();
+                        for (char& c : text)
+                            if (c == '\n' || c == '|')
+                                c = ' ';
+                        answers.push_back("shows \"" + (text.size() > 60 ? text.substr(0, 60) + "…" : text) +
+                                          "\"");
                     }
+                }
+                bool changed = false;
+                if (still)
+                    for (const std::string& path : differences(before, fingerprintOf(still, button)))
+                        changed = changed || !restless.count(path);
+                if (changed && answers.empty())
+                    answers.push_back("the window changes");
+                // A switch's flip is its own answer (its pressed look is gone once the finger is up).
+                if (answers.empty() && still == window && window && switchLook(button) != lookBefore)
+                    answers.push_back("the button switches");
+                // A box over a window fills that window (a number pad, a count).
+                if (answers.empty())
+                    for (const std::string& path : differences(othersBefore, fingerprintOfOthers(still)))
+                        if (!othersRestless.count(path) && path.find('/') != std::string::npos &&
+                            std::count(namesBefore.begin(), namesBefore.end(),
+                                       path.substr(0, path.find('/')))) {
+                            answers.push_back("the " + path.substr(0, path.find('/')) + " window changes");
+                            break;
+                        }
+                if (!changed && opened.empty() && stackAfter == m_stackAfterReplay &&
+                    same(rolePosition(), role)) {
+                    // Nothing changed: the next press of this way starts from here.
+                } else {
+                    m_atValid = false;
+                }
+                // A HUD press that opens nothing switches a mode of the HUD or the role (auto fight, the
+                // figures hidden, jumping, a panel's tab): pressed again, it switches back.
+                if (press.window == hudName && opened.empty() && !answers.empty()) {
+                    // A fold changes what the HUD shows and nothing else: it sends nothing and moves no one.
+                    const bool fold = std::none_of(answers.begin(), answers.end(), [](const std::string& a) {
+                        return a.rfind("sends", 0) == 0 || a == "the role moves";
+                    });
+                    if (fold)
+                        m_hudFolds.insert(press.button);
+                    m_atValid = false;
+                    // A panel slides for a while, and its button takes no press meanwhile.
+                    settle(30);
+                    tapAt(m_lastTap[0], m_lastTap[1]);
+                    settle(30);
+                    quiet();
+                }
+                std::string what;
+                for (const std::string& a : answers)
+                    what += (what.empty() ? "" : "; ") + a;
+                const auto quietRow = silent.find(nameOf(press));
+                if (quietRow != silent.end()) {
+                    silentMet.insert(nameOf(press));
+                    if (what.empty())
+                        what = std::string("nothing shows: ") + quietRow->second->reason;
+                } else if (answers.empty() && !lastTry) {
+                    m_atValid = false;
+                    return false;
+                } else {
+                    EXPECT_FALSE(answers.empty()) << "nothing answers the press";
+                }
+                table.push_back({press.window.empty() ? "the meadow" : press.window,
+                                 press.window.empty() ? "NPC " + press.button : press.button, what});
+                const std::vector<std::string> errors = errorsSince(logged);
+                std::string lines;
+                for (const std::string& line : errors)
+                    lines += "\n  " + line;
+                EXPECT_TRUE(errors.empty()) << "the press logs " << errors.size() << " error lines:" << lines;
+                // A window the press closed leaves the stack as before it opened and no cover of its own.
+                if (closed) {
+                    m_closers.emplace(press.window, press.button);
+                    std::set<std::string> left;
+                    for (engine::Node* w : shownWindows())
+                        left.insert(windowName(w));
+                    for (const std::string& name : namesBefore)
+                        if (name != press.window && !left.count(name))
+                            m_closedWith.insert(name);
+                    // It may close the windows it was opened from too (a press that sends the player to the
+                    // world).
+                    EXPECT_TRUE(stackAfter.size() <= stackBeforeWindow.size() &&
+                                std::equal(stackAfter.begin(), stackAfter.end(), stackBeforeWindow.begin()))
+                        << "closing " << press.window << " leaves the stack changed: " << joined(stackAfter)
+                        << ", where it was " << joined(stackBeforeWindow) << " before it opened";
+                    EXPECT_LE(covers().size(), coversBeforeWindow)
+                        << "a cover stays after " << press.window << " closed";
+                    if (stackBeforeWindow == m_startNames) {
+                        // Back at the start a tap goes to what lies under the windows again.
+                        const int touched = m_probe->reached;
+                        m_probe->take = true;
+                        tapAt(kWidth / 2.0f, kHeight / 2.0f);
+                        m_probe->take = false;
+                        EXPECT_GT(m_probe->reached, touched)
+                            << "after " << press.window
+                            << " closed a tap still does not reach the HUD and the map";
+                    }
+                }
+                // What the press opened is walked in its turn; a page of the same window too.
+                Way next = state.way;
+                next.push_back(press);
+                std::vector<std::string> fresh;
+                for (const std::string& name : opened)
+                    if (!windowsSeen.count(name) &&
+                        std::find(fresh.begin(), fresh.end(), name) == fresh.end())
+                        fresh.push_back(name);
+                if (still && !closed) {
+                    for (const std::string& key : keysOf(still))
+                        if (!keysBefore.count(key) && !pressed.count(nameOf(Press{press.window, key}))) {
+                            fresh.push_back(press.window);
+                            break;
+                        }
+                }
+                // A box that asks to confirm is walked after everything else: what its OK does (leave the
+                // guild, another account) changes the ways to the rest.
+                bool confirms = false;
+                for (const std::string& name : fresh)
+                    if (engine::Node* w = windowNamed(name))
+                        for (const std::string& key : keysOf(w))
+                            confirms = confirms || key == "OK" || key == "Confirm" || key == "Yes";
+                if (!fresh.empty())
+                    (confirms ? last : todo).push_back({next, fresh});
+                return true;
+            };
+            if (!pressFrom(m_pressesSinceFresh == 0)) {
+                startAfresh();
+                if (HasFatalFailure())
+                    return;
+                pressFrom(true);
             }
-            // A box that asks to confirm is walked after everything else: what its OK does (leave the
-            // guild, another account) changes the ways to the rest.
-            bool confirms = false;
-            for (const std::string& name : fresh)
-                if (engine::Node* w = windowNamed(name))
-                    for (const std::string& key : keysOf(w))
-                        confirms = confirms || key == "OK" || key == "Confirm" || key == "Yes";
-            if (!fresh.empty())
-                (confirms ? last : todo).push_back({next, fresh});
+            ++m_pressesSinceFresh;
         }
     }
 
@@ -1522,7 +1623,7 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
             out << "| " << row.window << " | " << row.button << " | " << row.what << " |\n";
     }
     std::cout << "crawl: " << windowsSeen.size() << " windows, " << table.size() << " presses, "
-              << m_framesRun << " frames\n";
+              << m_framesRun << " frames, " << m_freshStarts << " new games\n";
 }
 
 // The README's list of buttons that do not answer names the buttons of the crawl's quiet table.

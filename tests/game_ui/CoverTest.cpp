@@ -193,6 +193,19 @@ TEST_F(CoverTest, BagShownBesideItemInformationIsVisibleButUnstacked) {
     EXPECT_EQ(CoverManager::setCoverVisible(bag, true), 1);
 }
 
+// The mall opens a window that takes no cover (the recharge), and that one a covering popup (VIP). The
+// popup closed, the cover goes back beneath the mall and the recharge stays on top of both, in front.
+TEST_F(CoverTest, AWindowOpenedOverACoveringOneStaysOnTopWhenAPopupOverItCloses) {
+    play({"+Mall", "+Plain", "+Character", "-Character"});
+    std::vector<std::string> order;
+    for (engine::Ref* entry : stack().getUIArray()->data())
+        order.push_back(names.count(entry) ? names[entry] : "?");
+    EXPECT_EQ(order, (std::vector<std::string>{"Gray", "Mall", "Plain"}));
+    EXPECT_EQ(coverBeneath(), "Mall");
+    EXPECT_GT(windows["Plain"]->getZOrder(), windows["Mall"]->getZOrder())
+        << "the recharge is drawn in front";
+}
+
 TEST_F(CoverTest, ExistUIPackLooksBelowTheNewestEntry) {
     play({"+Bag"});
     EXPECT_FALSE(CoverManager::existUIPack());
