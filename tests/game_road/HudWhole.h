@@ -35,7 +35,9 @@ template <class W> engine::Node* findShown() {
     return shownUnder<W>(engine::Director::getInstance()->getRunningScene());
 }
 
-inline std::vector<std::string> shownFaults(engine::Node* window) {
+// `targetPanels` false leaves out the chosen figure's head panel, which the HUD draws over every window while
+// a figure (the NPC a dialog belongs to) is chosen.
+inline std::vector<std::string> shownFaults(engine::Node* window, bool targetPanels = true) {
     layoutcheck::GeometryRules rules;
     UIMain_0316* hud = UIMain_0316::getExistingInstance();
     if (hud) {
@@ -45,7 +47,8 @@ inline std::vector<std::string> shownFaults(engine::Node* window) {
             {hud->m_pUIHeadLayer3.get(), "the target panel"},
         };
         for (const auto& [panel, name] : panels)
-            if (panel && panel != window && panel->isVisible())
+            if (panel && panel != window && panel->isVisible() &&
+                (targetPanels || panel == hud->m_pUIHeadLayer1.get()))
                 rules.keepClear.push_back({layoutcheck::drawnBoxInWorld(panel), panel, name});
     }
     std::vector<std::string> faults = layoutcheck::shownGeometryFaults(window, rules);

@@ -355,6 +355,7 @@ protected:
             ASSERT_TRUE(standStill(1800));
             ASSERT_LT(Utils::getTwoPointDistance(rolePosition(), best), cell * 2)
                 << "the role does not reach the start at " << best.x << "," << best.y;
+            m_startPoint = best;
         }
         // The start has no figure chosen (see toTheStart).
         if (GameScene* scene = GameScene::getRunningGameScene())
@@ -722,6 +723,16 @@ protected:
         if (GameMap* map = GameMap::getExistingInstance())
             map->moveFinishCancel();
         standStill(240);
+        // The role back at the start, where no monster is chosen by itself: a press may have walked it away.
+        if (GameMap* map = GameMap::getExistingInstance();
+            map && Utils::getTwoPointDistance(rolePosition(), m_startPoint) >
+                       2 * map->getWalkGrid().getSquareSize()) {
+            map->movePlayerTo_InMap(m_startPoint);
+            settle(30);
+            standStill(1800);
+        }
+        if (scene)
+            scene->clearTarget();
         settle(4);
         // What goes on by itself (the role still on a walk or a jump it began) answers no press.
         const std::size_t from = m_world->peer().frames().size();
@@ -1054,7 +1065,9 @@ protected:
         const Box box = drawnBox(window);
         EXPECT_TRUE(box.x0 >= -1 && box.y0 >= -1 && box.x1 <= kWidth + 1 && box.y1 <= kHeight + 1)
             << "it runs off the frame: " << box.x0 << "," << box.y0 << " to " << box.x1 << "," << box.y1;
-        const std::vector<std::string> faults = shownFaults(window);
+        // A window an NPC's dialog opens has the NPC chosen, and its head panel lies over the window's top as
+        // the HUD draws it; the start has no figure chosen.
+        const std::vector<std::string> faults = shownFaults(window, false);
         std::string all;
         for (const std::string& fault : faults)
             all += "\n  " + fault;
@@ -1131,6 +1144,7 @@ protected:
                 << "a tap on the cover at " << probe[0] << " " << probe[1] << " reaches a window beneath";
             if (stack() != windows) {
                 // The tap closed what lay above; the rest is probed on the way back.
+                m_atValid = false;
                 EXPECT_TRUE(replay(way)) << "the way back to " << nameOf(way) << " no longer shows";
             }
         }
@@ -1229,6 +1243,8 @@ protected:
     std::set<std::string> m_startHud;
     std::set<std::string> m_periodic;
     long m_framesRun = 0;
+    // Where the role stands at the start.
+    engine::Point m_startPoint;
     // Games started again, and the presses made since the last start.
     int m_freshStarts = 0;
     int m_pressesSinceFresh = 0;
