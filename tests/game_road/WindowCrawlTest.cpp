@@ -1134,6 +1134,17 @@ protected:
             settle(10);
             const std::vector<std::string> names = idsOf(m_world->peer().frames(), sent);
             const std::vector<engine::Node*> now = stack();
+            // Beside a window a walk closes (an NPC's dialog or shop), the tap walks the role away and so
+            // closes it; it still reaches neither the HUD nor a figure.
+            UIMainLogic* logic = hud() ? hud()->getUIMainLogic() : nullptr;
+            if (covered && logic && logic->isClosedByWalk(covered)) {
+                EXPECT_EQ(m_probe->reached, touched) << "a tap on the cover at " << probe[0] << " "
+                                                     << probe[1] << " reaches the HUD or the map";
+                m_atValid = false;
+                EXPECT_TRUE(replay(way)) << "the way back to " << nameOf(way) << " no longer shows";
+                standStill(240);
+                continue;
+            }
             EXPECT_TRUE(walking || (std::find(names.begin(), names.end(), "CGWalk") == names.end() &&
                                     same(rolePosition(), role)))
                 << "a tap on the cover at " << probe[0] << " " << probe[1] << " walks the role";
@@ -1569,13 +1580,23 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                             m_closedWith.insert(name);
                     // It may close the windows it was opened from too (a press that sends the player to the
                     // world).
-                    EXPECT_TRUE(stackAfter.size() <= stackBeforeWindow.size() &&
-                                std::equal(stackAfter.begin(), stackAfter.end(), stackBeforeWindow.begin()))
+                    // A window opened by the same press as this one (the bag beside the warehouse) may stay.
+                    std::vector<std::string> allowed = stackBeforeWindow;
+                    for (const std::string& name : m_stackAfterReplay)
+                        if (name != press.window &&
+                            !std::count(m_stackBeforeLast.begin(), m_stackBeforeLast.end(), name))
+                            allowed.push_back(name);
+                    const bool asBefore =
+                        stackAfter.size() <= stackBeforeWindow.size() &&
+                        std::equal(stackAfter.begin(), stackAfter.end(), stackBeforeWindow.begin());
+                    const bool besideItsPair =
+                        stackAfter == allowed && allowed.size() > stackBeforeWindow.size();
+                    EXPECT_TRUE(asBefore || besideItsPair)
                         << "closing " << press.window << " leaves the stack changed: " << joined(stackAfter)
                         << ", where it was " << joined(stackBeforeWindow) << " before it opened";
                     EXPECT_LE(covers().size(), coversBeforeWindow)
                         << "a cover stays after " << press.window << " closed";
-                    if (stackBeforeWindow == m_startNames) {
+                    if (stackBeforeWindow == m_startNames && !besideItsPair) {
                         // Back at the start a tap goes to what lies under the windows again.
                         const int touched = m_probe->reached;
                         m_probe->take = true;
