@@ -262,3 +262,16 @@ TEST_F(NpcShopTest, TheCarriedShopAndTheGuideHookUseTheShopsNpc) {
     window->onClickButtonCallBack_NPCShopCloseBtn(nullptr, kUp);
     EXPECT_EQ(shop(), nullptr);
 }
+
+// The quick supply opens the buy box with no NPC shop beneath it. Closed while the guide runs, it makes no
+// shop for the guide's arrow: a half-built shop would show over the supply with a close that does nothing.
+TEST_F(NpcShopTest, ABuyBoxOpenedWithoutAShopClosesWithoutMakingOne) {
+    WalkServer server;
+    DataManager::getInstance()->guideOff = false;
+    openBuying(kPotion, kNpc);
+    ASSERT_NE(buying(), nullptr);
+    ASSERT_EQ(shop(), nullptr);
+    buying()->onClickButtonCallBack_NPCShopBuyingLayerCloseBtn(nullptr, kUp);
+    EXPECT_EQ(buying(), nullptr);
+    EXPECT_EQ(shop(), nullptr) << "no NPC shop was made";
+}

@@ -128,9 +128,12 @@ void UINPCShopBuying::onClickButtonCallBack_NPCShopBuyingItemConfirmBtn(engine::
 void UINPCShopBuying::onClickButtonCallBack_NPCShopBuyingLayerCloseBtn(engine::Ref*, engine::ControlEvent) {
     engine::RefPtr<UINPCShopBuying> keep(this);
     setIsClickAndVisible(false, true);
+    // The guide's arrow goes back to the NPC shop this box was opened over; a box opened elsewhere (the
+    // quick supply) has no shop, and none is made for the arrow.
     if (guideRuns())
         if (UIMain_0316* hud = UIMain_0316::getExistingInstance())
             if (UIMainLogic* logic = hud->getUIMainLogic())
-                UIGuideLogic::getInstance()->showArrowsToNPCShop_LINGYUZHI(logic->getUIShop());
+                if (UIBaseLayer* shop = logic->getHostedWindow("UIShop"); shop && shop->isVisible())
+                    UIGuideLogic::getInstance()->showArrowsToNPCShop_LINGYUZHI(shop);
     removeMe();
 }
