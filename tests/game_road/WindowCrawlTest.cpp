@@ -1404,11 +1404,17 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                 windowsSeen.insert(name);
                 reachedBy[name] = nameOf(state.way);
                 checkWindow(window, state.way);
-                if (!replay(state.way))
-                    break;
+                if (!reached()) {
+                    startAfresh();
+                    if (HasFatalFailure())
+                        return;
+                    reached();
+                }
                 window = windowNamed(name);
-                if (!window)
+                if (!window) {
+                    ADD_FAILURE() << "the " << name << " window does not show again after its check";
                     continue;
+                }
             }
             for (const Found& each : controlsOf(window))
                 presses.push_back({name, each.key});

@@ -328,3 +328,25 @@ TEST_F(TaskLogTest, TheDetailShowsTheTaskWithItsRewardsAndTheBarTeleports) {
     EXPECT_EQ(heard.payloads[0].nParam1[0], 101);
     EXPECT_FALSE(log().isVisible());
 }
+
+// The book closed while its detail page shows (its close, a bar's teleport, the track's walk) takes the page
+// off the UI stack with it.
+TEST_F(TaskLogTest, ClosingTheBookTakesItsDetailPageOffTheStack) {
+    store().addAccept(101, 0);
+    for (const char* close : {"onClickTaskCloseBtn:", "onClickTaskBarTeleportBtn:"}) {
+        SCOPED_TRACE(close);
+        raise(Events::CE_UI_TASKLOG_OPEN);
+        pressBar(0, "onClickTaskBarBtn:");
+        tick();
+        ASSERT_TRUE(logic().isDetailVisible());
+        ASSERT_TRUE(UIManager::getInstance()->getUIArray()->containsObject(logic().getUITaskLogDetail()));
+        if (std::string(close) == "onClickTaskCloseBtn:")
+            press(log(), close);
+        else
+            pressBar(0, close);
+        tick();
+        EXPECT_FALSE(log().isVisible());
+        EXPECT_FALSE(logic().isDetailVisible());
+        EXPECT_FALSE(UIManager::getInstance()->getUIArray()->containsObject(logic().getUITaskLogDetail()));
+    }
+}

@@ -177,6 +177,9 @@ void UITaskLogLogic::showUI() {
 void UITaskLogLogic::hideUI() {
     if (!isVisible())
         return;
+    // The detail page goes with the book: hidden with it but left stacked, it would keep the back key and
+    // stand on the stack over whatever opens next.
+    showDetail(false);
     m_pUITaskLog->changeVisibleState();
     listenToBag(false);
 }
