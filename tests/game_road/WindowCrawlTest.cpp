@@ -128,6 +128,9 @@ const std::vector<Silent> kSilent = {
      "the forge charm toggle stays off: the bag holds no forge charm and buying one is not ticked"},
     {"UIEquipStrengthNew", "UICommon.png #5",
      "the piece has a single value line, and one line must stay open"},
+    {"UIPlayerAttribute01", ">", "the bag's equipment fits its first page"},
+    {"UITeamSearchPlayer's CustomScrollView", "row: frame9.png",
+     "the first player found is chosen as the page shows"},
 };
 
 // The caption or picture of a window's close button.
@@ -418,6 +421,8 @@ protected:
             fs::remove_all(m_dir.file(folder));
         fs::create_directories(m_dir.file("writable"));
         m_hudKept.clear();
+        // The pictures' display goes with the game's renderer: it is opened again for the new game.
+        engine::PixelDisplay::getInstance().close();
         enterTheMeadow();
     }
 
