@@ -568,7 +568,14 @@ protected:
         // whatever else of the window shows.
         std::vector<std::pair<Found, bool>> all;
         const std::vector<engine::Node*> others = stack();
+        // The head panels of a chosen figure are the figure's, not the HUD's: a press that chose one by
+        // itself (a skill cast at the nearest monster) brings them, and the start has no figure chosen.
+        UIMain_0316* layer = hud();
+        const engine::Node* heads[] = {layer && window == layer ? layer->m_pUIHeadLayer2.get() : nullptr,
+                                       layer && window == layer ? layer->m_pUIHeadLayer3.get() : nullptr};
         std::function<void(engine::Node*, bool, bool)> walk = [&](engine::Node* node, bool inRow, bool seen) {
+            if (node == heads[0] || node == heads[1])
+                return;
             seen = seen && node->isVisible() && node->getScale() != 0.0f;
             if (node != window && std::find(others.begin(), others.end(), node) != others.end())
                 return;
