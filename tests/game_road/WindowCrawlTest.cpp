@@ -1505,6 +1505,16 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                     m_atValid = false;
                     if (!lastTry)
                         return false;
+                    // Found in a world an earlier press had changed (a fourth row of goods a purchase put in
+                    // the bag), the control is not offered by the same window of a new game: it is no control
+                    // of the start's, and the table says so.
+                    if (m_pressesSinceFresh == 0 && !press.window.empty())
+                        if (engine::Node* shownNow = windowNamed(press.window);
+                            shownNow && !keysOf(shownNow).count(press.button)) {
+                            table.push_back(
+                                {press.window, press.button, "not offered by a new game's window"});
+                            return true;
+                        }
                     ADD_FAILURE() << "the button no longer shows";
                     return true;
                 }
