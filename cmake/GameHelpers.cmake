@@ -24,9 +24,10 @@ endfunction()
 # One GoogleTest executable, registered with CTest test by test. JVM marks
 # executables that start a Java VM: the VM raises SIGSEGV on purpose, so the
 # sanitizers must leave that signal alone there. TIMEOUT (120 s unless given)
-# is each test's limit.
+# is each test's limit. COST, for a suite whose tests run far longer than the
+# rest, lets CTest start them first, so that they run beside the others.
 function(game_add_test name)
-  cmake_parse_arguments(ARG "JVM" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "JVM" "TIMEOUT;COST" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
@@ -52,6 +53,9 @@ function(game_add_test name)
   set(props "")
   if(ARG_JVM)
     set(props ENVIRONMENT "ASAN_OPTIONS=handle_segv=0:allow_user_segv_handler=1:detect_leaks=0")
+  endif()
+  if(ARG_COST)
+    list(APPEND props COST ${ARG_COST})
   endif()
   gtest_discover_tests(${name}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

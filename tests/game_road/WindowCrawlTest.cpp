@@ -131,6 +131,18 @@ const std::vector<Silent> kSilent = {
     {"UIPlayerAttribute01", ">", "the bag's equipment fits its first page"},
     {"UITeamSearchPlayer's CustomScrollView", "row: frame9.png",
      "the first player found is chosen as the page shows"},
+    {"UIHorse", "gap_transparent1x1.png", "an empty equipment slot: the mount wears no gear"},
+    {"UIHorse", "gap_transparent1x1.png #2", "the same, the next slot"},
+    {"UIHorse", "gap_transparent1x1.png #3", "the same, the next slot"},
+    {"UIHorse", "gap_transparent1x1.png #4", "the same, the next slot"},
+    {"UIHorse", "UICommon.png", "an empty skill slot: the mount has learnt no skill"},
+    {"UIHorse", "UICommon.png #2", "the same, the next slot"},
+    {"UIHorse", "UICommon.png #3", "the same, the next slot"},
+    {"UIHorse", "UICommon.png #4", "the same, the next slot"},
+    {"UIHorse", "UICommon.png #5", "the same, the next slot"},
+    {"UIHorse", "UICommon.png #6", "the same, the next slot"},
+    {"UIHorse", "UICommon.png #7", "the same, the next slot"},
+    {"UIHorse", "UICommon.png #8", "the same, the next slot"},
 };
 
 // The caption or picture of a window's close button.
@@ -445,9 +457,10 @@ protected:
             RoadBase::letTheServicesAnswer();
             return;
         }
-        m_world->peer().settle(50);
+        // A sanitized build on a busy machine may take a good part of a second to answer.
+        m_world->peer().settle(1000);
         engine::HttpClient* web = engine::HttpClient::getInstance();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
         while (web->pendingCount() > engine::PostQueue::instance().pending() &&
                std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -1329,22 +1342,15 @@ protected:
     float m_lastTap[2] = {0, 0};
 };
 
-// The crawl runs when asked (GAME_CRAWL=1, as scripts/screens does): it still
-// finds windows that are cut, quiet or leave their cover behind, and until
-// those are mended it would only fail the test command.
-bool crawlAsked() {
-    const char* asked = std::getenv("GAME_CRAWL");
-    return asked && std::string(asked) == "1";
-}
-
 // One row of the crawl's table.
 struct Answer {
     std::string window, button, what;
 };
 
 TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
-    if (!crawlAsked())
-        GTEST_SKIP() << "the crawl runs with GAME_CRAWL=1 (scripts/screens)";
+    // Every game of the crawl starts on the same day and hour (what a sign-in or an activity window shows),
+    // unless the caller chose another.
+    setenv("GAME_CLOCK_START", "1767268800", 0);
     enterTheMeadow();
     if (HasFatalFailure())
         return;
@@ -1720,8 +1726,6 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
 
 // The README's list of buttons that do not answer names the buttons of the crawl's quiet table.
 TEST(WindowCrawlTable, TheReadmeNamesTheQuietButtons) {
-    if (!crawlAsked())
-        GTEST_SKIP() << "the crawl runs with GAME_CRAWL=1 (scripts/screens)";
     std::ifstream readme(GAME_README);
     ASSERT_TRUE(readme) << GAME_README;
     const std::string marker = "**Buttons that answer with nothing to see.**";
