@@ -392,9 +392,7 @@ protected:
                 }
             ASSERT_LT(bestDistance, std::numeric_limits<float>::max())
                 << "no cell of the map is out of reach";
-            map->movePlayerTo_InMap(best);
-            settle(30);
-            ASSERT_TRUE(standStill(1800));
+            ASSERT_TRUE(walkTo(best));
             ASSERT_LT(Utils::getTwoPointDistance(rolePosition(), best), cell * 2)
                 << "the role does not reach the start at " << best.x << "," << best.y;
             m_startPoint = best;
@@ -779,9 +777,7 @@ protected:
         if (GameMap* map = GameMap::getExistingInstance();
             map && Utils::getTwoPointDistance(rolePosition(), m_startPoint) >
                        2 * map->getWalkGrid().getSquareSize()) {
-            map->movePlayerTo_InMap(m_startPoint);
-            settle(30);
-            standStill(1800);
+            walkTo(m_startPoint);
         }
         if (scene)
             scene->clearTarget();
@@ -797,6 +793,12 @@ protected:
     }
 
     // Frames until the role has stood still a while; false when it still moves after `most`.
+    // The role walked to a point of the map, as a player's tap there walks it; false when it still moves.
+    bool walkTo(const engine::Point& point) {
+        GameMap::getExistingInstance()->movePlayerTo_InMap(point);
+        settle(30);
+        return standStill(1800);
+    }
     bool standStill(int most) {
         engine::Point at = rolePosition();
         int still = 0;
@@ -1391,21 +1393,26 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
         const State state = todo.front();
         todo.pop_front();
         SCOPED_TRACE("from " + nameOf(state.way));
-        // The way and the windows it opened, in this game or else in a new one (see pressFrom below).
-        const auto reached = [&] {
-            if (!replay(state.way))
-                return false;
-            for (const std::string& name : state.windows)
-                if (!windowNamed(name))
+        // The way and the windows it opened, in this game or else in a new one (see pressFrom below);
+        // `always` plays the new game even with nothing pressed since the last one (a window's check taps).
+        const auto reachedAgain = [&](bool always) {
+            const auto reached = [&] {
+                if (!replay(state.way))
                     return false;
-            return true;
-        };
-        if (!reached() && m_pressesSinceFresh > 0) {
-            startAfresh();
-            if (HasFatalFailure())
+                for (const std::string& name : state.windows)
+                    if (!windowNamed(name))
+                        return false;
+                return true;
+            };
+            if (reached() || (!always && m_pressesSinceFresh == 0))
                 return;
-            reached();
-        }
+            startAfresh();
+            if (!HasFatalFailure())
+                reached();
+        };
+        reachedAgain(false);
+        if (HasFatalFailure())
+            return;
         if (!replay(state.way)) {
             ADD_FAILURE() << "the way to " << nameOf(state.way) << " no longer shows";
             continue;
@@ -1422,12 +1429,9 @@ TEST_F(WindowCrawl, EveryReachableWindowAnswersEachPressAndStaysWhole) {
                 windowsSeen.insert(name);
                 reachedBy[name] = nameOf(state.way);
                 checkWindow(window, state.way);
-                if (!reached()) {
-                    startAfresh();
-                    if (HasFatalFailure())
-                        return;
-                    reached();
-                }
+                reachedAgain(true);
+                if (HasFatalFailure())
+                    return;
                 window = windowNamed(name);
                 if (!window) {
                     ADD_FAILURE() << "the " << name << " window does not show again after its check";
